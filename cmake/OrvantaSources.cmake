@@ -1,0 +1,15 @@
+# Collects the sources of the given subsystem folders. With sub = "" the logic files of each folder
+# (src/<folder>/*.cpp), with sub = "ui" the widget files (src/<folder>/ui/*.cpp).
+function(orvanta_collect out folders sub)
+  set(result "")
+  foreach(folder IN LISTS folders)
+    if(sub STREQUAL "")
+      set(dir "${CMAKE_SOURCE_DIR}/src/${folder}")
+    else()
+      set(dir "${CMAKE_SOURCE_DIR}/src/${folder}/${sub}")
+    endif()
+    file(GLOB found CONFIGURE_DEPENDS "${dir}/*.cpp")
+    list(APPEND result ${found})
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,1 @@
+int nadrel_placeholder_unused;

@@ -1,0 +1,21 @@
+#pragma once
+// File access of the core. Every write goes to a temporary file in the same folder, is flushed and
+// then renamed over the old file, so a failure or a crash part-way leaves the old file whole.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Writes the bytes as the whole new content of path. Raises io_error naming the file.
+void write_file_atomic(const std::string& path, std::string_view bytes);
+
+// Reads the whole file. Raises io_error naming the file when it cannot be read.
+std::string read_file_bytes(const std::string& path);
+
+bool file_exists(const std::string& path);
+bool folder_exists(const std::string& path);
+// Size in bytes, or -1 when the file does not exist.
+int64_t file_size(const std::string& path);
+// Creates the folder and its parents; false when that fails.
+bool make_folders(const std::string& path);
+bool remove_file(const std::string& path);

@@ -1,0 +1,34 @@
+#include "platform/text_codec.h"
+
+#include <gtest/gtest.h>
+
+TEST(text_codec, round_trips_chinese_through_gbk) {
+    const std::string text = "双色球 2003001 红号";
+    const std::string gbk = utf8_to_gbk(text);
+    EXPECT_EQ(gbk.size(), 3u * 2 + 1 + 7 + 1 + 2 * 2);  // 3 + 2 Chinese characters of 2 bytes each
+    EXPECT_EQ(gbk_to_utf8(gbk), text);
+    EXPECT_EQ(gbk_byte_length(text), gbk.size());
+}
+
+TEST(text_codec, cut_never_splits_a_character) {
+    const std::string text = "a双色球";  // 1 + 2 + 2 + 2 bytes in GBK
+    EXPECT_EQ(gbk_cut(text, 0), "");
+    EXPECT_EQ(gbk_cut(text, 2), "a");
+    EXPECT_EQ(gbk_cut(text, 3), "a双");
+    EXPECT_EQ(gbk_cut(text, 4), "a双");
+    EXPECT_EQ(gbk_cut(text, 7), text);
+    EXPECT_EQ(gbk_cut(text, 40), text);
+}
+
+TEST(text_codec, characters_without_gbk_form_become_question_marks) {
+    bool lossy = false;
+    EXPECT_EQ(utf8_to_gbk("a\xF0\x9F\x98\x80" "b", &lossy), "a?b");  // an emoji
+    EXPECT_TRUE(lossy);
+    utf8_to_gbk("abc", &lossy);
+    EXPECT_FALSE(lossy);
+}
+
+TEST(text_codec, dangling_lead_byte_is_replaced_on_read) {
+    const std::string gbk = utf8_to_gbk("双") + "\xC9";
+    EXPECT_EQ(gbk_to_utf8(gbk), "双?");
+}

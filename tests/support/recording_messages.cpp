@@ -1,0 +1,55 @@
+#include "support/recording_messages.h"
+
+#include <algorithm>
+
+recording_messages::recording_messages() : previous_(set_message_sink(this)) {}
+
+recording_messages::~recording_messages() { set_message_sink(previous_); }
+
+void recording_messages::show_message(const std::string& text, const std::string& caption) {
+    log.push_back({"message", text, caption});
+}
+
+bool recording_messages::ask_yes_no(const std::string& text, const std::string& caption) {
+    log.push_back({"yes_no", text, caption});
+    if (answers.empty()) return false;
+    const answer a = answers.front();
+    answers.pop_front();
+    return a == answer::yes;
+}
+
+answer recording_messages::ask_yes_no_cancel(const std::string& text, const std::string& caption) {
+    log.push_back({"yes_no_cancel", text, caption});
+    if (answers.empty()) return answer::cancel;
+    const answer a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+std::optional<std::string> recording_messages::choose_open_file(const std::string& caption, const std::string& filter,
+                                                                const std::string&) {
+    log.push_back({"open", filter, caption});
+    if (files.empty()) return std::nullopt;
+    auto f = files.front();
+    files.pop_front();
+    return f;
+}
+
+std::optional<std::string> recording_messages::choose_save_file(const std::string& caption, const std::string& filter,
+                                                                const std::string&) {
+    log.push_back({"save", filter, caption});
+    if (files.empty()) return std::nullopt;
+    auto f = files.front();
+    files.pop_front();
+    return f;
+}
+
+std::vector<std::string> recording_messages::texts() const {
+    std::vector<std::string> out;
+    for (const auto& e : log) out.push_back(e.text);
+    return out;
+}
+
+bool recording_messages::saw(const std::string& text) const {
+    return std::any_of(log.begin(), log.end(), [&](const entry& e) { return e.text == text; });
+}

@@ -1,0 +1,41 @@
+#pragma once
+// A message sink for tests: records every box the code shows and answers questions from a queue
+// (No / Cancel / no file when the queue is empty). Installs itself for its lifetime.
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/messages.h"
+
+class recording_messages final : public message_sink {
+public:
+    struct entry {
+        std::string kind;  // "message", "yes_no", "yes_no_cancel", "open", "save"
+        std::string text;
+        std::string caption;
+    };
+
+    recording_messages();
+    ~recording_messages() override;
+
+    void show_message(const std::string& text, const std::string& caption) override;
+    bool ask_yes_no(const std::string& text, const std::string& caption) override;
+    answer ask_yes_no_cancel(const std::string& text, const std::string& caption) override;
+    std::optional<std::string> choose_open_file(const std::string& caption, const std::string& filter,
+                                                const std::string& folder) override;
+    std::optional<std::string> choose_save_file(const std::string& caption, const std::string& filter,
+                                                const std::string& folder) override;
+
+    std::deque<answer> answers;                    // for questions
+    std::deque<std::optional<std::string>> files;  // for file choosers
+    std::vector<entry> log;
+
+    // Texts of all boxes, in order.
+    std::vector<std::string> texts() const;
+    bool saw(const std::string& text) const;
+    void clear() { log.clear(); }
+
+private:
+    message_sink* previous_;
+};
