@@ -206,6 +206,7 @@ void t_s_dm::load_bytes(const std::string& bytes) {
     const auto n = static_cast<int32_t>(bytes.size() / tdm_record_size);
     // Row by row, as appending would, so capacity follows the same steps.
     set_record_count(0);
+    rows_.reserve(static_cast<std::size_t>(n) + 1001);
     for (int32_t r = 1; r <= n; ++r) set_record_count(r);
     const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
     for (int32_t r = 1; r <= n; ++r) rows_[static_cast<std::size_t>(r)].read_from(p + (r - 1) * tdm_record_size);
