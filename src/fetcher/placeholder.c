@@ -1,1 +1,0 @@
-int nadrel_placeholder_unused;
