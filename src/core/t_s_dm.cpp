@@ -85,6 +85,11 @@ void t_s_dm::prior() {
 }
 
 int32_t t_s_dm::move_by(int32_t n) {
+    if (count_ == 0) {  // no row to land on
+        cur_ = 0;
+        eof_ = bof_ = true;
+        return 0;
+    }
     eof_ = bof_ = false;
     const int64_t target = static_cast<int64_t>(cur_) + n;
     const int32_t old = cur_;

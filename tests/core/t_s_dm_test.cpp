@@ -148,6 +148,9 @@ TEST(t_s_dm, moves_on_an_empty_table) {
     for (t.first(); !t.eof(); t.next()) ++visited;
     EXPECT_EQ(visited, 0);
     EXPECT_EQ(t.get_field(3), 0);  // no current row reads zeros
+    EXPECT_EQ(t.move_by(-3), 0);
+    EXPECT_EQ(t.rec_no(), 0);
+    EXPECT_EQ(t.get_field(3), 0);
     t.delete_row(false);
     EXPECT_TRUE(t.is_empty());
 }
