@@ -1,0 +1,89 @@
+#pragma once
+// The condition lists of the combination window, which many windows append to: indicator
+// conditions (tselfzb of tselfzbnode) and number-group / tail-group conditions (tgroup_cond).
+// Plain data with fixed capacities; entries 1..count are live. Storage for an entry is made the
+// first time it is reached, so the lists cost nothing until used, and entries past the count keep
+// what was last written into them (writers set every field they rely on).
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+
+class tnode_cell;  // a compiled formula tree of the formula engine
+
+// Slots of a value list: values[0..2000].
+constexpr int condition_value_slots = 2001;
+
+struct tselfzbnode {
+    std::string caption;  // a condition group's caption begins "E|"
+    std::string formula;
+    tnode_cell* compiled = nullptr;  // nil until compiled; the code that compiles it frees it
+    uint8_t tolerance = 0;           // 1 = "容错"
+    std::array<int32_t, condition_value_slots> values{};  // accepted values in the order picked
+    int32_t value_count = 0;
+};
+
+// Fixed-capacity list with 1-based entries; reaching an entry outside 1..capacity is a range error.
+// Entries never move once made, so a reference to one stays valid while others are added.
+template <typename Entry, int32_t Capacity>
+class tcondition_list {
+public:
+    static constexpr int32_t capacity = Capacity;
+    int32_t count = 0;
+
+    Entry& entry(int32_t i);
+    const Entry& entry(int32_t i) const;
+    Entry& operator[](int32_t i) { return entry(i); }
+    const Entry& operator[](int32_t i) const { return entry(i); }
+    // Entries made so far (count never exceeds what callers wrote; this is the storage).
+    int32_t entries_made() const { return static_cast<int32_t>(entries_.size()); }
+
+private:
+    std::deque<Entry> entries_;
+};
+
+using tselfzb = tcondition_list<tselfzbnode, 2000>;
+
+struct tgroup_cond {
+    static constexpr int max_numbers = 49;
+    std::array<uint8_t, max_numbers> numbers{};  // numbers[0] is the group's first number (or digit)
+    uint8_t number_count = 0;
+    uint8_t tolerance = 0;        // 1 = "容错"
+    uint8_t same_digit_once = 0;  // tail groups: each group digit counts at most once
+    std::array<int32_t, condition_value_slots> hit_counts{};
+    int32_t hit_count_count = 0;
+
+    // 1-based access to the group's numbers; range_error outside 1..49.
+    uint8_t& number(int i);
+    uint8_t number(int i) const;
+};
+
+using tnumber_group_list = tcondition_list<tgroup_cond, 1000>;
+using ttail_group_list = tcondition_list<tgroup_cond, 500>;
+
+extern tselfzb custom_indicator_conds;  // 自定义指标, condition groups included
+extern tselfzb blue_indicator_conds;    // second zone with one extra number
+extern tselfzb extra_indicator_conds;   // second zone with two or more extra numbers
+extern tselfzb cond_group_members;      // members of the condition group being edited
+extern tnumber_group_list number_group_conds;
+extern ttail_group_list tail_group_conds;
+
+// Implementation of the template members, shared by every list.
+void throw_condition_index(int32_t i, int32_t capacity);
+
+template <typename Entry, int32_t Capacity>
+Entry& tcondition_list<Entry, Capacity>::entry(int32_t i) {
+    if (i < 1 || i > Capacity) throw_condition_index(i, Capacity);
+    while (entries_made() < i) entries_.emplace_back();
+    return entries_[static_cast<std::size_t>(i - 1)];
+}
+
+template <typename Entry, int32_t Capacity>
+const Entry& tcondition_list<Entry, Capacity>::entry(int32_t i) const {
+    if (i < 1 || i > Capacity) throw_condition_index(i, Capacity);
+    if (i > entries_made()) {
+        static const Entry never_written{};
+        return never_written;
+    }
+    return entries_[static_cast<std::size_t>(i - 1)];
+}

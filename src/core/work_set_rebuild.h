@@ -1,0 +1,20 @@
+#pragma once
+// The working draw set: every analysis runs on work_set, derived from the stored history base_set
+// of the current lottery type by the play-way positions, the interval processing and the number
+// order of the type's settings entry. The rebuild also sets work_main_count, work_extra_count and
+// the main range main_min/main_max.
+#include <string>
+
+// Rebuilds work_set from base_set; leaves its last row current. Raises conversion_error for a
+// play-way text with a character that is no digit and range_error for more than 7 positions in a
+// part.
+void rebuild_work_set();
+
+// The three stages, in the order rebuild_work_set runs them.
+void load_work_set_from_base();
+void apply_interval_filter();
+void sort_work_set_numbers();
+
+// Play-way positions "123456+7": digits, at most one "+", 1..7 digits before it and 0..7 after.
+// Windows check a typed text with this before they store it.
+bool playway_site_valid(const std::string& site);
