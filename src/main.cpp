@@ -1,20 +1,36 @@
-// The program: one Qt application with the main window.
+// The program: the splash window while the main window loads, then the message loop.
 #include <QApplication>
-#include <QMainWindow>
 
+#include "platform/messages.h"
 #include "platform/ui/qt_message_sink.h"
+#include "shell/program_title.h"
+#include "shell/ui/orvanta_application.h"
+#include "shell/ui/tf_formwait.h"
+#include "shell/ui/tf_main.h"
+#include "shell/ui/tf_runpic.h"
+#include "shell/wait_box.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    orvanta_application app(argc, argv);
+    auto* splash = new Tf_runpic;
+    splash->show();
+    QApplication::processEvents();
+
     QApplication::setApplicationName("Orvanta");
+    QApplication::setApplicationDisplayName(QString::fromUtf8(program_title));
     qt_message_sink sink;
     set_message_sink(&sink);
-    QMainWindow window;
-    window.setWindowTitle(QString::fromUtf8("Orvanta 彩票分析"));
-    window.resize(1024, 700);
-    sink.set_parent(&window);
-    window.show();
-    const int rc = app.exec();
+
+    int rc = 0;
+    {
+        Tf_main window;  // its creation loads the settings, the lottery types and the history
+        sink.set_parent(&window);
+        install_qt_wait_box(&window);
+        delete splash;
+        window.show();  // the first show docks the pages and sends the first messages
+        rc = QApplication::exec();
+        set_wait_handler(nullptr);
+    }
     set_message_sink(nullptr);
     return rc;
 }

@@ -1,0 +1,53 @@
+#include "shell/core_wiring.h"
+
+#include "core/cold_hot.h"
+#include "core/draw_tables.h"
+#include "core/indicator_sets.h"
+#include "core/lottery_types.h"
+#include "core/procinfo.h"
+#include "core/settings.h"
+#include "core/work_set_rebuild.h"
+#include "core/zones.h"
+#include "shell/shutdown.h"
+#include "shell/startup.h"
+
+void wire_core_steps(startup_sequence& startup, shutdown_sequence& shutdown) {
+    program_stores& stores = startup.stores();
+
+    stores.hooks(store_id::datainfo) = {[] { load_datainfo(); }, [] { save_datainfo(); }};
+    stores.hooks(store_id::procinfo) = {[] { load_procinfo(); }, nullptr};
+    stores.hooks(store_id::lottery_types_file) = {[] { load_lottery_types(); }, nullptr};
+    stores.hooks(store_id::history) = {[] { load_history(); }, [] { save_history(); }};
+    stores.hooks(store_id::lwrset) = {[] { load_lwrset(); }, nullptr};
+    stores.hooks(store_id::indicator_sets) = {[] {
+                                                  load_sys_indicator_sets();
+                                                  load_own_indicator_sets();
+                                              },
+                                              [] { save_own_indicator_sets_if_changed(); }};
+
+    startup.apply_current_type = [] {
+        cur_lottery_type = cpdatainfo.b_cur_cpindex;  // the loader keeps it within 0..20
+        set_zone_labels();
+        apply_cur_lottery_type();
+    };
+    startup.rebuild_work_set = [] { rebuild_work_set(); };
+    startup.build_zone_tables = [] { build_zone_tables(); };
+    startup.classify_newest_draw = [] {
+        for (tseqlist* list : {&lwr_main_cold, &lwr_main_hot, &lwr_main_warm, &lwr_extra_cold, &lwr_extra_hot,
+                               &lwr_extra_warm})
+            list->clear();
+        if (work_set.record_count() > 0) classify_lwr(work_set.row(work_set.record_count()).fields[0]);
+    };
+
+    shutdown.release_stores = [] { indicator_sets = tzbcollect{}; };
+
+    // Still to connect as their routines arrive (empty hooks until then):
+    //   stores: property_tables (load/save_property_wh/sx), alarm_settings (load/save_alarm_set("")
+    //           with load/save_alarm_calc), ssjh_library (load/save_ssjh_gs_library),
+    //           vergrid_default (load/save_vergrid_default), control_ini (load/save_control_ini),
+    //           predict_xml and zhgl_xml (save hooks; their pages mark them loaded).
+    //   startup: create_formula_engines (operator_priorities, formula_compiler, formula_calc).
+    //   shutdown: save_exit_conditions (the combination window's "exitset.zh"); release_stores
+    //           also empties the property tables, mlszh_schemes, alarm_list, ssjh_gs_library and
+    //           alarm_history once they exist.
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The main window's close: the question, then the saves in the program's fixed order. Only the
+// stores that loaded are written, so a start that failed part-way never replaces the user's files
+// with defaults or empty lists.
+#include <functional>
+#include <string>
+
+#include "shell/program_stores.h"
+
+class startup_sequence;
+
+inline constexpr const char* close_question = "是否退出本软件？";
+inline constexpr const char* close_caption = "关闭软件确认";
+inline constexpr const char* close_wait_text = "正在保存配置，稍后即将退出软件。";
+
+class shutdown_sequence {
+public:
+    shutdown_sequence(program_stores& stores, const startup_sequence& startup) : stores_(stores), startup_(startup) {}
+
+    // ---- hook points ----
+    // The combination window writes its conditions to app_dir + "exitset.zh".
+    std::function<void()> save_exit_conditions;
+    // Empties what the program keeps in memory: indicator sets, property tables, prediction
+    // schemes, alarms, the search-plan formula library, the alarm history.
+    std::function<void()> release_stores;
+
+    // "是否退出本软件？" with Yes and No (No the default). True only for Yes.
+    static bool confirm_close();
+
+    // Everything after the user said Yes, up to the point where the windows are freed. True when
+    // the program may end. A save that fails is reported and the others still run; the user is then
+    // asked whether to quit anyway, so that what could not be written is not lost unasked.
+    bool save_all();
+
+private:
+    bool attempt(const std::function<void()>& work);
+
+    program_stores& stores_;
+    const startup_sequence& startup_;
+    bool failed_ = false;
+};

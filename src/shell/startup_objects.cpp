@@ -1,0 +1,33 @@
+#include "shell/startup_objects.h"
+
+#include "platform/app_dir.h"
+
+std::array<uint32_t, 5> cell_colors{};
+std::string zhgl_xml_path;
+std::array<tzbpxz_zj1, 8> zbpxz_zj1_list{};
+int32_t zbpxz_zj1_count = 0;
+uint8_t data_transform_index = 0;
+uint8_t playway_changing = 0;
+int32_t screen_width = 0;
+int32_t screen_height = 0;
+
+namespace {
+constexpr uint32_t rgb(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); }
+}  // namespace
+
+void init_startup_objects() {
+    playway_changing = 0;
+    cell_colors = {rgb(251, 183, 166), rgb(197, 252, 241), rgb(157, 165, 255), rgb(254, 248, 126),
+                   rgb(254, 121, 255)};
+    zhgl_xml_path = app_path("save/zhgl_xml_file.xml");
+    data_transform_index = 0;
+    zbpxz_zj1_list = {{{"尾号", 10, 1},
+                       {"奇偶", 2, 11},
+                       {"质合", 2, 13},
+                       {"小大", 2, 15},
+                       {"三区", 3, 17},
+                       {"四区", 4, 20},
+                       {"除三余数", 3, 24},
+                       {"除四余数", 4, 27}}};
+    zbpxz_zj1_count = 8;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Objects the main window sets up when it is created and that live until the program ends.
+#include <array>
+#include <cstdint>
+#include <string>
+
+// Five highlight colours, (red, green, blue) with red in the low byte.
+extern std::array<uint32_t, 5> cell_colors;
+
+// app_dir + "save/zhgl_xml_file.xml".
+extern std::string zhgl_xml_path;
+
+// One component of the analysis window's characteristics tab.
+struct tzbpxz_zj1 {
+    std::string name;
+    int32_t class_count = 0;
+    int32_t first_column = 0;
+};
+extern std::array<tzbpxz_zj1, 8> zbpxz_zj1_list;
+extern int32_t zbpxz_zj1_count;
+
+// State of the data view: 0 = untransformed draws, n = transform n; 1 while a play-way change runs.
+extern uint8_t data_transform_index;
+extern uint8_t playway_changing;
+
+// Screen size in pixels, noted by the main window.
+extern int32_t screen_width;
+extern int32_t screen_height;
+
+// Fills cell_colors, zhgl_xml_path and zbpxz_zj1_list and resets the data-view state.
+void init_startup_objects();

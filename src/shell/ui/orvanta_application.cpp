@@ -1,0 +1,19 @@
+#include "shell/ui/orvanta_application.h"
+
+#include <exception>
+
+#include "platform/messages.h"
+#include "shell/program_title.h"
+
+orvanta_application::orvanta_application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool orvanta_application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        show_message(e.what(), program_title);
+    } catch (...) {
+        show_message("未知错误", program_title);
+    }
+    return false;
+}

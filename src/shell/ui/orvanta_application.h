@@ -1,0 +1,11 @@
+#pragma once
+// The application object: an error that escapes a window's event handler is shown in a message box
+// and the program goes on, as the default error handler of the original platform did.
+#include <QApplication>
+
+class orvanta_application final : public QApplication {
+    Q_OBJECT
+public:
+    orvanta_application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// Base of the shared modal dialogs: exec() ends with 1 for OK and 2 for cancel (closing the window
+// or Esc counts as cancel). Each dialog is created once, owned by the main window, and reused: a
+// caller fills what it reads before showing it.
+#include <QDialog>
+#include <QPointer>
+
+inline constexpr int modal_result_ok = 1;
+inline constexpr int modal_result_cancel = 2;
+
+class shared_dialog : public QDialog {
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+    void reject() override { done(modal_result_cancel); }
+    void ok() { done(modal_result_ok); }
+};
+
+// The window that owns the shared dialogs created after this call (the main window).
+void set_shared_dialog_owner(QWidget* owner);
+QWidget* shared_dialog_owner();
+
+// One instance per dialog class, created on first use and kept.
+template <class Dialog>
+Dialog* shared_instance() {
+    static QPointer<Dialog> instance;
+    if (!instance) instance = new Dialog(shared_dialog_owner());
+    return instance;
+}

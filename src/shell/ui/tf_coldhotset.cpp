@@ -1,0 +1,49 @@
+#include "shell/ui/tf_coldhotset.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+QLineEdit* field(QWidget* parent, const char* name, const char* text) {
+    auto* e = new QLineEdit(QString::fromUtf8(text), parent);
+    e->setObjectName(name);
+    e->setMaximumWidth(60);
+    return e;
+}
+}  // namespace
+
+Tf_coldhotset::Tf_coldhotset(QWidget* owner) : shared_dialog(owner) {
+    setObjectName("f_coldhotset");
+    setWindowTitle("冷热号设置");
+    e_qsfield = field(this, "e_qsfield", "10");
+    e_cold = field(this, "e_cold", "0");
+    e_hot = field(this, "e_hot", "3");
+    b_ok = new QPushButton("确定", this);
+    b_ok->setObjectName("b_ok");
+    b_cancel = new QPushButton("取消", this);
+    b_cancel->setObjectName("b_cancel");
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel("设定期数范围 :   最近", this), 0, 0);
+    grid->addWidget(e_qsfield, 0, 1);
+    grid->addWidget(new QLabel("期以内", this), 0, 2);
+    grid->addWidget(new QLabel("冷号的定义:   在规定期数内出现次数", this), 1, 0);
+    grid->addWidget(e_cold, 1, 1);
+    grid->addWidget(new QLabel("次以下", this), 1, 2);
+    grid->addWidget(new QLabel("热号的定义:   在规定期数内出现次数", this), 2, 0);
+    grid->addWidget(e_hot, 2, 1);
+    grid->addWidget(new QLabel("次以上", this), 2, 2);
+    grid->addWidget(new QLabel("温号介于冷号与热号之间", this), 3, 0, 1, 3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(b_ok);
+    buttons->addWidget(b_cancel);
+    grid->addLayout(buttons, 4, 0, 1, 3);
+    connect(b_ok, &QPushButton::clicked, this, &shared_dialog::ok);
+    connect(b_cancel, &QPushButton::clicked, this, [this] { done(modal_result_cancel); });
+}
+
+Tf_coldhotset* f_coldhotset() { return shared_instance<Tf_coldhotset>(); }

@@ -1,0 +1,278 @@
+// Start-up and close of the program without windows: the order of the loading steps, the files a
+// first start creates, and that the close writes only what was loaded.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/draw_tables.h"
+#include "core/lottery_types.h"
+#include "core/settings.h"
+#include "platform/files.h"
+#include "shell/core_wiring.h"
+#include "shell/shutdown.h"
+#include "shell/startup.h"
+#include "shell/startup_objects.h"
+#include "shell/wait_box.h"
+#include "support/recording_messages.h"
+#include "support/test_folder.h"
+
+namespace {
+
+// ---- order and failure handling, on hooks that only log ----
+
+class sequence_test : public ::testing::Test {
+protected:
+    sequence_test() : startup(stores), shutdown(stores, startup) {
+        const store_id all[] = {store_id::datainfo,       store_id::procinfo,        store_id::property_tables,
+                                store_id::lottery_types_file, store_id::history,     store_id::alarm_settings,
+                                store_id::ssjh_library,   store_id::lwrset,          store_id::vergrid_default,
+                                store_id::indicator_sets, store_id::control_ini,     store_id::predict_xml,
+                                store_id::zhgl_xml};
+        for (store_id id : all) {
+            const std::string name = program_stores::name(id);
+            stores.hooks(id) = {[this, name] { log.push_back("load " + name); },
+                                [this, name] { log.push_back("save " + name); }};
+        }
+        startup.create_formula_engines = [this] { log.push_back("formula_engines"); };
+        startup.load_pictures = [this] { log.push_back("pictures"); };
+        startup.apply_current_type = [this] { log.push_back("current_type"); };
+        startup.rebuild_work_set = [this] { log.push_back("rebuild_work_set"); };
+        startup.build_zone_tables = [this] { log.push_back("zone_tables"); };
+        shutdown.save_exit_conditions = [this] { log.push_back("exitset"); };
+        shutdown.release_stores = [this] { log.push_back("release"); };
+        previous_wait = set_wait_handler([this](const std::string& t) { log.push_back("wait:" + t); });
+    }
+    ~sequence_test() override { set_wait_handler(previous_wait); }
+
+    void fail_at(store_id id, const std::string& text) {
+        stores.hooks(id).load = [text] { throw std::runtime_error(text); };
+    }
+
+    recording_messages rec;
+    std::vector<std::string> log;
+    program_stores stores;
+    startup_sequence startup;
+    shutdown_sequence shutdown;
+    wait_handler previous_wait;
+};
+
+TEST_F(sequence_test, creation_loads_in_the_fixed_order) {
+    ASSERT_TRUE(startup.run_create());
+    EXPECT_EQ(log, (std::vector<std::string>{"load datainfo", "load procinfo", "load property_tables",
+                                             "formula_engines", "pictures", "load lottery_types_file",
+                                             "current_type", "load history", "rebuild_work_set",
+                                             "load alarm_settings", "load ssjh_library", "zone_tables",
+                                             "load lwrset", "load vergrid_default"}));
+    EXPECT_TRUE(startup.tables_created());
+    EXPECT_TRUE(startup.failed_step().empty());
+    EXPECT_EQ(data_transform_index, 0);
+    EXPECT_EQ(cell_colors[0], 251u | (183u << 8) | (166u << 16));
+    EXPECT_EQ(zbpxz_zj1_list[7].name, "除四余数");
+}
+
+TEST_F(sequence_test, close_saves_loaded_stores_in_the_fixed_order_under_the_wait_box) {
+    ASSERT_TRUE(startup.run_create());
+    startup.load_control_file();
+    startup.load_indicator_sets();
+    stores.mark_loaded(store_id::predict_xml);
+    stores.mark_loaded(store_id::zhgl_xml);
+    log.clear();
+    ASSERT_TRUE(shutdown.save_all());
+    EXPECT_EQ(log, (std::vector<std::string>{"wait:正在保存配置，稍后即将退出软件。", "save history",
+                                             "save control_ini", "save datainfo", "save predict_xml",
+                                             "save zhgl_xml", "save ssjh_library", "save alarm_settings",
+                                             "save indicator_sets", "save vergrid_default", "exitset", "wait:",
+                                             "release"}));
+}
+
+TEST_F(sequence_test, a_failing_step_is_shown_and_stops_the_creation) {
+    fail_at(store_id::history, "数据文件已损坏");
+    EXPECT_FALSE(startup.run_create());
+    EXPECT_EQ(startup.failed_step(), "history");
+    EXPECT_EQ(rec.texts(), (std::vector<std::string>{"数据文件已损坏"}));
+    EXPECT_EQ(log.back(), "current_type");  // nothing after the history ran
+    EXPECT_TRUE(stores.loaded(store_id::datainfo));
+    EXPECT_FALSE(stores.loaded(store_id::history));
+    EXPECT_FALSE(stores.loaded(store_id::ssjh_library));
+}
+
+TEST_F(sequence_test, close_after_a_failed_start_writes_only_the_stores_that_loaded) {
+    fail_at(store_id::history, "数据文件已损坏");
+    startup.run_create();
+    log.clear();
+    ASSERT_TRUE(shutdown.save_all());
+    EXPECT_EQ(log, (std::vector<std::string>{"wait:正在保存配置，稍后即将退出软件。", "save datainfo", "exitset",
+                                             "wait:", "release"}));
+}
+
+TEST_F(sequence_test, close_before_the_tables_existed_writes_nothing) {
+    fail_at(store_id::datainfo, "设置文件有误");
+    startup.run_create();
+    log.clear();
+    EXPECT_TRUE(shutdown.save_all());
+    EXPECT_EQ(log, (std::vector<std::string>{"wait:正在保存配置，稍后即将退出软件。", "wait:"}));
+}
+
+TEST_F(sequence_test, a_failing_save_is_reported_the_others_still_run_and_the_user_may_stay) {
+    ASSERT_TRUE(startup.run_create());
+    stores.hooks(store_id::datainfo).save = [] { throw std::runtime_error("无法写入文件"); };
+    log.clear();
+    rec.answers.push_back(answer::no);
+    EXPECT_FALSE(shutdown.save_all());
+    EXPECT_TRUE(rec.saw("无法写入文件"));
+    EXPECT_TRUE(rec.saw("部分设置未能保存。仍然退出本软件吗？"));
+    EXPECT_NE(std::find(log.begin(), log.end(), "save vergrid_default"), log.end());
+    EXPECT_EQ(std::find(log.begin(), log.end(), "release"), log.end());  // still running, still holding it
+
+    rec.answers.push_back(answer::yes);
+    EXPECT_TRUE(shutdown.save_all());
+}
+
+TEST_F(sequence_test, show_steps_report_their_own_errors_without_marking_the_creation_failed) {
+    ASSERT_TRUE(startup.run_create());
+    fail_at(store_id::control_ini, "控制文件有误");
+    EXPECT_FALSE(startup.load_control_file());
+    EXPECT_TRUE(startup.load_indicator_sets());
+    EXPECT_TRUE(startup.failed_step().empty());
+    EXPECT_FALSE(stores.loaded(store_id::control_ini));
+    EXPECT_TRUE(rec.saw("控制文件有误"));
+}
+
+TEST(close_question, asks_with_no_as_the_answer_that_keeps_the_program) {
+    recording_messages rec;
+    EXPECT_FALSE(shutdown_sequence::confirm_close());  // nothing queued answers No
+    rec.answers.push_back(answer::yes);
+    EXPECT_TRUE(shutdown_sequence::confirm_close());
+    ASSERT_EQ(rec.log.size(), 2u);
+    EXPECT_EQ(rec.log[0].kind, "yes_no");
+    EXPECT_EQ(rec.log[0].text, "是否退出本软件？");
+    EXPECT_EQ(rec.log[0].caption, "关闭软件确认");
+}
+
+// ---- the real core routines on a program folder ----
+
+class program_start_test : public program_folder_test {
+protected:
+    void start() {
+        wire_core_steps(startup, shutdown);
+        started = startup.run_create();
+    }
+    void write_history(const std::string& relative, const std::string& name) {
+        t_s_dm t;
+        t.set_file_name(path(relative));
+        for (const auto& d : read_history_text(name)) {
+            t.append();
+            t.set_field(0, d.issue);
+            for (std::size_t i = 0; i < d.numbers.size(); ++i) t.set_field(static_cast<int>(i) + 1, d.numbers[i]);
+        }
+        t.post();
+    }
+
+    recording_messages rec;
+    program_stores stores;
+    startup_sequence startup{stores};
+    shutdown_sequence shutdown{stores, startup};
+    bool started = false;
+};
+
+TEST_F(program_start_test, first_start_on_an_empty_folder_creates_the_start_up_files) {
+    std::filesystem::remove_all(path("database"));
+    std::filesystem::remove_all(path("save"));
+    start();
+    ASSERT_TRUE(started) << startup.failed_step();
+    EXPECT_TRUE(rec.texts().empty());
+    EXPECT_EQ(file_size(path("database/cps.typ")), 21 * 162);
+    EXPECT_EQ(file_size(path("database/basedata0.rec")), 0);
+    EXPECT_TRUE(file_exists(path("database/procinfo.ini")));
+    EXPECT_EQ(read_file_bytes(path("save/lwrset.lwr")), "30\r\n3\r\n8\r\n16\r\n0\r\n2\r\n5\r\n1\r\n3\r\n8\r\n0\r\n2\r\n");
+    EXPECT_FALSE(file_exists(path("save/datainfo.ini")));  // read at start, written at close
+    EXPECT_EQ(cur_lottery_type, 0);
+    EXPECT_EQ(lottery_types[20].name, "自定义彩种20");
+    EXPECT_EQ(type_main_count, 6);
+    EXPECT_EQ(type_extra_count, 1);
+    EXPECT_TRUE(base_set.is_empty());
+    // The working set of an empty history holds the placeholder row.
+    ASSERT_EQ(work_set.record_count(), 1);
+    EXPECT_EQ(work_set.row(1).fields[0], 1);
+    EXPECT_EQ(work_set.row(1).fields[6], 6);
+    EXPECT_EQ(zhgl_xml_path, path("save/zhgl_xml_file.xml"));
+}
+
+TEST_F(program_start_test, close_after_a_first_start_saves_settings_and_a_placeholder_history) {
+    start();
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(startup.load_indicator_sets());  // both set files missing: reported, nothing loaded
+    ASSERT_TRUE(shutdown.save_all());
+    EXPECT_TRUE(file_exists(path("save/datainfo.ini")));
+    EXPECT_FALSE(file_exists(path("save/selfzbcollect.zbc")));  // no empty list over a missing file
+    ASSERT_EQ(file_size(path("database/basedata0.rec")), 248);
+    t_s_dm saved;
+    saved.set_file_name(path("database/basedata0.rec"));
+    ASSERT_TRUE(saved.open());
+    EXPECT_EQ(saved.row(1).fields[0], forecast_issue);
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(saved.row(1).fields[i], i);
+    EXPECT_EQ(saved.row(1).fields[7], 0);
+}
+
+TEST_F(program_start_test, a_stored_history_is_loaded_and_written_back_unchanged) {
+    write_history("database/basedata0.rec", "ssq.txt");
+    const std::string before = read_file_bytes(path("database/basedata0.rec"));
+    start();
+    ASSERT_TRUE(started);
+    EXPECT_EQ(base_set.record_count(), static_cast<int32_t>(read_history_text("ssq.txt").size()));
+    EXPECT_EQ(base_set.row(1).fields[0], 2003001);
+    EXPECT_EQ(work_set.record_count(), base_set.record_count());
+    EXPECT_EQ(work_set.rec_no(), work_set.record_count());
+    ASSERT_TRUE(shutdown.save_all());
+    EXPECT_EQ(read_file_bytes(path("database/basedata0.rec")), before);
+}
+
+TEST_F(program_start_test, the_current_type_comes_from_the_settings_file) {
+    write_file_atomic(path("save/datainfo.ini"), "[cur_cp_info]\r\nb_cur_cpindex=3\r\n");
+    start();
+    ASSERT_TRUE(started);
+    EXPECT_EQ(cur_lottery_type, 3);
+    EXPECT_TRUE(file_exists(path("database/basedata3.rec")));
+}
+
+TEST_F(program_start_test, a_damaged_history_is_reported_and_never_written_over) {
+    const std::string damaged(100, '\x07');
+    write_file_atomic(path("database/basedata0.rec"), damaged);
+    write_file_atomic(path("save/hfset2.zh"), "x");
+    start();
+    EXPECT_FALSE(started);
+    EXPECT_EQ(startup.failed_step(), "history");
+    ASSERT_EQ(rec.texts().size(), 1u);
+    EXPECT_NE(rec.texts()[0].find("basedata0.rec"), std::string::npos);
+    ASSERT_TRUE(shutdown.save_all());
+    EXPECT_EQ(read_file_bytes(path("database/basedata0.rec")), damaged);
+    EXPECT_TRUE(file_exists(path("save/datainfo.ini")));  // the settings did load
+}
+
+TEST_F(program_start_test, close_deletes_the_restore_files) {
+    for (int i = 0; i <= 4; ++i) write_file_atomic(path("hfset" + std::to_string(i) + ".zh"), "x");
+    start();
+    ASSERT_TRUE(shutdown.save_all());
+    for (int i = 0; i <= 4; ++i) EXPECT_FALSE(file_exists(path("hfset" + std::to_string(i) + ".zh")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(program_start_test, the_show_handler_stands_twelve_rows_before_the_newest_draw) {
+    write_history("database/basedata0.rec", "ssq.txt");
+    start();
+    ASSERT_TRUE(started);
+    startup.position_work_set();
+    EXPECT_EQ(work_set.rec_no(), work_set.record_count() - 12);
+
+    work_set.reset();  // a start that stopped before the working set was built
+    startup.position_work_set();
+    EXPECT_EQ(work_set.rec_no(), 0);
+}
+
+}  // namespace

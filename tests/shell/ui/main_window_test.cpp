@@ -1,0 +1,203 @@
+// The main window on a program folder: start-up, the pages and their first messages, the close
+// question and the saves of the close.
+#include <QApplication>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QLabel>
+#include <filesystem>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "core/t_s_dm.h"
+#include "platform/files.h"
+#include "shell/messages_ids.h"
+#include "shell/ui/page_registry.h"
+#include "shell/ui/placeholder_page.h"
+#include "shell/ui/tf_main.h"
+#include "support/recording_messages.h"
+#include "support/test_folder.h"
+
+namespace {
+
+const char* const page_names[] = {"f_set", "f_vedio", "f_zbpx", "f_fxd", "f_moredb",
+                                  "f_tjq", "f_zh",    "f_tdsh", "f_predict", "f_zhgl"};
+
+class main_window_test : public program_folder_test {
+protected:
+    void write_history(const std::string& name) {
+        t_s_dm t;
+        t.set_file_name(path("database/basedata0.rec"));
+        for (const auto& d : read_history_text(name)) {
+            t.append();
+            t.set_field(0, d.issue);
+            for (std::size_t i = 0; i < d.numbers.size(); ++i) t.set_field(static_cast<int>(i) + 1, d.numbers[i]);
+        }
+        t.post();
+    }
+    placeholder_page* stand_in(Tf_main& w, const char* name) { return dynamic_cast<placeholder_page*>(w.page(name)); }
+
+    recording_messages rec;
+};
+
+TEST_F(main_window_test, first_start_on_an_empty_folder_docks_the_pages_and_opens_the_search_plan_page) {
+    std::filesystem::remove_all(path("database"));
+    std::filesystem::remove_all(path("save"));
+    Tf_main w;
+    w.show();
+    EXPECT_EQ(w.objectName(), "f_main");
+    EXPECT_TRUE(file_exists(path("database/cps.typ")));
+    EXPECT_TRUE(file_exists(path("database/basedata0.rec")));
+    for (const char* name : page_names) {
+        placeholder_page* p = stand_in(w, name);
+        ASSERT_NE(p, nullptr) << name;
+        EXPECT_EQ(p->received(), (std::vector<int>{msg_lottery_changed, msg_draws_changed, msg_settings_loaded}))
+            << name;
+    }
+    EXPECT_EQ(stand_in(w, "f_zh")->windowTitle(), "vava");
+    EXPECT_EQ(w.Panel1->currentWidget(), w.page("f_zhgl"));
+    EXPECT_EQ(w.PageControl1->tabText(w.PageControl1->currentIndex()), "追号攻略");
+    EXPECT_TRUE(w.PageControl1->isTabVisible(w.tab_index("ts_tjq")));
+    EXPECT_FALSE(w.PageControl1->isTabVisible(w.tab_index("ts_vedio")));
+    QApplication::processEvents();
+    EXPECT_GT(w.PageControl1->height(), 0);  // the row is laid out again once its tabs appear
+    EXPECT_EQ(w.l_status2_info1->text(), "");  // empty history: no latest draw
+    // The offscreen screen is narrower than 1024 pixels: told once, after the charts and before the
+    // indicator sets, whose missing files are reported.
+    EXPECT_EQ(rec.texts(), (std::vector<std::string>{"请将分辨率调至1024*768以上，否则某些页面不能完全显示",
+                                                     "缺少系统指标集的相关文件。", "缺少自定义指标集的相关文件。"}));
+}
+
+TEST_F(main_window_test, answering_no_keeps_the_program_running_and_writes_nothing) {
+    Tf_main w;
+    w.show();
+    rec.answers.push_back(answer::no);
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(rec.saw("是否退出本软件？"));
+    EXPECT_EQ(rec.log.back().caption, "关闭软件确认");
+    EXPECT_FALSE(file_exists(path("save/datainfo.ini")));
+    EXPECT_EQ(file_size(path("database/basedata0.rec")), 0);
+    EXPECT_NE(w.page("f_zh"), nullptr);
+}
+
+TEST_F(main_window_test, answering_yes_saves_in_order_and_closes) {
+    Tf_main w;
+    w.show();
+    rec.answers.push_back(answer::yes);
+    EXPECT_TRUE(w.close());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(file_exists(path("save/datainfo.ini")));
+    EXPECT_EQ(file_size(path("database/basedata0.rec")), 248);  // the placeholder row
+    EXPECT_EQ(w.page("f_zh"), nullptr);                         // pages freed
+}
+
+TEST_F(main_window_test, a_stored_history_shows_its_newest_draw_and_survives_the_close) {
+    write_history("ssq.txt");
+    const std::string before = read_file_bytes(path("database/basedata0.rec"));
+    Tf_main w;
+    w.show();
+    const std::string label = w.l_status2_info1->text().toStdString();
+    EXPECT_EQ(label.rfind(" 期号:2026096 奖号:", 0), 0u) << label;
+    rec.answers.push_back(answer::yes);
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(read_file_bytes(path("database/basedata0.rec")), before);
+}
+
+TEST_F(main_window_test, a_damaged_history_is_reported_and_left_as_it_was_at_close) {
+    const std::string damaged(300, 'x');
+    write_file_atomic(path("database/basedata0.rec"), damaged);
+    Tf_main w;
+    w.show();
+    ASSERT_FALSE(rec.texts().empty());
+    EXPECT_NE(rec.texts()[0].find("basedata0.rec"), std::string::npos);
+    rec.answers.push_back(answer::yes);
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(read_file_bytes(path("database/basedata0.rec")), damaged);
+}
+
+class failing_page final : public QWidget, public message_receiver {
+public:
+    explicit failing_page(QWidget* owner) : QWidget(owner) {}
+    void handle_message(int message) override { throw std::runtime_error("统计区出错 " + std::to_string(message)); }
+};
+
+TEST_F(main_window_test, a_page_that_throws_does_not_stop_the_broadcast) {
+    register_page_factory("f_tjq", [](QWidget* owner) {
+        auto* p = new failing_page(owner);
+        return page_window{p, p};
+    });
+    Tf_main w;
+    w.show();
+    register_page_factory("f_tjq", {});
+    EXPECT_TRUE(rec.saw("统计区出错 1035"));
+    EXPECT_TRUE(rec.saw("统计区出错 1036"));
+    // The pages after it in the order still heard every message.
+    EXPECT_EQ(stand_in(w, "f_vedio")->received().size(), 3u);
+
+    w.send_to_chart_pages(msg_draws_changed);
+    EXPECT_EQ(stand_in(w, "f_fxd")->received().back(), msg_draws_changed);
+    EXPECT_EQ(stand_in(w, "f_moredb")->received().size(), 4u);
+    EXPECT_EQ(stand_in(w, "f_zh")->received().size(), 3u);  // not a chart page
+}
+
+TEST_F(main_window_test, choosing_a_tab_brings_its_page_to_the_front) {
+    Tf_main w;
+    w.show();
+    w.PageControl1->setCurrentIndex(w.tab_index("ts_tjq"));
+    EXPECT_EQ(w.Panel1->currentWidget(), w.page("f_tjq"));
+    w.open_page("vava");
+    EXPECT_EQ(w.Panel1->currentWidget(), w.page("f_zh"));
+    EXPECT_EQ(w.PageControl1->tabText(w.PageControl1->currentIndex()), "vava");
+}
+
+}  // namespace
+
+#include <QEventLoop>
+#include <thread>
+
+namespace {
+
+TEST_F(main_window_test, a_new_draw_from_the_worker_runs_the_quick_update_on_the_gui_thread) {
+    Tf_main w;
+    w.show();
+    std::thread::id rebuilt_on;
+    w.startup().rebuild_work_set = [&] { rebuilt_on = std::this_thread::get_id(); };
+    std::string sound;
+    w.hooks.play_sound = [&](const std::string& file) { sound = file; };
+    const std::size_t before = stand_in(w, "f_zh")->received().size();
+
+    QEventLoop loop;
+    std::thread worker([&] {
+        w.send_new_draw_from_worker();  // returns only after the GUI thread handled it
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
+    EXPECT_EQ(rebuilt_on, std::this_thread::get_id());
+    EXPECT_EQ(stand_in(w, "f_zh")->received().size(), before + 1);
+    EXPECT_EQ(stand_in(w, "f_zh")->received().back(), msg_draws_changed);
+    EXPECT_EQ(sound, "sound/dingdong.wav");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(main_window_test, a_settings_file_that_stops_the_start_leaves_every_file_as_it_was) {
+    write_history("ssq.txt");
+    const std::string settings = "[cp0]\r\nb_permstyle=300\r\n";
+    write_file_atomic(path("save/datainfo.ini"), settings);
+    const std::string history = read_file_bytes(path("database/basedata0.rec"));
+    Tf_main w;
+    w.show();
+    ASSERT_FALSE(rec.texts().empty());
+    EXPECT_EQ(w.startup().failed_step(), "datainfo");
+    EXPECT_NE(w.page("f_zhgl"), nullptr);  // the window still comes up with its pages
+    rec.answers.push_back(answer::yes);
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(read_file_bytes(path("save/datainfo.ini")), settings);
+    EXPECT_EQ(read_file_bytes(path("database/basedata0.rec")), history);
+}
+
+}  // namespace
