@@ -6,6 +6,8 @@
 #include "core/lottery_types.h"
 #include "core/procinfo.h"
 #include "core/settings.h"
+#include "core/ssjh_library.h"
+#include "platform/messages.h"
 #include "core/work_set_rebuild.h"
 #include "core/zones.h"
 #include "shell/shutdown.h"
@@ -30,7 +32,17 @@ void wire_core_steps(startup_sequence& startup, shutdown_sequence& shutdown) {
         set_zone_labels();
         apply_cur_lottery_type();
     };
-    startup.rebuild_work_set = [] { rebuild_work_set(); };
+    stores.hooks(store_id::ssjh_library) = {[] { load_ssjh_gs_library(); }, [] { save_ssjh_gs_library_if_dirty(); }};
+
+    startup.rebuild_work_set = [] {
+        // A damaged play-way text would stop every start; fall back to the default positions.
+        tcpdatainfotype& entry = cpdatainfo.types.at(cur_lottery_type);
+        if (!playway_site_valid(entry.str_playway_site)) {
+            show_message("玩法位置设置有误（" + entry.str_playway_site + "），已恢复为默认玩法。");
+            entry = tcpdatainfotype{};
+        }
+        rebuild_work_set();
+    };
     startup.build_zone_tables = [] { build_zone_tables(); };
     startup.classify_newest_draw = [] {
         for (tseqlist* list : {&lwr_main_cold, &lwr_main_hot, &lwr_main_warm, &lwr_extra_cold, &lwr_extra_hot,
@@ -39,15 +51,18 @@ void wire_core_steps(startup_sequence& startup, shutdown_sequence& shutdown) {
         if (work_set.record_count() > 0) classify_lwr(work_set.row(work_set.record_count()).fields[0]);
     };
 
-    shutdown.release_stores = [] { indicator_sets = tzbcollect{}; };
+    shutdown.release_stores = [] {
+        indicator_sets = tzbcollect{};
+        ssjh_gs_library.clear();
+    };
 
     // Still to connect as their routines arrive (empty hooks until then):
     //   stores: property_tables (load/save_property_wh/sx), alarm_settings (load/save_alarm_set("")
-    //           with load/save_alarm_calc), ssjh_library (load/save_ssjh_gs_library),
+    //           with load/save_alarm_calc),
     //           vergrid_default (load/save_vergrid_default), control_ini (load/save_control_ini),
     //           predict_xml and zhgl_xml (save hooks; their pages mark them loaded).
     //   startup: create_formula_engines (operator_priorities, formula_compiler, formula_calc).
     //   shutdown: save_exit_conditions (the combination window's "exitset.zh"); release_stores
-    //           also empties the property tables, mlszh_schemes, alarm_list, ssjh_gs_library and
+    //           also empties the property tables, mlszh_schemes, alarm_list and
     //           alarm_history once they exist.
 }

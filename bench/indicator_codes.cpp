@@ -1,0 +1,157 @@
+// Cost of get_zb_value over the whole 双色球 history: every fixed code on every draw (time per
+// evaluation), the code lookup alone, the direct codes against calling their function, and a few
+// parameterised families.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <new>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/draw_tables.h"
+#include "core/indicator_codes.h"
+#include "core/indicators_sums.h"
+#include "core/lottery_types.h"
+#include "core/zones.h"
+
+// Counts heap allocations, to show that evaluating a fixed code allocates nothing.
+namespace {
+std::atomic<int64_t> allocations{0};
+}
+
+// The replacement pair uses malloc and free on purpose; GCC cannot see that they match.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// Fills work_set with the 双色球 history (6 main numbers of 1..33, 1 extra of 1..16) once.
+int32_t load_double_colour_ball() {
+    static const int32_t rows = [] {
+        std::ifstream in(std::string(ORVANTA_SHARED_DATA) + "/ssq.txt");
+        work_set.clear(false);
+        std::string line;
+        while (std::getline(in, line)) {
+            std::istringstream fields(line);
+            int32_t v = 0;
+            if (!(fields >> v)) continue;
+            work_set.append();
+            work_set.set_field(0, v);
+            for (int i = 1; i <= 7 && (fields >> v); ++i) work_set.set_field(i, v);
+        }
+        work_set.post();
+        work_main_count = 6;
+        work_extra_count = 1;
+        main_min = 1;
+        main_max = 33;
+        type_extra_max = 16;
+        build_zone_tables();
+        return work_set.record_count();
+    }();
+    return rows;
+}
+
+// Time per evaluation (seconds with an SI prefix: "151n" is 151 ns).
+void report_per_evaluation(benchmark::State& state, int64_t evaluations_per_iteration) {
+    state.SetItemsProcessed(state.iterations() * evaluations_per_iteration);
+    state.counters["time/eval"] = benchmark::Counter(static_cast<double>(evaluations_per_iteration),
+                                                     benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
+}
+
+void BM_all_fixed_codes_full_history(benchmark::State& state) {
+    const int32_t rows = load_double_colour_ball();
+    const auto codes = fixed_indicators();
+    // One untimed pass, counting what it allocates.
+    const int64_t allocations_before = allocations.load();
+    for (int32_t r = 1; r <= rows; ++r) {
+        work_set.set_rec_no(r);
+        for (const fixed_indicator& entry : codes) benchmark::DoNotOptimize(get_zb_value(entry.code));
+    }
+    state.counters["allocations/pass"] = static_cast<double>(allocations.load() - allocations_before);
+    for (auto _ : state) {
+        for (int32_t r = 1; r <= rows; ++r) {
+            work_set.set_rec_no(r);
+            for (const fixed_indicator& entry : codes) benchmark::DoNotOptimize(get_zb_value(entry.code));
+        }
+    }
+    report_per_evaluation(state, static_cast<int64_t>(rows) * static_cast<int64_t>(codes.size()));
+}
+BENCHMARK(BM_all_fixed_codes_full_history)->Unit(benchmark::kMillisecond);
+
+// The codes that read the current draw only (no walk over earlier draws), by code and directly.
+std::vector<std::string_view> current_draw_codes() {
+    std::vector<std::string_view> out;
+    for (const fixed_indicator& entry : fixed_indicators()) {
+        const std::string_view c = entry.code;
+        const bool walks = c.ends_with("yl") || c.ends_with("ylzf") || c.ends_with("zf") || c.ends_with("_toall") ||
+                           c.find("lwr") != std::string_view::npos || c == "z_ylhz" || c == "z_cmgs" ||
+                           c == "z_nmzs" || c == "z_pd" || c == "f_pd";
+        if (!walks) out.push_back(c);
+    }
+    return out;
+}
+
+void BM_current_draw_codes_by_code(benchmark::State& state) {
+    const int32_t rows = load_double_colour_ball();
+    const std::vector<std::string_view> codes = current_draw_codes();
+    for (auto _ : state) {
+        for (int32_t r = 1; r <= rows; ++r) {
+            work_set.set_rec_no(r);
+            for (std::string_view c : codes) benchmark::DoNotOptimize(get_zb_value(c));
+        }
+    }
+    report_per_evaluation(state, static_cast<int64_t>(rows) * static_cast<int64_t>(codes.size()));
+}
+BENCHMARK(BM_current_draw_codes_by_code)->Unit(benchmark::kMillisecond);
+
+void BM_current_draw_codes_direct(benchmark::State& state) {
+    const int32_t rows = load_double_colour_ball();
+    std::vector<indicator_fn> fns;
+    for (std::string_view c : current_draw_codes()) fns.push_back(find_fixed_indicator(c));
+    for (auto _ : state) {
+        for (int32_t r = 1; r <= rows; ++r) {
+            work_set.set_rec_no(r);
+            for (indicator_fn f : fns) benchmark::DoNotOptimize(f());
+        }
+    }
+    report_per_evaluation(state, static_cast<int64_t>(rows) * static_cast<int64_t>(fns.size()));
+}
+BENCHMARK(BM_current_draw_codes_direct)->Unit(benchmark::kMillisecond);
+
+void BM_code_lookup_only(benchmark::State& state) {
+    const auto codes = fixed_indicators();
+    for (auto _ : state) {
+        for (const fixed_indicator& entry : codes) benchmark::DoNotOptimize(find_fixed_indicator(entry.code));
+    }
+    report_per_evaluation(state, static_cast<int64_t>(codes.size()));
+}
+BENCHMARK(BM_code_lookup_only);
+
+void BM_family_full_history(benchmark::State& state, const char* code) {
+    const int32_t rows = load_double_colour_ball();
+    for (auto _ : state) {
+        for (int32_t r = 1; r <= rows; ++r) {
+            work_set.set_rec_no(r);
+            benchmark::DoNotOptimize(get_zb_value(code));
+        }
+    }
+    report_per_evaluation(state, rows);
+}
+BENCHMARK_CAPTURE(BM_family_full_history, c_cz_1, "c_cz_1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_family_full_history, c_fq_0_4_2, "c_fq_0_4_2")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_family_full_history, c_ylz_0_0_5, "c_ylz_0_0_5")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_family_full_history, c_lwr_30_2_4, "c_lwr_30_2_4")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_family_full_history, c_same_0_10_2, "c_same_0_10_2")->Unit(benchmark::kMillisecond);
+
+}  // namespace
