@@ -1,0 +1,72 @@
+// The prediction-formula interpreter over the whole 双色球 history: one calculation per draw, in ns
+// per draw, as the baseline for any later cache (its results and messages must stay identical).
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/draw_tables.h"
+#include "core/lottery_types.h"
+#include "formula/tgs.h"
+
+namespace {
+
+// work_set := the 双色球 history as a 6 + 1 working set.
+int32_t load_history() {
+    static const int32_t rows = [] {
+        std::ifstream in(std::string(ORVANTA_SHARED_DATA) + "/ssq.txt");
+        std::string line;
+        work_set.clear(false);
+        while (std::getline(in, line)) {
+            std::istringstream fields(line);
+            int32_t v;
+            int i = 0;
+            if (!(fields >> v)) continue;
+            work_set.append();
+            work_set.set_field(i++, v);
+            while (fields >> v) work_set.set_field(i++, v);
+        }
+        work_set.post();
+        return work_set.record_count();
+    }();
+    work_main_count = 6;
+    work_extra_count = 1;
+    main_min = 1;
+    main_max = 33;
+    install_tgs_formula_hook();
+    return rows;
+}
+
+void run_over_history(benchmark::State& state, const char* formula) {
+    const int32_t rows = load_history();
+    if (rows == 0) {
+        state.SkipWithError("no history in ssq.txt");
+        return;
+    }
+    int64_t failures = 0;
+    for (auto _ : state) {
+        for (int32_t row = 1; row <= rows; ++row) {
+            work_set.set_rec_no(row);
+            int32_t v = 0;
+            if (!formula_calc.calc(formula, v)) ++failures;
+            benchmark::DoNotOptimize(v);
+        }
+    }
+    if (failures > 0) state.SkipWithError(formula_calc.errmsg.c_str());
+    state.SetItemsProcessed(state.iterations() * rows);
+    state.counters["per_draw"] = benchmark::Counter(static_cast<double>(state.iterations() * rows),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_back_reference(benchmark::State& state) { run_over_history(state, "[-1]z_hz+z_hz"); }
+void BM_left_to_right(benchmark::State& state) { run_over_history(state, "z_hz-100*2+z_num1"); }
+void BM_function_call(benchmark::State& state) { run_over_history(state, "max(z_hz,[-1]z_hz)-ref(z_hz,2)"); }
+void BM_omission(benchmark::State& state) { run_over_history(state, "getylz(z_hz%10)"); }
+
+}  // namespace
+
+BENCHMARK(BM_back_reference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_left_to_right)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_function_call)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_omission)->Unit(benchmark::kMillisecond);
