@@ -10,6 +10,8 @@
 #include "platform/messages.h"
 #include "core/work_set_rebuild.h"
 #include "core/zones.h"
+#include "formula/operator_priorities.h"
+#include "formula/tgs.h"
 #include "shell/shutdown.h"
 #include "shell/startup.h"
 
@@ -27,6 +29,12 @@ void wire_core_steps(startup_sequence& startup, shutdown_sequence& shutdown) {
                                               },
                                               [] { save_own_indicator_sets_if_changed(); }};
 
+    // The compiler and the interpreter are globals; start-up fills the operator table and lets the
+    // formula-based indicator families evaluate through the interpreter.
+    startup.create_formula_engines = [] {
+        fill_operator_priorities();
+        install_tgs_formula_hook();
+    };
     startup.apply_current_type = [] {
         cur_lottery_type = cpdatainfo.b_cur_cpindex;  // the loader keeps it within 0..20
         set_zone_labels();
@@ -61,7 +69,6 @@ void wire_core_steps(startup_sequence& startup, shutdown_sequence& shutdown) {
     //           with load/save_alarm_calc),
     //           vergrid_default (load/save_vergrid_default), control_ini (load/save_control_ini),
     //           predict_xml and zhgl_xml (save hooks; their pages mark them loaded).
-    //   startup: create_formula_engines (operator_priorities, formula_compiler, formula_calc).
     //   shutdown: save_exit_conditions (the combination window's "exitset.zh"); release_stores
     //           also empties the property tables, mlszh_schemes, alarm_list and
     //           alarm_history once they exist.
