@@ -13,32 +13,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/allocation_counter.h"
+#include "support/ssq_history.h"
 #include "core/draw_tables.h"
 #include "core/lottery_types.h"
 #include "formula/operator_priorities.h"
 #include "formula/tmycompiler.h"
-
-namespace {
-std::atomic<int64_t> allocations{0};
-}
-
-// The replacements pair malloc with free; GCC cannot see that and warns.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -55,31 +35,10 @@ const char* const formulas[] = {
     "z_ylhz>50",  // walks back over the history for each main number
 };
 
-// Fills work_set from the history text (issue, six main numbers, one extra) as a 6 + 1 game.
+// work_set := the 双色球 history, with the operator table filled for compiling.
 void load_ssq() {
-    static bool loaded = false;
-    if (loaded) return;
-    std::ifstream in(std::string(ORVANTA_SHARED_DATA) + "/ssq.txt");
-    if (!in) throw std::runtime_error("ssq.txt not found in " ORVANTA_SHARED_DATA);
-    work_main_count = 6;
-    work_extra_count = 1;
-    main_min = 1;
-    main_max = 33;
-    work_set.clear(false);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        int32_t v = 0;
-        int f = 0;
-        if (!(fields >> v)) continue;
-        work_set.append();
-        do work_set.set_field(f++, v);
-        while (f <= 7 && fields >> v);
-    }
-    work_set.post();
-    work_set.last();
+    load_ssq_work_set();
     fill_operator_priorities();
-    loaded = true;
 }
 
 void bm_evaluate_over_history(benchmark::State& state) {
@@ -93,7 +52,7 @@ void bm_evaluate_over_history(benchmark::State& state) {
     }
     const int32_t draws = work_set.record_count();
     int64_t sum = 0;
-    const int64_t before = allocations.load();
+    const int64_t before = allocation_count.load();
     for (auto _ : state) {
         for (int32_t r = 1; r <= draws; ++r) {
             work_set.set_rec_no(r);
@@ -101,7 +60,7 @@ void bm_evaluate_over_history(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(sum);
     }
-    const int64_t allocated = allocations.load() - before;
+    const int64_t allocated = allocation_count.load() - before;
     state.counters["draws"] = draws;
     state.counters["allocs"] = static_cast<double>(allocated);
     state.counters["per_draw"] = benchmark::Counter(

@@ -12,52 +12,21 @@
 #include <string_view>
 #include <vector>
 
+#include "support/allocation_counter.h"
+#include "support/ssq_history.h"
 #include "core/draw_tables.h"
 #include "core/indicator_codes.h"
 #include "core/indicators_sums.h"
 #include "core/lottery_types.h"
 #include "core/zones.h"
 
-// Counts heap allocations, to show that evaluating a fixed code allocates nothing.
-namespace {
-std::atomic<int64_t> allocations{0};
-}
-
-// The replacement pair uses malloc and free on purpose; GCC cannot see that they match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-// Fills work_set with the 双色球 history (6 main numbers of 1..33, 1 extra of 1..16) once.
+// work_set := the 双色球 history with the zone tables of its main range.
 int32_t load_double_colour_ball() {
-    static const int32_t rows = [] {
-        std::ifstream in(std::string(ORVANTA_SHARED_DATA) + "/ssq.txt");
-        work_set.clear(false);
-        std::string line;
-        while (std::getline(in, line)) {
-            std::istringstream fields(line);
-            int32_t v = 0;
-            if (!(fields >> v)) continue;
-            work_set.append();
-            work_set.set_field(0, v);
-            for (int i = 1; i <= 7 && (fields >> v); ++i) work_set.set_field(i, v);
-        }
-        work_set.post();
-        work_main_count = 6;
-        work_extra_count = 1;
-        main_min = 1;
-        main_max = 33;
-        type_extra_max = 16;
-        build_zone_tables();
-        return work_set.record_count();
-    }();
+    const int32_t rows = load_ssq_work_set();
+    build_zone_tables();
     return rows;
 }
 
@@ -73,12 +42,12 @@ void BM_all_fixed_codes_full_history(benchmark::State& state) {
     const int32_t rows = load_double_colour_ball();
     const auto codes = fixed_indicators();
     // One untimed pass, counting what it allocates.
-    const int64_t allocations_before = allocations.load();
+    const int64_t allocations_before = allocation_count.load();
     for (int32_t r = 1; r <= rows; ++r) {
         work_set.set_rec_no(r);
         for (const fixed_indicator& entry : codes) benchmark::DoNotOptimize(get_zb_value(entry.code));
     }
-    state.counters["allocations/pass"] = static_cast<double>(allocations.load() - allocations_before);
+    state.counters["allocations/pass"] = static_cast<double>(allocation_count.load() - allocations_before);
     for (auto _ : state) {
         for (int32_t r = 1; r <= rows; ++r) {
             work_set.set_rec_no(r);

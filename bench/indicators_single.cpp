@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ssq_history.h"
 #include "core/draw_tables.h"
 #include "core/indicators_counts.h"
 #include "core/indicators_gaps.h"
@@ -35,28 +36,10 @@ const named_indicator indicators[] = {
     ZB(z_c4y1), ZB(z_c4y2), ZB(z_c4y3), ZB(z_c5y0), ZB(z_c5y1), ZB(z_c5y2), ZB(z_c5y3), ZB(z_c5y4),
     ZB(z_3fq_1qgs), ZB(z_3fq_2qgs), ZB(z_3fq_3qgs)};
 
-// Fills work_set with the 双色球 history (6 main numbers of 1..33, 1 extra) once.
+// work_set := the 双色球 history with the zone tables of its main range.
 int32_t load_double_colour_ball() {
-    static const int32_t rows = [] {
-        std::ifstream in(std::string(ORVANTA_SHARED_DATA) + "/ssq.txt");
-        work_set.clear(false);
-        std::string line;
-        while (std::getline(in, line)) {
-            std::istringstream fields(line);
-            int32_t v = 0;
-            if (!(fields >> v)) continue;
-            work_set.append();
-            work_set.edit();
-            work_set.set_field(0, v);
-            for (int i = 1; i <= 7 && (fields >> v); ++i) work_set.set_field(i, v);
-        }
-        work_main_count = 6;
-        work_extra_count = 1;
-        main_min = 1;
-        main_max = 33;
-        build_zone_tables();
-        return work_set.record_count();
-    }();
+    const int32_t rows = load_ssq_work_set();
+    build_zone_tables();
     return rows;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ssq_history.h"
 #include "core/cold_hot.h"
 #include "core/draw_tables.h"
 #include "core/indicators_omission.h"
@@ -51,29 +52,9 @@ const std::vector<named_indicator> walking{
     {"z_whlwr_wmgs_1", zb_z_whlwr_wmgs_1},     {"z_whlwr_rmgs_1", zb_z_whlwr_rmgs_1},
 };
 
-// work_set := the 双色球 history as a 6 + 1 working set with the default cold/warm/hot rules.
+// work_set := the 双色球 history with the default cold/warm/hot rules.
 int32_t load_history() {
-    static int32_t rows = [] {
-        std::ifstream in(std::string(ORVANTA_SHARED_DATA) + "/ssq.txt");
-        std::string line;
-        work_set.clear(false);
-        while (std::getline(in, line)) {
-            std::istringstream fields(line);
-            int32_t v;
-            int i = 0;
-            if (!(fields >> v)) continue;
-            work_set.append();
-            work_set.set_field(i++, v);
-            while (fields >> v) work_set.set_field(i++, v);
-        }
-        work_set.post();
-        return work_set.record_count();
-    }();
-    work_main_count = 6;
-    work_extra_count = 1;
-    main_min = 1;
-    main_max = 33;
-    type_extra_max = 16;
+    const int32_t rows = load_ssq_work_set();
     lwr_main_set = lwr_main_default;
     lwr_tail_set = lwr_tail_default;
     return rows;

@@ -6,34 +6,16 @@
 #include <sstream>
 #include <string>
 
+#include "support/ssq_history.h"
 #include "core/draw_tables.h"
 #include "core/lottery_types.h"
 #include "formula/tgs.h"
 
 namespace {
 
-// work_set := the 双色球 history as a 6 + 1 working set.
+// work_set := the 双色球 history; the interpreter serves the formula-based families.
 int32_t load_history() {
-    static const int32_t rows = [] {
-        std::ifstream in(std::string(ORVANTA_SHARED_DATA) + "/ssq.txt");
-        std::string line;
-        work_set.clear(false);
-        while (std::getline(in, line)) {
-            std::istringstream fields(line);
-            int32_t v;
-            int i = 0;
-            if (!(fields >> v)) continue;
-            work_set.append();
-            work_set.set_field(i++, v);
-            while (fields >> v) work_set.set_field(i++, v);
-        }
-        work_set.post();
-        return work_set.record_count();
-    }();
-    work_main_count = 6;
-    work_extra_count = 1;
-    main_min = 1;
-    main_max = 33;
+    const int32_t rows = load_ssq_work_set();
     install_tgs_formula_hook();
     return rows;
 }

@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/ssq_history.h"
 #include "core/draw_tables.h"
 #include "formula/operator_nodes.h"
 #include "formula/tbtreenode.h"
@@ -23,23 +24,7 @@ int32_t zb_bench_sum() {
 
 int32_t zb_bench_extra() { return active_work_set().get_field(7); }
 
-// Fills work_set from the history text: field 0 the issue, fields 1..7 the numbers.
-void load_ssq() {
-    std::ifstream in(std::string(ORVANTA_SHARED_DATA) + "/ssq.txt");
-    if (!in) throw std::runtime_error("ssq.txt not found in " ORVANTA_SHARED_DATA);
-    work_set.clear(false);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        int32_t v = 0;
-        int f = 0;
-        if (!(fields >> v)) continue;
-        work_set.append();
-        do work_set.set_field(f++, v);
-        while (f <= 7 && fields >> v);
-    }
-    work_set.post();
-}
+void load_ssq() { fill_with_ssq_history(work_set); }
 
 tnode_cell num(int32_t v) { return create_constant(v); }
 tnode_cell op(char c, tnode_cell l, tnode_cell r) { return make_operator_node(c, std::move(l), std::move(r)); }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/ssq_history.h"
 #include "core/draw_tables.h"
 #include "core/lottery_types.h"
 #include "core/settings.h"
@@ -11,24 +12,16 @@
 
 namespace {
 
+// base_set := the 双色球 history of type 0, analysed with the positions 123456+7.
 void load_history() {
-    static bool loaded = false;
-    if (loaded) return;
-    loaded = true;
-    cur_lottery_type = 0;
-    apply_cur_lottery_type();
-    std::ifstream in(std::string(ORVANTA_SHARED_DATA) + "/ssq.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        int32_t v;
-        if (!(fields >> v)) continue;
-        base_set.append();
-        base_set.set_field(0, v);
-        for (int f = 1; fields >> v; ++f) base_set.set_field(f, v);
-    }
-    base_set.post();
-    cpdatainfo.types[0].str_playway_site = "123456+7";
+    static const bool loaded = [] {
+        cur_lottery_type = 0;
+        apply_cur_lottery_type();
+        fill_with_ssq_history(base_set);
+        cpdatainfo.types[0].str_playway_site = "123456+7";
+        return true;
+    }();
+    (void)loaded;
 }
 
 void rebuild(benchmark::State& state) {
