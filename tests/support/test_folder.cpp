@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <unistd.h>
 
 #include "platform/app_dir.h"
@@ -11,6 +12,8 @@ std::string shared_data_path(const std::string& name) { return std::string(ORVAN
 
 std::vector<parsed_draw> read_history_text(const std::string& name) {
     std::ifstream in(shared_data_path(name));
+    // Without the shared data folder every history test would fail obscurely; say why at once.
+    if (!in) throw std::runtime_error("draw history not found: " + shared_data_path(name));
     std::vector<parsed_draw> out;
     std::string line;
     while (std::getline(in, line)) {
