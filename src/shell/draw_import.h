@@ -1,0 +1,69 @@
+#pragma once
+// Draw text files: one draw per line, the issue and then the numbers as whitespace-separated
+// integers; anything after the numbers is ignored. GBK on disk; LF or CRLF line ends.
+//
+// The whole file is read and checked before base_set changes: a replacing import keeps the old
+// history when any line is bad, an appending one adds the lines before the bad one.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/t_s_dm.h"
+
+enum class import_mode { append, replace };
+
+// What one line must hold: the issue, main_count main numbers and, when extra_in_file, extra_count
+// extra numbers, each within its range. Without extra numbers in the file the first extra number
+// of each draw becomes 1 (when the type has extra numbers).
+struct draw_line_layout {
+    int main_count = 6;
+    int extra_count = 1;
+    bool extra_in_file = true;
+    int main_low = 1, main_high = 33;
+    int extra_low = 1, extra_high = 16;
+};
+
+// The layout of the current lottery type.
+draw_line_layout current_draw_line_layout(bool extra_in_file);
+
+struct parsed_draw_line {
+    int32_t issue = 0;
+    std::vector<int32_t> numbers;  // fields 1.. of the draw
+};
+
+struct draw_parse_result {
+    std::vector<parsed_draw_line> draws;  // the good lines before the first bad one
+    int error_line = 0;                   // 1-based; 0 = the file was read whole
+    std::string error;                    // what is wrong with that line, e.g. "号码不足7个"
+    bool ok() const { return error_line == 0; }
+};
+
+// Reads draws line by line. Blank lines are skipped; an issue of 0 ends the reading.
+draw_parse_result parse_draw_text(std::string_view gbk_text, const draw_line_layout& layout);
+
+struct draw_import_result {
+    int added = 0;      // rows appended to the table
+    int skipped = 0;    // lines skipped because their issue was stored already (append mode)
+    bool complete = true;
+    std::string error;  // the message shown when not complete
+};
+
+// Applies parsed draws to the table: replace mode swaps the whole history for them (only when the
+// parse was complete), append mode adds the issues not stored yet. The table stays sorted by issue
+// in memory; nothing is written. The message for a bad line names the line.
+draw_import_result apply_draw_import(t_s_dm& table, const draw_parse_result& parsed, import_mode mode);
+
+// Reads the file at path and applies it to base_set for the current lottery type, without asking
+// anything and without showing messages. For command-line preparation of a program folder.
+// Raises io_error when the file cannot be read.
+draw_import_result import_draw_file(const std::string& path, import_mode mode, bool extra_in_file);
+
+// import_draw_file, then posts base_set (sorted, written to its history file) when something was
+// added or the history was replaced. The caller has set app_dir, loaded the lottery types, applied
+// the current type and opened base_set on history_file_name(cur_lottery_type).
+draw_import_result import_draw_file_and_post(const std::string& path, import_mode mode, bool extra_in_file);
+
+// Keeps a table's rows in ascending issue order (stable) without writing its file, so key
+// searches by issue keep working between posts.
+void sort_rows_by_issue(t_s_dm& table);

@@ -1,0 +1,371 @@
+#include "shell/ui/tf_gxsjq.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "core/draw_tables.h"
+#include "core/lottery_types.h"
+#include "core/settings.h"
+#include "core/work_set_rebuild.h"
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "shell/draw_maintenance.h"
+#include "shell/draw_maintenance_texts.h"
+#include "shell/ui/tf_addsj.h"
+#include "shell/ui/tf_main.h"
+#include "shell/ui/tf_xgzh.h"
+
+namespace {
+const QColor header_colour(255, 203, 179);
+const QColor row_number_colour(251, 232, 210);
+const QColor cell_colour(206, 255, 255);
+QString q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+// ---- grid model and painting ----
+
+int draw_grid_model::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+int draw_grid_model::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(headers_.size());
+}
+
+QVariant draw_grid_model::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    switch (role) {
+    case Qt::DisplayRole: return q(draw_grid_text(index.row() + 1, index.column()));
+    case Qt::BackgroundRole: return index.column() == 0 ? row_number_colour : cell_colour;
+    case Qt::ForegroundRole: return index.column() == 0 ? QColor(Qt::blue) : QColor(Qt::black);
+    case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignTop);
+    default: return {};
+    }
+}
+
+QVariant draw_grid_model::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal) return {};
+    if (role == Qt::DisplayRole) return headers_.value(section);
+    if (role == Qt::BackgroundRole) return header_colour;
+    if (role == Qt::ForegroundRole) return QColor(Qt::black);
+    return {};
+}
+
+void draw_grid_model::refill() {
+    beginResetModel();
+    headers_.clear();
+    for (const auto& h : draw_grid_headers()) headers_ << q(h);
+    rows_ = base_set.record_count();
+    endResetModel();
+}
+
+void draw_grid_delegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    painter->save();
+    painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QColor>());
+    painter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
+    painter->setFont(option.font);
+    painter->drawText(option.rect.adjusted(0, 4, 0, 0), Qt::AlignHCenter | Qt::AlignTop, index.data().toString());
+    if (option.state & QStyle::State_Selected) {  // the current row stays visible on the fixed colours
+        painter->setPen(QPen(Qt::darkGray, 1, Qt::DotLine));
+        painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+    }
+    painter->restore();
+}
+
+// ---- the window ----
+
+Tf_gxsjq::Tf_gxsjq(QWidget* owner) : shared_dialog(owner) {
+    setObjectName("f_gxsjq");
+    setWindowTitle(draw_texts::window_caption);
+    resize(900, 600);
+    const auto button = [this](const char* caption, const char* name) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        return b;
+    };
+
+    sg_sjk = new QTableView(this);
+    sg_sjk->setObjectName("sg_sjk");
+    grid_model = new draw_grid_model(sg_sjk);
+    sg_sjk->setModel(grid_model);
+    sg_sjk->setItemDelegate(new draw_grid_delegate(sg_sjk));
+    sg_sjk->verticalHeader()->hide();
+    sg_sjk->setSelectionBehavior(QAbstractItemView::SelectRows);
+    sg_sjk->setSelectionMode(QAbstractItemView::SingleSelection);
+    sg_sjk->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sg_sjk->horizontalHeader()->setStyleSheet(
+        "QHeaderView::section { background-color: rgb(255, 203, 179); color: black; }");
+
+    GroupBox2 = new QGroupBox("数据添加", this);
+    GroupBox2->setObjectName("GroupBox2");
+    GroupBox2->installEventFilter(this);
+    l_qs = new QLabel("期数", GroupBox2);
+    l_qs->setObjectName("l_qs");
+    e_qs = new QLineEdit(GroupBox2);
+    e_qs->setObjectName("e_qs");
+    set_edit_mask(e_qs, "!9999999;1;_");
+    l_zh = new QLabel(GroupBox2);
+    l_zh->setObjectName("l_zh");
+    e_zh = new QLineEdit(GroupBox2);
+    e_zh->setObjectName("e_zh");
+    l_spec = new QLabel(GroupBox2);
+    l_spec->setObjectName("l_spec");
+    e_spec = new QLineEdit(GroupBox2);
+    e_spec->setObjectName("e_spec");
+    dt_date = new QDateTimeEdit(GroupBox2);
+    dt_date->setObjectName("dt_date");
+    dt_date->hide();
+    Button2 = button("添加", "Button2");
+    b_picadd = button("图形化添加", "b_picadd");
+    b_picadd->hide();
+    auto* add_row = new QHBoxLayout(GroupBox2);
+    for (QLabel* l : {l_qs, l_zh, l_spec}) l->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    for (QWidget* w : std::initializer_list<QWidget*>{l_qs, e_qs, l_zh, e_zh, l_spec, e_spec}) add_row->addWidget(w);
+    add_row->addWidget(Button2);
+    add_row->addWidget(b_picadd);
+    add_row->addStretch();
+
+    gb_update = new QGroupBox("更新设置", this);
+    gb_update->setObjectName("gb_update");
+    gb_update->hide();
+    cb_gxsjq_limit = new QCheckBox("当超过", gb_update);
+    cb_gxsjq_limit->setObjectName("cb_gxsjq_limit");
+    const auto count_box = [this](const char* name) {
+        auto* s = new QSpinBox(gb_update);
+        s->setObjectName(name);
+        s->setRange(1, 30000);
+        return s;
+    };
+    e_over_qs = count_box("e_over_qs");
+    e_over_qs->setValue(5000);
+    e_retain_qs = count_box("e_retain_qs");
+    e_retain_qs->setValue(500);
+    cb_gxsjq_overjq = new QCheckBox("与原有数据发生交集时，用下载数据进行覆盖", gb_update);
+    cb_gxsjq_overjq->setObjectName("cb_gxsjq_overjq");
+    auto* limits = new QHBoxLayout(gb_update);
+    limits->addWidget(cb_gxsjq_limit);
+    limits->addWidget(e_over_qs);
+    limits->addWidget(new QLabel("期，只保留", gb_update));
+    limits->addWidget(e_retain_qs);
+    limits->addWidget(new QLabel("期", gb_update));
+    limits->addWidget(cb_gxsjq_overjq);
+    limits->addStretch();
+
+    b_modify = button("修改", "b_modify");
+    b_delete = button("删除", "b_delete");
+    Button4 = button("清空", "Button4");
+    b_adddr = button("追加导入", "b_adddr");
+    b_adddr2 = button("覆盖导入", "b_adddr2");
+    b_dc = button("导出", "b_dc");
+    b_server1 = button("在线更新", "b_server1");
+    b_return = button("返回", "b_return");
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {b_modify, b_delete, Button4, b_adddr, b_adddr2, b_dc, b_server1}) buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(b_return);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(sg_sjk, 1);
+    layout->addWidget(GroupBox2);
+    layout->addWidget(gb_update);
+    layout->addLayout(buttons);
+
+    connect(Button2, &QPushButton::clicked, this, &Tf_gxsjq::Button2Click);
+    connect(b_picadd, &QPushButton::clicked, this, &Tf_gxsjq::b_picaddClick);
+    connect(b_modify, &QPushButton::clicked, this, &Tf_gxsjq::b_modifyClick);
+    connect(b_delete, &QPushButton::clicked, this, &Tf_gxsjq::b_deleteClick);
+    connect(Button4, &QPushButton::clicked, this, &Tf_gxsjq::Button4Click);
+    connect(b_adddr, &QPushButton::clicked, this, [this] { b_adddrClick(false); });
+    connect(b_adddr2, &QPushButton::clicked, this, [this] { b_adddrClick(true); });
+    connect(b_dc, &QPushButton::clicked, this, &Tf_gxsjq::b_dcClick);
+    connect(b_server1, &QPushButton::clicked, this, &Tf_gxsjq::b_server1Click);
+    connect(b_return, &QPushButton::clicked, this, &Tf_gxsjq::b_returnClick);
+    connect(cb_gxsjq_limit, &QCheckBox::clicked, this, &Tf_gxsjq::cb_gxsjq_limitClick);
+    connect(cb_gxsjq_overjq, &QCheckBox::clicked, this, &Tf_gxsjq::cb_gxsjq_overjqClick);
+}
+
+// Errors of a command (a number that is no integer, a file that cannot be written) go to the user.
+template <class F>
+void Tf_gxsjq::guarded(F&& f) {
+    try {
+        f();
+    } catch (const orvanta_error& e) {
+        show_message(e.what());
+    }
+}
+
+void Tf_gxsjq::showEvent(QShowEvent* event) {
+    FormShow();
+    shared_dialog::showEvent(event);
+}
+
+void Tf_gxsjq::FormShow() {
+    history_changed = false;
+    const tgxsjq& g = cpdatainfo.types.at(cur_lottery_type).gxsjq;
+    cb_gxsjq_limit->setChecked(g.b_gxsjq_limit == 1);
+    if (g.b_gxsjq_limit == 1) {
+        e_over_qs->setValue(g.i_gxsjq_over_qs);
+        e_retain_qs->setValue(g.i_gxsjq_retain_qs);
+    }
+    cb_gxsjq_limitClick();
+    cb_gxsjq_overjq->setChecked(g.b_gxsjq_overjq == 1);
+
+    set_edit_mask(e_zh, main_entry_mask());
+    set_edit_mask(e_spec, extra_entry_mask());
+    l_zh->setText(q(current_main_label()));
+    l_spec->setText(q(current_extra_label()));
+    l_spec->setVisible(type_extra_count > 0);
+    e_spec->setVisible(type_extra_count > 0);
+    dt_date->setDateTime(QDateTime::currentDateTime());
+    filldrawgrid();
+}
+
+void Tf_gxsjq::filldrawgrid() {
+    grid_model->refill();
+    const int width = QFontMetrics(sg_sjk->font()).horizontalAdvance(QStringLiteral(" 红号一 ")) + 8;
+    for (int c = 2; c < grid_model->columnCount(); ++c) sg_sjk->setColumnWidth(c, width);
+    const int last = grid_model->rowCount() - 1;
+    if (last >= 0) {
+        sg_sjk->setCurrentIndex(grid_model->index(last, 1));
+        sg_sjk->scrollToBottom();
+    }
+}
+
+int Tf_gxsjq::selected_grid_row() const {
+    const QModelIndex i = sg_sjk->currentIndex();
+    return i.isValid() ? i.row() + 1 : 0;
+}
+
+void Tf_gxsjq::Button2Click() {
+    guarded([this] {
+        const draw_entry_text entry{e_qs->text().toStdString(), e_zh->text().toStdString(),
+                                    e_spec->text().toStdString()};
+        const std::string when = dt_date->dateTime().toString("yyyy-MM-dd hh:mm:ss").toStdString();
+        const add_outcome r = add_typed_draw(entry, when);
+        if (r == add_outcome::refused) return;
+        if (r == add_outcome::added) history_changed = true;
+        e_qs->clear();
+        e_zh->clear();
+        e_spec->clear();
+        filldrawgrid();
+    });
+}
+
+void Tf_gxsjq::b_modifyClick() {
+    guarded([this] {
+        const int row = selected_grid_row();
+        const auto entry = draw_entry_of_row(row);
+        if (!entry) return;
+        Tf_xgzh* x = f_xgzh();
+        set_edit_mask(x->e_zh, number_list_mask(type_main_count));
+        set_edit_mask(x->e_spec, number_list_mask(std::max(type_extra_count, 1)));
+        x->e_qs->setText(q(entry->issue));
+        x->e_zh->setText(q(entry->main));
+        x->e_spec->setText(q(entry->extra));
+        x->setWindowTitle(draw_texts::change_caption);
+        x->l_qs->setVisible(true);
+        x->e_qs->setVisible(true);
+        x->l_spec->setVisible(type_extra_count > 0);
+        x->e_spec->setVisible(type_extra_count > 0);
+        if (x->exec() != modal_result_ok) return;
+        const draw_entry_text typed{x->e_qs->text().toStdString(), x->e_zh->text().toStdString(),
+                                    x->e_spec->text().toStdString()};
+        if (!change_draw(row, typed)) return;
+        history_changed = true;
+        x->e_qs->clear();
+        x->e_zh->clear();
+        x->e_spec->clear();
+        filldrawgrid();
+    });
+}
+
+void Tf_gxsjq::b_deleteClick() {
+    guarded([this] {
+        if (!delete_draw(selected_grid_row())) return;
+        history_changed = true;
+        filldrawgrid();
+    });
+}
+
+void Tf_gxsjq::Button4Click() {
+    guarded([this] {
+        if (!clear_draws()) return;
+        history_changed = true;
+        filldrawgrid();
+    });
+}
+
+void Tf_gxsjq::b_adddrClick(bool replace) {
+    guarded([this, replace] {
+        if (import_draws_command(replace ? import_mode::replace : import_mode::append)) history_changed = true;
+        filldrawgrid();
+    });
+}
+
+void Tf_gxsjq::b_dcClick() {
+    guarded([] { export_draws_command(); });
+}
+
+void Tf_gxsjq::b_picaddClick() {
+    Tf_addsj* d = f_addsj();
+    d->mode = 0;
+    if (d->exec() == modal_result_ok) history_changed = true;
+    filldrawgrid();
+}
+
+void Tf_gxsjq::GroupBox2DblClick() { b_picadd->setVisible(true); }
+
+void Tf_gxsjq::cb_gxsjq_limitClick() {
+    const bool on = cb_gxsjq_limit->isChecked();
+    e_over_qs->setEnabled(on);
+    e_retain_qs->setEnabled(on);
+    set_gxsjq_limit(on, e_over_qs->value(), e_retain_qs->value());
+}
+
+void Tf_gxsjq::cb_gxsjq_overjqClick() { set_gxsjq_overjq(cb_gxsjq_overjq->isChecked()); }
+
+void Tf_gxsjq::done(int result) {
+    // Every close rebuilds the working set, whether or not the history changed.
+    guarded([this] {
+        if (rebuild) {
+            rebuild();
+        } else {
+            rebuild_work_set();
+        }
+    });
+    shared_dialog::done(result);
+}
+
+bool Tf_gxsjq::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == GroupBox2 && event->type() == QEvent::MouseButtonDblClick) GroupBox2DblClick();
+    return shared_dialog::eventFilter(watched, event);
+}
+
+Tf_gxsjq* f_gxsjq() { return shared_instance<Tf_gxsjq>(); }
+
+bool open_draw_maintenance(Tf_main& main) {
+    Tf_gxsjq* w = f_gxsjq();
+    if (main.startup().rebuild_work_set) w->rebuild = main.startup().rebuild_work_set;
+    w->exec();
+    return w->history_changed;
+}
+
+void install_draw_maintenance(Tf_main& main) {
+    main.hooks.refill_draw_grid = [] { f_gxsjq()->b_server1Click(); };
+}
+
+void close_draw_maintenance_if_visible() {
+    Tf_gxsjq* w = f_gxsjq();
+    if (w->isVisible()) w->done(modal_result_ok);
+}

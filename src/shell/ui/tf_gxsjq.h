@@ -1,0 +1,120 @@
+#pragma once
+// The draw maintenance window "更新数据库": the grid of the stored draws of the current type,
+// adding a typed draw, changing, deleting and clearing draws, importing and exporting text files,
+// and the history-limit options. Closing it rebuilds the working draw set.
+#include <QAbstractTableModel>
+#include <QStyledItemDelegate>
+#include <functional>
+
+#include "shell/ui/shared_dialog.h"
+
+class QCheckBox;
+class QDateTimeEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTableView;
+class Tf_main;
+
+// The grid's rows: base_set as it stands, read without moving its cursor.
+class draw_grid_model final : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // Takes the table and the headers of the current type again.
+    void refill();
+
+private:
+    QStringList headers_;
+    int rows_ = 0;
+};
+
+// Cell painting: row-number column and number cells on their own colours, text centred 4 pixels
+// below the cell's top.
+class draw_grid_delegate final : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+class Tf_gxsjq final : public shared_dialog {
+    Q_OBJECT
+public:
+    explicit Tf_gxsjq(QWidget* owner = nullptr);
+
+    QTableView* sg_sjk;
+    draw_grid_model* grid_model;
+    QGroupBox* GroupBox2;  // "数据添加"
+    QLabel* l_qs;
+    QLabel* l_zh;
+    QLabel* l_spec;
+    QLineEdit* e_qs;
+    QLineEdit* e_zh;
+    QLineEdit* e_spec;
+    QDateTimeEdit* dt_date;  // hidden; the date written with a typed draw
+    QPushButton* Button2;    // "添加"
+    QPushButton* b_picadd;   // "图形化添加", hidden until "数据添加" is double-clicked
+    QPushButton* b_modify;
+    QPushButton* b_delete;
+    QPushButton* Button4;    // "清空"
+    QPushButton* b_adddr;    // "追加导入"
+    QPushButton* b_adddr2;   // "覆盖导入"
+    QPushButton* b_dc;       // "导出"
+    QPushButton* b_server1;  // "在线更新"
+    QPushButton* b_return;
+    QGroupBox* gb_update;    // "更新设置" (hidden)
+    QCheckBox* cb_gxsjq_limit;
+    QSpinBox* e_over_qs;
+    QSpinBox* e_retain_qs;
+    QCheckBox* cb_gxsjq_overjq;
+
+    void FormShow();
+    void filldrawgrid();
+    void Button2Click();
+    void b_modifyClick();
+    void b_deleteClick();
+    void Button4Click();
+    void b_adddrClick(bool replace);
+    void b_dcClick();
+    void b_server1Click() { filldrawgrid(); }
+    void b_picaddClick();
+    void GroupBox2DblClick();
+    void cb_gxsjq_limitClick();
+    void cb_gxsjq_overjqClick();
+    void b_returnClick() { ok(); }
+
+    // Grid row of the current cell, 1-based; 0 when none is selected.
+    int selected_grid_row() const;
+
+    // Rebuild of the working set run when the window closes; the main window passes its own.
+    std::function<void()> rebuild;
+    // Whether the stored history changed since the window was last shown.
+    bool history_changed = false;
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    template <class F>
+    void guarded(F&& f);
+};
+
+Tf_gxsjq* f_gxsjq();
+
+// "数据更新" of the main menu: shows the window modally (the working set is rebuilt when it
+// closes). True when the stored history changed, so the caller can send msg_draws_changed.
+bool open_draw_maintenance(Tf_main& main);
+// Lets the main window's quick update refill the grid (hooks.refill_draw_grid).
+void install_draw_maintenance(Tf_main& main);
+// The page commands close the window when it is showing.
+void close_draw_maintenance_if_visible();
