@@ -1,29 +1,49 @@
 #include "shell/ui/tf_main.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
 
 #include "core/draw_tables.h"
 #include "core/settings.h"
+#include "platform/app_dir.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/messages.h"
 #include "shell/core_wiring.h"
+#include "shell/external_programs.h"
 #include "shell/main_window_logic.h"
+#include "shell/menu_table.h"
 #include "shell/messages_ids.h"
 #include "shell/program_title.h"
 #include "shell/startup_objects.h"
+#include "shell/status_line.h"
+#include "shell/ui/main_menus.h"
 #include "shell/ui/page_registry.h"
 #include "shell/ui/placeholder_page.h"
 #include "shell/ui/program_pictures.h"
 #include "shell/ui/shared_dialog.h"
+#include "shell/ui/skins.h"
+#include "shell/ui/tf_gxsjq.h"
+#include "shell/ui/status_bar.h"
 #include "shell/wait_box.h"
 
 Tf_main* f_main = nullptr;
@@ -32,11 +52,13 @@ namespace {
 void run(const std::function<void()>& hook) {
     if (hook) hook();
 }
-QLabel* status_label(QWidget* parent, const char* name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);  // texts from files and servers are never markup
-    return l;
+void open_url_in_browser(const std::string& url) {
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+}
+void start_detached(const std::string& program, const std::vector<std::string>& args) {
+    QStringList list;
+    for (const std::string& a : args) list << QString::fromStdString(a);
+    QProcess::startDetached(QString::fromStdString(program), list);  // no shell in between
 }
 }  // namespace
 
@@ -44,6 +66,13 @@ Tf_main::Tf_main(QWidget* parent) : QMainWindow(parent) {
     setObjectName("f_main");
     setWindowTitle(QString::fromUtf8(program_title));
     f_main = this;
+    hooks.open_url = open_url_in_browser;
+    hooks.start_program = start_detached;
+
+    menus_ = std::make_unique<main_menus>(this, [this](std::string_view item) { click_menu_item(item); });
+    MainMenu1 = menus_->MainMenu1;
+    pm1 = menus_->pm1;
+    pm_cpdatainfo = menus_->pm_cpdatainfo;
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -52,6 +81,8 @@ Tf_main::Tf_main(QWidget* parent) : QMainWindow(parent) {
     PageControl1 = new QTabBar(central);
     PageControl1->setObjectName("PageControl1");
     PageControl1->setDocumentMode(true);
+    PageControl1->setExpanding(false);  // a row of tab buttons, each as wide as its caption
+    PageControl1->setContextMenuPolicy(Qt::CustomContextMenu);
     for (const page_info& p : page_infos()) {
         const int i = PageControl1->addTab(QString::fromUtf8(p.caption));
         PageControl1->setTabData(i, QString::fromLatin1(p.tab));
@@ -61,19 +92,46 @@ Tf_main::Tf_main(QWidget* parent) : QMainWindow(parent) {
     Panel1->setObjectName("Panel1");
     layout->addWidget(PageControl1);
     layout->addWidget(Panel1, 1);
-    l_status_info1 = status_label(central, "l_status_info1");
-    l_status_info1->setObjectName("l_status_info1");
-    layout->addWidget(l_status_info1);
+
+    // The status bar, then the notice panel below it. The labels are placed by the resize
+    // handlers, not by a layout.
+    StatusBar2 = new QStatusBar(central);
+    StatusBar2->setObjectName("StatusBar2");
+    StatusBar2->setSizeGripEnabled(false);
+    l_status2_info1 = new hover_label("l_status2_info1", "blue", "red", StatusBar2);
+    l_status2_info2 = new hover_label("l_status2_info2", "maroon", "magenta", StatusBar2);
+    StatusBar2->setFixedHeight(l_status2_info1->fontMetrics().height() + 8);
+    StatusBar2->installEventFilter(this);
+    layout->addWidget(StatusBar2);
+
+    p_ad = new QFrame(central);
+    p_ad->setObjectName("p_ad");
+    p_ad->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l_status_info1 = new ticker_label("l_status_info1", "blue", "red", p_ad);
+    // 19 pixels held one line of the old 8-point font; the panel grows with the desktop's font.
+    p_ad->setFixedHeight(std::max(19, l_status_info1->fontMetrics().height() + 8));
+    p_ad->installEventFilter(this);
+    layout->addWidget(p_ad);
     setCentralWidget(central);
 
-    StatusBar2 = new QStatusBar(this);
-    StatusBar2->setObjectName("StatusBar2");
-    l_status2_info1 = status_label(StatusBar2, "l_status2_info1");
-    l_status2_info2 = status_label(StatusBar2, "l_status2_info2");
-    StatusBar2->addWidget(l_status2_info1, 1);
-    StatusBar2->addWidget(l_status2_info2);
-    setStatusBar(StatusBar2);
+    // The marquee stands at the right end of the menu row, where it covers no page.
+    l_status_info2 = new ticker_label("l_status_info2", "maroon", "magenta", MainMenu1);
+    QFont italic = l_status_info2->font();
+    italic.setUnderline(false);
+    italic.setItalic(true);
+    l_status_info2->setFont(italic);
+    l_status_info2->setFixedSize(281, l_status_info2->fontMetrics().height() + 2);
+    MainMenu1->setCornerWidget(l_status_info2, Qt::TopRightCorner);
 
+    connect(l_status2_info1, &hover_label::pressed, this, [this] { quick_update(); });
+    connect(l_status2_info2, &hover_label::pressed, this, [this] { pm_cpdatainfo->popup(QCursor::pos()); });
+    connect(l_status_info1, &hover_label::pressed, this, [this] { open_notice_link(notice_list1); });
+    connect(l_status_info2, &hover_label::pressed, this, [this] { open_notice_link(notice_list2); });
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(30);
+    connect(Timer1, &QTimer::timeout, this, &Tf_main::Timer1Timer);
     timer_nadrel = new QTimer(this);
     timer_nadrel->setObjectName("timer_nadrel");
     connect(timer_nadrel, &QTimer::timeout, this, [this] { run(hooks.poll_tick); });
@@ -82,9 +140,11 @@ Tf_main::Tf_main(QWidget* parent) : QMainWindow(parent) {
     Timer_alarm->setSingleShot(true);
     connect(Timer_alarm, &QTimer::timeout, this, [this] { run(hooks.show_alarm_window); });
     connect(PageControl1, &QTabBar::currentChanged, this, &Tf_main::pagecontrol1Change);
+    connect(PageControl1, &QTabBar::customContextMenuRequested, this, &Tf_main::pagecontrol1MouseDown);
 
     pages_.attach("f_main", this);
     set_shared_dialog_owner(this);
+    install_draw_maintenance(*this);  // the quick update refills its grid
     FormCreate();
 }
 
@@ -138,13 +198,8 @@ void Tf_main::showEvent(QShowEvent* event) {
 
 void Tf_main::FormShow() {
     run(hooks.reset_poll_and_tickers);
-    QFont bold = l_status2_info1->font();
-    bold.setBold(true);
-    bold.setUnderline(true);
-    for (QLabel* l : {l_status_info1, l_status2_info1, l_status2_info2}) l->setFont(bold);
-    l_status_info1->setStyleSheet("color: blue");
-    l_status2_info1->setStyleSheet("color: blue");
-    l_status2_info2->setStyleSheet("color: maroon");
+    ticker1.reset();
+    for (QLabel* l : std::initializer_list<QLabel*>{l_status_info1, l_status2_info1, l_status2_info2}) l->show();
     // Sized to the screen as well, for desktops whose window manager ignores the maximised state.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableGeometry().size());
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -152,8 +207,9 @@ void Tf_main::FormShow() {
     for (const char* name : {"f_set", "f_vedio", "f_zbpx", "f_fxd", "f_moredb", "f_tjq", "f_zh", "f_tdsh",
                              "f_predict", "f_zhgl"})
         create_page(name);
+    menus_->enable_entries();
 
-    run(hooks.apply_skin);
+    apply_skin();
     show_wait(wait_text_configuring);
     run(hooks.check_server_update);
     show_wait("");
@@ -162,7 +218,7 @@ void Tf_main::FormShow() {
         if (std::string_view(p.tab) != "ts_vedio") PageControl1->setTabVisible(tab_index(p.tab), true);
     }
     PageControl1->updateGeometry();  // the row was laid out while every tab was hidden
-    run(hooks.show_data_view_status);
+    show_data_view_status();
     apply_chart_settings();
     startup_.load_control_file();
     startup_.position_work_set();
@@ -171,7 +227,7 @@ void Tf_main::FormShow() {
     send_to_pages(msg_lottery_changed);
     send_to_pages(msg_draws_changed);
     send_to_pages(msg_settings_loaded);
-    open_page("f_zhgl");
+    n_zhglClick();
     if (cpdatainfo.b_allow == 1) {
         try {
             if (cpdatainfo.i_interval < 0) throw range_error("更新间隔超出范围");
@@ -219,7 +275,7 @@ void Tf_main::send_new_draw_from_worker() {
 void Tf_main::quick_update() {
     quick_update_steps steps;
     steps.refill_draw_grid = hooks.refill_draw_grid;
-    steps.show_data_view_status = hooks.show_data_view_status;
+    steps.show_data_view_status = [this] { show_data_view_status(); };
     steps.rebuild_work_set = startup_.rebuild_work_set;
     steps.send_draws_changed = [this] { send_to_pages(msg_draws_changed); };
     run_quick_update(steps);
@@ -230,18 +286,12 @@ void Tf_main::open_page(const QString& key) {
     if (!info) return;
     QWidget* w = page(QString::fromLatin1(info->name));
     if (!w) return;
-    const std::string_view name = info->name;
-    if (name == "f_tdsh" || name == "f_predict" || name == "f_zhgl") {
-        // Plan pages work on real draws only: drop the forecast row from the working set.
-        work_set.set_key();
-        work_set.set_field(0, forecast_issue);
-        if (work_set.goto_key()) work_set.delete_row(false);
-    }
     if (Panel1->indexOf(w) < 0) Panel1->addWidget(w);
     Panel1->setCurrentWidget(w);
     w->show();
+    // The skin is applied application-wide, so a newly docked page wears it already.
     select_page_by_caption(QString::fromUtf8(info->caption));
-    if (hooks.play_sound) hooks.play_sound("sound/mousedown.wav");
+    play_click_sound();
 }
 
 void Tf_main::select_page_by_caption(const QString& caption) {
@@ -252,7 +302,10 @@ void Tf_main::select_page_by_caption(const QString& caption) {
 }
 
 void Tf_main::pagecontrol1Change(int index) {
-    if (index >= 0) open_page(PageControl1->tabText(index));
+    if (index < 0) return;
+    // Choosing a tab is choosing its menu entry, with everything that entry does.
+    const std::string_view item = menu_item_for_tab_caption(PageControl1->tabText(index).toStdString());
+    if (!item.empty()) click_menu_item(item);
 }
 
 void Tf_main::free_pages() {
@@ -284,4 +337,248 @@ void Tf_main::closeEvent(QCloseEvent* event) {
     closing_ = true;
     event->accept();
     QCoreApplication::quit();
+}
+
+// ---- Menus and page switching ----
+
+namespace {
+using click_handler = void (Tf_main::*)();
+const std::map<std::string_view, click_handler>& click_handlers() {
+    static const std::map<std::string_view, click_handler> handlers{
+        {"n_zh", &Tf_main::n_zhClick},
+        {"n_fxd", &Tf_main::n_fxdClick},
+        {"n_moredb", &Tf_main::n_moredbClick},
+        {"n_tjq", &Tf_main::n_tjqClick},
+        {"n_tdsh", &Tf_main::n_tdshClick},
+        {"n_sjbh", &Tf_main::n_sjbhClick},
+        {"n_zntj", &Tf_main::n_zntjClick},
+        {"n_predict", &Tf_main::n_predictClick},
+        {"n_zhgl", &Tf_main::n_zhglClick},
+        {"n_jzcondsearch", &Tf_main::n_jzcondsearchClick},
+        {"n_vedio", &Tf_main::n_vedioClick},
+        {"n_cpstyle", &Tf_main::n_cpstyleClick},
+        {"n_playway", &Tf_main::n_playwayClick},
+        {"n_gxsjq", &Tf_main::n_gxsjqClick},
+        {"n_set", &Tf_main::n_setClick},
+        {"n_zbpx", &Tf_main::n_zbpxClick},
+        {"n_gqcl", &Tf_main::n_gqclClick},
+        {"n_perm_style", &Tf_main::n_perm_styleClick},
+        {"n_saveset", &Tf_main::n_savesetClick},
+        {"n_loadset", &Tf_main::n_loadsetClick},
+        {"n_jsq", &Tf_main::n_jsqClick},
+        {"n_jsb", &Tf_main::n_jsbClick},
+        {"n_pltjq", &Tf_main::n_pltjqClick},
+        {"n_ggroll", &Tf_main::n_ggrollClick},
+        {"n_changeskin", &Tf_main::n_changeskinClick},
+        {"N16", &Tf_main::N16Click},
+        {"n_forbiddenskin", &Tf_main::n_forbiddenskinClick},
+        {"n_help", &Tf_main::n_helpClick},
+        {"mi_close", &Tf_main::mi_closeClick},
+    };
+    return handlers;
+}
+}  // namespace
+
+bool Tf_main::click_menu_item(std::string_view item) {
+    const menu_item_def* d = resolve_menu_item(item);  // a pop-up entry runs its main-menu entry
+    if (!d) return false;
+    const auto it = click_handlers().find(d->name);
+    if (it == click_handlers().end()) return false;
+    (this->*(it->second))();
+    return true;
+}
+
+QAction* Tf_main::menu_action(std::string_view item) const { return menus_->action(item); }
+
+QMenu* Tf_main::menu(std::string_view name) const { return menus_->menu(name); }
+
+void Tf_main::play_click_sound() {
+    if (hooks.play_sound) hooks.play_sound("sound/mousedown.wav");
+}
+
+void Tf_main::open_page_command(std::string_view item) {
+    if (closes_draw_maintenance(item)) close_draw_maintenance();
+    if (drops_forecast_row(item)) {
+        // Plan pages work on real draws only: drop the forecast row from the working set. The
+        // stored history is not touched.
+        work_set.set_key();
+        work_set.set_field(0, forecast_issue);
+        if (work_set.goto_key()) work_set.delete_row(false);
+    }
+    const menu_item_def* d = find_menu_item(item);
+    open_page(QString::fromUtf8(d->target.data(), static_cast<qsizetype>(d->target.size())));
+}
+
+void Tf_main::n_zhClick() { open_page_command("n_zh"); }
+void Tf_main::n_fxdClick() { open_page_command("n_fxd"); }
+void Tf_main::n_moredbClick() { open_page_command("n_moredb"); }
+void Tf_main::n_tjqClick() { open_page_command("n_tjq"); }
+void Tf_main::n_tdshClick() { open_page_command("n_tdsh"); }
+void Tf_main::n_predictClick() { open_page_command("n_predict"); }
+void Tf_main::n_zhglClick() { open_page_command("n_zhgl"); }
+void Tf_main::n_setClick() { open_page_command("n_set"); }
+void Tf_main::n_zbpxClick() { open_page_command("n_zbpx"); }
+void Tf_main::n_vedioClick() { open_page_command("n_vedio"); }
+
+void Tf_main::close_draw_maintenance() {
+    // Looked up among the windows so that a page command does not create it just to close it.
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("f_gxsjq") && top->isVisible()) {
+            close_draw_maintenance_if_visible();
+            return;
+        }
+    }
+}
+
+void Tf_main::n_gxsjqClick() {
+    // The window rebuilds work_set when it closes; the other windows hear of changed draws too.
+    if (open_draw_maintenance(*this)) send_to_pages(msg_draws_changed);
+}
+
+void Tf_main::n_cpstyleClick() {}
+
+void Tf_main::n_cpdatainfo_cpstyleClick() { n_cpstyleClick(); }
+void Tf_main::n_cpdatainfo_playwayClick() { n_playwayClick(); }
+void Tf_main::n_cpdatainfo_gqclClick() { n_gqclClick(); }
+void Tf_main::n_cpdatainfo_permClick() { n_perm_styleClick(); }
+void Tf_main::n_cpdatainfo_sjbhClick() { n_sjbhClick(); }
+
+void Tf_main::n_playwayClick() { run(hooks.playway); }
+void Tf_main::n_perm_styleClick() { run(hooks.perm_style); }
+void Tf_main::n_gqclClick() { run(hooks.interval_processing); }
+void Tf_main::n_sjbhClick() { run(hooks.data_transform); }
+void Tf_main::n_savesetClick() { run(hooks.save_profile); }
+void Tf_main::n_loadsetClick() { run(hooks.load_profile); }
+void Tf_main::n_zntjClick() { run(hooks.recommend); }
+void Tf_main::n_jzcondsearchClick() { run(hooks.limit_condition_search); }
+void Tf_main::n_pltjqClick() { run(hooks.frequency_counter); }
+
+void Tf_main::start_found_program(const std::vector<std::string>& candidates) {
+    // A missing program is not reported, as the shell never reported it either.
+    const std::string program = first_installed(candidates);
+    if (!program.empty() && hooks.start_program) hooks.start_program(program, {});
+}
+
+void Tf_main::n_jsqClick() {
+    play_click_sound();
+    start_found_program(calculator_candidates());
+}
+
+void Tf_main::n_jsbClick() {
+    play_click_sound();
+    start_found_program(text_editor_candidates());
+}
+
+void Tf_main::n_helpClick() {
+    play_click_sound();
+    const auto open_local = [this](const std::string& file) {
+        if (hooks.open_url) hooks.open_url(QUrl::fromLocalFile(QString::fromStdString(file)).toString().toStdString());
+    };
+    if (file_exists(help_file_path()))
+        open_local(help_file_path());
+    else
+        show_message(help_missing_text);
+    if (file_exists(help_start_page_path())) open_local(help_start_page_path());
+}
+
+void Tf_main::n_ggrollClick() {
+    QAction* roll = menu_action("n_ggroll");
+    if (roll->isChecked()) {
+        roll->setChecked(false);
+        Timer1->stop();
+    } else {
+        roll->setChecked(true);
+        Timer1->start();
+    }
+}
+
+void Tf_main::apply_skin() {
+    const int index = cpdatainfo.i_skin_index;
+    if (index >= 0 && index < skin_count())
+        activate_skin(index);
+    else
+        deactivate_skin();
+}
+
+void Tf_main::n_changeskinClick() {
+    cpdatainfo.i_skin_index = next_skin_index(cpdatainfo.i_skin_index, skin_count());
+    activate_skin(cpdatainfo.i_skin_index);
+}
+
+void Tf_main::N16Click() {
+    const std::optional<std::string> file = messages().choose_open_file("载入", skin_file_filter, app_dir());
+    if (file && !file->empty()) load_skin_file(*file);  // nothing is saved
+}
+
+void Tf_main::n_forbiddenskinClick() {
+    cpdatainfo.i_skin_index = -1;
+    deactivate_skin();
+}
+
+void Tf_main::mi_closeClick() {
+    const int index = PageControl1->currentIndex();
+    if (index < 0) return;
+    // Only the tab goes; the page stays docked in front. Another tab becoming current here is
+    // no user choice, so it opens nothing.
+    const QSignalBlocker block(PageControl1);
+    PageControl1->setTabVisible(index, false);
+}
+
+void Tf_main::pagecontrol1MouseDown(const QPoint& pos) {
+    pm1->popup(PageControl1->mapToGlobal(pos) + QPoint(5, 0));
+}
+
+// ---- Status line and tickers ----
+
+void Tf_main::show_data_view_status() {
+    try {
+        l_status2_info2->setText(QString::fromStdString(data_view_status_text()));
+    } catch (const std::exception& e) {
+        show_message(e.what(), program_title);
+    }
+}
+
+void Tf_main::StatusBar2Resize() {
+    const QRect client = StatusBar2->contentsRect();
+    const status_bar_layout l = layout_status_bar(client.width(), client.height(), StatusBar2->width());
+    l_status2_info1->setGeometry(l.latest_draw.left, l.latest_draw.top, l.latest_draw.width, l.latest_draw.height);
+    l_status2_info2->setGeometry(l.data_view.left, l.data_view.top, l.data_view.width, l.data_view.height);
+}
+
+void Tf_main::p_adResize() {
+    Timer1->stop();
+    l_status_info1->setGeometry(4, 4, p_ad->width() - 4, p_ad->height() - 2);
+    ticker1.restart(l_status_info1->height());
+    Timer1->start();  // whatever "允许广告滚动" says, as the panel always did
+}
+
+void Tf_main::Timer1Timer() {
+    ensure_default_notices();
+    const auto measure_with = [](const QFontMetrics& fm) {
+        return [fm](const std::string& s) {
+            return text_extent{fm.horizontalAdvance(QString::fromStdString(s)), fm.height()};
+        };
+    };
+    const ticker_draw d1 = ticker1.tick(notice_list1, l_status_info1->width(), l_status_info1->height(),
+                                        measure_with(l_status_info1->fontMetrics()));
+    l_status_info1->show_at(QString::fromStdString(notice_list1.items[static_cast<std::size_t>(d1.index)].text), d1.x,
+                            d1.y);
+    const ticker_draw d2 = ticker2.tick(notice_list2, l_status_info2->width(), measure_with(l_status_info2->fontMetrics()));
+    l_status_info2->show_at(QString::fromStdString(notice_list2.items[static_cast<std::size_t>(d2.index)].text), d2.x,
+                            d2.y);
+}
+
+void Tf_main::open_notice_link(tnoticeinfo& list) {
+    const std::string link = current_notice(list).link;
+    // Only web addresses: a link is server text and must never open a local file or program.
+    if (!is_openable_link(link) || !QUrl(QString::fromStdString(link), QUrl::StrictMode).isValid()) return;
+    if (hooks.open_url) hooks.open_url(link);
+}
+
+bool Tf_main::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        if (watched == StatusBar2) StatusBar2Resize();
+        if (watched == p_ad) p_adResize();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

@@ -1,0 +1,66 @@
+#include "shell/ui/main_menus.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "shell/menu_table.h"
+
+namespace {
+QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+}  // namespace
+
+main_menus::main_menus(QMainWindow* window, click_handler on_click) : on_click_(std::move(on_click)) {
+    MainMenu1 = new QMenuBar(window);
+    MainMenu1->setObjectName("MainMenu1");
+    for (const menu_def& def : main_menu_table()) {
+        auto* m = MainMenu1->addMenu(utf8(def.caption));
+        fill(m, def);
+    }
+    window->setMenuBar(MainMenu1);
+    pm1 = fill(new QMenu(window), tab_popup_menu());
+    pm_cpdatainfo = fill(new QMenu(window), data_view_popup_menu());
+}
+
+QMenu* main_menus::fill(QMenu* menu, const menu_def& def) {
+    menu->setObjectName(utf8(def.name));
+    menu->menuAction()->setObjectName(utf8(def.name));
+    menus_[std::string(def.name)] = menu;
+    for (const menu_item_def& d : def.items) {
+        QAction* a = d.separator() ? menu->addSeparator() : menu->addAction(utf8(d.caption));
+        a->setObjectName(utf8(d.name));
+        a->setVisible(!d.hidden);
+        a->setEnabled(d.enabled_at_start);
+        a->setCheckable(d.checkable);
+        a->setChecked(d.checked);
+        if (!d.separator()) {
+            const std::string_view name = d.name;  // the table outlives the window
+            // The handler decides the tick itself ("允许广告滚动"), so undo Qt's automatic toggle.
+            QObject::connect(a, &QAction::triggered, a, [this, a, name] {
+                if (a->isCheckable()) a->setChecked(!a->isChecked());
+                on_click_(name);
+            });
+        }
+        actions_[std::string(d.name)] = a;
+    }
+    return menu;
+}
+
+QAction* main_menus::action(std::string_view name) const {
+    const auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+QMenu* main_menus::menu(std::string_view name) const {
+    const auto it = menus_.find(name);
+    return it == menus_.end() ? nullptr : it->second;
+}
+
+void main_menus::enable_entries() {
+    for (const menu_def& def : main_menu_table()) {
+        for (const menu_item_def& d : def.items) {
+            if (!d.enabled_at_start && !d.separator()) action(d.name)->setEnabled(true);
+        }
+    }
+}

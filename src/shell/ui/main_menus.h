@@ -1,0 +1,40 @@
+#pragma once
+// The main window's menu bar and its two pop-up menus, built from the menu tables of the core.
+// Every entry is a QAction whose object name is the entry's name; choosing it reports that name.
+#include <QString>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QMenuBar;
+class QWidget;
+struct menu_def;
+
+class main_menus {
+public:
+    using click_handler = std::function<void(std::string_view item)>;
+
+    // Builds MainMenu1 (set as the window's menu bar), pm1 and pm_cpdatainfo.
+    main_menus(QMainWindow* window, click_handler on_click);
+
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* pm1 = nullptr;
+    QMenu* pm_cpdatainfo = nullptr;
+
+    // The entry or menu of that name; nullptr when there is none.
+    QAction* action(std::string_view name) const;
+    QMenu* menu(std::string_view name) const;
+    // The show handler's step: the entries that start disabled become usable.
+    void enable_entries();
+
+private:
+    QMenu* fill(QMenu* menu, const menu_def& def);
+
+    click_handler on_click_;
+    std::map<std::string, QAction*, std::less<>> actions_;
+    std::map<std::string, QMenu*, std::less<>> menus_;
+};

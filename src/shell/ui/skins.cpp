@@ -1,0 +1,110 @@
+#include "shell/ui/skins.h"
+
+#include <QApplication>
+#include <array>
+
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+
+namespace {
+
+// The colours a skin is made of; every built-in skin is the one template in other colours.
+struct skin_colours {
+    const char* name;
+    const char* window;       // window and dialog background
+    const char* text;
+    const char* bar;          // menu bar, tab row, status bar
+    const char* bar_text;
+    const char* accent;       // selected tab, highlighted menu entry, pressed button
+    const char* accent_text;
+    const char* field;        // edits, lists, tables
+    const char* border;
+};
+
+constexpr std::array<skin_colours, builtin_skin_count> store{{
+    {"经典蓝", "#eef3fa", "#1b2a3a", "#3d6fb0", "#ffffff", "#f3b640", "#1b2a3a", "#ffffff", "#8aa6cc"},
+    {"银灰", "#f0f0f0", "#202020", "#9aa0a6", "#ffffff", "#5f6b77", "#ffffff", "#ffffff", "#a8acb0"},
+    {"墨绿", "#eef5ef", "#1d2e22", "#2f6b45", "#ffffff", "#8cc63f", "#1d2e22", "#ffffff", "#86b295"},
+    {"暗夜", "#2b2d31", "#e6e6e6", "#1c1d20", "#e6e6e6", "#3d7eff", "#ffffff", "#36383d", "#50535a"},
+    {"暖橙", "#fdf4ea", "#3a2414", "#d9772b", "#ffffff", "#ffd27a", "#3a2414", "#ffffff", "#e0b48e"},
+    {"紫罗兰", "#f5f0fa", "#2d1f3a", "#6c4a9e", "#ffffff", "#c9a2f0", "#2d1f3a", "#ffffff", "#b39bcf"},
+    {"海洋", "#ecf7f9", "#10303a", "#1b8aa0", "#ffffff", "#66d0e0", "#10303a", "#ffffff", "#84c2cf"},
+    {"咖啡", "#f4eee8", "#2f2119", "#6f4e37", "#ffffff", "#c8a27c", "#2f2119", "#fffaf5", "#b39a85"},
+    {"樱桃红", "#fbf0f1", "#3a1418", "#b0303f", "#ffffff", "#f08c96", "#3a1418", "#ffffff", "#d59aa2"},
+}};
+
+QString build_style_sheet(const skin_colours& c) {
+    QString qss = QStringLiteral(
+        "QMainWindow, QDialog { background: %1; color: %2; }\n"
+        "QWidget { color: %2; }\n"
+        "QMenuBar { background: %3; color: %4; }\n"
+        "QMenuBar::item { background: transparent; padding: 3px 10px; }\n"
+        "QMenuBar::item:selected { background: %5; color: %6; }\n"
+        "QMenu { background: %7; color: %2; border: 1px solid %8; }\n"
+        "QMenu::item { padding: 4px 24px 4px 24px; }\n"
+        "QMenu::item:selected { background: %5; color: %6; }\n"
+        "QMenu::item:disabled { color: %8; }\n"
+        "QMenu::separator { height: 1px; background: %8; margin: 3px 6px; }\n"
+        "QTabBar { background: %3; }\n"
+        "QTabBar::tab { background: %3; color: %4; padding: 3px 14px; border: 1px solid %8; }\n"
+        "QTabBar::tab:selected { background: %5; color: %6; }\n"
+        "QTabBar::tab:hover:!selected { background: %8; }\n"
+        "QStatusBar { background: %1; border-top: 1px solid %8; }\n"
+        "QFrame#p_ad { background: %1; border: 1px solid %8; }\n"
+        "QPushButton { background: %7; border: 1px solid %8; padding: 3px 12px; }\n"
+        "QPushButton:hover { border-color: %5; }\n"
+        "QPushButton:pressed { background: %5; color: %6; }\n"
+        "QLineEdit, QSpinBox, QComboBox, QPlainTextEdit, QTextEdit, QListView, QTreeView, QTableView {\n"
+        "  background: %7; color: %2; border: 1px solid %8; selection-background-color: %5;\n"
+        "  selection-color: %6; }\n"
+        "QHeaderView::section { background: %3; color: %4; border: 1px solid %8; padding: 2px 4px; }\n"
+        "QGroupBox { border: 1px solid %8; margin-top: 8px; }\n"
+        "QGroupBox::title { subcontrol-origin: margin; left: 8px; }\n");
+    return qss.arg(QLatin1String(c.window), QLatin1String(c.text), QLatin1String(c.bar), QLatin1String(c.bar_text),
+                   QLatin1String(c.accent), QLatin1String(c.accent_text), QLatin1String(c.field),
+                   QLatin1String(c.border));
+}
+
+QString& active() {
+    static QString sheet;
+    return sheet;
+}
+
+void apply(const QString& sheet) {
+    active() = sheet;
+    if (qApp) qApp->setStyleSheet(sheet);
+}
+
+}  // namespace
+
+int skin_count() { return builtin_skin_count; }
+
+QString skin_name(int index) {
+    if (index < 0 || index >= builtin_skin_count) return {};
+    return QString::fromUtf8(store[static_cast<std::size_t>(index)].name);
+}
+
+QString skin_style_sheet(int index) {
+    if (index < 0 || index >= builtin_skin_count) return {};
+    return build_style_sheet(store[static_cast<std::size_t>(index)]);
+}
+
+void activate_skin(int index) { apply(skin_style_sheet(index)); }
+
+void deactivate_skin() { apply(QString()); }
+
+QString active_style_sheet() { return active(); }
+
+bool load_skin_file(const std::string& path) {
+    try {
+        const int64_t size = file_size(path);
+        if (size < 0) throw io_error("皮肤文件不存在: " + path);
+        if (static_cast<uint64_t>(size) > skin_file_limit) throw io_error("皮肤文件过大: " + path);
+        apply(QString::fromUtf8(read_file_bytes(path)));
+        return true;
+    } catch (const std::exception& e) {
+        show_message(e.what());
+        return false;
+    }
+}

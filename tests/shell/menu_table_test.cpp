@@ -1,0 +1,145 @@
+// The main window's menu tables: which entry does what, the tab-to-entry mapping, the pop-up
+// forwarders and the skin cycle.
+#include <set>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "shell/menu_table.h"
+
+namespace {
+
+TEST(menu_table, main_menu_lists_the_four_menus_and_their_entries_in_display_order) {
+    const auto& menus = main_menu_table();
+    ASSERT_EQ(menus.size(), 4u);
+    EXPECT_EQ(menus[0].caption, "功能组件");
+    EXPECT_EQ(menus[1].caption, "数据维护");
+    EXPECT_EQ(menus[2].caption, "工具");
+    EXPECT_EQ(menus[3].name, "n9");
+    std::string shown;
+    for (const menu_item_def& d : menus[0].items) {
+        if (!d.hidden) shown += d.separator() ? std::string("|") : std::string(d.caption) + ",";
+    }
+    EXPECT_EQ(shown, "vava,|综合分析,更多图表,|统计区,|定胆杀号,数据变换荐杀,智能推荐,预测集锦,追号攻略,|极限条件搜索,");
+    std::string tools;
+    for (const menu_item_def& d : menus[2].items) {
+        if (!d.hidden) tools += d.separator() ? std::string("|") : std::string(d.caption) + ",";
+    }
+    EXPECT_EQ(tools, "计算器,记事本,频率统计器,|允许广告滚动,|改变皮肤,精简版皮肤,");
+    ASSERT_EQ(menus[3].items.size(), 1u);
+    EXPECT_EQ(menus[3].items[0].caption, "帮助主题");
+}
+
+TEST(menu_table, every_entry_name_is_unique_across_all_menus) {
+    std::set<std::string_view> names;
+    std::size_t total = 0;
+    const auto add = [&](const menu_def& m) {
+        for (const menu_item_def& d : m.items) {
+            names.insert(d.name);
+            ++total;
+        }
+    };
+    for (const menu_def& m : main_menu_table()) add(m);
+    add(tab_popup_menu());
+    add(data_view_popup_menu());
+    EXPECT_EQ(names.size(), total);
+}
+
+TEST(menu_table, hidden_entries_and_design_states) {
+    for (const char* name : {"N17", "n_vedio", "n_cpstyle", "n_playway", "N16", "n_cpdatainfo_cpstyle",
+                             "n_cpdatainfo_playway"}) {
+        ASSERT_NE(find_menu_item(name), nullptr) << name;
+        EXPECT_TRUE(find_menu_item(name)->hidden) << name;
+    }
+    // Function and maintenance entries wait for the show handler; tools and help work at once.
+    for (const menu_def& m : main_menu_table()) {
+        for (const menu_item_def& d : m.items) {
+            if (d.separator()) continue;
+            const bool late = m.name == "N1" || m.name == "N2";
+            EXPECT_EQ(d.enabled_at_start, !late) << d.name;
+        }
+    }
+    const menu_item_def* roll = find_menu_item("n_ggroll");
+    EXPECT_TRUE(roll->checkable);
+    EXPECT_TRUE(roll->checked);
+}
+
+struct page_case {
+    const char* item;
+    const char* page;
+    const char* tab_caption;
+    bool closes_maintenance;
+    bool drops_forecast;
+};
+
+TEST(menu_table, page_entries_open_their_page_and_their_tab_leads_back_to_them) {
+    const page_case cases[] = {
+        {"n_zh", "f_zh", "vava", true, false},
+        {"n_fxd", "f_fxd", "综合分析", true, false},
+        {"n_moredb", "f_moredb", "更多图表", true, false},
+        {"n_tjq", "f_tjq", "统计区", true, false},
+        {"n_tdsh", "f_tdsh", "定胆杀号", true, true},
+        {"n_predict", "f_predict", "预测集锦", true, true},
+        {"n_zhgl", "f_zhgl", "追号攻略", true, true},
+        {"n_set", "f_set", "设置", false, false},
+        {"n_zbpx", "f_zbpx", "指标管理", true, false},
+        {"n_vedio", "f_vedio", "开奖视频", false, false},
+    };
+    for (const page_case& c : cases) {
+        const menu_item_def* d = find_menu_item(c.item);
+        ASSERT_NE(d, nullptr) << c.item;
+        EXPECT_EQ(d->command, menu_command::open_page) << c.item;
+        EXPECT_EQ(d->target, c.page) << c.item;
+        EXPECT_EQ(menu_item_for_page(c.page), c.item);
+        EXPECT_EQ(menu_item_for_tab_caption(c.tab_caption), c.item);
+        EXPECT_EQ(closes_draw_maintenance(c.item), c.closes_maintenance) << c.item;
+        EXPECT_EQ(drops_forecast_row(c.item), c.drops_forecast) << c.item;
+    }
+}
+
+TEST(menu_table, other_tab_captions_and_commands_lead_nowhere) {
+    EXPECT_TRUE(menu_item_for_tab_caption("").empty());
+    EXPECT_TRUE(menu_item_for_tab_caption("Vava").empty());
+    EXPECT_TRUE(menu_item_for_tab_caption("数据更新").empty());
+    EXPECT_TRUE(menu_item_for_page("f_gxsjq").empty());
+    EXPECT_FALSE(closes_draw_maintenance("n_gxsjq"));
+    EXPECT_FALSE(closes_draw_maintenance("n_sjbh"));
+    EXPECT_EQ(find_menu_item("n_cpstyle")->command, menu_command::none);
+    EXPECT_EQ(find_menu_item("nothing"), nullptr);
+}
+
+TEST(menu_table, data_view_popup_entries_run_the_main_menu_entries) {
+    const struct {
+        const char* popup;
+        const char* runs;
+        const char* caption;
+    } cases[] = {
+        {"n_cpdatainfo_cpstyle", "n_cpstyle", "彩种选择"}, {"n_cpdatainfo_playway", "n_playway", "玩法设置"},
+        {"n_cpdatainfo_gqcl", "n_gqcl", "隔期处理"},       {"n_cpdatainfo_perm", "n_perm_style", "排列方式"},
+        {"n_cpdatainfo_sjbh", "n_sjbh", "数据变换"},
+    };
+    ASSERT_EQ(data_view_popup_menu().items.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const menu_item_def& d = data_view_popup_menu().items[i];
+        EXPECT_EQ(d.name, cases[i].popup);
+        EXPECT_EQ(d.caption, cases[i].caption);
+        EXPECT_EQ(resolve_menu_item(d.name)->name, cases[i].runs);
+    }
+    EXPECT_EQ(resolve_menu_item("n_sjbh")->name, "n_sjbh");  // not a forwarder: itself
+    EXPECT_EQ(tab_popup_menu().items.at(0).caption, "关闭当前页");
+    EXPECT_EQ(tab_popup_menu().items.at(0).command, menu_command::close_tab);
+}
+
+TEST(menu_table, change_skin_cycles_through_the_store_and_wraps) {
+    EXPECT_EQ(next_skin_index(-1, 9), 0);  // after "精简版皮肤"
+    EXPECT_EQ(next_skin_index(0, 9), 1);
+    EXPECT_EQ(next_skin_index(7, 9), 8);
+    EXPECT_EQ(next_skin_index(8, 9), 0);
+    EXPECT_EQ(next_skin_index(12, 9), 4);  // a larger stored index wraps like the old modulo
+    EXPECT_EQ(next_skin_index(-7, 9), 0);  // never a negative skin number
+    EXPECT_EQ(next_skin_index(2147483647, 9), (2147483647LL + 1) % 9);
+    EXPECT_EQ(next_skin_index(3, 0), -1);
+}
+
+}  // namespace

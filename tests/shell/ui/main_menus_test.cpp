@@ -1,0 +1,429 @@
+// The main window's menus, page switching, skins, status line and tickers on a program folder.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/draw_tables.h"
+#include "core/settings.h"
+#include "platform/files.h"
+#include "shell/messages_ids.h"
+#include "shell/startup_objects.h"
+#include "shell/status_line.h"
+#include "shell/ticker.h"
+#include "shell/ui/placeholder_page.h"
+#include "shell/ui/skins.h"
+#include "shell/ui/tf_gxsjq.h"
+#include "shell/ui/tf_main.h"
+#include "support/recording_messages.h"
+#include "support/test_folder.h"
+
+namespace {
+
+class main_menus_test : public program_folder_test {
+protected:
+    void SetUp() override {
+        program_folder_test::SetUp();
+        clear_notices(notice_list1);
+        clear_notices(notice_list2);
+        window = std::make_unique<Tf_main>();
+        window->hooks.play_sound = [this](const std::string& file) { sounds.push_back(file); };
+        window->hooks.open_url = [this](const std::string& url) { urls.push_back(url); };
+        window->hooks.start_program = [this](const std::string& program, const std::vector<std::string>& args) {
+            programs.push_back(program);
+            EXPECT_TRUE(args.empty());
+        };
+        window->show();
+        rec.clear();
+        sounds.clear();
+    }
+    void TearDown() override {
+        window.reset();
+        deactivate_skin();
+        clear_notices(notice_list1);
+        clear_notices(notice_list2);
+        program_folder_test::TearDown();
+    }
+    Tf_main& w() { return *window; }
+    QAction* action(const char* name) { return w().menu_action(name); }
+    QString current_tab() { return w().PageControl1->tabText(w().PageControl1->currentIndex()); }
+    placeholder_page* stand_in(const char* name) { return dynamic_cast<placeholder_page*>(w().page(name)); }
+    static void press(QWidget* target) {
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), target->mapToGlobal(QPointF(2, 2)), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+    }
+    void append_forecast_row() {
+        work_set.append();
+        work_set.set_field(0, forecast_issue);
+        work_set.post();
+    }
+    int boxes() const {
+        int n = 0;
+        for (const auto& e : rec.log) n += e.kind == "message";
+        return n;
+    }
+    bool work_set_has_forecast_row() {
+        for (int r = 1; r <= work_set.record_count(); ++r) {
+            if (work_set.row(r).fields[0] == forecast_issue) return true;
+        }
+        return false;
+    }
+
+    recording_messages rec;
+    std::unique_ptr<Tf_main> window;
+    std::vector<std::string> sounds;
+    std::vector<std::string> urls;
+    std::vector<std::string> programs;
+};
+
+TEST_F(main_menus_test, the_menu_bar_shows_the_menus_with_hidden_entries_hidden_and_all_enabled_after_the_show) {
+    QList<QAction*> bar = w().MainMenu1->actions();
+    ASSERT_EQ(bar.size(), 4);
+    EXPECT_EQ(bar[0]->text(), "功能组件");
+    EXPECT_EQ(bar[1]->text(), "数据维护");
+    EXPECT_EQ(bar[2]->text(), "工具");
+    EXPECT_EQ(bar[3]->text(), "帮助");
+    for (const char* name : {"n_zh", "n_sjbh", "n_zntj", "n_jzcondsearch", "n_gxsjq", "n_set", "n_saveset",
+                             "n_loadset", "n_perm_style", "n_gqcl"}) {
+        ASSERT_NE(action(name), nullptr) << name;
+        EXPECT_TRUE(action(name)->isVisible()) << name;
+        EXPECT_TRUE(action(name)->isEnabled()) << name;
+    }
+    for (const char* name : {"n_vedio", "n_cpstyle", "n_playway", "N16", "N17"}) {
+        ASSERT_NE(action(name), nullptr) << name;
+        EXPECT_FALSE(action(name)->isVisible()) << name;
+    }
+    EXPECT_EQ(action("n_zh")->text(), "vava");
+    EXPECT_EQ(action("n_help")->text(), "帮助主题");
+    EXPECT_TRUE(action("n_ggroll")->isChecked());
+    EXPECT_EQ(w().pm1->actions().at(0)->text(), "关闭当前页");
+    EXPECT_EQ(w().pm_cpdatainfo->actions().size(), 5);
+}
+
+TEST_F(main_menus_test, before_the_show_the_function_entries_are_disabled_but_the_tools_work) {
+    Tf_main fresh;
+    EXPECT_FALSE(fresh.menu_action("n_zh")->isEnabled());
+    EXPECT_FALSE(fresh.menu_action("n_loadset")->isEnabled());
+    EXPECT_TRUE(fresh.menu_action("n_jsq")->isEnabled());
+    EXPECT_TRUE(fresh.menu_action("n_help")->isEnabled());
+}
+
+TEST_F(main_menus_test, each_page_entry_brings_its_page_and_tab_to_the_front_with_the_click_sound) {
+    const struct {
+        const char* item;
+        const char* page;
+        const char* caption;
+    } cases[] = {
+        {"n_zh", "f_zh", "vava"},           {"n_fxd", "f_fxd", "综合分析"},       {"n_moredb", "f_moredb", "更多图表"},
+        {"n_tjq", "f_tjq", "统计区"},       {"n_tdsh", "f_tdsh", "定胆杀号"},     {"n_predict", "f_predict", "预测集锦"},
+        {"n_set", "f_set", "设置"},         {"n_zbpx", "f_zbpx", "指标管理"},     {"n_zhgl", "f_zhgl", "追号攻略"},
+    };
+    for (const auto& c : cases) {
+        sounds.clear();
+        action(c.item)->trigger();
+        EXPECT_EQ(w().Panel1->currentWidget(), w().page(c.page)) << c.item;
+        EXPECT_EQ(current_tab(), QString::fromUtf8(c.caption)) << c.item;
+        EXPECT_EQ(sounds, std::vector<std::string>{"sound/mousedown.wav"}) << c.item;
+    }
+    w().n_vedioClick();  // the hidden video page has no visible tab but still comes to the front
+    EXPECT_EQ(w().Panel1->currentWidget(), w().page("f_vedio"));
+}
+
+TEST_F(main_menus_test, choosing_a_tab_runs_its_menu_entry_and_a_tab_set_from_code_runs_nothing) {
+    append_forecast_row();
+    w().PageControl1->setCurrentIndex(w().tab_index("ts_tdsh"));  // as the user's click does
+    EXPECT_EQ(w().Panel1->currentWidget(), w().page("f_tdsh"));
+    EXPECT_FALSE(work_set_has_forecast_row());  // the entry's own step ran too
+    EXPECT_EQ(sounds.size(), 1u);
+
+    w().select_page_by_caption("统计区");
+    EXPECT_EQ(current_tab(), "统计区");
+    EXPECT_EQ(w().Panel1->currentWidget(), w().page("f_tdsh"));
+    EXPECT_EQ(sounds.size(), 1u);
+}
+
+TEST_F(main_menus_test, plan_pages_drop_the_forecast_row_from_work_set_only) {
+    const int stored = base_set.record_count();
+    for (const char* item : {"n_tdsh", "n_predict", "n_zhgl"}) {
+        append_forecast_row();
+        const int rows = work_set.record_count();
+        action(item)->trigger();
+        EXPECT_EQ(work_set.record_count(), rows - 1) << item;
+        EXPECT_FALSE(work_set_has_forecast_row()) << item;
+    }
+    append_forecast_row();
+    action("n_tjq")->trigger();  // other pages leave it
+    EXPECT_TRUE(work_set_has_forecast_row());
+    const int rows = work_set.record_count();
+    action("n_zhgl")->trigger();
+    action("n_zhgl")->trigger();  // none left: nothing more changes
+    EXPECT_EQ(work_set.record_count(), rows - 1);
+    EXPECT_EQ(base_set.record_count(), stored);
+}
+
+TEST_F(main_menus_test, page_entries_close_a_showing_draw_maintenance_window_except_the_settings_page) {
+    Tf_gxsjq* g = f_gxsjq();
+    g->show();
+    action("n_set")->trigger();
+    EXPECT_TRUE(g->isVisible());
+    action("n_fxd")->trigger();
+    EXPECT_FALSE(g->isVisible());
+    g->show();
+    w().PageControl1->setCurrentIndex(w().tab_index("ts_tjq"));  // a tab choice is the menu entry
+    EXPECT_FALSE(g->isVisible());
+}
+
+TEST_F(main_menus_test, the_draw_maintenance_entry_shows_its_window_modally) {
+    bool was_modal = false;
+    QTimer::singleShot(0, [&] {
+        was_modal = f_gxsjq()->isVisible() && f_gxsjq()->isModal();
+        f_gxsjq()->b_returnClick();
+    });
+    const std::size_t heard = stand_in("f_zh")->received().size();
+    action("n_gxsjq")->trigger();
+    EXPECT_TRUE(was_modal);
+    EXPECT_FALSE(f_gxsjq()->isVisible());
+    EXPECT_EQ(stand_in("f_zh")->received().size(), heard);  // nothing changed: no broadcast
+}
+
+TEST_F(main_menus_test, closing_the_current_tab_hides_it_but_leaves_its_page_in_front) {
+    action("n_tjq")->trigger();
+    const int tab = w().tab_index("ts_tjq");
+    w().pm1->actions().at(0)->trigger();
+    EXPECT_FALSE(w().PageControl1->isTabVisible(tab));
+    EXPECT_EQ(w().Panel1->currentWidget(), w().page("f_tjq"));
+    action("n_zh")->trigger();
+    action("n_tjq")->trigger();  // the entry still brings the page back, without its tab
+    EXPECT_EQ(w().Panel1->currentWidget(), w().page("f_tjq"));
+    EXPECT_FALSE(w().PageControl1->isTabVisible(tab));
+}
+
+TEST_F(main_menus_test, data_view_entries_and_their_popup_forwarders_run_the_same_command) {
+    std::vector<std::string> ran;
+    const auto note = [&](const char* what) { return [&ran, what] { ran.push_back(what); }; };
+    w().hooks.interval_processing = note("gqcl");
+    w().hooks.perm_style = note("perm");
+    w().hooks.data_transform = note("sjbh");
+    w().hooks.playway = note("playway");
+    w().hooks.save_profile = note("save");
+    w().hooks.load_profile = note("load");
+    w().hooks.recommend = note("zntj");
+    w().hooks.limit_condition_search = note("jzcond");
+    w().hooks.frequency_counter = note("pltjq");
+    for (QAction* a : w().pm_cpdatainfo->actions()) a->trigger();
+    EXPECT_EQ(ran, (std::vector<std::string>{"playway", "gqcl", "perm", "sjbh"}));  // "彩种选择" does nothing
+    ran.clear();
+    for (const char* item : {"n_gqcl", "n_perm_style", "n_sjbh", "n_saveset", "n_loadset", "n_zntj",
+                             "n_jzcondsearch", "n_pltjq", "n_cpstyle"})
+        action(item)->trigger();
+    EXPECT_EQ(ran, (std::vector<std::string>{"gqcl", "perm", "sjbh", "save", "load", "zntj", "jzcond", "pltjq"}));
+    EXPECT_FALSE(w().click_menu_item("no_such_entry"));
+}
+
+TEST_F(main_menus_test, skins_cycle_through_the_store_and_can_be_switched_off) {
+    cpdatainfo.i_skin_index = 7;
+    action("n_changeskin")->trigger();
+    EXPECT_EQ(cpdatainfo.i_skin_index, 8);
+    EXPECT_EQ(qApp->styleSheet(), skin_style_sheet(8));
+    action("n_changeskin")->trigger();
+    EXPECT_EQ(cpdatainfo.i_skin_index, 0);
+    EXPECT_EQ(qApp->styleSheet(), skin_style_sheet(0));
+    action("n_forbiddenskin")->trigger();
+    EXPECT_EQ(cpdatainfo.i_skin_index, -1);
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
+    action("n_changeskin")->trigger();
+    EXPECT_EQ(cpdatainfo.i_skin_index, 0);
+
+    std::vector<QString> sheets;
+    for (int i = 0; i < skin_count(); ++i) {
+        EXPECT_FALSE(skin_name(i).isEmpty());
+        sheets.push_back(skin_style_sheet(i));
+        for (int j = 0; j < i; ++j) EXPECT_NE(sheets[static_cast<std::size_t>(j)], sheets.back());
+    }
+    EXPECT_TRUE(skin_style_sheet(9).isEmpty());
+}
+
+TEST_F(main_menus_test, the_stored_skin_index_decides_the_skin_at_the_show) {
+    cpdatainfo.i_skin_index = 3;
+    w().apply_skin();
+    EXPECT_EQ(qApp->styleSheet(), skin_style_sheet(3));
+    for (int index : {-1, 9, 40}) {
+        cpdatainfo.i_skin_index = index;
+        w().apply_skin();
+        EXPECT_TRUE(qApp->styleSheet().isEmpty()) << index;
+    }
+}
+
+TEST_F(main_menus_test, a_skin_file_is_a_style_sheet_and_a_bad_one_keeps_the_skin) {
+    cpdatainfo.i_skin_index = 2;
+    w().apply_skin();
+    const std::string sheet = "QMenuBar { background: #123456; }";
+    write_file_atomic(path("mine.qss"), sheet);
+    rec.files.push_back(path("mine.qss"));
+    w().N16Click();
+    ASSERT_FALSE(rec.log.empty());
+    EXPECT_EQ(rec.log[0].kind, "open");
+    EXPECT_EQ(rec.log[0].caption, "载入");
+    EXPECT_EQ(rec.log[0].text, "皮肤文件(*.qss)|*.qss");
+    EXPECT_EQ(qApp->styleSheet().toStdString(), sheet);
+    EXPECT_EQ(cpdatainfo.i_skin_index, 2);  // nothing saved
+
+    rec.files.push_back(path("missing.qss"));
+    w().N16Click();
+    EXPECT_EQ(qApp->styleSheet().toStdString(), sheet);
+    EXPECT_EQ(boxes(), 1);
+    write_file_atomic(path("big.qss"), std::string(skin_file_limit + 1, ' '));
+    rec.files.push_back(path("big.qss"));
+    w().N16Click();
+    EXPECT_EQ(qApp->styleSheet().toStdString(), sheet);
+    EXPECT_EQ(boxes(), 2);
+    w().N16Click();  // cancelled
+    EXPECT_EQ(qApp->styleSheet().toStdString(), sheet);
+}
+
+TEST_F(main_menus_test, the_ticker_entry_switches_the_timer_and_its_tick) {
+    EXPECT_TRUE(w().Timer1->isActive());  // started by the notice panel's first resize
+    EXPECT_EQ(w().Timer1->interval(), 30);
+    action("n_ggroll")->trigger();
+    EXPECT_FALSE(action("n_ggroll")->isChecked());
+    EXPECT_FALSE(w().Timer1->isActive());
+    action("n_ggroll")->trigger();
+    EXPECT_TRUE(action("n_ggroll")->isChecked());
+    EXPECT_TRUE(w().Timer1->isActive());
+}
+
+TEST_F(main_menus_test, calculator_and_text_editor_start_from_path_without_a_shell) {
+    make_folders(path("bin"));
+    for (const char* name : {"galculator", "mousepad"}) {
+        write_file_atomic(path(std::string("bin/") + name), "#!/bin/sh\n");
+        std::filesystem::permissions(path(std::string("bin/") + name), std::filesystem::perms::owner_all);
+    }
+    const std::string old_path = getenv("PATH") ? getenv("PATH") : "";
+    setenv("PATH", path("bin").c_str(), 1);
+    action("n_jsq")->trigger();
+    action("n_jsb")->trigger();
+    setenv("PATH", "", 1);
+    action("n_jsq")->trigger();  // none installed: nothing happens and nothing is said
+    setenv("PATH", old_path.c_str(), 1);
+    EXPECT_EQ(programs, (std::vector<std::string>{path("bin/galculator"), path("bin/mousepad")}));
+    EXPECT_EQ(sounds.size(), 3u);
+    EXPECT_TRUE(rec.texts().empty());
+}
+
+TEST_F(main_menus_test, help_opens_the_help_files_of_the_program_folder) {
+    action("n_help")->trigger();
+    EXPECT_EQ(rec.texts(), std::vector<std::string>{"帮助文件丢失"});
+    EXPECT_TRUE(urls.empty());
+    write_file_atomic(path("database/help.html"), "<html></html>");
+    write_file_atomic(path("help.htm"), "<html></html>");
+    action("n_help")->trigger();
+    ASSERT_EQ(urls.size(), 2u);
+    EXPECT_EQ(urls[0], "file://" + path("database/help.html"));
+    EXPECT_EQ(urls[1], "file://" + path("help.htm"));
+    EXPECT_EQ(rec.texts().size(), 1u);
+}
+
+TEST_F(main_menus_test, status_line_shows_the_data_view_and_its_label_opens_the_data_view_menu) {
+    EXPECT_EQ(w().l_status2_info2->text(), "自定义彩种0  原始玩法  无间隔  单选排列  无变换");
+    cpdatainfo.types[cur_lottery_type].b_permstyle = 1;
+    data_transform_index = 4;
+    w().show_data_view_status();
+    EXPECT_EQ(w().l_status2_info2->text(), "自定义彩种0  原始玩法  无间隔  组选排列  变换4");
+    w().quick_update();  // resets the transform and rewrites the label
+    EXPECT_EQ(w().l_status2_info2->text(), "自定义彩种0  原始玩法  无间隔  组选排列  无变换");
+    EXPECT_EQ(w().l_status2_info2->textFormat(), Qt::PlainText);
+
+    press(w().l_status2_info2);
+    EXPECT_TRUE(w().pm_cpdatainfo->isVisible());
+    w().pm_cpdatainfo->hide();
+}
+
+TEST_F(main_menus_test, live_labels_change_colour_and_cursor_under_the_mouse) {
+    const struct {
+        hover_label* label;
+        const char* normal;
+        const char* hover;
+    } cases[] = {{w().l_status2_info1, "blue", "red"},
+                 {w().l_status2_info2, "maroon", "magenta"},
+                 {w().l_status_info1, "blue", "red"},
+                 {w().l_status_info2, "maroon", "magenta"}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(c.label->styleSheet().contains(c.normal)) << c.normal;
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(c.label, &enter);
+        EXPECT_TRUE(c.label->styleSheet().contains(c.hover)) << c.hover;
+        EXPECT_EQ(c.label->cursor().shape(), Qt::PointingHandCursor);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(c.label, &leave);
+        EXPECT_TRUE(c.label->styleSheet().contains(c.normal)) << c.normal;
+        EXPECT_EQ(c.label->cursor().shape(), Qt::ArrowCursor);
+        EXPECT_TRUE(c.label->font().bold());
+    }
+}
+
+TEST_F(main_menus_test, a_press_on_the_latest_draw_label_runs_the_quick_update) {
+    int rebuilt = 0;
+    w().startup().rebuild_work_set = [&] { ++rebuilt; };
+    const std::size_t heard = stand_in("f_zh")->received().size();
+    press(w().l_status2_info1);
+    EXPECT_EQ(rebuilt, 1);
+    EXPECT_EQ(stand_in("f_zh")->received().size(), heard + 1);
+    EXPECT_EQ(stand_in("f_zh")->received().back(), msg_draws_changed);
+}
+
+TEST_F(main_menus_test, status_bar_labels_follow_the_bar_width) {
+    w().StatusBar2->resize(801, w().StatusBar2->height());
+    w().StatusBar2Resize();
+    const QRect client = w().StatusBar2->contentsRect();
+    const status_bar_layout l = layout_status_bar(client.width(), client.height(), w().StatusBar2->width());
+    EXPECT_EQ(w().l_status2_info1->geometry(),
+              QRect(l.latest_draw.left, l.latest_draw.top, l.latest_draw.width, l.latest_draw.height));
+    EXPECT_EQ(w().l_status2_info2->geometry(),
+              QRect(l.data_view.left, l.data_view.top, l.data_view.width, l.data_view.height));
+    EXPECT_EQ(w().l_status2_info2->geometry().right() + 1, w().StatusBar2->width());
+}
+
+TEST_F(main_menus_test, tickers_show_the_default_notices_and_open_only_web_links) {
+    w().Timer1Timer();
+    EXPECT_EQ(w().l_status_info1->text(), "欢迎使用本软件");
+    EXPECT_EQ(w().l_status_info2->text(), "祝各位彩民朋友心想事成,万事如意!");
+    EXPECT_EQ(w().l_status_info1->textFormat(), Qt::PlainText);
+    press(w().l_status_info1);  // the default notice's empty link opens nothing
+    press(w().l_status_info2);
+    EXPECT_TRUE(urls.empty());
+
+    clear_notices(notice_list1);
+    add_notice(notice_list1, "<b>公告</b>", "file:///etc/passwd");
+    clear_notices(notice_list2);
+    add_notice(notice_list2, "更新", "https://example.com/notice?id=1");
+    w().Timer1Timer();
+    EXPECT_EQ(w().l_status_info1->text(), "<b>公告</b>");  // shown as text, never as markup
+    press(w().l_status_info1);
+    press(w().l_status_info2);
+    EXPECT_EQ(urls, std::vector<std::string>{"https://example.com/notice?id=1"});
+}
+
+TEST_F(main_menus_test, the_notice_panel_resize_restarts_the_rolling_ticker_from_above) {
+    w().Timer1->stop();
+    w().p_ad->resize(640, w().p_ad->height());
+    w().p_adResize();
+    EXPECT_TRUE(w().Timer1->isActive());
+    EXPECT_EQ(w().l_status_info1->geometry(), QRect(4, 4, 636, w().p_ad->height() - 2));
+    EXPECT_EQ(w().ticker1.tag, -w().l_status_info1->height());
+    w().Timer1Timer();
+    EXPECT_EQ(w().l_status_info1->text_y(), -w().l_status_info1->height() + 1);
+}
+
+}  // namespace
