@@ -158,7 +158,11 @@ int32_t evaluate_tgs_function(tgs_function f, std::string_view body) {
         case tgs_function::ref:
             if (index == 1) kept = arg;
             break;
-        default: break;  // abs and the get functions read only their last argument
+        default:
+            // abs and the get functions use only their last argument, but every earlier one is
+            // still run, so its errors are raised as for the other functions.
+            value_of(arg, start);
+            break;
         }
     }
 

@@ -193,6 +193,16 @@ TEST_F(tgs_test, every_argument_of_if_is_evaluated) {
     EXPECT_THROW(run("if(0,1/0,5)"), division_error);
 }
 
+// abs and the get functions ignore the values of their earlier arguments, but still run them;
+// only ref keeps its first argument unevaluated (and ignores the ones between).
+TEST_F(tgs_test, ignored_arguments_are_still_evaluated) {
+    for (const char* text : {"abs(1/0,3)", "getzb(1/0,z_hz)", "getzf(2147483647+1,z_hz)", "getylz(1%0,z_hz)",
+                             "getylzzf(1/0,z_hz)", "getzfylz(1/0,z_hz)"})
+        EXPECT_THROW(run(text), orvanta_error) << text;
+    EXPECT_EQ(value_of("abs(1,2,0-9)"), 9);
+    EXPECT_EQ(value_of("ref(z_hz,1/0,1)"), 45);
+}
+
 TEST_F(tgs_test, messages_of_malformed_formulas) {
     struct error_case {
         const char* text;
