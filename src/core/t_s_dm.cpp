@@ -31,7 +31,8 @@ void t_s_dm::set_record_count(int32_t n) {
         ensure_slots(capacity_ + 1);
     } else if (n < capacity_ - growth_step) {
         capacity_ -= growth_step;
-        rows_.resize(static_cast<std::size_t>(capacity_) + 1);
+        // The current row may stay above the new count; its slot must still exist to be read.
+        rows_.resize(static_cast<std::size_t>(std::max(capacity_, cur_)) + 1);
     }
     if (n < cur_ && n >= 1 && n <= count_) cur_ = n;
     count_ = n;
@@ -160,11 +161,13 @@ void t_s_dm::append() {
 }
 
 void t_s_dm::delete_row(bool save) {
-    if (count_ == 0 || cur_ < 1) return;
-    if (count_ == 1) {
+    if (count_ == 0) return;
+    if (count_ == 1) {  // whichever row is current, the only one goes
         count_ = 0;
         cur_ = 0;
         eof_ = bof_ = true;
+    } else if (cur_ < 1 || cur_ > count_) {
+        return;  // no current row among several (or one left above a lowered count)
     } else if (cur_ == count_) {
         --count_;
         cur_ = count_;
@@ -194,7 +197,11 @@ void t_s_dm::copy_to(t_s_dm& target) {
     first();
     while (!eof()) {
         target.append();
-        target.rows_[static_cast<std::size_t>(target.cur_)] = rows_[static_cast<std::size_t>(cur_)];
+        // Fields and text only: the target's padding stays that of a new row.
+        tdm_record& copy = target.rows_[static_cast<std::size_t>(target.cur_)];
+        const tdm_record& source = rows_[static_cast<std::size_t>(cur_)];
+        copy.fields = source.fields;
+        copy.text = source.text;
         next();
     }
     set_rec_no(own);
@@ -228,10 +235,8 @@ bool t_s_dm::open() {
                        "字节的整数倍），未载入，文件保持原样：" + file_name_);
     }
     load_bytes(bytes);
-    if (count_ > 0) {
-        cur_ = count_;
-        eof_ = bof_ = false;
-    }
+    cur_ = count_;  // the last row, or no row for an empty file (never a stale one)
+    if (count_ > 0) eof_ = bof_ = false;
     return true;
 }
 

@@ -102,7 +102,9 @@ void load_work_set_from_base() {
                 stored.fields[static_cast<std::size_t>(p.extra[static_cast<std::size_t>(j)])];
         row.text = stored.text;
     }
+    // Where a first-to-eof walk over base_set ends: on the last row with eof set.
     base_set.last();
+    base_set.next();
 }
 
 void apply_interval_filter() {

@@ -95,6 +95,20 @@ TEST_F(t_s_dm_file_test, missing_file_is_created_empty) {
     EXPECT_EQ(file_size(history_file_name(5)), 0);
 }
 
+TEST_F(t_s_dm_file_test, opening_an_empty_file_leaves_no_stale_current_row) {
+    t_s_dm t;
+    for (int i = 1; i <= 5; ++i) add_row(t, i, {i});
+    t.set_rec_no(4);
+    write_file_atomic(history_file_name(2), "");
+    t.set_file_name(history_file_name(2));
+    ASSERT_TRUE(t.open());
+    EXPECT_TRUE(t.is_empty());
+    EXPECT_EQ(t.rec_no(), 0);
+    EXPECT_EQ(t.get_field(0), 0);
+    t.delete_row(false);  // nothing to delete
+    EXPECT_TRUE(t.is_empty());
+}
+
 TEST_F(t_s_dm_file_test, damaged_file_is_reported_and_left_untouched) {
     const std::string damaged(248 * 2 + 100, 'x');
     write_file_atomic(history_file_name(0), damaged);
@@ -260,6 +274,14 @@ TEST(t_s_dm, delete_rules) {
     EXPECT_TRUE(t.is_empty());
     EXPECT_EQ(t.rec_no(), 0);
     EXPECT_TRUE(t.eof() && t.bof());
+
+    // The only row goes even when no row is current (rows made by raising the count).
+    t_s_dm raised;
+    raised.set_record_count(1);
+    ASSERT_EQ(raised.rec_no(), 0);
+    raised.delete_row(false);
+    EXPECT_TRUE(raised.is_empty());
+    EXPECT_TRUE(raised.eof() && raised.bof());
 }
 
 TEST(t_s_dm, capacity_grows_and_shrinks_in_steps_of_1000) {
@@ -273,6 +295,17 @@ TEST(t_s_dm, capacity_grows_and_shrinks_in_steps_of_1000) {
     t.set_record_count(10);  // one step per call
     EXPECT_EQ(t.capacity(), 3000);
     EXPECT_EQ(t.rec_no(), 10);
+
+    // Lowering the count to 0 keeps the current row, whose slot stays readable.
+    t_s_dm big;
+    for (int i = 1; i <= 3500; ++i) add_row(big, i);
+    big.set_record_count(0);
+    EXPECT_EQ(big.capacity(), 3000);
+    EXPECT_EQ(big.rec_no(), 3500);
+    EXPECT_EQ(big.get_field(0), 3500);
+    big.set_record_count(3);  // the current row stays above the count
+    big.delete_row(false);
+    EXPECT_EQ(big.record_count(), 3);
 }
 
 TEST(t_s_dm, appended_row_starts_clean_even_in_a_reused_slot) {
@@ -317,6 +350,19 @@ TEST(t_s_dm, copy_to_replaces_target_and_restores_own_cursor) {
     t_s_dm empty;
     empty.copy_to(target);
     EXPECT_TRUE(target.is_empty());
+}
+
+TEST(t_s_dm, copy_to_takes_fields_and_text_but_not_padding) {
+    t_s_dm source, target;
+    add_row(source, 7, {1, 2});
+    source.set_text("2020-01-01 21:15");
+    source.row(1).padding = {1, 2, 3};  // as read from a file written elsewhere
+    source.row(1).fields[50] = -5;
+    source.copy_to(target);
+    ASSERT_EQ(target.record_count(), 1);
+    EXPECT_EQ(target.row(1).fields, source.row(1).fields);
+    EXPECT_EQ(target.row(1).text, source.row(1).text);
+    EXPECT_EQ(target.row(1).padding, (std::array<uint8_t, 3>{0, 0, 0}));
 }
 
 TEST(t_s_dm, scoped_work_set_redirects_this_thread_only) {

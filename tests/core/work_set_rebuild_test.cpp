@@ -77,6 +77,17 @@ TEST_F(work_set_test, play_way_positions_choose_the_working_numbers) {
     }
 }
 
+TEST_F(work_set_test, rebuild_leaves_base_set_where_a_walk_over_it_ends) {
+    for (int i = 1; i <= 3; ++i) add_draw(2020000 + i, {1, 2, 3, 4, 5, 6, 7});
+    base_set.set_rec_no(1);
+    entry().str_playway_site = "123456+7";
+    rebuild_work_set();
+    EXPECT_EQ(base_set.rec_no(), 3);
+    EXPECT_TRUE(base_set.eof());
+    EXPECT_FALSE(base_set.bof());
+    EXPECT_EQ(work_set.rec_no(), 3);
+}
+
 TEST_F(work_set_test, bad_positions_raise) {
     add_draw(2020001, {1, 2, 3, 4, 5, 6, 7});
     entry().str_playway_site = "12a4";
