@@ -191,7 +191,9 @@ bool own_indicator_sets_changed() {
 }
 
 bool save_own_indicator_sets_if_changed() {
-    if (!own_indicator_sets_changed()) return false;
+    // A missing file holds nothing to lose: writing it (empty or not) ends the missing-file message
+    // of the next start. A file that exists is replaced only when the sets changed.
+    if (!own_indicator_sets_changed() && file_exists(own_indicator_sets_file_name())) return false;
     save_own_indicator_sets();
     return true;
 }

@@ -75,6 +75,6 @@ bool save_own_indicator_sets();
 
 // True when the own sets differ from what the last load or save left in the file.
 bool own_indicator_sets_changed();
-// The close path: saves only when the own sets changed, so a file that failed to load (or was never
-// loaded) is not replaced by an empty list. True when the file was written.
+// The close path: saves when the own sets changed or the file is missing, so a file that failed to
+// load is not replaced by an empty list. True when the file was written.
 bool save_own_indicator_sets_if_changed();

@@ -47,7 +47,11 @@ void wire_core_steps(startup_sequence& startup, shutdown_sequence& shutdown) {
         tcpdatainfotype& entry = cpdatainfo.types.at(cur_lottery_type);
         if (!playway_site_valid(entry.str_playway_site)) {
             show_message("玩法位置设置有误（" + entry.str_playway_site + "），已恢复为默认玩法。");
-            entry = tcpdatainfotype{};
+            // Only the play way goes back to its default; the interval, order and update settings
+            // of the type are fine and stay.
+            const tcpdatainfotype defaults;
+            entry.str_playway_name = defaults.str_playway_name;
+            entry.str_playway_site = defaults.str_playway_site;
         }
         rebuild_work_set();
     };

@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "core/indicator_sets.h"
+#include "core/draw_tables.h"
+#include "core/lottery_types.h"
 #include "core/t_s_dm.h"
+#include "formula/tbtreenode.h"
+#include "formula/tmycompiler.h"
 
 std::vector<picker_indicator_set> default_indicator_sets::system_sets() const {
     return {
@@ -78,6 +82,18 @@ value_range filter_assistant_range(t_s_dm& table, const std::function<int32_t()>
     }
     if (high == low) high = low + main_count - 1;
     return {low, high};
+}
+
+std::optional<filter_assistant_view> prepare_filter_assistant(const std::string& formula) {
+    tnode_cell tree = formula_compiler.compile(formula);
+    if (tree.is_nil()) return std::nullopt;
+    filter_assistant_view view;
+    view.range = filter_assistant_range(work_set, [&tree] { return evaluate_cell(tree); }, work_main_count);
+    view.caption = formula + filter_assistant_suffix;
+    tree.reset();
+    work_set.last();
+    work_set.move_by(-36);
+    return view;
 }
 
 namespace {

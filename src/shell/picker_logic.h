@@ -4,6 +4,7 @@
 // the filter assistant hands to the analysis window.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,19 @@ struct value_range {
     int32_t high;
 };
 value_range filter_assistant_range(t_s_dm& table, const std::function<int32_t()>& evaluate, int32_t main_count);
+
+// What the filter assistant "过滤助手" hands to the analysis window: its caption (the formula
+// followed by "（过滤助手）") and the value range of the series in field 10.
+inline constexpr const char* filter_assistant_suffix = "（过滤助手）";
+struct filter_assistant_view {
+    std::string caption;
+    value_range range;
+};
+// Compiles the formula with formula_compiler, writes its value on every row of work_set into
+// field 10 (in memory only) and leaves work_set's cursor 36 rows back from the newest, where the
+// analysis window starts. Nothing when the formula does not compile; errors of the compile or of
+// an evaluation travel to the caller.
+std::optional<filter_assistant_view> prepare_filter_assistant(const std::string& formula);
 
 // The program's indicator sets (system sets of the play way, own sets). While neither part holds a
 // set (no set files yet), the small fixed list stands in so the picker is never empty.

@@ -201,6 +201,18 @@ TEST_F(indicator_set_files, damaged_own_file_is_not_overwritten_unless_the_sets_
     EXPECT_FALSE(own_indicator_sets_changed());
 }
 
+TEST_F(indicator_set_files, missing_own_file_is_written_on_close_so_it_is_reported_once) {
+    recording_messages rec;
+    EXPECT_FALSE(load_own_indicator_sets());
+    EXPECT_TRUE(rec.saw("缺少自定义指标集的相关文件。"));
+    EXPECT_TRUE(save_own_indicator_sets_if_changed());
+    EXPECT_EQ(read_file_bytes(path("save/selfzbcollect.zbc")), "");
+    rec.clear();
+    EXPECT_TRUE(load_own_indicator_sets());
+    EXPECT_TRUE(rec.log.empty());
+    EXPECT_FALSE(save_own_indicator_sets_if_changed());
+}
+
 TEST_F(indicator_set_files, changed_tracks_edits_since_the_last_load_or_save) {
     write_gbk("save/selfzbcollect.zbc", "<<<组\r\n和值 z_hz\r\n");
     ASSERT_TRUE(load_own_indicator_sets());

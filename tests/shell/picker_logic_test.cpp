@@ -1,10 +1,14 @@
 // The pickers' decisions: indicator sets by choose mode, the returned code, offered issues, and the
 // filter assistant's value range.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "core/indicator_sets.h"
 #include "core/t_s_dm.h"
+#include "formula/operator_priorities.h"
 #include "shell/picker_logic.h"
+#include "support/work_set_fixture.h"
 
 namespace {
 
@@ -114,6 +118,51 @@ TEST(program_indicator_sets_source, reads_the_loaded_sets_and_falls_back_only_wh
     EXPECT_EQ(source.own_sets()[0].pairs[0].code, "z_kd");
     EXPECT_EQ(source.own_sets()[0].pairs[0].caption, "跨度");
     indicator_sets = saved;
+}
+
+}  // namespace
+
+namespace {
+
+class filter_assistant_on_work_set : public work_set_fixture {
+protected:
+    void SetUp() override {
+        work_set_fixture::SetUp();
+        fill_operator_priorities();
+    }
+};
+
+TEST_F(filter_assistant_on_work_set, puts_the_sum_of_every_draw_into_field_ten_and_stands_36_back) {
+    use_history("ssq.txt", 6, 1, 1, 33);
+    const auto view = prepare_filter_assistant("z_hz");
+    ASSERT_TRUE(view.has_value());
+    EXPECT_EQ(view->caption, "z_hz（过滤助手）");
+    int32_t low = 9999999, high = -999;
+    for (int32_t r = 1; r <= work_set.record_count(); ++r) {
+        int32_t sum = 0;
+        for (int i = 1; i <= 6; ++i) sum += at(r, i);
+        ASSERT_EQ(at(r, 10), sum) << r;
+        low = std::min(low, sum);
+        high = std::max(high, sum);
+    }
+    EXPECT_EQ(view->range.low, low);
+    EXPECT_EQ(view->range.high, high);
+    EXPECT_EQ(work_set.rec_no(), work_set.record_count() - 36);
+}
+
+TEST_F(filter_assistant_on_work_set, a_constant_formula_spans_the_working_main_count) {
+    use_draws(6, 1, {{1, 2, 3, 4, 5, 6, 7}, {2, 3, 4, 5, 6, 7, 8}});
+    const auto view = prepare_filter_assistant("5");
+    ASSERT_TRUE(view.has_value());
+    EXPECT_EQ(view->range.low, 5);
+    EXPECT_EQ(view->range.high, 10);
+    EXPECT_EQ(work_set.rec_no(), 1);  // fewer than 36 draws: the first one
+}
+
+TEST_F(filter_assistant_on_work_set, a_formula_that_does_not_compile_changes_nothing) {
+    use_draws(6, 1, {{1, 2, 3, 4, 5, 6, 7}});
+    EXPECT_FALSE(prepare_filter_assistant("no_such_code").has_value());
+    EXPECT_EQ(at(1, 10), 0);
 }
 
 }  // namespace

@@ -207,7 +207,9 @@ TEST_F(program_start_test, close_after_a_first_start_saves_settings_and_a_placeh
     ASSERT_TRUE(startup.load_indicator_sets());  // both set files missing: reported, nothing loaded
     ASSERT_TRUE(shutdown.save_all());
     EXPECT_TRUE(file_exists(path("save/datainfo.ini")));
-    EXPECT_FALSE(file_exists(path("save/selfzbcollect.zbc")));  // no empty list over a missing file
+    // The missing own-set file is written (empty), so the next start does not report it again.
+    EXPECT_TRUE(file_exists(path("save/selfzbcollect.zbc")));
+    EXPECT_EQ(file_size(path("save/selfzbcollect.zbc")), 0);
     ASSERT_EQ(file_size(path("database/basedata0.rec")), 248);
     t_s_dm saved;
     saved.set_file_name(path("database/basedata0.rec"));
@@ -236,6 +238,22 @@ TEST_F(program_start_test, the_current_type_comes_from_the_settings_file) {
     ASSERT_TRUE(started);
     EXPECT_EQ(cur_lottery_type, 3);
     EXPECT_TRUE(file_exists(path("database/basedata3.rec")));
+}
+
+TEST_F(program_start_test, a_damaged_play_way_falls_back_to_the_default_and_keeps_the_other_settings) {
+    write_file_atomic(path("save/datainfo.ini"),
+                      "[cp0]\r\nstr_playway_name=bad\r\nstr_playway_site=12x\r\nb_permstyle=1\r\n"
+                      "b_jgcl_style=1\r\ni_jgcl_qs=2\r\n");
+    start();
+    ASSERT_TRUE(started) << startup.failed_step();
+    ASSERT_EQ(rec.texts().size(), 1u);
+    EXPECT_NE(rec.texts()[0].find("12x"), std::string::npos);
+    const tcpdatainfotype& e = cpdatainfo.types[0];
+    EXPECT_EQ(e.str_playway_site, "12345");
+    EXPECT_EQ(e.str_playway_name, "原始玩法");
+    EXPECT_EQ(e.b_permstyle, 1);
+    EXPECT_EQ(e.b_jgcl_style, 1);
+    EXPECT_EQ(e.i_jgcl_qs, 2);
 }
 
 TEST_F(program_start_test, a_damaged_history_is_reported_and_never_written_over) {

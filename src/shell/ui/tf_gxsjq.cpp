@@ -214,10 +214,9 @@ void Tf_gxsjq::FormShow() {
     history_changed = false;
     const tgxsjq& g = cpdatainfo.types.at(cur_lottery_type).gxsjq;
     cb_gxsjq_limit->setChecked(g.b_gxsjq_limit == 1);
-    if (g.b_gxsjq_limit == 1) {
-        e_over_qs->setValue(g.i_gxsjq_over_qs);
-        e_retain_qs->setValue(g.i_gxsjq_retain_qs);
-    }
+    // The stored counts are shown whether or not the limit is on, so switching it on keeps them.
+    e_over_qs->setValue(g.i_gxsjq_over_qs);
+    e_retain_qs->setValue(g.i_gxsjq_retain_qs);
     cb_gxsjq_limitClick();
     cb_gxsjq_overjq->setChecked(g.b_gxsjq_overjq == 1);
 

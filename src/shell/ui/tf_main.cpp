@@ -40,6 +40,7 @@
 #include "shell/ui/page_registry.h"
 #include "shell/ui/placeholder_page.h"
 #include "shell/ui/program_pictures.h"
+#include "shell/ui/program_sounds.h"
 #include "shell/ui/shared_dialog.h"
 #include "shell/ui/skins.h"
 #include "shell/ui/tf_gxsjq.h"
@@ -68,6 +69,7 @@ Tf_main::Tf_main(QWidget* parent) : QMainWindow(parent) {
     f_main = this;
     hooks.open_url = open_url_in_browser;
     hooks.start_program = start_detached;
+    hooks.play_sound = [](const std::string& file) { play_program_sound(file); };
 
     menus_ = std::make_unique<main_menus>(this, [this](std::string_view item) { click_menu_item(item); });
     MainMenu1 = menus_->MainMenu1;

@@ -9,7 +9,11 @@
 #include <QPushButton>
 #include <vector>
 
-std::function<void(const QString&)> Tf_xtqz::open_filter_assistant;
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "shell/picker_logic.h"
+
+std::function<void(const QString&, int32_t, int32_t)> Tf_xtqz::show_filter_assistant;
 
 namespace {
 QPushButton* button(QWidget* parent, const char* name, const char* caption) {
@@ -58,9 +62,7 @@ Tf_xtqz::Tf_xtqz(QWidget* owner) : shared_dialog(owner) {
     connect(b_all, &QPushButton::clicked, this, [this] { set_all(true); });
     connect(b_allnot, &QPushButton::clicked, this, [this] { set_all(false); });
     connect(b_reverse, &QPushButton::clicked, this, &Tf_xtqz::reverse);
-    connect(b_glzs, &QPushButton::clicked, this, [this] {
-        if (open_filter_assistant) open_filter_assistant(value_formula);
-    });
+    connect(b_glzs, &QPushButton::clicked, this, &Tf_xtqz::b_glzsClick);
 }
 
 void Tf_xtqz::add_value(const QString& text) {
@@ -85,6 +87,17 @@ void Tf_xtqz::reverse() {
     for (int i = 0; i < cb_xtqz->count(); ++i) {
         QListWidgetItem* item = cb_xtqz->item(i);
         item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    }
+}
+
+void Tf_xtqz::b_glzsClick() {
+    try {
+        const auto view = prepare_filter_assistant(value_formula.toStdString());
+        if (!view) return;  // its callers pass the formula of an existing indicator
+        if (show_filter_assistant)
+            show_filter_assistant(QString::fromStdString(view->caption), view->range.low, view->range.high);
+    } catch (const orvanta_error& e) {
+        show_message(e.what());
     }
 }
 

@@ -2,7 +2,9 @@
 // The indicator-value picker "取值": the caller lists the values, names the indicator and its
 // formula, and reads back the ticked values and the tolerance box on OK.
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "shell/ui/shared_dialog.h"
 
@@ -16,9 +18,10 @@ class Tf_xtqz final : public shared_dialog {
 public:
     explicit Tf_xtqz(QWidget* owner = nullptr);
 
-    // The filter assistant "过滤助手": opens the analysis window on the formula's values over the
-    // working set. Connected by the analysis window once it exists.
-    static std::function<void(const QString& formula)> open_filter_assistant;
+    // The filter assistant "过滤助手" puts the formula's value of every draw into field 10 of the
+    // working set, then this shows the analysis window modally with the caption and the value range
+    // (its value_min and value_max). Connected by the analysis window once it exists.
+    static std::function<void(const QString& caption, int32_t value_min, int32_t value_max)> show_filter_assistant;
 
     QListWidget* cb_xtqz;
     QLineEdit* e_zbmm;
@@ -36,6 +39,7 @@ public:
     std::vector<int> ticked_rows() const;
     void set_all(bool ticked);
     void reverse();
+    void b_glzsClick();
 
 protected:
     void showEvent(QShowEvent* event) override;

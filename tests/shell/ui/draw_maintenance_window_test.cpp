@@ -193,6 +193,20 @@ TEST_F(draw_window, limit_options_and_close) {
     EXPECT_FALSE(w->isVisible());
 }
 
+TEST_F(draw_window, the_stored_counts_show_while_the_limit_is_off_and_are_kept_when_it_is_switched_on) {
+    cpdatainfo.types[0].gxsjq = tgxsjq{0, 3000, 300, 0};
+    w->hide();
+    w->show();
+    EXPECT_FALSE(w->cb_gxsjq_limit->isChecked());
+    EXPECT_FALSE(w->e_over_qs->isEnabled());
+    EXPECT_EQ(w->e_over_qs->value(), 3000);
+    EXPECT_EQ(w->e_retain_qs->value(), 300);
+    w->cb_gxsjq_limit->click();
+    EXPECT_EQ(cpdatainfo.types[0].gxsjq.b_gxsjq_limit, 1);
+    EXPECT_EQ(cpdatainfo.types[0].gxsjq.i_gxsjq_over_qs, 3000);
+    EXPECT_EQ(cpdatainfo.types[0].gxsjq.i_gxsjq_retain_qs, 300);
+}
+
 TEST_F(draw_window, a_type_without_extras_hides_the_extra_edit) {
     w->hide();
     set_type("三位", 3, 0, 9, 0, 0, 0, 0);

@@ -14,6 +14,7 @@
 #include "shell/messages_ids.h"
 #include "shell/ui/page_registry.h"
 #include "shell/ui/placeholder_page.h"
+#include "shell/ui/program_sounds.h"
 #include "shell/ui/tf_main.h"
 #include "support/recording_messages.h"
 #include "support/test_folder.h"
@@ -198,6 +199,39 @@ TEST_F(main_window_test, a_settings_file_that_stops_the_start_leaves_every_file_
     EXPECT_TRUE(w.close());
     EXPECT_EQ(read_file_bytes(path("save/datainfo.ini")), settings);
     EXPECT_EQ(read_file_bytes(path("database/basedata0.rec")), history);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(main_window_test, sounds_come_from_the_program_folder_and_a_missing_one_is_silent) {
+    Tf_main w;
+    ASSERT_TRUE(w.hooks.play_sound);  // the click sound has a player without any set-up
+    EXPECT_FALSE(play_program_sound("sound/mousedown.wav"));
+    w.hooks.play_sound("sound/mousedown.wav");  // nothing there: no message, nothing played
+    EXPECT_TRUE(rec.texts().empty());
+
+    // A short silent PCM wave file.
+    std::string wav = "RIFF";
+    const auto le32 = [&wav](uint32_t v) { for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xFF); };
+    const auto le16 = [&wav](uint16_t v) { for (int i = 0; i < 2; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xFF); };
+    const uint32_t samples = 800;
+    le32(36 + samples * 2);
+    wav += "WAVEfmt ";
+    le32(16);
+    le16(1);
+    le16(1);
+    le32(8000);
+    le32(16000);
+    le16(2);
+    le16(16);
+    wav += "data";
+    le32(samples * 2);
+    wav += std::string(samples * 2, '\0');
+    make_folders(path("sound"));
+    write_file_atomic(path("sound/dingdong.wav"), wav);
+    EXPECT_TRUE(play_program_sound("sound/dingdong.wav"));
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "core/draw_tables.h"
+#include "core/lottery_types.h"
+#include "formula/operator_priorities.h"
 #include "shell/ui/tf_coldhotset.h"
 #include "shell/ui/tf_formwait.h"
 #include "shell/ui/tf_hint.h"
@@ -164,13 +166,33 @@ TEST(value_picker, starts_unticked_and_the_buttons_tick_untick_and_invert) {
     EXPECT_EQ(d->result(), modal_result_cancel);
 }
 
-TEST(value_picker, the_filter_assistant_gets_the_formula) {
-    QString seen;
-    Tf_xtqz::open_filter_assistant = [&](const QString& formula) { seen = formula; };
-    f_xtqz()->value_formula = "z_hz";
+TEST(value_picker, the_filter_assistant_shows_the_series_of_the_formula) {
+    fill_operator_priorities();
+    const t_s_dm saved = work_set;
+    const int saved_main = work_main_count;
+    work_set.reset();
+    for (int32_t issue : {2024001, 2024002, 2024003}) {
+        work_set.append();
+        work_set.set_field(0, issue);
+    }
+    work_set.post();
+    work_main_count = 6;
+    QString caption;
+    int32_t low = 0, high = 0;
+    Tf_xtqz::show_filter_assistant = [&](const QString& c, int32_t l, int32_t h) {
+        caption = c;
+        low = l;
+        high = h;
+    };
+    f_xtqz()->value_formula = "5";
     f_xtqz()->b_glzs->click();
-    Tf_xtqz::open_filter_assistant = nullptr;
-    EXPECT_EQ(seen, "z_hz");
+    Tf_xtqz::show_filter_assistant = nullptr;
+    EXPECT_EQ(work_set.row(2).fields[10], 5);
+    work_set = saved;
+    work_main_count = saved_main;
+    EXPECT_EQ(caption, QString::fromUtf8("5（过滤助手）"));
+    EXPECT_EQ(low, 5);
+    EXPECT_EQ(high, 10);
 }
 
 TEST(list_editor_and_cold_hot, ok_gives_one_closing_gives_two) {
