@@ -6,6 +6,7 @@
 
 #include "core/draw_tables.h"
 #include "core/lottery_types.h"
+#include "core/row_restore.h"
 #include "platform/app_dir.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -110,18 +111,6 @@ int32_t find_issue_row(const t_s_dm& t, int32_t issue) {
         if (t.row(r).fields[0] == issue) return r;
     return 0;
 }
-
-class row_restore {
-public:
-    explicit row_restore(t_s_dm& t) : t_(t), row_(t.rec_no()) {}
-    ~row_restore() { t_.set_rec_no(row_); }
-    row_restore(const row_restore&) = delete;
-    row_restore& operator=(const row_restore&) = delete;
-
-private:
-    t_s_dm& t_;
-    int32_t row_;
-};
 
 void check_top(int top) {
     if (top >= count_slots) throw range_error("号码超出冷温热统计范围");

@@ -5,6 +5,7 @@
 #include "core/cold_hot.h"
 #include "core/draw_tables.h"
 #include "core/lottery_types.h"
+#include "core/row_restore.h"
 #include "platform/checked_int.h"
 #include "platform/errors.h"
 
@@ -34,19 +35,6 @@ int tail_index(int32_t n) {
     if (d < 0) throw range_error("尾数超出范围");
     return d;
 }
-
-// Puts the cursor back on the remembered row, also when the walk raised.
-class row_restore {
-public:
-    explicit row_restore(t_s_dm& t) : t_(t), row_(t.rec_no()) {}
-    ~row_restore() { t_.set_rec_no(row_); }
-    row_restore(const row_restore&) = delete;
-    row_restore& operator=(const row_restore&) = delete;
-
-private:
-    t_s_dm& t_;
-    int32_t row_;
-};
 
 bool holds_value(const int32_t* f, int from, int to, int32_t value) {
     for (int i = from; i <= to; ++i)
