@@ -12,6 +12,7 @@
 
 #include "core/draw_tables.h"
 #include "core/lottery_types.h"
+#include "formula/counted_test_nodes.h"
 #include "formula/function_registry.h"
 #include "formula/operator_priorities.h"
 #include "formula/tmycompiler.h"
@@ -19,28 +20,6 @@
 #include "platform/errors.h"
 
 namespace {
-
-int live_nodes = 0;
-
-// fz(a, ...): the sum of its arguments, counting its own instances.
-class fuzz_sum_node final : public tbtreenode {
-public:
-    explicit fuzz_sum_node(std::vector<tnode_cell> args) : tbtreenode(function, std::move(args)) { ++live_nodes; }
-    ~fuzz_sum_node() override { --live_nodes; }
-    int32_t evaluate() const override {
-        int32_t s = 0;
-        for (int32_t i = 0; i < argc(); ++i) s = checked_add(s, arg_value(i));
-        return s;
-    }
-};
-
-// fz2(a, b): reads two arguments.
-class fuzz_pair_node final : public tbtreenode {
-public:
-    explicit fuzz_pair_node(std::vector<tnode_cell> args) : tbtreenode(function, std::move(args)) { ++live_nodes; }
-    ~fuzz_pair_node() override { --live_nodes; }
-    int32_t evaluate() const override { return checked_mul(arg_value(0), arg_value(1)); }
-};
 
 const std::vector<std::string> valid_formulas = {
     "z_hz>100",
@@ -63,8 +42,8 @@ protected:
         main_min = 1;
         main_max = 33;
         fill_operator_priorities();
-        register_formula_function("fz", build_function_node<fuzz_sum_node>);
-        register_formula_function("fz2", build_function_node<fuzz_pair_node>, 2);
+        register_formula_function("fz", build_function_node<tsum_node>);
+        register_formula_function("fz2", build_function_node<tdiff_node>, 2);
         const int32_t draws[5][8] = {
             {2024001, 1, 5, 9, 14, 22, 30, 7},   {2024002, 3, 5, 12, 18, 25, 33, 2},
             {2024003, 2, 8, 9, 14, 20, 31, 16},  {2024004, 4, 6, 10, 19, 27, 32, 9},

@@ -13,6 +13,7 @@
 #include "core/indicators_position.h"
 #include "core/indicators_sums.h"
 #include "core/lottery_types.h"
+#include "formula/counted_test_nodes.h"
 #include "formula/function_registry.h"
 #include "formula/identifier_table.h"
 #include "formula/operator_nodes.h"
@@ -22,40 +23,6 @@
 #include "platform/errors.h"
 
 namespace {
-
-// Function nodes of a test language; they count themselves so that leaks show.
-int live_nodes = 0;
-
-class counted_node : public tbtreenode {
-public:
-    explicit counted_node(std::vector<tnode_cell> args) : tbtreenode(function, std::move(args)) { ++live_nodes; }
-    ~counted_node() override { --live_nodes; }
-};
-
-// tsum(a, ...): the sum of its arguments.
-class tsum_node final : public counted_node {
-public:
-    using counted_node::counted_node;
-    int32_t evaluate() const override {
-        int32_t s = 0;
-        for (int32_t i = 0; i < argc(); ++i) s = checked_add(s, arg_value(i));
-        return s;
-    }
-};
-
-// targc(...): how many arguments the call gave.
-class targc_node final : public counted_node {
-public:
-    using counted_node::counted_node;
-    int32_t evaluate() const override { return argc(); }
-};
-
-// tdiff(a, b): needs both.
-class tdiff_node final : public counted_node {
-public:
-    using counted_node::counted_node;
-    int32_t evaluate() const override { return checked_sub(arg_value(0), arg_value(1)); }
-};
 
 // Rows of a 6 + 1 game; field 10 carries a value for the "test" identifier.
 constexpr int32_t draws[4][8] = {
