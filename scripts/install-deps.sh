@@ -2,7 +2,7 @@
 # Installs what the build, the tests and the program need on Debian 12 (as root), skipping
 # everything that is already there.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config
+packages=(cmake ninja-build g++ pkg-config ccache
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-multimedia-dev libgl-dev
   libpugixml-dev zlib1g-dev libcurl4-openssl-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
