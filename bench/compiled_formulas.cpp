@@ -15,8 +15,8 @@
 
 #include "support/allocation_counter.h"
 #include "support/ssq_history.h"
-#include "core/draw_tables.h"
-#include "core/lottery_types.h"
+#include "core/store/draw_tables.h"
+#include "core/store/lottery_types.h"
 #include "formula/operator_priorities.h"
 #include "formula/tmycompiler.h"
 

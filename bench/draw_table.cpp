@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "core/t_s_dm.h"
+#include "core/store/t_s_dm.h"
 
 namespace {
 

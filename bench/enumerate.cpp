@@ -2,8 +2,8 @@
 // windows do when the lottery type or play way changes.
 #include <benchmark/benchmark.h>
 
-#include "core/combo_list.h"
-#include "core/lottery_types.h"
+#include "core/store/combo_list.h"
+#include "core/store/lottery_types.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 
 #include "support/allocation_counter.h"
 #include "support/ssq_history.h"
-#include "core/draw_tables.h"
-#include "core/indicator_codes.h"
-#include "core/indicators_sums.h"
-#include "core/lottery_types.h"
-#include "core/zones.h"
+#include "core/store/draw_tables.h"
+#include "core/codes/indicator_codes.h"
+#include "core/indicators/indicators_sums.h"
+#include "core/store/lottery_types.h"
+#include "core/indicators/zones.h"
 
 
 namespace {

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "support/ssq_history.h"
-#include "core/draw_tables.h"
-#include "core/indicators_counts.h"
-#include "core/indicators_gaps.h"
-#include "core/indicators_sums.h"
-#include "core/lottery_types.h"
-#include "core/zones.h"
+#include "core/store/draw_tables.h"
+#include "core/indicators/indicators_counts.h"
+#include "core/indicators/indicators_gaps.h"
+#include "core/indicators/indicators_sums.h"
+#include "core/store/lottery_types.h"
+#include "core/indicators/zones.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "support/ssq_history.h"
-#include "core/draw_tables.h"
-#include "core/lottery_types.h"
+#include "core/store/draw_tables.h"
+#include "core/store/lottery_types.h"
 #include "formula/tgs.h"
 
 namespace {

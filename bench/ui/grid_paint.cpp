@@ -11,7 +11,7 @@
 #include <new>
 #include <string>
 
-#include "core/t_s_grid.h"
+#include "core/paint/t_s_grid.h"
 #include "core/ui/grid_painter.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "formula/cursor_rules.h"
 
-#include "core/draw_tables.h"
+#include "core/store/draw_tables.h"
 #include "platform/checked_int.h"
 
 int32_t current_row() { return active_work_set().rec_no(); }

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "core/indicators_counts.h"
-#include "core/indicators_gaps.h"
-#include "core/indicators_omission.h"
-#include "core/indicators_position.h"
-#include "core/indicators_spread.h"
-#include "core/indicators_sums.h"
+#include "core/indicators/indicators_counts.h"
+#include "core/indicators/indicators_gaps.h"
+#include "core/indicators/indicators_omission.h"
+#include "core/indicators/indicators_position.h"
+#include "core/indicators/indicators_spread.h"
+#include "core/indicators/indicators_sums.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "formula/indicator_fn.h"
+#include "core/indicators/indicator_fn.h"
 
 struct formula_identifier {
     std::string_view name;

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "formula/indicator_fn.h"
+#include "core/indicators/indicator_fn.h"
 #include "formula/tnode_cell.h"
 
 class tbtreenode {

@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "core/draw_tables.h"
-#include "core/formula_value_hook.h"
-#include "core/indicator_codes.h"
+#include "core/store/draw_tables.h"
+#include "core/indicators/formula_value_hook.h"
+#include "core/codes/indicator_codes.h"
 #include "formula/tgs_functions.h"
 #include "platform/checked_int.h"
 #include "platform/errors.h"

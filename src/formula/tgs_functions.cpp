@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
-#include "core/amplitude_omission.h"
-#include "core/draw_tables.h"
-#include "core/formula_value_hook.h"
-#include "core/indicator_codes.h"
+#include "core/indicators/amplitude_omission.h"
+#include "core/store/draw_tables.h"
+#include "core/indicators/formula_value_hook.h"
+#include "core/codes/indicator_codes.h"
 #include "formula/cursor_rules.h"
 #include "formula/tgs.h"
 #include "platform/checked_int.h"

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/draw_tables.h"
+#include "core/store/draw_tables.h"
 #include "formula/function_registry.h"
 #include "formula/identifier_table.h"
 #include "formula/operator_nodes.h"

@@ -4,9 +4,9 @@
 #include <charconv>
 #include <filesystem>
 
-#include "core/draw_tables.h"
-#include "core/lottery_types.h"
-#include "core/settings.h"
+#include "core/store/draw_tables.h"
+#include "core/store/lottery_types.h"
+#include "core/store/settings.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "shell/draw_export.h"

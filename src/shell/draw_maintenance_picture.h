@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/t_s_dm.h"
+#include "core/store/t_s_dm.h"
 
 constexpr int picture_number_count = 40;
 

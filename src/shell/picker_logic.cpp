@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/indicator_sets.h"
-#include "core/draw_tables.h"
-#include "core/lottery_types.h"
-#include "core/t_s_dm.h"
+#include "core/store/indicator_sets.h"
+#include "core/store/draw_tables.h"
+#include "core/store/lottery_types.h"
+#include "core/store/t_s_dm.h"
 #include "formula/tbtreenode.h"
 #include "formula/tmycompiler.h"
 

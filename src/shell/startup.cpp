@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "core/draw_tables.h"
-#include "core/lottery_types.h"
+#include "core/store/draw_tables.h"
+#include "core/store/lottery_types.h"
 #include "platform/app_dir.h"
 #include "platform/errors.h"
 #include "platform/files.h"

@@ -8,8 +8,6 @@ std::array<tzbpxz_zj1, 8> zbpxz_zj1_list{};
 int32_t zbpxz_zj1_count = 0;
 uint8_t data_transform_index = 0;
 uint8_t playway_changing = 0;
-int32_t screen_width = 0;
-int32_t screen_height = 0;
 
 namespace {
 constexpr uint32_t rgb(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); }

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string>
 
+// screen_width and screen_height live with the painters, which size their bitmaps by them.
+#include "core/paint/screen_size.h"
+
 // Five highlight colours, (red, green, blue) with red in the low byte.
 extern std::array<uint32_t, 5> cell_colors;
 
@@ -22,10 +25,6 @@ extern int32_t zbpxz_zj1_count;
 // State of the data view: 0 = untransformed draws, n = transform n; 1 while a play-way change runs.
 extern uint8_t data_transform_index;
 extern uint8_t playway_changing;
-
-// Screen size in pixels, noted by the main window.
-extern int32_t screen_width;
-extern int32_t screen_height;
 
 // Fills cell_colors, zhgl_xml_path and zbpxz_zj1_list and resets the data-view state.
 void init_startup_objects();

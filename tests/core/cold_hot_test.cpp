@@ -1,4 +1,4 @@
-#include "core/cold_hot.h"
+#include "core/indicators/cold_hot.h"
 
 #include <array>
 #include <filesystem>
@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/draw_tables.h"
-#include "core/lottery_types.h"
+#include "core/store/draw_tables.h"
+#include "core/store/lottery_types.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "support/recording_messages.h"

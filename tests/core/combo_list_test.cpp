@@ -1,4 +1,4 @@
-#include "core/combo_list.h"
+#include "core/store/combo_list.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "core/lottery_types.h"
+#include "core/store/lottery_types.h"
 #include "platform/errors.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/condition_records.h"
+#include "core/store/condition_records.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/format_int_padded.h"
-#include "core/tdictionary.h"
-#include "core/thash.h"
-#include "core/tseqlist.h"
-#include "core/tsortseqlist.h"
+#include "platform/format_int_padded.h"
+#include "core/store/tdictionary.h"
+#include "core/store/thash.h"
+#include "core/store/tseqlist.h"
+#include "core/store/tsortseqlist.h"
 #include "platform/errors.h"
 
 namespace {

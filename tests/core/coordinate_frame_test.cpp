@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "core/draw_tables.h"
-#include "core/trend_painter.h"
+#include "core/store/draw_tables.h"
+#include "core/paint/trend_painter.h"
 #include "grid_test_canvas.h"
 #include "platform/errors.h"
 

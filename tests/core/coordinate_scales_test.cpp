@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/tcoordinate.h"
-#include "core/trend_painter.h"
+#include "core/paint/tcoordinate.h"
+#include "core/paint/trend_painter.h"
 #include "platform/errors.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/digit_codes.h"
-#include "core/draw_tables.h"
-#include "core/lottery_types.h"
+#include "core/codes/digit_codes.h"
+#include "core/store/draw_tables.h"
+#include "core/store/lottery_types.h"
 #include "formula/operator_priorities.h"
 #include "platform/errors.h"
 

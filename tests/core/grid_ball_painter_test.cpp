@@ -2,7 +2,7 @@
 // of the masked styles, and the numbered ball of the trend grids.
 #include <gtest/gtest.h>
 
-#include "core/ball_painter.h"
+#include "core/paint/ball_painter.h"
 #include "grid_test_canvas.h"
 #include "platform/errors.h"
 

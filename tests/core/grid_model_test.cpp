@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/t_s_grid.h"
+#include "core/paint/t_s_grid.h"
 #include "platform/errors.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/t_s_grid.h"
+#include "core/paint/t_s_grid.h"
 #include "grid_test_canvas.h"
 
 namespace {

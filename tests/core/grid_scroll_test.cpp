@@ -2,7 +2,7 @@
 // cell a point of the target hits.
 #include <gtest/gtest.h>
 
-#include "core/t_s_grid.h"
+#include "core/paint/t_s_grid.h"
 #include "grid_test_canvas.h"
 
 namespace {

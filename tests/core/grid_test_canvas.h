@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/t_s_grid_canvas.h"
+#include "core/paint/t_s_grid_canvas.h"
 
 struct canvas_call {
     enum class kind_t { rectangle, ellipse, fill, line, text, text_clipped, picture } kind;

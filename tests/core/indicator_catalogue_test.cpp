@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/indicator_catalogue.h"
-#include "core/indicator_codes.h"
-#include "core/lottery_types.h"
+#include "core/codes/indicator_catalogue.h"
+#include "core/codes/indicator_codes.h"
+#include "core/store/lottery_types.h"
 #include "indicator_test_fixture.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core/amplitude_omission.h"
-#include "core/indicator_codes.h"
-#include "core/indicators_omission.h"
-#include "core/indicators_position.h"
-#include "core/indicators_spread.h"
-#include "core/indicators_sums.h"
+#include "core/indicators/amplitude_omission.h"
+#include "core/codes/indicator_codes.h"
+#include "core/indicators/indicators_omission.h"
+#include "core/indicators/indicators_position.h"
+#include "core/indicators/indicators_spread.h"
+#include "core/indicators/indicators_sums.h"
 #include "platform/errors.h"
 #include "indicator_test_fixture.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/formula_value_hook.h"
-#include "core/indicator_codes.h"
-#include "core/indicator_families.h"
-#include "core/indicators_spread.h"
+#include "core/indicators/formula_value_hook.h"
+#include "core/codes/indicator_codes.h"
+#include "core/codes/indicator_families.h"
+#include "core/indicators/indicators_spread.h"
 #include "platform/errors.h"
 #include "indicator_test_fixture.h"
 

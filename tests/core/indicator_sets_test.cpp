@@ -1,5 +1,5 @@
 // Indicator-set files (system and own sets) and the recursive folder deletion.
-#include "core/indicator_sets.h"
+#include "core/store/indicator_sets.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/folder_delete.h"
-#include "core/lottery_types.h"
+#include "platform/folder_delete.h"
+#include "core/store/lottery_types.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"

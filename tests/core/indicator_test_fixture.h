@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/draw_tables.h"
-#include "core/formula_value_hook.h"
-#include "core/indicator_codes.h"
-#include "core/lottery_types.h"
+#include "core/store/draw_tables.h"
+#include "core/indicators/formula_value_hook.h"
+#include "core/codes/indicator_codes.h"
+#include "core/store/lottery_types.h"
 #include "support/work_set_fixture.h"
 
 // A stand-in for the prediction-formula interpreter: a number is itself, "fail" fails with the

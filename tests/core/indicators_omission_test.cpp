@@ -1,4 +1,4 @@
-#include "core/indicators_omission.h"
+#include "core/indicators/indicators_omission.h"
 
 #include <array>
 #include <map>
@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/cold_hot.h"
-#include "core/draw_tables.h"
-#include "core/lottery_types.h"
+#include "core/indicators/cold_hot.h"
+#include "core/store/draw_tables.h"
+#include "core/store/lottery_types.h"
 #include "platform/errors.h"
 #include "support/test_folder.h"
 

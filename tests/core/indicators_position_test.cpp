@@ -1,4 +1,4 @@
-#include "core/indicators_position.h"
+#include "core/indicators/indicators_position.h"
 
 #include <algorithm>
 #include <array>
@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/draw_tables.h"
-#include "core/lottery_types.h"
+#include "core/store/draw_tables.h"
+#include "core/store/lottery_types.h"
 #include "platform/errors.h"
 #include "support/test_folder.h"
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "core/draw_tables.h"
-#include "core/indicators_counts.h"
-#include "core/indicators_gaps.h"
-#include "core/indicators_sums.h"
-#include "core/lottery_types.h"
-#include "core/zones.h"
+#include "core/store/draw_tables.h"
+#include "core/indicators/indicators_counts.h"
+#include "core/indicators/indicators_gaps.h"
+#include "core/indicators/indicators_sums.h"
+#include "core/store/lottery_types.h"
+#include "core/indicators/zones.h"
 #include "platform/errors.h"
 #include "support/test_folder.h"
 

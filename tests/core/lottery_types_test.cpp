@@ -1,4 +1,4 @@
-#include "core/lottery_types.h"
+#include "core/store/lottery_types.h"
 
 #include <gtest/gtest.h>
 

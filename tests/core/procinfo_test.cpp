@@ -1,9 +1,9 @@
 // The version file: created when missing, the version read with its default, written back.
-#include "core/procinfo.h"
+#include "core/store/procinfo.h"
 
 #include <gtest/gtest.h>
 
-#include "core/ini_file.h"
+#include "platform/ini_file.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
 #include "support/recording_messages.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "core/combination_helpers.h"
-#include "core/condition_records.h"
-#include "core/formula_text.h"
-#include "core/indicator_sets.h"
-#include "core/lookup_routines.h"
-#include "core/lottery_types.h"
-#include "core/number_lists.h"
+#include "core/store/combination_helpers.h"
+#include "core/store/condition_records.h"
+#include "core/store/formula_text.h"
+#include "core/store/indicator_sets.h"
+#include "core/store/lookup_routines.h"
+#include "core/store/lottery_types.h"
+#include "core/store/number_lists.h"
 #include "platform/errors.h"
 #include "support/recording_messages.h"
 

@@ -1,10 +1,10 @@
-#include "core/settings.h"
+#include "core/store/settings.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "core/ini_file.h"
+#include "platform/ini_file.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/stats_hits.h"
+#include "core/stats/stats_hits.h"
 #include "formula/tbtreenode.h"
 #include "platform/errors.h"
 #include "stats_test_fixture.h"

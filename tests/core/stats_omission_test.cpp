@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/stats_omission.h"
+#include "core/stats/stats_omission.h"
 #include "platform/errors.h"
 #include "stats_test_fixture.h"
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
-#include "core/stats_formula_text.h"
-#include "core/stats_ranges.h"
+#include "core/stats/stats_formula_text.h"
+#include "core/stats/stats_ranges.h"
 #include "formula/operator_priorities.h"
 #include "formula/tbtreenode.h"
 #include "formula/tgs.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/draw_tables.h"
-#include "core/lottery_types.h"
+#include "core/store/draw_tables.h"
+#include "core/store/lottery_types.h"
 #include "support/work_set_fixture.h"
 
 class stats_fixture : public work_set_fixture {

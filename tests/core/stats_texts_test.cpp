@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/indicators_sums.h"
-#include "core/lottery_types.h"
-#include "core/stats_texts.h"
+#include "core/indicators/indicators_sums.h"
+#include "core/store/lottery_types.h"
+#include "core/stats/stats_texts.h"
 #include "platform/errors.h"
 #include "stats_test_fixture.h"
 

@@ -1,8 +1,8 @@
-#include "core/t_s_dm.h"
+#include "core/store/t_s_dm.h"
 
 #include <gtest/gtest.h>
 
-#include "core/draw_tables.h"
+#include "core/store/draw_tables.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "support/recording_messages.h"

@@ -1,10 +1,10 @@
-#include "core/work_set_rebuild.h"
+#include "core/store/work_set_rebuild.h"
 
 #include <gtest/gtest.h>
 
-#include "core/draw_tables.h"
-#include "core/lottery_types.h"
-#include "core/settings.h"
+#include "core/store/draw_tables.h"
+#include "core/store/lottery_types.h"
+#include "core/store/settings.h"
 #include "platform/errors.h"
 #include "support/recording_messages.h"
 #include "support/test_folder.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/lottery_types.h"
-#include "core/number_classes.h"
-#include "core/shape_codes.h"
-#include "core/zones.h"
+#include "core/store/lottery_types.h"
+#include "core/indicators/number_classes.h"
+#include "core/indicators/shape_codes.h"
+#include "core/indicators/zones.h"
 #include "platform/errors.h"
 
 namespace {

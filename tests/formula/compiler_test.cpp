@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/draw_tables.h"
-#include "core/indicators_position.h"
-#include "core/indicators_sums.h"
-#include "core/lottery_types.h"
+#include "core/store/draw_tables.h"
+#include "core/indicators/indicators_position.h"
+#include "core/indicators/indicators_sums.h"
+#include "core/store/lottery_types.h"
 #include "formula/counted_test_nodes.h"
 #include "formula/function_registry.h"
 #include "formula/identifier_table.h"

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/draw_tables.h"
-#include "core/formula_value_hook.h"
-#include "core/lottery_types.h"
+#include "core/store/draw_tables.h"
+#include "core/indicators/formula_value_hook.h"
+#include "core/store/lottery_types.h"
 #include "formula/tgs.h"
 #include "formula/tgs_functions.h"
 #include "platform/errors.h"

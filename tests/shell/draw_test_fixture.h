@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/draw_tables.h"
-#include "core/lottery_types.h"
-#include "core/settings.h"
+#include "core/store/draw_tables.h"
+#include "core/store/lottery_types.h"
+#include "core/store/settings.h"
 #include "platform/files.h"
 #include "support/recording_messages.h"
 #include "support/test_folder.h"

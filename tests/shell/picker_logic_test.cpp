@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/indicator_sets.h"
-#include "core/t_s_dm.h"
+#include "core/store/indicator_sets.h"
+#include "core/store/t_s_dm.h"
 #include "formula/operator_priorities.h"
 #include "shell/picker_logic.h"
 #include "support/work_set_fixture.h"

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/draw_tables.h"
-#include "core/lottery_types.h"
-#include "core/settings.h"
+#include "core/store/draw_tables.h"
+#include "core/store/lottery_types.h"
+#include "core/store/settings.h"
 #include "platform/files.h"
 #include "shell/core_wiring.h"
 #include "shell/shutdown.h"

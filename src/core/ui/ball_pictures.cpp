@@ -5,7 +5,13 @@
 #include <QString>
 #include <array>
 
-#include "core/ball_painter.h"
+#include "core/paint/ball_painter.h"
+
+QImage bmp_ball1;
+QImage bmp_ball2;
+QImage bmp_ball3;
+QImage bmp_ball4;
+QImage bmp_ball5;
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
-// The five ball pictures: strips of square sprites (see core/ball_painter.h). The main window loads
+// The five ball pictures: strips of square sprites (see core/paint/ball_painter.h). The main window loads
 // them at start-up from "pic/pic1.bmp" .. "pic/pic5.bmp" below the program folder
-// (shell/ui/program_pictures.h defines and loads them); a picture that is missing there is drawn
-// here on first use, so the program never depends on shipped files.
+// (shell/ui/program_pictures.h loads into them); a picture that is missing there is drawn here on
+// first use, so the program never depends on shipped files.
 #include <QImage>
 
 extern QImage bmp_ball1;

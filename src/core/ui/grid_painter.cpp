@@ -4,8 +4,8 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "core/paint/screen_size.h"
 #include "core/ui/qt_canvas.h"
-#include "shell/startup_objects.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "core/t_s_grid.h"
+#include "core/paint/t_s_grid.h"
 #include "core/ui/qt_canvas.h"
 
 class grid_painter {

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/t_s_grid_canvas.h"
+#include "core/paint/t_s_grid_canvas.h"
 
 // A colour of the core as a QColor; system colours come from the application palette.
 QColor qcolor_of(tcolor c);

@@ -4,11 +4,6 @@
 
 #include "platform/app_dir.h"
 
-QImage bmp_ball1;
-QImage bmp_ball2;
-QImage bmp_ball3;
-QImage bmp_ball4;
-QImage bmp_ball5;
 QImage bmp_zbzs_bg;
 QImage bmp_hns_bg;
 

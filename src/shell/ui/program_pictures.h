@@ -4,11 +4,9 @@
 // then draw without it) rather than stopping the start.
 #include <QImage>
 
-extern QImage bmp_ball1;
-extern QImage bmp_ball2;
-extern QImage bmp_ball3;
-extern QImage bmp_ball4;
-extern QImage bmp_ball5;
+// bmp_ball1 .. bmp_ball5 belong to the ball painter.
+#include "core/ui/ball_pictures.h"
+
 extern QImage bmp_zbzs_bg;
 extern QImage bmp_hns_bg;
 

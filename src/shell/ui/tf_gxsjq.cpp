@@ -16,10 +16,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "core/draw_tables.h"
-#include "core/lottery_types.h"
-#include "core/settings.h"
-#include "core/work_set_rebuild.h"
+#include "core/store/draw_tables.h"
+#include "core/store/lottery_types.h"
+#include "core/store/settings.h"
+#include "core/store/work_set_rebuild.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "shell/draw_maintenance.h"

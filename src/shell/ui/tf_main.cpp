@@ -22,8 +22,8 @@
 #include <initializer_list>
 #include <optional>
 
-#include "core/draw_tables.h"
-#include "core/settings.h"
+#include "core/store/draw_tables.h"
+#include "core/store/settings.h"
 #include "platform/app_dir.h"
 #include "platform/errors.h"
 #include "platform/files.h"

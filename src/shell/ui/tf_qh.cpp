@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/draw_tables.h"
+#include "core/store/draw_tables.h"
 #include "shell/picker_logic.h"
 
 Tf_qh::Tf_qh(QWidget* owner) : shared_dialog(owner) {

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "core/ball_painter.h"
+#include "core/paint/ball_painter.h"
 #include "core/ui/ball_pictures.h"
 #include "core/ui/qt_canvas.h"
 #include "platform/files.h"

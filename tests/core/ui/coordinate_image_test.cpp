@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "core/draw_tables.h"
-#include "core/trend_painter.h"
+#include "core/store/draw_tables.h"
+#include "core/paint/trend_painter.h"
 #include "core/ui/qt_canvas.h"
 
 namespace {

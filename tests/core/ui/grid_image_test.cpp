@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <memory>
 
-#include "core/t_s_grid.h"
+#include "core/paint/t_s_grid.h"
 #include "core/ui/ball_pictures.h"
 #include "core/ui/grid_painter.h"
 #include "core/ui/qt_canvas.h"

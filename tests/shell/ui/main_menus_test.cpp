@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/draw_tables.h"
-#include "core/settings.h"
+#include "core/store/draw_tables.h"
+#include "core/store/settings.h"
 #include "platform/files.h"
 #include "shell/messages_ids.h"
 #include "shell/startup_objects.h"

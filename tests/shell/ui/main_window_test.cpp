@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/t_s_dm.h"
+#include "core/store/t_s_dm.h"
 #include "platform/files.h"
 #include "shell/messages_ids.h"
 #include "shell/ui/page_registry.h"

@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/draw_tables.h"
-#include "core/lottery_types.h"
+#include "core/store/draw_tables.h"
+#include "core/store/lottery_types.h"
 #include "formula/operator_priorities.h"
 #include "shell/ui/tf_coldhotset.h"
 #include "shell/ui/tf_formwait.h"

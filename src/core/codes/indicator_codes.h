@@ -1,0 +1,27 @@
+#pragma once
+// Evaluation of an indicator named by its code on the current draw of the working set: the 188
+// fixed codes, then the fourteen parameterised families.
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "core/indicators/indicator_fn.h"
+
+// The answer for a code that is neither fixed nor of a family.
+constexpr int32_t zb_unknown_code = -999;
+
+// The value of the indicator on the current row of active_work_set(); zb_unknown_code for an
+// unknown code (compared exactly and case-sensitively). Errors of the indicator functions and of
+// family parameters reach the caller. A fixed code allocates nothing.
+int32_t get_zb_value(std::string_view code);
+
+// The function behind a fixed code, or nullptr.
+indicator_fn find_fixed_indicator(std::string_view code);
+
+struct fixed_indicator {
+    std::string_view code;
+    indicator_fn fn;
+};
+
+// The fixed codes in table order.
+std::span<const fixed_indicator> fixed_indicators();

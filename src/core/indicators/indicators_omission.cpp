@@ -1,0 +1,330 @@
+#include "core/indicators/indicators_omission.h"
+
+#include <array>
+
+#include "core/indicators/cold_hot.h"
+#include "core/store/draw_tables.h"
+#include "core/store/lottery_types.h"
+#include "core/store/row_restore.h"
+#include "platform/checked_int.h"
+#include "platform/errors.h"
+
+namespace {
+
+constexpr int max_copied_numbers = 7;
+constexpr int lwr_counter_count = 50;  // numbers 0..49
+
+bool has_current_row(const t_s_dm& t) { return t.rec_no() >= 1 && t.rec_no() <= t.record_count(); }
+
+// Field numbers first..last must exist in a row.
+void check_fields(int first, int last) {
+    if (first < 0 || last >= tdm_field_count) throw range_error("字段序号超出范围");
+}
+
+int main_count() {
+    const int k = work_main_count < 0 ? 0 : work_main_count;
+    check_fields(1, k);
+    return k;
+}
+
+const int32_t* current_fields(const t_s_dm& t) { return t.row(t.rec_no()).fields.data(); }
+
+// Tail digit of a number as an index of ten presence flags or counters.
+int tail_index(int32_t n) {
+    const int32_t d = n % 10;
+    if (d < 0) throw range_error("尾数超出范围");
+    return d;
+}
+
+bool holds_value(const int32_t* f, int from, int to, int32_t value) {
+    for (int i = from; i <= to; ++i)
+        if (f[i] == value) return true;
+    return false;
+}
+
+bool holds_tail(const int32_t* f, int from, int to, int32_t tail) {
+    for (int i = from; i <= to; ++i)
+        if (f[i] % 10 == tail) return true;
+    return false;
+}
+
+// Counts the draws walked back (prior) from the current one until the first whose fields from..to
+// satisfy the test; reaching the beginning gives the number of all earlier draws. The caller
+// restores the cursor.
+template <typename Match>
+int32_t walk_back(t_s_dm& t, Match match) {
+    int32_t passed = 0;
+    t.prior();
+    while (!t.bof()) {
+        if (match(current_fields(t))) break;
+        ++passed;
+        t.prior();
+    }
+    return passed;
+}
+
+int32_t value_omission(t_s_dm& t, int32_t value, int from, int to) {
+    return walk_back(t, [&](const int32_t* f) { return holds_value(f, from, to, value); });
+}
+
+int32_t main_yl_toall(int n) {
+    t_s_dm& t = active_work_set();
+    const int k = main_count();
+    if (!has_current_row(t)) return 0;
+    const int32_t value = t.get_field(n);
+    row_restore back(t);
+    return value_omission(t, value, 1, k);
+}
+
+int32_t main_wsyl_toall(int n) {
+    t_s_dm& t = active_work_set();
+    const int k = main_count();
+    if (!has_current_row(t)) return 0;
+    const int32_t tail = t.get_field(n) % 10;
+    row_restore back(t);
+    return walk_back(t, [&](const int32_t* f) { return holds_tail(f, 1, k, tail); });
+}
+
+int32_t extra_yl_toall(int n) {
+    t_s_dm& t = active_work_set();
+    const int k = main_count();
+    const int e = work_extra_count < 0 ? 0 : work_extra_count;
+    check_fields(k + 1, k + e);
+    if (!has_current_row(t)) return 0;
+    const int32_t value = t.get_field(k + n);
+    row_restore back(t);
+    return value_omission(t, value, k + 1, k + e);
+}
+
+// The main numbers of the current draw and of the one before it (the current one on the first
+// draw). `moved` tells whether a previous draw existed. Reading moves back one row and returns by
+// the distance actually moved, so on the first draw the table keeps the bof flag it set.
+struct draw_pair {
+    std::array<int32_t, tdm_field_count> current{};
+    std::array<int32_t, tdm_field_count> previous{};
+    int k = 0;
+    bool moved = false;
+};
+
+// The copies of z_cmgs, z_nmzs and z_twycgs hold seven numbers; they refuse more before moving.
+void read_pair(draw_pair& p, bool seven_at_most) {
+    t_s_dm& t = active_work_set();
+    p.k = main_count();
+    if (seven_at_most && p.k > max_copied_numbers) throw range_error("号码个数超出范围");
+    const auto copy = [&](std::array<int32_t, tdm_field_count>& into) {
+        const int32_t* f = has_current_row(t) ? current_fields(t) : t.row(0).fields.data();
+        for (int i = 1; i <= p.k; ++i) into[static_cast<std::size_t>(i)] = f[i];
+    };
+    copy(p.current);
+    p.moved = false;
+    if (has_current_row(t) && t.move_by(-1) == -1) {
+        copy(p.previous);
+        p.moved = true;
+        t.move_by(1);
+    } else {
+        p.previous = p.current;
+    }
+}
+
+// Presence flags of the tails of the main numbers 1..k.
+std::array<bool, 10> tail_flags(const std::array<int32_t, tdm_field_count>& f, int k) {
+    std::array<bool, 10> flags{};
+    for (int i = 1; i <= k; ++i) flags[static_cast<std::size_t>(tail_index(f[static_cast<std::size_t>(i)]))] = true;
+    return flags;
+}
+
+int32_t diagonal_count(int step) {
+    draw_pair p;
+    read_pair(p, false);
+    const auto now = tail_flags(p.current, p.k);
+    const auto before = tail_flags(p.previous, p.k);
+    int32_t count = 0;
+    for (int d = 0; d <= 9; ++d) {
+        const int other = d + step;
+        if (now[static_cast<std::size_t>(d)] && other >= 0 && other <= 9 && before[static_cast<std::size_t>(other)])
+            ++count;
+    }
+    return count;
+}
+
+enum class lwr_class { cold, warm, hot };
+
+bool in_class(int32_t c, const tlwr_rule& rule, lwr_class which) {
+    switch (which) {
+    case lwr_class::cold: return c <= rule.cold_limit;
+    case lwr_class::warm: return c > rule.cold_limit && c < rule.hot_limit;
+    case lwr_class::hot: return c >= rule.hot_limit;
+    }
+    return false;
+}
+
+int number_counter(int32_t n) {
+    if (n < 0 || n >= lwr_counter_count) throw range_error("号码超出冷温热统计范围");
+    return n;
+}
+
+// Walks the window of draws before the current one (never the current draw itself), calling
+// add(fields) for each, then puts the cursor back.
+template <typename Add>
+void walk_window(t_s_dm& t, int32_t window, Add add) {
+    if (!has_current_row(t)) return;
+    row_restore back(t);
+    t.prior();
+    for (int32_t i = 0; i < window && !t.bof(); ++i) {
+        add(current_fields(t));
+        t.prior();
+    }
+}
+
+int32_t main_lwr_count(lwr_class which) {
+    t_s_dm& t = active_work_set();
+    const int k = main_count();
+    if (main_max >= lwr_counter_count || main_min < 0) throw range_error("号码范围超出冷温热统计范围");
+    const tlwr_rule rule = lwr_main_set;
+    std::array<int32_t, lwr_counter_count> counters{};
+    walk_window(t, rule.window, [&](const int32_t* f) {
+        for (int i = 1; i <= k; ++i) {
+            int32_t& c = counters[static_cast<std::size_t>(number_counter(f[i]))];
+            c = checked_add(c, 1);
+        }
+    });
+    const int32_t* f = has_current_row(t) ? current_fields(t) : t.row(0).fields.data();
+    int32_t result = 0;
+    for (int i = 1; i <= k; ++i)
+        if (in_class(counters[static_cast<std::size_t>(number_counter(f[i]))], rule, which)) ++result;
+    return result;
+}
+
+int32_t tail_lwr_count(lwr_class which, bool every_number) {
+    t_s_dm& t = active_work_set();
+    const int k = main_count();
+    const tlwr_rule rule = lwr_tail_set;
+    std::array<int32_t, 10> counters{};
+    walk_window(t, rule.window, [&](const int32_t* f) {
+        std::array<bool, 10> seen{};
+        for (int i = 1; i <= k; ++i) {
+            const auto d = static_cast<std::size_t>(tail_index(f[i]));
+            if (!every_number && seen[d]) continue;
+            seen[d] = true;
+            counters[d] = checked_add(counters[d], 1);
+        }
+    });
+    const int32_t* f = has_current_row(t) ? current_fields(t) : t.row(0).fields.data();
+    int32_t result = 0;
+    for (int i = 1; i <= k; ++i)
+        if (in_class(counters[static_cast<std::size_t>(tail_index(f[i]))], rule, which)) ++result;
+    return result;
+}
+
+}  // namespace
+
+int32_t zb_z_num1yl_toall() { return main_yl_toall(1); }
+int32_t zb_z_num2yl_toall() { return main_yl_toall(2); }
+int32_t zb_z_num3yl_toall() { return main_yl_toall(3); }
+int32_t zb_z_num4yl_toall() { return main_yl_toall(4); }
+int32_t zb_z_num5yl_toall() { return main_yl_toall(5); }
+int32_t zb_z_num6yl_toall() { return main_yl_toall(6); }
+int32_t zb_z_num7yl_toall() { return main_yl_toall(7); }
+
+int32_t zb_z_num1wsyl_toall() { return main_wsyl_toall(1); }
+int32_t zb_z_num2wsyl_toall() { return main_wsyl_toall(2); }
+int32_t zb_z_num3wsyl_toall() { return main_wsyl_toall(3); }
+int32_t zb_z_num4wsyl_toall() { return main_wsyl_toall(4); }
+int32_t zb_z_num5wsyl_toall() { return main_wsyl_toall(5); }
+int32_t zb_z_num6wsyl_toall() { return main_wsyl_toall(6); }
+int32_t zb_z_num7wsyl_toall() { return main_wsyl_toall(7); }
+
+int32_t zb_f_num1yl_toall() { return extra_yl_toall(1); }
+int32_t zb_f_num2yl_toall() { return extra_yl_toall(2); }
+
+// Returns to the starting row before each number and at the end. The row number, not a key search
+// on the issue: a key search would leave the table in the set-key state (a caller's later field
+// writes would change the search key) and can land on another row of the same issue.
+int32_t zb_z_ylhz() {
+    t_s_dm& t = active_work_set();
+    const int k = main_count();
+    if (!has_current_row(t)) return 0;
+    const int32_t start = t.rec_no();
+    row_restore back(t);
+    int32_t sum = 0;
+    for (int i = 1; i <= k; ++i) {
+        t.set_rec_no(start);
+        const int32_t value = t.get_field(i);
+        sum = checked_add(sum, value_omission(t, value, 1, k));
+    }
+    return sum;
+}
+
+int32_t zb_z_cmgs() {
+    draw_pair p;
+    read_pair(p, true);
+    if (!p.moved) return 0;
+    int32_t count = 0;
+    for (int i = 1; i <= p.k; ++i)
+        if (holds_value(p.previous.data(), 1, p.k, p.current[static_cast<std::size_t>(i)])) ++count;
+    return count;
+}
+
+int32_t zb_z_nmzs() {
+    draw_pair p;
+    read_pair(p, true);
+    int32_t count = 0;
+    for (int i = 1; i <= p.k; ++i) {
+        const int64_t n = p.current[static_cast<std::size_t>(i)];
+        for (int j = 1; j <= p.k; ++j) {
+            const int64_t d = n - p.previous[static_cast<std::size_t>(j)];
+            if (d == 1 || d == -1) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
+}
+
+int32_t zb_z_twycgs() {
+    draw_pair p;
+    read_pair(p, true);
+    int32_t count = 0;
+    for (int i = 1; i <= p.k; ++i)
+        if (p.current[static_cast<std::size_t>(i)] == p.previous[static_cast<std::size_t>(i)]) ++count;
+    return count;
+}
+
+int32_t zb_z_szycgs() {
+    draw_pair p;
+    read_pair(p, false);
+    const auto before = tail_flags(p.previous, p.k);
+    int32_t count = 0;
+    for (int i = 1; i <= p.k; ++i)
+        if (before[static_cast<std::size_t>(tail_index(p.current[static_cast<std::size_t>(i)]))]) ++count;
+    return count;
+}
+
+int32_t zb_z_zxlgs() { return diagonal_count(1); }
+int32_t zb_z_yxlgs() { return diagonal_count(-1); }
+
+int32_t zb_z_xlgs() {
+    draw_pair p;
+    read_pair(p, false);
+    const auto now = tail_flags(p.current, p.k);
+    const auto before = tail_flags(p.previous, p.k);
+    int32_t count = 0;
+    for (int d = 0; d <= 9; ++d) {
+        if (!now[static_cast<std::size_t>(d)]) continue;
+        if (d <= 8 && before[static_cast<std::size_t>(d + 1)]) ++count;
+        if (d >= 1 && before[static_cast<std::size_t>(d - 1)]) ++count;
+    }
+    return count;
+}
+
+int32_t zb_z_lwr_lmgs() { return main_lwr_count(lwr_class::cold); }
+int32_t zb_z_lwr_wmgs() { return main_lwr_count(lwr_class::warm); }
+int32_t zb_z_lwr_rmgs() { return main_lwr_count(lwr_class::hot); }
+
+int32_t zb_z_whlwr_lmgs_0() { return tail_lwr_count(lwr_class::cold, false); }
+int32_t zb_z_whlwr_wmgs_0() { return tail_lwr_count(lwr_class::warm, false); }
+int32_t zb_z_whlwr_rmgs_0() { return tail_lwr_count(lwr_class::hot, false); }
+int32_t zb_z_whlwr_lmgs_1() { return tail_lwr_count(lwr_class::cold, true); }
+int32_t zb_z_whlwr_wmgs_1() { return tail_lwr_count(lwr_class::warm, true); }
+int32_t zb_z_whlwr_rmgs_1() { return tail_lwr_count(lwr_class::hot, true); }
