@@ -1,0 +1,2 @@
+// Allowed: a subsystem further down.
+#include "indicators/page.h"

@@ -1,0 +1,2 @@
+// Allowed: the formula layer also holds core/codes.
+#include "formula/engine.h"

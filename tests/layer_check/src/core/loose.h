@@ -1,0 +1,1 @@
+// Refused: core itself is no layer folder.

@@ -1,0 +1,2 @@
+// Allowed.
+#include "formula/engine.h"

@@ -1,0 +1,2 @@
+// Allowed: the platform below.
+#include "platform/base.h"

@@ -1,0 +1,3 @@
+// Refused: the fetcher uses nothing of the program.
+#include "fetcher/feed.h"
+#include "platform/base.h"

@@ -1,0 +1,2 @@
+// Inside the fetcher.
+#include "fetcher/nadrel_api.h"

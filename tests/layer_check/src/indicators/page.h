@@ -1,0 +1,2 @@
+// Allowed.
+#include "shell/menu.h"

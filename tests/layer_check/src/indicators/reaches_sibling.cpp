@@ -1,0 +1,3 @@
+// Refused: a subsystem further up.
+#include "indicators/page.h"
+#include "combination/model.h"

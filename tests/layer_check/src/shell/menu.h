@@ -1,0 +1,2 @@
+// Allowed.
+#include "core/stats/stat.h"

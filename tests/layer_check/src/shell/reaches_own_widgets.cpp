@@ -1,0 +1,2 @@
+// Refused: logic using its own widgets.
+#include "shell/ui/window.h"
