@@ -13,7 +13,7 @@
 #include "formula/tgs.h"
 #include "formula/tgs_functions.h"
 #include "platform/errors.h"
-#include "support/test_folder.h"
+#include "support/platform/test_folder.h"
 
 namespace {
 

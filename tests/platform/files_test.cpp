@@ -8,7 +8,7 @@
 #include "platform/app_dir.h"
 #include "platform/checked_int.h"
 #include "platform/errors.h"
-#include "support/test_folder.h"
+#include "support/platform/test_folder.h"
 
 class files_test : public program_folder_test {};
 

@@ -7,7 +7,7 @@
 
 #include "shell/messages_ids.h"
 #include "shell/page_broadcaster.h"
-#include "support/recording_messages.h"
+#include "support/platform/recording_messages.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "core/store/lottery_types.h"
 #include "core/store/settings.h"
 #include "platform/files.h"
-#include "support/recording_messages.h"
-#include "support/test_folder.h"
+#include "support/platform/recording_messages.h"
+#include "support/platform/test_folder.h"
 
 class draw_history_test : public program_folder_test {
 protected:

@@ -8,7 +8,7 @@
 
 #include "platform/files.h"
 #include "shell/external_programs.h"
-#include "support/test_folder.h"
+#include "support/platform/test_folder.h"
 
 namespace {
 

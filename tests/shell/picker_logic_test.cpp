@@ -8,7 +8,7 @@
 #include "core/store/t_s_dm.h"
 #include "formula/operator_priorities.h"
 #include "shell/picker_logic.h"
-#include "support/work_set_fixture.h"
+#include "support/store/work_set_fixture.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "shell/startup.h"
 #include "shell/startup_objects.h"
 #include "shell/wait_box.h"
-#include "support/recording_messages.h"
-#include "support/test_folder.h"
+#include "support/platform/recording_messages.h"
+#include "support/platform/test_folder.h"
 
 namespace {
 

@@ -26,8 +26,8 @@
 #include "shell/ui/skins.h"
 #include "shell/ui/tf_gxsjq.h"
 #include "shell/ui/tf_main.h"
-#include "support/recording_messages.h"
-#include "support/test_folder.h"
+#include "support/platform/recording_messages.h"
+#include "support/platform/test_folder.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "shell/ui/placeholder_page.h"
 #include "shell/ui/program_sounds.h"
 #include "shell/ui/tf_main.h"
-#include "support/recording_messages.h"
-#include "support/test_folder.h"
+#include "support/platform/recording_messages.h"
+#include "support/platform/test_folder.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "shell/ui/tf_xtqz.h"
 #include "shell/ui/tf_zbchoose.h"
 #include "shell/wait_box.h"
-#include "support/recording_messages.h"
+#include "support/platform/recording_messages.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "core/store/lottery_types.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "support/recording_messages.h"
-#include "support/test_folder.h"
+#include "support/platform/recording_messages.h"
+#include "support/platform/test_folder.h"
 
 namespace {
 

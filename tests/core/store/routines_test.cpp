@@ -14,7 +14,7 @@
 #include "core/store/lottery_types.h"
 #include "core/store/number_lists.h"
 #include "platform/errors.h"
-#include "support/recording_messages.h"
+#include "support/platform/recording_messages.h"
 
 namespace {
 

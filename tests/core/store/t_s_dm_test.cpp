@@ -5,8 +5,8 @@
 #include "core/store/draw_tables.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "support/recording_messages.h"
-#include "support/test_folder.h"
+#include "support/platform/recording_messages.h"
+#include "support/platform/test_folder.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "core/store/lottery_types.h"
 #include "core/store/settings.h"
 #include "platform/errors.h"
-#include "support/recording_messages.h"
-#include "support/test_folder.h"
+#include "support/platform/recording_messages.h"
+#include "support/platform/test_folder.h"
 
 namespace {
 

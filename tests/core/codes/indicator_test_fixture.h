@@ -13,7 +13,7 @@
 #include "core/indicators/formula_value_hook.h"
 #include "core/codes/indicator_codes.h"
 #include "core/store/lottery_types.h"
-#include "support/work_set_fixture.h"
+#include "support/store/work_set_fixture.h"
 
 // A stand-in for the prediction-formula interpreter: a number is itself, "fail" fails with the
 // value 7 written, "neg" is -3, any other text is an indicator code (failing when unknown).

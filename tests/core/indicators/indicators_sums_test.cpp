@@ -16,7 +16,7 @@
 #include "core/store/lottery_types.h"
 #include "core/indicators/zones.h"
 #include "platform/errors.h"
-#include "support/test_folder.h"
+#include "support/platform/test_folder.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "platform/ini_file.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
-#include "support/recording_messages.h"
-#include "support/test_folder.h"
+#include "support/platform/recording_messages.h"
+#include "support/platform/test_folder.h"
 
 class procinfo_file : public program_folder_test {};
 

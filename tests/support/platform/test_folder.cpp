@@ -1,4 +1,4 @@
-#include "support/test_folder.h"
+#include "support/platform/test_folder.h"
 
 #include <filesystem>
 #include <fstream>

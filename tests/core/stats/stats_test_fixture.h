@@ -9,7 +9,7 @@
 
 #include "core/store/draw_tables.h"
 #include "core/store/lottery_types.h"
-#include "support/work_set_fixture.h"
+#include "support/store/work_set_fixture.h"
 
 class stats_fixture : public work_set_fixture {
 protected:

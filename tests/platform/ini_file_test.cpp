@@ -7,7 +7,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
-#include "support/test_folder.h"
+#include "support/platform/test_folder.h"
 
 class ini_file_test : public program_folder_test {};
 

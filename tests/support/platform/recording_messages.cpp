@@ -1,4 +1,4 @@
-#include "support/recording_messages.h"
+#include "support/platform/recording_messages.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "support/work_set_fixture.h"
+#include "support/store/work_set_fixture.h"
 
-#include "support/test_folder.h"
+#include "support/platform/test_folder.h"
 
 void fill_work_set(const std::vector<int32_t>& issues, const std::vector<std::vector<int32_t>>& rows) {
     work_set.clear(false);

@@ -12,7 +12,7 @@
 #include "core/store/draw_tables.h"
 #include "core/store/lottery_types.h"
 #include "platform/errors.h"
-#include "support/test_folder.h"
+#include "support/platform/test_folder.h"
 
 namespace {
 

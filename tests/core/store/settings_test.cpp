@@ -8,8 +8,8 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
-#include "support/recording_messages.h"
-#include "support/test_folder.h"
+#include "support/platform/recording_messages.h"
+#include "support/platform/test_folder.h"
 
 namespace {
 
