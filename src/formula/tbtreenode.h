@@ -7,72 +7,26 @@
 // Function nodes derive from tbtreenode, build the base from their argument cells and override
 // evaluate(); they read their arguments with arg_value(i) or evaluate_cell(arg(i)).
 #include <cstdint>
-#include <memory>
 #include <utility>
 #include <vector>
 
 #include "core/indicators/indicator_fn.h"
+#include "formula/formula_node.h"
+#include "core/indicators/indicator_fn.h"
 #include "formula/tnode_cell.h"
 
-class tbtreenode {
+class tbtreenode : public formula_node<tbtreenode, int32_t> {
 public:
-    // The most arguments a function node holds; a call with more is a range error.
-    static constexpr int32_t max_args = 2005;
-
     // The bare base node, a leaf worth -1.
     tbtreenode() = default;
-    virtual ~tbtreenode() = default;
-    tbtreenode(const tbtreenode&) = delete;
-    tbtreenode& operator=(const tbtreenode&) = delete;
-
-    virtual int32_t evaluate() const;
-
-    const tnode_cell& left() const { return left_; }
-    const tnode_cell& right() const { return right_; }
-    // Number of arguments the call gave.
-    int32_t argc() const { return static_cast<int32_t>(args_.size()); }
-    // Argument cell i (0-based): nil from argc on; outside 0..2004 a range error.
-    const tnode_cell& arg(int32_t i) const;
-    indicator_fn fn() const { return fn_; }
-    int32_t value() const { return value_; }
 
 protected:
-    // The four ways a node is set up; the rest of the base stays empty.
-    struct binary_t {};
-    struct function_t {};
-    struct constant_t {};
-    struct indicator_t {};
-    static constexpr binary_t binary{};
-    static constexpr function_t function{};
-    static constexpr constant_t constant{};
-    static constexpr indicator_t indicator{};
-
-    // Both operands must be present (the compiler never builds an operator over nil).
-    tbtreenode(binary_t, tnode_cell left, tnode_cell right);
-    // range_error beyond 2005 arguments.
-    tbtreenode(function_t, std::vector<tnode_cell> args);
-    tbtreenode(constant_t, int32_t value) : value_(value) {}
-    tbtreenode(indicator_t, indicator_fn fn);
-
-    // Evaluates argument i; range_error when the call did not give it.
-    int32_t arg_value(int32_t i) const;
-
-private:
-    tnode_cell left_;
-    tnode_cell right_;
-    std::vector<tnode_cell> args_;
-    indicator_fn fn_ = nullptr;
-    int32_t value_ = 0;
+    // (binary, left, right), (function, args), (constant, value), (indicator, fn).
+    using formula_node::formula_node;
 };
 
 // The value of the node in the cell; range_error for a nil cell.
-int32_t evaluate_cell(const tnode_cell& cell);
-
-// A cell holding a new node of class Node built from the arguments.
-template <class Node, class... Args>
-tnode_cell make_node(Args&&... args) {
-    return tnode_cell(std::make_unique<Node>(std::forward<Args>(args)...));
-}
+inline int32_t evaluate_cell(const tnode_cell& cell) { return evaluate_node_cell(cell); }
 
 // A number literal.
 class tbtreenode_constant final : public tbtreenode {

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "formula/formula_grammar.h"
 #include "formula/tbtreenode.h"
 
 class tmycompiler {
@@ -21,12 +22,12 @@ public:
     // Deeper nesting (brackets, calls or operator chains) does not compile; it would exhaust the stack.
     static constexpr int max_nesting = 4000;
     // Brace definitions that would blow a text up beyond this many bytes do not compile.
-    static constexpr std::size_t max_expanded_length = std::size_t{1} << 20;
+    static constexpr std::size_t max_expanded_length = formula_grammar::max_expanded_length;
 
     // The compiled tree, or nil. The caller's text is not changed.
     tnode_cell compile(std::string_view text) const;
 
-    // The steps of a compile, shared with the float formula engine.
+    // The steps of a compile (formula_grammar.h, shared with the float formula engine).
 
     // Replaces each 'name'{body} definition by (body) and every use of 'name' (any letter case) by
     // the same. False, with the text left half done, when a "{" has no definition form or the text
@@ -50,10 +51,6 @@ public:
     static std::size_t split_position(std::string_view text);
     // Decimal text (optional sign, digits) to a 32-bit integer; conversion_error otherwise.
     static int32_t to_integer(std::string_view text);
-
-private:
-    tnode_cell compile_nested(std::string text, int depth) const;
-    tnode_cell resolve_function_nested(std::string_view text, int depth) const;
 };
 
 extern tmycompiler formula_compiler;
