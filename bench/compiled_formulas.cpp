@@ -13,7 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "support/allocation_counter.h"
+#include "support/history_loop.h"
 #include "support/ssq_history.h"
 #include "core/store/draw_tables.h"
 #include "core/store/lottery_types.h"
@@ -45,27 +45,7 @@ void bm_evaluate_over_history(benchmark::State& state) {
     load_ssq();
     const char* text = formulas[state.range(0)];
     state.SetLabel(text);
-    const tnode_cell tree = formula_compiler.compile(text);
-    if (!tree) {
-        state.SkipWithError("formula did not compile");
-        return;
-    }
-    const int32_t draws = work_set.record_count();
-    int64_t sum = 0;
-    const int64_t before = allocation_count.load();
-    for (auto _ : state) {
-        for (int32_t r = 1; r <= draws; ++r) {
-            work_set.set_rec_no(r);
-            sum += tree->evaluate();
-        }
-        benchmark::DoNotOptimize(sum);
-    }
-    const int64_t allocated = allocation_count.load() - before;
-    state.counters["draws"] = draws;
-    state.counters["allocs"] = static_cast<double>(allocated);
-    state.counters["per_draw"] = benchmark::Counter(
-        draws, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    if (allocated != 0) state.SkipWithError("evaluation allocated");
+    evaluate_over_history(state, formula_compiler.compile(text));
 }
 BENCHMARK(bm_evaluate_over_history)->DenseRange(0, std::size(formulas) - 1);
 

@@ -5,16 +5,13 @@
 #include <limits>
 
 #include "platform/checked_int.h"
+#include "platform/checked_float.h"
 #include "platform/errors.h"
 
 int32_t coord_near(double v) {
-    if (!std::isfinite(v)) throw float_error("浮点运算无效");
-    const double low = std::floor(v);
-    const double diff = v - low;
-    double r = low;
-    if (diff > 0.5 || (diff == 0.5 && std::fmod(low, 2.0) != 0.0)) r = low + 1.0;
+    const int64_t r = checked_round_half_even64(v);
     if (r < std::numeric_limits<int32_t>::min() || r > std::numeric_limits<int32_t>::max())
-        throw float_error("浮点运算无效");
+        throw float_error(float_invalid_text);
     return static_cast<int32_t>(r);
 }
 
