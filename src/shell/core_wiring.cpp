@@ -8,8 +8,9 @@
 #include "core/store/settings.h"
 #include "core/store/ssjh_library.h"
 #include "platform/messages.h"
-#include "core/store/work_set_rebuild.h"
 #include "core/indicators/zones.h"
+#include "core/store/work_set_rebuild.h"
+#include "formula/functions_matrix.h"
 #include "formula/operator_priorities.h"
 #include "formula/tgs.h"
 #include "shell/shutdown.h"
@@ -34,6 +35,7 @@ void wire_core_steps(startup_sequence& startup, shutdown_sequence& shutdown) {
     startup.create_formula_engines = [] {
         fill_operator_priorities();
         install_tgs_formula_hook();
+        register_matrix_functions();
     };
     startup.apply_current_type = [] {
         cur_lottery_type = cpdatainfo.b_cur_cpindex;  // the loader keeps it within 0..20

@@ -10,6 +10,7 @@
 #include "core/store/draw_tables.h"
 #include "core/store/lottery_types.h"
 #include "core/store/settings.h"
+#include "formula/function_registry.h"
 #include "platform/files.h"
 #include "shell/core_wiring.h"
 #include "shell/shutdown.h"
@@ -199,6 +200,8 @@ TEST_F(program_start_test, first_start_on_an_empty_folder_creates_the_start_up_f
     EXPECT_EQ(work_set.row(1).fields[0], 1);
     EXPECT_EQ(work_set.row(1).fields[6], 6);
     EXPECT_EQ(zhgl_xml_path, path("save/zhgl_xml_file.xml"));
+    // The formula engines know the function families.
+    EXPECT_NE(find_formula_function("e_hns_khkn"), nullptr);
 }
 
 TEST_F(program_start_test, close_after_a_first_start_saves_settings_and_a_placeholder_history) {
