@@ -266,7 +266,9 @@ TEST_F(float_formula_test, nesting_is_bounded_within_a_worker_stack) {
         EXPECT_FALSE(compile_float_formula(chain + "+1"));
         EXPECT_FALSE(compile_float_formula(nested_calls("abs", limit + 1, "")));
         EXPECT_FALSE(compile_float_formula(nested_calls("ref", 2000, ",0")));
-        EXPECT_DOUBLE_EQ(value(std::string(5000, '(') + "z_hz" + std::string(5000, ')')), 84);
+        std::string brackets(5000, '(');
+        brackets.append("z_hz").append(5000, ')');
+        EXPECT_DOUBLE_EQ(value(brackets), 84);
     });
 }
 
