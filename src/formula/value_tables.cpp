@@ -1,0 +1,26 @@
+#include "formula/value_tables.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Frames by nesting depth; a frame is created the first time a thread nests that deep.
+struct frame_stack {
+    std::vector<std::unique_ptr<value_tables::frame>> frames;
+    std::size_t depth = 0;
+};
+thread_local frame_stack stack;
+
+}  // namespace
+
+value_tables::value_tables() {
+    if (stack.depth == stack.frames.size()) stack.frames.push_back(std::make_unique<frame>());
+    f_ = stack.frames[stack.depth++].get();
+    if (++f_->stamp_now == 0) {  // the stamps wrapped: start over from a clean table
+        f_->stamps.fill(0);
+        f_->stamp_now = 1;
+    }
+}
+
+value_tables::~value_tables() { --stack.depth; }
