@@ -11,8 +11,9 @@
 #include "support/allocation_counter.h"
 #include "core/store/draw_tables.h"
 
+// warm_up: one untimed pass first, for evaluations that set up per-thread scratch space once.
 template <class Cell>
-void evaluate_over_history(benchmark::State& state, const Cell& tree) {
+void evaluate_over_history(benchmark::State& state, const Cell& tree, bool warm_up = false) {
     if (!tree) {
         state.SkipWithError("formula did not compile");
         return;
@@ -20,14 +21,16 @@ void evaluate_over_history(benchmark::State& state, const Cell& tree) {
     const int32_t draws = work_set.record_count();
     using value = decltype(tree->evaluate());
     std::conditional_t<std::is_integral_v<value>, int64_t, double> sum = 0;
-    const int64_t before = allocation_count.load();
-    for (auto _ : state) {
+    const auto one_pass = [&] {
         for (int32_t r = 1; r <= draws; ++r) {
             work_set.set_rec_no(r);
             sum += tree->evaluate();
         }
         benchmark::DoNotOptimize(sum);
-    }
+    };
+    if (warm_up) one_pass();
+    const int64_t before = allocation_count.load();
+    for (auto _ : state) one_pass();
     const int64_t allocated = allocation_count.load() - before;
     state.counters["draws"] = draws;
     state.counters["allocs"] = static_cast<double>(allocated);
