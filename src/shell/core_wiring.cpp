@@ -1,6 +1,7 @@
 #include "shell/core_wiring.h"
 
 #include "core/indicators/cold_hot.h"
+#include "core/store/property_tables.h"
 #include "core/store/draw_tables.h"
 #include "core/store/indicator_sets.h"
 #include "core/store/lottery_types.h"
@@ -25,6 +26,9 @@ void wire_core_steps(startup_sequence& startup, shutdown_sequence& shutdown) {
     stores.hooks(store_id::lottery_types_file) = {[] { load_lottery_types(); }, nullptr};
     stores.hooks(store_id::history) = {[] { load_history(); }, [] { save_history(); }};
     stores.hooks(store_id::lwrset) = {[] { load_lwrset(); }, nullptr};
+    // The settings window writes the property files when the user saves them; the close only empties
+    // the tables. A damaged file is reported and does not stop the start.
+    stores.hooks(store_id::property_tables) = {[] { load_property_tables_reporting(); }, nullptr};
     stores.hooks(store_id::indicator_sets) = {[] {
                                                   load_sys_indicator_sets();
                                                   load_own_indicator_sets();
@@ -70,14 +74,14 @@ void wire_core_steps(startup_sequence& startup, shutdown_sequence& shutdown) {
     shutdown.release_stores = [] {
         indicator_sets = tzbcollect{};
         ssjh_gs_library.clear();
+        clear_property_tables();
     };
 
     // Still to connect as their routines arrive (empty hooks until then):
-    //   stores: property_tables (load/save_property_wh/sx), alarm_settings (load/save_alarm_set("")
+    //   stores: alarm_settings (load/save_alarm_set("")
     //           with load/save_alarm_calc),
     //           vergrid_default (load/save_vergrid_default), control_ini (load/save_control_ini),
     //           predict_xml and zhgl_xml (save hooks; their pages mark them loaded).
     //   shutdown: save_exit_conditions (the combination window's "exitset.zh"); release_stores
-    //           also empties the property tables, mlszh_schemes, alarm_list and
-    //           alarm_history once they exist.
+    //           also empties mlszh_schemes, alarm_list and alarm_history once they exist.
 }

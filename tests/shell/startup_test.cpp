@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/store/property_tables.h"
 #include "core/store/draw_tables.h"
 #include "core/store/lottery_types.h"
 #include "core/store/settings.h"
 #include "formula/function_registry.h"
 #include "platform/files.h"
+#include "platform/text_codec.h"
 #include "shell/core_wiring.h"
 #include "shell/shutdown.h"
 #include "shell/startup.h"
@@ -297,3 +299,19 @@ TEST_F(program_start_test, the_show_handler_stands_twelve_rows_before_the_newest
 }
 
 }  // namespace
+
+TEST_F(program_start_test, the_property_files_load_and_a_damaged_one_is_reported_without_stopping_the_start) {
+    const std::string damaged = utf8_to_gbk("[2012]\r\n金=1, 13\r\n");
+    write_file_atomic(path("save/property_wh.ini"), damaged);
+    write_file_atomic(path("save/property_sx.ini"), utf8_to_gbk("[2012]\r\n鼠=1,13\r\n牛=12,24\r\n"));
+    start();
+    ASSERT_TRUE(started) << startup.failed_step();
+    ASSERT_EQ(rec.texts().size(), 1u);
+    EXPECT_NE(rec.texts()[0].find("property_wh.ini"), std::string::npos);
+    ASSERT_EQ(property_sx.size(), 1u);
+    EXPECT_EQ(property_sx[0].groups.size(), 2u);
+    ASSERT_TRUE(shutdown.save_all());
+    EXPECT_EQ(read_file_bytes(path("save/property_wh.ini")), damaged);  // the close never writes them
+    EXPECT_TRUE(property_wh.empty());
+    EXPECT_TRUE(property_sx.empty());
+}
