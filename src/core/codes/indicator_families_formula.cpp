@@ -34,52 +34,16 @@ void values_on_moved(std::span<const std::string_view> formulas, std::span<int32
     }
 }
 
-bool contains(std::span<const int32_t> values, int32_t v) {
-    return std::find(values.begin(), values.end(), v) != values.end();
-}
-
 // Remainders keep the sign of the value, so a negative value has a class of 0 or below.
 int32_t parity(int32_t v) { return v % 2; }
 int32_t prime(int32_t v) { return is_prime(v) ? 1 : 0; }
 int32_t big_tail(int32_t v) { return v % 10 >= 5 ? 1 : 0; }
-int32_t low_tail(int32_t v) { return v % 10 < 5 ? 1 : 0; }
 int32_t road(int32_t v) { return v % 3; }
 int32_t tail_class(int32_t v) {
     const int32_t t = v % 10;
     return t <= 2 ? 0 : (t <= 5 ? 1 : 2);
 }
-// "复隔中": 0 repeated from the previous draw, 1 from the draw before it, else 2.
-int32_t repeat_class(int32_t v, std::span<const int32_t> previous, std::span<const int32_t> before) {
-    if (contains(previous, v)) return 0;
-    return contains(before, v) ? 1 : 2;
-}
-// "邻孤传": 2 repeated from the previous draw, 0 next to one of its values, else 1.
-int32_t neighbour_class(int32_t v, std::span<const int32_t> previous) {
-    if (contains(previous, v)) return 2;
-    for (int32_t p : previous)
-        if (static_cast<int64_t>(v) - p == 1 || static_cast<int64_t>(p) - v == 1) return 0;
-    return 1;
-}
-
-// Index of a sorted attribute code in its shape-code table; -1 for a code it does not hold (a
-// negative attribute).
-template <std::size_t N>
-int32_t code_index(const std::array<uint8_t, N>& codes, int32_t code) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (codes[i] == code) return static_cast<int32_t>(i);
-    return -1;
-}
-
-int32_t sorted_pair_code(int32_t a1, int32_t a2) {
-    return code_index(pair_codes_3, 10 * std::min(a1, a2) + std::max(a1, a2));
-}
-
-template <std::size_t N>
-int32_t sorted_triple_code(const std::array<uint8_t, N>& codes, int32_t a1, int32_t a2, int32_t a3) {
-    std::array<int32_t, 3> s{a1, a2, a3};
-    std::sort(s.begin(), s.end());
-    return code_index(codes, 100 * s[0] + 10 * s[1] + s[2]);
-}
+int32_t sorted_pair_code(int32_t a1, int32_t a2) { return pair_shape(pair_codes_3, a1, a2); }
 
 // Formula values one and two draws back (on the first draws the nearest existing draw), with the
 // cursor put back on the starting row.
@@ -137,8 +101,8 @@ int32_t zb_c_2zbzh(std::string_view formula1, std::string_view formula2, uint8_t
     case 10:
     case 11: {
         const auto e = values_back<2>(formulas, true);
-        const int32_t a = repeat_class(x, e.previous, e.before);
-        const int32_t b = repeat_class(y, e.previous, e.before);
+        const int32_t a = repeat_skip_class(x, e.previous, e.before);
+        const int32_t b = repeat_skip_class(y, e.previous, e.before);
         return kind == 10 ? 3 * a + b : sorted_pair_code(a, b);
     }
     case 12:
@@ -156,13 +120,6 @@ namespace {
 
 using attribute_fn = int32_t (*)(int32_t);
 
-int32_t count_same_as_previous(std::span<const int32_t> v, std::span<const int32_t> previous, attribute_fn attribute) {
-    int32_t n = 0;
-    for (std::size_t i = 0; i < v.size(); ++i)
-        if (attribute(v[i]) == attribute(previous[i])) ++n;
-    return n;
-}
-
 int32_t identity(int32_t v) { return v; }
 
 }  // namespace
@@ -172,8 +129,8 @@ int32_t zb_c_3zbzh(const std::array<std::string_view, 3>& formulas, uint8_t kind
     if (!values_on_current(formulas, v)) return 0;
     auto binary = [&v](attribute_fn a) { return 4 * a(v[0]) + 2 * a(v[1]) + a(v[2]); };
     auto ternary = [&v](attribute_fn a) { return 9 * a(v[0]) + 3 * a(v[1]) + a(v[2]); };
-    auto sorted2 = [&v](attribute_fn a) { return sorted_triple_code(triple_codes_2, a(v[0]), a(v[1]), a(v[2])); };
-    auto sorted3 = [&v](attribute_fn a) { return sorted_triple_code(triple_codes_3, a(v[0]), a(v[1]), a(v[2])); };
+    auto sorted2 = [&v](attribute_fn a) { return triple_shape(triple_codes_2, a(v[0]), a(v[1]), a(v[2])); };
+    auto sorted3 = [&v](attribute_fn a) { return triple_shape(triple_codes_3, a(v[0]), a(v[1]), a(v[2])); };
     switch (kind) {
     case 0: return binary(parity);
     case 1: return sorted2(parity);
@@ -189,40 +146,20 @@ int32_t zb_c_3zbzh(const std::array<std::string_view, 3>& formulas, uint8_t kind
     case 11: {
         const auto e = values_back<3>(formulas, true);
         std::array<int32_t, 3> c{};
-        for (std::size_t i = 0; i < 3; ++i) c[i] = repeat_class(v[i], e.previous, e.before);
-        return kind == 10 ? 9 * c[0] + 3 * c[1] + c[2] : sorted_triple_code(triple_codes_3, c[0], c[1], c[2]);
+        for (std::size_t i = 0; i < 3; ++i) c[i] = repeat_skip_class(v[i], e.previous, e.before);
+        return kind == 10 ? 9 * c[0] + 3 * c[1] + c[2] : triple_shape(triple_codes_3, c[0], c[1], c[2]);
     }
     case 12:
     case 13: {
         const auto e = values_back<3>(formulas, false);
         std::array<int32_t, 3> c{};
         for (std::size_t i = 0; i < 3; ++i) c[i] = neighbour_class(v[i], e.previous);
-        return kind == 12 ? 9 * c[0] + 3 * c[1] + c[2] : sorted_triple_code(triple_codes_3, c[0], c[1], c[2]);
+        return kind == 12 ? 9 * c[0] + 3 * c[1] + c[2] : triple_shape(triple_codes_3, c[0], c[1], c[2]);
     }
-    case 22: return shape3_gap_diff(v);
-    case 23: return shape3_weighted_sum(v);
-    case 24: return shape3_distinct_gaps(v);
-    case 25: {
-        const auto previous = values_one_back<3>(formulas);
-        int32_t n = 0;
-        for (int32_t x : v)
-            if (contains(previous, x)) ++n;
-        return n;
-    }
-    case 26: return shape3_max_gap(v);
-    case 27: return shape3_span(v);
-    case 28: return shape3_int_mean(v);
-    case 29: return shape3_max(v);
-    case 30: return shape3_nearest_mean(v);
-    case 31: return shape3_min(v);
-    case 32: return shape3_sum(v);
-    case 33: return shape3_sum_tail(v);
-    case 34: return count_same_as_previous(v, values_one_back<3>(formulas), parity);
-    case 35: return count_same_as_previous(v, values_one_back<3>(formulas), prime);
-    case 36: return count_same_as_previous(v, values_one_back<3>(formulas), road);
-    case 37: return count_same_as_previous(v, values_one_back<3>(formulas), low_tail);
-    case 38: return count_same_as_previous(v, values_one_back<3>(formulas), identity);
-    default: return 0;  // 14..21 and above 38 have no shape of their own
+    default:
+        if (const auto statistic = shape3_statistic(kind, v)) return *statistic;
+        if (shape3_compares_previous(kind)) return shape3_against_previous(kind, v, values_one_back<3>(formulas));
+        return 0;  // 14..21 and above 38 have no shape of their own
     }
 }
 

@@ -1,8 +1,11 @@
 #include "core/indicators/shape_codes.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <cmath>
 
+#include "core/indicators/indicators_sums.h"
 #include "platform/checked_int.h"
 #include "platform/errors.h"
 
@@ -20,6 +23,35 @@ int32_t checked_abs(int32_t v) { return v < 0 ? checked_neg(v) : v; }
 int32_t gap(int32_t x, int32_t y) { return checked_abs(checked_sub(x, y)); }
 int32_t sum3(const abc& v) { return checked_add(checked_add(v.a, v.b), v.c); }
 }  // namespace
+
+int32_t shape_code_index(std::span<const uint8_t> codes, int64_t code) {
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        if (codes[i] == code) return static_cast<int32_t>(i);
+    return -1;
+}
+
+int32_t pair_shape(std::span<const uint8_t> codes, int32_t c1, int32_t c2) {
+    if (c2 < c1) std::swap(c1, c2);
+    return shape_code_index(codes, 10 * int64_t{c1} + c2);
+}
+
+int32_t triple_shape(std::span<const uint8_t> codes, int32_t c1, int32_t c2, int32_t c3) {
+    std::array<int64_t, 3> s{c1, c2, c3};
+    std::sort(s.begin(), s.end());
+    return shape_code_index(codes, 100 * s[0] + 10 * s[1] + s[2]);
+}
+
+int32_t repeat_skip_class(int32_t v, std::span<const int32_t> previous, std::span<const int32_t> before) {
+    if (std::find(previous.begin(), previous.end(), v) != previous.end()) return 0;
+    return std::find(before.begin(), before.end(), v) != before.end() ? 1 : 2;
+}
+
+int32_t neighbour_class(int32_t v, std::span<const int32_t> previous) {
+    if (std::find(previous.begin(), previous.end(), v) != previous.end()) return 2;
+    for (int32_t p : previous)
+        if (static_cast<int64_t>(v) - p == 1 || static_cast<int64_t>(p) - v == 1) return 0;
+    return 1;
+}
 
 int32_t shape3_gap_diff(std::span<const int32_t> values) {
     const abc v = take3(values);
@@ -78,3 +110,46 @@ int32_t shape3_nearest_mean(std::span<const int32_t> values) {
 int32_t shape3_sum(std::span<const int32_t> values) { return sum3(take3(values)); }
 
 int32_t shape3_sum_tail(std::span<const int32_t> values) { return shape3_sum(values) % 10; }
+
+std::optional<int32_t> shape3_statistic(int32_t kind, std::span<const int32_t> values) {
+    switch (kind) {
+    case 22: return shape3_gap_diff(values);
+    case 23: return shape3_weighted_sum(values);
+    case 24: return shape3_distinct_gaps(values);
+    case 26: return shape3_max_gap(values);
+    case 27: return shape3_span(values);
+    case 28: return shape3_int_mean(values);
+    case 29: return shape3_max(values);
+    case 30: return shape3_nearest_mean(values);
+    case 31: return shape3_min(values);
+    case 32: return shape3_sum(values);
+    case 33: return shape3_sum_tail(values);
+    default: return std::nullopt;
+    }
+}
+
+bool shape3_compares_previous(int32_t kind) { return kind == 25 || (kind >= 34 && kind <= 38); }
+
+int32_t shape3_against_previous(int32_t kind, std::span<const int32_t> values, std::span<const int32_t> previous) {
+    const abc v = take3(values);
+    const abc p = take3(previous);
+    const std::array<int32_t, 3> now{v.a, v.b, v.c};
+    const std::array<int32_t, 3> before{p.a, p.b, p.c};
+    if (kind == 25)
+        return static_cast<int32_t>(std::count_if(now.begin(), now.end(), [&](int32_t x) {
+            return std::find(before.begin(), before.end(), x) != before.end();
+        }));
+    auto kept = [&](auto rule) {
+        int32_t n = 0;
+        for (std::size_t i = 0; i < 3; ++i) n += rule(now[i]) == rule(before[i]);
+        return n;
+    };
+    switch (kind) {
+    case 34: return kept([](int32_t x) { return x % 2; });
+    case 35: return kept([](int32_t x) { return is_prime(x); });
+    case 36: return kept([](int32_t x) { return x % 3; });
+    case 37: return kept([](int32_t x) { return x % 10 < 5; });
+    case 38: return kept([](int32_t x) { return x; });
+    default: return 0;
+    }
+}

@@ -3,6 +3,7 @@
 // the twelve number attributes, the prediction-method names, and the three-value shape routines.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -12,6 +13,19 @@ inline constexpr std::array<uint8_t, 3> pair_codes_2{0, 1, 11};
 inline constexpr std::array<uint8_t, 6> pair_codes_3{0, 1, 2, 11, 12, 22};
 inline constexpr std::array<uint8_t, 4> triple_codes_2{0, 1, 11, 111};
 inline constexpr std::array<uint8_t, 10> triple_codes_3{0, 1, 2, 11, 12, 22, 111, 112, 122, 222};
+
+// Index of a code in its shape-code table; -1 for a code the table does not hold (a class below 0).
+int32_t shape_code_index(std::span<const uint8_t> codes, int64_t code);
+// The count shape of two or three classes: sorted ascending, read as a decimal code, looked up.
+int32_t pair_shape(std::span<const uint8_t> codes, int32_t c1, int32_t c2);
+int32_t triple_shape(std::span<const uint8_t> codes, int32_t c1, int32_t c2, int32_t c3);
+
+// "复隔中" of v: 0 when it is among the previous draw's values, else 1 when among those of the draw
+// before, else 2.
+int32_t repeat_skip_class(int32_t v, std::span<const int32_t> previous, std::span<const int32_t> before);
+// "邻孤传" of v: 2 when it is among the previous draw's values, else 0 when it lies next to one of
+// them, else 1.
+int32_t neighbour_class(int32_t v, std::span<const int32_t> previous);
 
 // Per attribute: labels2/labels3 list every ordered pair/triple of labels (first label varying
 // slowest) and are indexed by the pattern; counts2/counts3 list every multiset in the order of the
@@ -197,3 +211,13 @@ int32_t shape3_nearest_mean(std::span<const int32_t> values);   // value nearest
 int32_t shape3_min(std::span<const int32_t> values);
 int32_t shape3_sum(std::span<const int32_t> values);
 int32_t shape3_sum_tail(std::span<const int32_t> values);       // (a+b+c) mod 10, sign of the sum
+
+// The statistics of three values by the shape kinds of the formula families: 22 gap difference,
+// 23 weighted sum, 24 distinct gaps, 26 max gap, 27 span, 28 mean, 29 max, 30 nearest the mean,
+// 31 min, 32 sum, 33 sum tail; nothing for another kind.
+std::optional<int32_t> shape3_statistic(int32_t kind, std::span<const int32_t> values);
+// The kinds that compare the three values with those of the draw before: 25 how many values came
+// on it, 34..38 how many positions keep their parity, primality, road, small tail, value.
+bool shape3_compares_previous(int32_t kind);
+// Those kinds' values; 0 for another kind.
+int32_t shape3_against_previous(int32_t kind, std::span<const int32_t> values, std::span<const int32_t> previous);
