@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "core/indicators/zones.h"
 #include "core/store/work_set_rebuild.h"
+#include "formula/functions_classes.h"
 #include "formula/functions_combine.h"
 #include "formula/functions_matrix.h"
 #include "formula/operator_priorities.h"
@@ -42,6 +43,7 @@ void wire_core_steps(startup_sequence& startup, shutdown_sequence& shutdown) {
         install_tgs_formula_hook();
         register_matrix_functions();
         register_combine_functions();
+        register_class_functions();
     };
     startup.apply_current_type = [] {
         cur_lottery_type = cpdatainfo.b_cur_cpindex;  // the loader keeps it within 0..20

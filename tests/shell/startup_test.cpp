@@ -310,6 +310,7 @@ TEST_F(program_start_test, the_property_files_load_and_a_damaged_one_is_reported
     EXPECT_NE(rec.texts()[0].find("property_wh.ini"), std::string::npos);
     ASSERT_EQ(property_sx.size(), 1u);
     EXPECT_EQ(property_sx[0].groups.size(), 2u);
+    EXPECT_TRUE(find_formula_function("wh"));  // the class functions are registered with the engines
     ASSERT_TRUE(shutdown.save_all());
     EXPECT_EQ(read_file_bytes(path("save/property_wh.ini")), damaged);  // the close never writes them
     EXPECT_TRUE(property_wh.empty());
