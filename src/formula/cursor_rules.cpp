@@ -1,7 +1,8 @@
 #include "formula/cursor_rules.h"
 
+#include <limits>
+
 #include "core/store/draw_tables.h"
-#include "platform/checked_int.h"
 
 int32_t current_row() { return active_work_set().rec_no(); }
 
@@ -9,10 +10,11 @@ void restore_row(int32_t row) { active_work_set().set_rec_no(row); }
 
 void move_back(int32_t n) {
     t_s_dm& table = active_work_set();
-    const int32_t shift = checked_neg(n);
-    // An empty table has no row to clamp to; the cursor stays on "no row", which reads as zeros.
-    if (table.is_empty()) return;
-    table.move_by(shift);
+    // Without a current row (an empty table) there is nothing to move from; the cursor stays on
+    // "no row", which reads as zeros.
+    if (table.rec_no() < 1) return;
+    // The lowest n cannot be negated; any shift that far clamps to the last row all the same.
+    table.move_by(n == std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::max() : -n);
 }
 
 bool step_back() {

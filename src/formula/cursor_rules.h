@@ -12,7 +12,8 @@
 // The current row number, to be given back to restore_row.
 int32_t current_row();
 void restore_row(int32_t row);
-// Moves n draws back (n may be negative: forward), clamped to the table; no move in an empty one.
+// Moves n draws back (n may be negative: forward), clamped to the table; no move without a
+// current row.
 void move_back(int32_t n);
 // One step of a backward walk; false once the begin flag is set.
 bool step_back();
