@@ -14,6 +14,7 @@
 #include "core/store/draw_tables.h"
 #include "formula/function_registry.h"
 #include "formula/functions_aggregate.h"
+#include "formula/functions_draw_filter.h"
 #include "formula/operator_priorities.h"
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
@@ -36,6 +37,7 @@ protected:
         work_set_fixture::SetUp();
         fill_operator_priorities();
         register_aggregate_functions();
+        register_draw_filter_functions();
     }
 
     static tnode_cell compile(const std::string& text) { return formula_compiler.compile(text); }
