@@ -11,8 +11,10 @@
 #include "platform/messages.h"
 #include "core/indicators/zones.h"
 #include "core/store/work_set_rebuild.h"
+#include "formula/functions_aggregate.h"
 #include "formula/functions_classes.h"
 #include "formula/functions_combine.h"
+#include "formula/functions_draw_filter.h"
 #include "formula/functions_matrix.h"
 #include "formula/operator_priorities.h"
 #include "formula/tgs.h"
@@ -44,6 +46,8 @@ void wire_core_steps(startup_sequence& startup, shutdown_sequence& shutdown) {
         register_matrix_functions();
         register_combine_functions();
         register_class_functions();
+        register_aggregate_functions();
+        register_draw_filter_functions();
     };
     startup.apply_current_type = [] {
         cur_lottery_type = cpdatainfo.b_cur_cpindex;  // the loader keeps it within 0..20

@@ -12,6 +12,7 @@
 #include "core/store/lottery_types.h"
 #include "core/store/settings.h"
 #include "formula/function_registry.h"
+#include "formula/tmycompiler.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
 #include "shell/core_wiring.h"
@@ -235,6 +236,17 @@ TEST_F(program_start_test, a_stored_history_is_loaded_and_written_back_unchanged
     EXPECT_EQ(work_set.rec_no(), work_set.record_count());
     ASSERT_TRUE(shutdown.save_all());
     EXPECT_EQ(read_file_bytes(path("database/basedata0.rec")), before);
+}
+
+TEST_F(program_start_test, formulas_can_call_the_functions_after_start_up) {
+    write_history("database/basedata0.rec", "ssq.txt");
+    start();
+    ASSERT_TRUE(started);
+    // The default play way takes the first five numbers: the newest draw 1 4 16 22 26 repeats 4
+    // and 22 of the draw before, 4 6 14 21 22.
+    const tnode_cell tree = formula_compiler.compile("sum(z_hz,1)-z_hz+e_gqch(0,0,0)");
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(tree->evaluate(), 2);
 }
 
 TEST_F(program_start_test, the_current_type_comes_from_the_settings_file) {
