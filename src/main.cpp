@@ -1,6 +1,7 @@
 // The program: the splash window while the main window loads, then the message loop.
 #include <QApplication>
 
+#include "install_all_subsystems.h"
 #include "platform/messages.h"
 #include "platform/ui/qt_message_sink.h"
 #include "shell/program_title.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     qt_message_sink sink;
     set_message_sink(&sink);
 
+    install_all_subsystems();
     int rc = 0;
     {
         Tf_main window;  // its creation loads the settings, the lottery types and the history

@@ -1,100 +1,100 @@
 #include "shell/menu_table.h"
 
-#include <array>
-#include <utility>
 
 namespace {
 
-using mc = menu_command;
+constexpr menu_action page = menu_action::open_page;
+constexpr menu_action cmd = menu_action::command;
 
 // Entries of "功能组件" and "数据维护" wait for the show handler to enable them.
-menu_item_def late(std::string_view name, std::string_view caption, mc command, std::string_view target = {}) {
-    menu_item_def d{name, caption, command, target};
+menu_item_def late(std::string_view name, std::string_view caption, menu_action action) {
+    menu_item_def d{name, caption, action, {}};
     d.enabled_at_start = false;
     return d;
 }
-menu_item_def late_hidden(std::string_view name, std::string_view caption, mc command,
-                          std::string_view target = {}) {
-    menu_item_def d = late(name, caption, command, target);
+menu_item_def late_hidden(std::string_view name, std::string_view caption, menu_action action) {
+    menu_item_def d = late(name, caption, action);
     d.hidden = true;
     return d;
 }
 menu_item_def separator(std::string_view name, bool hidden = false) {
-    menu_item_def d{name, {}, mc::none, {}};
+    menu_item_def d{name, {}, menu_action::none, {}};
     d.hidden = hidden;
     return d;
 }
-menu_item_def item(std::string_view name, std::string_view caption, mc command, std::string_view target = {}) {
-    return {name, caption, command, target};
+menu_item_def item(std::string_view name, std::string_view caption, menu_action action) {
+    return {name, caption, action, {}};
+}
+// Runs the main-menu entry `target` as if it had been chosen.
+menu_item_def forwarder(std::string_view name, std::string_view caption, std::string_view target, bool hidden = false) {
+    menu_item_def d{name, caption, menu_action::forward, target};
+    d.hidden = hidden;
+    return d;
 }
 
 std::vector<menu_def> build_main_menu() {
     std::vector<menu_def> menus;
     menus.push_back({"N1", "功能组件", {
-        late("n_zh", "vava", mc::open_page, "f_zh"),
+        late("n_zh", "vava", page),
         separator("N4"),
-        late("n_fxd", "综合分析", mc::open_page, "f_fxd"),
-        late("n_moredb", "更多图表", mc::open_page, "f_moredb"),
+        late("n_fxd", "综合分析", page),
+        late("n_moredb", "更多图表", page),
         separator("N6"),
-        late("n_tjq", "统计区", mc::open_page, "f_tjq"),
+        late("n_tjq", "统计区", page),
         separator("N11"),
-        late("n_tdsh", "定胆杀号", mc::open_page, "f_tdsh"),
-        late("n_sjbh", "数据变换荐杀", mc::data_transform),
-        late("n_zntj", "智能推荐", mc::recommend),
-        late("n_predict", "预测集锦", mc::open_page, "f_predict"),
-        late("n_zhgl", "追号攻略", mc::open_page, "f_zhgl"),
+        late("n_tdsh", "定胆杀号", page),
+        late("n_sjbh", "数据变换荐杀", cmd),
+        late("n_zntj", "智能推荐", cmd),
+        late("n_predict", "预测集锦", page),
+        late("n_zhgl", "追号攻略", page),
         separator("N10"),
-        late("n_jzcondsearch", "极限条件搜索", mc::limit_condition_search),
+        late("n_jzcondsearch", "极限条件搜索", cmd),
         separator("N17", true),
-        late_hidden("n_vedio", "开奖视频", mc::open_page, "f_vedio"),
+        late_hidden("n_vedio", "开奖视频", page),
     }});
     menus.push_back({"N2", "数据维护", {
-        late_hidden("n_cpstyle", "彩种选择", mc::none),
-        late_hidden("n_playway", "玩法设置", mc::playway),
+        late_hidden("n_cpstyle", "彩种选择", menu_action::none),  // the type is chosen in the settings file
+        late_hidden("n_playway", "玩法设置", cmd),
         separator("N5"),
-        late("n_gxsjq", "数据更新", mc::draw_maintenance),
+        late("n_gxsjq", "数据更新", cmd),
         separator("N13"),
-        late("n_set", "设置", mc::open_page, "f_set"),
+        late("n_set", "设置", page),
         separator("N3"),
-        late("n_zbpx", "指标管理", mc::open_page, "f_zbpx"),
+        late("n_zbpx", "指标管理", page),
         separator("N8"),
-        late("n_gqcl", "隔期处理", mc::interval_processing),
-        late("n_perm_style", "排列方式", mc::perm_style),
+        late("n_gqcl", "隔期处理", cmd),
+        late("n_perm_style", "排列方式", cmd),
         separator("N12"),
-        late("n_saveset", "保存用户配置", mc::save_profile),
-        late("n_loadset", "载入用户配置", mc::load_profile),
+        late("n_saveset", "保存用户配置", cmd),
+        late("n_loadset", "载入用户配置", cmd),
     }});
-    menu_item_def roll = item("n_ggroll", "允许广告滚动", mc::toggle_tickers);
+    menu_item_def roll = item("n_ggroll", "允许广告滚动", cmd);
     roll.checkable = true;
     roll.checked = true;
-    menu_item_def load_skin = item("N16", "载入皮肤", mc::load_skin);
+    menu_item_def load_skin = item("N16", "载入皮肤", cmd);
     load_skin.hidden = true;
     menus.push_back({"N7", "工具", {
-        item("n_jsq", "计算器", mc::calculator),
-        item("n_jsb", "记事本", mc::text_editor),
-        item("n_pltjq", "频率统计器", mc::frequency_counter),
+        item("n_jsq", "计算器", cmd),
+        item("n_jsb", "记事本", cmd),
+        item("n_pltjq", "频率统计器", cmd),
         separator("N14"),
         roll,
         separator("N15"),
-        item("n_changeskin", "改变皮肤", mc::change_skin),
+        item("n_changeskin", "改变皮肤", cmd),
         load_skin,
-        item("n_forbiddenskin", "精简版皮肤", mc::no_skin),
+        item("n_forbiddenskin", "精简版皮肤", cmd),
     }});
-    menus.push_back({"n9", "帮助", {item("n_help", "帮助主题", mc::help)}});
+    menus.push_back({"n9", "帮助", {item("n_help", "帮助主题", cmd)}});
     return menus;
 }
 
 menu_def build_data_view_popup() {
-    menu_item_def cpstyle = item("n_cpdatainfo_cpstyle", "彩种选择", mc::forward, "n_cpstyle");
-    cpstyle.hidden = true;
-    menu_item_def playway = item("n_cpdatainfo_playway", "玩法设置", mc::forward, "n_playway");
-    playway.hidden = true;
     return {"pm_cpdatainfo", "", {
-        cpstyle,
-        playway,
-        item("n_cpdatainfo_gqcl", "隔期处理", mc::forward, "n_gqcl"),
-        item("n_cpdatainfo_perm", "排列方式", mc::forward, "n_perm_style"),
-        item("n_cpdatainfo_sjbh", "数据变换", mc::forward, "n_sjbh"),
+        forwarder("n_cpdatainfo_cpstyle", "彩种选择", "n_cpstyle", true),
+        forwarder("n_cpdatainfo_playway", "玩法设置", "n_playway", true),
+        forwarder("n_cpdatainfo_gqcl", "隔期处理", "n_gqcl"),
+        forwarder("n_cpdatainfo_perm", "排列方式", "n_perm_style"),
+        forwarder("n_cpdatainfo_sjbh", "数据变换", "n_sjbh"),
     }};
 }
 
@@ -105,20 +105,6 @@ const menu_item_def* find_in(const menu_def& menu, std::string_view name) {
     return nullptr;
 }
 
-// Compared in this order; the first equal caption wins.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 10> tab_entries{{
-    {"追号攻略", "n_zhgl"},
-    {"综合分析", "n_fxd"},
-    {"预测集锦", "n_predict"},
-    {"vava", "n_zh"},
-    {"定胆杀号", "n_tdsh"},
-    {"更多图表", "n_moredb"},
-    {"统计区", "n_tjq"},
-    {"指标管理", "n_zbpx"},
-    {"设置", "n_set"},
-    {"开奖视频", "n_vedio"},
-}};
-
 }  // namespace
 
 const std::vector<menu_def>& main_menu_table() {
@@ -127,7 +113,7 @@ const std::vector<menu_def>& main_menu_table() {
 }
 
 const menu_def& tab_popup_menu() {
-    static const menu_def menu{"pm1", "", {item("mi_close", "关闭当前页", mc::close_tab)}};
+    static const menu_def menu{"pm1", "", {item("mi_close", "关闭当前页", cmd)}};
     return menu;
 }
 
@@ -147,33 +133,21 @@ const menu_item_def* find_menu_item(std::string_view name) {
 const menu_item_def* resolve_menu_item(std::string_view name) {
     const menu_item_def* d = find_menu_item(name);
     // Forwarders point at main-menu entries, never at other forwarders.
-    if (d && d->command == menu_command::forward) return find_menu_item(d->target);
+    if (d && d->action == menu_action::forward) return find_menu_item(d->target);
     return d;
 }
 
-std::string_view menu_item_for_tab_caption(std::string_view caption) {
-    for (const auto& [tab_caption, entry] : tab_entries) {
-        if (tab_caption == caption) return entry;
-    }
-    return {};
-}
-
-std::string_view menu_item_for_page(std::string_view page) {
-    for (const menu_def& m : main_menu_table()) {
+std::vector<std::string_view> command_entries() {
+    std::vector<std::string_view> names;
+    const auto add = [&names](const menu_def& m) {
         for (const menu_item_def& d : m.items) {
-            if (d.command == menu_command::open_page && d.target == page) return d.name;
+            if (d.action == menu_action::command) names.push_back(d.name);
         }
-    }
-    return {};
-}
-
-bool closes_draw_maintenance(std::string_view item) {
-    const menu_item_def* d = find_menu_item(item);
-    return d && d->command == menu_command::open_page && item != "n_set" && item != "n_vedio";
-}
-
-bool drops_forecast_row(std::string_view item) {
-    return item == "n_tdsh" || item == "n_predict" || item == "n_zhgl";
+    };
+    for (const menu_def& m : main_menu_table()) add(m);
+    add(tab_popup_menu());
+    add(data_view_popup_menu());
+    return names;
 }
 
 int next_skin_index(int current, int count) {

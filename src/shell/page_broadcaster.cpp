@@ -3,11 +3,26 @@
 #include <exception>
 
 #include "platform/messages.h"
+#include "shell/page_table.h"
 #include "shell/program_title.h"
 
+const std::vector<std::string_view>& page_broadcaster::page_order() {
+    static const std::vector<std::string_view> order = [] {
+        std::vector<std::string_view> names{"f_main"};
+        for (std::string_view page : pages_in_broadcast_order()) names.push_back(page);
+        return names;
+    }();
+    return order;
+}
+
+const std::vector<std::string_view>& page_broadcaster::chart_order() {
+    static const std::vector<std::string_view> order = pages_in_chart_order();
+    return order;
+}
+
 int page_broadcaster::slot_of(std::string_view name) {
-    for (std::size_t i = 0; i < page_order.size(); ++i) {
-        if (page_order[i] == name) return static_cast<int>(i);
+    for (std::size_t i = 0; i < page_order().size(); ++i) {
+        if (page_order()[i] == name) return static_cast<int>(i);
     }
     return -1;
 }
@@ -41,7 +56,7 @@ void page_broadcaster::send_to_pages(int message) const {
 }
 
 void page_broadcaster::send_to_chart_pages(int message) const {
-    for (std::string_view name : chart_order) deliver(receiver(name), message);
+    for (std::string_view name : chart_order()) deliver(receiver(name), message);
 }
 
 void page_broadcaster::send_to(std::string_view name, int message) const { deliver(receiver(name), message); }

@@ -2,9 +2,10 @@
 // Delivery of the notification messages to the main window and the page windows.
 //
 // The receivers are fixed by name and order: the main window first, so that its status line and
-// alarms are current before any page reacts. Delivery is synchronous; an exception thrown by one
+// alarms are current before any page reacts, then the pages in the order of the page table. A
+// page's receiver is attached when its window is made (its registration supplies it). Delivery is synchronous; an exception thrown by one
 // receiver is reported as the default error box would and the broadcast goes on with the next.
-#include <array>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -17,11 +18,10 @@ public:
 
 class page_broadcaster {
 public:
-    // The full broadcast, in delivery order.
-    static constexpr std::array<std::string_view, 11> page_order{
-        "f_main", "f_fxd", "f_zh", "f_tjq", "f_tdsh", "f_moredb", "f_predict", "f_zhgl", "f_zbpx", "f_set", "f_vedio"};
+    // The full broadcast, in delivery order: "f_main", then the pages.
+    static const std::vector<std::string_view>& page_order();
     // The chart broadcast, in delivery order.
-    static constexpr std::array<std::string_view, 3> chart_order{"f_fxd", "f_tjq", "f_moredb"};
+    static const std::vector<std::string_view>& chart_order();
 
     // Registers (or with nullptr removes) the window of one of the names above. False for a name
     // that takes no part in the broadcasts.
@@ -36,5 +36,5 @@ public:
 private:
     static int slot_of(std::string_view name);
     static void deliver(message_receiver* receiver, int message);
-    std::array<message_receiver*, page_order.size()> receivers_{};
+    std::vector<message_receiver*> receivers_ = std::vector<message_receiver*>(page_order().size());
 };

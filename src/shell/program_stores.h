@@ -1,56 +1,35 @@
 #pragma once
-// The files the program loads at start-up and writes back when it closes.
+// Whether each store of the program loaded.
 //
-// Each store remembers whether it was loaded. A start that stopped part-way (a damaged file, a
-// value out of range) leaves the later stores unloaded; closing then writes only the stores that
-// loaded, so defaults or empty lists never replace the user's files.
+// A start that stopped part-way (a damaged file, a value out of range) leaves the later stores
+// unloaded; closing then writes only the stores that loaded, so defaults or empty lists never
+// replace the user's files. The routines of the stores come from their registrations.
 #include <array>
-#include <functional>
 
-enum class store_id : int {
-    datainfo,            // "save/datainfo.ini", the settings record
-    procinfo,            // "database/procinfo.ini", the data version (never written on close)
-    property_tables,     // "save/property_wh.ini" and "save/property_sx.ini"
-    lottery_types_file,  // "database/cps.typ" (never written on close)
-    history,             // the draw history of the current type, base_set
-    alarm_settings,      // the default alarm file and "save/alarm_calc.xml"
-    ssjh_library,        // "save/zhgl_ssjh_gs_library.txt"
-    lwrset,              // "save/lwrset.lwr" (never written on close)
-    vergrid_default,     // the default trend-chart grid file
-    indicator_sets,      // the system and own indicator sets; the own sets are written on close
-    control_ini,         // "save/control.ini"
-    predict_xml,         // the prediction schemes of the current play way
-    zhgl_xml,            // "save/zhgl_xml_file.xml"
-    count
-};
-
-inline constexpr int store_count = static_cast<int>(store_id::count);
-
-struct store_hooks {
-    std::function<void()> load;
-    std::function<void()> save;
-};
+#include "core/store/store_registry.h"
 
 class program_stores {
 public:
-    store_hooks& hooks(store_id id) { return slots_[index(id)].hooks; }
-    bool loaded(store_id id) const { return slots_[index(id)].loaded; }
+    explicit program_stores(const store_registry& registry = registered_stores()) : registry_(registry) {}
+
+    bool loaded(store_id id) const { return loaded_[index(id)]; }
     // For stores loaded outside the start-up (a page that loads its own settings file).
-    void mark_loaded(store_id id, bool loaded = true) { slots_[index(id)].loaded = loaded; }
+    void mark_loaded(store_id id, bool loaded = true) { loaded_[index(id)] = loaded; }
 
-    // Runs the load hook; the store counts as loaded only when the hook returned normally.
-    // Errors travel to the caller. Without a hook nothing happens and the store stays unloaded.
+    // Runs the loader; the store counts as loaded only when it returned normally. Errors travel to
+    // the caller. Without a loader nothing happens and the store stays unloaded.
     void load(store_id id);
-    // Runs the save hook when the store was loaded. True when it wrote. Errors travel to the caller.
+    // Runs the saver when the store was loaded. True when it wrote. Errors travel to the caller.
     bool save(store_id id);
+    // Runs the release routine, whether or not the store loaded. Errors travel to the caller.
+    void release(store_id id) const;
 
-    static const char* name(store_id id);
+    static const char* name(store_id id) { return store_name(id); }
 
 private:
     static std::size_t index(store_id id) { return static_cast<std::size_t>(id); }
-    struct slot {
-        store_hooks hooks;
-        bool loaded = false;
-    };
-    std::array<slot, store_count> slots_{};
+    const store_hooks* hooks(store_id id) const;
+
+    const store_registry& registry_;
+    std::array<bool, store_count> loaded_{};
 };

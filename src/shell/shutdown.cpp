@@ -37,13 +37,13 @@ bool shutdown_sequence::save_all() {
                               store_id::predict_xml,    store_id::zhgl_xml,     store_id::ssjh_library,
                               store_id::alarm_settings, store_id::indicator_sets, store_id::vergrid_default};
     for (store_id id : order) attempt([&] { stores_.save(id); });
-    if (save_exit_conditions) attempt(save_exit_conditions);
+    attempt([&] { startup_.run_step(program_step::exit_conditions); });
     for (int i = 0; i <= 4; ++i) {
         const std::string restore = app_path("hfset" + std::to_string(i) + ".zh");
         if (file_exists(restore)) remove_file(restore);
     }
     show_wait("");
     if (failed_ && !ask_yes_no("部分设置未能保存。仍然退出本软件吗？", close_caption)) return false;
-    if (release_stores) attempt(release_stores);
+    for (int i = 0; i < store_count; ++i) attempt([&] { stores_.release(static_cast<store_id>(i)); });
     return true;
 }

@@ -17,19 +17,14 @@ class shutdown_sequence {
 public:
     shutdown_sequence(program_stores& stores, const startup_sequence& startup) : stores_(stores), startup_(startup) {}
 
-    // ---- hook points ----
-    // The combination window writes its conditions to app_dir + "exitset.zh".
-    std::function<void()> save_exit_conditions;
-    // Empties what the program keeps in memory: indicator sets, property tables, prediction
-    // schemes, alarms, the search-plan formula library, the alarm history.
-    std::function<void()> release_stores;
-
     // "是否退出本软件？" with Yes and No (No the default). True only for Yes.
     static bool confirm_close();
 
-    // Everything after the user said Yes, up to the point where the windows are freed. True when
-    // the program may end. A save that fails is reported and the others still run; the user is then
-    // asked whether to quit anyway, so that what could not be written is not lost unasked.
+    // Everything after the user said Yes, up to the point where the windows are freed: the saves of
+    // the loaded stores, the combination window's exit conditions (the exit_conditions step), the
+    // restore files, and last the release of what the stores keep in memory. True when the program
+    // may end. A save that fails is reported and the others still run; the user is then asked
+    // whether to quit anyway, so that what could not be written is not lost unasked.
     bool save_all();
 
 private:

@@ -15,10 +15,6 @@ namespace {
 
 void report(const std::exception& e) { show_message(e.what(), program_title); }
 
-void run_if(const std::function<void()>& hook) {
-    if (hook) hook();
-}
-
 }  // namespace
 
 void load_history() {
@@ -67,10 +63,10 @@ bool startup_sequence::run_create() {
         {"datainfo", [&st] { st.load(store_id::datainfo); }},
         {"procinfo", [&st] { st.load(store_id::procinfo); }},
         {"property_tables", [&st] { st.load(store_id::property_tables); }},
-        {"formula_engines", [this] { run_if(create_formula_engines); }},
-        {"pictures", [this] { run_if(load_pictures); }},
+        {"formula_engines", [this] { run_step(program_step::formula_engines); }},
+        {"pictures", [this] { run_step(program_step::pictures); }},
         {"lottery_types", [&st] { st.load(store_id::lottery_types_file); }},
-        {"current_type", [this] { run_if(apply_current_type); }},
+        {"current_type", [this] { run_step(program_step::current_type); }},
         {"tables",
          [this] {
              for (t_s_dm* t : {&base_set, &interval_work_set, &work_set, &work_backup_set, &transform_map_set,
@@ -79,10 +75,10 @@ bool startup_sequence::run_create() {
              tables_created_ = true;
          }},
         {"history", [&st] { st.load(store_id::history); }},
-        {"work_set", [this] { run_if(rebuild_work_set); }},
+        {"work_set", [this] { run_step(program_step::rebuild_work_set); }},
         {"alarm_settings", [&st] { st.load(store_id::alarm_settings); }},
         {"ssjh_library", [&st] { st.load(store_id::ssjh_library); }},
-        {"zone_tables", [this] { run_if(build_zone_tables); }},
+        {"zone_tables", [this] { run_step(program_step::zone_tables); }},
         {"lwrset", [&st] { st.load(store_id::lwrset); }},
         {"vergrid_default", [&st] { st.load(store_id::vergrid_default); }},
     };
@@ -93,7 +89,7 @@ bool startup_sequence::run_create() {
 }
 
 bool startup_sequence::classify_cold_hot() {
-    return guarded("cold_hot", [this] { run_if(classify_newest_draw); }, false);
+    return guarded("cold_hot", [this] { run_step(program_step::classify_newest_draw); }, false);
 }
 
 bool startup_sequence::load_control_file() {

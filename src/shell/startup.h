@@ -3,9 +3,9 @@
 // without any window: the window side calls these steps and adds its own (pictures, screen size,
 // pages, skin, charts).
 //
-// Steps that belong to parts of the program not written yet are hook points (std::function);
-// an empty hook is skipped. Stores are loaded through program_stores so that each one remembers
-// whether it loaded.
+// The steps and stores are those the subsystems registered (core/store/store_registry.h); a step
+// that nothing registered is skipped and noted. Stores are loaded through program_stores so that
+// each one remembers whether it loaded.
 #include <functional>
 #include <string>
 
@@ -13,19 +13,11 @@
 
 class startup_sequence {
 public:
-    explicit startup_sequence(program_stores& stores) : stores_(stores) {}
+    explicit startup_sequence(program_stores& stores, const step_registry& steps = registered_steps())
+        : stores_(stores), steps_(steps) {}
 
-    // ---- hook points that are not stores ----
-    // operator_priorities, formula_compiler and formula_calc.
-    std::function<void()> create_formula_engines;
-    // The seven pictures (filled by the main window).
-    std::function<void()> load_pictures;
-    // cur_lottery_type from the settings, the zone labels and the counts derived from the type.
-    std::function<void()> apply_current_type;
-    std::function<void()> rebuild_work_set;
-    std::function<void()> build_zone_tables;
-    // The six cold/warm/hot lists, classified at the newest draw of work_set.
-    std::function<void()> classify_newest_draw;
+    // Runs the registered step; errors travel to the caller.
+    void run_step(program_step step) const { steps_.run(step_name(step)); }
 
     // The creation handler's loading, in order. The first error is shown and the remaining steps
     // are skipped; the program goes on with what was loaded. False when a step failed.
@@ -48,6 +40,7 @@ private:
     bool guarded(const char* step, const std::function<void()>& work, bool creation);
 
     program_stores& stores_;
+    const step_registry& steps_;
     bool tables_created_ = false;
     std::string failed_step_;
 };

@@ -1,5 +1,5 @@
-// The main window's menu tables: which entry does what, the tab-to-entry mapping, the pop-up
-// forwarders and the skin cycle.
+// The main window's menu tables and the page table: which entry does what, the tab-to-entry
+// mapping, the orders of the pages, the pop-up forwarders and the skin cycle.
 #include <set>
 #include <string>
 #include <string_view>
@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "shell/menu_table.h"
+#include "shell/page_broadcaster.h"
+#include "shell/page_table.h"
 
 namespace {
 
@@ -89,8 +91,9 @@ TEST(menu_table, page_entries_open_their_page_and_their_tab_leads_back_to_them) 
     for (const page_case& c : cases) {
         const menu_item_def* d = find_menu_item(c.item);
         ASSERT_NE(d, nullptr) << c.item;
-        EXPECT_EQ(d->command, menu_command::open_page) << c.item;
-        EXPECT_EQ(d->target, c.page) << c.item;
+        EXPECT_EQ(d->action, menu_action::open_page) << c.item;
+        ASSERT_NE(page_opened_by(c.item), nullptr) << c.item;
+        EXPECT_EQ(page_opened_by(c.item)->name, c.page) << c.item;
         EXPECT_EQ(menu_item_for_page(c.page), c.item);
         EXPECT_EQ(menu_item_for_tab_caption(c.tab_caption), c.item);
         EXPECT_EQ(closes_draw_maintenance(c.item), c.closes_maintenance) << c.item;
@@ -105,7 +108,8 @@ TEST(menu_table, other_tab_captions_and_commands_lead_nowhere) {
     EXPECT_TRUE(menu_item_for_page("f_gxsjq").empty());
     EXPECT_FALSE(closes_draw_maintenance("n_gxsjq"));
     EXPECT_FALSE(closes_draw_maintenance("n_sjbh"));
-    EXPECT_EQ(find_menu_item("n_cpstyle")->command, menu_command::none);
+    EXPECT_EQ(find_menu_item("n_cpstyle")->action, menu_action::none);
+    EXPECT_EQ(page_opened_by("n_gxsjq"), nullptr);
     EXPECT_EQ(find_menu_item("nothing"), nullptr);
 }
 
@@ -128,7 +132,50 @@ TEST(menu_table, data_view_popup_entries_run_the_main_menu_entries) {
     }
     EXPECT_EQ(resolve_menu_item("n_sjbh")->name, "n_sjbh");  // not a forwarder: itself
     EXPECT_EQ(tab_popup_menu().items.at(0).caption, "关闭当前页");
-    EXPECT_EQ(tab_popup_menu().items.at(0).command, menu_command::close_tab);
+    EXPECT_EQ(tab_popup_menu().items.at(0).action, menu_action::command);
+}
+
+TEST(menu_table, every_page_entry_has_its_page_and_every_page_its_entry) {
+    std::set<std::string_view> page_entries;
+    for (const menu_def& m : main_menu_table()) {
+        for (const menu_item_def& d : m.items) {
+            if (d.action == menu_action::open_page) page_entries.insert(d.name);
+        }
+    }
+    std::set<std::string_view> opened;
+    for (const page_def& p : page_table()) opened.insert(p.menu_item);
+    EXPECT_EQ(page_entries, opened);
+    // Every entry that runs a registered handler is a command of the table, in menu order.
+    const std::vector<std::string_view> commands = command_entries();
+    EXPECT_EQ(commands.front(), "n_sjbh");
+    EXPECT_EQ(commands.back(), "mi_close");
+    EXPECT_EQ(std::set<std::string_view>(commands.begin(), commands.end()).size(), commands.size());
+}
+
+TEST(page_table, keeps_the_program_s_orders_of_the_page_row_the_broadcasts_creation_and_freeing) {
+    std::vector<std::string_view> row;
+    for (const page_def& p : page_table()) row.push_back(p.tab);
+    EXPECT_EQ(row, (std::vector<std::string_view>{"ts_zhgl", "ts_predict", "ts_tdsh", "ts_fxd", "ts_zh", "ts_tjq",
+                                                  "ts_moredb", "ts_set", "ts_zbpx", "ts_vedio"}));
+    EXPECT_EQ(page_broadcaster::page_order(),
+              (std::vector<std::string_view>{"f_main", "f_fxd", "f_zh", "f_tjq", "f_tdsh", "f_moredb", "f_predict",
+                                             "f_zhgl", "f_zbpx", "f_set", "f_vedio"}));
+    EXPECT_EQ(page_broadcaster::chart_order(), (std::vector<std::string_view>{"f_fxd", "f_tjq", "f_moredb"}));
+    EXPECT_EQ(pages_in_create_order(), (std::vector<std::string_view>{"f_set", "f_vedio", "f_zbpx", "f_fxd", "f_moredb",
+                                                                      "f_tjq", "f_zh", "f_tdsh", "f_predict", "f_zhgl"}));
+    EXPECT_EQ(pages_in_free_order(), (std::vector<std::string_view>{"f_zbpx", "f_fxd", "f_moredb", "f_tjq", "f_zh",
+                                                                    "f_tdsh", "f_set", "f_predict", "f_zhgl", "f_vedio"}));
+    // Each order holds every page once, so no rank is given twice or skipped.
+    EXPECT_EQ(pages_in_broadcast_order().size(), page_table().size());
+    std::set<std::string_view> captions;
+    for (const page_def& p : page_table()) {
+        captions.insert(p.caption);
+        EXPECT_EQ(find_page(p.caption), &p);
+        EXPECT_EQ(find_page(p.tab), &p);
+        EXPECT_EQ(p.tab_shown_at_start, p.name != "f_vedio") << p.name;
+    }
+    EXPECT_EQ(captions.size(), page_table().size());  // a tab's caption leads to one entry only
+    EXPECT_EQ(find_page("f_gxsjq"), nullptr);
 }
 
 TEST(menu_table, change_skin_cycles_through_the_store_and_wraps) {

@@ -8,55 +8,65 @@
 #include <gtest/gtest.h>
 
 #include "core/store/property_tables.h"
+#include "core/stats/install.h"
 #include "core/store/draw_tables.h"
+#include "core/store/install.h"
 #include "core/store/lottery_types.h"
 #include "core/store/settings.h"
 #include "formula/function_registry.h"
+#include "formula/install.h"
 #include "formula/tmycompiler.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
-#include "shell/core_wiring.h"
+#include "shell/install.h"
 #include "shell/shutdown.h"
 #include "shell/startup.h"
 #include "shell/startup_objects.h"
 #include "shell/wait_box.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
+#include "support/store/work_set_fixture.h"
 
 namespace {
 
-// ---- order and failure handling, on hooks that only log ----
+// ---- order and failure handling, on registrations that only log ----
 
 class sequence_test : public ::testing::Test {
 protected:
-    sequence_test() : startup(stores), shutdown(stores, startup) {
-        const store_id all[] = {store_id::datainfo,       store_id::procinfo,        store_id::property_tables,
-                                store_id::lottery_types_file, store_id::history,     store_id::alarm_settings,
-                                store_id::ssjh_library,   store_id::lwrset,          store_id::vergrid_default,
-                                store_id::indicator_sets, store_id::control_ini,     store_id::predict_xml,
-                                store_id::zhgl_xml};
-        for (store_id id : all) {
-            const std::string name = program_stores::name(id);
-            stores.hooks(id) = {[this, name] { log.push_back("load " + name); },
-                                [this, name] { log.push_back("save " + name); }};
+    sequence_test() : stores(registered), startup(stores, steps), shutdown(stores, startup) {
+        for (int i = 0; i < store_count; ++i) {
+            const std::string name = store_name(static_cast<store_id>(i));
+            registered.add(name, {[this, name] { log.push_back("load " + name); },
+                                  [this, name] { log.push_back("save " + name); }, {}});
         }
-        startup.create_formula_engines = [this] { log.push_back("formula_engines"); };
-        startup.load_pictures = [this] { log.push_back("pictures"); };
-        startup.apply_current_type = [this] { log.push_back("current_type"); };
-        startup.rebuild_work_set = [this] { log.push_back("rebuild_work_set"); };
-        startup.build_zone_tables = [this] { log.push_back("zone_tables"); };
-        shutdown.save_exit_conditions = [this] { log.push_back("exitset"); };
-        shutdown.release_stores = [this] { log.push_back("release"); };
+        for (store_id id : {store_id::ssjh_library, store_id::indicator_sets}) change(id, [this, id](store_hooks& h) {
+            h.release = [this, id] { log.push_back(std::string("release ") + store_name(id)); };
+        });
+        for (program_step step : {program_step::formula_engines, program_step::pictures, program_step::current_type,
+                                  program_step::rebuild_work_set, program_step::zone_tables})
+            steps.add(step_name(step), [this, step] { log.push_back(step_name(step)); });
+        steps.add(step_name(program_step::exit_conditions), [this] { log.push_back("exitset"); });
         previous_wait = set_wait_handler([this](const std::string& t) { log.push_back("wait:" + t); });
     }
     ~sequence_test() override { set_wait_handler(previous_wait); }
 
+    template <class F>
+    void change(store_id id, F&& edit) {
+        store_hooks h = *registered.find(store_name(id));
+        edit(h);
+        registered.add(store_name(id), h);
+    }
     void fail_at(store_id id, const std::string& text) {
-        stores.hooks(id).load = [text] { throw std::runtime_error(text); };
+        change(id, [text](store_hooks& h) { h.load = [text] { throw std::runtime_error(text); }; });
+    }
+    bool released() const {
+        return std::any_of(log.begin(), log.end(), [](const std::string& e) { return e.rfind("release", 0) == 0; });
     }
 
     recording_messages rec;
     std::vector<std::string> log;
+    store_registry registered{"store"};
+    step_registry steps{"step"};
     program_stores stores;
     startup_sequence startup;
     shutdown_sequence shutdown;
@@ -89,7 +99,7 @@ TEST_F(sequence_test, close_saves_loaded_stores_in_the_fixed_order_under_the_wai
                                              "save control_ini", "save datainfo", "save predict_xml",
                                              "save zhgl_xml", "save ssjh_library", "save alarm_settings",
                                              "save indicator_sets", "save vergrid_default", "exitset", "wait:",
-                                             "release"}));
+                                             "release ssjh_library", "release indicator_sets"}));
 }
 
 TEST_F(sequence_test, a_failing_step_is_shown_and_stops_the_creation) {
@@ -108,8 +118,9 @@ TEST_F(sequence_test, close_after_a_failed_start_writes_only_the_stores_that_loa
     startup.run_create();
     log.clear();
     ASSERT_TRUE(shutdown.save_all());
+    // What the stores keep in memory is released whether or not they loaded.
     EXPECT_EQ(log, (std::vector<std::string>{"wait:正在保存配置，稍后即将退出软件。", "save datainfo", "exitset",
-                                             "wait:", "release"}));
+                                             "wait:", "release ssjh_library", "release indicator_sets"}));
 }
 
 TEST_F(sequence_test, close_before_the_tables_existed_writes_nothing) {
@@ -122,17 +133,29 @@ TEST_F(sequence_test, close_before_the_tables_existed_writes_nothing) {
 
 TEST_F(sequence_test, a_failing_save_is_reported_the_others_still_run_and_the_user_may_stay) {
     ASSERT_TRUE(startup.run_create());
-    stores.hooks(store_id::datainfo).save = [] { throw std::runtime_error("无法写入文件"); };
+    change(store_id::datainfo, [](store_hooks& h) { h.save = [] { throw std::runtime_error("无法写入文件"); }; });
     log.clear();
     rec.answers.push_back(answer::no);
     EXPECT_FALSE(shutdown.save_all());
     EXPECT_TRUE(rec.saw("无法写入文件"));
     EXPECT_TRUE(rec.saw("部分设置未能保存。仍然退出本软件吗？"));
     EXPECT_NE(std::find(log.begin(), log.end(), "save vergrid_default"), log.end());
-    EXPECT_EQ(std::find(log.begin(), log.end(), "release"), log.end());  // still running, still holding it
+    EXPECT_FALSE(released());  // still running, still holding it
 
     rec.answers.push_back(answer::yes);
     EXPECT_TRUE(shutdown.save_all());
+}
+
+TEST_F(sequence_test, what_nobody_registered_is_skipped_noted_and_never_saved) {
+    clear_unregistered_runs();
+    steps.take(step_name(program_step::zone_tables));
+    registered.take(store_name(store_id::lwrset));
+    ASSERT_TRUE(startup.run_create());
+    EXPECT_EQ(std::find(log.begin(), log.end(), "zone_tables"), log.end());
+    EXPECT_EQ(log.back(), "load vergrid_default");  // the steps after them still ran
+    EXPECT_FALSE(stores.loaded(store_id::lwrset));
+    EXPECT_EQ(unregistered_runs(), (std::vector<std::string>{"step zone_tables", "store lwrset"}));
+    clear_unregistered_runs();
 }
 
 TEST_F(sequence_test, show_steps_report_their_own_errors_without_marking_the_creation_failed) {
@@ -161,18 +184,14 @@ TEST(close_question, asks_with_no_as_the_answer_that_keeps_the_program) {
 class program_start_test : public program_folder_test {
 protected:
     void start() {
-        wire_core_steps(startup, shutdown);
+        install_store();
+        install_formula();
+        install_stats();
+        install_shell_logic();
         started = startup.run_create();
     }
     void write_history(const std::string& relative, const std::string& name) {
-        t_s_dm t;
-        t.set_file_name(path(relative));
-        for (const auto& d : read_history_text(name)) {
-            t.append();
-            t.set_field(0, d.issue);
-            for (std::size_t i = 0; i < d.numbers.size(); ++i) t.set_field(static_cast<int>(i) + 1, d.numbers[i]);
-        }
-        t.post();
+        write_history_file(path(relative), name);
     }
 
     recording_messages rec;

@@ -1,23 +1,15 @@
 #pragma once
-// The ten page windows the main window docks, and how a subsystem supplies its real page in place
-// of the stand-in: register a factory under the page's object name before the main window is shown.
-#include <QString>
+// How a subsystem supplies its page window (and with it the page's message receiver): it registers
+// a factory under the page's object name from its install function. The pages themselves, their
+// tabs and their orders stand in the page table (shell/page_table.h). Without a registration the
+// main window docks a placeholder page under that name.
 #include <functional>
-#include <string>
-#include <vector>
+#include <string_view>
+
+#include "core/store/named_registry.h"
 
 class QWidget;
 class message_receiver;
-
-struct page_info {
-    const char* name;     // object name, e.g. "f_zh"
-    const char* tab;      // tab of the page row, e.g. "ts_zh"
-    const char* caption;  // tab caption, e.g. "vava"
-};
-
-// In the order the tabs stand in the page row.
-const std::vector<page_info>& page_infos();
-const page_info* find_page_info(const QString& name_or_caption);
 
 struct page_window {
     QWidget* widget = nullptr;             // owned by the main window once created
@@ -25,6 +17,6 @@ struct page_window {
 };
 using page_factory = std::function<page_window(QWidget* owner)>;
 
-void register_page_factory(const std::string& name, page_factory factory);
-// The registered factory, or an empty one (the main window then creates a placeholder page).
-page_factory registered_page_factory(const std::string& name);
+named_registry<page_factory>& page_windows();
+// An empty factory removes the registration.
+void register_page_factory(std::string_view name, page_factory factory);

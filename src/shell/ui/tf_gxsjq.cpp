@@ -24,6 +24,8 @@
 #include "platform/messages.h"
 #include "shell/draw_maintenance.h"
 #include "shell/draw_maintenance_texts.h"
+#include "shell/messages_ids.h"
+#include "shell/ui/main_window_registry.h"
 #include "shell/ui/tf_addsj.h"
 #include "shell/ui/tf_main.h"
 #include "shell/ui/tf_xgzh.h"
@@ -355,13 +357,17 @@ Tf_gxsjq* f_gxsjq() { return shared_instance<Tf_gxsjq>(); }
 
 bool open_draw_maintenance(Tf_main& main) {
     Tf_gxsjq* w = f_gxsjq();
-    if (main.startup().rebuild_work_set) w->rebuild = main.startup().rebuild_work_set;
+    w->rebuild = [&main] { main.startup().run_step(program_step::rebuild_work_set); };
     w->exec();
     return w->history_changed;
 }
 
-void install_draw_maintenance(Tf_main& main) {
-    main.hooks.refill_draw_grid = [] { f_gxsjq()->b_server1Click(); };
+void install_draw_maintenance() {
+    // The window rebuilds work_set when it closes; the other windows hear of changed draws too.
+    register_menu_command("n_gxsjq", [](Tf_main& main) {
+        if (open_draw_maintenance(main)) main.send_to_pages(msg_draws_changed);
+    });
+    window_slots().refill_draw_grid.set([](Tf_main&) { f_gxsjq()->b_server1Click(); });
 }
 
 void close_draw_maintenance_if_visible() {

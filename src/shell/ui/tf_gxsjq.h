@@ -114,7 +114,7 @@ Tf_gxsjq* f_gxsjq();
 // "数据更新" of the main menu: shows the window modally (the working set is rebuilt when it
 // closes). True when the stored history changed, so the caller can send msg_draws_changed.
 bool open_draw_maintenance(Tf_main& main);
-// Lets the main window's quick update refill the grid (hooks.refill_draw_grid).
-void install_draw_maintenance(Tf_main& main);
+// Registers "数据更新" (n_gxsjq) and the quick update's refill of the grid (refill_draw_grid).
+void install_draw_maintenance();
 // The page commands close the window when it is showing.
 void close_draw_maintenance_if_visible();

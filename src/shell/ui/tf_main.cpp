@@ -4,13 +4,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -20,27 +18,23 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <initializer_list>
-#include <optional>
 
 #include "core/store/draw_tables.h"
 #include "core/store/settings.h"
-#include "platform/app_dir.h"
 #include "platform/errors.h"
-#include "platform/files.h"
 #include "platform/messages.h"
-#include "shell/core_wiring.h"
-#include "shell/external_programs.h"
 #include "shell/main_window_logic.h"
 #include "shell/menu_table.h"
 #include "shell/messages_ids.h"
+#include "shell/page_table.h"
 #include "shell/program_title.h"
 #include "shell/startup_objects.h"
 #include "shell/status_line.h"
 #include "shell/ui/main_menus.h"
+#include "shell/ui/main_window_registry.h"
 #include "shell/ui/page_registry.h"
 #include "shell/ui/placeholder_page.h"
 #include "shell/ui/program_pictures.h"
-#include "shell/ui/program_sounds.h"
 #include "shell/ui/shared_dialog.h"
 #include "shell/ui/skins.h"
 #include "shell/ui/tf_gxsjq.h"
@@ -50,26 +44,13 @@
 Tf_main* f_main = nullptr;
 
 namespace {
-void run(const std::function<void()>& hook) {
-    if (hook) hook();
-}
-void open_url_in_browser(const std::string& url) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
-}
-void start_detached(const std::string& program, const std::vector<std::string>& args) {
-    QStringList list;
-    for (const std::string& a : args) list << QString::fromStdString(a);
-    QProcess::startDetached(QString::fromStdString(program), list);  // no shell in between
-}
+QString text_of(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 }  // namespace
 
 Tf_main::Tf_main(QWidget* parent) : QMainWindow(parent) {
     setObjectName("f_main");
     setWindowTitle(QString::fromUtf8(program_title));
     f_main = this;
-    hooks.open_url = open_url_in_browser;
-    hooks.start_program = start_detached;
-    hooks.play_sound = [](const std::string& file) { play_program_sound(file); };
 
     menus_ = std::make_unique<main_menus>(this, [this](std::string_view item) { click_menu_item(item); });
     MainMenu1 = menus_->MainMenu1;
@@ -85,9 +66,9 @@ Tf_main::Tf_main(QWidget* parent) : QMainWindow(parent) {
     PageControl1->setDocumentMode(true);
     PageControl1->setExpanding(false);  // a row of tab buttons, each as wide as its caption
     PageControl1->setContextMenuPolicy(Qt::CustomContextMenu);
-    for (const page_info& p : page_infos()) {
-        const int i = PageControl1->addTab(QString::fromUtf8(p.caption));
-        PageControl1->setTabData(i, QString::fromLatin1(p.tab));
+    for (const page_def& p : page_table()) {
+        const int i = PageControl1->addTab(text_of(p.caption));
+        PageControl1->setTabData(i, text_of(p.tab));
         PageControl1->setTabVisible(i, false);  // the show handler reveals them
     }
     Panel1 = new QStackedWidget(central);
@@ -136,17 +117,16 @@ Tf_main::Tf_main(QWidget* parent) : QMainWindow(parent) {
     connect(Timer1, &QTimer::timeout, this, &Tf_main::Timer1Timer);
     timer_nadrel = new QTimer(this);
     timer_nadrel->setObjectName("timer_nadrel");
-    connect(timer_nadrel, &QTimer::timeout, this, [this] { run(hooks.poll_tick); });
+    connect(timer_nadrel, &QTimer::timeout, this, [this] { window_slots().poll_tick(*this); });
     Timer_alarm = new QTimer(this);
     Timer_alarm->setObjectName("Timer_alarm");
     Timer_alarm->setSingleShot(true);
-    connect(Timer_alarm, &QTimer::timeout, this, [this] { run(hooks.show_alarm_window); });
+    connect(Timer_alarm, &QTimer::timeout, this, [this] { window_slots().show_alarm_window(*this); });
     connect(PageControl1, &QTabBar::currentChanged, this, &Tf_main::pagecontrol1Change);
     connect(PageControl1, &QTabBar::customContextMenuRequested, this, &Tf_main::pagecontrol1MouseDown);
 
     pages_.attach("f_main", this);
     set_shared_dialog_owner(this);
-    install_draw_maintenance(*this);  // the quick update refills its grid
     FormCreate();
 }
 
@@ -155,8 +135,7 @@ Tf_main::~Tf_main() {
 }
 
 void Tf_main::FormCreate() {
-    wire_core_steps(startup_, shutdown_);
-    startup_.load_pictures = [] { load_program_pictures(); };
+    // The steps and stores are those the install functions registered.
     startup_.run_create();  // a failing step has been shown; the program goes on with what loaded
     move(0, 0);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -165,17 +144,19 @@ void Tf_main::FormCreate() {
     }
 }
 
-void Tf_main::create_page(const char* name) {
+void Tf_main::create_page(std::string_view name) {
     page_window made;
-    if (const page_factory factory = registered_page_factory(name)) made = factory(this);
+    if (const page_factory* factory = page_windows().find(name))
+        made = (*factory)(this);
+    else
+        note_unregistered_run(page_windows().kind(), name);
     if (!made.widget) {
-        const page_info* info = find_page_info(QString::fromLatin1(name));
-        auto* stand_in = new placeholder_page(QString::fromLatin1(name), QString::fromUtf8(info->caption), this);
+        auto* stand_in = new placeholder_page(text_of(name), text_of(find_page(name)->caption), this);
         made = {stand_in, stand_in};
     }
-    made.widget->setObjectName(QString::fromLatin1(name));
+    made.widget->setObjectName(text_of(name));
     made.widget->setWindowFlags(Qt::Widget);  // docked without border
-    page_widgets_[QString::fromLatin1(name)] = made.widget;
+    page_widgets_[text_of(name)] = made.widget;
     pages_.attach(name, made.receiver);
 }
 
@@ -184,9 +165,9 @@ QWidget* Tf_main::page(const QString& name) const {
     return it == page_widgets_.end() ? nullptr : it->second;
 }
 
-int Tf_main::tab_index(const char* tab_name) const {
+int Tf_main::tab_index(std::string_view tab_name) const {
     for (int i = 0; i < PageControl1->count(); ++i) {
-        if (PageControl1->tabData(i).toString() == QLatin1String(tab_name)) return i;
+        if (PageControl1->tabData(i).toString() == text_of(tab_name)) return i;
     }
     return -1;
 }
@@ -199,25 +180,23 @@ void Tf_main::showEvent(QShowEvent* event) {
 }
 
 void Tf_main::FormShow() {
-    run(hooks.reset_poll_and_tickers);
+    window_slots().reset_poll_and_tickers(*this);
     ticker1.reset();
     for (QLabel* l : std::initializer_list<QLabel*>{l_status_info1, l_status2_info1, l_status2_info2}) l->show();
     // Sized to the screen as well, for desktops whose window manager ignores the maximised state.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableGeometry().size());
     setWindowState(windowState() | Qt::WindowMaximized);
 
-    for (const char* name : {"f_set", "f_vedio", "f_zbpx", "f_fxd", "f_moredb", "f_tjq", "f_zh", "f_tdsh",
-                             "f_predict", "f_zhgl"})
-        create_page(name);
+    for (std::string_view name : pages_in_create_order()) create_page(name);
     menus_->enable_entries();
 
     apply_skin();
     show_wait(wait_text_configuring);
-    run(hooks.check_server_update);
+    window_slots().check_server_update(*this);
     show_wait("");
     startup_.classify_cold_hot();
-    for (const page_info& p : page_infos()) {
-        if (std::string_view(p.tab) != "ts_vedio") PageControl1->setTabVisible(tab_index(p.tab), true);
+    for (const page_def& p : page_table()) {
+        if (p.tab_shown_at_start) PageControl1->setTabVisible(tab_index(p.tab), true);
     }
     PageControl1->updateGeometry();  // the row was laid out while every tab was hidden
     show_data_view_status();
@@ -229,7 +208,7 @@ void Tf_main::FormShow() {
     send_to_pages(msg_lottery_changed);
     send_to_pages(msg_draws_changed);
     send_to_pages(msg_settings_loaded);
-    n_zhglClick();
+    click_menu_item("n_zhgl");
     if (cpdatainfo.b_allow == 1) {
         try {
             if (cpdatainfo.i_interval < 0) throw range_error("更新间隔超出范围");
@@ -241,7 +220,7 @@ void Tf_main::FormShow() {
     }
 }
 
-void Tf_main::apply_chart_settings() { run(hooks.apply_chart_settings); }
+void Tf_main::apply_chart_settings() { window_slots().apply_chart_settings(*this); }
 
 void Tf_main::send_to_pages(int message) { pages_.send_to_pages(message); }
 
@@ -259,14 +238,14 @@ void Tf_main::wm_draws_changed() {
     const std::string text = latest_draw_label_text();
     l_status2_info1->setText(QString::fromStdString(text));
     if (text.empty()) return;
-    run(hooks.evaluate_alarms);
+    window_slots().evaluate_alarms(*this);
     Timer_alarm->setInterval(cpdatainfo.i_alarm_delay);
     Timer_alarm->start();
 }
 
 void Tf_main::wm_new_draw() {
     quick_update();
-    if (hooks.play_sound) hooks.play_sound("sound/dingdong.wav");
+    window_slots().play_sound("sound/dingdong.wav");
 }
 
 void Tf_main::send_new_draw_from_worker() {
@@ -276,23 +255,23 @@ void Tf_main::send_new_draw_from_worker() {
 
 void Tf_main::quick_update() {
     quick_update_steps steps;
-    steps.refill_draw_grid = hooks.refill_draw_grid;
+    steps.refill_draw_grid = [this] { window_slots().refill_draw_grid(*this); };
     steps.show_data_view_status = [this] { show_data_view_status(); };
-    steps.rebuild_work_set = startup_.rebuild_work_set;
+    steps.rebuild_work_set = [this] { startup_.run_step(program_step::rebuild_work_set); };
     steps.send_draws_changed = [this] { send_to_pages(msg_draws_changed); };
     run_quick_update(steps);
 }
 
 void Tf_main::open_page(const QString& key) {
-    const page_info* info = find_page_info(key);
+    const page_def* info = find_page(key.toStdString());
     if (!info) return;
-    QWidget* w = page(QString::fromLatin1(info->name));
+    QWidget* w = page(text_of(info->name));
     if (!w) return;
     if (Panel1->indexOf(w) < 0) Panel1->addWidget(w);
     Panel1->setCurrentWidget(w);
     w->show();
     // The skin is applied application-wide, so a newly docked page wears it already.
-    select_page_by_caption(QString::fromUtf8(info->caption));
+    select_page_by_caption(text_of(info->caption));
     play_click_sound();
 }
 
@@ -311,11 +290,10 @@ void Tf_main::pagecontrol1Change(int index) {
 }
 
 void Tf_main::free_pages() {
-    for (const char* name : {"f_zbpx", "f_fxd", "f_moredb", "f_tjq", "f_zh", "f_tdsh", "f_set", "f_predict",
-                             "f_zhgl", "f_vedio"}) {
+    for (std::string_view name : pages_in_free_order()) {
         pages_.attach(name, nullptr);
-        delete page(QString::fromLatin1(name));
-        page_widgets_.erase(QString::fromLatin1(name));
+        delete page(text_of(name));
+        page_widgets_.erase(text_of(name));
     }
 }
 
@@ -343,50 +321,15 @@ void Tf_main::closeEvent(QCloseEvent* event) {
 
 // ---- Menus and page switching ----
 
-namespace {
-using click_handler = void (Tf_main::*)();
-const std::map<std::string_view, click_handler>& click_handlers() {
-    static const std::map<std::string_view, click_handler> handlers{
-        {"n_zh", &Tf_main::n_zhClick},
-        {"n_fxd", &Tf_main::n_fxdClick},
-        {"n_moredb", &Tf_main::n_moredbClick},
-        {"n_tjq", &Tf_main::n_tjqClick},
-        {"n_tdsh", &Tf_main::n_tdshClick},
-        {"n_sjbh", &Tf_main::n_sjbhClick},
-        {"n_zntj", &Tf_main::n_zntjClick},
-        {"n_predict", &Tf_main::n_predictClick},
-        {"n_zhgl", &Tf_main::n_zhglClick},
-        {"n_jzcondsearch", &Tf_main::n_jzcondsearchClick},
-        {"n_vedio", &Tf_main::n_vedioClick},
-        {"n_cpstyle", &Tf_main::n_cpstyleClick},
-        {"n_playway", &Tf_main::n_playwayClick},
-        {"n_gxsjq", &Tf_main::n_gxsjqClick},
-        {"n_set", &Tf_main::n_setClick},
-        {"n_zbpx", &Tf_main::n_zbpxClick},
-        {"n_gqcl", &Tf_main::n_gqclClick},
-        {"n_perm_style", &Tf_main::n_perm_styleClick},
-        {"n_saveset", &Tf_main::n_savesetClick},
-        {"n_loadset", &Tf_main::n_loadsetClick},
-        {"n_jsq", &Tf_main::n_jsqClick},
-        {"n_jsb", &Tf_main::n_jsbClick},
-        {"n_pltjq", &Tf_main::n_pltjqClick},
-        {"n_ggroll", &Tf_main::n_ggrollClick},
-        {"n_changeskin", &Tf_main::n_changeskinClick},
-        {"N16", &Tf_main::N16Click},
-        {"n_forbiddenskin", &Tf_main::n_forbiddenskinClick},
-        {"n_help", &Tf_main::n_helpClick},
-        {"mi_close", &Tf_main::mi_closeClick},
-    };
-    return handlers;
-}
-}  // namespace
-
 bool Tf_main::click_menu_item(std::string_view item) {
     const menu_item_def* d = resolve_menu_item(item);  // a pop-up entry runs its main-menu entry
-    if (!d) return false;
-    const auto it = click_handlers().find(d->name);
-    if (it == click_handlers().end()) return false;
-    (this->*(it->second))();
+    if (!d || d->separator()) return false;
+    switch (d->action) {
+    case menu_action::open_page: open_page_command(d->name); break;
+    case menu_action::command: menu_commands().run(d->name, *this); break;
+    case menu_action::none:
+    case menu_action::forward: break;  // forwarders point at main-menu entries only
+    }
     return true;
 }
 
@@ -394,9 +337,7 @@ QAction* Tf_main::menu_action(std::string_view item) const { return menus_->acti
 
 QMenu* Tf_main::menu(std::string_view name) const { return menus_->menu(name); }
 
-void Tf_main::play_click_sound() {
-    if (hooks.play_sound) hooks.play_sound("sound/mousedown.wav");
-}
+void Tf_main::play_click_sound() { window_slots().play_sound("sound/mousedown.wav"); }
 
 void Tf_main::open_page_command(std::string_view item) {
     if (closes_draw_maintenance(item)) close_draw_maintenance();
@@ -407,20 +348,8 @@ void Tf_main::open_page_command(std::string_view item) {
         work_set.set_field(0, forecast_issue);
         if (work_set.goto_key()) work_set.delete_row(false);
     }
-    const menu_item_def* d = find_menu_item(item);
-    open_page(QString::fromUtf8(d->target.data(), static_cast<qsizetype>(d->target.size())));
+    open_page(text_of(page_opened_by(item)->name));
 }
-
-void Tf_main::n_zhClick() { open_page_command("n_zh"); }
-void Tf_main::n_fxdClick() { open_page_command("n_fxd"); }
-void Tf_main::n_moredbClick() { open_page_command("n_moredb"); }
-void Tf_main::n_tjqClick() { open_page_command("n_tjq"); }
-void Tf_main::n_tdshClick() { open_page_command("n_tdsh"); }
-void Tf_main::n_predictClick() { open_page_command("n_predict"); }
-void Tf_main::n_zhglClick() { open_page_command("n_zhgl"); }
-void Tf_main::n_setClick() { open_page_command("n_set"); }
-void Tf_main::n_zbpxClick() { open_page_command("n_zbpx"); }
-void Tf_main::n_vedioClick() { open_page_command("n_vedio"); }
 
 void Tf_main::close_draw_maintenance() {
     // Looked up among the windows so that a page command does not create it just to close it.
@@ -432,98 +361,12 @@ void Tf_main::close_draw_maintenance() {
     }
 }
 
-void Tf_main::n_gxsjqClick() {
-    // The window rebuilds work_set when it closes; the other windows hear of changed draws too.
-    if (open_draw_maintenance(*this)) send_to_pages(msg_draws_changed);
-}
-
-void Tf_main::n_cpstyleClick() {}
-
-void Tf_main::n_cpdatainfo_cpstyleClick() { n_cpstyleClick(); }
-void Tf_main::n_cpdatainfo_playwayClick() { n_playwayClick(); }
-void Tf_main::n_cpdatainfo_gqclClick() { n_gqclClick(); }
-void Tf_main::n_cpdatainfo_permClick() { n_perm_styleClick(); }
-void Tf_main::n_cpdatainfo_sjbhClick() { n_sjbhClick(); }
-
-void Tf_main::n_playwayClick() { run(hooks.playway); }
-void Tf_main::n_perm_styleClick() { run(hooks.perm_style); }
-void Tf_main::n_gqclClick() { run(hooks.interval_processing); }
-void Tf_main::n_sjbhClick() { run(hooks.data_transform); }
-void Tf_main::n_savesetClick() { run(hooks.save_profile); }
-void Tf_main::n_loadsetClick() { run(hooks.load_profile); }
-void Tf_main::n_zntjClick() { run(hooks.recommend); }
-void Tf_main::n_jzcondsearchClick() { run(hooks.limit_condition_search); }
-void Tf_main::n_pltjqClick() { run(hooks.frequency_counter); }
-
-void Tf_main::start_found_program(const std::vector<std::string>& candidates) {
-    // A missing program is not reported, as the shell never reported it either.
-    const std::string program = first_installed(candidates);
-    if (!program.empty() && hooks.start_program) hooks.start_program(program, {});
-}
-
-void Tf_main::n_jsqClick() {
-    play_click_sound();
-    start_found_program(calculator_candidates());
-}
-
-void Tf_main::n_jsbClick() {
-    play_click_sound();
-    start_found_program(text_editor_candidates());
-}
-
-void Tf_main::n_helpClick() {
-    play_click_sound();
-    const auto open_local = [this](const std::string& file) {
-        if (hooks.open_url) hooks.open_url(QUrl::fromLocalFile(QString::fromStdString(file)).toString().toStdString());
-    };
-    if (file_exists(help_file_path()))
-        open_local(help_file_path());
-    else
-        show_message(help_missing_text);
-    if (file_exists(help_start_page_path())) open_local(help_start_page_path());
-}
-
-void Tf_main::n_ggrollClick() {
-    QAction* roll = menu_action("n_ggroll");
-    if (roll->isChecked()) {
-        roll->setChecked(false);
-        Timer1->stop();
-    } else {
-        roll->setChecked(true);
-        Timer1->start();
-    }
-}
-
 void Tf_main::apply_skin() {
     const int index = cpdatainfo.i_skin_index;
     if (index >= 0 && index < skin_count())
         activate_skin(index);
     else
         deactivate_skin();
-}
-
-void Tf_main::n_changeskinClick() {
-    cpdatainfo.i_skin_index = next_skin_index(cpdatainfo.i_skin_index, skin_count());
-    activate_skin(cpdatainfo.i_skin_index);
-}
-
-void Tf_main::N16Click() {
-    const std::optional<std::string> file = messages().choose_open_file("载入", skin_file_filter, app_dir());
-    if (file && !file->empty()) load_skin_file(*file);  // nothing is saved
-}
-
-void Tf_main::n_forbiddenskinClick() {
-    cpdatainfo.i_skin_index = -1;
-    deactivate_skin();
-}
-
-void Tf_main::mi_closeClick() {
-    const int index = PageControl1->currentIndex();
-    if (index < 0) return;
-    // Only the tab goes; the page stays docked in front. Another tab becoming current here is
-    // no user choice, so it opens nothing.
-    const QSignalBlocker block(PageControl1);
-    PageControl1->setTabVisible(index, false);
 }
 
 void Tf_main::pagecontrol1MouseDown(const QPoint& pos) {
@@ -574,7 +417,7 @@ void Tf_main::open_notice_link(tnoticeinfo& list) {
     const std::string link = current_notice(list).link;
     // Only web addresses: a link is server text and must never open a local file or program.
     if (!is_openable_link(link) || !QUrl(QString::fromStdString(link), QUrl::StrictMode).isValid()) return;
-    if (hooks.open_url) hooks.open_url(link);
+    window_slots().open_url(link);
 }
 
 bool Tf_main::eventFilter(QObject* watched, QEvent* event) {

@@ -22,12 +22,15 @@
 #include "shell/startup_objects.h"
 #include "shell/status_line.h"
 #include "shell/ticker.h"
+#include "core/store/store_registry.h"
+#include "shell/ui/main_window_registry.h"
 #include "shell/ui/placeholder_page.h"
 #include "shell/ui/skins.h"
 #include "shell/ui/tf_gxsjq.h"
 #include "shell/ui/tf_main.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
+#include "support/store/scoped_registration.h"
 
 namespace {
 
@@ -38,12 +41,6 @@ protected:
         clear_notices(notice_list1);
         clear_notices(notice_list2);
         window = std::make_unique<Tf_main>();
-        window->hooks.play_sound = [this](const std::string& file) { sounds.push_back(file); };
-        window->hooks.open_url = [this](const std::string& url) { urls.push_back(url); };
-        window->hooks.start_program = [this](const std::string& program, const std::vector<std::string>& args) {
-            programs.push_back(program);
-            EXPECT_TRUE(args.empty());
-        };
         window->show();
         rec.clear();
         sounds.clear();
@@ -81,11 +78,22 @@ protected:
         return false;
     }
 
+    using text_slot = std::function<void(const std::string&)>;
+    using program_slot = std::function<void(const std::string&, const std::vector<std::string>&)>;
+
     recording_messages rec;
-    std::unique_ptr<Tf_main> window;
     std::vector<std::string> sounds;
     std::vector<std::string> urls;
     std::vector<std::string> programs;
+    scoped_slot<text_slot> sound_recorder{window_slots().play_sound,
+                                          [this](const std::string& file) { sounds.push_back(file); }};
+    scoped_slot<text_slot> url_recorder{window_slots().open_url, [this](const std::string& url) { urls.push_back(url); }};
+    scoped_slot<program_slot> program_recorder{
+        window_slots().start_program, [this](const std::string& program, const std::vector<std::string>& args) {
+            programs.push_back(program);
+            EXPECT_TRUE(args.empty());
+        }};
+    std::unique_ptr<Tf_main> window;
 };
 
 TEST_F(main_menus_test, the_menu_bar_shows_the_menus_with_hidden_entries_hidden_and_all_enabled_after_the_show) {
@@ -137,7 +145,7 @@ TEST_F(main_menus_test, each_page_entry_brings_its_page_and_tab_to_the_front_wit
         EXPECT_EQ(current_tab(), QString::fromUtf8(c.caption)) << c.item;
         EXPECT_EQ(sounds, std::vector<std::string>{"sound/mousedown.wav"}) << c.item;
     }
-    w().n_vedioClick();  // the hidden video page has no visible tab but still comes to the front
+    w().click_menu_item("n_vedio");  // the hidden video page has no visible tab but still comes to the front
     EXPECT_EQ(w().Panel1->currentWidget(), w().page("f_vedio"));
 }
 
@@ -212,16 +220,14 @@ TEST_F(main_menus_test, closing_the_current_tab_hides_it_but_leaves_its_page_in_
 
 TEST_F(main_menus_test, data_view_entries_and_their_popup_forwarders_run_the_same_command) {
     std::vector<std::string> ran;
-    const auto note = [&](const char* what) { return [&ran, what] { ran.push_back(what); }; };
-    w().hooks.interval_processing = note("gqcl");
-    w().hooks.perm_style = note("perm");
-    w().hooks.data_transform = note("sjbh");
-    w().hooks.playway = note("playway");
-    w().hooks.save_profile = note("save");
-    w().hooks.load_profile = note("load");
-    w().hooks.recommend = note("zntj");
-    w().hooks.limit_condition_search = note("jzcond");
-    w().hooks.frequency_counter = note("pltjq");
+    std::vector<std::unique_ptr<scoped_registration<menu_command>>> registered;
+    for (const auto& [entry, what] : std::vector<std::pair<const char*, const char*>>{
+             {"n_gqcl", "gqcl"}, {"n_perm_style", "perm"}, {"n_sjbh", "sjbh"}, {"n_playway", "playway"},
+             {"n_saveset", "save"}, {"n_loadset", "load"}, {"n_zntj", "zntj"}, {"n_jzcondsearch", "jzcond"},
+             {"n_pltjq", "pltjq"}}) {
+        registered.push_back(std::make_unique<scoped_registration<menu_command>>(
+            menu_commands(), entry, [&ran, what = what](Tf_main&) { ran.push_back(what); }));
+    }
     for (QAction* a : w().pm_cpdatainfo->actions()) a->trigger();
     EXPECT_EQ(ran, (std::vector<std::string>{"playway", "gqcl", "perm", "sjbh"}));  // "彩种选择" does nothing
     ran.clear();
@@ -272,7 +278,7 @@ TEST_F(main_menus_test, a_skin_file_is_a_style_sheet_and_a_bad_one_keeps_the_ski
     const std::string sheet = "QMenuBar { background: #123456; }";
     write_file_atomic(path("mine.qss"), sheet);
     rec.files.push_back(path("mine.qss"));
-    w().N16Click();
+    w().click_menu_item("N16");
     ASSERT_FALSE(rec.log.empty());
     EXPECT_EQ(rec.log[0].kind, "open");
     EXPECT_EQ(rec.log[0].caption, "载入");
@@ -281,15 +287,15 @@ TEST_F(main_menus_test, a_skin_file_is_a_style_sheet_and_a_bad_one_keeps_the_ski
     EXPECT_EQ(cpdatainfo.i_skin_index, 2);  // nothing saved
 
     rec.files.push_back(path("missing.qss"));
-    w().N16Click();
+    w().click_menu_item("N16");
     EXPECT_EQ(qApp->styleSheet().toStdString(), sheet);
     EXPECT_EQ(boxes(), 1);
     write_file_atomic(path("big.qss"), std::string(skin_file_limit + 1, ' '));
     rec.files.push_back(path("big.qss"));
-    w().N16Click();
+    w().click_menu_item("N16");
     EXPECT_EQ(qApp->styleSheet().toStdString(), sheet);
     EXPECT_EQ(boxes(), 2);
-    w().N16Click();  // cancelled
+    w().click_menu_item("N16");  // cancelled
     EXPECT_EQ(qApp->styleSheet().toStdString(), sheet);
 }
 
@@ -375,7 +381,7 @@ TEST_F(main_menus_test, live_labels_change_colour_and_cursor_under_the_mouse) {
 
 TEST_F(main_menus_test, a_press_on_the_latest_draw_label_runs_the_quick_update) {
     int rebuilt = 0;
-    w().startup().rebuild_work_set = [&] { ++rebuilt; };
+    const scoped_registration<std::function<void()>> rebuild(registered_steps(), "rebuild_work_set", [&] { ++rebuilt; });
     const std::size_t heard = stand_in("f_zh")->received().size();
     press(w().l_status2_info1);
     EXPECT_EQ(rebuilt, 1);

@@ -9,15 +9,18 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/t_s_dm.h"
 #include "platform/files.h"
 #include "shell/messages_ids.h"
+#include "core/store/store_registry.h"
+#include "shell/ui/main_window_registry.h"
 #include "shell/ui/page_registry.h"
 #include "shell/ui/placeholder_page.h"
 #include "shell/ui/program_sounds.h"
 #include "shell/ui/tf_main.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
+#include "support/store/scoped_registration.h"
+#include "support/store/work_set_fixture.h"
 
 namespace {
 
@@ -26,16 +29,7 @@ const char* const page_names[] = {"f_set", "f_vedio", "f_zbpx", "f_fxd", "f_more
 
 class main_window_test : public program_folder_test {
 protected:
-    void write_history(const std::string& name) {
-        t_s_dm t;
-        t.set_file_name(path("database/basedata0.rec"));
-        for (const auto& d : read_history_text(name)) {
-            t.append();
-            t.set_field(0, d.issue);
-            for (std::size_t i = 0; i < d.numbers.size(); ++i) t.set_field(static_cast<int>(i) + 1, d.numbers[i]);
-        }
-        t.post();
-    }
+    void write_history(const std::string& name) { write_history_file(path("database/basedata0.rec"), name); }
     placeholder_page* stand_in(Tf_main& w, const char* name) { return dynamic_cast<placeholder_page*>(w.page(name)); }
 
     recording_messages rec;
@@ -163,9 +157,11 @@ TEST_F(main_window_test, a_new_draw_from_the_worker_runs_the_quick_update_on_the
     Tf_main w;
     w.show();
     std::thread::id rebuilt_on;
-    w.startup().rebuild_work_set = [&] { rebuilt_on = std::this_thread::get_id(); };
+    const scoped_registration<std::function<void()>> rebuild(registered_steps(), "rebuild_work_set",
+                                                             [&] { rebuilt_on = std::this_thread::get_id(); });
     std::string sound;
-    w.hooks.play_sound = [&](const std::string& file) { sound = file; };
+    const scoped_slot<std::function<void(const std::string&)>> player(window_slots().play_sound,
+                                                                     [&](const std::string& file) { sound = file; });
     const std::size_t before = stand_in(w, "f_zh")->received().size();
 
     QEventLoop loop;
@@ -207,9 +203,9 @@ namespace {
 
 TEST_F(main_window_test, sounds_come_from_the_program_folder_and_a_missing_one_is_silent) {
     Tf_main w;
-    ASSERT_TRUE(w.hooks.play_sound);  // the click sound has a player without any set-up
+    ASSERT_TRUE(window_slots().play_sound.has());  // the shell's install gives the click sound a player
     EXPECT_FALSE(play_program_sound("sound/mousedown.wav"));
-    w.hooks.play_sound("sound/mousedown.wav");  // nothing there: no message, nothing played
+    window_slots().play_sound("sound/mousedown.wav");  // nothing there: no message, nothing played
     EXPECT_TRUE(rec.texts().empty());
 
     // A short silent PCM wave file.

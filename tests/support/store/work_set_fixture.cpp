@@ -21,6 +21,17 @@ void read_history_rows(const std::string& name, std::vector<int32_t>& issues,
     }
 }
 
+void write_history_file(const std::string& file, const std::string& name) {
+    t_s_dm t;
+    t.set_file_name(file);
+    for (const parsed_draw& d : read_history_text(name)) {
+        t.append();
+        t.set_field(0, d.issue);
+        for (std::size_t i = 0; i < d.numbers.size(); ++i) t.set_field(static_cast<int>(i) + 1, d.numbers[i]);
+    }
+    t.post();
+}
+
 void work_set_fixture::SetUp() {
     work_set.copy_to(saved_rows_);
     saved_row_ = work_set.rec_no();

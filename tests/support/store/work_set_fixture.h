@@ -19,6 +19,10 @@ void fill_work_set(const std::vector<int32_t>& issues, const std::vector<std::ve
 void read_history_rows(const std::string& name, std::vector<int32_t>& issues,
                        std::vector<std::vector<int32_t>>& rows);
 
+// Writes a real history from the shared data folder as a draw-table file (a program folder's
+// "database/basedataN.rec").
+void write_history_file(const std::string& file, const std::string& name);
+
 class work_set_fixture : public ::testing::Test {
 protected:
     void SetUp() override;

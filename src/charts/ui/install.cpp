@@ -1,0 +1,3 @@
+#include "charts/ui/install.h"
+
+void install_charts() {}

@@ -1,0 +1,3 @@
+#include "combination/ui/install.h"
+
+void install_combination() {}

@@ -1,0 +1,3 @@
+#include "core/stats/install.h"
+
+void install_stats() {}

@@ -1,0 +1,69 @@
+#include "core/store/install.h"
+
+#include "core/indicators/cold_hot.h"
+#include "core/indicators/zones.h"
+#include "core/store/draw_tables.h"
+#include "core/store/indicator_sets.h"
+#include "core/store/lottery_types.h"
+#include "core/store/procinfo.h"
+#include "core/store/property_tables.h"
+#include "core/store/settings.h"
+#include "core/store/ssjh_library.h"
+#include "core/store/store_registry.h"
+#include "core/store/work_set_rebuild.h"
+#include "platform/messages.h"
+
+namespace {
+
+void apply_current_type() {
+    cur_lottery_type = cpdatainfo.b_cur_cpindex;  // the loader keeps it within 0..20
+    set_zone_labels();
+    apply_cur_lottery_type();
+}
+
+void rebuild_work_set_or_default_playway() {
+    // A damaged play-way text would stop every start; fall back to the default positions.
+    tcpdatainfotype& entry = cpdatainfo.types.at(cur_lottery_type);
+    if (!playway_site_valid(entry.str_playway_site)) {
+        show_message("玩法位置设置有误（" + entry.str_playway_site + "），已恢复为默认玩法。");
+        // Only the play way goes back to its default; the interval, order and update settings of
+        // the type are fine and stay.
+        const tcpdatainfotype defaults;
+        entry.str_playway_name = defaults.str_playway_name;
+        entry.str_playway_site = defaults.str_playway_site;
+    }
+    rebuild_work_set();
+}
+
+void classify_newest_draw() {
+    for (tseqlist* list : {&lwr_main_cold, &lwr_main_hot, &lwr_main_warm, &lwr_extra_cold, &lwr_extra_hot,
+                           &lwr_extra_warm})
+        list->clear();
+    if (work_set.record_count() > 0) classify_lwr(work_set.row(work_set.record_count()).fields[0]);
+}
+
+}  // namespace
+
+void install_store() {
+    register_store(store_id::datainfo, {[] { load_datainfo(); }, [] { save_datainfo(); }, {}});
+    register_store(store_id::procinfo, {[] { load_procinfo(); }, {}, {}});
+    register_store(store_id::lottery_types_file, {[] { load_lottery_types(); }, {}, {}});
+    register_store(store_id::lwrset, {[] { load_lwrset(); }, {}, {}});
+    // The settings window writes the property files when the user saves them; the close only empties
+    // the tables. A damaged file is reported and does not stop the start.
+    register_store(store_id::property_tables,
+                   {[] { load_property_tables_reporting(); }, {}, [] { clear_property_tables(); }});
+    register_store(store_id::indicator_sets, {[] {
+                                                  load_sys_indicator_sets();
+                                                  load_own_indicator_sets();
+                                              },
+                                              [] { save_own_indicator_sets_if_changed(); },
+                                              [] { indicator_sets = tzbcollect{}; }});
+    register_store(store_id::ssjh_library, {[] { load_ssjh_gs_library(); }, [] { save_ssjh_gs_library_if_dirty(); },
+                                            [] { ssjh_gs_library.clear(); }});
+
+    register_step(program_step::current_type, apply_current_type);
+    register_step(program_step::rebuild_work_set, rebuild_work_set_or_default_playway);
+    register_step(program_step::zone_tables, [] { build_zone_tables(); });
+    register_step(program_step::classify_newest_draw, classify_newest_draw);
+}

@@ -1,0 +1,3 @@
+#include "indicators/ui/install.h"
+
+void install_indicators() {}

@@ -1,0 +1,3 @@
+#include "killplans/ui/install.h"
+
+void install_killplans() {}

@@ -1,0 +1,3 @@
+#include "prediction/ui/install.h"
+
+void install_prediction() {}

@@ -1,0 +1,4 @@
+#pragma once
+// The shell's stores without windows: the draw history of the current type. The shell's windows
+// add theirs in install_shell() (shell/ui/install.h), which calls this.
+void install_shell_logic();

@@ -1,0 +1,16 @@
+#include "shell/ui/install.h"
+
+#include "core/store/store_registry.h"
+#include "shell/install.h"
+#include "shell/ui/desktop_services.h"
+#include "shell/ui/main_window_commands.h"
+#include "shell/ui/program_pictures.h"
+#include "shell/ui/tf_gxsjq.h"
+
+void install_shell() {
+    install_shell_logic();
+    register_step(program_step::pictures, [] { load_program_pictures(); });
+    register_desktop_services();
+    register_main_window_commands();
+    install_draw_maintenance();
+}

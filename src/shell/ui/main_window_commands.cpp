@@ -1,0 +1,85 @@
+#include "shell/ui/main_window_commands.h"
+
+#include <QAction>
+#include <QTabBar>
+#include <QTimer>
+#include <QUrl>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/store/settings.h"
+#include "platform/app_dir.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+#include "shell/external_programs.h"
+#include "shell/menu_table.h"
+#include "shell/ui/main_window_registry.h"
+#include "shell/ui/skins.h"
+#include "shell/ui/tf_main.h"
+
+namespace {
+
+void start_found_program(Tf_main& w, const std::vector<std::string>& candidates) {
+    w.play_click_sound();
+    // A missing program is not reported, as the shell never reported it either.
+    const std::string program = first_installed(candidates);
+    if (!program.empty()) window_slots().start_program(program, std::vector<std::string>{});
+}
+
+void open_local_file(const std::string& file) {
+    window_slots().open_url(QUrl::fromLocalFile(QString::fromStdString(file)).toString().toStdString());
+}
+
+void open_help(Tf_main& w) {
+    w.play_click_sound();
+    if (file_exists(help_file_path()))
+        open_local_file(help_file_path());
+    else
+        show_message(help_missing_text);
+    if (file_exists(help_start_page_path())) open_local_file(help_start_page_path());
+}
+
+void toggle_tickers(Tf_main& w) {
+    QAction* roll = w.menu_action("n_ggroll");
+    if (roll->isChecked()) {
+        roll->setChecked(false);
+        w.Timer1->stop();
+    } else {
+        roll->setChecked(true);
+        w.Timer1->start();
+    }
+}
+
+void load_skin(Tf_main&) {
+    const std::optional<std::string> file = messages().choose_open_file("载入", skin_file_filter, app_dir());
+    if (file && !file->empty()) load_skin_file(*file);  // nothing is saved
+}
+
+void close_current_tab(Tf_main& w) {
+    const int index = w.PageControl1->currentIndex();
+    if (index < 0) return;
+    // Only the tab goes; the page stays docked in front. Another tab becoming current here is no
+    // user choice, so it opens nothing.
+    const QSignalBlocker block(w.PageControl1);
+    w.PageControl1->setTabVisible(index, false);
+}
+
+}  // namespace
+
+void register_main_window_commands() {
+    register_menu_command("n_jsq", [](Tf_main& w) { start_found_program(w, calculator_candidates()); });
+    register_menu_command("n_jsb", [](Tf_main& w) { start_found_program(w, text_editor_candidates()); });
+    register_menu_command("n_ggroll", toggle_tickers);
+    register_menu_command("n_changeskin", [](Tf_main&) {
+        cpdatainfo.i_skin_index = next_skin_index(cpdatainfo.i_skin_index, skin_count());
+        activate_skin(cpdatainfo.i_skin_index);
+    });
+    register_menu_command("N16", load_skin);
+    register_menu_command("n_forbiddenskin", [](Tf_main&) {
+        cpdatainfo.i_skin_index = -1;
+        deactivate_skin();
+    });
+    register_menu_command("n_help", open_help);
+    register_menu_command("mi_close", close_current_tab);
+}

@@ -1,0 +1,3 @@
+#include "trend/ui/install.h"
+
+void install_trend() {}
