@@ -1,0 +1,88 @@
+// The whole program on the real 双色球 history: started, every entry of the three menus chosen,
+// every tab chosen, a quick update, then closed. Whatever ran without a registration must be on
+// the pending list, so nothing the user can choose silently does nothing unnoticed.
+#include <QAction>
+#include <QApplication>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/store/named_registry.h"
+#include "platform/files.h"
+#include "program/pending_registrations.h"
+#include "shell/menu_table.h"
+#include "shell/page_table.h"
+#include "shell/ui/main_window_registry.h"
+#include "shell/ui/tf_gxsjq.h"
+#include "shell/ui/tf_main.h"
+#include "support/platform/recording_messages.h"
+#include "support/platform/test_folder.h"
+#include "support/store/scoped_registration.h"
+#include "support/store/work_set_fixture.h"
+
+namespace {
+
+class every_menu_entry_test : public program_folder_test {
+protected:
+    void SetUp() override {
+        program_folder_test::SetUp();
+        write_history_file(path("database/basedata0.rec"), "ssq.txt");
+        clear_unregistered_runs();
+    }
+    // Chooses the entry; a modal window it opens is ended with its return button.
+    void choose(Tf_main& w, std::string_view entry) {
+        QTimer::singleShot(0, [] {
+            if (f_gxsjq()->isVisible()) f_gxsjq()->b_returnClick();
+        });
+        EXPECT_TRUE(w.click_menu_item(entry)) << entry;
+        QApplication::processEvents();
+    }
+
+    recording_messages rec;
+    std::vector<std::string> opened;
+    // The desktop stays untouched: no browser, no helper program.
+    scoped_slot<std::function<void(const std::string&)>> browser{
+        window_slots().open_url, [this](const std::string& url) { opened.push_back(url); }};
+    scoped_slot<std::function<void(const std::string&, const std::vector<std::string>&)>> programs{
+        window_slots().start_program,
+        [this](const std::string& program, const std::vector<std::string>&) { opened.push_back(program); }};
+};
+
+TEST_F(every_menu_entry_test, runs_nothing_unregistered_that_is_not_pending) {
+    Tf_main w;
+    w.show();
+    EXPECT_TRUE(w.startup().failed_step().empty()) << w.startup().failed_step();
+    std::vector<const menu_def*> menus;
+    for (const menu_def& m : main_menu_table()) menus.push_back(&m);
+    menus.push_back(&tab_popup_menu());
+    menus.push_back(&data_view_popup_menu());
+    for (const menu_def* m : menus) {
+        for (const menu_item_def& d : m->items) {
+            if (!d.separator()) choose(w, d.name);
+        }
+    }
+    for (const page_def& p : page_table()) {
+        if (!p.tab_shown_at_start) continue;
+        w.PageControl1->setTabVisible(w.tab_index(p.tab), true);  // "关闭当前页" hid one
+        w.PageControl1->setCurrentIndex(w.tab_index(p.tab));
+        EXPECT_EQ(w.Panel1->currentWidget(), w.page(QString::fromUtf8(p.name.data(), static_cast<qsizetype>(p.name.size()))))
+            << p.name;
+    }
+    w.quick_update();
+    rec.answers.push_back(answer::yes);
+    EXPECT_TRUE(w.close());
+
+    ASSERT_FALSE(unregistered_runs().empty());  // the pages of later work at least
+    for (const std::string& run : unregistered_runs()) {
+        const std::size_t space = run.find(' ');
+        EXPECT_TRUE(is_pending(run.substr(0, space), run.substr(space + 1))) << run << " ran without a registration";
+    }
+    EXPECT_NE(std::find(unregistered_runs().begin(), unregistered_runs().end(), "command n_sjbh"),
+              unregistered_runs().end());  // the data-view pop-up forwards to it
+}
+
+}  // namespace

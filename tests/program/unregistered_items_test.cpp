@@ -1,0 +1,73 @@
+// Everything the menus and the program name is either registered by an install function or on the
+// pending list, never both: an entry that does nothing fails here unless it is known to wait for
+// later work, and an item that got registered must leave the list.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/store/store_registry.h"
+#include "shell/menu_table.h"
+#include "shell/page_table.h"
+#include "shell/ui/main_window_registry.h"
+#include "shell/ui/page_registry.h"
+#include "program/pending_registrations.h"
+
+namespace {
+
+struct named_item {
+    std::string kind;
+    std::string name;
+    bool registered;
+};
+
+// Every command of the three menus, page, store, start-up or close step and window slot.
+std::vector<named_item> everything_named() {
+    std::vector<named_item> items;
+    for (std::string_view entry : command_entries())
+        items.push_back({"command", std::string(entry), menu_commands().has(entry)});
+    for (const page_def& p : page_table()) items.push_back({"page", std::string(p.name), page_windows().has(p.name)});
+    for (int i = 0; i < store_count; ++i) {
+        const std::string name = store_name(static_cast<store_id>(i));
+        items.push_back({"store", name, registered_stores().has(name)});
+    }
+    for (int i = 0; i < program_step_count; ++i) {
+        const std::string name = step_name(static_cast<program_step>(i));
+        items.push_back({"step", name, registered_steps().has(name)});
+    }
+    for (const auto& [name, filled] : window_slots().filled()) items.push_back({"slot", name, filled});
+    return items;
+}
+
+TEST(unregistered_items, are_exactly_the_pending_ones) {
+    for (const named_item& item : everything_named()) {
+        if (item.registered)
+            EXPECT_FALSE(is_pending(item.kind, item.name))
+                << item.kind << " " << item.name << " is registered now: take it off the pending list";
+        else
+            EXPECT_TRUE(is_pending(item.kind, item.name))
+                << item.kind << " " << item.name << " is named but nothing registers it";
+    }
+}
+
+TEST(unregistered_items, the_pending_list_names_only_known_items) {
+    const std::vector<named_item> items = everything_named();
+    for (const auto& [kind, names] : pending_registrations()) {
+        for (const std::string& name : names) {
+            bool known = false;
+            for (const named_item& item : items) known = known || (item.kind == kind && item.name == name);
+            EXPECT_TRUE(known) << kind << " " << name << " is pending but nothing names it";
+        }
+    }
+}
+
+TEST(unregistered_items, the_shell_s_own_commands_and_the_core_stores_are_registered) {
+    for (const char* entry : {"n_gxsjq", "n_jsq", "n_jsb", "n_ggroll", "n_changeskin", "N16", "n_forbiddenskin",
+                              "n_help", "mi_close"})
+        EXPECT_TRUE(menu_commands().has(entry)) << entry;
+    for (store_id id : {store_id::datainfo, store_id::procinfo, store_id::lottery_types_file, store_id::history,
+                        store_id::ssjh_library, store_id::lwrset, store_id::indicator_sets})
+        EXPECT_TRUE(registered_stores().has(store_name(id))) << store_name(id);
+}
+
+}  // namespace
