@@ -2,8 +2,6 @@
 // The draw maintenance window "更新数据库": the grid of the stored draws of the current type,
 // adding a typed draw, changing, deleting and clearing draws, importing and exporting text files,
 // and the history-limit options. Closing it rebuilds the working draw set.
-#include <QAbstractTableModel>
-#include <QStyledItemDelegate>
 #include <functional>
 
 #include "shell/ui/shared_dialog.h"
@@ -17,32 +15,7 @@ class QPushButton;
 class QSpinBox;
 class QTableView;
 class Tf_main;
-
-// The grid's rows: base_set as it stands, read without moving its cursor.
-class draw_grid_model final : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    using QAbstractTableModel::QAbstractTableModel;
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    // Takes the table and the headers of the current type again.
-    void refill();
-
-private:
-    QStringList headers_;
-    int rows_ = 0;
-};
-
-// Cell painting: row-number column and number cells on their own colours, text centred 4 pixels
-// below the cell's top.
-class draw_grid_delegate final : public QStyledItemDelegate {
-    Q_OBJECT
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-};
+class draw_grid_model;
 
 class Tf_gxsjq final : public shared_dialog {
     Q_OBJECT

@@ -1,0 +1,32 @@
+#pragma once
+// The draw grid of the draw maintenance window: base_set as a table model (row number, issue, the
+// numbers as two digits; the header of the current type), read without moving base_set's cursor,
+// and the cell painting of the grid.
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QStyledItemDelegate>
+
+class draw_grid_model final : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // Takes the table and the headers of the current type again.
+    void refill();
+
+private:
+    QStringList headers_;
+    int rows_ = 0;
+};
+
+// Row-number column and number cells on their own colours, text centred 4 pixels below the cell's
+// top; the current row keeps a dotted frame, since the fixed colours hide the selection.
+class draw_grid_delegate final : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
