@@ -38,6 +38,7 @@ QString build_style_sheet(const skin_colours& c) {
     QString qss = QStringLiteral(
         "QMainWindow, QDialog { background: %1; color: %2; }\n"
         "QWidget { color: %2; }\n"
+        "QWidget:disabled { color: %8; }\n"
         "QMenuBar { background: %3; color: %4; }\n"
         "QMenuBar::item { background: transparent; padding: 3px 10px; }\n"
         "QMenuBar::item:selected { background: %5; color: %6; }\n"
