@@ -6,10 +6,8 @@
 #include "platform/ui/qt_message_sink.h"
 #include "shell/program_title.h"
 #include "shell/ui/orvanta_application.h"
-#include "shell/ui/tf_formwait.h"
 #include "shell/ui/tf_main.h"
 #include "shell/ui/tf_runpic.h"
-#include "shell/wait_box.h"
 
 int main(int argc, char** argv) {
     orvanta_application app(argc, argv);
@@ -27,11 +25,9 @@ int main(int argc, char** argv) {
     {
         Tf_main window;  // its creation loads the settings, the lottery types and the history
         sink.set_parent(&window);
-        install_qt_wait_box(&window);
         delete splash;
         window.show();  // the first show docks the pages and sends the first messages
         rc = QApplication::exec();
-        set_wait_handler(nullptr);
     }
     set_message_sink(nullptr);
     return rc;

@@ -1,7 +1,6 @@
 #include "shell/draw_maintenance.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 
 #include "core/store/draw_tables.h"
@@ -11,17 +10,11 @@
 #include "platform/messages.h"
 #include "shell/draw_export.h"
 #include "shell/draw_maintenance_texts.h"
+#include "shell/text_numbers.h"
 
 namespace {
 
 const tcpstyle& current_type() { return lottery_types.at(cur_lottery_type); }
-
-std::string trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    const auto last = s.find_last_not_of(" \t\r\n");
-    return s.substr(first, last - first + 1);
-}
 
 std::vector<std::string> split_at_dash(const std::string& s) {
     std::vector<std::string> parts;
@@ -33,16 +26,6 @@ std::vector<std::string> split_at_dash(const std::string& s) {
         start = dash + 1;
     }
     return parts;
-}
-
-int32_t to_int(const std::string& text) {
-    int32_t v = 0;
-    const char* b = text.data();
-    const char* e = b + text.size();
-    if (b != e && *b == '+') ++b;
-    const auto [ptr, ec] = std::from_chars(b, e, v);
-    if (b == e || ec != std::errc() || ptr != e) throw conversion_error("“" + text + "”不是有效的整数");
-    return v;
 }
 
 // Reads count numbers of one zone within low..high.
@@ -57,7 +40,7 @@ void read_zone(const std::string& text, int count, bool split, int low, int high
         throw conversion_error(label + "应为" + std::to_string(count) + "个号码，用“-”隔开");
     }
     for (const auto& p : parts) {
-        const int32_t n = to_int(p);
+        const int32_t n = text_to_int(p);
         if (n < low || n > high) {
             throw range_error(label + "号码" + std::to_string(n) + "超出范围（" + std::to_string(low) + "-" +
                               std::to_string(high) + "）");
@@ -159,7 +142,7 @@ std::optional<typed_draw> read_typed_draw(const draw_entry_text& entry, const ch
         return std::nullopt;
     }
     typed_draw d;
-    d.issue = to_int(issue);
+    d.issue = text_to_int(issue);
     if (d.issue <= 0) {  // issue 0 would end every later import of an exported file
         show_message(issue_message);
         return std::nullopt;
@@ -199,6 +182,16 @@ std::optional<draw_entry_text> draw_entry_of_row(int32_t grid_row) {
     e.main = joined(f, 1, type_main_count);
     e.extra = joined(f, 1 + type_main_count, type_extra_count);
     return e;
+}
+
+draw_edit_request draw_change_request(const draw_entry_text& entry) {
+    draw_edit_request r;
+    r.caption = draw_texts::change_caption;
+    r.texts = entry;
+    r.main_mask = number_list_mask(type_main_count);
+    r.extra_mask = number_list_mask(std::max(type_extra_count, 1));
+    r.show_extra = type_extra_count > 0;
+    return r;
 }
 
 bool change_draw(int32_t grid_row, const draw_entry_text& entry) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/draw_editor.h"
 #include "shell/draw_import.h"
 
 // ---- The grid ----
@@ -30,12 +31,6 @@ std::string extra_entry_mask();
 
 // ---- One draw typed into three edits ----
 
-struct draw_entry_text {
-    std::string issue;
-    std::string main;   // main numbers joined by "-"
-    std::string extra;  // extra numbers joined by "-" (or a single number)
-};
-
 struct typed_draw {
     int32_t issue = 0;
     std::vector<int32_t> numbers;  // fields 1.. (main numbers, then extra numbers)
@@ -57,6 +52,9 @@ add_outcome add_typed_draw(const draw_entry_text& entry, const std::string& date
 // "修改", first step: the texts of the draw in grid row grid_row (1-based) for the editor, and that
 // row made current. Without a selected row the message and nothing.
 std::optional<draw_entry_text> draw_entry_of_row(int32_t grid_row);
+// How "修改" shows the draw editor: caption "修改开奖号", two-digit masks for the type's counts, the
+// issue shown, the extra numbers only when the type has some.
+draw_edit_request draw_change_request(const draw_entry_text& entry);
 
 // "修改", after the editor returned OK: the row gets the typed issue and numbers. An issue held by
 // another row is refused with "数据库中已经存在此期的记录". The history is re-sorted.

@@ -24,6 +24,7 @@ void draw_picture_picker::reset() {
     next_slot_ = 1;
     main_chosen_.fill(false);
     extra_chosen_.fill(false);
+    looks_.fill(look::normal);
     slots_.assign(static_cast<std::size_t>(slot_count()), 0);
 }
 
@@ -51,8 +52,21 @@ draw_picture_picker::click_result draw_picture_picker::click(int n) {
         if (n > extra_high_) return click_result::refused;
         extra_chosen_[static_cast<std::size_t>(n)] = true;
     }
+    looks_[static_cast<std::size_t>(n)] = look::chosen;
     rewrite_slots();
     return click_result::chosen;
+}
+
+void draw_picture_picker::hover(int n) {
+    if (n < 1 || n > picture_number_count) return;
+    look& l = looks_[static_cast<std::size_t>(n)];
+    if (l == look::normal) l = look::hover;
+}
+
+void draw_picture_picker::leave(int n) {
+    if (n < 1 || n > picture_number_count) return;
+    look& l = looks_[static_cast<std::size_t>(n)];
+    if (l == look::hover) l = look::normal;
 }
 
 std::vector<std::string> draw_picture_picker::slot_texts() const {
@@ -63,18 +77,19 @@ std::vector<std::string> draw_picture_picker::slot_texts() const {
 
 std::vector<int32_t> draw_picture_picker::slot_numbers() const { return slots_; }
 
-bool draw_picture_picker::add_to(t_s_dm& table, const std::string& issue_text, uint8_t mode) const {
+std::optional<draw_picture_result> draw_picture_picker::add_to(t_s_dm& table, const std::string& issue_text,
+                                                               uint8_t mode) const {
     std::string issue = issue_text;
     issue.erase(0, issue.find_first_not_of(" \t"));
     issue.erase(issue.find_last_not_of(" \t") + 1);
     const bool digits = std::all_of(issue.begin(), issue.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (issue.size() != 7 || !digits || std::stoi(issue) == 0) {
         show_message(draw_texts::issue_not_seven_change);
-        return false;
+        return std::nullopt;
     }
     if (!all_slots_filled()) {
         show_message(draw_texts::too_few_slots + std::to_string(slot_count()) + "个");
-        return false;
+        return std::nullopt;
     }
     const int32_t value = std::stoi(issue);
     sort_rows_by_issue(table);
@@ -83,7 +98,7 @@ bool draw_picture_picker::add_to(t_s_dm& table, const std::string& issue_text, u
     const bool found = table.goto_key();
     if (found && mode == 0) {
         show_message(draw_texts::issue_exists);
-        return false;
+        return std::nullopt;
     }
     if (!found) table.append();
     table.edit();
@@ -91,5 +106,5 @@ bool draw_picture_picker::add_to(t_s_dm& table, const std::string& issue_text, u
     for (std::size_t k = 0; k < slots_.size(); ++k) table.set_field(static_cast<int>(k) + 1, slots_[k]);
     sort_rows_by_issue(table);
     table.last();
-    return true;
+    return draw_picture_result{value, slots_};
 }

@@ -1,16 +1,19 @@
 #include "shell/wait_box.h"
 
-#include <utility>
+#include "shell/dialog_slots.h"
 
-namespace {
-wait_handler& handler() {
-    static wait_handler h;
-    return h;
+void show_wait(const std::string& text) { wait_box_window().run(text); }
+
+void wait_box_model::apply(const std::string& text, int text_width) {
+    text_ = text;
+    label_width_ = text_width + 30;
+    just_shown_ = false;
+    if (text.empty()) {
+        shown_ = false;
+        animating_ = false;
+        return;
+    }
+    just_shown_ = !shown_;
+    shown_ = true;
+    animating_ = true;
 }
-}  // namespace
-
-void show_wait(const std::string& text) {
-    if (handler()) handler()(text);
-}
-
-wait_handler set_wait_handler(wait_handler h) { return std::exchange(handler(), std::move(h)); }

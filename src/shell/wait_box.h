@@ -1,17 +1,39 @@
 #pragma once
-// The shared wait box: show_wait(text) before a long step, show_wait("") after it.
-// The core only forwards the text; the program installs the window that shows it.
-#include <functional>
+// The shared wait box: show_wait(text) before a long step, show_wait("") after it. The window is
+// the shell's wait-box slot (provided by install_shell); without it the texts go nowhere.
 #include <string>
 
 void show_wait(const std::string& text);
-
-// Installs what shows the text (empty text: hide). Returns the previous handler.
-using wait_handler = std::function<void(const std::string&)>;
-wait_handler set_wait_handler(wait_handler handler);
 
 // The step texts used by the long operations.
 inline constexpr const char* wait_text_configuring = "请稍候，正在配置中...";
 inline constexpr const char* wait_text_saving_settings = "正保存配置...";
 inline constexpr const char* wait_text_saving = "正在保存中，请稍候...";
 inline constexpr const char* wait_text_loading = "正在载入中，请稍候...";
+
+// What the box does with a text, apart from its widgets: the label stands at left 32 and is as wide
+// as the text plus 30 pixels, the box 10 pixels wider than the label's right edge. An empty text
+// stops the animation and the redraw timer and hides the box; any other text shows it (when
+// hidden) and starts both (when stopped).
+class wait_box_model {
+public:
+    static constexpr int label_left = 32;
+
+    // text_width: the text's width in the label's font.
+    void apply(const std::string& text, int text_width);
+
+    const std::string& text() const { return text_; }
+    int label_width() const { return label_width_; }
+    int box_width() const { return label_left + label_width_ + 10; }
+    bool shown() const { return shown_; }
+    bool animating() const { return animating_; }
+    // True once for the apply that made a hidden box visible (the view places it then).
+    bool just_shown() const { return just_shown_; }
+
+private:
+    std::string text_;
+    int label_width_ = 30;
+    bool shown_ = false;
+    bool animating_ = false;
+    bool just_shown_ = false;
+};

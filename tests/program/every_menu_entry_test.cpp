@@ -2,6 +2,7 @@
 // every tab chosen, a quick update, then closed. Whatever ran without a registration must be on
 // the pending list, so nothing the user can choose silently does nothing unnoticed.
 #include <QAction>
+#include <QPushButton>
 #include <QApplication>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -23,6 +24,7 @@
 #include "support/platform/test_folder.h"
 #include "support/store/scoped_registration.h"
 #include "support/store/work_set_fixture.h"
+#include "support/ui/find_child.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ protected:
     // Chooses the entry; a modal window it opens is ended with its return button.
     void choose(Tf_main& w, std::string_view entry) {
         QTimer::singleShot(0, [] {
-            if (f_gxsjq()->isVisible()) f_gxsjq()->b_returnClick();
+            if (f_gxsjq()->isVisible()) child<QPushButton>(f_gxsjq(), "b_return")->click();
         });
         EXPECT_TRUE(w.click_menu_item(entry)) << entry;
         QApplication::processEvents();

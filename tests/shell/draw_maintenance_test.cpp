@@ -126,6 +126,12 @@ TEST_F(draw_maintenance, change_fills_the_editor_and_keeps_the_history_sorted) {
     EXPECT_EQ(e->issue, "2024002");
     EXPECT_EQ(e->main, "11-12-13-14-15-16");
     EXPECT_EQ(e->extra, "08");
+    const draw_edit_request shown = draw_change_request(*e);
+    EXPECT_EQ(shown.caption, "修改开奖号");
+    EXPECT_EQ(shown.main_mask, "!99-99-99-99-99-99;1;_");
+    EXPECT_EQ(shown.extra_mask, "!99;1;_");
+    EXPECT_TRUE(shown.show_issue && shown.show_main && shown.show_extra);
+    EXPECT_EQ(shown.texts.main, "11-12-13-14-15-16");
 
     // A new issue past the others moves the draw to the end.
     EXPECT_TRUE(change_draw(1, {"2024009", "01-02-03-04-05-06", "07"}));
@@ -244,6 +250,24 @@ TEST(draw_picture, clicks_fill_each_zone_in_ascending_order) {
     EXPECT_EQ(p.next_slot(), 1);
 }
 
+TEST(draw_picture, labels_light_under_the_mouse_and_stay_chosen) {
+    draw_picture_picker p;
+    p.configure(1, 0, 33, 0);
+    using look = draw_picture_picker::look;
+    p.hover(34);
+    EXPECT_EQ(p.label_look(34), look::hover);
+    EXPECT_EQ(p.click(34), draw_picture_picker::click_result::refused);
+    EXPECT_EQ(p.label_look(34), look::hover);  // a refused number keeps its look
+    p.leave(34);
+    EXPECT_EQ(p.label_look(34), look::normal);
+    p.hover(7);
+    p.click(7);
+    p.leave(7);
+    EXPECT_EQ(p.label_look(7), look::chosen);
+    p.reset();
+    EXPECT_EQ(p.label_look(7), look::normal);
+}
+
 TEST_F(draw_maintenance, the_picture_dialog_adds_to_the_stored_history) {
     draw_picture_picker p;
     p.configure_for_current_type();
@@ -256,7 +280,10 @@ TEST_F(draw_maintenance, the_picture_dialog_adds_to_the_stored_history) {
     EXPECT_FALSE(p.add_to(base_set, "202401", 0));
     EXPECT_EQ(rec.texts(), std::vector<std::string>{"期数必须是七位比如2009001"});
     put(2024005, {1, 1, 1, 1, 1, 1, 1});
-    ASSERT_TRUE(p.add_to(base_set, "2024001", 0));
+    const auto added = p.add_to(base_set, "2024001", 0);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->issue, 2024001);
+    EXPECT_EQ(added->numbers, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 9}));
     EXPECT_EQ(issues(), (std::vector<int32_t>{2024001, 2024005}));
     EXPECT_EQ(base_set.row(1).fields[6], 6);
     EXPECT_EQ(base_set.row(1).fields[7], 9);

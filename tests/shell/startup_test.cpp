@@ -22,6 +22,7 @@
 #include "shell/shutdown.h"
 #include "shell/startup.h"
 #include "shell/startup_objects.h"
+#include "shell/dialog_slots.h"
 #include "shell/wait_box.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
@@ -46,9 +47,9 @@ protected:
                                   program_step::rebuild_work_set, program_step::zone_tables})
             steps.add(step_name(step), [this, step] { log.push_back(step_name(step)); });
         steps.add(step_name(program_step::exit_conditions), [this] { log.push_back("exitset"); });
-        previous_wait = set_wait_handler([this](const std::string& t) { log.push_back("wait:" + t); });
+        previous_wait = wait_box_window().provide([this](const std::string& t) { log.push_back("wait:" + t); });
     }
-    ~sequence_test() override { set_wait_handler(previous_wait); }
+    ~sequence_test() override { wait_box_window().provide(previous_wait); }
 
     template <class F>
     void change(store_id id, F&& edit) {
@@ -70,7 +71,7 @@ protected:
     program_stores stores;
     startup_sequence startup;
     shutdown_sequence shutdown;
-    wait_handler previous_wait;
+    wait_box_slot::function previous_wait;
 };
 
 TEST_F(sequence_test, creation_loads_in_the_fixed_order) {

@@ -1,10 +1,12 @@
 #include "shell/ui/install.h"
 
 #include "core/store/store_registry.h"
+#include "shell/dialog_slots.h"
 #include "shell/install.h"
 #include "shell/ui/desktop_services.h"
 #include "shell/ui/main_window_commands.h"
 #include "shell/ui/program_pictures.h"
+#include "shell/ui/tf_formwait.h"
 #include "shell/ui/tf_gxsjq.h"
 
 void install_shell() {
@@ -13,4 +15,5 @@ void install_shell() {
     register_desktop_services();
     register_main_window_commands();
     install_draw_maintenance();
+    wait_box_window().provide([](const std::string& text) { f_formwait()->show_text(QString::fromStdString(text)); });
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Base of the shared modal dialogs: exec() ends with 1 for OK and 2 for cancel (closing the window
-// or Esc counts as cancel). Each dialog is created once, owned by the main window, and reused: a
-// caller fills what it reads before showing it.
+// or Esc counts as cancel). Each dialog is created once, owned by the main window, and reused; its
+// typed call fills it from the request every time, so nothing of an earlier caller stays.
 #include <QDialog>
 #include <QPointer>
+#include <optional>
+#include <utility>
 
 inline constexpr int modal_result_ok = 1;
 inline constexpr int modal_result_cancel = 2;
@@ -27,3 +29,16 @@ Dialog* shared_instance() {
     if (!instance) instance = new Dialog(shared_dialog_owner());
     return instance;
 }
+
+// The body of a modal dialog's typed call: the one instance is filled from the request
+// (start(request)), shown modally and, on OK, read back (read()). A dialog keeps start and read
+// private and befriends modal_call.
+struct modal_call {
+    template <class Dialog, class Request>
+    static auto run(const Request& request) -> std::optional<decltype(std::declval<Dialog&>().read())> {
+        Dialog* d = shared_instance<Dialog>();
+        d->start(request);
+        if (d->exec() != modal_result_ok) return std::nullopt;
+        return d->read();
+    }
+};

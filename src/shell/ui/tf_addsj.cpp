@@ -12,12 +12,28 @@
 #include "core/store/lottery_types.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
-#include "shell/ui/tf_xgzh.h"
+#include "shell/draw_editor.h"
+#include "shell/ui/edit_mask.h"
 
 namespace {
 constexpr int cell = 35;
 constexpr int label_size = 30;
 const char* number_property = "ball_number";
+
+void paint(QLabel* label, const QColor& colour) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, colour);
+    label->setPalette(p);
+}
+
+QColor colour_of(draw_picture_picker::look look) {
+    switch (look) {
+    case draw_picture_picker::look::hover: return Tf_addsj::hover_colour;
+    case draw_picture_picker::look::chosen: return Tf_addsj::chosen_colour;
+    case draw_picture_picker::look::normal: break;
+    }
+    return Tf_addsj::number_colour;
+}
 }  // namespace
 
 Tf_addsj::Tf_addsj(QWidget* owner) : shared_dialog(owner) {
@@ -37,7 +53,7 @@ Tf_addsj::Tf_addsj(QWidget* owner) : shared_dialog(owner) {
         n->setAttribute(Qt::WA_Hover);
         n->installEventFilter(this);
         n->hide();
-        paint_label(n, number_colour);
+        paint(n, number_colour);
         number_labels[static_cast<std::size_t>(i)] = n;
         auto* s = new QLabel(Panel2);
         s->setObjectName(QString("slot%1").arg(i));
@@ -49,7 +65,7 @@ Tf_addsj::Tf_addsj(QWidget* owner) : shared_dialog(owner) {
     }
     e_qs = new QLineEdit(this);
     e_qs->setObjectName("e_qs");
-    set_edit_mask(e_qs, "!9999999;1;_");
+    set_edit_mask(e_qs, draw_editor_issue_mask);
     b_reset = new QPushButton("重置", this);
     b_reset->setObjectName("b_reset");
     b_add = new QPushButton("添加", this);
@@ -70,17 +86,24 @@ Tf_addsj::Tf_addsj(QWidget* owner) : shared_dialog(owner) {
     layout->addLayout(row);
     connect(b_reset, &QPushButton::clicked, this, &Tf_addsj::b_resetClick);
     connect(b_add, &QPushButton::clicked, this, &Tf_addsj::b_addClick);
-    connect(b_cancel, &QPushButton::clicked, this, &Tf_addsj::b_cancelClick);
+    connect(b_cancel, &QPushButton::clicked, this, &shared_dialog::reject);
 }
 
-void Tf_addsj::paint_label(QLabel* label, const QColor& colour) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, colour);
-    label->setPalette(p);
+std::optional<draw_picture_result> Tf_addsj::run(const draw_picture_request& request) {
+    return modal_call::run<Tf_addsj>(request);
+}
+
+void Tf_addsj::start(const draw_picture_request& request) {
+    request_ = request;
+    result_.reset();
 }
 
 QColor Tf_addsj::label_colour(int number) const {
     return number_labels.at(static_cast<std::size_t>(number))->palette().color(QPalette::Window);
+}
+
+void Tf_addsj::paint_number(int number) {
+    paint(number_labels[static_cast<std::size_t>(number)], colour_of(picker_.label_look(number)));
 }
 
 void Tf_addsj::layout_number_labels(int rows, int columns) {
@@ -117,37 +140,34 @@ void Tf_addsj::show_slots() {
 void Tf_addsj::b_resetClick() {
     picker_.configure_for_current_type();
     for (int i = 1; i <= picture_number_count; ++i) {
-        paint_label(number_labels[static_cast<std::size_t>(i)], number_colour);
+        paint_number(i);
         QLabel* s = slot_labels[static_cast<std::size_t>(i)];
         s->clear();
-        paint_label(s, i <= picker_.main_count() ? main_slot_colour : extra_slot_colour);
+        paint(s, i <= picker_.main_count() ? main_slot_colour : extra_slot_colour);
     }
     layout_slot_labels(1, picker_.slot_count());
 }
 
 void Tf_addsj::label1Click(int number) {
-    const QColor before = label_colour(number);
-    switch (picker_.click(number)) {
-    case draw_picture_picker::click_result::ignored: return;
-    case draw_picture_picker::click_result::refused: paint_label(number_labels[static_cast<std::size_t>(number)], before); return;
-    case draw_picture_picker::click_result::chosen:
-        paint_label(number_labels[static_cast<std::size_t>(number)], chosen_colour);
-        show_slots();
-        return;
-    }
+    if (picker_.click(number) != draw_picture_picker::click_result::chosen) return;
+    paint_number(number);
+    show_slots();
 }
 
 void Tf_addsj::label1MouseMove(int number) {
-    if (label_colour(number) == number_colour) paint_label(number_labels[static_cast<std::size_t>(number)], hover_colour);
+    picker_.hover(number);
+    paint_number(number);
 }
 
 void Tf_addsj::label1MouseLeave(int number) {
-    if (label_colour(number) == hover_colour) paint_label(number_labels[static_cast<std::size_t>(number)], number_colour);
+    picker_.leave(number);
+    paint_number(number);
 }
 
 void Tf_addsj::b_addClick() {
     try {
-        if (picker_.add_to(base_set, e_qs->text().toStdString(), mode)) ok();
+        result_ = picker_.add_to(base_set, e_qs->text().toStdString(), request_.mode);
+        if (result_) ok();
     } catch (const orvanta_error& e) {
         show_message(e.what());
     }

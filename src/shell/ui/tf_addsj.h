@@ -1,9 +1,10 @@
 #pragma once
 // The picture dialog "添加开奖数据": a draw built by clicking the number labels 01..40; the slots
 // show the chosen main and extra numbers. "添加" stores the draw in the stored history.
+//   if (const auto added = Tf_addsj::run({.mode = 0})) refill_grid();
 #include <QColor>
 #include <array>
-#include <cstdint>
+#include <optional>
 
 #include "shell/draw_maintenance_picture.h"
 #include "shell/ui/shared_dialog.h"
@@ -18,33 +19,16 @@ class Tf_addsj final : public shared_dialog {
 public:
     explicit Tf_addsj(QWidget* owner = nullptr);
 
-    QWidget* Panel1;  // number labels
-    QWidget* Panel2;  // slot labels
-    QLineEdit* e_qs;
-    QPushButton* b_reset;
-    QPushButton* b_add;
-    QPushButton* b_cancel;
-    std::array<QLabel*, picture_number_count + 1> number_labels{};  // 1..40
-    std::array<QLabel*, picture_number_count + 1> slot_labels{};    // 1..40
+    // Modal; the stored draw after "添加", nothing on "取消".
+    static std::optional<draw_picture_result> run(const draw_picture_request& request);
 
-    uint8_t mode = 0;  // 0 = add; other values add or change
+    static constexpr QColor number_colour{53, 191, 202};
+    static constexpr QColor chosen_colour{227, 28, 199};
+    static constexpr QColor hover_colour{2, 253, 108};
+    static constexpr QColor main_slot_colour{255, 219, 247};
+    static constexpr QColor extra_slot_colour{231, 239, 255};
 
-    const QColor number_colour{53, 191, 202};
-    const QColor chosen_colour{227, 28, 199};
-    const QColor hover_colour{2, 253, 108};
-    const QColor main_slot_colour{255, 219, 247};
-    const QColor extra_slot_colour{231, 239, 255};
-
-    void b_resetClick();
-    void label1Click(int number);
-    void label1MouseMove(int number);
-    void label1MouseLeave(int number);
-    void b_addClick();
-    void b_cancelClick() { reject(); }
-    void layout_number_labels(int rows, int columns);
-    void layout_slot_labels(int rows, int columns);
-
-    const draw_picture_picker& picker() const { return picker_; }
+    // The colour number label n (1..40) shows.
     QColor label_colour(int number) const;
 
 protected:
@@ -52,9 +36,31 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void paint_label(QLabel* label, const QColor& colour);
+    friend struct modal_call;
+    void start(const draw_picture_request& request);
+    draw_picture_result read() const { return result_.value_or(draw_picture_result{}); }
+    void b_resetClick();
+    void label1Click(int number);
+    void label1MouseMove(int number);
+    void label1MouseLeave(int number);
+    void b_addClick();
+    void layout_number_labels(int rows, int columns);
+    void layout_slot_labels(int rows, int columns);
+    void paint_number(int number);
     void show_slots();
+
+    QWidget* Panel1;  // number labels
+    QWidget* Panel2;  // slot labels
+    QLineEdit* e_qs;
+    QPushButton* b_reset;
+    QPushButton* b_add;
+    QPushButton* b_cancel;
+    std::array<QLabel*, picture_number_count + 1> number_labels{};  // 1..40, named label1..label40
+    std::array<QLabel*, picture_number_count + 1> slot_labels{};    // 1..40, named slot1..slot40
+    draw_picture_request request_;
     draw_picture_picker picker_;
+    std::optional<draw_picture_result> result_;
 };
 
+// The one dialog; its widgets are private (tests find them by object name).
 Tf_addsj* f_addsj();

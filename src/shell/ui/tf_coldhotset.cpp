@@ -17,7 +17,7 @@ QLineEdit* field(QWidget* parent, const char* name, const char* text) {
 
 Tf_coldhotset::Tf_coldhotset(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_coldhotset");
-    setWindowTitle("冷热号设置");
+    setWindowTitle(cold_hot_caption);
     e_qsfield = field(this, "e_qsfield", "10");
     e_cold = field(this, "e_cold", "0");
     e_hot = field(this, "e_hot", "3");
@@ -44,6 +44,21 @@ Tf_coldhotset::Tf_coldhotset(QWidget* owner) : shared_dialog(owner) {
     grid->addLayout(buttons, 4, 0, 1, 3);
     connect(b_ok, &QPushButton::clicked, this, &shared_dialog::ok);
     connect(b_cancel, &QPushButton::clicked, this, [this] { done(modal_result_cancel); });
+}
+
+std::optional<tlwr_rule> Tf_coldhotset::run(const cold_hot_request& request) {
+    return modal_call::run<Tf_coldhotset>(request);
+}
+
+tlwr_rule Tf_coldhotset::read() const {
+    return read_cold_hot(e_qsfield->text().toStdString(), e_cold->text().toStdString(), e_hot->text().toStdString());
+}
+
+void Tf_coldhotset::start(const cold_hot_request& request) {
+    setWindowTitle(QString::fromStdString(request.caption));
+    e_qsfield->setText(QString::number(request.rule.window));
+    e_cold->setText(QString::number(request.rule.cold_limit));
+    e_hot->setText(QString::number(request.rule.hot_limit));
 }
 
 Tf_coldhotset* f_coldhotset() { return shared_instance<Tf_coldhotset>(); }

@@ -8,14 +8,9 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "shell/wait_box.h"
+#include "shell/ui/shared_dialog.h"
 
-namespace {
-QPointer<Tf_formwait> instance;
-QPointer<QWidget> wait_owner;
-}  // namespace
-
-Tf_formwait::Tf_formwait(QWidget* owner) : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), owner_(owner) {
+Tf_formwait::Tf_formwait() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName("f_formwait");
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -29,7 +24,7 @@ Tf_formwait::Tf_formwait(QWidget* owner) : QWidget(nullptr, Qt::Tool | Qt::Frame
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
     Label1->setTextFormat(Qt::PlainText);
-    Label1->move(32, 4);
+    Label1->move(wait_box_model::label_left, 4);
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(1000);
@@ -37,12 +32,12 @@ Tf_formwait::Tf_formwait(QWidget* owner) : QWidget(nullptr, Qt::Tool | Qt::Frame
     setFixedHeight(24);
 }
 
-bool Tf_formwait::animation_running() const { return Animate1->maximum() == 0; }
-
 void Tf_formwait::centre_on_owner() {
+    // Centred on the main window (the shared dialogs' owner) when it shows, else on the screen.
+    const QWidget* owner = shared_dialog_owner();
     QRect area;
-    if (owner_ && owner_->isVisible()) {
-        area = owner_->frameGeometry();
+    if (owner && owner->isVisible()) {
+        area = owner->frameGeometry();
     } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         area = screen->availableGeometry();
     }
@@ -50,30 +45,29 @@ void Tf_formwait::centre_on_owner() {
 }
 
 void Tf_formwait::show_text(const QString& text) {
-    Label1->setFixedWidth(Label1->fontMetrics().horizontalAdvance(text) + 30);
-    setFixedWidth(Label1->x() + Label1->width() + 10);
+    model_.apply(text.toStdString(), Label1->fontMetrics().horizontalAdvance(text));
+    Label1->setFixedWidth(model_.label_width());
+    setFixedWidth(model_.box_width());
     Label1->setText(text);
-    if (text.isEmpty()) {
-        Animate1->setRange(0, 1);
+    Animate1->setRange(0, model_.animating() ? 0 : 1);  // 0..0: busy, the indicator moves by itself
+    if (!model_.animating()) {
         Timer1->stop();
+    } else if (!Timer1->isActive()) {
+        Timer1->start();
+    }
+    if (!model_.shown()) {
         hide();
         return;
     }
-    if (isHidden()) {
+    if (model_.just_shown() || isHidden()) {
         centre_on_owner();
         show();
     }
-    if (!animation_running()) Animate1->setRange(0, 0);  // busy: the indicator moves by itself
-    if (!Timer1->isActive()) Timer1->start();
     repaint();
 }
 
 Tf_formwait* f_formwait() {
-    if (!instance) instance = new Tf_formwait(wait_owner);
+    static QPointer<Tf_formwait> instance;
+    if (!instance) instance = new Tf_formwait;
     return instance;
-}
-
-void install_qt_wait_box(QWidget* owner) {
-    wait_owner = owner;
-    set_wait_handler([](const std::string& text) { f_formwait()->show_text(QString::fromStdString(text)); });
 }

@@ -25,6 +25,7 @@
 #include "shell/draw_maintenance_texts.h"
 #include "shell/messages_ids.h"
 #include "shell/ui/draw_grid_model.h"
+#include "shell/ui/edit_mask.h"
 #include "shell/ui/main_window_registry.h"
 #include "shell/ui/tf_addsj.h"
 #include "shell/ui/tf_main.h"
@@ -64,7 +65,7 @@ Tf_gxsjq::Tf_gxsjq(QWidget* owner) : shared_dialog(owner) {
     l_qs->setObjectName("l_qs");
     e_qs = new QLineEdit(GroupBox2);
     e_qs->setObjectName("e_qs");
-    set_edit_mask(e_qs, "!9999999;1;_");
+    set_edit_mask(e_qs, draw_editor_issue_mask);
     l_zh = new QLabel(GroupBox2);
     l_zh->setObjectName("l_zh");
     e_zh = new QLineEdit(GroupBox2);
@@ -139,8 +140,8 @@ Tf_gxsjq::Tf_gxsjq(QWidget* owner) : shared_dialog(owner) {
     connect(b_adddr, &QPushButton::clicked, this, [this] { b_adddrClick(false); });
     connect(b_adddr2, &QPushButton::clicked, this, [this] { b_adddrClick(true); });
     connect(b_dc, &QPushButton::clicked, this, &Tf_gxsjq::b_dcClick);
-    connect(b_server1, &QPushButton::clicked, this, &Tf_gxsjq::b_server1Click);
-    connect(b_return, &QPushButton::clicked, this, &Tf_gxsjq::b_returnClick);
+    connect(b_server1, &QPushButton::clicked, this, &Tf_gxsjq::filldrawgrid);
+    connect(b_return, &QPushButton::clicked, this, &shared_dialog::ok);
     connect(cb_gxsjq_limit, &QCheckBox::clicked, this, &Tf_gxsjq::cb_gxsjq_limitClick);
     connect(cb_gxsjq_overjq, &QCheckBox::clicked, this, &Tf_gxsjq::cb_gxsjq_overjqClick);
 }
@@ -155,13 +156,25 @@ void Tf_gxsjq::guarded(F&& f) {
     }
 }
 
+draw_maintenance_result Tf_gxsjq::run(const draw_maintenance_request& request) {
+    Tf_gxsjq* w = f_gxsjq();
+    w->request_ = request;
+    w->exec();
+    return {w->history_changed_};
+}
+
+void Tf_gxsjq::open(const draw_maintenance_request& request) {
+    request_ = request;
+    show();
+}
+
 void Tf_gxsjq::showEvent(QShowEvent* event) {
     FormShow();
     shared_dialog::showEvent(event);
 }
 
 void Tf_gxsjq::FormShow() {
-    history_changed = false;
+    history_changed_ = false;
     const tgxsjq& g = cpdatainfo.types.at(cur_lottery_type).gxsjq;
     cb_gxsjq_limit->setChecked(g.b_gxsjq_limit == 1);
     // The stored counts are shown whether or not the limit is on, so switching it on keeps them.
@@ -203,7 +216,7 @@ void Tf_gxsjq::Button2Click() {
         const std::string when = dt_date->dateTime().toString("yyyy-MM-dd hh:mm:ss").toStdString();
         const add_outcome r = add_typed_draw(entry, when);
         if (r == add_outcome::refused) return;
-        if (r == add_outcome::added) history_changed = true;
+        if (r == add_outcome::added) history_changed_ = true;
         e_qs->clear();
         e_zh->clear();
         e_spec->clear();
@@ -216,25 +229,9 @@ void Tf_gxsjq::b_modifyClick() {
         const int row = selected_grid_row();
         const auto entry = draw_entry_of_row(row);
         if (!entry) return;
-        Tf_xgzh* x = f_xgzh();
-        set_edit_mask(x->e_zh, number_list_mask(type_main_count));
-        set_edit_mask(x->e_spec, number_list_mask(std::max(type_extra_count, 1)));
-        x->e_qs->setText(q(entry->issue));
-        x->e_zh->setText(q(entry->main));
-        x->e_spec->setText(q(entry->extra));
-        x->setWindowTitle(draw_texts::change_caption);
-        x->l_qs->setVisible(true);
-        x->e_qs->setVisible(true);
-        x->l_spec->setVisible(type_extra_count > 0);
-        x->e_spec->setVisible(type_extra_count > 0);
-        if (x->exec() != modal_result_ok) return;
-        const draw_entry_text typed{x->e_qs->text().toStdString(), x->e_zh->text().toStdString(),
-                                    x->e_spec->text().toStdString()};
-        if (!change_draw(row, typed)) return;
-        history_changed = true;
-        x->e_qs->clear();
-        x->e_zh->clear();
-        x->e_spec->clear();
+        const auto typed = Tf_xgzh::run(draw_change_request(*entry));
+        if (!typed || !change_draw(row, *typed)) return;
+        history_changed_ = true;
         filldrawgrid();
     });
 }
@@ -242,7 +239,7 @@ void Tf_gxsjq::b_modifyClick() {
 void Tf_gxsjq::b_deleteClick() {
     guarded([this] {
         if (!delete_draw(selected_grid_row())) return;
-        history_changed = true;
+        history_changed_ = true;
         filldrawgrid();
     });
 }
@@ -250,14 +247,14 @@ void Tf_gxsjq::b_deleteClick() {
 void Tf_gxsjq::Button4Click() {
     guarded([this] {
         if (!clear_draws()) return;
-        history_changed = true;
+        history_changed_ = true;
         filldrawgrid();
     });
 }
 
 void Tf_gxsjq::b_adddrClick(bool replace) {
     guarded([this, replace] {
-        if (import_draws_command(replace ? import_mode::replace : import_mode::append)) history_changed = true;
+        if (import_draws_command(replace ? import_mode::replace : import_mode::append)) history_changed_ = true;
         filldrawgrid();
     });
 }
@@ -267,9 +264,7 @@ void Tf_gxsjq::b_dcClick() {
 }
 
 void Tf_gxsjq::b_picaddClick() {
-    Tf_addsj* d = f_addsj();
-    d->mode = 0;
-    if (d->exec() == modal_result_ok) history_changed = true;
+    if (Tf_addsj::run({.mode = 0})) history_changed_ = true;
     filldrawgrid();
 }
 
@@ -287,8 +282,8 @@ void Tf_gxsjq::cb_gxsjq_overjqClick() { set_gxsjq_overjq(cb_gxsjq_overjq->isChec
 void Tf_gxsjq::done(int result) {
     // Every close rebuilds the working set, whether or not the history changed.
     guarded([this] {
-        if (rebuild) {
-            rebuild();
+        if (request_.rebuild_work_set) {
+            request_.rebuild_work_set();
         } else {
             rebuild_work_set();
         }
@@ -304,10 +299,7 @@ bool Tf_gxsjq::eventFilter(QObject* watched, QEvent* event) {
 Tf_gxsjq* f_gxsjq() { return shared_instance<Tf_gxsjq>(); }
 
 bool open_draw_maintenance(Tf_main& main) {
-    Tf_gxsjq* w = f_gxsjq();
-    w->rebuild = [&main] { main.startup().run_step(program_step::rebuild_work_set); };
-    w->exec();
-    return w->history_changed;
+    return Tf_gxsjq::run({[&main] { main.startup().run_step(program_step::rebuild_work_set); }}).history_changed;
 }
 
 void install_draw_maintenance() {
@@ -315,7 +307,7 @@ void install_draw_maintenance() {
     register_menu_command("n_gxsjq", [](Tf_main& main) {
         if (open_draw_maintenance(main)) main.send_to_pages(msg_draws_changed);
     });
-    window_slots().refill_draw_grid.set([](Tf_main&) { f_gxsjq()->b_server1Click(); });
+    window_slots().refill_draw_grid.set([](Tf_main&) { f_gxsjq()->filldrawgrid(); });
 }
 
 void close_draw_maintenance_if_visible() {

@@ -17,10 +17,51 @@ class QTableView;
 class Tf_main;
 class draw_grid_model;
 
+struct draw_maintenance_request {
+    // Run when the window closes; empty: the plain rebuild of the working set.
+    std::function<void()> rebuild_work_set;
+};
+
+struct draw_maintenance_result {
+    bool history_changed = false;  // the stored history changed while the window was open
+};
+
 class Tf_gxsjq final : public shared_dialog {
     Q_OBJECT
 public:
     explicit Tf_gxsjq(QWidget* owner = nullptr);
+
+    // Modal, until "返回" or the window is closed; every close rebuilds the working set.
+    static draw_maintenance_result run(const draw_maintenance_request& request);
+    // The same window shown without waiting; history_changed() tells what it did.
+    void open(const draw_maintenance_request& request);
+    bool history_changed() const { return history_changed_; }
+
+    // "在线更新": refills the grid from base_set (the quick update after a new draw uses it).
+    void filldrawgrid();
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormShow();
+    void Button2Click();
+    void b_modifyClick();
+    void b_deleteClick();
+    void Button4Click();
+    void b_adddrClick(bool replace);
+    void b_dcClick();
+    void b_picaddClick();
+    void GroupBox2DblClick();
+    void cb_gxsjq_limitClick();
+    void cb_gxsjq_overjqClick();
+    // Grid row of the current cell, 1-based; 0 when none is selected.
+    int selected_grid_row() const;
+    template <class F>
+    void guarded(F&& f);
 
     QTableView* sg_sjk;
     draw_grid_model* grid_model;
@@ -48,38 +89,8 @@ public:
     QSpinBox* e_retain_qs;
     QCheckBox* cb_gxsjq_overjq;
 
-    void FormShow();
-    void filldrawgrid();
-    void Button2Click();
-    void b_modifyClick();
-    void b_deleteClick();
-    void Button4Click();
-    void b_adddrClick(bool replace);
-    void b_dcClick();
-    void b_server1Click() { filldrawgrid(); }
-    void b_picaddClick();
-    void GroupBox2DblClick();
-    void cb_gxsjq_limitClick();
-    void cb_gxsjq_overjqClick();
-    void b_returnClick() { ok(); }
-
-    // Grid row of the current cell, 1-based; 0 when none is selected.
-    int selected_grid_row() const;
-
-    // Rebuild of the working set run when the window closes; the main window passes its own.
-    std::function<void()> rebuild;
-    // Whether the stored history changed since the window was last shown.
-    bool history_changed = false;
-
-    void done(int result) override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    template <class F>
-    void guarded(F&& f);
+    draw_maintenance_request request_;
+    bool history_changed_ = false;
 };
 
 Tf_gxsjq* f_gxsjq();

@@ -6,15 +6,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/memo_lines.h"
+
 Tf_memo::Tf_memo(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_memo");
-    setWindowTitle("编辑");
+    setWindowTitle(list_editor_caption);
     m_content = new QPlainTextEdit(this);
     m_content->setObjectName("m_content");
     m_content->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_content->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_content->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    l_hint = new QLabel("提示：增加项目请另起一行，删除项目则将其所在行去除，修改项目在其所在行修改。", this);
+    l_hint = new QLabel(list_editor_hint, this);
     l_hint->setObjectName("l_hint");
     l_hint->setWordWrap(true);
     b_ok = new QPushButton("确定", this);
@@ -32,6 +34,18 @@ Tf_memo::Tf_memo(QWidget* owner) : shared_dialog(owner) {
     resize(420, 360);
     connect(b_ok, &QPushButton::clicked, this, &shared_dialog::ok);
     connect(b_cancel, &QPushButton::clicked, this, [this] { done(modal_result_cancel); });
+}
+
+std::optional<list_edit_result> Tf_memo::run(const list_edit_request& request) {
+    return modal_call::run<Tf_memo>(request);
+}
+
+list_edit_result Tf_memo::read() const { return {memo_lines(m_content->toPlainText().toStdString())}; }
+
+void Tf_memo::start(const list_edit_request& request) {
+    setWindowTitle(QString::fromStdString(request.caption));
+    m_content->setPlainText(QString::fromStdString(memo_text(request.lines)));
+    l_hint->setVisible(request.show_hint);
 }
 
 Tf_memo* f_memo() { return shared_instance<Tf_memo>(); }

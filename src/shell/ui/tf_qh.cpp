@@ -5,9 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/store/draw_tables.h"
-#include "shell/picker_logic.h"
-
 Tf_qh::Tf_qh(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_qh");
     setWindowTitle("选择期号");
@@ -20,18 +17,22 @@ Tf_qh::Tf_qh(QWidget* owner) : shared_dialog(owner) {
     row->addWidget(new QLabel("期号", this));
     row->addWidget(cb_qh, 1);
     row->addWidget(b_ok);
+    connect(cb_qh, &QComboBox::currentTextChanged, this,
+            [this](const QString& t) { model_.set_text(t.toStdString()); });
     connect(b_ok, &QPushButton::clicked, this, &shared_dialog::ok);
 }
 
-void Tf_qh::fill_issues() {
-    cb_qh->clear();
-    for (int32_t issue : table_issues(work_set)) cb_qh->addItem(QString::number(issue));
-    cb_qh->setCurrentIndex(cb_qh->count() - 1);
+std::optional<issue_pick_result> Tf_qh::run(const issue_pick_request& request) {
+    return modal_call::run<Tf_qh>(request);
 }
 
-void Tf_qh::showEvent(QShowEvent* event) {
-    fill_issues();
-    shared_dialog::showEvent(event);
+void Tf_qh::start(const issue_pick_request& request) {
+    model_.start(request);
+    const QSignalBlocker block(cb_qh);
+    cb_qh->clear();
+    for (const std::string& issue : model_.issues()) cb_qh->addItem(QString::fromStdString(issue));
+    cb_qh->setCurrentIndex(cb_qh->count() - 1);
+    cb_qh->setEditText(QString::fromStdString(model_.text()));
 }
 
 Tf_qh* f_qh() { return shared_instance<Tf_qh>(); }

@@ -6,32 +6,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-QString qt_input_mask(const std::string& mask) {
-    QString m = QString::fromUtf8(mask);
-    if (m.startsWith('!')) m.remove(0, 1);
-    const QStringList parts = m.split(';');
-    QString body;
-    for (const QChar c : parts.value(0)) {
-        if (c == '9') {
-            body += '0';  // optional digit
-        } else if (c == '0') {
-            body += '9';  // required digit
-        } else {
-            body += c;
-        }
-    }
-    if (body.isEmpty()) return {};  // no numbers: no mask
-    const QString blank = parts.size() >= 3 && !parts[2].isEmpty() ? parts[2].left(1) : QStringLiteral("_");
-    return body + ';' + blank;
-}
-
-void set_edit_mask(QLineEdit* edit, const std::string& mask) {
-    edit->setInputMask(qt_input_mask(mask));
-}
+#include "shell/ui/edit_mask.h"
 
 Tf_xgzh::Tf_xgzh(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_xgzh");
-    setWindowTitle("修改组号");
+    setWindowTitle(draw_editor_caption);
+    const draw_edit_request design;
     auto* grid = new QGridLayout(this);
     const auto add_row = [&](int row, QLabel*& label, QLineEdit*& edit, const char* caption, const char* label_name,
                              const char* edit_name, const std::string& mask) {
@@ -43,9 +23,9 @@ Tf_xgzh::Tf_xgzh(QWidget* owner) : shared_dialog(owner) {
         grid->addWidget(label, row, 0);
         grid->addWidget(edit, row, 1);
     };
-    add_row(0, l_qs, e_qs, "期数", "l_qs", "e_qs", "!9999999;1;_");
-    add_row(1, l_zh, e_zh, "开奖号", "l_zh", "e_zh", "!9-9-9-9-9-9-9-9-9;1;_");
-    add_row(2, l_spec, e_spec, "蓝号", "l_spec", "e_spec", "!99;1;_");
+    add_row(0, l_qs, e_qs, "期数", "l_qs", "e_qs", draw_editor_issue_mask);
+    add_row(1, l_zh, e_zh, "开奖号", "l_zh", "e_zh", design.main_mask);
+    add_row(2, l_spec, e_spec, "蓝号", "l_spec", "e_spec", design.extra_mask);
     b_ok = new QPushButton("确定", this);
     b_ok->setObjectName("b_ok");
     b_cancel = new QPushButton("取消", this);
@@ -55,8 +35,31 @@ Tf_xgzh::Tf_xgzh(QWidget* owner) : shared_dialog(owner) {
     buttons->addWidget(b_ok);
     buttons->addWidget(b_cancel);
     grid->addLayout(buttons, 3, 0, 1, 2);
-    connect(b_ok, &QPushButton::clicked, this, &Tf_xgzh::b_okClick);
-    connect(b_cancel, &QPushButton::clicked, this, &Tf_xgzh::b_cancelClick);
+    connect(b_ok, &QPushButton::clicked, this, &shared_dialog::ok);
+    connect(b_cancel, &QPushButton::clicked, this, &shared_dialog::reject);
+}
+
+std::optional<draw_edit_result> Tf_xgzh::run(const draw_edit_request& request) {
+    return modal_call::run<Tf_xgzh>(request);
+}
+
+draw_edit_result Tf_xgzh::read() const {
+    return {e_qs->text().toStdString(), e_zh->text().toStdString(), e_spec->text().toStdString()};
+}
+
+void Tf_xgzh::start(const draw_edit_request& request) {
+    setWindowTitle(QString::fromStdString(request.caption));
+    set_edit_mask(e_zh, request.main_mask);
+    set_edit_mask(e_spec, request.extra_mask);
+    e_qs->setText(QString::fromStdString(request.texts.issue));
+    e_zh->setText(QString::fromStdString(request.texts.main));
+    e_spec->setText(QString::fromStdString(request.texts.extra));
+    l_qs->setVisible(request.show_issue);
+    e_qs->setVisible(request.show_issue);
+    l_zh->setVisible(request.show_main);
+    e_zh->setVisible(request.show_main);
+    l_spec->setVisible(request.show_extra);
+    e_spec->setVisible(request.show_extra);
 }
 
 void Tf_xgzh::showEvent(QShowEvent* event) {

@@ -1,24 +1,32 @@
 #pragma once
-// The one-draw editor "修改组号", shared with the combination window: the caller fills the edits,
-// sets the caption and which edits show, runs it modally and reads the edits back on 1.
-#include <string>
+// The one-draw editor "修改组号", shared with the combination window: issue, main numbers and
+// extra numbers in masked edits, each shown or hidden as the caller asks.
+//   const auto typed = Tf_xgzh::run(draw_change_request(entry));
+//   if (typed) change_draw(row, *typed);
+#include <optional>
 
+#include "shell/draw_editor.h"
 #include "shell/ui/shared_dialog.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// Applies an edit mask written as "!99-99;1;_" (9 an optional digit, 0 a required one, the other
-// characters kept as they are, "_" the blank) to a line edit.
-void set_edit_mask(QLineEdit* edit, const std::string& mask);
-// The Qt form of such a mask ("00-00;_").
-QString qt_input_mask(const std::string& mask);
-
 class Tf_xgzh final : public shared_dialog {
     Q_OBJECT
 public:
     explicit Tf_xgzh(QWidget* owner = nullptr);
+
+    // Modal; the three texts on "确定", nothing on "取消".
+    static std::optional<draw_edit_result> run(const draw_edit_request& request);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    friend struct modal_call;
+    void start(const draw_edit_request& request);
+    draw_edit_result read() const;
 
     QLabel* l_qs;
     QLabel* l_zh;
@@ -28,12 +36,7 @@ public:
     QLineEdit* e_spec;
     QPushButton* b_ok;
     QPushButton* b_cancel;
-
-    void b_okClick() { ok(); }
-    void b_cancelClick() { reject(); }
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
+// The one editor; its widgets are private (tests find them by object name).
 Tf_xgzh* f_xgzh();

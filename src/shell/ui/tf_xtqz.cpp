@@ -7,13 +7,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <vector>
 
 #include "platform/errors.h"
 #include "platform/messages.h"
-#include "shell/picker_logic.h"
-
-std::function<void(const QString&, int32_t, int32_t)> Tf_xtqz::show_filter_assistant;
 
 namespace {
 QPushButton* button(QWidget* parent, const char* name, const char* caption) {
@@ -57,54 +53,64 @@ Tf_xtqz::Tf_xtqz(QWidget* owner) : shared_dialog(owner) {
     grid->addWidget(b_cancel, 3, 3);
     resize(340, 420);
 
+    connect(cb_xtqz, &QListWidget::itemChanged, this, &Tf_xtqz::item_changed);
+    connect(e_zbmm, &QLineEdit::textChanged, this, [this](const QString& t) { model_.set_name(t.toStdString()); });
+    connect(cb_xtqz_rc, &QCheckBox::toggled, this, [this](bool on) { model_.set_tolerance(on); });
     connect(b_ok, &QPushButton::clicked, this, &shared_dialog::ok);
     connect(b_cancel, &QPushButton::clicked, this, [this] { done(modal_result_cancel); });
-    connect(b_all, &QPushButton::clicked, this, [this] { set_all(true); });
-    connect(b_allnot, &QPushButton::clicked, this, [this] { set_all(false); });
-    connect(b_reverse, &QPushButton::clicked, this, &Tf_xtqz::reverse);
+    connect(b_all, &QPushButton::clicked, this, [this] {
+        model_.tick_all();
+        show_ticks();
+    });
+    connect(b_allnot, &QPushButton::clicked, this, [this] {
+        model_.untick_all();
+        show_ticks();
+    });
+    connect(b_reverse, &QPushButton::clicked, this, [this] {
+        model_.invert();
+        show_ticks();
+    });
     connect(b_glzs, &QPushButton::clicked, this, &Tf_xtqz::b_glzsClick);
 }
 
-void Tf_xtqz::add_value(const QString& text) {
-    auto* item = new QListWidgetItem(text, cb_xtqz);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
+std::optional<value_pick_result> Tf_xtqz::run(const value_pick_request& request) {
+    return modal_call::run<Tf_xtqz>(request);
 }
 
-std::vector<int> Tf_xtqz::ticked_rows() const {
-    std::vector<int> rows;
-    for (int i = 0; i < cb_xtqz->count(); ++i) {
-        if (cb_xtqz->item(i)->checkState() == Qt::Checked) rows.push_back(i);
+void Tf_xtqz::start(const value_pick_request& request) {
+    model_.start(request);
+    const QSignalBlocker block(cb_xtqz);
+    cb_xtqz->clear();
+    for (const std::string& v : model_.values()) {
+        auto* item = new QListWidgetItem(QString::fromStdString(v), cb_xtqz);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
     }
-    return rows;
+    e_zbmm->setText(QString::fromStdString(model_.name()));
+    cb_xtqz_rc->setChecked(false);
 }
 
-void Tf_xtqz::set_all(bool ticked) {
-    for (int i = 0; i < cb_xtqz->count(); ++i) cb_xtqz->item(i)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+void Tf_xtqz::showEvent(QShowEvent* event) {
+    b_glzs->setEnabled(value_picker_model::filter_assistant_available());
+    shared_dialog::showEvent(event);
 }
 
-void Tf_xtqz::reverse() {
-    for (int i = 0; i < cb_xtqz->count(); ++i) {
-        QListWidgetItem* item = cb_xtqz->item(i);
-        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-    }
+void Tf_xtqz::show_ticks() {
+    const QSignalBlocker block(cb_xtqz);
+    for (int i = 0; i < cb_xtqz->count(); ++i)
+        cb_xtqz->item(i)->setCheckState(model_.ticked(static_cast<std::size_t>(i)) ? Qt::Checked : Qt::Unchecked);
+}
+
+void Tf_xtqz::item_changed(QListWidgetItem* item) {
+    model_.tick(static_cast<std::size_t>(cb_xtqz->row(item)), item->checkState() == Qt::Checked);
 }
 
 void Tf_xtqz::b_glzsClick() {
     try {
-        const auto view = prepare_filter_assistant(value_formula.toStdString());
-        if (!view) return;  // its callers pass the formula of an existing indicator
-        if (show_filter_assistant)
-            show_filter_assistant(QString::fromStdString(view->caption), view->range.low, view->range.high);
+        model_.filter_assistant();
     } catch (const orvanta_error& e) {
         show_message(e.what());
     }
-}
-
-void Tf_xtqz::showEvent(QShowEvent* event) {
-    set_all(false);
-    cb_xtqz_rc->setChecked(false);
-    shared_dialog::showEvent(event);
 }
 
 Tf_xtqz* f_xtqz() { return shared_instance<Tf_xtqz>(); }

@@ -1,16 +1,17 @@
 #pragma once
-// The indicator-value picker "取值": the caller lists the values, names the indicator and its
-// formula, and reads back the ticked values and the tolerance box on OK.
-#include <QString>
-#include <cstdint>
-#include <functional>
-#include <vector>
+// The indicator-value picker "取值": one tick box per value in three columns, the name, the
+// tolerance box "容错" and the filter assistant "过滤助手".
+//   const auto picked = Tf_xtqz::run({.values = {"0", "1", "2"}, .formula = "z_jsgs", .name = "奇数个数"});
+//   if (picked) add_condition(picked->ticked, picked->name, picked->tolerance);
+#include <optional>
 
 #include "shell/ui/shared_dialog.h"
+#include "shell/value_picker.h"
 
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 class Tf_xtqz final : public shared_dialog {
@@ -18,10 +19,19 @@ class Tf_xtqz final : public shared_dialog {
 public:
     explicit Tf_xtqz(QWidget* owner = nullptr);
 
-    // The filter assistant "过滤助手" puts the formula's value of every draw into field 10 of the
-    // working set, then this shows the analysis window modally with the caption and the value range
-    // (its value_min and value_max). Connected by the analysis window once it exists.
-    static std::function<void(const QString& caption, int32_t value_min, int32_t value_max)> show_filter_assistant;
+    // Modal; the ticked items, the name and the tolerance box on OK, nothing on "返回".
+    static std::optional<value_pick_result> run(const value_pick_request& request);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    friend struct modal_call;
+    void start(const value_pick_request& request);
+    value_pick_result read() const { return model_.result(); }
+    void show_ticks();
+    void item_changed(QListWidgetItem* item);
+    void b_glzsClick();
 
     QListWidget* cb_xtqz;
     QLineEdit* e_zbmm;
@@ -32,17 +42,8 @@ public:
     QPushButton* b_allnot;
     QPushButton* b_reverse;
     QPushButton* b_glzs;
-    QString value_formula;
-
-    // Adds one value with its tick box (the caller clears the list first).
-    void add_value(const QString& text);
-    std::vector<int> ticked_rows() const;
-    void set_all(bool ticked);
-    void reverse();
-    void b_glzsClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    value_picker_model model_;
 };
 
+// The one picker; its widgets are private (tests find them by object name).
 Tf_xtqz* f_xtqz();

@@ -7,24 +7,14 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "platform/messages.h"
-
 namespace {
-program_indicator_sets fallback_sets;
-const indicator_set_source* current_source = &fallback_sets;
-constexpr int code_role = Qt::UserRole;
-constexpr int is_pair_role = Qt::UserRole + 1;
+constexpr int set_role = Qt::UserRole;
+constexpr int pair_role = Qt::UserRole + 1;  // absent on a set's own node
 }  // namespace
-
-std::function<std::optional<QString>()> Tf_zbchoose::formula_input;
-
-void Tf_zbchoose::set_indicator_source(const indicator_set_source* source) {
-    current_source = source ? source : &fallback_sets;
-}
 
 Tf_zbchoose::Tf_zbchoose(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_zbchoose");
-    setWindowTitle("指标选择");
+    setWindowTitle(indicator_picker_caption);
     e_zbcode = new QLineEdit(this);
     e_zbcode->setObjectName("e_zbcode");
     e_zbname = new QLineEdit(this);
@@ -55,52 +45,71 @@ Tf_zbchoose::Tf_zbchoose(QWidget* owner) : shared_dialog(owner) {
 
     connect(tv_zbzs, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { node_selected(item); });
     connect(tv_zbzs, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { node_selected(item); });
+    connect(e_zbcode, &QLineEdit::textChanged, this, [this](const QString& t) { model_.set_code(t.toStdString()); });
+    connect(e_zbname, &QLineEdit::textChanged, this, [this](const QString& t) { model_.set_name(t.toStdString()); });
     connect(b_fzsr, &QPushButton::clicked, this, &Tf_zbchoose::b_fzsrClick);
     connect(b_ok, &QPushButton::clicked, this, &Tf_zbchoose::b_okClick);
     connect(b_cancel, &QPushButton::clicked, this, [this] { done(modal_result_cancel); });
 }
 
-void Tf_zbchoose::rebuild_tree() {
-    const QSignalBlocker block(tv_zbzs);
-    tv_zbzs->clear();
-    for (const auto& set : picker_sets(*current_source, choose_mode)) {
-        auto* root = new QTreeWidgetItem(tv_zbzs, {QString::fromStdString(set.name)});
-        for (const auto& pair : set.pairs) {
-            auto* child = new QTreeWidgetItem(root, {QString::fromStdString(pair.caption)});
-            child->setData(0, code_role, QString::fromStdString(pair.code));
-            child->setData(0, is_pair_role, true);
-        }
-    }
+std::optional<indicator_pick_result> Tf_zbchoose::run(const indicator_pick_request& request) {
+    return modal_call::run<Tf_zbchoose>(request);
+}
+
+indicator_pick_result Tf_zbchoose::read() const {
+    // "确定" closes only with an accepted result; anything else ending the window with 1 gets the fields.
+    return result_.value_or(indicator_pick_result{model_.code(), model_.name()});
+}
+
+void Tf_zbchoose::start(const indicator_pick_request& request) {
+    result_.reset();
+    setWindowTitle(QString::fromStdString(request.caption));
+    model_.start(request);
+    show_fields();
 }
 
 void Tf_zbchoose::showEvent(QShowEvent* event) {
     rebuild_tree();
+    b_fzsr->setEnabled(indicator_picker_model::formula_input_available());
     shared_dialog::showEvent(event);
 }
 
+void Tf_zbchoose::rebuild_tree() {
+    const QSignalBlocker block(tv_zbzs);
+    tv_zbzs->clear();
+    const auto& sets = model_.tree();
+    for (std::size_t s = 0; s < sets.size(); ++s) {
+        auto* root = new QTreeWidgetItem(tv_zbzs, {QString::fromStdString(sets[s].name)});
+        root->setData(0, set_role, static_cast<qulonglong>(s));
+        for (std::size_t p = 0; p < sets[s].pairs.size(); ++p) {
+            auto* child = new QTreeWidgetItem(root, {QString::fromStdString(sets[s].pairs[p].caption)});
+            child->setData(0, set_role, static_cast<qulonglong>(s));
+            child->setData(0, pair_role, static_cast<qulonglong>(p));
+        }
+    }
+}
+
+void Tf_zbchoose::show_fields() {
+    e_zbcode->setText(QString::fromStdString(model_.code()));
+    e_zbname->setText(QString::fromStdString(model_.name()));
+}
+
 void Tf_zbchoose::node_selected(QTreeWidgetItem* item) {
-    if (!item || !item->data(0, is_pair_role).toBool()) return;  // a set's root changes nothing
-    e_zbcode->setText(item->data(0, code_role).toString());
-    e_zbname->setText(item->text(0));
+    if (!item) return;
+    const QVariant pair = item->data(0, pair_role);
+    model_.select(item->data(0, set_role).toULongLong(),
+                  pair.isValid() ? std::optional<std::size_t>(pair.toULongLong()) : std::nullopt);
+    show_fields();
 }
 
 void Tf_zbchoose::b_fzsrClick() {
-    if (!formula_input) return;
-    if (const auto formula = formula_input()) {
-        e_zbcode->setText(*formula);
-        e_zbname->setText(*formula);
-    }
+    if (model_.formula_input()) show_fields();
 }
 
 void Tf_zbchoose::b_okClick() {
-    const std::string code = normalize_indicator_code(e_zbcode->text().toStdString());
-    e_zbcode->setText(QString::fromStdString(code));
-    if (code.empty()) {
-        show_message("你尚未选择指标!");
-        return;
-    }
-    e_zbname->setText(QString::fromStdString(remove_blanks(e_zbname->text().toStdString())));
-    ok();
+    result_ = model_.accept();
+    show_fields();
+    if (result_) ok();
 }
 
 Tf_zbchoose* f_zbchoose() { return shared_instance<Tf_zbchoose>(); }

@@ -1,12 +1,10 @@
 #pragma once
-// The indicator picker "指标选择": a tree of indicator sets; the caller clears the two fields, sets
-// choose_mode and reads the code and name back on OK.
-#include <QString>
-#include <cstdint>
-#include <functional>
+// The indicator picker "指标选择": a tree of indicator sets and the code and name fields.
+//   const auto picked = Tf_zbchoose::run({.choose_mode = 1});
+//   if (picked) use(picked->code, picked->name);
 #include <optional>
 
-#include "shell/picker_logic.h"
+#include "shell/indicator_picker.h"
 #include "shell/ui/shared_dialog.h"
 
 class QLineEdit;
@@ -19,10 +17,21 @@ class Tf_zbchoose final : public shared_dialog {
 public:
     explicit Tf_zbchoose(QWidget* owner = nullptr);
 
-    // Where the tree comes from; nullptr: the program's indicator sets. Not owned.
-    static void set_indicator_source(const indicator_set_source* source);
-    // The formula input dialog behind "辅助输入": the formula on OK, nothing on cancel.
-    static std::function<std::optional<QString>()> formula_input;
+    // Modal; the code and name on OK, nothing on cancel.
+    static std::optional<indicator_pick_result> run(const indicator_pick_request& request);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    friend struct modal_call;
+    void start(const indicator_pick_request& request);
+    indicator_pick_result read() const;
+    void rebuild_tree();
+    void show_fields();
+    void node_selected(QTreeWidgetItem* item);
+    void b_fzsrClick();
+    void b_okClick();
 
     QLineEdit* e_zbcode;
     QLineEdit* e_zbname;
@@ -30,17 +39,9 @@ public:
     QPushButton* b_fzsr;
     QPushButton* b_ok;
     QPushButton* b_cancel;
-    uint8_t choose_mode = 0;  // 0 all, 1 main-zone indicators, 2 extra-number indicators
-
-    void rebuild_tree();
-    void b_okClick();
-    void b_fzsrClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void node_selected(QTreeWidgetItem* item);
+    indicator_picker_model model_;
+    std::optional<indicator_pick_result> result_;
 };
 
+// The one picker; its widgets are private (tests find them by object name).
 Tf_zbchoose* f_zbchoose();

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
@@ -31,6 +32,7 @@
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
 #include "support/store/scoped_registration.h"
+#include "support/ui/find_child.h"
 
 namespace {
 
@@ -197,7 +199,7 @@ TEST_F(main_menus_test, the_draw_maintenance_entry_shows_its_window_modally) {
     bool was_modal = false;
     QTimer::singleShot(0, [&] {
         was_modal = f_gxsjq()->isVisible() && f_gxsjq()->isModal();
-        f_gxsjq()->b_returnClick();
+        child<QPushButton>(f_gxsjq(), "b_return")->click();
     });
     const std::size_t heard = stand_in("f_zh")->received().size();
     action("n_gxsjq")->trigger();

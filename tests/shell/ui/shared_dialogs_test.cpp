@@ -1,15 +1,16 @@
-// The wait box, the splash window and the shared dialogs: one instance each, their captions, and
-// what they hand back to their callers.
-#include <QComboBox>
+// The wait box, the splash window and the shared dialogs through their typed calls: one instance
+// each, their captions, what a user does in them and what they hand back.
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
-#include <QApplication>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@
 #include "core/store/draw_tables.h"
 #include "core/store/lottery_types.h"
 #include "formula/operator_priorities.h"
+#include "platform/errors.h"
+#include "shell/ui/install.h"
 #include "shell/ui/tf_coldhotset.h"
 #include "shell/ui/tf_formwait.h"
 #include "shell/ui/tf_hint.h"
@@ -27,6 +30,10 @@
 #include "shell/ui/tf_zbchoose.h"
 #include "shell/wait_box.h"
 #include "support/platform/recording_messages.h"
+#include "support/shell/provided_slot.h"
+#include "support/store/work_set_fixture.h"
+#include "support/ui/find_child.h"
+#include "support/ui/when_open.h"
 
 namespace {
 
@@ -44,6 +51,8 @@ std::vector<QString> roots(QTreeWidget* tree) {
     return out;
 }
 
+void click(QWidget* window, const char* button) { child<QPushButton>(window, button)->click(); }
+
 TEST(shared_dialogs, are_created_once_with_their_captions) {
     EXPECT_EQ(f_zbchoose(), f_zbchoose());
     EXPECT_EQ(f_qh(), f_qh());
@@ -51,195 +60,297 @@ TEST(shared_dialogs, are_created_once_with_their_captions) {
         {f_zbchoose(), "指标选择"}, {f_qh(), "选择期号"}, {f_hint(), "提示"},
         {f_coldhotset(), "冷热号设置"}, {f_xtqz(), "取值"}, {f_memo(), "编辑"}};
     for (const auto& [w, caption] : windows) EXPECT_EQ(w->windowTitle(), QString::fromUtf8(caption)) << caption;
-    EXPECT_EQ(f_xtqz()->b_cancel->text(), "返回");
-    EXPECT_EQ(f_coldhotset()->e_qsfield->text(), "10");
-    EXPECT_EQ(f_coldhotset()->e_cold->text(), "0");
-    EXPECT_EQ(f_coldhotset()->e_hot->text(), "3");
+    EXPECT_EQ(child<QPushButton>(f_xtqz(), "b_cancel")->text(), "返回");
 }
 
 class indicator_picker : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Tf_zbchoose::set_indicator_source(&sets);
-        d = f_zbchoose();
-        d->e_zbcode->clear();
-        d->e_zbname->clear();
-        d->setResult(0);
-    }
-    void TearDown() override {
-        d->hide();
-        Tf_zbchoose::set_indicator_source(nullptr);
-        Tf_zbchoose::formula_input = nullptr;
-    }
     two_sets sets;
-    Tf_zbchoose* d = nullptr;
     recording_messages rec;
+    Tf_zbchoose* d = f_zbchoose();
+    QTreeWidget* tree() const { return child<QTreeWidget>(d, "tv_zbzs"); }
+    QLineEdit* code() const { return child<QLineEdit>(d, "e_zbcode"); }
+    QLineEdit* name() const { return child<QLineEdit>(d, "e_zbname"); }
 };
 
 TEST_F(indicator_picker, the_tree_follows_the_choose_mode_on_every_show) {
-    d->choose_mode = 2;
-    d->show();
-    EXPECT_EQ(roots(d->tv_zbzs), (std::vector<QString>{"副区", "我的"}));
-    d->hide();
-    d->choose_mode = 1;
-    d->show();
-    EXPECT_EQ(roots(d->tv_zbzs), (std::vector<QString>{"主区", "第二", "我的"}));
-    EXPECT_EQ(d->tv_zbzs->topLevelItem(2)->childCount(), 0);
+    std::vector<QString> shown;
+    when_open(d, [&] {
+        shown = roots(tree());
+        EXPECT_EQ(tree()->topLevelItem(2)->childCount(), 0);
+        click(d, "b_cancel");
+    });
+    EXPECT_FALSE(Tf_zbchoose::run({.choose_mode = 1, .sets = &sets}));
+    EXPECT_EQ(shown, (std::vector<QString>{"主区", "第二", "我的"}));
+    when_open(d, [&] {
+        shown = roots(tree());
+        click(d, "b_cancel");
+    });
+    Tf_zbchoose::run({.caption = "指标选择(请选择只与蓝号相关的指标)", .choose_mode = 2, .sets = &sets});
+    EXPECT_EQ(shown, (std::vector<QString>{"副区", "我的"}));
 }
 
 TEST_F(indicator_picker, choosing_an_indicator_and_ok_returns_its_code_and_name) {
-    d->choose_mode = 0;
-    d->show();
-    d->tv_zbzs->setCurrentItem(d->tv_zbzs->topLevelItem(0));  // a set: nothing changes
-    EXPECT_EQ(d->e_zbcode->text(), "");
-    d->tv_zbzs->setCurrentItem(d->tv_zbzs->topLevelItem(1)->child(0));
-    EXPECT_EQ(d->e_zbcode->text(), "z_ac");
-    EXPECT_EQ(d->e_zbname->text(), "主区AC值");
-    d->b_ok->click();
-    EXPECT_EQ(d->result(), modal_result_ok);
+    QString caption;
+    when_open(d, [&] {
+        caption = d->windowTitle();
+        tree()->setCurrentItem(tree()->topLevelItem(0));  // a set: nothing changes
+        EXPECT_EQ(code()->text(), "");
+        tree()->setCurrentItem(tree()->topLevelItem(1)->child(0));
+        EXPECT_EQ(code()->text(), "z_ac");
+        EXPECT_EQ(name()->text(), "主区AC值");
+        click(d, "b_ok");
+    });
+    const auto picked = Tf_zbchoose::run({.caption = "选一个", .choose_mode = 0, .sets = &sets});
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->code, "z_ac");
+    EXPECT_EQ(picked->name, "主区AC值");
+    EXPECT_EQ(caption, "选一个");
     EXPECT_FALSE(d->isVisible());
 }
 
 TEST_F(indicator_picker, a_typed_code_is_lower_cased_and_loses_its_blanks) {
-    d->show();
-    d->e_zbcode->setText("  Z_HZ ");
-    d->e_zbname->setText(" 主区 和值 ");
-    d->b_ok->click();
-    EXPECT_EQ(d->result(), modal_result_ok);
-    EXPECT_EQ(d->e_zbcode->text(), "z_hz");
-    EXPECT_EQ(d->e_zbname->text(), "主区和值");
+    when_open(d, [&] {
+        code()->setText("  Z_HZ ");
+        name()->setText(" 主区 和值 ");
+        click(d, "b_ok");
+    });
+    const auto picked = Tf_zbchoose::run({.sets = &sets});
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->code, "z_hz");
+    EXPECT_EQ(picked->name, "主区和值");
 }
 
 TEST_F(indicator_picker, an_empty_code_is_refused_and_the_window_stays_open) {
-    d->show();
-    d->e_zbcode->setText("   ");
-    d->b_ok->click();
+    bool stayed = false;
+    when_open(d, [&] {
+        code()->setText("   ");
+        click(d, "b_ok");
+        stayed = d->isVisible();
+        click(d, "b_cancel");
+    });
+    EXPECT_FALSE(Tf_zbchoose::run({.code = "old", .sets = &sets}));  // the request's code is replaced by the typed one
+    EXPECT_TRUE(stayed);
     EXPECT_EQ(rec.texts(), (std::vector<std::string>{"你尚未选择指标!"}));
-    EXPECT_TRUE(d->isVisible());
-    d->b_cancel->click();
-    EXPECT_EQ(d->result(), modal_result_cancel);
 }
 
-TEST_F(indicator_picker, the_formula_input_fills_code_and_name) {
-    Tf_zbchoose::formula_input = [] { return std::optional<QString>("z_hz+f_hz"); };
-    d->show();
-    d->b_fzsr->click();
-    EXPECT_EQ(d->e_zbcode->text(), "z_hz+f_hz");
-    EXPECT_EQ(d->e_zbname->text(), "z_hz+f_hz");
-}
-
-TEST(issue_chooser, offers_the_working_set_and_preselects_the_newest) {
-    work_set.reset();
-    for (int32_t issue : {2024001, 2024002, 2024003}) {
-        work_set.append();
-        work_set.set_field(0, issue);
+TEST_F(indicator_picker, the_formula_input_fills_code_and_name_and_is_off_without_its_dialog) {
+    bool enabled = true;
+    when_open(d, [&] {
+        enabled = child<QPushButton>(d, "b_fzsr")->isEnabled();
+        click(d, "b_cancel");
+    });
+    {
+        provided_slot none(formula_input_dialog(), nullptr);
+        Tf_zbchoose::run({.sets = &sets});
     }
+    EXPECT_FALSE(enabled);
+
+    provided_slot input(formula_input_dialog(), [](const formula_input_request&) {
+        return std::optional<formula_input_result>(formula_input_result{"z_hz+f_hz"});
+    });
+    when_open(d, [&] {
+        click(d, "b_fzsr");
+        EXPECT_EQ(code()->text(), "z_hz+f_hz");
+        EXPECT_EQ(name()->text(), "z_hz+f_hz");
+        click(d, "b_ok");
+    });
+    const auto picked = Tf_zbchoose::run({.sets = &sets});
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->code, "z_hz+f_hz");
+}
+
+class issue_chooser : public work_set_fixture {};
+
+TEST_F(issue_chooser, offers_the_working_set_and_preselects_the_newest) {
+    use_draws(6, 1, {{1, 2, 3, 4, 5, 6, 7}, {2, 3, 4, 5, 6, 7, 8}, {3, 4, 5, 6, 7, 8, 9}});
     work_set.set_rec_no(2);
     Tf_qh* d = f_qh();
-    d->show();
-    ASSERT_EQ(d->cb_qh->count(), 3);
-    EXPECT_EQ(d->cb_qh->itemText(0), "2024001");
-    EXPECT_EQ(d->cb_qh->currentText(), "2024003");
+    auto* combo = child<QComboBox>(d, "cb_qh");
+    when_open(d, [&] {
+        ASSERT_EQ(combo->count(), 3);
+        EXPECT_EQ(combo->itemText(0), "1");
+        EXPECT_EQ(combo->currentText(), "3");
+        click(d, "b_ok");
+    });
+    const auto chosen = Tf_qh::run({});
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->issue(), 3);
     EXPECT_EQ(work_set.rec_no(), 2);
-    d->b_ok->click();
-    EXPECT_EQ(d->result(), modal_result_ok);
-    work_set.reset();
+
+    when_open(d, [&] {
+        combo->setCurrentIndex(0);
+        click(d, "b_ok");
+    });
+    EXPECT_EQ(Tf_qh::run({})->issue(), 1);
+    when_open(d, [&] { d->reject(); });  // the window closed: nothing chosen
+    EXPECT_FALSE(Tf_qh::run({}));
 }
 
 TEST(value_picker, starts_unticked_and_the_buttons_tick_untick_and_invert) {
     Tf_xtqz* d = f_xtqz();
-    d->cb_xtqz->clear();
-    for (const char* v : {"0", "1", "2", "3"}) d->add_value(v);
-    d->cb_xtqz->item(1)->setCheckState(Qt::Checked);
-    d->cb_xtqz_rc->setChecked(true);
-    d->show();
-    EXPECT_TRUE(d->ticked_rows().empty());
-    EXPECT_FALSE(d->cb_xtqz_rc->isChecked());
-    d->b_all->click();
-    EXPECT_EQ(d->ticked_rows().size(), 4u);
-    d->b_allnot->click();
-    EXPECT_TRUE(d->ticked_rows().empty());
-    d->cb_xtqz->item(2)->setCheckState(Qt::Checked);
-    d->b_reverse->click();
-    EXPECT_EQ(d->ticked_rows(), (std::vector<int>{0, 1, 3}));
-    d->b_cancel->click();
-    EXPECT_EQ(d->result(), modal_result_cancel);
-}
-
-TEST(value_picker, the_filter_assistant_shows_the_series_of_the_formula) {
-    fill_operator_priorities();
-    const t_s_dm saved = work_set;
-    const int saved_main = work_main_count;
-    work_set.reset();
-    for (int32_t issue : {2024001, 2024002, 2024003}) {
-        work_set.append();
-        work_set.set_field(0, issue);
-    }
-    work_set.post();
-    work_main_count = 6;
-    QString caption;
-    int32_t low = 0, high = 0;
-    Tf_xtqz::show_filter_assistant = [&](const QString& c, int32_t l, int32_t h) {
-        caption = c;
-        low = l;
-        high = h;
+    auto* list = child<QListWidget>(d, "cb_xtqz");
+    const auto ticked = [list] {
+        std::vector<int> rows;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->checkState() == Qt::Checked) rows.push_back(i);
+        return rows;
     };
-    f_xtqz()->value_formula = "5";
-    f_xtqz()->b_glzs->click();
-    Tf_xtqz::show_filter_assistant = nullptr;
-    EXPECT_EQ(work_set.row(2).fields[10], 5);
-    work_set = saved;
-    work_main_count = saved_main;
-    EXPECT_EQ(caption, QString::fromUtf8("5（过滤助手）"));
-    EXPECT_EQ(low, 5);
-    EXPECT_EQ(high, 10);
+    when_open(d, [&] {
+        list->item(1)->setCheckState(Qt::Checked);
+        child<QCheckBox>(d, "cb_xtqz_rc")->setChecked(true);
+        click(d, "b_cancel");
+    });
+    EXPECT_FALSE(Tf_xtqz::run({.values = {"0", "1", "2", "3"}, .formula = "z_jsgs", .name = "奇数个数"}));
+
+    when_open(d, [&] {
+        EXPECT_TRUE(ticked().empty());  // every show starts unticked
+        EXPECT_FALSE(child<QCheckBox>(d, "cb_xtqz_rc")->isChecked());
+        EXPECT_EQ(child<QLineEdit>(d, "e_zbmm")->text(), "奇数个数");
+        click(d, "b_all");
+        EXPECT_EQ(ticked().size(), 4u);
+        click(d, "b_allnot");
+        EXPECT_TRUE(ticked().empty());
+        list->item(2)->setCheckState(Qt::Checked);
+        click(d, "b_reverse");
+        EXPECT_EQ(ticked(), (std::vector<int>{0, 1, 3}));
+        child<QCheckBox>(d, "cb_xtqz_rc")->setChecked(true);
+        child<QLineEdit>(d, "e_zbmm")->setText("奇数");
+        click(d, "b_ok");
+    });
+    const auto picked = Tf_xtqz::run({.values = {"0", "1", "2", "3"}, .formula = "z_jsgs", .name = "奇数个数"});
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->ticked, (std::vector<int>{0, 1, 3}));
+    EXPECT_EQ(picked->name, "奇数");
+    EXPECT_TRUE(picked->tolerance);
 }
 
-TEST(list_editor_and_cold_hot, ok_gives_one_closing_gives_two) {
+class value_picker_assistant : public work_set_fixture {};
+
+TEST_F(value_picker_assistant, the_filter_assistant_shows_the_series_of_the_formula) {
+    fill_operator_priorities();
+    use_draws(6, 1, {{1, 2, 3, 4, 5, 6, 7}, {2, 3, 4, 5, 6, 7, 8}, {3, 4, 5, 6, 7, 8, 9}});
+    std::vector<series_analysis_request> shown;
+    provided_slot window(series_analysis_window(), [&](const series_analysis_request& r) { shown.push_back(r); });
+    Tf_xtqz* d = f_xtqz();
+    when_open(d, [&] {
+        EXPECT_TRUE(child<QPushButton>(d, "b_glzs")->isEnabled());
+        click(d, "b_glzs");
+        click(d, "b_cancel");
+    });
+    Tf_xtqz::run({.values = {"5"}, .formula = "5", .name = "常数"});
+    EXPECT_EQ(at(2, 10), 5);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, "5（过滤助手）");
+    EXPECT_EQ(shown[0].value_min, 5);
+    EXPECT_EQ(shown[0].value_max, 10);
+}
+
+TEST(value_picker, the_filter_assistant_is_off_without_the_analysis_window) {
+    provided_slot none(series_analysis_window(), nullptr);
+    Tf_xtqz* d = f_xtqz();
+    bool enabled = true;
+    when_open(d, [&] {
+        enabled = child<QPushButton>(d, "b_glzs")->isEnabled();
+        click(d, "b_cancel");
+    });
+    Tf_xtqz::run({.values = {"1"}, .formula = "z_hz", .name = "和值"});
+    EXPECT_FALSE(enabled);
+}
+
+TEST(list_editor, hands_back_the_edited_lines_on_ok_only) {
     Tf_memo* m = f_memo();
-    m->show();
-    m->b_ok->click();
-    EXPECT_EQ(m->result(), modal_result_ok);
-    m->show();
-    m->reject();  // window closed or Esc
-    EXPECT_EQ(m->result(), modal_result_cancel);
-    Tf_coldhotset* c = f_coldhotset();
-    c->show();
-    c->b_cancel->click();
-    EXPECT_EQ(c->result(), modal_result_cancel);
+    when_open(m, [&] {
+        EXPECT_EQ(child<QPlainTextEdit>(m, "m_content")->toPlainText(), "甲\n乙");
+        EXPECT_TRUE(child<QLabel>(m, "l_hint")->isVisibleTo(m));
+        child<QPlainTextEdit>(m, "m_content")->setPlainText("甲\n丙\n\n丁\n");
+        click(m, "b_ok");
+    });
+    const auto edited = Tf_memo::run({.lines = {"甲", "乙"}});
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(edited->lines, (std::vector<std::string>{"甲", "丙", "", "丁"}));
+
+    QString caption;
+    when_open(m, [&] {
+        caption = m->windowTitle();
+        EXPECT_FALSE(child<QLabel>(m, "l_hint")->isVisibleTo(m));
+        m->reject();  // window closed or Esc
+    });
+    EXPECT_FALSE(Tf_memo::run({.caption = "统计结果", .lines = {"统计结果："}, .show_hint = false}));
+    EXPECT_EQ(caption, "统计结果");
 }
 
-TEST(hint_window, shows_its_text_from_the_start_with_nothing_selected) {
+TEST(cold_hot_dialog, shows_the_rule_and_hands_back_the_numbers) {
+    Tf_coldhotset* c = f_coldhotset();
+    when_open(c, [&] {
+        EXPECT_EQ(c->windowTitle(), "红号冷温热设置");
+        EXPECT_EQ(child<QLineEdit>(c, "e_qsfield")->text(), "30");
+        EXPECT_EQ(child<QLineEdit>(c, "e_cold")->text(), "2");
+        EXPECT_EQ(child<QLineEdit>(c, "e_hot")->text(), "8");
+        child<QLineEdit>(c, "e_hot")->setText(" 9 ");
+        click(c, "b_ok");
+    });
+    const auto rule = Tf_coldhotset::run({.caption = "红号冷温热设置", .rule = {30, 2, 8}});
+    ASSERT_TRUE(rule);
+    EXPECT_EQ(rule->window, 30);
+    EXPECT_EQ(rule->hot_limit, 9);
+
+    when_open(c, [&] {
+        EXPECT_EQ(child<QLineEdit>(c, "e_qsfield")->text(), "10");  // the design values by default
+        EXPECT_EQ(child<QLineEdit>(c, "e_cold")->text(), "0");
+        EXPECT_EQ(child<QLineEdit>(c, "e_hot")->text(), "3");
+        click(c, "b_cancel");
+    });
+    EXPECT_FALSE(Tf_coldhotset::run({}));
+
+    when_open(c, [&] {
+        child<QLineEdit>(c, "e_cold")->setText("x");
+        click(c, "b_ok");
+    });
+    EXPECT_THROW(Tf_coldhotset::run({}), conversion_error);
+}
+
+TEST(hint_window, shows_its_lines_from_the_start_with_nothing_selected) {
     Tf_hint* h = f_hint();
-    h->m_hint->clear();
-    h->m_hint->appendPlainText("第一行");
-    h->m_hint->appendPlainText("第二行");
-    h->show();
-    EXPECT_EQ(h->m_hint->textCursor().position(), 0);
-    EXPECT_FALSE(h->m_hint->textCursor().hasSelection());
-    EXPECT_TRUE(h->m_hint->isReadOnly());
+    auto* memo = child<QPlainTextEdit>(h, "m_hint");
+    Tf_hint::show_hint({.caption = "滤除组号输入提示", .lines = {"第一行", "第二行"}});
+    EXPECT_TRUE(h->isVisible());
+    EXPECT_EQ(h->windowTitle(), "滤除组号输入提示");
+    EXPECT_EQ(memo->toPlainText(), "第一行\n第二行");
+    EXPECT_EQ(memo->textCursor().position(), 0);
+    EXPECT_FALSE(memo->textCursor().hasSelection());
+    EXPECT_TRUE(memo->isReadOnly());
     h->hide();
+
+    QString caption;
+    when_open(h, [&] {
+        caption = h->windowTitle();
+        h->reject();
+    });
+    Tf_hint::run({.lines = {"一行"}});
+    EXPECT_EQ(caption, "提示");  // every call brings its caption; the default is the design one
 }
 
 TEST(wait_box, empty_text_first_leaves_it_hidden_and_texts_resize_it) {
-    install_qt_wait_box(nullptr);
+    install_shell();
     show_wait("");
     Tf_formwait* w = f_formwait();
+    auto* label = child<QLabel>(w, "Label1");
     EXPECT_FALSE(w->isVisible());
     show_wait("正在载入中，请稍候...");
     EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(w->Timer1->isActive());
-    EXPECT_TRUE(w->animation_running());
-    EXPECT_EQ(w->Label1->text(), "正在载入中，请稍候...");
+    EXPECT_TRUE(child<QTimer>(w, "Timer1")->isActive());
+    EXPECT_EQ(child<QProgressBar>(w, "Animate1")->maximum(), 0);  // busy
+    EXPECT_EQ(label->text(), "正在载入中，请稍候...");
     const int long_width = w->width();
     show_wait("请稍候");
     EXPECT_LT(w->width(), long_width);
-    EXPECT_EQ(w->width(), w->Label1->x() + w->Label1->width() + 10);
+    EXPECT_EQ(w->width(), label->x() + label->width() + 10);
+    EXPECT_EQ(label->width(), label->fontMetrics().horizontalAdvance("请稍候") + 30);
     show_wait("");
     EXPECT_FALSE(w->isVisible());
-    EXPECT_FALSE(w->Timer1->isActive());
-    EXPECT_FALSE(w->animation_running());
-    set_wait_handler(nullptr);
+    EXPECT_FALSE(child<QTimer>(w, "Timer1")->isActive());
+    EXPECT_NE(child<QProgressBar>(w, "Animate1")->maximum(), 0);
 }
 
 TEST(splash_window, is_the_start_picture_and_a_click_closes_it) {

@@ -1,14 +1,11 @@
-// The pickers' decisions: indicator sets by choose mode, the returned code, offered issues, and the
-// filter assistant's value range.
-#include <algorithm>
-
+// The indicator picker without a display: the sets by choose mode, the fields, "辅助输入" through
+// its slot, and what OK accepts.
 #include <gtest/gtest.h>
 
 #include "core/store/indicator_sets.h"
-#include "core/store/t_s_dm.h"
-#include "formula/operator_priorities.h"
-#include "shell/picker_logic.h"
-#include "support/store/work_set_fixture.h"
+#include "shell/indicator_picker.h"
+#include "support/platform/recording_messages.h"
+#include "support/shell/provided_slot.h"
 
 namespace {
 
@@ -64,46 +61,7 @@ TEST(indicator_picker_code, loses_blanks_and_is_lower_cased) {
         {"  Z_HZ  ", "z_hz"}, {"Z_ HZ", "z_hz"}, {"c_FQ_0_3_1", "c_fq_0_3_1"}, {"   ", ""}, {"和值 Z", "和值z"},
     };
     for (const auto& c : cases) EXPECT_EQ(normalize_indicator_code(c.typed), c.returned) << c.typed;
-    EXPECT_EQ(remove_blanks(" 主区 和值 "), "主区和值");
 }
-
-t_s_dm table_of(std::initializer_list<int32_t> issues) {
-    t_s_dm t;
-    for (int32_t issue : issues) {
-        t.append();
-        t.set_field(0, issue);
-    }
-    t.post();
-    return t;
-}
-
-TEST(issue_chooser, offers_every_issue_oldest_first_without_moving_the_cursor) {
-    t_s_dm t = table_of({2024001, 2024002, 2024003});
-    t.set_rec_no(2);
-    EXPECT_EQ(table_issues(t), (std::vector<int32_t>{2024001, 2024002, 2024003}));
-    EXPECT_EQ(t.rec_no(), 2);
-    EXPECT_TRUE(table_issues(t_s_dm{}).empty());
-}
-
-TEST(filter_assistant, writes_each_value_into_field_ten_and_returns_the_range) {
-    t_s_dm t = table_of({1, 2, 3, 4});
-    const int32_t values[] = {7, -2, 15, 4};
-    const auto range = filter_assistant_range(t, [&] { return values[t.rec_no() - 1]; }, 6);
-    EXPECT_EQ(range.low, -2);
-    EXPECT_EQ(range.high, 15);
-    for (int r = 1; r <= 4; ++r) EXPECT_EQ(t.row(r).fields[10], values[r - 1]);
-}
-
-TEST(filter_assistant, a_constant_value_gets_a_range_of_the_main_count) {
-    t_s_dm t = table_of({1, 2, 3});
-    const auto range = filter_assistant_range(t, [] { return 5; }, 6);
-    EXPECT_EQ(range.low, 5);
-    EXPECT_EQ(range.high, 10);
-}
-
-}  // namespace
-
-namespace {
 
 TEST(program_indicator_sets_source, reads_the_loaded_sets_and_falls_back_only_when_there_are_none) {
     const tzbcollect saved = indicator_sets;
@@ -120,49 +78,68 @@ TEST(program_indicator_sets_source, reads_the_loaded_sets_and_falls_back_only_wh
     indicator_sets = saved;
 }
 
-}  // namespace
-
-namespace {
-
-class filter_assistant_on_work_set : public work_set_fixture {
+class indicator_picker_fields : public ::testing::Test {
 protected:
-    void SetUp() override {
-        work_set_fixture::SetUp();
-        fill_operator_priorities();
-    }
+    void SetUp() override { model.start({.choose_mode = 0, .sets = &sets}); }
+    three_system_sets sets;
+    indicator_picker_model model;
+    recording_messages rec;
 };
 
-TEST_F(filter_assistant_on_work_set, puts_the_sum_of_every_draw_into_field_ten_and_stands_36_back) {
-    use_history("ssq.txt", 6, 1, 1, 33);
-    const auto view = prepare_filter_assistant("z_hz");
-    ASSERT_TRUE(view.has_value());
-    EXPECT_EQ(view->caption, "z_hz（过滤助手）");
-    int32_t low = 9999999, high = -999;
-    for (int32_t r = 1; r <= work_set.record_count(); ++r) {
-        int32_t sum = 0;
-        for (int i = 1; i <= 6; ++i) sum += at(r, i);
-        ASSERT_EQ(at(r, 10), sum) << r;
-        low = std::min(low, sum);
-        high = std::max(high, sum);
+TEST_F(indicator_picker_fields, selecting_a_pair_fills_code_and_name_and_a_set_changes_nothing) {
+    model.select(0, std::nullopt);
+    EXPECT_EQ(model.code(), "");
+    model.select(3, 1);
+    EXPECT_EQ(model.code(), "f_num1");
+    EXPECT_EQ(model.name(), "蓝号");
+    model.select(1, std::nullopt);
+    EXPECT_EQ(model.code(), "f_num1");
+}
+
+TEST_F(indicator_picker_fields, ok_normalises_the_code_and_strips_the_name) {
+    model.set_code("  Z_HZ ");
+    model.set_name(" 主区 和值 ");
+    const auto picked = model.accept();
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->code, "z_hz");
+    EXPECT_EQ(picked->name, "主区和值");
+    EXPECT_EQ(model.code(), "z_hz");  // the field shows what was returned
+    EXPECT_TRUE(rec.log.empty());
+}
+
+TEST_F(indicator_picker_fields, an_empty_code_is_refused_with_its_message) {
+    model.set_code("   ");
+    model.set_name("名称");
+    EXPECT_FALSE(model.accept());
+    EXPECT_EQ(rec.texts(), std::vector<std::string>{"你尚未选择指标!"});
+    EXPECT_EQ(model.code(), "");
+}
+
+TEST_F(indicator_picker_fields, the_request_prefills_the_fields) {
+    model.start({.code = "z_ac", .name = "主区AC值", .sets = &sets});
+    EXPECT_EQ(model.code(), "z_ac");
+    EXPECT_EQ(model.name(), "主区AC值");
+}
+
+TEST_F(indicator_picker_fields, formula_input_fills_code_and_name_only_when_its_dialog_answers) {
+    {
+        provided_slot none(formula_input_dialog(), nullptr);
+        EXPECT_FALSE(indicator_picker_model::formula_input_available());
+        EXPECT_FALSE(model.formula_input());
+        EXPECT_EQ(model.code(), "");
     }
-    EXPECT_EQ(view->range.low, low);
-    EXPECT_EQ(view->range.high, high);
-    EXPECT_EQ(work_set.rec_no(), work_set.record_count() - 36);
-}
-
-TEST_F(filter_assistant_on_work_set, a_constant_formula_spans_the_working_main_count) {
-    use_draws(6, 1, {{1, 2, 3, 4, 5, 6, 7}, {2, 3, 4, 5, 6, 7, 8}});
-    const auto view = prepare_filter_assistant("5");
-    ASSERT_TRUE(view.has_value());
-    EXPECT_EQ(view->range.low, 5);
-    EXPECT_EQ(view->range.high, 10);
-    EXPECT_EQ(work_set.rec_no(), 1);  // fewer than 36 draws: the first one
-}
-
-TEST_F(filter_assistant_on_work_set, a_formula_that_does_not_compile_changes_nothing) {
-    use_draws(6, 1, {{1, 2, 3, 4, 5, 6, 7}});
-    EXPECT_FALSE(prepare_filter_assistant("no_such_code").has_value());
-    EXPECT_EQ(at(1, 10), 0);
+    bool cancel = true;
+    provided_slot dialog(formula_input_dialog(),
+                         [&](const formula_input_request&) -> std::optional<formula_input_result> {
+                             if (cancel) return std::nullopt;
+                             return formula_input_result{"z_hz+f_hz"};
+                         });
+    EXPECT_TRUE(indicator_picker_model::formula_input_available());
+    EXPECT_FALSE(model.formula_input());
+    cancel = false;
+    EXPECT_TRUE(model.formula_input());
+    EXPECT_EQ(model.code(), "z_hz+f_hz");
+    EXPECT_EQ(model.name(), "z_hz+f_hz");
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+#pragma once
+// Dialogs that a lower layer opens but a higher one provides. The request and result types live
+// here, below both; the subsystem that owns a dialog provides it from its install function. A slot
+// that nobody provided opens nothing and answers nothing (an empty result), and the test of
+// unprovided slots lists it, so a missing dialog is seen instead of a button that silently does
+// nothing.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class dialog_slot_base {
+public:
+    dialog_slot_base(const char* name, const char* owner) : name_(name), owner_(owner) {}
+    dialog_slot_base(const dialog_slot_base&) = delete;
+    dialog_slot_base& operator=(const dialog_slot_base&) = delete;
+    virtual ~dialog_slot_base() = default;
+
+    const char* name() const { return name_; }    // the dialog's window name, e.g. "f_fzsr"
+    const char* owner() const { return owner_; }  // the subsystem whose install function provides it
+    virtual bool available() const = 0;
+
+private:
+    const char* name_;
+    const char* owner_;
+};
+
+template <class Signature>
+class dialog_slot;
+
+template <class Result, class... Args>
+class dialog_slot<Result(Args...)> final : public dialog_slot_base {
+public:
+    using function = std::function<Result(Args...)>;
+    using dialog_slot_base::dialog_slot_base;
+
+    // Called by the owner's install function; an empty function takes the dialog away again.
+    // Returns what was provided before (tests put it back).
+    function provide(function f) { return std::exchange(f_, std::move(f)); }
+    bool available() const override { return static_cast<bool>(f_); }
+    // Opens the dialog. Unprovided: nothing happens and the result is empty.
+    Result run(Args... args) const {
+        if (!f_) return Result();
+        return f_(args...);
+    }
+
+private:
+    function f_;
+};
+
+// ---- The slots ----
+
+// The formula input dialog "辅助输入" (f_fzsr) of the indicator analysis subsystem: on OK the
+// formula the user built, without blanks and in lower case.
+struct formula_input_request {};
+struct formula_input_result {
+    std::string formula{};
+};
+using formula_input_slot = dialog_slot<std::optional<formula_input_result>(const formula_input_request&)>;
+formula_input_slot& formula_input_dialog();
+
+// The indicator analysis window (f_zbpxz), shown modally on a series the caller has written into
+// field 10 of every work_set row; nothing is read back.
+struct series_analysis_request {
+    std::string caption{};
+    int32_t value_min = 0;
+    int32_t value_max = 0;
+};
+using series_analysis_slot = dialog_slot<void(const series_analysis_request&)>;
+series_analysis_slot& series_analysis_window();
+
+// The wait box (f_formwait) behind show_wait: shows the text, or hides itself for an empty text.
+using wait_box_slot = dialog_slot<void(const std::string& text)>;
+wait_box_slot& wait_box_window();
+
+// Every slot, for the test of what is not provided yet.
+std::vector<const dialog_slot_base*> dialog_slots();

@@ -1,0 +1,10 @@
+#pragma once
+// Whole numbers typed into the shell's edits and dialogs.
+#include <cstdint>
+#include <string>
+
+// The text without leading and trailing blanks, tabs and line breaks.
+std::string trimmed(const std::string& text);
+// The text as a 32-bit integer (an optional "+" or "-" sign, then digits only); conversion_error
+// naming the text otherwise.
+int32_t text_to_int(const std::string& text);

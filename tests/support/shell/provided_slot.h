@@ -1,0 +1,18 @@
+#pragma once
+// Provides a dialog slot for one test and puts back what was there before.
+#include <utility>
+
+#include "shell/dialog_slots.h"
+
+template <class Slot>
+class provided_slot {
+public:
+    provided_slot(Slot& slot, typename Slot::function f) : slot_(slot), previous_(slot.provide(std::move(f))) {}
+    ~provided_slot() { slot_.provide(std::move(previous_)); }
+    provided_slot(const provided_slot&) = delete;
+    provided_slot& operator=(const provided_slot&) = delete;
+
+private:
+    Slot& slot_;
+    typename Slot::function previous_;
+};
