@@ -54,6 +54,12 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
              // The chart options onto the charts of the trend analysis and indicator analysis windows.
              "apply_chart_settings",
          }},
+        {"dialog",
+         {
+             // The indicator analysis subsystem's formula input dialog and its analysis window,
+             // opened from the shell's pickers ("辅助输入", "过滤助手").
+             "f_fzsr", "f_zbpxz",
+         }},
     };
     return pending;
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/store/store_registry.h"
+#include "shell/dialog_slots.h"
 #include "shell/menu_table.h"
 #include "shell/page_table.h"
 #include "shell/ui/main_window_registry.h"
@@ -21,7 +22,7 @@ struct named_item {
     bool registered;
 };
 
-// Every command of the three menus, page, store, start-up or close step and window slot.
+// Every command of the three menus, page, store, start-up or close step, window slot and dialog slot.
 std::vector<named_item> everything_named() {
     std::vector<named_item> items;
     for (std::string_view entry : command_entries())
@@ -36,6 +37,7 @@ std::vector<named_item> everything_named() {
         items.push_back({"step", name, registered_steps().has(name)});
     }
     for (const auto& [name, filled] : window_slots().filled()) items.push_back({"slot", name, filled});
+    for (const dialog_slot_base* slot : dialog_slots()) items.push_back({"dialog", slot->name(), slot->available()});
     return items;
 }
 
