@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "fetcher/feed_server.h"
+#include "support/platform/feed_server.h"
 #include "fetcher/nadrel_api.h"
 #include "platform/text_codec.h"
 

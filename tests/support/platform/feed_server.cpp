@@ -1,4 +1,4 @@
-#include "fetcher/feed_server.h"
+#include "support/platform/feed_server.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -70,6 +70,11 @@ void feed_server::set_reply(feed_reply reply) {
     reply_ = std::move(reply);
 }
 
+void feed_server::set_reply_for(const std::string& path, feed_reply reply) {
+    std::lock_guard lock(mutex_);
+    replies_by_path_[path] = std::move(reply);
+}
+
 std::string feed_server::base_address() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
 std::vector<std::string> feed_server::paths() const {
@@ -109,8 +114,12 @@ void feed_server::serve(int client) {
     feed_reply reply;
     {
         std::lock_guard lock(mutex_);
-        if (second != std::string::npos) paths_.push_back(request.substr(first + 1, second - first - 1));
         reply = reply_;
+        if (second != std::string::npos) {
+            paths_.push_back(request.substr(first + 1, second - first - 1));
+            const auto own = replies_by_path_.find(paths_.back());
+            if (own != replies_by_path_.end()) reply = own->second;
+        }
     }
     if (reply.hang) {
         const auto hang_end = clock_type::now() + longest_hang;

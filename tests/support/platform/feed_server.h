@@ -1,8 +1,10 @@
 #pragma once
-// A tiny HTTP server on 127.0.0.1 that plays the results feed for the fetcher tests. It answers
-// every request with the current canned reply, one connection at a time, and records the request
-// targets. It stops when destroyed, and by itself after a minute in any case.
+// A tiny HTTP server on 127.0.0.1 that plays a web server for the tests (the results feed, the
+// maker's server). It answers a request with the canned reply of its path, or the current default
+// reply, one connection at a time, and records the request targets. It stops when destroyed, and by
+// itself after a minute in any case.
 #include <atomic>
+#include <map>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -23,6 +25,8 @@ public:
     feed_server& operator=(const feed_server&) = delete;
 
     void set_reply(feed_reply reply);
+    // The reply for one request target (path and query) in place of the default reply.
+    void set_reply_for(const std::string& path, feed_reply reply);
     // "http://127.0.0.1:<port>"
     std::string base_address() const;
     // Request targets (paths) in the order they arrived.
@@ -38,6 +42,7 @@ private:
     std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
     feed_reply reply_;
+    std::map<std::string, feed_reply> replies_by_path_;
     std::vector<std::string> paths_;
     std::thread thread_;
 };
