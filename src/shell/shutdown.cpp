@@ -32,12 +32,7 @@ bool shutdown_sequence::save_all() {
         show_wait("");
         return true;
     }
-    failed_ = false;
-    const store_id order[] = {store_id::history,        store_id::control_ini,  store_id::datainfo,
-                              store_id::predict_xml,    store_id::zhgl_xml,     store_id::ssjh_library,
-                              store_id::alarm_settings, store_id::indicator_sets, store_id::vergrid_default};
-    for (store_id id : order) attempt([&] { stores_.save(id); });
-    attempt([&] { startup_.run_step(program_step::exit_conditions); });
+    write_stores();
     for (int i = 0; i <= 4; ++i) {
         const std::string restore = app_path("hfset" + std::to_string(i) + ".zh");
         if (file_exists(restore)) remove_file(restore);
@@ -46,4 +41,21 @@ bool shutdown_sequence::save_all() {
     if (failed_ && !ask_yes_no("部分设置未能保存。仍然退出本软件吗？", close_caption)) return false;
     for (int i = 0; i < store_count; ++i) attempt([&] { stores_.release(static_cast<store_id>(i)); });
     return true;
+}
+
+bool shutdown_sequence::save_stores() {
+    if (!startup_.tables_created()) return true;
+    show_wait(wait_text_saving);
+    write_stores();
+    show_wait("");
+    return !failed_;
+}
+
+void shutdown_sequence::write_stores() {
+    failed_ = false;
+    const store_id order[] = {store_id::history,        store_id::control_ini,  store_id::datainfo,
+                              store_id::predict_xml,    store_id::zhgl_xml,     store_id::ssjh_library,
+                              store_id::alarm_settings, store_id::indicator_sets, store_id::vergrid_default};
+    for (store_id id : order) attempt([&] { stores_.save(id); });
+    attempt([&] { startup_.run_step(program_step::exit_conditions); });
 }

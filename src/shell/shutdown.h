@@ -27,7 +27,13 @@ public:
     // whether to quit anyway, so that what could not be written is not lost unasked.
     bool save_all();
 
+    // The same saves without the question and without emptying anything: the program goes on
+    // (the self-update saves first because it ends the program without its close). A failed save
+    // has been reported; false then.
+    bool save_stores();
+
 private:
+    void write_stores();
     bool attempt(const std::function<void()>& work);
 
     program_stores& stores_;
