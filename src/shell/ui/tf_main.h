@@ -78,6 +78,7 @@ public:
 
     program_stores& stores() { return stores_; }
     startup_sequence& startup() { return startup_; }
+    shutdown_sequence& shutdown() { return shutdown_; }
     page_broadcaster& broadcaster() { return pages_; }
 
     QMenuBar* MainMenu1;
