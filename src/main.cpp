@@ -1,5 +1,6 @@
 // The program: the splash window while the main window loads, then the message loop.
 #include <QApplication>
+#include <QPointer>
 
 #include "install_all_subsystems.h"
 #include "platform/messages.h"
@@ -11,7 +12,7 @@
 
 int main(int argc, char** argv) {
     orvanta_application app(argc, argv);
-    auto* splash = new Tf_runpic;
+    QPointer<Tf_runpic> splash = new Tf_runpic;  // a click closes and frees it
     splash->show();
     QApplication::processEvents();
 
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
     {
         Tf_main window;  // its creation loads the settings, the lottery types and the history
         sink.set_parent(&window);
-        delete splash;
+        if (splash) splash->finish_after_start();
         window.show();  // the first show docks the pages and sends the first messages
         rc = QApplication::exec();
     }

@@ -1,0 +1,31 @@
+#pragma once
+// The frequency counter "频率统计器": a window of its own on the desktop (its own task-bar entry,
+// it may stand behind the main window) that counts the numbers of pasted groups.
+#include <QWidget>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class Tf_hmtj final : public QWidget {
+    Q_OBJECT
+public:
+    Tf_hmtj();
+
+    void Button1Click();  // "开始统计"
+
+    QLineEdit* e_qzfrom;
+    QLineEdit* e_qzto;
+    QPlainTextEdit* memo1;
+    QPlainTextEdit* Memo2;
+    QPushButton* Button1;
+    QPushButton* Button2;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+// The one frequency counter, created on first use (parentless) and kept until the program ends.
+Tf_hmtj* f_hmtj();
+// The menu command: shows it without making it modal.
+void show_frequency_counter();
