@@ -14,13 +14,11 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
              // processing, draw order, data transformation, saving and loading a user profile,
              // the recommendation and the limit-condition search.
              "n_playway", "n_gqcl", "n_perm_style", "n_sjbh", "n_saveset", "n_loadset", "n_zntj", "n_jzcondsearch",
-             // The shell's frequency counter window.
-             "n_pltjq",
          }},
         {"page",
          {
-             // The shell's settings window and draw-video page.
-             "f_set", "f_vedio",
+             // The shell's settings window.
+             "f_set",
              // Indicator management.
              "f_zbpx",
              // The combination window.
@@ -47,8 +45,6 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
          }},
         {"slot",
          {
-             // The shell's background draw poll and server information.
-             "reset_poll_and_tickers", "poll_tick", "check_server_update",
              // The shell's alarm evaluation and alarm window.
              "evaluate_alarms", "show_alarm_window",
              // The chart options onto the charts of the trend analysis and indicator analysis windows.

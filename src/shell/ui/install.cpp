@@ -4,10 +4,14 @@
 #include "shell/dialog_slots.h"
 #include "shell/install.h"
 #include "shell/ui/desktop_services.h"
+#include "shell/ui/draw_poll_host.h"
 #include "shell/ui/main_window_commands.h"
 #include "shell/ui/program_pictures.h"
+#include "shell/ui/server_update.h"
 #include "shell/ui/tf_formwait.h"
 #include "shell/ui/tf_gxsjq.h"
+#include "shell/ui/tf_hmtj.h"
+#include "shell/ui/tf_vedio.h"
 
 void install_shell() {
     install_shell_logic();
@@ -15,5 +19,9 @@ void install_shell() {
     register_desktop_services();
     register_main_window_commands();
     install_draw_maintenance();
+    register_draw_poll();
+    register_server_update();
+    register_frequency_counter();
+    register_video_page();
     wait_box_window().provide([](const std::string& text) { f_formwait()->show_text(QString::fromStdString(text)); });
 }

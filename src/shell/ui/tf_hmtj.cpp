@@ -15,6 +15,7 @@
 #include "platform/messages.h"
 #include "shell/frequency_counter.h"
 #include "shell/program_title.h"
+#include "shell/ui/main_window_registry.h"
 
 Tf_hmtj::Tf_hmtj() : QWidget(nullptr) {
     setObjectName("f_hmtj");
@@ -97,4 +98,8 @@ void show_frequency_counter() {
     w->show();
     w->raise();
     w->activateWindow();
+}
+
+void register_frequency_counter() {
+    register_menu_command("n_pltjq", [](Tf_main&) { show_frequency_counter(); });
 }

@@ -29,3 +29,5 @@ protected:
 Tf_hmtj* f_hmtj();
 // The menu command: shows it without making it modal.
 void show_frequency_counter();
+// Registers that command for the entry "频率统计器" (n_pltjq).
+void register_frequency_counter();

@@ -1,11 +1,9 @@
 #include "shell/ui/tf_vedio.h"
 
-#include <QDesktopServices>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -16,6 +14,8 @@
 #include "shell/startup_objects.h"
 #include "shell/video_page.h"
 #include "shell/ui/background_job.h"
+#include "shell/ui/main_window_registry.h"
+#include "shell/ui/page_registry.h"
 
 Tf_vedio::Tf_vedio(QWidget* owner) : QWidget(owner) {
     setObjectName("f_vedio");
@@ -44,9 +44,7 @@ Tf_vedio::Tf_vedio(QWidget* owner) : QWidget(owner) {
     layout->addStretch(1);
 
     check_ = new background_job(this);
-    open_url = [](const std::string& url) {
-        QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
-    };
+    open_url = [](const std::string& url) { window_slots().open_url(url); };
     reachable = [](const std::string& url) {
         const std::unique_ptr<http_client> http = make_http_client();
         return url_reachable(url, *http);
@@ -96,4 +94,11 @@ void Tf_vedio::Button2Click() { load_current_page(); }
 void Tf_vedio::Button1Click() {
     check_->cancel();
     navigate(blank_page);
+}
+
+void register_video_page() {
+    register_page_factory("f_vedio", [](QWidget* owner) {
+        auto* page = new Tf_vedio(owner);
+        return page_window{page, page};
+    });
 }

@@ -46,3 +46,6 @@ private:
 
     background_job* check_;
 };
+
+// Supplies the real page in place of the stand-in.
+void register_video_page();

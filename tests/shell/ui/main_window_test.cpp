@@ -17,6 +17,7 @@
 #include "shell/ui/placeholder_page.h"
 #include "shell/ui/program_sounds.h"
 #include "shell/ui/tf_main.h"
+#include "shell/ui/tf_vedio.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
 #include "support/store/scoped_registration.h"
@@ -24,8 +25,9 @@
 
 namespace {
 
-const char* const page_names[] = {"f_set", "f_vedio", "f_zbpx", "f_fxd", "f_moredb",
-                                  "f_tjq", "f_zh",    "f_tdsh", "f_predict", "f_zhgl"};
+// The pages whose subsystems are not written yet (the draw-video page is the shell's own).
+const char* const page_names[] = {"f_set", "f_zbpx", "f_fxd", "f_moredb", "f_tjq",
+                                  "f_zh",  "f_tdsh", "f_predict", "f_zhgl"};
 
 class main_window_test : public program_folder_test {
 protected:
@@ -49,6 +51,7 @@ TEST_F(main_window_test, first_start_on_an_empty_folder_docks_the_pages_and_open
         EXPECT_EQ(p->received(), (std::vector<int>{msg_lottery_changed, msg_draws_changed, msg_settings_loaded}))
             << name;
     }
+    EXPECT_NE(dynamic_cast<Tf_vedio*>(w.page("f_vedio")), nullptr);
     EXPECT_EQ(stand_in(w, "f_zh")->windowTitle(), "vava");
     EXPECT_EQ(w.Panel1->currentWidget(), w.page("f_zhgl"));
     EXPECT_EQ(w.PageControl1->tabText(w.PageControl1->currentIndex()), "追号攻略");
@@ -128,7 +131,7 @@ TEST_F(main_window_test, a_page_that_throws_does_not_stop_the_broadcast) {
     EXPECT_TRUE(rec.saw("统计区出错 1035"));
     EXPECT_TRUE(rec.saw("统计区出错 1036"));
     // The pages after it in the order still heard every message.
-    EXPECT_EQ(stand_in(w, "f_vedio")->received().size(), 3u);
+    EXPECT_EQ(stand_in(w, "f_set")->received().size(), 3u);
 
     w.send_to_chart_pages(msg_draws_changed);
     EXPECT_EQ(stand_in(w, "f_fxd")->received().back(), msg_draws_changed);
