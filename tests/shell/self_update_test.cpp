@@ -1,7 +1,6 @@
 // The self-update against a local server: entries planned from the version list, files and their
 // detached signatures downloaded into the staging folder, checked with a key pair the test makes,
 // and put in place only when every file is good.
-#include <openssl/evp.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -17,36 +16,10 @@
 #include "shell/self_update.h"
 #include "shell/update_signature.h"
 #include "support/platform/feed_server.h"
+#include "support/platform/signing_keys.h"
 #include "support/platform/test_folder.h"
 
 namespace {
-
-struct key_pair {
-    std::shared_ptr<EVP_PKEY> key;
-    std::string public_key;
-
-    key_pair() {
-        EVP_PKEY_CTX* context = EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr);
-        EVP_PKEY* made = nullptr;
-        EVP_PKEY_keygen_init(context);
-        EVP_PKEY_keygen(context, &made);
-        EVP_PKEY_CTX_free(context);
-        key.reset(made, EVP_PKEY_free);
-        std::size_t length = 32;
-        public_key.resize(length);
-        EVP_PKEY_get_raw_public_key(made, reinterpret_cast<unsigned char*>(public_key.data()), &length);
-    }
-    std::string sign(const std::string& data) const {
-        EVP_MD_CTX* context = EVP_MD_CTX_new();
-        EVP_DigestSignInit(context, nullptr, nullptr, nullptr, key.get());
-        std::string signature(64, '\0');
-        std::size_t length = signature.size();
-        EVP_DigestSign(context, reinterpret_cast<unsigned char*>(signature.data()), &length,
-                       reinterpret_cast<const unsigned char*>(data.data()), data.size());
-        EVP_MD_CTX_free(context);
-        return signature;
-    }
-};
 
 class self_update_test : public program_folder_test {
 protected:
@@ -61,7 +34,7 @@ protected:
         program_folder_test::TearDown();
     }
     // Serves a file and (when signed) its signature below /dl/.
-    void serve(const std::string& name, const std::string& data, const key_pair* signer) {
+    void serve(const std::string& name, const std::string& data, const signing_keys* signer) {
         server.set_reply_for("/dl/" + name, {200, data, false});
         if (signer) server.set_reply_for("/dl/" + name + ".sig", {200, signer->sign(data), false});
     }
@@ -73,7 +46,7 @@ protected:
     feed_server server;
     std::unique_ptr<http_client> http;
     std::atomic<bool> cancelled{false};
-    key_pair keys;
+    signing_keys keys;
 };
 
 TEST(update_paths, only_plain_relative_paths_inside_the_folder_are_accepted) {
@@ -98,13 +71,13 @@ TEST(update_paths, no_more_than_101_entries_are_taken) {
 }
 
 TEST(update_signature_check, a_signature_holds_only_for_its_data_and_key) {
-    const key_pair a;
-    const key_pair b;
+    const signing_keys a;
+    const signing_keys b;
     const std::string sig = a.sign("data");
-    EXPECT_TRUE(signature_valid("data", sig, a.public_key));
-    EXPECT_FALSE(signature_valid("datA", sig, a.public_key));
-    EXPECT_FALSE(signature_valid("data", sig, b.public_key));
-    EXPECT_FALSE(signature_valid("data", "", a.public_key));
+    EXPECT_TRUE(signature_valid("data", sig, a.public_key()));
+    EXPECT_FALSE(signature_valid("datA", sig, a.public_key()));
+    EXPECT_FALSE(signature_valid("data", sig, b.public_key()));
+    EXPECT_FALSE(signature_valid("data", "", a.public_key()));
     EXPECT_FALSE(signature_valid("data", sig, ""));
     EXPECT_EQ(public_key_from_hex(std::string(64, 'a')).size(), 32u);
     EXPECT_EQ(public_key_from_hex("abc"), "");
@@ -124,7 +97,7 @@ TEST_F(self_update_test, two_signed_files_are_installed_and_the_higher_version_r
     ASSERT_TRUE(download_update(p, server.base_address() + "/dl/", *http, progress, cancelled).ok);
     EXPECT_EQ(files, 2);
     EXPECT_TRUE(file_exists(path("updt/orvanta.bin")));
-    const install_result r = install_update(p, keys.public_key);
+    const install_result r = install_update(p, keys.public_key());
     ASSERT_TRUE(r.installed) << r.error;
     EXPECT_EQ(read_file_bytes(path("orvanta.bin")), "new program");
     EXPECT_EQ(read_file_bytes(path("doc/help.htm")), "<p>help</p>");
@@ -138,14 +111,14 @@ TEST_F(self_update_test, two_signed_files_are_installed_and_the_higher_version_r
 }
 
 TEST_F(self_update_test, an_unsigned_or_wrongly_signed_file_is_refused_listed_and_nothing_is_copied) {
-    const key_pair stranger;
+    const signing_keys stranger;
     serve("good.bin", "good", &keys);
     serve("unsigned.bin", "unsigned", nullptr);
     serve("forged.bin", "forged", &stranger);
     write_file_atomic(path("good.bin"), "old");
     const update_plan p = plan("good.bin,good.bin,2,n|unsigned.bin,unsigned.bin,2,r|forged.bin,forged.bin,2,n");
     ASSERT_TRUE(download(p).ok);
-    const install_result r = install_update(p, keys.public_key);
+    const install_result r = install_update(p, keys.public_key());
     EXPECT_FALSE(r.installed);
     EXPECT_EQ(r.refused, (std::vector<std::string>{"unsigned.bin", "forged.bin"}));
     EXPECT_EQ(read_file_bytes(path("good.bin")), "old");
@@ -172,7 +145,7 @@ TEST_F(self_update_test, a_dot_dot_entry_is_skipped_and_never_requested) {
     ASSERT_EQ(p.entries.size(), 1u);
     ASSERT_TRUE(download(p).ok);
     for (const std::string& requested : server.paths()) EXPECT_EQ(requested.find("evil"), std::string::npos);
-    EXPECT_TRUE(install_update(p, keys.public_key).installed);
+    EXPECT_TRUE(install_update(p, keys.public_key()).installed);
     EXPECT_FALSE(std::filesystem::exists(path("../evil.bin")));
 }
 

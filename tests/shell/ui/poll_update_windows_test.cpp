@@ -2,7 +2,6 @@
 // splash, on a program folder with the real 双色球 history. With ORVANTA_SHOT_DIR set, each test
 // leaves a screenshot of its window there.
 #include <dlfcn.h>
-#include <openssl/evp.h>
 #include <sys/stat.h>
 
 #include <QApplication>
@@ -40,6 +39,7 @@
 #include "shell/ui/tf_updatefile.h"
 #include "shell/ui/tf_vedio.h"
 #include "support/platform/feed_server.h"
+#include "support/platform/signing_keys.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
 
@@ -194,39 +194,13 @@ TEST_F(draw_poll_window_test, no_poll_with_an_interval_of_zero_or_polling_off_or
 
 // ---- The update dialog ----
 
-struct test_keys {
-    std::shared_ptr<EVP_PKEY> key;
-    std::string public_key;
-    test_keys() {
-        EVP_PKEY_CTX* c = EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr);
-        EVP_PKEY* made = nullptr;
-        EVP_PKEY_keygen_init(c);
-        EVP_PKEY_keygen(c, &made);
-        EVP_PKEY_CTX_free(c);
-        key.reset(made, EVP_PKEY_free);
-        std::size_t n = 32;
-        public_key.resize(n);
-        EVP_PKEY_get_raw_public_key(made, reinterpret_cast<unsigned char*>(public_key.data()), &n);
-    }
-    std::string sign(const std::string& data) const {
-        EVP_MD_CTX* c = EVP_MD_CTX_new();
-        EVP_DigestSignInit(c, nullptr, nullptr, nullptr, key.get());
-        std::string sig(64, '\0');
-        std::size_t n = sig.size();
-        EVP_DigestSign(c, reinterpret_cast<unsigned char*>(sig.data()), &n,
-                       reinterpret_cast<const unsigned char*>(data.data()), data.size());
-        EVP_MD_CTX_free(c);
-        return sig;
-    }
-};
-
 class update_dialog_test : public poll_update_windows_test {
 protected:
     void SetUp() override {
         poll_update_windows_test::SetUp();
         data_version = 1.0;
         write_file_atomic(path("database/procinfo.ini"), "[basic]\r\nf_proc_bbh=1\r\n");
-        dialog.hooks.public_key = keys.public_key;
+        dialog.hooks.public_key = keys.public_key();
         dialog.hooks.save_stores = [this] {
             ++saves;
             return true;
@@ -244,7 +218,7 @@ protected:
     std::string caption() const { return dialog.next_button()->text().toStdString(); }
 
     feed_server server;
-    test_keys keys;
+    signing_keys keys;
     Tf_updatefile dialog;
     int saves = 0;
     int quits = 0;
