@@ -1,6 +1,11 @@
 #include "shell/install.h"
 
 #include "core/store/store_registry.h"
+#include "shell/control_file.h"
 #include "shell/startup.h"
 
-void install_shell_logic() { register_store(store_id::history, {[] { load_history(); }, [] { save_history(); }, {}}); }
+void install_shell_logic() {
+    register_store(store_id::history, {[] { load_history(); }, [] { save_history(); }, {}});
+    // Read and write errors are reported inside, and the start or the close goes on.
+    register_store(store_id::control_ini, {[] { load_control_ini(); }, [] { save_control_ini(); }, {}});
+}

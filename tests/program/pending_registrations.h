@@ -34,9 +34,9 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
          }},
         {"store",
          {
-             // The shell's settings files: alarms, the default trend-chart grid, the kill-number
-             // window's control file, the prediction schemes and the search plans.
-             "alarm_settings", "vergrid_default", "control_ini", "predict_xml", "zhgl_xml",
+             // The shell's settings files: alarms, the default trend-chart grid, the prediction
+             // schemes and the search plans.
+             "alarm_settings", "vergrid_default", "predict_xml", "zhgl_xml",
          }},
         {"step",
          {
