@@ -81,6 +81,7 @@ bool startup_sequence::run_create() {
         {"zone_tables", [this] { run_step(program_step::zone_tables); }},
         {"lwrset", [&st] { st.load(store_id::lwrset); }},
         {"vergrid_default", [&st] { st.load(store_id::vergrid_default); }},
+        {"playway_list", [&st] { st.load(store_id::playway_list); }},
     };
     for (const step& s : steps) {
         if (!guarded(s.name, s.work, true)) return false;

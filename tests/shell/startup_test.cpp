@@ -80,7 +80,7 @@ TEST_F(sequence_test, creation_loads_in_the_fixed_order) {
                                              "formula_engines", "pictures", "load lottery_types_file",
                                              "current_type", "load history", "rebuild_work_set",
                                              "load alarm_settings", "load ssjh_library", "zone_tables",
-                                             "load lwrset", "load vergrid_default"}));
+                                             "load lwrset", "load vergrid_default", "load playway_list"}));
     EXPECT_TRUE(startup.tables_created());
     EXPECT_TRUE(startup.failed_step().empty());
     EXPECT_EQ(data_transform_index, 0);
@@ -153,7 +153,7 @@ TEST_F(sequence_test, what_nobody_registered_is_skipped_noted_and_never_saved) {
     registered.take(store_name(store_id::lwrset));
     ASSERT_TRUE(startup.run_create());
     EXPECT_EQ(std::find(log.begin(), log.end(), "zone_tables"), log.end());
-    EXPECT_EQ(log.back(), "load vergrid_default");  // the steps after them still ran
+    EXPECT_EQ(log.back(), "load playway_list");  // the steps after them still ran
     EXPECT_FALSE(stores.loaded(store_id::lwrset));
     EXPECT_EQ(unregistered_runs(), (std::vector<std::string>{"step zone_tables", "store lwrset"}));
     clear_unregistered_runs();

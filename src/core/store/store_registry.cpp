@@ -7,7 +7,7 @@ namespace {
 constexpr std::array<const char*, store_count> store_names{
     "datainfo",     "procinfo", "property_tables", "lottery_types_file", "history",     "alarm_settings",
     "ssjh_library", "lwrset",   "vergrid_default", "indicator_sets",     "control_ini", "predict_xml",
-    "zhgl_xml"};
+    "zhgl_xml",     "playway_list"};
 constexpr std::array<const char*, program_step_count> step_names{
     "formula_engines", "pictures", "current_type", "rebuild_work_set", "zone_tables", "classify_newest_draw",
     "exit_conditions"};

@@ -21,6 +21,7 @@ enum class store_id : int {
     control_ini,         // "save/control.ini"
     predict_xml,         // the prediction schemes of the current play way
     zhgl_xml,            // "save/zhgl_xml_file.xml"
+    playway_list,        // "save/cpplaywayset.cps", the play-way dialog's list (written when the dialog closes)
     count
 };
 inline constexpr int store_count = static_cast<int>(store_id::count);
