@@ -15,6 +15,27 @@ wait_box_slot& wait_box_window() {
     return slot;
 }
 
+interval_view_slot& interval_view_window() {
+    static interval_view_slot slot("f_jgcl", "charts");
+    return slot;
+}
+
+transform_slot& transform_window() {
+    static transform_slot slot("f_bh", "charts");
+    return slot;
+}
+
+recommendation_slot& recommendation_window() {
+    static recommendation_slot slot("f_zntj", "prediction");
+    return slot;
+}
+
+condition_search_slot& condition_search_window() {
+    static condition_search_slot slot("f_searchcond", "prediction");
+    return slot;
+}
+
 std::vector<const dialog_slot_base*> dialog_slots() {
-    return {&formula_input_dialog(), &series_analysis_window(), &wait_box_window()};
+    return {&formula_input_dialog(),  &series_analysis_window(), &wait_box_window(),        &interval_view_window(),
+            &transform_window(),      &recommendation_window(),  &condition_search_window()};
 }

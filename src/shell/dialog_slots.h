@@ -4,6 +4,7 @@
 // that nobody provided opens nothing and answers nothing (an empty result), and the test of
 // unprovided slots lists it, so a missing dialog is seen instead of a button that silently does
 // nothing.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -74,6 +75,43 @@ series_analysis_slot& series_analysis_window();
 // The wait box (f_formwait) behind show_wait: shows the text, or hides itself for an empty text.
 using wait_box_slot = dialog_slot<void(const std::string& text)>;
 wait_box_slot& wait_box_window();
+
+// The interval view "隔期处理" (f_jgcl) of the extra-charts subsystem, preset from the current
+// type's interval settings. It stores the user's choice in cpdatainfo and rebuilds work_set itself.
+struct interval_view_request {
+    int32_t style = 0;    // b_jgcl_style: 0 "无间隔", 1 "间隔期数", other "期尾号"
+    int32_t periods = 0;  // i_jgcl_qs
+    int32_t offset = 0;   // i_jgcl_offset
+    int32_t tail = 1;     // b_jgcl_qwh
+};
+using interval_view_slot = dialog_slot<void(const interval_view_request&)>;
+interval_view_slot& interval_view_window();
+
+// The data transformation window "数据变换荐杀" (f_bh) of the extra-charts subsystem: transforms
+// work_set and sets data_transform_index (0 when the user restored the original draws).
+struct transform_request {};
+using transform_slot = dialog_slot<void(const transform_request&)>;
+transform_slot& transform_window();
+
+// The recommendation window "智能推荐" (f_zntj) of the prediction subsystem. It uses the bet list as
+// its work area while open and saves its plans when the caller asks (a window slot). What the user
+// asked to hand to the combination window comes back.
+struct recommendation_request {};
+struct recommendation_result {
+    bool to_combination = false;  // the user asked for a transfer
+    bool compound = false;        // the active tab was "复式推荐" (ts_fstj), else "单注推荐" (ts_dztj)
+    std::vector<std::array<uint8_t, 9>> tickets{};  // single tickets: numbers 1..9 at [0..8]
+    std::array<uint8_t, 50> compound_numbers{};     // numbers 1..50 at [0..49]
+    std::string compound_count_text = "12";         // e_fstj_zh, "推荐号码个数"
+};
+using recommendation_slot = dialog_slot<std::optional<recommendation_result>(const recommendation_request&)>;
+recommendation_slot& recommendation_window();
+
+// The limit-condition search "极限条件搜索" (f_searchcond) of the prediction subsystem; it may add
+// conditions to the combination window's lists.
+struct condition_search_request {};
+using condition_search_slot = dialog_slot<void(const condition_search_request&)>;
+condition_search_slot& condition_search_window();
 
 // Every slot, for the test of what is not provided yet.
 std::vector<const dialog_slot_base*> dialog_slots();

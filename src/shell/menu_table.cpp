@@ -53,8 +53,10 @@ std::vector<menu_def> build_main_menu() {
         late_hidden("n_vedio", "开奖视频", page),
     }});
     menus.push_back({"N2", "数据维护", {
-        late_hidden("n_cpstyle", "彩种选择", menu_action::none),  // the type is chosen in the settings file
-        late_hidden("n_playway", "玩法设置", cmd),
+        // Shown (the earlier menu hid both): the type editor and the play-way dialog are how a user
+        // changes the lottery type and the play way.
+        late("n_cpstyle", "彩种选择", cmd),
+        late("n_playway", "玩法设置", cmd),
         separator("N5"),
         late("n_gxsjq", "数据更新", cmd),
         separator("N13"),
@@ -90,8 +92,8 @@ std::vector<menu_def> build_main_menu() {
 
 menu_def build_data_view_popup() {
     return {"pm_cpdatainfo", "", {
-        forwarder("n_cpdatainfo_cpstyle", "彩种选择", "n_cpstyle", true),
-        forwarder("n_cpdatainfo_playway", "玩法设置", "n_playway", true),
+        forwarder("n_cpdatainfo_cpstyle", "彩种选择", "n_cpstyle"),
+        forwarder("n_cpdatainfo_playway", "玩法设置", "n_playway"),
         forwarder("n_cpdatainfo_gqcl", "隔期处理", "n_gqcl"),
         forwarder("n_cpdatainfo_perm", "排列方式", "n_perm_style"),
         forwarder("n_cpdatainfo_sjbh", "数据变换", "n_sjbh"),

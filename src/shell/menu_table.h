@@ -11,7 +11,7 @@
 // runs the handler registered under the entry's object name by the install function of the
 // subsystem that owns it (shell/ui/main_window_registry.h).
 enum class menu_action {
-    none,       // separators, and "彩种选择", which does nothing
+    none,       // separators
     command,    // the registered handler
     open_page,  // dock the entry's page and bring it to the front
     forward,    // runs another entry as if it had been chosen

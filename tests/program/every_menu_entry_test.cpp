@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QPushButton>
 #include <QApplication>
+#include <QDialog>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
@@ -35,10 +36,14 @@ protected:
         write_history_file(path("database/basedata0.rec"), "ssq.txt");
         clear_unregistered_runs();
     }
-    // Chooses the entry; a modal window it opens is ended with its return button.
+    // Chooses the entry; a modal window it opens is ended with its return button, any other modal
+    // dialog as its close box ends it.
     void choose(Tf_main& w, std::string_view entry) {
         QTimer::singleShot(0, [] {
-            if (f_gxsjq()->isVisible()) child<QPushButton>(f_gxsjq(), "b_return")->click();
+            if (f_gxsjq()->isVisible())
+                child<QPushButton>(f_gxsjq(), "b_return")->click();
+            else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
         });
         EXPECT_TRUE(w.click_menu_item(entry)) << entry;
         QApplication::processEvents();
@@ -83,8 +88,6 @@ TEST_F(every_menu_entry_test, runs_nothing_unregistered_that_is_not_pending) {
         const std::size_t space = run.find(' ');
         EXPECT_TRUE(is_pending(run.substr(0, space), run.substr(space + 1))) << run << " ran without a registration";
     }
-    EXPECT_NE(std::find(unregistered_runs().begin(), unregistered_runs().end(), "command n_sjbh"),
-              unregistered_runs().end());  // the data-view pop-up forwards to it
 }
 
 }  // namespace

@@ -8,13 +8,7 @@
 
 inline const std::map<std::string, std::set<std::string>>& pending_registrations() {
     static const std::map<std::string, std::set<std::string>> pending{
-        {"command",
-         {
-             // The shell's data-view commands, user profiles and transfers: play way, interval
-             // processing, draw order, data transformation, saving and loading a user profile,
-             // the recommendation and the limit-condition search.
-             "n_playway", "n_gqcl", "n_perm_style", "n_sjbh", "n_saveset", "n_loadset", "n_zntj", "n_jzcondsearch",
-         }},
+        {"command", {}},
         {"page",
          {
              // The shell's settings window.
@@ -49,12 +43,27 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
              "evaluate_alarms", "show_alarm_window",
              // The chart options onto the charts of the trend analysis and indicator analysis windows.
              "apply_chart_settings",
+             // The combination window's steps around the data-view commands and transfers: clearing
+             // its conditions on a new play way or type, taking the recommendation's bets or number
+             // group, refreshing its lists after the limit-condition search.
+             "reset_combination_conditions", "clear_combination_results", "show_transferred_bets",
+             "add_group_condition_line", "refresh_condition_lists",
+             // The kill-number window reloads its plan files after a profile load.
+             "load_kill_plan_files",
+             // The recommendation window stores its plans after a transfer.
+             "save_recommendation_plans",
          }},
         {"dialog",
          {
              // The indicator analysis subsystem's formula input dialog and its analysis window,
              // opened from the shell's pickers ("辅助输入", "过滤助手").
              "f_fzsr", "f_zbpxz",
+             // The extra-charts subsystem's interval view and data transformation window, opened by
+             // "隔期处理" and "数据变换荐杀".
+             "f_jgcl", "f_bh",
+             // The prediction subsystem's recommendation and limit-condition search windows, opened by
+             // "智能推荐" and "极限条件搜索".
+             "f_zntj", "f_searchcond",
          }},
     };
     return pending;

@@ -49,11 +49,13 @@ TEST(menu_table, every_entry_name_is_unique_across_all_menus) {
 }
 
 TEST(menu_table, hidden_entries_and_design_states) {
-    for (const char* name : {"N17", "n_vedio", "n_cpstyle", "n_playway", "N16", "n_cpdatainfo_cpstyle",
-                             "n_cpdatainfo_playway"}) {
+    for (const char* name : {"N17", "n_vedio", "N16"}) {
         ASSERT_NE(find_menu_item(name), nullptr) << name;
         EXPECT_TRUE(find_menu_item(name)->hidden) << name;
     }
+    // The type editor and the play-way dialog are reachable, from the menu and the status-line pop-up.
+    for (const char* name : {"n_cpstyle", "n_playway", "n_cpdatainfo_cpstyle", "n_cpdatainfo_playway"})
+        EXPECT_FALSE(find_menu_item(name)->hidden) << name;
     // Function and maintenance entries wait for the show handler; tools and help work at once.
     for (const menu_def& m : main_menu_table()) {
         for (const menu_item_def& d : m.items) {
@@ -108,7 +110,7 @@ TEST(menu_table, other_tab_captions_and_commands_lead_nowhere) {
     EXPECT_TRUE(menu_item_for_page("f_gxsjq").empty());
     EXPECT_FALSE(closes_draw_maintenance("n_gxsjq"));
     EXPECT_FALSE(closes_draw_maintenance("n_sjbh"));
-    EXPECT_EQ(find_menu_item("n_cpstyle")->action, menu_action::none);
+    EXPECT_EQ(find_menu_item("n_cpstyle")->action, menu_action::command);
     EXPECT_EQ(page_opened_by("n_gxsjq"), nullptr);
     EXPECT_EQ(find_menu_item("nothing"), nullptr);
 }

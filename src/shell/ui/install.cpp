@@ -3,6 +3,7 @@
 #include "core/store/store_registry.h"
 #include "shell/dialog_slots.h"
 #include "shell/install.h"
+#include "shell/ui/data_view_menu.h"
 #include "shell/ui/desktop_services.h"
 #include "shell/ui/draw_poll_host.h"
 #include "shell/ui/main_window_commands.h"
@@ -18,6 +19,7 @@ void install_shell() {
     register_step(program_step::pictures, [] { load_program_pictures(); });
     register_desktop_services();
     register_main_window_commands();
+    register_data_view_commands();
     install_draw_maintenance();
     register_draw_poll();
     register_server_update();

@@ -19,6 +19,13 @@ std::vector<std::pair<std::string, bool>> main_window_slots::filled() const {
     add(show_alarm_window);
     add(poll_tick);
     add(refill_draw_grid);
+    add(reset_combination_conditions);
+    add(clear_combination_results);
+    add(show_transferred_bets);
+    add(add_group_condition_line);
+    add(refresh_condition_lists);
+    add(load_kill_plan_files);
+    add(save_recommendation_plans);
     add(play_sound);
     add(open_url);
     add(start_program);

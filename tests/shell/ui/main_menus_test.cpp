@@ -105,13 +105,13 @@ TEST_F(main_menus_test, the_menu_bar_shows_the_menus_with_hidden_entries_hidden_
     EXPECT_EQ(bar[1]->text(), "数据维护");
     EXPECT_EQ(bar[2]->text(), "工具");
     EXPECT_EQ(bar[3]->text(), "帮助");
-    for (const char* name : {"n_zh", "n_sjbh", "n_zntj", "n_jzcondsearch", "n_gxsjq", "n_set", "n_saveset",
-                             "n_loadset", "n_perm_style", "n_gqcl"}) {
+    for (const char* name : {"n_zh", "n_sjbh", "n_zntj", "n_jzcondsearch", "n_cpstyle", "n_playway", "n_gxsjq",
+                             "n_set", "n_saveset", "n_loadset", "n_perm_style", "n_gqcl"}) {
         ASSERT_NE(action(name), nullptr) << name;
         EXPECT_TRUE(action(name)->isVisible()) << name;
         EXPECT_TRUE(action(name)->isEnabled()) << name;
     }
-    for (const char* name : {"n_vedio", "n_cpstyle", "n_playway", "N16", "N17"}) {
+    for (const char* name : {"n_vedio", "N16", "N17"}) {
         ASSERT_NE(action(name), nullptr) << name;
         EXPECT_FALSE(action(name)->isVisible()) << name;
     }
@@ -226,17 +226,18 @@ TEST_F(main_menus_test, data_view_entries_and_their_popup_forwarders_run_the_sam
     for (const auto& [entry, what] : std::vector<std::pair<const char*, const char*>>{
              {"n_gqcl", "gqcl"}, {"n_perm_style", "perm"}, {"n_sjbh", "sjbh"}, {"n_playway", "playway"},
              {"n_saveset", "save"}, {"n_loadset", "load"}, {"n_zntj", "zntj"}, {"n_jzcondsearch", "jzcond"},
-             {"n_pltjq", "pltjq"}}) {
+             {"n_pltjq", "pltjq"}, {"n_cpstyle", "cpstyle"}}) {
         registered.push_back(std::make_unique<scoped_registration<menu_command>>(
             menu_commands(), entry, [&ran, what = what](Tf_main&) { ran.push_back(what); }));
     }
     for (QAction* a : w().pm_cpdatainfo->actions()) a->trigger();
-    EXPECT_EQ(ran, (std::vector<std::string>{"playway", "gqcl", "perm", "sjbh"}));  // "彩种选择" does nothing
+    EXPECT_EQ(ran, (std::vector<std::string>{"cpstyle", "playway", "gqcl", "perm", "sjbh"}));
     ran.clear();
     for (const char* item : {"n_gqcl", "n_perm_style", "n_sjbh", "n_saveset", "n_loadset", "n_zntj",
                              "n_jzcondsearch", "n_pltjq", "n_cpstyle"})
         action(item)->trigger();
-    EXPECT_EQ(ran, (std::vector<std::string>{"gqcl", "perm", "sjbh", "save", "load", "zntj", "jzcond", "pltjq"}));
+    EXPECT_EQ(ran,
+              (std::vector<std::string>{"gqcl", "perm", "sjbh", "save", "load", "zntj", "jzcond", "pltjq", "cpstyle"}));
     EXPECT_FALSE(w().click_menu_item("no_such_entry"));
 }
 

@@ -1,0 +1,303 @@
+#include "shell/data_view_commands.h"
+
+#include <algorithm>
+
+#include "core/store/combo_list.h"
+#include "core/store/condition_records.h"
+#include "core/store/indicator_sets.h"
+#include "core/store/lottery_types.h"
+#include "core/store/settings.h"
+#include "core/store/store_registry.h"
+#include "platform/app_dir.h"
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "shell/dialog_slots.h"
+#include "shell/messages_ids.h"
+#include "shell/profile_archive.h"
+#include "shell/program_stores.h"
+#include "shell/startup_objects.h"
+#include "shell/text_numbers.h"
+#include "shell/wait_box.h"
+
+namespace {
+
+// The wait box for one stretch of a command; hidden again however the stretch ends.
+class wait_scope {
+public:
+    explicit wait_scope(const char* text) { show_wait(text); }
+    ~wait_scope() { show_wait(""); }
+    wait_scope(const wait_scope&) = delete;
+    wait_scope& operator=(const wait_scope&) = delete;
+};
+
+tcpdatainfotype& current_entry() { return cpdatainfo.types.at(cur_lottery_type); }
+
+void run_step(program_step step) { registered_steps().run(step_name(step)); }
+
+// The files named after the working counts, written before the counts change. The click sound
+// stands where the play-way command always played it.
+void save_shape_files(data_view_host& host, bool with_sound) {
+    program_stores& stores = host.stores();
+    stores.save(store_id::vergrid_default);
+    stores.save(store_id::alarm_settings);
+    if (with_sound) host.play_click_sound();
+    stores.save(store_id::zhgl_xml);
+    stores.save(store_id::predict_xml);
+}
+
+// The new shape's alarm, indicator-set and chart files. The prediction and search-plan pages load
+// their own files when they hear msg_lottery_changed.
+void load_shape_files(data_view_host& host) {
+    host.stores().load(store_id::alarm_settings);
+    load_sys_indicator_sets();
+    host.stores().load(store_id::vergrid_default);
+}
+
+// playway_changing tells the draw-video page that a play-way change runs; it ends with the command.
+class playway_change {
+public:
+    playway_change() { playway_changing = 1; }
+    ~playway_change() { playway_changing = 0; }
+    playway_change(const playway_change&) = delete;
+    playway_change& operator=(const playway_change&) = delete;
+};
+
+// Positions the chosen type's draws have: a play way naming more would read empty fields.
+void fit_playway_to_type() {
+    tcpdatainfotype& e = current_entry();
+    const int fields = type_main_count + type_extra_count;
+    bool fits = true;
+    for (const char c : e.str_playway_site) {
+        if (c >= '0' && c <= '9' && c - '0' > fields) fits = false;
+    }
+    if (fits) return;
+    std::string site;
+    for (int i = 1; i <= type_main_count; ++i) site += std::to_string(i);
+    if (type_extra_count > 0) site += "+";
+    for (int i = type_main_count + 1; i <= fields; ++i) site += std::to_string(i);
+    show_message("彩种“" + lottery_types[cur_lottery_type].name + "”没有玩法位置（" + e.str_playway_site +
+                 "）所指的号码，已改为原始玩法（" + site + "）。");
+    e.str_playway_name = tcpdatainfotype{}.str_playway_name;
+    e.str_playway_site = site;
+}
+
+bool same_type(const tcpstyle& a, const tcpstyle& b) {
+    return a.name == b.name && a.main_count == b.main_count && a.main_min == b.main_min && a.main_max == b.main_max &&
+           a.extra_count == b.extra_count && a.extra_min == b.extra_min && a.extra_max == b.extra_max &&
+           a.has_extra == b.has_extra && a.lotto_style == b.lotto_style;
+}
+
+std::string profile_name(std::string chosen) {
+    if (chosen.find(".sst") == std::string::npos) chosen += ".sst";
+    return chosen;
+}
+
+void transfer_single_tickets(data_view_host& host, const recommendation_result& r) {
+    host.clear_combination_results();
+    combo_count = 0;
+    const int count = std::min<int>(static_cast<int>(r.tickets.size()), 1000);
+    const int numbers = std::min(work_main_count, static_cast<int>(r.tickets.empty() ? 0 : r.tickets[0].size()));
+    combo_list.ensure_rows(count);
+    for (int i = 0; i < count; ++i) {
+        tcombo_row& row = combo_list[++combo_count];
+        row = tcombo_row{};
+        for (int j = 0; j < numbers; ++j) row.set(j, r.tickets[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]);
+    }
+    host.show_transferred_bets();
+    show_message(transfer_single_text);
+}
+
+void transfer_compound(data_view_host& host, const recommendation_result& r) {
+    // The count is read and checked before the list grows, so a bad text leaves no empty group.
+    const int32_t k = text_to_int(trimmed(r.compound_count_text));
+    if (k < 0 || k > tgroup_cond::max_numbers) throw range_error("推荐号码个数超出范围：" + trimmed(r.compound_count_text));
+    if (number_group_conds.count >= tnumber_group_list::capacity)
+        throw range_error("号码组条件已满（" + std::to_string(tnumber_group_list::capacity) + "个）");
+    tgroup_cond& g = number_group_conds[number_group_conds.count + 1];
+    g = tgroup_cond{};
+    std::vector<int> numbers;
+    for (int i = 0; i < k; ++i) {
+        g.numbers[static_cast<std::size_t>(i)] = r.compound_numbers[static_cast<std::size_t>(i)];
+        numbers.push_back(g.numbers[static_cast<std::size_t>(i)]);
+    }
+    g.number_count = static_cast<uint8_t>(k);
+    g.hit_counts[0] = work_main_count;
+    g.hit_count_count = 1;
+    ++number_group_conds.count;
+    host.add_group_condition_line(group_condition_line(numbers, {work_main_count}));
+    show_message(transfer_compound_text);
+}
+
+}  // namespace
+
+void rebuild_view_and_context() {
+    run_step(program_step::rebuild_work_set);
+    prepare_context();
+}
+
+void prepare_context() { run_step(program_step::zone_tables); }
+
+void run_playway_command(data_view_host& host) {
+    const playway_change changing;
+    {
+        const wait_scope wait(wait_text_saving_settings);
+        save_shape_files(host, true);
+    }
+    const std::optional<playway_result> chosen = host.choose_playway({current_entry().str_playway_site});
+    if (!chosen) return;
+    const wait_scope wait(wait_text_configuring);
+    data_transform_index = 0;
+    current_entry().str_playway_name = chosen->name;
+    current_entry().str_playway_site = trimmed(chosen->site);
+    rebuild_view_and_context();
+    load_shape_files(host);
+    host.send_to_pages(msg_lottery_changed);
+    host.send_to_pages(msg_draws_changed);
+    host.send_to_pages(msg_settings_loaded);
+    host.reset_combination_conditions();
+    host.show_data_view_status();
+}
+
+void run_draw_order_command(data_view_host& host) {
+    const std::optional<draw_order_result> chosen = host.choose_draw_order({current_entry().b_permstyle});
+    if (!chosen) return;
+    const wait_scope wait(wait_text_configuring);
+    current_entry().b_permstyle = chosen->permstyle == 0 ? 0 : 1;
+    rebuild_view_and_context();
+    host.show_data_view_status();
+    host.send_to_pages(msg_lottery_changed);
+    host.send_to_pages(msg_draws_changed);
+}
+
+void run_interval_command(data_view_host& host) {
+    // data_transform_index is what the transformation window's selector shows; unlike the selector
+    // it also goes back to 0 when the quick update restores the original draws.
+    if (data_transform_index != 0) {
+        show_message(interval_refused_text);
+        return;
+    }
+    // The indicator analysis window is modal here, so it cannot be open behind this command.
+    host.play_click_sound();
+    const tcpdatainfotype& e = current_entry();
+    interval_view_window().run({e.b_jgcl_style, e.i_jgcl_qs, e.i_jgcl_offset, e.b_jgcl_qwh});
+    const wait_scope wait(wait_text_configuring);
+    prepare_context();  // the view rebuilt work_set for the interval it stored
+    host.send_to_pages(msg_draws_changed);
+    host.show_data_view_status();
+}
+
+void run_transform_command(data_view_host& host) {
+    host.play_click_sound();
+    tcpdatainfotype& e = current_entry();
+    e.b_jgcl_style = 0;
+    e.i_jgcl_qs = 0;
+    e.i_jgcl_offset = 0;
+    rebuild_view_and_context();
+    transform_window().run({});
+    prepare_context();  // on the transformed draws
+    host.show_data_view_status();
+    const wait_scope wait(wait_text_configuring);
+    host.send_to_pages(msg_draws_changed);
+}
+
+void run_profile_save_command(data_view_host& host) {
+    program_stores& stores = host.stores();
+    for (store_id id : {store_id::datainfo, store_id::zhgl_xml, store_id::predict_xml, store_id::alarm_settings,
+                        store_id::indicator_sets, store_id::vergrid_default})
+        stores.save(id);
+    const std::optional<std::string> chosen = messages().choose_save_file(profile_save_title, profile_filter, app_dir());
+    if (!chosen || chosen->empty()) return;
+    const wait_scope wait(wait_text_saving);
+    pack_folder(app_path("save"), profile_name(*chosen));
+}
+
+void run_profile_load_command(data_view_host& host) {
+    const std::optional<std::string> chosen = messages().choose_open_file(profile_load_title, profile_filter, app_dir());
+    if (!chosen || chosen->empty()) return;
+    int result = 0;
+    {
+        const wait_scope wait(wait_text_loading);
+        result = unpack_folder_whole(app_path("save"), *chosen);
+    }
+    // Nothing was unpacked: the settings in memory stay, and the user learns why.
+    if (result <= 0) {
+        show_message(result == -1 ? profile_not_archive_text : result == -2 ? profile_wrong_version_text
+                                                                              : profile_empty_text);
+        return;
+    }
+    program_stores& stores = host.stores();
+    stores.load(store_id::datainfo);
+    stores.load(store_id::indicator_sets);
+    stores.load(store_id::vergrid_default);
+    host.load_kill_plan_files();
+    stores.load(store_id::lwrset);
+    stores.load(store_id::predict_xml);
+    stores.load(store_id::zhgl_xml);
+    stores.load(store_id::alarm_settings);
+    host.send_to_pages(msg_lottery_changed);
+    host.send_to_pages(msg_draws_changed);
+    host.send_to_pages(msg_settings_loaded);
+    host.send_to_pages(msg_indicators_changed);
+}
+
+void run_recommendation_command(data_view_host& host) {
+    const std::optional<recommendation_result> r = recommendation_window().run({});
+    if (!r) return;  // the window is not there
+    if (!r->to_combination)
+        combo_count = 0;
+    else if (!r->compound)
+        transfer_single_tickets(host, *r);
+    else
+        transfer_compound(host, *r);
+    host.save_recommendation_plans();
+}
+
+void run_condition_search_command(data_view_host& host) {
+    condition_search_window().run({});
+    host.refresh_condition_lists();
+    host.play_click_sound();
+}
+
+void run_lottery_type_command(data_view_host& host) {
+    const int current = cur_lottery_type;
+    const tcpstyle before = lottery_types.at(static_cast<std::size_t>(current));
+    const std::optional<lottery_type_edit_result> r = host.edit_lottery_types({current});
+    if (!r) return;
+    if (r->chosen_slot == current && same_type(before, lottery_types.at(static_cast<std::size_t>(current)))) return;
+    switch_lottery_type(host, r->chosen_slot);
+}
+
+void switch_lottery_type(data_view_host& host, int slot) {
+    if (slot < 0 || slot >= lottery_type_slots) throw range_error("彩种序号超出范围");
+    const playway_change changing;
+    const wait_scope wait(wait_text_configuring);
+    save_shape_files(host, false);
+    host.stores().save(store_id::history);  // only a history that loaded whole is written
+    cpdatainfo.b_cur_cpindex = static_cast<uint8_t>(slot);
+    run_step(program_step::current_type);
+    fit_playway_to_type();
+    try {
+        host.stores().load(store_id::history);
+    } catch (const std::exception& e) {
+        // Reported as at start-up; the history stays unloaded, so the close does not write it, and
+        // the view is still rebuilt for the new type.
+        show_message(e.what());
+    }
+    data_transform_index = 0;
+    rebuild_view_and_context();
+    load_shape_files(host);
+    run_step(program_step::classify_newest_draw);
+    host.send_to_pages(msg_lottery_changed);
+    host.send_to_pages(msg_draws_changed);
+    host.send_to_pages(msg_settings_loaded);
+    host.reset_combination_conditions();
+    host.show_data_view_status();
+}
+
+std::string group_condition_line(const std::vector<int>& numbers, const std::vector<int>& hit_counts) {
+    std::string line = "号码组: ";
+    for (const int n : numbers) line += std::to_string(n) + "  ";
+    line += ";出现个数: ";
+    for (const int n : hit_counts) line += std::to_string(n) + "  ";
+    return line;
+}
