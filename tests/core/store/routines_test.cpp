@@ -337,7 +337,7 @@ TEST(group_condition_lists, clearing_resets_only_the_number_counts) {
     number_group_conds.count = 3;
     for (int i = 1; i <= 3; ++i) {
         number_group_conds[i].number_count = 5;
-        number_group_conds[i].hit_count_count = 2;
+        number_group_conds[i].hit_counts = {1, 2};
     }
     tail_group_conds.count = 1;
     tail_group_conds[1].number_count = 2;
@@ -348,7 +348,7 @@ TEST(group_condition_lists, clearing_resets_only_the_number_counts) {
     EXPECT_EQ(tail_group_conds.count, 0);
     for (int i = 1; i <= 3; ++i) {
         EXPECT_EQ(number_group_conds[i].number_count, 0);
-        EXPECT_EQ(number_group_conds[i].hit_count_count, 2);  // the writer sets the rest
+        EXPECT_EQ(number_group_conds[i].hit_count_count(), 2);  // the writer sets the rest
     }
     EXPECT_EQ(tail_group_conds[1].number_count, 0);
     EXPECT_EQ(tail_group_conds[1].tolerance, 1);
