@@ -1,0 +1,40 @@
+#pragma once
+// The draws one thread of a run evaluates on: its own copy of the working draws with the
+// placeholder draw (issue 2111111110) after the last of them. Formulas see the candidate as the
+// current draw and the real draws as its history, as if it had been drawn next. Making a context
+// is the run's one copy of the table; putting a candidate writes k fields of the placeholder and
+// evaluating allocates nothing. work_set itself is never touched, so contexts run off the GUI
+// thread and several at once.
+#include <array>
+#include <cstdint>
+
+#include "combination/candidate_view.h"
+#include "core/store/t_s_dm.h"
+#include "formula/tnode_cell.h"
+
+// Issue of the placeholder draw that holds a candidate while it is tested.
+constexpr int32_t candidate_issue = 2111111110;
+
+class candidate_context {
+public:
+    // A copy of `working` (its cursor is not moved) and the placeholder after its rows: issue
+    // candidate_issue, every other field 0, so a formula that reads beyond the k numbers reads 0.
+    candidate_context(const t_s_dm& working, int k);
+
+    // Bytes 1..k of the candidate (combo_candidate layout) onto fields 1..k of the placeholder.
+    void put(const std::array<uint8_t, 8>& candidate);
+    const candidate_view& candidate() const { return candidate_; }
+    int k() const { return k_; }
+
+    // The formula's value with the placeholder as the current draw of this thread's working set.
+    int32_t value_of(const tnode_cell& tree);
+
+    t_s_dm& draws() { return draws_; }
+    int32_t placeholder_row() const { return placeholder_; }
+
+private:
+    t_s_dm draws_;
+    int k_;
+    int32_t placeholder_;
+    candidate_view candidate_;
+};

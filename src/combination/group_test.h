@@ -1,0 +1,49 @@
+#pragma once
+// Number-group (出号设置) and tail-group (尾号设置) conditions: how many hits a candidate scores and
+// whether the group accepts it.
+//
+// hits, for a candidate c1..ck: a number group counts, for every group number, the positions that
+// hold it; a tail group counts, for every group digit, the positions whose last digit it is; a tail
+// group with same_digit_once counts the group digits that are the last digit of some position. The
+// group accepts the candidate when the hits are one of its hit counts (none: it accepts nothing).
+#include <array>
+#include <cstdint>
+
+#include "combination/candidate_view.h"
+#include "core/store/condition_records.h"
+
+enum class group_kind : uint8_t { number_group, tail_group };
+
+// The hits as the definition counts them, from numbers[1..k] (the combo_candidate layout).
+int32_t group_hits(const tgroup_cond& g, group_kind kind, const std::array<uint8_t, 8>& numbers, int k);
+
+// A group compiled for a run: a mask of numbers (or of digits) where that counts the same as the
+// definition, the definition otherwise; the accepted hit counts as a bit set. Testing allocates
+// nothing.
+class group_test {
+public:
+    group_test(const tgroup_cond& g, group_kind kind);
+
+    int32_t hits(const candidate_view& c) const;
+    bool accepts(const candidate_view& c) const { return accepts_hits(hits(c)); }
+    bool accepts_hits(int32_t h) const {
+        return h >= 0 && h < max_hits && ((accepted_[static_cast<std::size_t>(h) / 64] >> (h % 64)) & 1u) != 0;
+    }
+    uint8_t tolerance() const { return tolerance_; }
+
+private:
+    // 7 positions x 49 group numbers at most.
+    static constexpr int32_t max_hits = 384;
+    enum class way : uint8_t { number_mask, digit_mask, definition };
+
+    int32_t hits_by_definition(const candidate_view& c) const;
+
+    way way_ = way::definition;
+    group_kind kind_;
+    uint8_t same_digit_once_ = 0;
+    uint8_t tolerance_ = 0;
+    uint8_t number_count_ = 0;
+    uint64_t mask_ = 0;
+    std::array<uint8_t, tgroup_cond::max_numbers> numbers_{};
+    std::array<uint64_t, max_hits / 64> accepted_{};
+};

@@ -1,0 +1,229 @@
+#pragma once
+// The combination window "vava" (Tf_zh) without its widgets: what its controls show, the bet-list
+// pages, the condition lists' lines, adding conditions and handing bets over from other windows,
+// the three broadcast handlers, and collecting, compiling and testing the conditions. The window
+// is one per process, as its lists are; other windows reach it through zh_window_model(), and the
+// widgets redraw when it tells them what changed.
+//
+// Later pieces of the window plug in through its named steps (zh_model::steps): the panels load and
+// draw themselves, the second-zone pages reset themselves, the filtering run fills the bet list.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "combination/compiled_conditions.h"
+#include "combination/zh_panel_records.h"
+#include "core/store/combo_list.h"
+#include "core/store/condition_records.h"
+#include "core/store/named_registry.h"
+
+class candidate_context;
+
+// The condition lists that show in a list box of the window, one line per entry.
+enum class zh_list : uint8_t {
+    custom,        // custom_indicator_conds in lb_selfzb
+    number_groups, // number_group_conds in lb_selfcond
+    tail_groups,   // tail_group_conds in lb_wsset
+    blue,          // blue_indicator_conds in lb_lhgl_selfzb
+    extra,         // extra_indicator_conds in lb_fqgl_selfzb
+};
+
+// The 组号类型 radio group.
+enum class zh_pick_kind : uint8_t {
+    regular,  // rb_cgzh "常规组号"
+    random,   // rb_jxzh "机选组号"
+    matrix,   // rb_xzjz "旋转矩阵" (hidden)
+};
+
+// What changed, for the widgets to redraw.
+namespace zh_changed {
+constexpr unsigned bets = 1u;        // the bet grid, its page and count labels
+constexpr unsigned conditions = 2u;  // condition lists and their lines, the panels' rows
+constexpr unsigned controls = 4u;    // options, memos, buttons, the issue combo
+constexpr unsigned tabs = 8u;        // tab visibility and captions
+constexpr unsigned everything = 15u;
+}  // namespace zh_changed
+
+// Where a filtering run takes its candidates from.
+enum class zh_filter_start : uint8_t {
+    all_candidates,  // 常规过滤 / 机选组号 / 过滤后机选
+    current_bets,    // 继续过滤
+};
+
+// The page of the bet list that the grid shows.
+struct zh_bet_grid {
+    std::vector<std::string> headers;  // one per column
+    int32_t first_bet = 1;             // bet number of the grid's first data row
+    int32_t rows = 0;                  // data rows (the header row not counted)
+    std::string width_text;            // a number column is as wide as this text...
+    bool fit_to_client = false;        // ...or narrower, to fit the grid's width
+};
+
+// The controls of the 投注过滤 page that the window's operations set.
+struct zh_controls {
+    std::string m_zqkxhm;  // 可选号码
+    std::string m_zqdm;    // 胆码
+    std::vector<std::string> cb_glqh_items;
+    std::string cb_glqh_text = "2008001";
+    zh_pick_kind pick = zh_pick_kind::regular;
+    std::string b_filter_caption = "常规过滤 ";
+    std::string b_xzsgl_caption = "过滤后机选";
+    bool b_xzsgl_enabled = false;
+    bool b_contfilter_enabled = false;
+    bool me_jxzh_enabled = false;
+    std::string me_jxzh_text;
+    bool cb_xzjz_enabled = false;
+    bool cb_nothistory = false;
+    bool cb_notequaldist = false;
+    bool cb_specnext = false;
+    bool cb_rcnumlimit = false;
+    bool rcnum_enabled = false;  // combo_rcnum_from and combo_rcnum_to
+    std::string combo_rcnum_from = "0";
+    std::string combo_rcnum_to = "3";
+    std::string l_zh_pageinfo = "第0页/ 0页";
+    std::string l_zhgl_tzresult = "投注结果：";
+};
+
+// The four pages of p_hmzh as the show handler sets them.
+struct zh_tabs {
+    std::string ts_zqgl_caption = "投注过滤";
+    std::string ts_lhgl_caption = "蓝号过滤";
+    bool ts_lhgl_visible = true;
+    bool ts_fqgl_visible = true;
+    bool ts_sqzh_visible = true;
+    std::vector<std::string> cb_spec_add_items;  // 1 .. type_extra_max
+};
+
+class zh_model {
+public:
+    // Steps that later pieces of the window provide; until then they do nothing and are noted.
+    struct step_slots {
+        using step = std::function<void(zh_model&)>;
+        named_slot<step> loadfuncpart{"loadfuncpart"};    // the advanced panel's parts and rows
+        named_slot<step> loadzbcollect{"loadzbcollect"};  // the 常用指标 panel's rows (1036)
+        named_slot<step> drawloadzb{"drawloadzb"};        // redraw of the 常用指标 panel
+        named_slot<step> resetbluecond{"resetbluecond"};  // the blue-number page's conditions
+        named_slot<step> resetsubcond{"resetsubcond"};    // the second-zone page's conditions
+        // Rebuilding a list box's lines from its list, each in its tab's line format.
+        named_slot<step> refresh_selfzb_list{"refresh_selfzb_list"};
+        named_slot<step> refresh_sub_selfzb_list{"refresh_sub_selfzb_list"};
+        named_slot<step> refresh_selfcond_list{"refresh_selfcond_list"};
+        named_slot<step> refresh_wsset_list{"refresh_wsset_list"};
+        // The filtering run: fills the bet list from the compiled conditions and hands it over.
+        named_slot<std::function<void(zh_model&, const compiled_conditions&, zh_filter_start)>> filter_run{
+            "filter_run"};
+
+        // Every step's name and whether something fills it.
+        std::vector<std::pair<std::string, bool>> filled() const;
+    };
+
+    zh_model();
+    ~zh_model();
+    zh_model(const zh_model&) = delete;
+    zh_model& operator=(const zh_model&) = delete;
+
+    static step_slots& steps();
+
+    // ---- State that other windows read and set ----
+    int32_t cur_page = 1;          // the bet-list page shown, 1-based
+    int32_t page_count = 0;        // set by showzhpage
+    uint8_t show_hit_column = 0;   // 1 shows "中奖情况"
+    int32_t results_loaded = 0;    // 1 after any load or transfer of bets
+    std::array<int32_t, 50> main_optional_flags{};  // -1 = allowed (可选号码), 0 = excluded
+    std::array<int32_t, 50> main_fixed_flags{};     // -1 = fixed (胆码), 0 = not
+    tloadzbinfo loadzb_rows;       // the 常用指标 panel
+    tfuncpart funcparts;           // the advanced panel
+    tfuncpart_collect adv_conds;   // its ticked rows, rebuilt by collect_adv_conds
+    std::string active_subtab = "ts_loadzb";  // the shown sub-tab of the conditions
+
+    const zh_controls& controls() const { return controls_; }
+    zh_controls& controls() { return controls_; }
+    const zh_tabs& tabs() const { return tabs_; }
+    const zh_bet_grid& grid() const { return grid_; }
+    // The lines of a list box; line i belongs to entry i + 1.
+    const std::vector<std::string>& lines(zh_list list) const;
+    std::vector<std::string>& lines(zh_list list);
+
+    // ---- Creation, show and the broadcast messages ----
+    void FormCreate();
+    void FormShow();
+    void wm_draws_changed();                 // 1034
+    void wm_lottery_changed(bool showing);   // 1035
+    void wm_settings_loaded();               // 1036
+
+    // ---- Conditions ----
+    // Empties every main-zone list, panel choice and number choice ("清空条件", a play-way change).
+    void resetallcond();
+    // "清除" of the custom-indicator menu: asks, and on Yes empties the custom list.
+    void N30Click();
+    // Adding from any window: entry count + 1, the count, the line at the end of the list box. At
+    // capacity the user is told and nothing changes (false); the caller then shows its own message.
+    bool add_indicator_condition(zh_list list, tselfzbnode entry, std::string line);
+    bool add_group_condition(zh_list list, tgroup_cond entry, std::string line);
+
+    // ---- The bet list ----
+    void showzhpage();
+    void clear_zh_results();
+    void n_zq_clearzhClick();  // "清空组号"
+    void first_page();         // "首页"
+    void prior_page();         // "上页"
+    void next_page();          // "下页"
+    void last_page();          // "尾页"
+    // Steps 3..6 of a hand-over, after a window wrote rows 1..combo_count of combo_list: loaded,
+    // no hit column, the count label, page 1 shown, 继续过滤 enabled.
+    void bets_handed_over();
+    // The whole hand-over of bets (numbers in bytes 0..k-1, hit count 0), emptying the list first
+    // when asked. More bets than the list holds are refused with a message, the list unchanged.
+    bool hand_over_bets(std::span<const tcombo_row> bets, bool clear_first);
+
+    // ---- 组号类型 and the filter buttons ----
+    void select_pick_kind(zh_pick_kind kind);  // rb_cgzh / rb_jxzh / rb_xzjz
+    void tzstyle_clicked();                    // a radio of the hidden 投注类型 group
+    void b_filterClick();                      // 常规过滤 and 过滤后机选
+    void b_contfilterClick();                  // 继续过滤
+
+    // ---- Collecting, compiling and testing ----
+    // regular_indicator_conds := the ticked 常用指标 rows. False when a ticked row has no values;
+    // row and name then tell the last such row.
+    bool collectregularzb(int32_t& row, std::string& name);
+    void collect_adv_conds();
+    // Compiles every list in the canonical order over a copy of the working draws; on a formula
+    // that does not compile the user is told which, and nothing stays compiled (false).
+    bool compilecond();
+    void freecond();
+    const compiled_conditions* compiled() const { return compiled_.get(); }
+    // -1 when the candidate in combo_candidate satisfies condition n, else 0 (after compilecond).
+    int32_t evalzh(int32_t n);
+    // removed += the candidates of the current type that condition n refuses. Combination games
+    // take the numbers after+1..max; digit games every position over main_min..main_max.
+    void enumzh(int32_t after, int32_t max, int32_t& removed, int32_t n);
+
+    // ---- Telling the widgets ----
+    using listener = std::function<void(unsigned changes)>;
+    int subscribe(listener l);
+    void unsubscribe(int id);
+    void notify(unsigned changes) const;
+
+private:
+    void set_all_numbers_optional();
+    bool add_checked(bool added, zh_list list, std::string line, const std::string& full_text);
+    void collect_with_message();
+    bool compile_and_run(zh_filter_start start);
+
+    zh_controls controls_;
+    zh_tabs tabs_;
+    zh_bet_grid grid_;
+    std::array<std::vector<std::string>, 5> lines_;
+    std::unique_ptr<candidate_context> context_;
+    std::unique_ptr<compiled_conditions> compiled_;
+    std::vector<std::pair<int, listener>> listeners_;
+    int next_listener_ = 1;
+};
+
+// The process's combination window model.
+zh_model& zh_window_model();

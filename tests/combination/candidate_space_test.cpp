@@ -1,0 +1,101 @@
+// The candidates of a type: how many, and the order the enumerator visits them in (the order of
+// the include-then-exclude recursion for combination games, first position outermost for digits).
+#include "combination/candidate_space.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using bytes = std::array<uint8_t, 8>;
+
+std::vector<bytes> all_of(const candidate_space& s) {
+    std::vector<bytes> out;
+    visit_candidates(s, [&out](const bytes& c) {
+        out.push_back(c);
+        return true;
+    });
+    return out;
+}
+
+// The recursion of the combination window over after+1..max: take the next number, then leave it out.
+void recursion(int after, int max, int k, bytes& c, std::vector<bytes>& out) {
+    const int chosen = c[0];
+    if ((max - after) + chosen < k) return;
+    if (chosen == k) {
+        out.push_back(c);
+        return;
+    }
+    if (after == max) return;
+    c[0] = static_cast<uint8_t>(chosen + 1);
+    c[static_cast<std::size_t>(chosen + 1)] = static_cast<uint8_t>(after + 1);
+    recursion(after + 1, max, k, c, out);
+    c[0] = static_cast<uint8_t>(chosen);
+    recursion(after + 1, max, k, c, out);
+}
+
+TEST(candidate_space, counts_every_candidate_of_the_common_types) {
+    struct count_case {
+        candidate_space space;
+        int64_t count;
+    };
+    const std::vector<count_case> cases = {
+        {{true, 6, 1, 33}, 1'107'568},   {{true, 5, 1, 35}, 324'632},  {{true, 6, 1, 49}, 13'983'816},
+        {{true, 7, 1, 49}, 85'900'584},  {{false, 3, 0, 9}, 1'000},    {{false, 5, 0, 9}, 100'000},
+        {{false, 7, 0, 9}, 10'000'000},  {{true, 7, 1, 6}, 0},         {{false, 0, 0, 9}, 0},
+        {{true, 0, 1, 33}, 1},
+    };
+    for (const count_case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.space.k) + " of " + std::to_string(c.space.high));
+        EXPECT_EQ(c.space.count(), c.count);
+        if (c.count <= 2'000'000) {
+            int64_t visited = 0;
+            visit_candidates(c.space, [&visited](const bytes&) { return ++visited, true; });
+            EXPECT_EQ(visited, c.count);
+        }
+    }
+}
+
+TEST(candidate_space, combination_games_go_in_the_order_of_the_recursion) {
+    for (const auto& [k, low, high] : {std::array{4, 1, 9}, std::array{1, 1, 5}, std::array{6, 3, 11}, std::array{3, 5, 7}}) {
+        std::vector<bytes> expected;
+        bytes c{};
+        recursion(low - 1, high, k, c, expected);
+        for (bytes& e : expected) e[0] = static_cast<uint8_t>(k);
+        EXPECT_EQ(all_of({true, k, low, high}), expected) << k << " of " << low << ".." << high;
+    }
+    const std::vector<bytes> ssq = all_of({true, 6, 1, 33});
+    EXPECT_EQ(ssq.front(), (bytes{6, 1, 2, 3, 4, 5, 6, 0}));
+    EXPECT_EQ(ssq.back(), (bytes{6, 28, 29, 30, 31, 32, 33, 0}));
+}
+
+TEST(candidate_space, digit_games_turn_the_last_position_fastest) {
+    const std::vector<bytes> three = all_of({false, 3, 0, 9});
+    ASSERT_EQ(three.size(), 1000u);
+    EXPECT_EQ(three[0], (bytes{0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(three[1], (bytes{0, 0, 0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(three[10], (bytes{0, 0, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(three[999], (bytes{0, 9, 9, 9, 0, 0, 0, 0}));
+    // A stop asked for by the visitor ends the walk.
+    int seen = 0;
+    EXPECT_FALSE(visit_candidates(candidate_space{false, 3, 0, 9}, [&seen](const bytes&) { return ++seen < 5; }));
+    EXPECT_EQ(seen, 5);
+}
+
+TEST(candidate_space, a_worker_s_share_holds_the_candidates_of_one_first_number) {
+    const candidate_space s{true, 3, 1, 7};
+    int64_t total = 0;
+    for (int first = s.first_low(); first <= s.first_high(); ++first) {
+        visit_candidates_from(s, first, [&](const bytes& c) {
+            EXPECT_EQ(c[1], first);
+            return ++total, true;
+        });
+    }
+    EXPECT_EQ(total, s.count());
+    EXPECT_TRUE(visit_candidates_from(s, 6, [](const bytes&) { return ADD_FAILURE(), true; }));  // 6 7 ? has no third
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+// The candidate tester: conditions compiled once over a run's own copy of the working draws, the
+// candidate as the draw after the history, the canonical numbering, the compile messages, and the
+// same counts on one thread and on eight.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "combination/candidate_context.h"
+#include "combination/candidate_runs.h"
+#include "combination/compiled_conditions.h"
+#include "combination_fixture.h"
+
+namespace {
+
+using bytes = std::array<uint8_t, 8>;
+
+class candidate_tester : public combination_fixture {
+protected:
+    compile_result compile(std::vector<advanced_source> advanced = {}) {
+        return compile_conditions(regular_indicator_conds, custom_indicator_conds, number_group_conds,
+                                  tail_group_conds, advanced, *context);
+    }
+    int32_t test(const compiled_conditions& set, int32_t n, const bytes& candidate) {
+        context->put(candidate);
+        return evalzh(set, n, *context);
+    }
+    void make_context() { context = std::make_unique<candidate_context>(work_set, work_main_count); }
+
+    std::unique_ptr<candidate_context> context;
+};
+
+TEST_F(candidate_tester, the_candidate_is_the_draw_after_the_history) {
+    use_ssq();
+    custom_indicator_conds.append(indicator("z_hz", {21}));
+    custom_indicator_conds.append(indicator("zf(z_hz)", {}));
+    custom_indicator_conds.append(indicator("f_num1", {0}));
+    make_context();
+    const compile_result r = compile();
+    ASSERT_TRUE(r.set) << r.error;
+    EXPECT_EQ(test(*r.set, 1, {6, 1, 2, 3, 4, 5, 6}), -1);
+    EXPECT_EQ(test(*r.set, 1, {6, 1, 2, 3, 4, 5, 7}), 0);
+    // zf looks one draw back: from the candidate to the newest real draw.
+    const tdm_record& newest = work_set.row(work_set.record_count());
+    int32_t newest_sum = 0;
+    for (int p = 1; p <= 6; ++p) newest_sum += newest.fields[static_cast<std::size_t>(p)];
+    context->put({6, 1, 2, 3, 4, 5, 6});
+    EXPECT_EQ(context->value_of(r.set->indicator(1).tree), std::abs(21 - newest_sum));
+    EXPECT_EQ(evalzh(*r.set, 2, *context), -1);  // no values: every candidate passes
+    // The placeholder holds nothing beyond the candidate's numbers.
+    EXPECT_EQ(evalzh(*r.set, 3, *context), -1);
+    EXPECT_EQ(context->draws().row(context->placeholder_row()).fields[0], 2111111110);
+}
+
+TEST_F(candidate_tester, numbers_the_conditions_through_every_list_in_order) {
+    use_ssq();
+    regular_indicator_conds.append(indicator("z_num1", {1}));
+    custom_indicator_conds.append(indicator("z_num6", {6}));
+    number_group_conds.append(group({7}, {1}));
+    tail_group_conds.append(group({3}, {2}));
+    make_context();
+    const compile_result r = compile({{4, "定位匹配", "z_num2=2", "第二位是2", 0}});
+    ASSERT_TRUE(r.set) << r.error;
+    EXPECT_EQ(r.set->counts().total(), 5);
+    const bytes ones{6, 1, 2, 3, 4, 5, 6};       // passes 1, 2, 5; no 7; one tail 3
+    const bytes others{6, 2, 7, 13, 23, 30, 31};  // passes 3 and 4 only
+    const std::vector<std::pair<int32_t, std::array<int32_t, 2>>> expected = {
+        {1, {-1, 0}}, {2, {-1, 0}}, {3, {0, -1}}, {4, {0, -1}}, {5, {-1, 0}}, {6, {-1, -1}}, {0, {-1, -1}}};
+    for (const auto& [n, verdicts] : expected) {
+        EXPECT_EQ(test(*r.set, n, ones), verdicts[0]) << "condition " << n;
+        EXPECT_EQ(test(*r.set, n, others), verdicts[1]) << "condition " << n;
+    }
+}
+
+TEST_F(candidate_tester, a_formula_that_does_not_compile_names_its_condition) {
+    use_ssq();
+    make_context();
+    struct failing {
+        const char* what;
+        std::function<void()> set_up;
+        std::vector<advanced_source> advanced;
+        const char* message;
+    };
+    const std::vector<failing> cases = {
+        {"regular", [] { regular_indicator_conds.append(indicator("z_hz>", {})); }, {},
+         "选中的第1条指标你无权限使用，或者指标有误,请修正好"},
+        {"custom", [] {
+             custom_indicator_conds.append(indicator("z_hz", {}));
+             custom_indicator_conds.append(indicator("no_such_code", {}));
+         }, {}, "第2条自定义指标有误,请修正好"},
+        {"a number no 32-bit integer holds", [] { custom_indicator_conds.append(indicator("z_hz>99999999999", {})); },
+         {}, "第1条自定义指标有误,请修正好"},
+        {"empty advanced row", [] {}, {{0, "和值", "z_hz>100", "", 0}, {2, "定位匹配", "", "", 0}},
+         "第3个高级条件<定位匹配>条件设置有误或者条件为空,请修正好再过滤！"},
+    };
+    for (const failing& c : cases) {
+        SCOPED_TRACE(c.what);
+        empty_lists();
+        c.set_up();
+        const compile_result r = compile(c.advanced);
+        EXPECT_FALSE(r.set);
+        EXPECT_EQ(r.error, c.message);
+    }
+}
+
+TEST_F(candidate_tester, testing_leaves_work_set_as_it_was) {
+    use_ssq();
+    work_set.append();  // the forecast row stays where it is; the candidate comes after it
+    work_set.set_field(0, forecast_issue);
+    for (int p = 1; p <= 7; ++p) work_set.set_field(p, p);
+    work_set.post();
+    work_set.set_rec_no(100);
+    const int32_t rows = work_set.record_count();
+    custom_indicator_conds.append(indicator("zf(z_hz)", {0, 1, 2}));
+    custom_indicator_conds.append(indicator("z_ylhz", {}));  // walks back over the history
+    make_context();
+    const compile_result r = compile();
+    ASSERT_TRUE(r.set) << r.error;
+    EXPECT_EQ(context->placeholder_row(), rows + 1);
+    context->put({6, 1, 2, 3, 4, 5, 6});
+    EXPECT_EQ(context->value_of(r.set->indicator(0).tree), 0);  // 1..6 after the forecast row 1..6
+    const candidate_space ssq{true, 6, 1, 33};
+    EXPECT_GT(count_refused(*r.set, 2, ssq, work_set, 4), -1);
+    EXPECT_EQ(work_set.record_count(), rows);
+    EXPECT_EQ(work_set.rec_no(), 100);
+    EXPECT_EQ(work_set.row(rows).fields[0], forecast_issue);
+    EXPECT_EQ(&active_work_set(), &work_set);
+}
+
+TEST_F(candidate_tester, enumerates_every_candidate_of_the_type) {
+    use_three_digits();
+    number_group_conds.append(group({1}, {}));  // no hit counts: refuses every candidate
+    make_context();
+    compile_result r = compile();
+    ASSERT_TRUE(r.set);
+    EXPECT_EQ(count_refused(*r.set, 1, candidate_space{false, 3, 0, 9}, work_set, 1), 1000);
+
+    use_ssq();
+    empty_lists();
+    number_group_conds.append(group({1}, {}));
+    custom_indicator_conds.append(indicator("z_hz", {21}));  // only 01 02 03 04 05 06 sums to 21
+    make_context();
+    r = compile();
+    ASSERT_TRUE(r.set);
+    const candidate_space ssq{true, 6, 1, 33};
+    EXPECT_EQ(count_refused(*r.set, 2, ssq, work_set, 8), 1'107'568);
+    EXPECT_EQ(count_refused(*r.set, 1, ssq, work_set, 8), 1'107'567);
+}
+
+TEST_F(candidate_tester, one_thread_and_eight_give_the_same_counts_as_testing_one_by_one) {
+    use_ssq();
+    custom_indicator_conds.append(indicator("zf(z_hz)", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    custom_indicator_conds.append(indicator("z_ylhz%7", {2, 5}));
+    tail_group_conds.append(group({1, 2}, {0, 3}));
+    make_context();
+    const compile_result r = compile();
+    ASSERT_TRUE(r.set) << r.error;
+    const candidate_space space{true, 5, 1, 18};
+    for (int32_t n = 1; n <= 3; ++n) {
+        int64_t by_hand = 0;
+        visit_candidates(space, [&](const bytes& c) {
+            by_hand += test(*r.set, n, c) == 0 ? 1 : 0;
+            return true;
+        });
+        EXPECT_GT(by_hand, 0) << n;
+        EXPECT_EQ(count_refused(*r.set, n, space, work_set, 1), by_hand) << n;
+        EXPECT_EQ(count_refused(*r.set, n, space, work_set, 8), by_hand) << n;
+    }
+}
+
+TEST_F(candidate_tester, an_error_on_a_worker_reaches_the_caller) {
+    use_ssq();
+    custom_indicator_conds.append(indicator("z_hz/(z_num1-1)", {}));  // divides by zero when 1 is drawn first
+    make_context();
+    const compile_result r = compile();
+    ASSERT_TRUE(r.set) << r.error;
+    EXPECT_THROW(count_refused(*r.set, 1, candidate_space{true, 6, 1, 33}, work_set, 8), division_error);
+    EXPECT_EQ(&active_work_set(), &work_set);
+}
+
+}  // namespace
