@@ -13,9 +13,7 @@ candidate_context::candidate_context(const t_s_dm& working, int k) : draws_(work
 }
 
 void candidate_context::put(const std::array<uint8_t, 8>& candidate) {
-    candidate_.set(candidate, k_);
-    auto& fields = draws_.row(placeholder_).fields;
-    for (int p = 1; p <= k_; ++p) fields[static_cast<std::size_t>(p)] = candidate[static_cast<std::size_t>(p)];
+    candidate_.set(candidate, k_, draws_.row(placeholder_).fields.data());
 }
 
 int32_t candidate_context::value_of(const tnode_cell& tree) {

@@ -15,7 +15,8 @@
 // Issue of the placeholder draw that holds a candidate while it is tested.
 constexpr int32_t candidate_issue = 2111111110;
 
-class candidate_context {
+// Aligned to a cache line: the contexts of a run's workers sit side by side and are written per candidate.
+class alignas(64) candidate_context {
 public:
     // A copy of `working` (its cursor is not moved) and the placeholder after its rows: issue
     // candidate_issue, every other field 0, so a formula that reads beyond the k numbers reads 0.

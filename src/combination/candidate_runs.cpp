@@ -9,10 +9,10 @@
 
 namespace {
 
-int64_t refused_from(const compiled_conditions& set, int32_t n, const candidate_space& space, int first,
-                     candidate_context& at) {
+int64_t refused_in(const compiled_conditions& set, int32_t n, const candidate_space& space,
+                   const candidate_share& share, candidate_context& at) {
     int64_t refused = 0;
-    visit_candidates_from(space, first, [&](const std::array<uint8_t, 8>& c) {
+    visit_share(space, share, [&](const std::array<uint8_t, 8>& c) {
         at.put(c);
         refused += evalzh(set, n, at) == 0 ? 1 : 0;
         return true;
@@ -24,12 +24,9 @@ int64_t refused_from(const compiled_conditions& set, int32_t n, const candidate_
 
 int64_t count_refused(const compiled_conditions& set, int32_t n, const candidate_space& space, const t_s_dm& working,
                       int threads) {
-    if (space.k == 0) {  // the one empty candidate of a combination game, or none
-        candidate_context at(working, 0);
-        return refused_from(set, n, space, space.low, at);
-    }
-    const int shares = std::max(0, space.first_high() - space.first_low() + 1);
-    threads = std::clamp(threads, 1, std::max(1, shares));
+    const std::vector<candidate_share> shares = candidate_shares(space);
+    const int share_count = static_cast<int>(shares.size());
+    threads = std::clamp(threads, 1, std::max(1, share_count));
     std::vector<candidate_context> contexts;
     contexts.reserve(static_cast<std::size_t>(threads));
     for (int t = 0; t < threads; ++t) contexts.emplace_back(working, space.k);
@@ -40,12 +37,12 @@ int64_t count_refused(const compiled_conditions& set, int32_t n, const candidate
     std::mutex error_lock;
     const auto work = [&](candidate_context& at) {
         try {
-            for (int s = next_share++; s < shares; s = next_share++)
-                refused += refused_from(set, n, space, space.first_low() + s, at);
+            for (int s = next_share++; s < share_count; s = next_share++)
+                refused += refused_in(set, n, space, shares[static_cast<std::size_t>(s)], at);
         } catch (...) {
             const std::lock_guard<std::mutex> lock(error_lock);
             if (!error) error = std::current_exception();
-            next_share = shares;  // the others stop after their share
+            next_share = share_count;  // the others stop after their share
         }
     };
     if (threads == 1) {

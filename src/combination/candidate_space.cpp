@@ -26,3 +26,21 @@ int64_t candidate_space::count() const {
     }
     return total;
 }
+
+std::vector<candidate_share> candidate_shares(const candidate_space& s) {
+    std::vector<candidate_share> shares;
+    if (s.k < 0 || s.k > 7 || s.count() == 0) return shares;
+    if (s.k == 0) return {candidate_share{}};
+    // The largest first (and second) number that still leaves room for the rest.
+    const int last_first = s.combination_game ? s.high - s.k + 1 : s.high;
+    const int last_second = s.combination_game ? s.high - s.k + 2 : s.high;
+    for (int a = s.low; a <= last_first; ++a) {
+        if (s.k == 1) {
+            shares.push_back({1, {static_cast<uint8_t>(a), 0}});
+            continue;
+        }
+        for (int b = s.combination_game ? a + 1 : s.low; b <= last_second; ++b)
+            shares.push_back({2, {static_cast<uint8_t>(a), static_cast<uint8_t>(b)}});
+    }
+    return shares;
+}

@@ -5,6 +5,8 @@
 // each over low..high, the first position outermost (000, 001, ..).
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 struct candidate_space {
     bool combination_game = true;
@@ -19,52 +21,76 @@ struct candidate_space {
     // C(high - low + 1, k) or (high - low + 1)^k; a combination game of 0 numbers has the one empty
     // candidate, a digit game of 0 positions none. Saturates at INT64_MAX.
     int64_t count() const;
-    // The values the first number takes, in visiting order (a worker's share is one of them);
-    // first_high() < first_low() when there is no candidate.
-    int first_low() const { return low; }
-    int first_high() const { return combination_game ? high - k + 1 : high; }
 };
 
-// Visits every candidate whose first number is `first` (all candidates when k is 0), in order.
-// visit(bytes) gets the combo_candidate layout: bytes[1..k] the numbers, bytes[0] = k for a
-// combination game. A visit returning false stops the walk; the result is false then.
+// A worker's share of the candidates: those that begin with the given one or two numbers (the
+// whole space for a share of length 0). Shares of two numbers are small enough that eight
+// workers taking them one at a time stay busy to the end.
+struct candidate_share {
+    int length = 0;
+    std::array<uint8_t, 2> prefix{};
+};
+
+// The shares that together hold every candidate once, in visiting order.
+std::vector<candidate_share> candidate_shares(const candidate_space& s);
+
+// Visits the candidates of a share in order. visit(bytes) gets the combo_candidate layout:
+// bytes[1..k] the numbers, bytes[0] = k for a combination game. A visit returning false stops the
+// walk; the result is false then.
+//
+// The walk keeps the candidate in one 64-bit word (byte p = position p) and hands it over with one
+// store, so the visitor's reads of the array are served from that store without a stall.
 template <class Visit>
-bool visit_candidates_from(const candidate_space& s, int first, Visit&& visit) {
+bool visit_share(const candidate_space& s, const candidate_share& share, Visit&& visit) {
     std::array<uint8_t, 8> c{};
     const int k = s.k;
-    if (k < 0 || k > 7) return true;
+    const int fixed = share.length;
+    if (k < 0 || k > 7 || fixed < 0 || fixed > 2 || fixed > k) return true;
     if (k == 0) return s.combination_game ? static_cast<bool>(visit(c)) : true;
-    if (first < s.first_low() || first > s.first_high()) return true;
+    const auto byte_at = [](uint64_t w, int p) { return static_cast<int>((w >> (8 * p)) & 0xffu); };
+    const auto put = [](uint64_t& w, int p, int v) {
+        w = (w & ~(uint64_t{0xff} << (8 * p))) | (static_cast<uint64_t>(v & 0xff) << (8 * p));
+    };
+    const auto hand_over = [&](uint64_t w) {
+        std::memcpy(c.data(), &w, sizeof w);
+        return static_cast<bool>(visit(c));
+    };
+    uint64_t w = 0;
+    for (int p = 1; p <= fixed; ++p) {
+        const int v = share.prefix[static_cast<std::size_t>(p - 1)];
+        if (v < s.low || v > s.high) return true;
+        put(w, p, v);
+    }
     if (s.combination_game) {
-        c[0] = static_cast<uint8_t>(k);
-        for (int p = 1; p <= k; ++p) c[static_cast<std::size_t>(p)] = static_cast<uint8_t>(first + p - 1);
-        if (c[static_cast<std::size_t>(k)] > s.high) return true;
+        if (fixed == 2 && share.prefix[1] <= share.prefix[0]) return true;
+        put(w, 0, k);
+        for (int p = fixed + 1; p <= k; ++p) {
+            const int v = p == 1 ? s.low : byte_at(w, p - 1) + 1;
+            if (v > s.high) return true;  // not enough numbers left
+            put(w, p, v);
+        }
         for (;;) {
-            if (!visit(c)) return false;
-            // The rightmost position that can still grow, then the ones after it right behind it.
+            if (!hand_over(w)) return false;
+            // The rightmost free position that can still grow; the ones after it follow right behind it.
             int p = k;
-            while (p > 1 && c[static_cast<std::size_t>(p)] >= s.high - (k - p)) --p;
-            if (p == 1) return true;
-            ++c[static_cast<std::size_t>(p)];
-            for (int q = p + 1; q <= k; ++q) c[static_cast<std::size_t>(q)] = static_cast<uint8_t>(c[static_cast<std::size_t>(q - 1)] + 1);
+            while (p > fixed && byte_at(w, p) >= s.high - (k - p)) --p;
+            if (p == fixed) return true;
+            w += uint64_t{1} << (8 * p);
+            for (int q = p + 1; q <= k; ++q) put(w, q, byte_at(w, q - 1) + 1);
         }
     }
-    c[1] = static_cast<uint8_t>(first);
-    for (int p = 2; p <= k; ++p) c[static_cast<std::size_t>(p)] = static_cast<uint8_t>(s.low);
+    for (int p = fixed + 1; p <= k; ++p) put(w, p, s.low);
     for (;;) {
-        if (!visit(c)) return false;
+        if (!hand_over(w)) return false;
         int p = k;
-        while (p > 1 && c[static_cast<std::size_t>(p)] == s.high) c[static_cast<std::size_t>(p--)] = static_cast<uint8_t>(s.low);
-        if (p == 1) return true;
-        ++c[static_cast<std::size_t>(p)];
+        while (p > fixed && byte_at(w, p) == s.high) put(w, p--, s.low);
+        if (p == fixed) return true;
+        w += uint64_t{1} << (8 * p);
     }
 }
 
 // Every candidate of the space, in order.
 template <class Visit>
 bool visit_candidates(const candidate_space& s, Visit&& visit) {
-    if (s.k == 0) return visit_candidates_from(s, s.low, visit);
-    for (int first = s.first_low(); first <= s.first_high(); ++first)
-        if (!visit_candidates_from(s, first, visit)) return false;
-    return true;
+    return visit_share(s, candidate_share{}, visit);
 }

@@ -1,7 +1,5 @@
 #include "combination/group_test.h"
 
-#include <bit>
-
 namespace {
 
 // The definition, over positions k down to 1 for every group entry in stored order.
@@ -73,9 +71,9 @@ group_test::group_test(const tgroup_cond& g, group_kind kind)
 
 int32_t group_test::hits(const candidate_view& c) const {
     switch (way_) {
-    case way::digit_mask: return std::popcount(static_cast<uint64_t>(c.tail_mask) & mask_);
+    case way::digit_mask: return bit_count(static_cast<uint64_t>(c.tail_mask) & mask_);
     case way::number_mask:
-        if (c.distinct) return std::popcount(c.number_mask & mask_);
+        if (c.distinct) return bit_count(c.number_mask & mask_);
         if (c.all_small) {  // digit games repeat numbers: each position on its own
             int32_t hits = 0;
             for (int p = 1; p <= c.k; ++p) hits += static_cast<int32_t>((mask_ >> c.bytes[static_cast<std::size_t>(p)]) & 1u);

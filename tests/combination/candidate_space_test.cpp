@@ -85,17 +85,38 @@ TEST(candidate_space, digit_games_turn_the_last_position_fastest) {
     EXPECT_EQ(seen, 5);
 }
 
-TEST(candidate_space, a_worker_s_share_holds_the_candidates_of_one_first_number) {
-    const candidate_space s{true, 3, 1, 7};
-    int64_t total = 0;
-    for (int first = s.first_low(); first <= s.first_high(); ++first) {
-        visit_candidates_from(s, first, [&](const bytes& c) {
-            EXPECT_EQ(c[1], first);
-            return ++total, true;
-        });
+TEST(candidate_space, the_shares_hold_every_candidate_once_in_order) {
+    for (const candidate_space& s : {candidate_space{true, 6, 1, 20}, candidate_space{true, 1, 1, 9},
+                                     candidate_space{true, 2, 3, 8}, candidate_space{false, 3, 0, 9},
+                                     candidate_space{false, 1, 0, 9}, candidate_space{true, 0, 1, 9},
+                                     candidate_space{true, 7, 1, 6}}) {
+        SCOPED_TRACE(std::to_string(s.k) + " of " + std::to_string(s.low) + ".." + std::to_string(s.high));
+        std::vector<bytes> joined;
+        for (const candidate_share& share : candidate_shares(s)) {
+            visit_share(s, share, [&](const bytes& c) {
+                for (int i = 0; i < share.length; ++i)
+                    EXPECT_EQ(c[static_cast<std::size_t>(i + 1)], share.prefix[static_cast<std::size_t>(i)]);
+                joined.push_back(c);
+                return true;
+            });
+        }
+        EXPECT_EQ(joined, all_of(s));
+        EXPECT_EQ(static_cast<int64_t>(joined.size()), s.count());
     }
-    EXPECT_EQ(total, s.count());
-    EXPECT_TRUE(visit_candidates_from(s, 6, [](const bytes&) { return ADD_FAILURE(), true; }));  // 6 7 ? has no third
+    EXPECT_EQ(candidate_shares({true, 6, 1, 33}).size(), 406u);  // pairs a < b <= 29: room for four more
+}
+
+TEST(candidate_space, a_share_that_holds_no_candidate_visits_nothing) {
+    const auto visits = [](const candidate_space& s, candidate_share share) {
+        int n = 0;
+        visit_share(s, share, [&n](const bytes&) { return ++n, true; });
+        return n;
+    };
+    EXPECT_EQ(visits({true, 3, 1, 7}, {1, {6, 0}}), 0);  // 6 7 has no third number
+    EXPECT_EQ(visits({true, 3, 1, 7}, {2, {4, 3}}), 0);  // not ascending
+    EXPECT_EQ(visits({false, 3, 0, 9}, {1, {10, 0}}), 0);
+    EXPECT_EQ(visits({true, 7, 250, 255}, {}), 0);     // no byte wraps round
+    EXPECT_EQ(visits({true, 3, 1, 7}, {2, {1, 2}}), 5);
 }
 
 }  // namespace
