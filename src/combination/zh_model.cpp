@@ -25,6 +25,16 @@ std::string page_text(int32_t page, int32_t pages) {
 
 std::string main_label() { return lottery_types[cur_lottery_type].main_label; }
 
+// A step of a later piece of the window; without one nothing happens and the run is noted.
+template <class Slot, class... Args>
+void run_step(const Slot& slot, Args&&... args) {
+    if (!slot.has()) {
+        note_unregistered_run("zh_step", slot.name());
+        return;
+    }
+    slot(std::forward<Args>(args)...);
+}
+
 tselfzb& indicator_list(zh_list list) {
     switch (list) {
     case zh_list::blue: return blue_indicator_conds;
@@ -65,7 +75,7 @@ std::vector<std::string>& zh_model::lines(zh_list list) { return lines_[static_c
 // ---- Creation, show and the broadcast messages ----
 
 void zh_model::FormCreate() {
-    steps().loadfuncpart(*this);
+    run_step(steps().loadfuncpart, *this);
     controls_.combo_rcnum_from = "0";
     controls_.combo_rcnum_to = "3";
     combo_count = 0;
@@ -73,8 +83,8 @@ void zh_model::FormCreate() {
     set_all_numbers_optional();
     main_fixed_flags.fill(0);
     resetallcond();
-    steps().resetbluecond(*this);
-    steps().resetsubcond(*this);
+    run_step(steps().resetbluecond, *this);
+    run_step(steps().resetsubcond, *this);
     notify(zh_changed::everything);
 }
 
@@ -106,12 +116,12 @@ void zh_model::wm_draws_changed() {
 void zh_model::wm_lottery_changed(bool showing) {
     if (showing) FormShow();
     resetallcond();
-    steps().resetbluecond(*this);
-    steps().resetsubcond(*this);
+    run_step(steps().resetbluecond, *this);
+    run_step(steps().resetsubcond, *this);
     n_zq_clearzhClick();
 }
 
-void zh_model::wm_settings_loaded() { steps().loadzbcollect(*this); }
+void zh_model::wm_settings_loaded() { run_step(steps().loadzbcollect, *this); }
 
 // ---- Conditions ----
 
@@ -150,7 +160,7 @@ void zh_model::resetallcond() {
     clear_tail_group_conds();
     lines(zh_list::number_groups).clear();
     lines(zh_list::tail_groups).clear();
-    if (active_subtab == "ts_loadzb") steps().drawloadzb(*this);
+    if (active_subtab == "ts_loadzb") run_step(steps().drawloadzb, *this);
     notify(zh_changed::conditions | zh_changed::controls);
 }
 
@@ -338,7 +348,7 @@ bool zh_model::compile_and_run(zh_filter_start start) {
         zh_model& m;
         ~free_after() { m.freecond(); }
     } guard{*this};
-    steps().filter_run(*this, *compiled_, start);
+    run_step(steps().filter_run, *this, *compiled_, start);
     return true;
 }
 

@@ -15,8 +15,6 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
              "f_set",
              // Indicator management.
              "f_zbpx",
-             // The combination window.
-             "f_zh",
              // Trend analysis.
              "f_fxd",
              // Kill-number plans.
@@ -52,6 +50,31 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
              "load_kill_plan_files",
              // The recommendation window stores its plans after a transfer.
              "save_recommendation_plans",
+         }},
+        // The combination window's later pieces: the condition tabs and the second-zone pages, the
+        // entries of its condition and bet-list menus, the optional/fixed number buttons, and its
+        // steps (panels, second-zone resets, list lines, the filtering run).
+        {"zh_tab",
+         {
+             "ts_loadzb", "ts_zh_selfzb", "ts_zh_selfcond", "ts_zh_selfcond_ws", "ts_advance", "ts_extend",
+             "ts_lhgl", "ts_fqgl", "ts_sqzh",
+         }},
+        {"zh_command",
+         {
+             // Condition menu: the condition-set file and restore ring, the listing and check, the
+             // filter statistics, the batch filter.
+             "N8", "N10", "N11", "N14", "N15", "N17", "N18", "N13", "n_lcxd", "N3",
+             // Bet-list menu: file and editing, the forecast area, transforms, the prize check.
+             "n_dtoz", "n_ztod", "n_copyzh", "n_savezh", "n_loadzh", "n_printzh", "n_zh_gs", "N5",
+             "n_clearpredict", "N6", "N7", "n_xgzh", "n_zq_lczh", "n_jqys", "n_returntoysjg", "n_zqreward",
+             "N_lcfslh",
+             // Optional and fixed numbers.
+             "b_zqkxhm", "b_zqdm",
+         }},
+        {"zh_step",
+         {
+             "loadfuncpart", "loadzbcollect", "drawloadzb", "resetbluecond", "resetsubcond", "refresh_selfzb_list",
+             "refresh_sub_selfzb_list", "refresh_selfcond_list", "refresh_wsset_list", "filter_run",
          }},
         {"dialog",
          {

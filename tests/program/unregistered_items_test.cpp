@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combination/ui/zh_frame_registry.h"
 #include "core/store/store_registry.h"
 #include "shell/dialog_slots.h"
 #include "shell/menu_table.h"
@@ -22,7 +23,8 @@ struct named_item {
     bool registered;
 };
 
-// Every command of the three menus, page, store, start-up or close step, window slot and dialog slot.
+// Every command of the three menus, page, store, start-up or close step, window slot and dialog slot,
+// and the tabs, commands and steps of the combination window's frame.
 std::vector<named_item> everything_named() {
     std::vector<named_item> items;
     for (std::string_view entry : command_entries())
@@ -38,6 +40,7 @@ std::vector<named_item> everything_named() {
     }
     for (const auto& [name, filled] : window_slots().filled()) items.push_back({"slot", name, filled});
     for (const dialog_slot_base* slot : dialog_slots()) items.push_back({"dialog", slot->name(), slot->available()});
+    for (const zh_frame_item& item : zh_frame_items()) items.push_back({item.kind, item.name, item.registered});
     return items;
 }
 

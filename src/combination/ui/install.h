@@ -1,4 +1,4 @@
 #pragma once
-// The combination and condition window: the "vava" page (f_zh) and its exit conditions. Registers
-// nothing until its windows are written.
+// The combination and condition window: the "vava" page (f_zh), its frame's own commands, and the
+// place where the window's later pieces register their tabs, commands and steps.
 void install_combination();

@@ -19,21 +19,29 @@ int draw_grid_model::columnCount(const QModelIndex& parent) const {
 
 QVariant draw_grid_model::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+    if (role == Qt::DisplayRole) return QString::fromStdString(draw_grid_text(index.row() + 1, index.column()));
+    return numbered_grid_cell_style(index.column(), role);
+}
+
+QVariant numbered_grid_cell_style(int column, int role) {
     switch (role) {
-    case Qt::DisplayRole: return QString::fromStdString(draw_grid_text(index.row() + 1, index.column()));
-    case Qt::BackgroundRole: return index.column() == 0 ? row_number_colour : cell_colour;
-    case Qt::ForegroundRole: return index.column() == 0 ? QColor(Qt::blue) : QColor(Qt::black);
+    case Qt::BackgroundRole: return column == 0 ? row_number_colour : cell_colour;
+    case Qt::ForegroundRole: return column == 0 ? QColor(Qt::blue) : QColor(Qt::black);
     case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignTop);
     default: return {};
     }
 }
 
-QVariant draw_grid_model::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= headers_.size()) return {};
-    if (role == Qt::DisplayRole) return headers_.at(section);
+QVariant numbered_grid_header_style(int role) {
     if (role == Qt::BackgroundRole) return header_colour;
     if (role == Qt::ForegroundRole) return QColor(Qt::black);
     return {};
+}
+
+QVariant draw_grid_model::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= headers_.size()) return {};
+    if (role == Qt::DisplayRole) return headers_.at(section);
+    return numbered_grid_header_style(role);
 }
 
 void draw_grid_model::refill() {

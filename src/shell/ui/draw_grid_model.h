@@ -22,6 +22,12 @@ private:
     int rows_ = 0;
 };
 
+// The look the draw grid and the bet grid share, by role: the row-number column (column 0) in blue
+// on its own colour, the other cells black on light cyan, the text centred at the top; the header
+// black on salmon. An empty value for every other role.
+QVariant numbered_grid_cell_style(int column, int role);
+QVariant numbered_grid_header_style(int role);
+
 // Row-number column and number cells on their own colours, text centred 4 pixels below the cell's
 // top; the current row keeps a dotted frame, since the fixed colours hide the selection.
 class draw_grid_delegate final : public QStyledItemDelegate {

@@ -1,0 +1,26 @@
+#include "combination/ui/zh_frame_registry.h"
+
+#include "combination/zh_frame_table.h"
+#include "combination/zh_model.h"
+
+named_registry<zh_tab_factory>& zh_tab_widgets() {
+    static named_registry<zh_tab_factory> tabs("zh_tab");
+    return tabs;
+}
+
+named_registry<zh_command>& zh_commands() {
+    static named_registry<zh_command> commands("zh_command");
+    return commands;
+}
+
+std::vector<zh_frame_item> zh_frame_items() {
+    std::vector<zh_frame_item> items;
+    for (const zh_tab_def& t : zh_tab_table()) {
+        if (t.name == "ts_zqgl") continue;  // the frame's own page
+        items.push_back({"zh_tab", std::string(t.name), zh_tab_widgets().has(t.name)});
+    }
+    for (std::string_view name : zh_command_names())
+        items.push_back({"zh_command", std::string(name), zh_commands().has(name)});
+    for (const auto& [name, filled] : zh_model::steps().filled()) items.push_back({"zh_step", name, filled});
+    return items;
+}

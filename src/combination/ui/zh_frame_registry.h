@@ -1,0 +1,29 @@
+#pragma once
+// What later pieces of the combination window plug into its frame, registered by name from
+// install_combination(): the widget of each tab (a tab without one stays empty) and the handler
+// of each menu entry and button of the frame (one without a handler does nothing; the run is
+// noted). The window's own steps are zh_model::steps().
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/store/named_registry.h"
+
+class QWidget;
+class Tf_zh;
+
+// Makes the content of a tab inside `page`, which the frame has laid out to fill.
+using zh_tab_factory = std::function<QWidget*(Tf_zh& window, QWidget* page)>;
+named_registry<zh_tab_factory>& zh_tab_widgets();
+
+using zh_command = std::function<void(Tf_zh& window)>;
+named_registry<zh_command>& zh_commands();
+
+struct zh_frame_item {
+    std::string kind;  // "zh_tab", "zh_command" or "zh_step"
+    std::string name;
+    bool registered;
+};
+// Every tab, command and step of the frame that something is to provide, and whether it is there.
+std::vector<zh_frame_item> zh_frame_items();

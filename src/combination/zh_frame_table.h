@@ -1,0 +1,31 @@
+#pragma once
+// The frame of the combination window in one table: its pages and sub-pages, the entries of its
+// two popup menus (the condition menu pm_gl and the bet-list menu pm_result) and the buttons whose
+// work later pieces of the window provide. The window builds its tabs and menus from here, and the
+// list of what is still to be registered reads the same table.
+#include <string_view>
+#include <vector>
+
+struct zh_tab_def {
+    std::string_view name;     // e.g. "ts_zh_selfzb"
+    std::string_view caption;  // the design caption; some are relabelled when the window is shown
+    bool sub_page;             // a sub-tab of the 投注过滤 page (PageControl2), else a page of p_hmzh
+    bool hidden;               // never shown ("高级条件")
+};
+
+// "投注过滤" first: it is the frame's own page and takes no registered widget.
+const std::vector<zh_tab_def>& zh_tab_table();
+
+struct zh_menu_entry {
+    std::string_view name;     // object name; "-" is a separator
+    std::string_view caption;
+    bool visible = true;       // hidden entries stay in the menu, never shown
+    std::string_view submenu{};  // the entry it sits under, empty at the top level
+};
+
+const std::vector<zh_menu_entry>& pm_gl_entries();
+const std::vector<zh_menu_entry>& pm_result_entries();
+
+// Every name of the two menus that runs a command (no separators, no submenu headers), and the
+// buttons of the page that run one, in table order.
+std::vector<std::string_view> zh_command_names();
