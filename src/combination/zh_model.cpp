@@ -82,9 +82,7 @@ void zh_model::FormCreate() {
     results_loaded = 0;
     set_all_numbers_optional();
     main_fixed_flags.fill(0);
-    resetallcond();
-    run_step(steps().resetbluecond, *this);
-    run_step(steps().resetsubcond, *this);
+    reset_every_zone();
     notify(zh_changed::everything);
 }
 
@@ -115,9 +113,7 @@ void zh_model::wm_draws_changed() {
 
 void zh_model::wm_lottery_changed(bool showing) {
     if (showing) FormShow();
-    resetallcond();
-    run_step(steps().resetbluecond, *this);
-    run_step(steps().resetsubcond, *this);
+    reset_every_zone();
     n_zq_clearzhClick();
 }
 
@@ -162,6 +158,23 @@ void zh_model::resetallcond() {
     lines(zh_list::tail_groups).clear();
     if (active_subtab == "ts_loadzb") run_step(steps().drawloadzb, *this);
     notify(zh_changed::conditions | zh_changed::controls);
+}
+
+void zh_model::reset_every_zone() {
+    resetallcond();
+    run_step(steps().resetbluecond, *this);
+    run_step(steps().resetsubcond, *this);
+}
+
+void zh_model::add_line(zh_list list, std::string line) {
+    lines(list).push_back(std::move(line));
+    notify(zh_changed::conditions);
+}
+
+void zh_model::refresh_condition_lists() {
+    run_step(steps().refresh_selfzb_list, *this);
+    run_step(steps().refresh_sub_selfzb_list, *this);
+    notify(zh_changed::conditions);
 }
 
 void zh_model::N30Click() {

@@ -159,12 +159,19 @@ public:
     // ---- Conditions ----
     // Empties every main-zone list, panel choice and number choice ("清空条件", a play-way change).
     void resetallcond();
+    // The conditions of both zones (resetallcond, resetbluecond, resetsubcond), as a new play way
+    // or type asks.
+    void reset_every_zone();
     // "清除" of the custom-indicator menu: asks, and on Yes empties the custom list.
     void N30Click();
     // Adding from any window: entry count + 1, the count, the line at the end of the list box. At
     // capacity the user is told and nothing changes (false); the caller then shows its own message.
     bool add_indicator_condition(zh_list list, tselfzbnode entry, std::string line);
     bool add_group_condition(zh_list list, tgroup_cond entry, std::string line);
+    // The line of an entry a window appended to a list directly (the count already raised).
+    void add_line(zh_list list, std::string line);
+    // The custom and second-zone list boxes rebuilt from their lists, after a window changed them.
+    void refresh_condition_lists();
 
     // ---- The bet list ----
     void showzhpage();

@@ -121,8 +121,7 @@ void transfer_compound(data_view_host& host, const recommendation_result& r) {
         numbers.push_back(g.numbers[static_cast<std::size_t>(i)]);
     }
     g.number_count = static_cast<uint8_t>(k);
-    g.hit_counts[0] = work_main_count;
-    g.hit_count_count = 1;
+    g.hit_counts = {work_main_count};
     ++number_group_conds.count;
     host.add_group_condition_line(group_condition_line(numbers, {work_main_count}));
     show_message(transfer_compound_text);

@@ -41,11 +41,6 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
              "evaluate_alarms", "show_alarm_window",
              // The chart options onto the charts of the trend analysis and indicator analysis windows.
              "apply_chart_settings",
-             // The combination window's steps around the data-view commands and transfers: clearing
-             // its conditions on a new play way or type, taking the recommendation's bets or number
-             // group, refreshing its lists after the limit-condition search.
-             "reset_combination_conditions", "clear_combination_results", "show_transferred_bets",
-             "add_group_condition_line", "refresh_condition_lists",
              // The kill-number window reloads its plan files after a profile load.
              "load_kill_plan_files",
              // The recommendation window stores its plans after a transfer.

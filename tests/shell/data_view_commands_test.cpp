@@ -357,7 +357,7 @@ TEST_F(transfer_test, a_compound_becomes_a_number_group_with_its_list_line) {
     const tgroup_cond& g = number_group_conds[before + 1];
     EXPECT_EQ(g.number_count, 3);
     EXPECT_EQ(g.number(2), 17);
-    EXPECT_EQ(g.hit_count_count, 1);
+    EXPECT_EQ(g.hit_count_count(), 1);
     EXPECT_EQ(g.hit_counts[0], 6);
     EXPECT_EQ(g.tolerance, 0);
     EXPECT_EQ(rec.texts(), (log_t{"预测期推荐复式已导出到vava的出号设置中"}));
