@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -114,21 +115,25 @@ compile_result compile_kind(int kind, candidate_context& at) {
 
 const candidate_space ssq{true, 6, 1, 33};
 
-void test_every_candidate(benchmark::State& state) {
+// The benchmark's kind of condition compiled over the history, or null after skipping the run.
+std::unique_ptr<compiled_conditions> compiled_kind(benchmark::State& state, candidate_context& at) {
     const int kind = static_cast<int>(state.range(0));
     state.SetLabel(kinds[kind].label);
+    compile_result r = compile_kind(kind, at);
+    if (!r.set) state.SkipWithError(r.error.c_str());
+    return std::move(r.set);
+}
+
+void test_every_candidate(benchmark::State& state) {
     load_ssq_work_set();
     candidate_context at(work_set, 6);
-    const compile_result r = compile_kind(kind, at);
-    if (!r.set) {
-        state.SkipWithError(r.error.c_str());
-        return;
-    }
+    const std::unique_ptr<compiled_conditions> set = compiled_kind(state, at);
+    if (!set) return;
     int64_t refused = 0;
     const auto one_pass = [&] {
         visit_candidates(ssq, [&](const bytes& c) {
             at.put(c);
-            refused += evalzh(*r.set, 1, at) == 0;
+            refused += evalzh(*set, 1, at) == 0;
             return true;
         });
         benchmark::DoNotOptimize(refused);
@@ -147,16 +152,11 @@ BENCHMARK(test_every_candidate)->DenseRange(0, std::size(kinds) - 1)->Unit(bench
 // The same pass over every 6-of-33 candidate split across 8 threads, each with its own context
 // (making the 8 copies of the history is part of the time).
 void count_refused_on_8_threads(benchmark::State& state) {
-    const int kind = static_cast<int>(state.range(0));
-    state.SetLabel(kinds[kind].label);
     load_ssq_work_set();
     candidate_context at(work_set, 6);
-    const compile_result r = compile_kind(kind, at);
-    if (!r.set) {
-        state.SkipWithError(r.error.c_str());
-        return;
-    }
-    for (auto _ : state) benchmark::DoNotOptimize(count_refused(*r.set, 1, ssq, work_set, 8));
+    const std::unique_ptr<compiled_conditions> set = compiled_kind(state, at);
+    if (!set) return;
+    for (auto _ : state) benchmark::DoNotOptimize(count_refused(*set, 1, ssq, work_set, 8));
 }
 BENCHMARK(count_refused_on_8_threads)->DenseRange(0, std::size(kinds) - 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

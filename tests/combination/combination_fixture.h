@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "condition_builders.h"
 #include "core/store/combo_list.h"
 #include "core/store/condition_records.h"
 #include "core/store/lottery_types.h"
@@ -55,22 +56,6 @@ protected:
         t.lotto_style = combination ? 1 : 0;
         t.main_label = main;
         t.extra_label = extra;
-    }
-
-    static tselfzbnode indicator(const std::string& formula, std::vector<int32_t> values, const std::string& caption = "") {
-        tselfzbnode e;
-        e.caption = caption.empty() ? formula : caption;
-        e.formula = formula;
-        e.values.assign(values);
-        return e;
-    }
-    static tgroup_cond group(std::vector<uint8_t> numbers, std::vector<int32_t> hits, bool once = false) {
-        tgroup_cond g;
-        for (std::size_t i = 0; i < numbers.size(); ++i) g.numbers[i] = numbers[i];
-        g.number_count = static_cast<uint8_t>(numbers.size());
-        g.same_digit_once = once ? 1 : 0;
-        g.hit_counts.assign(hits);
-        return g;
     }
 
     recording_messages messages;

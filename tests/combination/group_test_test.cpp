@@ -9,16 +9,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "condition_builders.h"
 
-tgroup_cond group(std::vector<uint8_t> numbers, std::vector<int32_t> hit_counts, bool once = false) {
-    tgroup_cond g;
-    for (std::size_t i = 0; i < numbers.size(); ++i) g.numbers[i] = numbers[i];
-    g.number_count = static_cast<uint8_t>(numbers.size());
-    g.same_digit_once = once ? 1 : 0;
-    g.hit_counts.assign(hit_counts);
-    return g;
-}
+namespace {
 
 candidate_view candidate(std::vector<uint8_t> numbers) {
     std::array<uint8_t, 8> bytes{};
