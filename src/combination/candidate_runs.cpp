@@ -27,16 +27,15 @@ int64_t count_refused(const compiled_conditions& set, int32_t n, const candidate
     const std::vector<candidate_share> shares = candidate_shares(space);
     const int share_count = static_cast<int>(shares.size());
     threads = std::clamp(threads, 1, std::max(1, share_count));
-    std::vector<candidate_context> contexts;
-    contexts.reserve(static_cast<std::size_t>(threads));
-    for (int t = 0; t < threads; ++t) contexts.emplace_back(working, space.k);
-
     std::atomic<int> next_share{0};
     std::atomic<int64_t> refused{0};
     std::exception_ptr error;
     std::mutex error_lock;
-    const auto work = [&](candidate_context& at) {
+    // Each worker copies the draws itself: the copies go on at once, and each lands in its own
+    // thread's caches. The caller waits, so nothing writes the source while they read it.
+    const auto work = [&] {
         try {
+            candidate_context at(working, space.k);
             for (int s = next_share++; s < share_count; s = next_share++)
                 refused += refused_in(set, n, space, shares[static_cast<std::size_t>(s)], at);
         } catch (...) {
@@ -46,10 +45,10 @@ int64_t count_refused(const compiled_conditions& set, int32_t n, const candidate
         }
     };
     if (threads == 1) {
-        work(contexts.front());
+        work();
     } else {
         std::vector<std::jthread> workers;
-        for (int t = 0; t < threads; ++t) workers.emplace_back(work, std::ref(contexts[static_cast<std::size_t>(t)]));
+        for (int t = 0; t < threads; ++t) workers.emplace_back(work);
     }
     if (error) std::rethrow_exception(error);
     return refused;

@@ -7,8 +7,9 @@
 #include "core/store/t_s_dm.h"
 
 // The number of candidates of the space that condition n refuses. Each of `threads` workers tests
-// with its own candidate_context, made from `working` on the calling thread before any worker
-// starts; the workers take the first numbers one at a time, so the count is the same on any number
-// of threads. An error raised on a worker is raised again here once all have stopped.
+// with its own candidate_context, a copy of `working` (which nothing may change while the run
+// goes on: the caller waits for it); the workers take shares of two first numbers one at a time,
+// so the count is the same on any number of threads. An error raised on a worker is raised again
+// here once all have stopped.
 int64_t count_refused(const compiled_conditions& set, int32_t n, const candidate_space& space, const t_s_dm& working,
                       int threads);
