@@ -24,6 +24,9 @@ public:
 
     // Bytes 1..k of the candidate (combo_candidate layout) onto fields 1..k of the placeholder.
     void put(const std::array<uint8_t, 8>& candidate);
+    // The newest draw's numbers as the candidate (1..k when there is no draw): the compile checks
+    // each identifier on the placeholder, which then holds numbers of the type.
+    void put_newest_draw();
     const candidate_view& candidate() const { return candidate_; }
     int k() const { return k_; }
 

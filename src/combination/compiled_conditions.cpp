@@ -43,6 +43,7 @@ struct condition_compiler {
                                   const ttail_group_list& tails, std::span<const advanced_source> advanced,
                                   candidate_context& at) {
         compile_result result;
+        at.put_newest_draw();
         auto set = std::make_unique<compiled_conditions>();
         set->indicators_.reserve(static_cast<std::size_t>(regular.count + custom.count));
         if (!add_indicators(*set, regular, at, "选中的第", "条指标你无权限使用，或者指标有误,请修正好", result.error))

@@ -69,8 +69,9 @@ struct compile_result {
     std::string error;                         // then the message naming that condition
 };
 
-// Compiles every formula of the lists with the candidate's placeholder draw as the current row of
-// `at`, stopping at the first that does not compile (an empty formula included):
+// Compiles every formula of the lists with the placeholder draw of `at` as the current row (holding
+// the newest draw's numbers for the compile's checks), stopping at the first formula that does not
+// compile (an empty formula included):
 //   regular entry i: "选中的第" + i + "条指标你无权限使用，或者指标有误,请修正好"
 //   custom entry i: "第" + i + "条自定义指标有误,请修正好"
 //   advanced row r: "第" + (r + 1) + "个高级条件<" + part name + ">条件设置有误或者条件为空,请修正好再过滤！"
