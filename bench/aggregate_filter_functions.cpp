@@ -11,7 +11,7 @@
 #include "core/store/draw_tables.h"
 #include "formula/functions_aggregate.h"
 #include "formula/functions_draw_filter.h"
-#include "formula/operator_priorities.h"
+#include "formula/evaluation_context.h"
 #include "formula/tmycompiler.h"
 
 namespace {
@@ -62,7 +62,7 @@ const char* const formulas[] = {
 
 void bm_function_over_history(benchmark::State& state) {
     load_ssq_work_set();
-    fill_operator_priorities();
+    prepare_evaluation_context();
     register_aggregate_functions();
     register_draw_filter_functions();
     const char* text = formulas[state.range(0)];

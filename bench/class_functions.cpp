@@ -13,7 +13,7 @@
 #include "core/indicators/fbd_globals.h"
 #include "core/store/property_tables.h"
 #include "formula/functions_classes.h"
-#include "formula/operator_priorities.h"
+#include "formula/evaluation_context.h"
 #include "formula/tmycompiler.h"
 
 namespace {
@@ -37,7 +37,7 @@ const char* const formulas[] = {
 
 void setup() {
     load_ssq_work_set();
-    fill_operator_priorities();
+    prepare_evaluation_context();
     register_class_functions();
     lwr_zbtail_set = lwr_zbtail_default;
     fbd_cur_value = 7;

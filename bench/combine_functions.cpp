@@ -11,7 +11,7 @@
 #include "support/ssq_history.h"
 #include "core/store/draw_tables.h"
 #include "formula/functions_combine.h"
-#include "formula/operator_priorities.h"
+#include "formula/evaluation_context.h"
 #include "formula/tmycompiler.h"
 
 namespace {
@@ -36,7 +36,7 @@ const char* const formulas[] = {
 
 void bm_combine_over_history(benchmark::State& state) {
     load_ssq_work_set();
-    fill_operator_priorities();
+    prepare_evaluation_context();
     register_combine_functions();
     const char* text = formulas[state.range(0)];
     state.SetLabel(text);

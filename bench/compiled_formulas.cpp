@@ -17,7 +17,7 @@
 #include "support/ssq_history.h"
 #include "core/store/draw_tables.h"
 #include "core/store/lottery_types.h"
-#include "formula/operator_priorities.h"
+#include "formula/evaluation_context.h"
 #include "formula/tmycompiler.h"
 
 namespace {
@@ -35,10 +35,10 @@ const char* const formulas[] = {
     "z_ylhz>50",  // walks back over the history for each main number
 };
 
-// work_set := the 双色球 history, with the operator table filled for compiling.
+// work_set := the 双色球 history, the engines readied for compiling.
 void load_ssq() {
     load_ssq_work_set();
-    fill_operator_priorities();
+    prepare_evaluation_context();
 }
 
 void bm_evaluate_over_history(benchmark::State& state) {

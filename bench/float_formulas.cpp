@@ -9,7 +9,7 @@
 #include "support/ssq_history.h"
 #include "core/store/draw_tables.h"
 #include "formula/float_formula_compiler.h"
-#include "formula/operator_priorities.h"
+#include "formula/evaluation_context.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ const char* const formulas[] = {
 
 void load_ssq() {
     load_ssq_work_set();
-    fill_operator_priorities();
+    prepare_evaluation_context();
 }
 
 void bm_float_over_history(benchmark::State& state) {

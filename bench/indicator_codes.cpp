@@ -18,15 +18,15 @@
 #include "core/codes/indicator_codes.h"
 #include "core/indicators/indicators_sums.h"
 #include "core/store/lottery_types.h"
-#include "core/indicators/zones.h"
+#include "formula/evaluation_context.h"
 
 
 namespace {
 
-// work_set := the 双色球 history with the zone tables of its main range.
+// work_set := the 双色球 history, the engines readied for its counts and range.
 int32_t load_double_colour_ball() {
     const int32_t rows = load_ssq_work_set();
-    build_zone_tables();
+    prepare_evaluation_context();
     return rows;
 }
 

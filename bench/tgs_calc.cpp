@@ -9,14 +9,16 @@
 #include "support/ssq_history.h"
 #include "core/store/draw_tables.h"
 #include "core/store/lottery_types.h"
+#include "formula/evaluation_context.h"
 #include "formula/tgs.h"
 
 namespace {
 
-// work_set := the 双色球 history; the interpreter serves the formula-based families.
+// work_set := the 双色球 history; the engines readied (the interpreter serves the formula-based
+// families through the hook).
 int32_t load_history() {
     const int32_t rows = load_ssq_work_set();
-    install_tgs_formula_hook();
+    prepare_evaluation_context();
     return rows;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/store/evaluation_state.h"
 #include "formula/formula_parser.h"
 #include "platform/errors.h"
 
@@ -39,7 +40,10 @@ static_assert(tbtreenode_float::max_args == formula_grammar::max_call_args);
 
 }  // namespace
 
-tnode_cell_float compile_float_formula(std::string_view text) { return formula_parser<float_language>::compile(text, 0); }
+tnode_cell_float compile_float_formula(std::string_view text) {
+    require_evaluation_context();
+    return formula_parser<float_language>::compile(text, 0);
+}
 
 double float_formula_number(std::string_view text) {
     double value = 0.0;

@@ -1,13 +1,13 @@
 #include "formula/install.h"
 
 #include "core/store/store_registry.h"
+#include "core/store/work_set_rebuild.h"
+#include "formula/evaluation_context.h"
 #include "formula/functions_aggregate.h"
 #include "formula/functions_classes.h"
 #include "formula/functions_combine.h"
 #include "formula/functions_draw_filter.h"
 #include "formula/functions_matrix.h"
-#include "formula/operator_priorities.h"
-#include "formula/tgs.h"
 
 void install_formula() {
     // The function families of the condition-formula language.
@@ -16,10 +16,12 @@ void install_formula() {
     register_matrix_functions();
     register_combine_functions();
     register_class_functions();
-    // The compiler and the interpreter are globals; start-up fills the operator table and lets the
-    // formula-based indicator families evaluate through the interpreter.
-    register_step(program_step::formula_engines, [] {
-        fill_operator_priorities();
-        install_tgs_formula_hook();
+    // The working set, and the engines readied for its counts and range; the quick update and the
+    // close of the draw maintenance run the same step.
+    register_step(program_step::rebuild_work_set, [] {
+        restore_default_playway_if_invalid();
+        rebuild_work_set_and_context();
     });
+    // For the windows that rebuild or transform work_set themselves.
+    register_step(program_step::evaluation_context, [] { prepare_evaluation_context(); });
 }

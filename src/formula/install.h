@@ -1,5 +1,4 @@
 #pragma once
-// The formula engines' share of the start-up: the step that fills the operator table and lets the
-// formula-based indicator families evaluate through the interpreter, and the function families of
-// the condition-formula language.
+// The formula engines' share of the start-up: the function families of the condition-formula
+// language, and the rebuild of the working set with the evaluation context readied for it.
 void install_formula();

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/store/draw_tables.h"
+#include "core/store/evaluation_state.h"
 #include "core/indicators/formula_value_hook.h"
 #include "core/codes/indicator_codes.h"
 #include "formula/tgs_functions.h"
@@ -94,6 +95,7 @@ int32_t tmystack::pop() {
 }
 
 bool tgs::calc(std::string_view text, int32_t& value) {
+    require_evaluation_context();
     nesting_guard guard;
     stack_.clear();
     text_.assign(text);

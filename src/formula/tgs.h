@@ -76,4 +76,5 @@ private:
 extern tgs formula_calc;
 
 // Points formula_value_hook (the indicator library's door to formula text) at a fresh interpreter.
+// Part of preparing the evaluation context; nothing installs it lazily.
 void install_tgs_formula_hook();

@@ -6,7 +6,6 @@
 
 #include "core/indicators/amplitude_omission.h"
 #include "core/store/draw_tables.h"
-#include "core/indicators/formula_value_hook.h"
 #include "core/codes/indicator_codes.h"
 #include "formula/cursor_rules.h"
 #include "formula/tgs.h"
@@ -100,11 +99,9 @@ private:
     int64_t sum_ = 0;
 };
 
-// getzf: the formula's amplitude, computed by the indicator library through the formula hook.
-int32_t amplitude_of_formula(std::string_view text) {
-    if (formula_value_hook == nullptr) install_tgs_formula_hook();
-    return formula_amplitude(text);
-}
+// getzf: the formula's amplitude, computed by the indicator library through the formula hook that
+// the evaluation context installed.
+int32_t amplitude_of_formula(std::string_view text) { return formula_amplitude(text); }
 
 int32_t ref_value(std::string_view kept, std::string_view steps_text) {
     const int32_t steps = value_of(steps_text, 0);

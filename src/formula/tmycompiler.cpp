@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/store/draw_tables.h"
+#include "core/store/evaluation_state.h"
 #include "formula/formula_parser.h"
 #include "formula/function_registry.h"
 #include "formula/operator_nodes.h"
@@ -33,7 +34,11 @@ using integer_parser = formula_parser<integer_language>;
 
 }  // namespace
 
-tnode_cell tmycompiler::compile(std::string_view text) const { return integer_parser::compile(text, 0); }
+tnode_cell tmycompiler::compile(std::string_view text) const {
+    // Identifiers are probed on the current row, with the tables of the evaluation context.
+    require_evaluation_context();
+    return integer_parser::compile(text, 0);
+}
 
 bool tmycompiler::expand_braces(std::string& text) const { return formula_grammar::expand_braces(text); }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The condition-formula compiler: turns a formula text such as "max(z_num1,z_num2)-3>z_kd%10" into a
 // tree of tbtreenode objects. A compile keeps no state between calls; the one instance is
-// formula_compiler. The operator table (operator_priorities) must be filled before compiling.
+// formula_compiler. Compiling needs the evaluation context (the operator table among it); before it
+// is ready the compile raises state_error.
 //
 // A text that does not compile gives a nil cell and no tree. Two errors leave the compile as
 // exceptions: conversion_error for a number-like text that is no 32-bit integer ("10-3", "1.5",

@@ -44,3 +44,11 @@ class io_error : public orvanta_error {
 public:
     using orvanta_error::orvanta_error;
 };
+
+// An operation that the program's state does not allow yet or at the moment: evaluating before the
+// engines were made ready for the current lottery type and play way, or changing that state while
+// a job evaluates on it.
+class state_error : public orvanta_error {
+public:
+    using orvanta_error::orvanta_error;
+};

@@ -129,12 +129,9 @@ void transfer_compound(data_view_host& host, const recommendation_result& r) {
 
 }  // namespace
 
-void rebuild_view_and_context() {
-    run_step(program_step::rebuild_work_set);
-    prepare_context();
-}
+void rebuild_view_and_context() { run_step(program_step::rebuild_work_set); }
 
-void prepare_context() { run_step(program_step::zone_tables); }
+void prepare_context() { run_step(program_step::evaluation_context); }
 
 void run_playway_command(data_view_host& host) {
     const playway_change changing;

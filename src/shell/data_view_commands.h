@@ -54,7 +54,7 @@ public:
 };
 
 // Rebuilds work_set from base_set for the current settings and readies the evaluation of
-// indicators and formulas for it (zone tables included).
+// indicators and formulas for it (the rebuild step does both).
 void rebuild_view_and_context();
 // Readies the evaluation for work_set as it stands (after a window rebuilt it itself).
 void prepare_context();

@@ -9,7 +9,7 @@
 
 #include "core/store/draw_tables.h"
 #include "formula/functions_classes.h"
-#include "formula/operator_priorities.h"
+#include "formula/evaluation_context.h"
 #include "formula/tmycompiler.h"
 #include "support/store/work_set_fixture.h"
 
@@ -17,7 +17,7 @@ class class_functions_test : public work_set_fixture {
 protected:
     void SetUp() override {
         work_set_fixture::SetUp();
-        fill_operator_priorities();
+        prepare_evaluation_context();
         register_class_functions();
     }
 

@@ -12,7 +12,7 @@
 #include "core/store/draw_tables.h"
 #include "formula/function_registry.h"
 #include "formula/functions_combine.h"
-#include "formula/operator_priorities.h"
+#include "formula/evaluation_context.h"
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
 #include "support/store/work_set_fixture.h"
@@ -64,7 +64,7 @@ class combine_fixture : public work_set_fixture {
 protected:
     void SetUp() override {
         work_set_fixture::SetUp();
-        fill_operator_priorities();
+        prepare_evaluation_context();
         register_combine_functions();
         if (find_formula_function("in") == nullptr) {
             register_formula_function("in", build_function_node<test_in_node>, 1);

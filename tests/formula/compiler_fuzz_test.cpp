@@ -14,7 +14,7 @@
 #include "core/store/lottery_types.h"
 #include "formula/counted_test_nodes.h"
 #include "formula/function_registry.h"
-#include "formula/operator_priorities.h"
+#include "formula/evaluation_context.h"
 #include "formula/tmycompiler.h"
 #include "platform/checked_int.h"
 #include "platform/errors.h"
@@ -41,7 +41,7 @@ protected:
         work_extra_count = 1;
         main_min = 1;
         main_max = 33;
-        fill_operator_priorities();
+        prepare_evaluation_context();
         register_formula_function("fz", build_function_node<tsum_node>);
         register_formula_function("fz2", build_function_node<tdiff_node>, 2);
         const int32_t draws[5][8] = {

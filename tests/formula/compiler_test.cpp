@@ -13,6 +13,7 @@
 #include "core/indicators/indicators_position.h"
 #include "core/indicators/indicators_sums.h"
 #include "core/store/lottery_types.h"
+#include "formula/evaluation_context.h"
 #include "formula/counted_test_nodes.h"
 #include "formula/function_registry.h"
 #include "formula/identifier_table.h"
@@ -40,7 +41,7 @@ protected:
         work_extra_count = 1;
         main_min = 1;
         main_max = 33;
-        fill_operator_priorities();
+        prepare_evaluation_context();
         register_formula_function("tsum", build_function_node<tsum_node>);
         register_formula_function("targc", build_function_node<targc_node>);
         register_formula_function("tdiff", build_function_node<tdiff_node>, 2);

@@ -11,7 +11,7 @@
 #include "core/store/draw_tables.h"
 #include "formula/float_formula_compiler.h"
 #include "formula/fuzz_texts.h"
-#include "formula/operator_priorities.h"
+#include "formula/evaluation_context.h"
 #include "platform/errors.h"
 #include "support/store/work_set_fixture.h"
 
@@ -31,7 +31,7 @@ class float_formula_fuzz_test : public work_set_fixture {
 protected:
     void SetUp() override {
         work_set_fixture::SetUp();
-        fill_operator_priorities();
+        prepare_evaluation_context();
         use_draws(6, 1,
                   {{1, 5, 9, 14, 22, 30, 7},
                    {3, 5, 12, 18, 25, 33, 2},

@@ -11,7 +11,7 @@
 
 #include "core/store/draw_tables.h"
 #include "formula/float_formula_compiler.h"
-#include "formula/operator_priorities.h"
+#include "formula/evaluation_context.h"
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
 #include "support/store/thread_runs.h"
@@ -31,7 +31,7 @@ class float_formula_test : public work_set_fixture {
 protected:
     void SetUp() override {
         work_set_fixture::SetUp();
-        fill_operator_priorities();
+        prepare_evaluation_context();
         use_draws(6, 1, draws);
         work_set.set_rec_no(3);
     }
@@ -276,7 +276,7 @@ class float_formula_history_test : public work_set_fixture {};
 
 TEST_F(float_formula_history_test, one_thread_and_eight_give_the_same_values) {
     use_history("ssq.txt", 6, 1, 1, 33);
-    fill_operator_priorities();
+    prepare_evaluation_context();
     const tnode_cell_float tree =
         compile_float_formula("roundto(abs(z_hz-ref(z_hz,1))/(ref(z_hz,2)+1)*100,-2)+z_num1%3+(z_kd>20)/7");
     ASSERT_TRUE(tree);

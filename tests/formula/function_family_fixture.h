@@ -15,7 +15,7 @@
 #include "formula/function_registry.h"
 #include "formula/functions_aggregate.h"
 #include "formula/functions_draw_filter.h"
-#include "formula/operator_priorities.h"
+#include "formula/evaluation_context.h"
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
 #include "support/store/thread_runs.h"
@@ -35,7 +35,7 @@ class function_family_fixture : public work_set_fixture {
 protected:
     void SetUp() override {
         work_set_fixture::SetUp();
-        fill_operator_priorities();
+        prepare_evaluation_context();
         register_aggregate_functions();
         register_draw_filter_functions();
     }

@@ -13,7 +13,7 @@
 #include "formula/function_registry.h"
 #include "formula/functions_matrix.h"
 #include "formula/number_rankings.h"
-#include "formula/operator_priorities.h"
+#include "formula/evaluation_context.h"
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
 #include "support/store/thread_runs.h"
@@ -25,7 +25,7 @@ class matrix_functions_test : public work_set_fixture {
 protected:
     void SetUp() override {
         work_set_fixture::SetUp();
-        fill_operator_priorities();
+        prepare_evaluation_context();
         register_matrix_functions();
     }
 

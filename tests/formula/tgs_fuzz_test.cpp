@@ -17,6 +17,7 @@
 #include "core/store/draw_tables.h"
 #include "core/indicators/formula_value_hook.h"
 #include "core/store/lottery_types.h"
+#include "formula/evaluation_context.h"
 #include "formula/tgs.h"
 #include "platform/errors.h"
 
@@ -87,7 +88,7 @@ protected:
         saved_hook_ = formula_value_hook;
         work_main_count = 6;
         work_extra_count = 1;
-        install_tgs_formula_hook();
+        prepare_evaluation_context();
         std::mt19937 numbers(7);
         work_set.clear(false);
         for (int32_t r = 1; r <= rows; ++r) {

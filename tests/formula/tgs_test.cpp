@@ -10,6 +10,7 @@
 #include "core/store/draw_tables.h"
 #include "core/indicators/formula_value_hook.h"
 #include "core/store/lottery_types.h"
+#include "formula/evaluation_context.h"
 #include "formula/tgs.h"
 #include "formula/tgs_functions.h"
 #include "platform/errors.h"
@@ -50,7 +51,7 @@ protected:
         work_extra_count = 1;
         main_min = 1;
         main_max = 33;
-        install_tgs_formula_hook();
+        prepare_evaluation_context();
         work_set.clear(false);
         for (const draw& d : history) {
             work_set.append();
@@ -372,10 +373,12 @@ TEST_F(tgs_test, omission_operations) {
 }
 
 TEST_F(tgs_test, formula_hook_evaluates_with_a_fresh_interpreter) {
+    // Without an interpreter the context is not ready: an error, not a failed formula.
     formula_value_hook = nullptr;
     int32_t v = 7;
-    EXPECT_FALSE(evaluate_formula_text("z_hz", v));
-    install_tgs_formula_hook();
+    EXPECT_THROW(evaluate_formula_text("z_hz", v), state_error);
+    EXPECT_EQ(v, 7);
+    prepare_evaluation_context();
     EXPECT_TRUE(evaluate_formula_text("[-1]z_hz+1", v));
     EXPECT_EQ(v, 46);
     EXPECT_FALSE(evaluate_formula_text("7*2+", v));
@@ -392,6 +395,7 @@ TEST(tgs_real_history, back_reference_over_the_whole_history) {
     const int saved_extra = work_extra_count;
     work_main_count = 6;
     work_extra_count = 1;
+    prepare_evaluation_context();
     work_set.clear(false);
     for (const parsed_draw& d : draws) {
         work_set.append();

@@ -114,7 +114,7 @@ protected:
     recording_host host{log};
     recording_messages rec;
     scoped_registration<step_fn> rebuild = step(program_step::rebuild_work_set);
-    scoped_registration<step_fn> zones = step(program_step::zone_tables);
+    scoped_registration<step_fn> context = step(program_step::evaluation_context);
     scoped_registration<step_fn> type_step = step(program_step::current_type);
     scoped_registration<step_fn> classify = step(program_step::classify_newest_draw);
 
@@ -131,7 +131,7 @@ TEST_F(data_view_commands_test, play_way_saves_the_old_shape_asks_then_rebuilds_
     host.playway_answer = playway_result{"后区", " 67 "};
     run_playway_command(host);
     EXPECT_EQ(log, (log_t{"save vergrid_default", "save alarm_settings", "sound", "save zhgl_xml", "save predict_xml",
-                          "playway dialog 12345", "rebuild_work_set", "zone_tables", "load alarm_settings",
+                          "playway dialog 12345", "rebuild_work_set", "load alarm_settings",
                           "load vergrid_default", "send 1035", "send 1034", "send 1036", "reset conditions",
                           "status"}));
     EXPECT_EQ(entry().str_playway_name, "后区");
@@ -154,7 +154,7 @@ TEST_F(data_view_commands_test, a_cancelled_play_way_has_saved_and_changes_nothi
 TEST_F(data_view_commands_test, draw_order_stores_the_choice_rebuilds_and_sends_two_messages) {
     host.order_answer = draw_order_result{1};
     run_draw_order_command(host);
-    EXPECT_EQ(log, (log_t{"order dialog 0", "rebuild_work_set", "zone_tables", "status", "send 1035", "send 1034"}));
+    EXPECT_EQ(log, (log_t{"order dialog 0", "rebuild_work_set", "status", "send 1035", "send 1034"}));
     EXPECT_EQ(entry().b_permstyle, 1);
     log.clear();
     host.order_answer.reset();
@@ -184,7 +184,7 @@ TEST_F(data_view_commands_test, interval_processing_presets_the_view_and_broadca
         log.push_back("interval view");
     });
     run_interval_command(host);
-    EXPECT_EQ(log, (log_t{"sound", "interval view", "zone_tables", "send 1034", "status"}));
+    EXPECT_EQ(log, (log_t{"sound", "interval view", "evaluation_context", "send 1034", "status"}));
     EXPECT_EQ(seen.style, 1);
     EXPECT_EQ(seen.periods, 2);
     EXPECT_EQ(seen.offset, 1);
@@ -201,7 +201,7 @@ TEST_F(data_view_commands_test, transformation_clears_interval_processing_first_
         data_transform_index = 4;
     });
     run_transform_command(host);
-    EXPECT_EQ(log, (log_t{"sound", "rebuild_work_set", "zone_tables", "transform style 0", "zone_tables", "status",
+    EXPECT_EQ(log, (log_t{"sound", "rebuild_work_set", "transform style 0", "evaluation_context", "status",
                           "send 1034"}));
     EXPECT_EQ(entry().i_jgcl_qs, 0);
     EXPECT_EQ(entry().i_jgcl_offset, 0);
@@ -397,7 +397,7 @@ TEST_F(data_view_commands_test, the_type_editor_switches_only_to_another_slot_or
     run_lottery_type_command(host);
     EXPECT_EQ(log, (log_t{"type editor 0", "save vergrid_default", "save alarm_settings", "save zhgl_xml",
                           "save predict_xml", "save history", "current_type", "load history", "rebuild_work_set",
-                          "zone_tables", "load alarm_settings", "load vergrid_default", "classify_newest_draw",
+                          "load alarm_settings", "load vergrid_default", "classify_newest_draw",
                           "send 1035", "send 1034", "send 1036", "reset conditions", "status"}));
 
     log.clear();

@@ -43,8 +43,7 @@ protected:
         for (store_id id : {store_id::ssjh_library, store_id::indicator_sets}) change(id, [this, id](store_hooks& h) {
             h.release = [this, id] { log.push_back(std::string("release ") + store_name(id)); };
         });
-        for (program_step step : {program_step::formula_engines, program_step::pictures, program_step::current_type,
-                                  program_step::rebuild_work_set, program_step::zone_tables})
+        for (program_step step : {program_step::pictures, program_step::current_type, program_step::rebuild_work_set})
             steps.add(step_name(step), [this, step] { log.push_back(step_name(step)); });
         steps.add(step_name(program_step::exit_conditions), [this] { log.push_back("exitset"); });
         previous_wait = wait_box_window().provide([this](const std::string& t) { log.push_back("wait:" + t); });
@@ -77,10 +76,10 @@ protected:
 TEST_F(sequence_test, creation_loads_in_the_fixed_order) {
     ASSERT_TRUE(startup.run_create());
     EXPECT_EQ(log, (std::vector<std::string>{"load datainfo", "load procinfo", "load property_tables",
-                                             "formula_engines", "pictures", "load lottery_types_file",
-                                             "current_type", "load history", "rebuild_work_set",
-                                             "load alarm_settings", "load ssjh_library", "zone_tables",
-                                             "load lwrset", "load vergrid_default", "load playway_list"}));
+                                             "pictures", "load lottery_types_file", "current_type",
+                                             "load history", "rebuild_work_set", "load alarm_settings",
+                                             "load ssjh_library", "load lwrset", "load vergrid_default",
+                                             "load playway_list"}));
     EXPECT_TRUE(startup.tables_created());
     EXPECT_TRUE(startup.failed_step().empty());
     EXPECT_EQ(data_transform_index, 0);
@@ -149,13 +148,13 @@ TEST_F(sequence_test, a_failing_save_is_reported_the_others_still_run_and_the_us
 
 TEST_F(sequence_test, what_nobody_registered_is_skipped_noted_and_never_saved) {
     clear_unregistered_runs();
-    steps.take(step_name(program_step::zone_tables));
+    steps.take(step_name(program_step::pictures));
     registered.take(store_name(store_id::lwrset));
     ASSERT_TRUE(startup.run_create());
-    EXPECT_EQ(std::find(log.begin(), log.end(), "zone_tables"), log.end());
+    EXPECT_EQ(std::find(log.begin(), log.end(), "pictures"), log.end());
     EXPECT_EQ(log.back(), "load playway_list");  // the steps after them still ran
     EXPECT_FALSE(stores.loaded(store_id::lwrset));
-    EXPECT_EQ(unregistered_runs(), (std::vector<std::string>{"step zone_tables", "store lwrset"}));
+    EXPECT_EQ(unregistered_runs(), (std::vector<std::string>{"step pictures", "store lwrset"}));
     clear_unregistered_runs();
 }
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/store/t_s_dm.h"
-#include "formula/operator_priorities.h"
+#include "formula/evaluation_context.h"
 #include "shell/value_picker.h"
 #include "support/shell/provided_slot.h"
 #include "support/store/work_set_fixture.h"
@@ -66,7 +66,7 @@ class filter_assistant_on_work_set : public work_set_fixture {
 protected:
     void SetUp() override {
         work_set_fixture::SetUp();
-        fill_operator_priorities();
+        prepare_evaluation_context();
     }
 };
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "core/indicators/amplitude_omission.h"
+#include "core/store/evaluation_state.h"
 #include "core/codes/indicator_families.h"
 #include "core/indicators/indicators_counts.h"
 #include "core/indicators/indicators_gaps.h"
@@ -251,6 +252,7 @@ indicator_fn find_fixed_indicator(std::string_view code) {
 std::span<const fixed_indicator> fixed_indicators() { return fixed_table; }
 
 int32_t get_zb_value(std::string_view code) {
+    require_evaluation_context();
     if (const indicator_fn fn = find_fixed_indicator(code)) return fn();
     int32_t value = zb_unknown_code;
     evaluate_indicator_family(code, value);

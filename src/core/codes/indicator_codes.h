@@ -12,7 +12,8 @@ constexpr int32_t zb_unknown_code = -999;
 
 // The value of the indicator on the current row of active_work_set(); zb_unknown_code for an
 // unknown code (compared exactly and case-sensitively). Errors of the indicator functions and of
-// family parameters reach the caller. A fixed code allocates nothing.
+// family parameters reach the caller; before the evaluation context is ready, state_error. A fixed
+// code allocates nothing.
 int32_t get_zb_value(std::string_view code);
 
 // The function behind a fixed code, or nullptr.

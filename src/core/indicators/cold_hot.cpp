@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/store/draw_tables.h"
+#include "core/store/evaluation_state.h"
 #include "core/store/lottery_types.h"
 #include "core/store/row_restore.h"
 #include "platform/app_dir.h"
@@ -160,6 +161,7 @@ void create_default_lwrset() {
 }
 
 bool load_lwrset() {
+    require_type_state_unfrozen();
     auto values = default_values();
     const std::string file = lwrset_file_name();
     try {

@@ -1,7 +1,7 @@
 #pragma once
 // The door through which the indicator library evaluates prediction-formula text (the formula
-// families, formula_amplitude). The interpreter installs itself here at start-up; until then every
-// formula counts as failed.
+// families, formula_amplitude). The interpreter sits above this library, so preparing the
+// evaluation context installs it here; until then a formula cannot be evaluated.
 #include <cstdint>
 #include <string_view>
 
@@ -13,5 +13,6 @@ using formula_value_fn = bool (*)(std::string_view formula, int32_t& value);
 
 extern formula_value_fn formula_value_hook;
 
-// formula_value_hook when set; false (value untouched) otherwise.
+// formula_value_hook's answer; state_error (the evaluation context is not ready) when no
+// interpreter is installed.
 bool evaluate_formula_text(std::string_view formula, int32_t& value);

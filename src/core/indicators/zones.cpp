@@ -1,5 +1,6 @@
 #include "core/indicators/zones.h"
 
+#include "core/store/evaluation_state.h"
 #include "core/store/lottery_types.h"
 #include "platform/checked_int.h"
 #include "platform/errors.h"
@@ -55,6 +56,7 @@ std::span<int32_t> zone_table(int32_t k) {
 }  // namespace
 
 void build_zone_tables() {
+    require_type_state_unfrozen();
     for (int32_t k = 2; k <= 15; ++k) partition_range(k, main_min, main_max, zone_table(k));
 }
 

@@ -10,8 +10,8 @@
 // k below 0 writes bounds[0] only.
 void partition_range(int32_t k, int32_t low, int32_t high, std::span<int32_t> bounds);
 
-// The working main range split into 2 .. 15 zones, filled once at start-up by build_zone_tables
-// and deliberately not refilled when a later play way changes the range.
+// The working main range split into 2 .. 15 zones, filled by build_zone_tables when the evaluation
+// context is prepared: at start-up and again after every change of the play way or type.
 extern std::array<int32_t, 3> zone_bounds_2;
 extern std::array<int32_t, 4> zone_bounds_3;
 extern std::array<int32_t, 5> zone_bounds_4;

@@ -1,7 +1,6 @@
 #include "core/store/install.h"
 
 #include "core/indicators/cold_hot.h"
-#include "core/indicators/zones.h"
 #include "core/store/draw_tables.h"
 #include "core/store/indicator_sets.h"
 #include "core/store/lottery_types.h"
@@ -10,8 +9,6 @@
 #include "core/store/settings.h"
 #include "core/store/ssjh_library.h"
 #include "core/store/store_registry.h"
-#include "core/store/work_set_rebuild.h"
-#include "platform/messages.h"
 
 namespace {
 
@@ -19,20 +16,6 @@ void apply_current_type() {
     cur_lottery_type = cpdatainfo.b_cur_cpindex;  // the loader keeps it within 0..20
     set_zone_labels();
     apply_cur_lottery_type();
-}
-
-void rebuild_work_set_or_default_playway() {
-    // A damaged play-way text would stop every start; fall back to the default positions.
-    tcpdatainfotype& entry = cpdatainfo.types.at(cur_lottery_type);
-    if (!playway_site_valid(entry.str_playway_site)) {
-        show_message("玩法位置设置有误（" + entry.str_playway_site + "），已恢复为默认玩法。");
-        // Only the play way goes back to its default; the interval, order and update settings of
-        // the type are fine and stay.
-        const tcpdatainfotype defaults;
-        entry.str_playway_name = defaults.str_playway_name;
-        entry.str_playway_site = defaults.str_playway_site;
-    }
-    rebuild_work_set();
 }
 
 void classify_newest_draw() {
@@ -63,7 +46,5 @@ void install_store() {
                                             [] { ssjh_gs_library.clear(); }});
 
     register_step(program_step::current_type, apply_current_type);
-    register_step(program_step::rebuild_work_set, rebuild_work_set_or_default_playway);
-    register_step(program_step::zone_tables, [] { build_zone_tables(); });
     register_step(program_step::classify_newest_draw, classify_newest_draw);
 }

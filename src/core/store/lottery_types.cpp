@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/store/evaluation_state.h"
 #include "platform/app_dir.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -149,6 +150,7 @@ bool load_lottery_types() {
 }
 
 void apply_cur_lottery_type() {
+    const type_level_inputs_writer writer;
     check_cur_lottery_type();
     const tcpstyle& t = lottery_types[cur_lottery_type];
     type_main_count = t.main_count;

@@ -9,8 +9,7 @@ constexpr std::array<const char*, store_count> store_names{
     "ssjh_library", "lwrset",   "vergrid_default", "indicator_sets",     "control_ini", "predict_xml",
     "zhgl_xml",     "playway_list"};
 constexpr std::array<const char*, program_step_count> step_names{
-    "formula_engines", "pictures", "current_type", "rebuild_work_set", "zone_tables", "classify_newest_draw",
-    "exit_conditions"};
+    "pictures", "current_type", "rebuild_work_set", "evaluation_context", "classify_newest_draw", "exit_conditions"};
 static_assert(store_names.back() != nullptr && step_names.back() != nullptr, "a name for every store and step");
 }  // namespace
 

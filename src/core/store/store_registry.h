@@ -40,11 +40,10 @@ void register_store(store_id id, store_hooks hooks);
 
 // Start-up and close steps that are not stores.
 enum class program_step : int {
-    formula_engines,       // the operator table, the compiler and the interpreter
     pictures,              // the seven pictures
     current_type,          // cur_lottery_type from the settings, zone labels, derived counts
-    rebuild_work_set,      // work_set from base_set
-    zone_tables,           // the zone tables of the current type
+    rebuild_work_set,      // work_set from base_set, and the evaluation context readied for it
+    evaluation_context,    // the evaluation context readied for work_set as it stands
     classify_newest_draw,  // the six cold/warm/hot lists at the newest draw of work_set
     exit_conditions,       // the combination window's conditions to "exitset.zh" at close
     count

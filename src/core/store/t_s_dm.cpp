@@ -207,6 +207,16 @@ void t_s_dm::copy_to(t_s_dm& target) {
     set_rec_no(own);
 }
 
+void t_s_dm::restore_cursor(const cursor_state& c) {
+    // Walks do not change the rows, so the remembered row still has its slot.
+    cur_ = c.row >= 0 && static_cast<std::size_t>(c.row) < rows_.size() ? c.row : count_;
+    eof_ = c.eof;
+    bof_ = c.bof;
+    state_ = c.state;
+    key_field_ = c.key_field;
+    key_value_ = c.key_value;
+}
+
 std::string t_s_dm::serialize() const {
     std::string bytes(static_cast<std::size_t>(count_) * tdm_record_size, '\0');
     auto* p = reinterpret_cast<uint8_t*>(bytes.data());

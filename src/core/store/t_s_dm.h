@@ -58,6 +58,18 @@ public:
 
     void copy_to(t_s_dm& target);
 
+    // The cursor with its flags, the state and a pending key, to be put back after a walk.
+    struct cursor_state {
+        int32_t row = 0;
+        bool eof = true;
+        bool bof = true;
+        state_t state = state_browse;
+        int32_t key_field = 0;
+        int32_t key_value = 0;
+    };
+    cursor_state save_cursor() const { return {cur_, eof_, bof_, state_, key_field_, key_value_}; }
+    void restore_cursor(const cursor_state& c);
+
     // Direct row access for readers that walk the table without moving the cursor (1..count).
     const tdm_record& row(int32_t n) const { return rows_[static_cast<std::size_t>(n)]; }
     tdm_record& row(int32_t n) { return rows_[static_cast<std::size_t>(n)]; }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/store/draw_tables.h"
+#include "core/store/evaluation_state.h"
 #include "core/store/lottery_types.h"
 #include "core/store/settings.h"
 #include "platform/errors.h"
@@ -70,7 +71,18 @@ bool playway_site_valid(const std::string& site) {
            digits_only(main_part) && digits_only(extra_part);
 }
 
+bool restore_default_playway_if_invalid() {
+    tcpdatainfotype& entry = cpdatainfo.types.at(cur_lottery_type);
+    if (playway_site_valid(entry.str_playway_site)) return false;
+    show_message("玩法位置设置有误（" + entry.str_playway_site + "），已恢复为默认玩法。");
+    const tcpdatainfotype defaults;
+    entry.str_playway_name = defaults.str_playway_name;
+    entry.str_playway_site = defaults.str_playway_site;
+    return true;
+}
+
 void load_work_set_from_base() {
+    const type_level_inputs_writer writer;
     base_set.first();
     work_set.clear(false);
     const tcpdatainfotype& entry = current_entry();
@@ -142,6 +154,8 @@ void sort_work_set_numbers() {
 }
 
 void rebuild_work_set() {
+    // The counts and the main range may change: the engines must be readied again when they did.
+    const type_level_inputs_writer writer;
     if (!base_set.is_empty() && base_set.row(base_set.record_count()).fields[0] == forecast_issue) {
         base_set.last();
         base_set.delete_row(false);

@@ -18,3 +18,8 @@ void sort_work_set_numbers();
 // Play-way positions "123456+7": digits, at most one "+", 1..7 digits before it and 0..7 after.
 // Windows check a typed text with this before they store it.
 bool playway_site_valid(const std::string& site);
+
+// A damaged play-way text of the current type would stop every start: it is told to the user and
+// the play way goes back to its default (only the play way; the interval, order and update settings
+// of the type stay). True when it did.
+bool restore_default_playway_if_invalid();

@@ -18,7 +18,7 @@
 #include "core/store/draw_tables.h"
 #include "core/store/lottery_types.h"
 #include "core/store/settings.h"
-#include "core/store/work_set_rebuild.h"
+#include "formula/evaluation_context.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "shell/draw_maintenance.h"
@@ -285,7 +285,7 @@ void Tf_gxsjq::done(int result) {
         if (request_.rebuild_work_set) {
             request_.rebuild_work_set();
         } else {
-            rebuild_work_set();
+            rebuild_work_set_and_context();
         }
     });
     shared_dialog::done(result);

@@ -10,7 +10,7 @@
 #include "core/codes/digit_codes.h"
 #include "core/store/draw_tables.h"
 #include "core/store/lottery_types.h"
-#include "formula/operator_priorities.h"
+#include "formula/evaluation_context.h"
 #include "platform/errors.h"
 
 namespace {
@@ -55,7 +55,7 @@ protected:
     void SetUp() override {
         saved_ = {work_main_count, work_extra_count, main_min, main_max};
         saved_formulas_ = predict_method_formulas;
-        fill_operator_priorities();
+        prepare_evaluation_context();
     }
     void TearDown() override {
         work_main_count = saved_[0];

@@ -96,9 +96,10 @@ TEST_F(indicator_codes_test, formula_amplitude_takes_what_the_interpreter_writes
     use_draws(6, 0, {{1, 2, 3, 4, 5, 6}, {10, 11, 12, 13, 14, 15}});
     EXPECT_EQ(formula_amplitude("z_hz"), 75 - 21);
     EXPECT_EQ(formula_amplitude("fail"), 0);  // 7 written on both draws, success not consulted
-    formula_value_hook = nullptr;
-    EXPECT_EQ(formula_amplitude("z_hz"), 0);
     EXPECT_EQ(work_set.rec_no(), 2);
+    // Without an interpreter nothing can be evaluated: an error, not a value.
+    formula_value_hook = nullptr;
+    EXPECT_THROW(formula_amplitude("z_hz"), state_error);
 }
 
 TEST_F(indicator_codes_test, omissions_count_draws_since_the_same_value) {

@@ -207,11 +207,11 @@ TEST_F(indicator_families_test, two_formula_shapes) {
                    {"c_2zbzh_z_num1|z_num2:9", 4}, {"c_2zbzh_z_num1|z_num2:14", 0},
                    {"c_2zbzh_15|27:0", 3}, {"c_2zbzh_13|2:3", 2}, {"c_2zbzh_3|17:6", 5}});
     EXPECT_EQ(work_set.rec_no(), 3);
-    // A formula that fails makes the value 0, also with the interpreter missing.
+    // A formula that fails makes the value 0; with the interpreter missing there is no value at all.
     EXPECT_EQ(get_zb_value("c_2zbzh_fail|1:0"), 0);
     EXPECT_EQ(get_zb_value("c_2zbzh_1|nope:4"), 0);
     formula_value_hook = nullptr;
-    EXPECT_EQ(get_zb_value("c_2zbzh_1|3:1"), 0);
+    EXPECT_THROW(get_zb_value("c_2zbzh_1|3:1"), state_error);
 }
 
 TEST_F(indicator_families_test, repeat_and_neighbour_classes_against_earlier_draws) {
@@ -279,7 +279,7 @@ TEST_F(indicator_families_test, formula_statistics) {
     EXPECT_EQ(get_zb_value(twenty + ":27"), 210);
     EXPECT_THROW(get_zb_value(twenty + "|21:27"), range_error);
     formula_value_hook = nullptr;
-    EXPECT_EQ(get_zb_value("c_zhfx_5:27"), -1);
+    EXPECT_THROW(get_zb_value("c_zhfx_5:27"), state_error);
 }
 
 TEST_F(indicator_families_test, spread_indicators) {

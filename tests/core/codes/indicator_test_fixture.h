@@ -13,6 +13,7 @@
 #include "core/indicators/formula_value_hook.h"
 #include "core/codes/indicator_codes.h"
 #include "core/store/lottery_types.h"
+#include "formula/evaluation_context.h"
 #include "support/store/work_set_fixture.h"
 
 // A stand-in for the prediction-formula interpreter: a number is itself, "fail" fails with the
@@ -39,6 +40,7 @@ protected:
     void SetUp() override {
         work_set_fixture::SetUp();
         saved_label_ = lottery_types[cur_lottery_type].extra_label;
+        prepare_evaluation_context();
         saved_hook_ = formula_value_hook;
         formula_value_hook = simple_formula;
     }

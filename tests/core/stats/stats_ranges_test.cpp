@@ -6,7 +6,7 @@
 
 #include "core/stats/stats_formula_text.h"
 #include "core/stats/stats_ranges.h"
-#include "formula/operator_priorities.h"
+#include "formula/evaluation_context.h"
 #include "formula/tbtreenode.h"
 #include "formula/tgs.h"
 #include "platform/errors.h"
@@ -20,7 +20,7 @@ class stats_ranges_test : public stats_fixture {
 protected:
     void SetUp() override {
         stats_fixture::SetUp();
-        fill_operator_priorities();
+        prepare_evaluation_context();
         // Records 1..6; field 1 = 4 9 2 7 7 5, the sum of the two numbers 5 11 8 15 9 10.
         use_draws(2, 0, {{4, 1}, {9, 2}, {2, 6}, {7, 8}, {7, 2}, {5, 5}});
         work_set.set_rec_no(5);

@@ -17,7 +17,7 @@
 
 #include "core/store/draw_tables.h"
 #include "core/store/lottery_types.h"
-#include "formula/operator_priorities.h"
+#include "formula/evaluation_context.h"
 #include "platform/errors.h"
 #include "shell/ui/install.h"
 #include "shell/ui/tf_coldhotset.h"
@@ -228,7 +228,7 @@ TEST(value_picker, starts_unticked_and_the_buttons_tick_untick_and_invert) {
 class value_picker_assistant : public work_set_fixture {};
 
 TEST_F(value_picker_assistant, the_filter_assistant_shows_the_series_of_the_formula) {
-    fill_operator_priorities();
+    prepare_evaluation_context();
     use_draws(6, 1, {{1, 2, 3, 4, 5, 6, 7}, {2, 3, 4, 5, 6, 7, 8}, {3, 4, 5, 6, 7, 8, 9}});
     std::vector<series_analysis_request> shown;
     provided_slot window(series_analysis_window(), [&](const series_analysis_request& r) { shown.push_back(r); });
