@@ -47,7 +47,10 @@ void formula_text_range_min_max(const std::string& text, int32_t from, int32_t t
 void tgs_range_min_max(const std::string& text, int32_t from, int32_t to, int32_t& min, int32_t& max) {
     std::string formula = text;
     if (formula.find("[q]") != std::string::npos) formula.erase(0, 3);
-    range_walk(from, to, min, max, [&](int32_t& v) { return formula_calc.calc(formula, v); });
+    // An interpreter of its own: the shared one may be busy with the formula that asked, and
+    // walks on worker threads must not share one.
+    tgs interpreter;
+    range_walk(from, to, min, max, [&](int32_t& v) { return interpreter.calc(formula, v); });
 }
 
 bool check_formula_balance(const std::string& text, int32_t allowed_deviation) {

@@ -1,6 +1,6 @@
 #pragma once
-// Statistics over formula texts: condition formulas compiled here, prediction formulas run by the
-// shared interpreter formula_calc.
+// Statistics over formula texts: condition formulas compiled here, prediction formulas run by an
+// interpreter of the routine's own (never the shared formula_calc, so walks may run on workers).
 #include <cstdint>
 #include <string>
 
@@ -8,7 +8,7 @@
 // not compile (nil, or a compile that raises) leaves the start values -999999999 / 999999999.
 void formula_text_range_min_max(const std::string& text, int32_t from, int32_t to, int32_t& min, int32_t& max);
 
-// The range walk with formula_calc. A text containing "[q]" loses its first three characters
+// The range walk with an interpreter of its own. A text containing "[q]" loses its first three characters
 // first (callers put "[q]" in front). The walk ends at the first record on which the formula fails.
 void tgs_range_min_max(const std::string& text, int32_t from, int32_t to, int32_t& min, int32_t& max);
 

@@ -207,6 +207,23 @@ void t_s_dm::copy_to(t_s_dm& target) {
     set_rec_no(own);
 }
 
+void t_s_dm::copy_rows_to(t_s_dm& target) const {
+    if (&target == this) return;
+    target.clear(false);
+    target.set_record_count(count_);
+    for (int32_t r = 1; r <= count_; ++r) {
+        tdm_record& copy = target.rows_[static_cast<std::size_t>(r)];
+        const tdm_record& source = rows_[static_cast<std::size_t>(r)];
+        copy = tdm_record{};  // fields and text only: the padding stays that of a new row
+        copy.fields = source.fields;
+        copy.text = source.text;
+    }
+    target.cur_ = std::min(cur_, count_);
+    target.eof_ = eof_;
+    target.bof_ = bof_;
+    target.state_ = state_browse;
+}
+
 void t_s_dm::restore_cursor(const cursor_state& c) {
     // Walks do not change the rows, so the remembered row still has its slot.
     cur_ = c.row >= 0 && static_cast<std::size_t>(c.row) < rows_.size() ? c.row : count_;

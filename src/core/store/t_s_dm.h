@@ -57,6 +57,10 @@ public:
     void set_text_block(const tdm_text_block& block);
 
     void copy_to(t_s_dm& target);
+    // Replaces the target's rows by copies of all rows (fields and text) without touching this
+    // table, so several threads may copy one table at once. The target's cursor and flags are this
+    // table's, in browse state.
+    void copy_rows_to(t_s_dm& target) const;
 
     // The cursor with its flags, the state and a pending key, to be put back after a walk.
     struct cursor_state {

@@ -3,40 +3,13 @@
 #include <pthread.h>
 
 #include <exception>
-#include <memory>
 #include <stdexcept>
-#include <thread>
 
 #include "core/store/draw_tables.h"
+#include "core/store/evaluation_job.h"
 
 std::vector<double> values_on_threads(int threads, const std::function<double()>& value_of) {
-    const int32_t rows = work_set.record_count();
-    std::vector<double> values(static_cast<std::size_t>(rows));
-    std::vector<std::unique_ptr<t_s_dm>> copies;
-    for (int t = 0; t < threads; ++t) {
-        copies.push_back(std::make_unique<t_s_dm>());
-        work_set.copy_to(*copies.back());
-    }
-    std::vector<std::exception_ptr> errors(static_cast<std::size_t>(threads));
-    std::vector<std::thread> workers;
-    for (int t = 0; t < threads; ++t) {
-        workers.emplace_back([&, t] {
-            try {
-                t_s_dm& own = *copies[static_cast<std::size_t>(t)];
-                scoped_work_set scope(own);
-                for (int32_t r = 1 + t; r <= rows; r += threads) {
-                    own.set_rec_no(r);
-                    values[static_cast<std::size_t>(r - 1)] = value_of();
-                }
-            } catch (...) {
-                errors[static_cast<std::size_t>(t)] = std::current_exception();
-            }
-        });
-    }
-    for (std::thread& w : workers) w.join();
-    for (const std::exception_ptr& e : errors)
-        if (e) std::rethrow_exception(e);
-    return values;
+    return run_job_over_rows<double>(work_set, threads, [&value_of](t_s_dm&) { return value_of(); });
 }
 
 namespace {

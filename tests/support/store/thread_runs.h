@@ -8,9 +8,9 @@
 
 #include "core/store/t_s_dm.h"
 
-// value_of() on every row of work_set, row r at index r - 1, computed on `threads` threads at once.
-// Each thread evaluates on its own copy of work_set (made before any thread starts) through
-// scoped_work_set and takes every threads-th row. An error on any thread is raised again here.
+// value_of() on every row of work_set, row r at index r - 1, computed by an evaluation job on
+// `threads` workers: each evaluates on its own copy of work_set through scoped_work_set, the row
+// current. The evaluation context must be ready. An error on any worker is raised again here.
 std::vector<double> values_on_threads(int threads, const std::function<double()>& value_of);
 
 // Runs job on a new thread with a stack of stack_bytes and waits for it; an error of the job is
