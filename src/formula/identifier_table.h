@@ -1,6 +1,7 @@
 #pragma once
-// The identifiers of the formula languages and the indicator function each one is bound to. Both
-// the condition-formula compiler and the float formula engine look identifiers up here.
+// The identifiers of the formula languages and the indicator function each one is bound to (the
+// entries of the indicator registry known to the formulas). Both the condition-formula compiler
+// and the float formula engine look identifiers up here.
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -12,7 +13,7 @@ struct formula_identifier {
     indicator_fn fn;
 };
 
-// The 122 bindings, in the language's listing order.
+// The 122 bindings, in registry order.
 std::span<const formula_identifier> formula_identifiers();
 
 // The indicator bound to name (exact, case-sensitive); nullptr when the language has no such

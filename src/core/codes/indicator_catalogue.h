@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/codes/indicator_registry.h"
+
 struct tsetaccostr {
     std::string code;          // the code last looked up
     std::string display_name;  // its Chinese name
@@ -19,15 +21,6 @@ extern tsetaccostr zb_info;
 // name and range. An unknown code changes only zb_info.code; name and range keep the last answer.
 void get_zb_name(std::string_view code);
 
-// One bound of a catalogue range: a constant, or a value of the current type and play way
-// (main_max + offset, main_max x work_main_count, work_main_count + offset, type_extra_max).
-struct range_bound {
-    enum kind_t : uint8_t { constant, main_max_plus, main_max_times_k, k_plus, extra_max };
-    kind_t kind;
-    int32_t value;  // the constant, or the offset
-    int32_t resolve() const;
-};
-
 struct catalogue_entry {
     std::string_view code;
     std::string_view display_name;
@@ -35,5 +28,5 @@ struct catalogue_entry {
     range_bound high;
 };
 
-// Every catalogue entry, in catalogue order (for tests and pickers).
+// Every catalogue entry, in catalogue order (for tests and pickers), as the registry declares them.
 std::span<const catalogue_entry> indicator_catalogue();

@@ -24,5 +24,5 @@ struct fixed_indicator {
     indicator_fn fn;
 };
 
-// The fixed codes in table order.
+// The fixed codes, in registry order.
 std::span<const fixed_indicator> fixed_indicators();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/indicators/amplitude_omission.h"
 #include "core/indicators/cold_hot.h"
 #include "core/store/draw_tables.h"
 #include "core/store/lottery_types.h"
@@ -254,6 +255,8 @@ int32_t zb_z_ylhz() {
     }
     return sum;
 }
+
+int32_t zb_z_ylhzzf() { return zb_amplitude(zb_z_ylhz); }
 
 int32_t zb_z_cmgs() {
     draw_pair p;

@@ -33,6 +33,9 @@ int32_t zb_f_num2yl_toall();
 
 // Sum of the omissions of all main numbers.
 int32_t zb_z_ylhz();
+// Its amplitude. The formula "z_ylhz" whose amplitude the code names asks for nothing but this
+// indicator, so the amplitude is taken directly (no interpreter, no text).
+int32_t zb_z_ylhzzf();
 
 // Relations to the previous draw (on the first draw the draw itself stands in, except for z_cmgs).
 int32_t zb_z_cmgs();
