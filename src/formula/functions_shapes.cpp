@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/store/draw_tables.h"
+#include "core/indicators/family_kinds.h"
 #include "core/indicators/shape_codes.h"
 #include "formula/attribute_rules.h"
 #include "formula/cursor_rules.h"
@@ -23,7 +24,8 @@ namespace {
 using attribute = number_attribute;
 
 // The attribute of kinds 2k and 2k + 1: k in the order of the label tables, but "上下平" for 10.
-constexpr int32_t attribute_kinds = 22;
+// The shape statistics of e_3zbxt start right after them.
+constexpr int32_t attribute_kinds = triple_kind::gap_difference;
 attribute attribute_of_kind(int32_t kind) {
     const int32_t k = kind / 2;
     return k == 10 ? attribute::above_below : static_cast<attribute>(k);

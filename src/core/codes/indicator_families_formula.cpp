@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/store/draw_tables.h"
+#include "core/indicators/family_kinds.h"
 #include "core/indicators/formula_value_hook.h"
 #include "core/codes/indicator_families.h"
 #include "core/indicators/indicators_sums.h"
@@ -88,29 +89,29 @@ int32_t zb_c_2zbzh(std::string_view formula1, std::string_view formula2, uint8_t
     const int32_t x = v[0];
     const int32_t y = v[1];
     switch (kind) {
-    case 0: return 2 * parity(x) + parity(y);
-    case 1: return (parity(x) == 1) + (parity(y) == 1);
-    case 2: return 2 * prime(x) + prime(y);
-    case 3: return prime(x) + prime(y);
-    case 4: return 2 * big_tail(x) + big_tail(y);
-    case 5: return big_tail(x) + big_tail(y);
-    case 6: return 3 * tail_class(x) + tail_class(y);
-    case 7: return sorted_pair_code(tail_class(x), tail_class(y));
-    case 8: return 3 * road(x) + road(y);
-    case 9: return sorted_pair_code(road(x), road(y));
-    case 10:
-    case 11: {
+    case pair_kind::parity_pattern: return 2 * parity(x) + parity(y);
+    case pair_kind::odd_count: return (parity(x) == 1) + (parity(y) == 1);
+    case pair_kind::prime_pattern: return 2 * prime(x) + prime(y);
+    case pair_kind::prime_count: return prime(x) + prime(y);
+    case pair_kind::big_tail_pattern: return 2 * big_tail(x) + big_tail(y);
+    case pair_kind::big_tail_count: return big_tail(x) + big_tail(y);
+    case pair_kind::tail_class_pattern: return 3 * tail_class(x) + tail_class(y);
+    case pair_kind::tail_class_shape: return sorted_pair_code(tail_class(x), tail_class(y));
+    case pair_kind::road_pattern: return 3 * road(x) + road(y);
+    case pair_kind::road_shape: return sorted_pair_code(road(x), road(y));
+    case pair_kind::repeat_skip_pattern:
+    case pair_kind::repeat_skip_shape: {
         const auto e = values_back<2>(formulas, true);
         const int32_t a = repeat_skip_class(x, e.previous, e.before);
         const int32_t b = repeat_skip_class(y, e.previous, e.before);
-        return kind == 10 ? 3 * a + b : sorted_pair_code(a, b);
+        return kind == pair_kind::repeat_skip_pattern ? 3 * a + b : sorted_pair_code(a, b);
     }
-    case 12:
-    case 13: {
+    case pair_kind::neighbour_pattern:
+    case pair_kind::neighbour_shape: {
         const auto e = values_back<2>(formulas, false);
         const int32_t a = neighbour_class(x, e.previous);
         const int32_t b = neighbour_class(y, e.previous);
-        return kind == 12 ? 3 * a + b : sorted_pair_code(a, b);
+        return kind == pair_kind::neighbour_pattern ? 3 * a + b : sorted_pair_code(a, b);
     }
     default: return 0;  // no shape of its own
     }
@@ -132,29 +133,29 @@ int32_t zb_c_3zbzh(const std::array<std::string_view, 3>& formulas, uint8_t kind
     auto sorted2 = [&v](attribute_fn a) { return triple_shape(triple_codes_2, a(v[0]), a(v[1]), a(v[2])); };
     auto sorted3 = [&v](attribute_fn a) { return triple_shape(triple_codes_3, a(v[0]), a(v[1]), a(v[2])); };
     switch (kind) {
-    case 0: return binary(parity);
-    case 1: return sorted2(parity);
-    case 2: return binary(prime);
-    case 3: return sorted2(prime);
-    case 4: return binary(big_tail);
-    case 5: return sorted2(big_tail);
-    case 6: return ternary(tail_class);
-    case 7: return sorted3(tail_class);
-    case 8: return ternary(road);
-    case 9: return sorted3(road);
-    case 10:
-    case 11: {
+    case triple_kind::parity_pattern: return binary(parity);
+    case triple_kind::parity_shape: return sorted2(parity);
+    case triple_kind::prime_pattern: return binary(prime);
+    case triple_kind::prime_shape: return sorted2(prime);
+    case triple_kind::big_tail_pattern: return binary(big_tail);
+    case triple_kind::big_tail_shape: return sorted2(big_tail);
+    case triple_kind::tail_class_pattern: return ternary(tail_class);
+    case triple_kind::tail_class_shape: return sorted3(tail_class);
+    case triple_kind::road_pattern: return ternary(road);
+    case triple_kind::road_shape: return sorted3(road);
+    case triple_kind::repeat_skip_pattern:
+    case triple_kind::repeat_skip_shape: {
         const auto e = values_back<3>(formulas, true);
         std::array<int32_t, 3> c{};
         for (std::size_t i = 0; i < 3; ++i) c[i] = repeat_skip_class(v[i], e.previous, e.before);
-        return kind == 10 ? 9 * c[0] + 3 * c[1] + c[2] : triple_shape(triple_codes_3, c[0], c[1], c[2]);
+        return kind == triple_kind::repeat_skip_pattern ? 9 * c[0] + 3 * c[1] + c[2] : triple_shape(triple_codes_3, c[0], c[1], c[2]);
     }
-    case 12:
-    case 13: {
+    case triple_kind::neighbour_pattern:
+    case triple_kind::neighbour_shape: {
         const auto e = values_back<3>(formulas, false);
         std::array<int32_t, 3> c{};
         for (std::size_t i = 0; i < 3; ++i) c[i] = neighbour_class(v[i], e.previous);
-        return kind == 12 ? 9 * c[0] + 3 * c[1] + c[2] : triple_shape(triple_codes_3, c[0], c[1], c[2]);
+        return kind == triple_kind::neighbour_pattern ? 9 * c[0] + 3 * c[1] + c[2] : triple_shape(triple_codes_3, c[0], c[1], c[2]);
     }
     default:
         if (const auto statistic = shape3_statistic(kind, v)) return *statistic;
@@ -216,14 +217,14 @@ int32_t zb_c_zhfx(std::span<const std::string_view> formulas, uint8_t kind) {
     const std::span<const int32_t> v = values;
 
     switch (kind) {
-    case 0: return count_if_value(v, [](int32_t x) { return x % 2 == 1; });
-    case 1: return count_if_value(v, [](int32_t x) { return is_prime(x); });
-    case 2: {
+    case zhfx_kind::odd_count: return count_if_value(v, [](int32_t x) { return x % 2 == 1; });
+    case zhfx_kind::prime_count: return count_if_value(v, [](int32_t x) { return is_prime(x); });
+    case zhfx_kind::rounded_mean: {
         if (n == 0) return 0;
         const int32_t sum = sum_of(v, identity);
         return static_cast<int32_t>(std::trunc(static_cast<double>(sum) / static_cast<double>(n) + 0.5));
     }
-    case 3: {
+    case zhfx_kind::distinct_tails: {
         std::array<bool, 10> tails{};
         int32_t distinct = 0;
         for (int32_t x : v)
@@ -233,15 +234,15 @@ int32_t zb_c_zhfx(std::span<const std::string_view> formulas, uint8_t kind) {
             }
         return distinct;
     }
-    case 4: {
+    case zhfx_kind::distinct_values: {
         seen_values seen;
         int32_t distinct = 0;
         for (int32_t x : v)
             if (seen.mark(x)) ++distinct;
         return distinct;
     }
-    case 5:
-    case 6: {
+    case zhfx_kind::values_of_previous_draw:
+    case zhfx_kind::kept_values: {
         std::array<int32_t, zhfx_max_formulas> previous_store{};
         const std::span<int32_t> previous(previous_store.data(), n);
         t_s_dm& table = active_work_set();
@@ -250,7 +251,7 @@ int32_t zb_c_zhfx(std::span<const std::string_view> formulas, uint8_t kind) {
         values_on_moved(formulas, previous);
         table.set_rec_no(row);
         int32_t count = 0;
-        if (kind == 5) {
+        if (kind == zhfx_kind::values_of_previous_draw) {
             seen_values seen;
             for (int32_t p : previous) seen.mark(p);
             for (int32_t x : v)
@@ -261,14 +262,14 @@ int32_t zb_c_zhfx(std::span<const std::string_view> formulas, uint8_t kind) {
         }
         return count;
     }
-    case 7: {
+    case zhfx_kind::span: {
         if (n == 0) return 0;
         const auto [low, high] = std::minmax_element(v.begin(), v.end());
         return checked_sub(*high, *low);
     }
-    case 8:
-    case 9:
-    case 10: {
+    case zhfx_kind::largest_step:
+    case zhfx_kind::smallest_step:
+    case zhfx_kind::distinct_steps: {
         int32_t largest = -1;
         int32_t smallest = 999999;
         seen_values seen;
@@ -278,29 +279,29 @@ int32_t zb_c_zhfx(std::span<const std::string_view> formulas, uint8_t kind) {
             const int32_t d = d0 < 0 ? checked_neg(d0) : d0;
             largest = std::max(largest, d);
             smallest = std::min(smallest, d);
-            if (kind == 10 && seen.mark(d)) ++distinct;
+            if (kind == zhfx_kind::distinct_steps && seen.mark(d)) ++distinct;
         }
-        return kind == 8 ? largest : (kind == 9 ? smallest : distinct);
+        return kind == zhfx_kind::largest_step ? largest : (kind == zhfx_kind::smallest_step ? smallest : distinct);
     }
-    case 11: return count_if_value(v, [](int32_t x) { return x % 10 >= 5; });
-    case 12: return count_if_value(v, [](int32_t x) { return x % 10 >= 6; });
-    case 13: return count_if_value(v, [](int32_t x) { return x % 10 >= 3 && x % 10 <= 5; });
-    case 14: return count_if_value(v, [](int32_t x) { return x % 10 <= 2; });
-    case 15:
-    case 16:
-    case 17: return count_mod(v, 3, kind - 15);
-    case 18:
-    case 19:
-    case 20:
-    case 21: return count_mod(v, 4, kind - 18);
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-    case 26: return count_mod(v, 5, kind - 22);
-    case 27: return sum_of(v, identity);
-    case 28: return sum_of(v, identity) % 10;
-    case 29: return sum_of(v, [](int32_t x) { return x % 10; });
+    case zhfx_kind::big_tail_count: return count_if_value(v, [](int32_t x) { return x % 10 >= 5; });
+    case zhfx_kind::tail_6_to_9_count: return count_if_value(v, [](int32_t x) { return x % 10 >= 6; });
+    case zhfx_kind::tail_3_to_5_count: return count_if_value(v, [](int32_t x) { return x % 10 >= 3 && x % 10 <= 5; });
+    case zhfx_kind::tail_0_to_2_count: return count_if_value(v, [](int32_t x) { return x % 10 <= 2; });
+    case zhfx_kind::road_0_count:
+    case zhfx_kind::road_0_count + 1:
+    case zhfx_kind::road_0_count + 2: return count_mod(v, 3, kind - zhfx_kind::road_0_count);
+    case zhfx_kind::mod4_0_count:
+    case zhfx_kind::mod4_0_count + 1:
+    case zhfx_kind::mod4_0_count + 2:
+    case zhfx_kind::mod4_0_count + 3: return count_mod(v, 4, kind - zhfx_kind::mod4_0_count);
+    case zhfx_kind::mod5_0_count:
+    case zhfx_kind::mod5_0_count + 1:
+    case zhfx_kind::mod5_0_count + 2:
+    case zhfx_kind::mod5_0_count + 3:
+    case zhfx_kind::mod5_0_count + 4: return count_mod(v, 5, kind - zhfx_kind::mod5_0_count);
+    case zhfx_kind::sum: return sum_of(v, identity);
+    case zhfx_kind::sum_tail: return sum_of(v, identity) % 10;
+    case zhfx_kind::tail_sum: return sum_of(v, [](int32_t x) { return x % 10; });
     default: return 0;
     }
 }

@@ -3,6 +3,7 @@
 
 #include "core/store/draw_tables.h"
 #include "core/codes/indicator_families.h"
+#include "core/indicators/family_kinds.h"
 #include "core/indicators/indicators_main_numbers.h"
 #include "core/indicators/indicators_sums.h"
 #include "core/store/lottery_types.h"
@@ -165,11 +166,11 @@ namespace {
 int32_t twyc_attribute(uint8_t kind, int32_t n) {
     const int32_t tail = n % 10;
     switch (kind) {
-    case 0: return n % 2;
-    case 1: return is_prime(n) ? 1 : 0;
-    case 2: return n % 3;
-    case 3: return tail < 5 ? 1 : 0;
-    default: return tail <= 2 ? 0 : (tail <= 6 ? 1 : 2);
+    case twyc_kind::parity: return n % 2;
+    case twyc_kind::prime: return is_prime(n) ? 1 : 0;
+    case twyc_kind::road: return n % 3;
+    case twyc_kind::small_tail: return tail < 5 ? 1 : 0;
+    default: return tail <= 2 ? 0 : (tail <= 6 ? 1 : 2);  // twyc_kind::tail_class
     }
 }
 
@@ -182,7 +183,7 @@ int32_t zb_c_twyc(uint8_t mode, uint8_t kind, int32_t skip) {
     const int32_t moved = table.move_by(checked_neg(checked_add(skip, 1)));
     const draw_copy earlier = copy_main_numbers();
     table.move_by(-moved);
-    if (kind > 4) return 0;
+    if (kind > twyc_kind::tail_class) return 0;
     int32_t result = 0;
     for (int32_t i = 0; i < k; ++i) {
         const auto s = static_cast<std::size_t>(i);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <cmath>
 
+#include "core/indicators/family_kinds.h"
 #include "core/indicators/indicators_sums.h"
 #include "platform/checked_int.h"
 #include "platform/errors.h"
@@ -113,29 +114,31 @@ int32_t shape3_sum_tail(std::span<const int32_t> values) { return shape3_sum(val
 
 std::optional<int32_t> shape3_statistic(int32_t kind, std::span<const int32_t> values) {
     switch (kind) {
-    case 22: return shape3_gap_diff(values);
-    case 23: return shape3_weighted_sum(values);
-    case 24: return shape3_distinct_gaps(values);
-    case 26: return shape3_max_gap(values);
-    case 27: return shape3_span(values);
-    case 28: return shape3_int_mean(values);
-    case 29: return shape3_max(values);
-    case 30: return shape3_nearest_mean(values);
-    case 31: return shape3_min(values);
-    case 32: return shape3_sum(values);
-    case 33: return shape3_sum_tail(values);
+    case triple_kind::gap_difference: return shape3_gap_diff(values);
+    case triple_kind::weighted_sum: return shape3_weighted_sum(values);
+    case triple_kind::distinct_gaps: return shape3_distinct_gaps(values);
+    case triple_kind::largest_gap: return shape3_max_gap(values);
+    case triple_kind::span: return shape3_span(values);
+    case triple_kind::integer_mean: return shape3_int_mean(values);
+    case triple_kind::largest: return shape3_max(values);
+    case triple_kind::nearest_mean: return shape3_nearest_mean(values);
+    case triple_kind::smallest: return shape3_min(values);
+    case triple_kind::sum: return shape3_sum(values);
+    case triple_kind::sum_tail: return shape3_sum_tail(values);
     default: return std::nullopt;
     }
 }
 
-bool shape3_compares_previous(int32_t kind) { return kind == 25 || (kind >= 34 && kind <= 38); }
+bool shape3_compares_previous(int32_t kind) {
+    return kind == triple_kind::repeated_values || (kind >= triple_kind::kept_parity && kind <= triple_kind::kept_value);
+}
 
 int32_t shape3_against_previous(int32_t kind, std::span<const int32_t> values, std::span<const int32_t> previous) {
     const abc v = take3(values);
     const abc p = take3(previous);
     const std::array<int32_t, 3> now{v.a, v.b, v.c};
     const std::array<int32_t, 3> before{p.a, p.b, p.c};
-    if (kind == 25)
+    if (kind == triple_kind::repeated_values)
         return static_cast<int32_t>(std::count_if(now.begin(), now.end(), [&](int32_t x) {
             return std::find(before.begin(), before.end(), x) != before.end();
         }));
@@ -145,11 +148,11 @@ int32_t shape3_against_previous(int32_t kind, std::span<const int32_t> values, s
         return n;
     };
     switch (kind) {
-    case 34: return kept([](int32_t x) { return x % 2; });
-    case 35: return kept([](int32_t x) { return is_prime(x); });
-    case 36: return kept([](int32_t x) { return x % 3; });
-    case 37: return kept([](int32_t x) { return x % 10 < 5; });
-    case 38: return kept([](int32_t x) { return x; });
+    case triple_kind::kept_parity: return kept([](int32_t x) { return x % 2; });
+    case triple_kind::kept_prime: return kept([](int32_t x) { return is_prime(x); });
+    case triple_kind::kept_road: return kept([](int32_t x) { return x % 3; });
+    case triple_kind::kept_small_tail: return kept([](int32_t x) { return x % 10 < 5; });
+    case triple_kind::kept_value: return kept([](int32_t x) { return x; });
     default: return 0;
     }
 }

@@ -212,12 +212,12 @@ int32_t shape3_min(std::span<const int32_t> values);
 int32_t shape3_sum(std::span<const int32_t> values);
 int32_t shape3_sum_tail(std::span<const int32_t> values);       // (a+b+c) mod 10, sign of the sum
 
-// The statistics of three values by the shape kinds of the formula families: 22 gap difference,
-// 23 weighted sum, 24 distinct gaps, 26 max gap, 27 span, 28 mean, 29 max, 30 nearest the mean,
-// 31 min, 32 sum, 33 sum tail; nothing for another kind.
+// The statistics of three values by the shape kinds of the formula families and e_3zbxt
+// (triple_kind::gap_difference .. triple_kind::sum_tail, family_kinds.h); nothing for another kind.
 std::optional<int32_t> shape3_statistic(int32_t kind, std::span<const int32_t> values);
-// The kinds that compare the three values with those of the draw before: 25 how many values came
-// on it, 34..38 how many positions keep their parity, primality, road, small tail, value.
+// The kinds that compare the three values with those of the draw before:
+// triple_kind::repeated_values, how many values came on it, and triple_kind::kept_parity ..
+// kept_value, how many positions keep their parity, primality, road, small tail, value.
 bool shape3_compares_previous(int32_t kind);
 // Those kinds' values; 0 for another kind.
 int32_t shape3_against_previous(int32_t kind, std::span<const int32_t> values, std::span<const int32_t> previous);
