@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/indicators/family_kinds.h"
 #include "core/indicators/indicators_sums.h"
 #include "formula/cursor_rules.h"
 #include "formula/functions_combine.h"
@@ -114,7 +115,7 @@ int32_t against_previous_draw(const tbtreenode& node, values_t v, int32_t kind, 
     move_back(1);
     values_of(node, v.n, previous);
     restore_row(row);
-    if (kind == 6) {
+    if (kind == statistic_kind::kept_values) {
         int32_t c = 0;
         for (int32_t i = 0; i < v.n; ++i) {
             if (v.x[i] == previous[i]) ++c;
@@ -135,36 +136,37 @@ int32_t tbtreenode_combine::evaluate() const {
     const int32_t kind = value_of(*this, n);
     const values_t v{x, n};
     switch (kind) {
-    case 0: return count_remainder(v, 2, 1);
-    case 1: return count_if(v, is_prime);
-    case 2: return average(v);
-    case 3: return distinct_tails(v);
-    case 4: return distinct_values(tables, n, [&](int32_t i) { return x[i]; });
-    case 5:
-    case 6: return against_previous_draw(*this, v, kind, tables);
-    case 7: return spread(v);
-    case 8: return largest_gap(v);
-    case 9: return smallest_gap(v);
-    case 10: return n < 2 ? 0 : distinct_values(tables, n - 1, [&](int32_t i) { return neighbour_gap(v, i); });
-    case 11: return count_if(v, [](int32_t a) { return a % 10 >= 5; });
-    case 12: return count_if(v, [](int32_t a) { return a % 10 >= 6; });
-    case 13: return count_if(v, [](int32_t a) { return a % 10 >= 3 && a % 10 < 6; });
-    case 14: return count_if(v, [](int32_t a) { return a % 10 < 3; });
-    case 15:
-    case 16:
-    case 17: return count_remainder(v, 3, kind - 15);
-    case 18:
-    case 19:
-    case 20:
-    case 21: return count_remainder(v, 4, kind - 18);
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-    case 26: return count_remainder(v, 5, kind - 22);
-    case 27: return sum_of(v);
-    case 28: return sum_of(v) % 10;
-    case 29: return sum_of_tails(v);
+    case statistic_kind::odd_count: return count_remainder(v, 2, 1);
+    case statistic_kind::prime_count: return count_if(v, is_prime);
+    case statistic_kind::rounded_mean: return average(v);
+    case statistic_kind::distinct_tails: return distinct_tails(v);
+    case statistic_kind::distinct_values: return distinct_values(tables, n, [&](int32_t i) { return x[i]; });
+    case statistic_kind::values_of_previous_draw:
+    case statistic_kind::kept_values: return against_previous_draw(*this, v, kind, tables);
+    case statistic_kind::span: return spread(v);
+    case statistic_kind::largest_step: return largest_gap(v);
+    case statistic_kind::smallest_step: return smallest_gap(v);
+    case statistic_kind::distinct_steps:
+        return n < 2 ? 0 : distinct_values(tables, n - 1, [&](int32_t i) { return neighbour_gap(v, i); });
+    case statistic_kind::big_tail_count: return count_if(v, [](int32_t a) { return a % 10 >= 5; });
+    case statistic_kind::tail_6_to_9_count: return count_if(v, [](int32_t a) { return a % 10 >= 6; });
+    case statistic_kind::tail_3_to_5_count: return count_if(v, [](int32_t a) { return a % 10 >= 3 && a % 10 < 6; });
+    case statistic_kind::tail_0_to_2_count: return count_if(v, [](int32_t a) { return a % 10 < 3; });
+    case statistic_kind::road_0_count:
+    case statistic_kind::road_0_count + 1:
+    case statistic_kind::road_0_count + 2: return count_remainder(v, 3, kind - statistic_kind::road_0_count);
+    case statistic_kind::mod4_0_count:
+    case statistic_kind::mod4_0_count + 1:
+    case statistic_kind::mod4_0_count + 2:
+    case statistic_kind::mod4_0_count + 3: return count_remainder(v, 4, kind - statistic_kind::mod4_0_count);
+    case statistic_kind::mod5_0_count:
+    case statistic_kind::mod5_0_count + 1:
+    case statistic_kind::mod5_0_count + 2:
+    case statistic_kind::mod5_0_count + 3:
+    case statistic_kind::mod5_0_count + 4: return count_remainder(v, 5, kind - statistic_kind::mod5_0_count);
+    case statistic_kind::sum: return sum_of(v);
+    case statistic_kind::sum_tail: return sum_of(v) % 10;
+    case statistic_kind::tail_sum: return sum_of_tails(v);
     default: return 0;
     }
 }

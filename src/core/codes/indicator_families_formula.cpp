@@ -217,14 +217,14 @@ int32_t zb_c_zhfx(std::span<const std::string_view> formulas, uint8_t kind) {
     const std::span<const int32_t> v = values;
 
     switch (kind) {
-    case zhfx_kind::odd_count: return count_if_value(v, [](int32_t x) { return x % 2 == 1; });
-    case zhfx_kind::prime_count: return count_if_value(v, [](int32_t x) { return is_prime(x); });
-    case zhfx_kind::rounded_mean: {
+    case statistic_kind::odd_count: return count_if_value(v, [](int32_t x) { return x % 2 == 1; });
+    case statistic_kind::prime_count: return count_if_value(v, [](int32_t x) { return is_prime(x); });
+    case statistic_kind::rounded_mean: {
         if (n == 0) return 0;
         const int32_t sum = sum_of(v, identity);
         return static_cast<int32_t>(std::trunc(static_cast<double>(sum) / static_cast<double>(n) + 0.5));
     }
-    case zhfx_kind::distinct_tails: {
+    case statistic_kind::distinct_tails: {
         std::array<bool, 10> tails{};
         int32_t distinct = 0;
         for (int32_t x : v)
@@ -234,15 +234,15 @@ int32_t zb_c_zhfx(std::span<const std::string_view> formulas, uint8_t kind) {
             }
         return distinct;
     }
-    case zhfx_kind::distinct_values: {
+    case statistic_kind::distinct_values: {
         seen_values seen;
         int32_t distinct = 0;
         for (int32_t x : v)
             if (seen.mark(x)) ++distinct;
         return distinct;
     }
-    case zhfx_kind::values_of_previous_draw:
-    case zhfx_kind::kept_values: {
+    case statistic_kind::values_of_previous_draw:
+    case statistic_kind::kept_values: {
         std::array<int32_t, zhfx_max_formulas> previous_store{};
         const std::span<int32_t> previous(previous_store.data(), n);
         t_s_dm& table = active_work_set();
@@ -251,7 +251,7 @@ int32_t zb_c_zhfx(std::span<const std::string_view> formulas, uint8_t kind) {
         values_on_moved(formulas, previous);
         table.set_rec_no(row);
         int32_t count = 0;
-        if (kind == zhfx_kind::values_of_previous_draw) {
+        if (kind == statistic_kind::values_of_previous_draw) {
             seen_values seen;
             for (int32_t p : previous) seen.mark(p);
             for (int32_t x : v)
@@ -262,14 +262,14 @@ int32_t zb_c_zhfx(std::span<const std::string_view> formulas, uint8_t kind) {
         }
         return count;
     }
-    case zhfx_kind::span: {
+    case statistic_kind::span: {
         if (n == 0) return 0;
         const auto [low, high] = std::minmax_element(v.begin(), v.end());
         return checked_sub(*high, *low);
     }
-    case zhfx_kind::largest_step:
-    case zhfx_kind::smallest_step:
-    case zhfx_kind::distinct_steps: {
+    case statistic_kind::largest_step:
+    case statistic_kind::smallest_step:
+    case statistic_kind::distinct_steps: {
         int32_t largest = -1;
         int32_t smallest = 999999;
         seen_values seen;
@@ -279,29 +279,29 @@ int32_t zb_c_zhfx(std::span<const std::string_view> formulas, uint8_t kind) {
             const int32_t d = d0 < 0 ? checked_neg(d0) : d0;
             largest = std::max(largest, d);
             smallest = std::min(smallest, d);
-            if (kind == zhfx_kind::distinct_steps && seen.mark(d)) ++distinct;
+            if (kind == statistic_kind::distinct_steps && seen.mark(d)) ++distinct;
         }
-        return kind == zhfx_kind::largest_step ? largest : (kind == zhfx_kind::smallest_step ? smallest : distinct);
+        return kind == statistic_kind::largest_step ? largest : (kind == statistic_kind::smallest_step ? smallest : distinct);
     }
-    case zhfx_kind::big_tail_count: return count_if_value(v, [](int32_t x) { return x % 10 >= 5; });
-    case zhfx_kind::tail_6_to_9_count: return count_if_value(v, [](int32_t x) { return x % 10 >= 6; });
-    case zhfx_kind::tail_3_to_5_count: return count_if_value(v, [](int32_t x) { return x % 10 >= 3 && x % 10 <= 5; });
-    case zhfx_kind::tail_0_to_2_count: return count_if_value(v, [](int32_t x) { return x % 10 <= 2; });
-    case zhfx_kind::road_0_count:
-    case zhfx_kind::road_0_count + 1:
-    case zhfx_kind::road_0_count + 2: return count_mod(v, 3, kind - zhfx_kind::road_0_count);
-    case zhfx_kind::mod4_0_count:
-    case zhfx_kind::mod4_0_count + 1:
-    case zhfx_kind::mod4_0_count + 2:
-    case zhfx_kind::mod4_0_count + 3: return count_mod(v, 4, kind - zhfx_kind::mod4_0_count);
-    case zhfx_kind::mod5_0_count:
-    case zhfx_kind::mod5_0_count + 1:
-    case zhfx_kind::mod5_0_count + 2:
-    case zhfx_kind::mod5_0_count + 3:
-    case zhfx_kind::mod5_0_count + 4: return count_mod(v, 5, kind - zhfx_kind::mod5_0_count);
-    case zhfx_kind::sum: return sum_of(v, identity);
-    case zhfx_kind::sum_tail: return sum_of(v, identity) % 10;
-    case zhfx_kind::tail_sum: return sum_of(v, [](int32_t x) { return x % 10; });
+    case statistic_kind::big_tail_count: return count_if_value(v, [](int32_t x) { return x % 10 >= 5; });
+    case statistic_kind::tail_6_to_9_count: return count_if_value(v, [](int32_t x) { return x % 10 >= 6; });
+    case statistic_kind::tail_3_to_5_count: return count_if_value(v, [](int32_t x) { return x % 10 >= 3 && x % 10 <= 5; });
+    case statistic_kind::tail_0_to_2_count: return count_if_value(v, [](int32_t x) { return x % 10 <= 2; });
+    case statistic_kind::road_0_count:
+    case statistic_kind::road_0_count + 1:
+    case statistic_kind::road_0_count + 2: return count_mod(v, 3, kind - statistic_kind::road_0_count);
+    case statistic_kind::mod4_0_count:
+    case statistic_kind::mod4_0_count + 1:
+    case statistic_kind::mod4_0_count + 2:
+    case statistic_kind::mod4_0_count + 3: return count_mod(v, 4, kind - statistic_kind::mod4_0_count);
+    case statistic_kind::mod5_0_count:
+    case statistic_kind::mod5_0_count + 1:
+    case statistic_kind::mod5_0_count + 2:
+    case statistic_kind::mod5_0_count + 3:
+    case statistic_kind::mod5_0_count + 4: return count_mod(v, 5, kind - statistic_kind::mod5_0_count);
+    case statistic_kind::sum: return sum_of(v, identity);
+    case statistic_kind::sum_tail: return sum_of(v, identity) % 10;
+    case statistic_kind::tail_sum: return sum_of(v, [](int32_t x) { return x % 10; });
     default: return 0;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Named kinds of the formula families: the number after ":" in a c_2zbzh, c_3zbzh or c_zhfx code
 // says what the values of its formulas are reduced to. The shape statistics of c_3zbzh (22..38)
-// are also the kinds of the formula function e_3zbxt.
+// are also kinds of the formula function e_3zbxt, and those of c_zhfx the kinds of combine.
 //
 // Attributes: parity (odd 1), prime, big tail (tail 5..9), tail class (0-2, 3-5, 6-9), road (mod 3),
 // "复隔中" (repeat / skip / middle against the two draws before) and "邻孤传" (against the draw
@@ -79,8 +79,8 @@ enum : uint8_t {
 };
 }  // namespace triple_kind
 
-// c_zhfx: one to twenty values.
-namespace zhfx_kind {
+// c_zhfx (one to twenty values) and the formula function combine (any number of values).
+namespace statistic_kind {
 enum : uint8_t {
     odd_count = 0,
     prime_count = 1,
@@ -104,4 +104,4 @@ enum : uint8_t {
     sum_tail = 28,
     tail_sum = 29,
 };
-}  // namespace zhfx_kind
+}  // namespace statistic_kind
