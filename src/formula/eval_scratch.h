@@ -16,6 +16,7 @@ public:
     scratch_values& operator=(const scratch_values&) = delete;
 
     std::span<int32_t> values() const { return {data_, size_}; }
+    int32_t* data() const { return data_; }
     int32_t& operator[](std::size_t i) const { return data_[i]; }
     std::size_t size() const { return size_; }
 

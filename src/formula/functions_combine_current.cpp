@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/indicators/indicators_position.h"
+#include "formula/eval_scratch.h"
 #include "formula/functions_combine.h"
 #include "formula/functions_combine_support.h"
 #include "formula/value_tables.h"
@@ -47,9 +48,10 @@ int32_t tbtreenode_combine_hmzh::evaluate() const {
     // A group number is taken for every value it is compared with; on one draw it is the same
     // each time, so it is evaluated on its first comparison and remembered (a group that is never
     // reached is never evaluated, as before).
-    value_tables tables;
-    int32_t* group = tables.slots(0);
-    int32_t* known = tables.slots(1);
+    const scratch_values group_room(static_cast<std::size_t>(k));
+    const scratch_values known_room(static_cast<std::size_t>(k));
+    int32_t* group = group_room.data();
+    int32_t* known = known_room.data();
     for (int32_t i = 0; i < k; ++i) known[i] = 0;
     const auto group_number = [&](int32_t i) {
         if (known[i] == 0) {
@@ -85,7 +87,8 @@ int32_t tbtreenode_combine_count::evaluate() const {
 
 int32_t tbtreenode_combine_count_v::evaluate() const {
     value_tables tables;
-    int32_t* formulas = tables.slots(0);
+    const scratch_values formulas_room(static_cast<std::size_t>(argc()));
+    int32_t* formulas = formulas_room.data();
     int32_t n = 0;
     for (; n < argc(); ++n) {
         const int32_t v = value_of(*this, n);

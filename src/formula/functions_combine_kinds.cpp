@@ -6,6 +6,7 @@
 #include "core/indicators/family_kinds.h"
 #include "core/indicators/indicators_sums.h"
 #include "formula/cursor_rules.h"
+#include "formula/eval_scratch.h"
 #include "formula/functions_combine.h"
 #include "formula/functions_combine_support.h"
 #include "formula/value_tables.h"
@@ -110,7 +111,8 @@ int32_t sum_of_tails(values_t v) {
 
 // Kinds 5 and 6 compare with f1..fn one draw back (the first draw is its own previous draw).
 int32_t against_previous_draw(const tbtreenode& node, values_t v, int32_t kind, value_tables& tables) {
-    int32_t* previous = tables.slots(1);
+    const scratch_values previous_room(static_cast<std::size_t>(v.n));
+    int32_t* previous = previous_room.data();
     const int32_t row = current_row();
     move_back(1);
     values_of(node, v.n, previous);
@@ -131,7 +133,8 @@ int32_t against_previous_draw(const tbtreenode& node, values_t v, int32_t kind, 
 int32_t tbtreenode_combine::evaluate() const {
     const int32_t n = formula_count(*this, 1);
     value_tables tables;
-    int32_t* x = tables.slots(0);
+    const scratch_values x_room(static_cast<std::size_t>(n));
+    int32_t* x = x_room.data();
     values_of(*this, n, x);
     const int32_t kind = value_of(*this, n);
     const values_t v{x, n};

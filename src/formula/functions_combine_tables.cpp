@@ -2,6 +2,7 @@
 // per-value tables: frequencies and co-occurrence percentages.
 #include <cstdint>
 
+#include "formula/eval_scratch.h"
 #include "formula/functions_combine.h"
 #include "formula/functions_combine_support.h"
 #include "formula/value_tables.h"
@@ -16,8 +17,8 @@ template <class Each>
 void each_pair_relation(const tbtreenode& node, int32_t n, int32_t named, Each each) {
     const int32_t limit = value_of(node, named);
     const int32_t mode = value_of(node, named + 1);
-    value_tables tables;
-    int32_t* c = tables.slots(0);
+    const scratch_values c_room(static_cast<std::size_t>(n));
+    int32_t* c = c_room.data();
     values_of(node, n, c);
     for (int32_t i = 0; i + 1 < n; ++i) {
         for (int32_t j = i + 1; j < n; ++j) each(relation_of(node, n, c[i], c[j], limit, mode));
@@ -29,7 +30,8 @@ void each_pair_relation(const tbtreenode& node, int32_t n, int32_t named, Each e
 int32_t tbtreenode_combine_cs::evaluate() const {
     const int32_t n = formula_count(*this, 4);
     value_tables tables;
-    int32_t* c = tables.slots(0);
+    const scratch_values c_room(static_cast<std::size_t>(n));
+    int32_t* c = c_room.data();
     values_of(*this, n, c);
     const int32_t limit = value_of(*this, n);
     const int32_t low = value_of(*this, n + 1);
@@ -49,7 +51,8 @@ int32_t tbtreenode_combine_num_cs_hz::evaluate() const {
     const int32_t limit = value_of(*this, n);
     const int32_t mode = value_of(*this, n + 1);
     value_tables tables;
-    int32_t* c = tables.slots(0);
+    const scratch_values c_room(static_cast<std::size_t>(n));
+    int32_t* c = c_room.data();
     values_of(*this, n, c);
     count_values(*this, n, limit, mode, c, tables);
     int32_t total = 0;

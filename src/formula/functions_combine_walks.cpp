@@ -5,7 +5,7 @@
 #include "formula/backward_walk.h"
 #include "formula/functions_combine.h"
 #include "formula/functions_combine_support.h"
-#include "formula/value_tables.h"
+#include "formula/eval_scratch.h"
 #include "platform/checked_int.h"
 #include "platform/errors.h"
 
@@ -50,10 +50,12 @@ int32_t tbtreenode_combine_ycz::evaluate() const {
 
 int32_t tbtreenode_combine_ycz_hz::evaluate() const {
     const int32_t n = argc();
-    value_tables tables;
-    int32_t* current = tables.slots(0);
-    int32_t* drawn = tables.slots(1);
-    int32_t* runs = tables.slots(2);  // run length, negative once the run has ended
+    const scratch_values current_room(static_cast<std::size_t>(n));
+    const scratch_values drawn_room(static_cast<std::size_t>(n));
+    const scratch_values runs_room(static_cast<std::size_t>(n));
+    int32_t* current = current_room.data();
+    int32_t* drawn = drawn_room.data();
+    int32_t* runs = runs_room.data();  // run length, negative once the run has ended
     values_of(*this, n, current);
     for (int32_t i = 0; i < n; ++i) runs[i] = 0;
     int32_t running = n;

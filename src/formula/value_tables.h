@@ -1,15 +1,14 @@
 #pragma once
 // Working tables of one evaluation of a function node: a counter and a flag for every formula value
-// 0..2000, and three rows of slots for the values of up to 2005 arguments. Each evaluation takes a
-// fresh frame from a stack kept per thread, so an argument that needs tables of its own gets another
-// frame, threads never share one, and once a thread has reached its deepest nesting nothing more is
-// allocated. Counters and flags read as zero at the start of every evaluation without clearing the
-// whole table: each entry carries the stamp of the evaluation that last touched it.
+// 0..2000. Each evaluation takes a fresh frame from a stack kept per thread, so an argument that
+// needs tables of its own gets another frame, threads never share one, and once a thread has reached
+// its deepest nesting nothing more is allocated. Counters and flags read as zero at the start of
+// every evaluation without clearing the whole table: each entry carries the stamp of the evaluation
+// that last touched it. Room for argument values is scratch_values (eval_scratch.h).
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
-#include "formula/tbtreenode.h"
 #include "platform/errors.h"
 
 // v itself when it lies in 0..2000, else range_error: the check of every value that indexes a
@@ -22,7 +21,6 @@ inline int32_t checked_table_value(int32_t v) {
 class value_tables {
 public:
     static constexpr int32_t max_value = 2000;
-    static constexpr int32_t slot_rows = 3;
 
     value_tables();
     ~value_tables();
@@ -33,8 +31,6 @@ public:
     int32_t& counter(int32_t v) { return f_->counters[f_->touch(v)]; }
     bool flag(int32_t v) { return f_->flags[f_->touch(v)] != 0; }
     void set_flag(int32_t v, bool on) { f_->flags[f_->touch(v)] = on ? 1 : 0; }
-    // Row r (0..2) of tbtreenode::max_args slots for argument values; their content is left over.
-    int32_t* slots(int32_t r) { return f_->slots.at(static_cast<std::size_t>(r)).data(); }
 
     struct frame {
         static constexpr std::size_t entries = static_cast<std::size_t>(max_value) + 1;
@@ -43,7 +39,6 @@ public:
         std::array<uint32_t, entries> stamps{};
         std::array<int32_t, entries> counters{};
         std::array<uint8_t, entries> flags{};
-        std::array<std::array<int32_t, tbtreenode::max_args>, slot_rows> slots{};
 
         // Entry v as this evaluation sees it: zeroed on its first touch.
         std::size_t touch(int32_t v) {
