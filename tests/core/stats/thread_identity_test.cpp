@@ -1,6 +1,7 @@
 // The same evaluations over the real 双色球 history give the same values on one thread, on eight
-// and without a job: every fixed code, the families, a compiled formula of each function family,
-// a float formula and the statistics routines, each worker on its own copy of the working set.
+// and without a job: every fixed code, the families, compiled formulas of each function family
+// (aggregate, draw filter, combination, class and shape, matrix), a float formula and the
+// statistics routines, each worker on its own copy of the working set.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -15,8 +16,10 @@
 #include "core/store/evaluation_job.h"
 #include "formula/evaluation_context.h"
 #include "formula/float_formula_compiler.h"
+#include "formula/functions_aggregate.h"
 #include "formula/functions_classes.h"
 #include "formula/functions_combine.h"
+#include "formula/functions_draw_filter.h"
 #include "formula/functions_matrix.h"
 #include "formula/tmycompiler.h"
 #include "support/store/work_set_fixture.h"
@@ -49,6 +52,12 @@ const char* const condition_formulas[] = {
     "e_hns_khkn(2,11,3)",
     "e_hns_khkn_dynamic(2,11,3,0,1,0,30)",
     "e_hns_zhxt_dynamic(0,3,11,0,0,1,0)",
+    "ylz(z_hz%10)+ma(z_hz,5)*100",
+    "count(z_hz>100,20)+zf(z_hz)*100",
+    "mid(z_num1,z_num2,z_num3,z_num4,z_num5,z_num6)",
+    "e_fq(0,3,1)+e_ylz(0,0,4)*10+e_cs(10,2,3)*100",
+    "e_zblwr(z_hz%10,30,2,5)+e_zbfq_auto(z_hz,5,21,183)*10",
+    "e_gqch(0,0,2)+e_twyc(0,0,0)*10",
 };
 
 const char* const float_formulas[] = {
@@ -63,6 +72,8 @@ protected:
     void SetUp() override {
         work_set_fixture::SetUp();
         use_history("ssq.txt", 6, 1, 1, 33);
+        register_aggregate_functions();
+        register_draw_filter_functions();
         register_combine_functions();
         register_class_functions();
         register_matrix_functions();
