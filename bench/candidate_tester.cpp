@@ -21,7 +21,7 @@
 #include "core/store/condition_records.h"
 #include "formula/functions_aggregate.h"
 #include "formula/functions_combine.h"
-#include "formula/operator_priorities.h"
+#include "formula/evaluation_context.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ void empty_lists() {
 
 compile_result compile_kind(int kind, candidate_context& at) {
     load_ssq_work_set();
-    fill_operator_priorities();
+    prepare_evaluation_context();
     register_aggregate_functions();
     register_combine_functions();
     empty_lists();

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/store/evaluation_state.h"
+
 namespace {
 
 int64_t refused_in(const compiled_conditions& set, int32_t n, const candidate_space& space,
@@ -24,6 +26,8 @@ int64_t refused_in(const compiled_conditions& set, int32_t n, const candidate_sp
 
 int64_t count_refused(const compiled_conditions& set, int32_t n, const candidate_space& space, const t_s_dm& working,
                       int threads) {
+    require_evaluation_context();
+    const type_state_freeze freeze;  // the type and play way stay as the workers read them
     const std::vector<candidate_share> shares = candidate_shares(space);
     const int share_count = static_cast<int>(shares.size());
     threads = std::clamp(threads, 1, std::max(1, share_count));

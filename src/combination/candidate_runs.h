@@ -10,6 +10,7 @@
 // with its own candidate_context, a copy of `working` (which nothing may change while the run
 // goes on: the caller waits for it); the workers take shares of two first numbers one at a time,
 // so the count is the same on any number of threads. An error raised on a worker is raised again
-// here once all have stopped.
+// here once all have stopped. The evaluation context must be ready; the type-level state is frozen
+// while the run goes on.
 int64_t count_refused(const compiled_conditions& set, int32_t n, const candidate_space& space, const t_s_dm& working,
                       int threads);

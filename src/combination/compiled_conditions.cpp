@@ -6,17 +6,21 @@
 #include "core/store/draw_tables.h"
 #include "formula/tbtreenode.h"
 #include "formula/tmycompiler.h"
+#include "platform/errors.h"
 
 namespace {
 
 // A formula that does not compile, or whose compile raises (a number too large for 32 bits, too
-// many arguments), gives no tree: the caller names the condition.
+// many arguments), gives no tree: the caller names the condition. Engines that are not ready are
+// no fault of the formula and are raised.
 tnode_cell compile_formula(const std::string& text, candidate_context& at) {
     if (text.empty()) return {};
     try {
         const scoped_work_set use(at.draws());
         at.draws().set_rec_no(at.placeholder_row());
         return formula_compiler.compile(text);
+    } catch (const state_error&) {
+        throw;
     } catch (const std::exception&) {
         return {};
     }

@@ -12,7 +12,7 @@
 #include "core/store/condition_records.h"
 #include "core/store/lottery_types.h"
 #include "formula/functions_aggregate.h"
-#include "formula/operator_priorities.h"
+#include "formula/evaluation_context.h"
 #include "support/platform/recording_messages.h"
 #include "support/store/work_set_fixture.h"
 
@@ -20,7 +20,7 @@ class combination_fixture : public work_set_fixture {
 protected:
     void SetUp() override {
         work_set_fixture::SetUp();
-        fill_operator_priorities();
+        prepare_evaluation_context();
         register_aggregate_functions();
         saved_type_ = lottery_types[cur_lottery_type];
         empty_lists();
