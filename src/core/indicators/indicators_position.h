@@ -9,9 +9,8 @@
 #include <cstdint>
 
 #include "core/indicators/indicator_fn.h"
+#include "core/store/analysis_fields.h"
 
-// Field that the callers of the indicator-analysis window fill with the analysed series.
-constexpr int analysis_value_field = 10;
 
 // Separator of argument groups in formula argument lists.
 constexpr int32_t group_separator_value = 2000000000;
