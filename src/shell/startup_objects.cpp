@@ -4,7 +4,7 @@
 
 std::array<uint32_t, 5> cell_colors{};
 std::string zhgl_xml_path;
-std::array<tzbpxz_zj1, 8> zbpxz_zj1_list{};
+std::array<tzbpxz_zj1, zbpxz_zj1_capacity> zbpxz_zj1_list{};
 int32_t zbpxz_zj1_count = 0;
 uint8_t data_transform_index = 0;
 uint8_t playway_changing = 0;

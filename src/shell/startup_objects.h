@@ -1,6 +1,7 @@
 #pragma once
 // Objects the main window sets up when it is created and that live until the program ends.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -13,13 +14,15 @@ extern std::array<uint32_t, 5> cell_colors;
 // app_dir + "save/zhgl_xml_file.xml".
 extern std::string zhgl_xml_path;
 
-// One component of the analysis window's characteristics tab.
+// One component of the analysis window's characteristics tab; the tab's component dialog adds up to
+// 50, with first columns running on from 1.
 struct tzbpxz_zj1 {
     std::string name;
     int32_t class_count = 0;
     int32_t first_column = 0;
 };
-extern std::array<tzbpxz_zj1, 8> zbpxz_zj1_list;
+constexpr std::size_t zbpxz_zj1_capacity = 50;
+extern std::array<tzbpxz_zj1, zbpxz_zj1_capacity> zbpxz_zj1_list;
 extern int32_t zbpxz_zj1_count;
 
 // State of the data view: 0 = untransformed draws, n = transform n; 1 while a play-way change runs.

@@ -85,6 +85,8 @@ TEST_F(sequence_test, creation_loads_in_the_fixed_order) {
     EXPECT_EQ(data_transform_index, 0);
     EXPECT_EQ(cell_colors[0], 251u | (183u << 8) | (166u << 16));
     EXPECT_EQ(zbpxz_zj1_list[7].name, "除四余数");
+    EXPECT_EQ(zbpxz_zj1_count, 8);
+    EXPECT_EQ(zbpxz_zj1_list.size(), 50u);  // room for the components the user adds
 }
 
 TEST_F(sequence_test, close_saves_loaded_stores_in_the_fixed_order_under_the_wait_box) {
