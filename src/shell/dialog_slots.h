@@ -62,12 +62,37 @@ struct formula_input_result {
 using formula_input_slot = dialog_slot<std::optional<formula_input_result>(const formula_input_request&)>;
 formula_input_slot& formula_input_dialog();
 
-// The indicator analysis window (f_zbpxz), shown modally on a series the caller has written into
-// field 10 of every work_set row; nothing is read back.
+// The indicator analysis window "指标剖析" on one series of the working draws. Every opener goes
+// through this one call: the window writes the series into its scratch field of every work_set
+// row, takes the range, the caption and the names, stands 36 draws back from the newest, shows
+// itself and puts the cursor of work_set back. Nothing is read back.
+//   series_analysis_window().run({.formula = "z_hz", .caption = "和值", .series_code = "和值"});
+enum class analysis_instance : uint8_t {
+    page,      // f_zbpxz, shown modally
+    embedded,  // f_zbpxz_embedded inside the trend window, shown in place; the cursor stays on the newest draw
+};
+
+struct series_range {
+    int32_t low = 0;
+    int32_t high = 0;
+};
+
 struct series_analysis_request {
-    std::string caption{};
-    int32_t value_min = 0;
-    int32_t value_max = 0;
+    analysis_instance instance = analysis_instance::page;
+    // The series: the value of every work_set row, oldest first; or, when absent, the indicator code
+    // or formula below evaluated on every row. A formula that does not compile shows "公式有误".
+    std::optional<std::vector<int32_t>> values{};
+    std::string formula{};
+    std::string caption{};      // the window's caption
+    std::string series_code{};  // the name the status bar and exported conditions show
+    // zbpxz_zb_code, the formula that the filter export and the code dialog use; absent: the
+    // formula above (empty for a series of values, which clears it).
+    std::optional<std::string> formula_text{};
+    // The value range; absent: smallest .. largest value, widened to work_main_count values when
+    // the series is constant.
+    std::optional<series_range> range{};
+    bool status_shows_signal_chart = false;  // status bar: the caption followed by "的信号图"
+    bool filter_export_enabled = true;       // "过滤设置" of the signal chart
 };
 using series_analysis_slot = dialog_slot<void(const series_analysis_request&)>;
 series_analysis_slot& series_analysis_window();

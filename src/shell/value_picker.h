@@ -2,13 +2,9 @@
 // The indicator-value picker "取值" without its widgets: one tick per value, the tolerance box
 // "容错", tick all / none / invert, and the filter assistant "过滤助手" that opens the indicator
 // analysis window on the picker's formula.
-#include <cstdint>
-#include <functional>
-#include <optional>
+#include <cstddef>
 #include <string>
 #include <vector>
-
-class t_s_dm;
 
 struct value_pick_request {
     std::vector<std::string> values{};  // one item per value, as the caller words it
@@ -43,9 +39,9 @@ public:
 
     // "过滤助手" is offered only while the analysis window is there.
     static bool filter_assistant_available();
-    // Writes the formula's value of every work_set row into field 10 and shows the analysis window
-    // on that series. Nothing when the formula does not compile (its callers pass the formula of an
-    // existing indicator); errors of an evaluation travel to the caller.
+    // Opens the analysis window on the formula's value of every working draw, named by the picker's
+    // name. A formula that does not compile is reported by the window; errors of an evaluation
+    // travel to the caller.
     void filter_assistant() const;
 
 private:
@@ -56,24 +52,5 @@ private:
     bool tolerance_ = false;
 };
 
-// The filter assistant's walk over a table: evaluate() on every row from the first, the value
-// written into field 10 of the row (in memory only). Returns smallest and largest value; when
-// they are equal the largest becomes smallest + main_count - 1.
-struct value_range {
-    int32_t low{};
-    int32_t high{};
-};
-value_range filter_assistant_range(t_s_dm& table, const std::function<int32_t()>& evaluate, int32_t main_count);
-
-// What the filter assistant hands to the analysis window: its caption (the formula followed by
-// "（过滤助手）") and the value range of the series in field 10.
+// The caption of the analysis window that the filter assistant opens: the formula followed by this.
 inline constexpr const char* filter_assistant_suffix = "（过滤助手）";
-struct filter_assistant_view {
-    std::string caption{};
-    value_range range{};
-};
-// Compiles the formula with formula_compiler, writes its value on every row of work_set into
-// field 10 (in memory only) and leaves work_set's cursor 36 rows back from the newest, where the
-// analysis window starts. Nothing when the formula does not compile; errors of the compile or of
-// an evaluation travel to the caller.
-std::optional<filter_assistant_view> prepare_filter_assistant(const std::string& formula);

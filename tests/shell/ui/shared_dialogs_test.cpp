@@ -225,11 +225,7 @@ TEST(value_picker, starts_unticked_and_the_buttons_tick_untick_and_invert) {
     EXPECT_TRUE(picked->tolerance);
 }
 
-class value_picker_assistant : public work_set_fixture {};
-
-TEST_F(value_picker_assistant, the_filter_assistant_shows_the_series_of_the_formula) {
-    prepare_evaluation_context();
-    use_draws(6, 1, {{1, 2, 3, 4, 5, 6, 7}, {2, 3, 4, 5, 6, 7, 8}, {3, 4, 5, 6, 7, 8, 9}});
+TEST(value_picker, the_filter_assistant_opens_the_analysis_window_on_the_formula) {
     std::vector<series_analysis_request> shown;
     provided_slot window(series_analysis_window(), [&](const series_analysis_request& r) { shown.push_back(r); });
     Tf_xtqz* d = f_xtqz();
@@ -239,11 +235,10 @@ TEST_F(value_picker_assistant, the_filter_assistant_shows_the_series_of_the_form
         click(d, "b_cancel");
     });
     Tf_xtqz::run({.values = {"5"}, .formula = "5", .name = "常数"});
-    EXPECT_EQ(at(2, 10), 5);
     ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].formula, "5");
     EXPECT_EQ(shown[0].caption, "5（过滤助手）");
-    EXPECT_EQ(shown[0].value_min, 5);
-    EXPECT_EQ(shown[0].value_max, 10);
+    EXPECT_EQ(shown[0].series_code, "常数");
 }
 
 TEST(value_picker, the_filter_assistant_is_off_without_the_analysis_window) {

@@ -1,0 +1,12 @@
+#pragma once
+// The series an opener hands to the analysis window when it names an indicator code or a formula
+// instead of giving the values.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// The value of the code or formula on every draw of work_set, oldest first; empty when the text
+// does not compile (on the current draw). Errors of an evaluation travel to the caller; the cursor
+// of work_set is put back in every case.
+std::optional<std::vector<int32_t>> formula_series(std::string_view formula);
