@@ -10,6 +10,11 @@ series_analysis_slot& series_analysis_window() {
     return slot;
 }
 
+value_choice_slot& value_choice_dialog() {
+    static value_choice_slot slot("f_getchoiceextend_plus", "combination");
+    return slot;
+}
+
 wait_box_slot& wait_box_window() {
     static wait_box_slot slot("f_formwait", "shell");
     return slot;
@@ -36,6 +41,7 @@ condition_search_slot& condition_search_window() {
 }
 
 std::vector<const dialog_slot_base*> dialog_slots() {
-    return {&formula_input_dialog(),  &series_analysis_window(), &wait_box_window(),        &interval_view_window(),
-            &transform_window(),      &recommendation_window(),  &condition_search_window()};
+    return {&formula_input_dialog(), &series_analysis_window(), &value_choice_dialog(),
+            &wait_box_window(),      &interval_view_window(),   &transform_window(),
+            &recommendation_window(), &condition_search_window()};
 }

@@ -97,6 +97,33 @@ struct series_analysis_request {
 using series_analysis_slot = dialog_slot<void(const series_analysis_request&)>;
 series_analysis_slot& series_analysis_window();
 
+// The value picker "取值选择" (f_getchoiceextend_plus) of the combination window, which the alarm
+// settings, the trend window and the extra charts also use: the user ticks the accepted values of
+// a series, by hand, by automatic tests or from a typed list. On OK the chosen values, and the
+// range, which "扩展可选范围" may have widened to 0..2000.
+//   if (auto c = value_choice_dialog().run({.formula = "z_hz", .name = "和值", .value_min = 21, .value_max = 183}))
+//       keep(c->values, c->tolerance);
+struct value_choice_request {
+    std::string formula{};  // the series' formula, for the tests against the current draw and the
+                            // filter assistant; empty for plain numbers (no filter assistant)
+    std::string name{};     // the condition name; it also chooses how the values are labelled
+    std::string caption{"取值选择"};
+    int32_t value_min = 0;
+    int32_t value_max = 0;
+    bool tolerance_shown = true;  // "是否容错"; hidden for conditions without tolerance
+    bool tolerance = false;
+    std::vector<int32_t> ticked{};  // the values of the condition being edited
+};
+struct value_choice_result {
+    std::vector<int32_t> values{};  // ascending
+    int32_t value_min = 0;
+    int32_t value_max = 0;
+    bool tolerance = false;
+    std::string name{};  // possibly edited
+};
+using value_choice_slot = dialog_slot<std::optional<value_choice_result>(const value_choice_request&)>;
+value_choice_slot& value_choice_dialog();
+
 // The wait box (f_formwait) behind show_wait: shows the text, or hides itself for an empty text.
 using wait_box_slot = dialog_slot<void(const std::string& text)>;
 wait_box_slot& wait_box_window();

@@ -1,8 +1,10 @@
 #include "combination/ui/install.h"
 
+#include "combination/ui/tf_getchoiceextend_plus.h"
 #include "combination/ui/tf_zh.h"
 #include "combination/ui/zh_frame_registry.h"
 #include "combination/zh_model.h"
+#include "shell/dialog_slots.h"
 #include "shell/ui/main_window_registry.h"
 #include "shell/ui/page_registry.h"
 
@@ -22,4 +24,5 @@ void install_combination() {
     steps.add_group_condition_line.set(
         [](Tf_main&, const std::string& line) { zh_window_model().add_line(zh_list::number_groups, line); });
     steps.refresh_condition_lists.set([](Tf_main&) { zh_window_model().refresh_condition_lists(); });
+    value_choice_dialog().provide(Tf_getchoiceextend_plus::run);
 }
