@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/store/analysis_fields.h"
-#include "formula/operator_priorities.h"
+#include "formula/evaluation_context.h"
 #include "indicators/analysis_series.h"
 #include "indicators/series_statistics.h"
 #include "support/ssq_history.h"
@@ -17,7 +17,7 @@ namespace {
 // work_set := the history with the sum of its main numbers in the analysis field.
 analysed_series ssq_sum_series() {
     load_ssq_work_set();
-    fill_operator_priorities();
+    prepare_evaluation_context();
     const auto values = formula_series("z_hz");
     for (int32_t r = 1; r <= work_set.record_count(); ++r)
         work_set.row(r).fields[analysis_value_field] = (*values)[static_cast<std::size_t>(r - 1)];

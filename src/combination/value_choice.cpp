@@ -9,6 +9,7 @@
 #include "core/indicators/shape_codes.h"
 #include "core/store/draw_tables.h"
 #include "core/store/lottery_types.h"
+#include "formula/draw_values.h"
 #include "formula/tbtreenode.h"
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
@@ -63,7 +64,7 @@ std::optional<int32_t> current_value(const std::string& formula) {
     if (formula.empty()) return std::nullopt;
     const tnode_cell tree = formula_compiler.compile(formula);
     if (tree.is_nil()) return std::nullopt;
-    return evaluate_cell(tree);
+    return value_at(tree, work_set, work_set.rec_no());
 }
 
 // A bound of a test, read once when the first value needs it; nothing when it is blank.

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "combination/value_choice.h"
-#include "formula/operator_priorities.h"
+#include "formula/evaluation_context.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "support/platform/recording_messages.h"
@@ -34,9 +34,9 @@ class value_choice : public work_set_fixture {
 protected:
     void SetUp() override {
         work_set_fixture::SetUp();
-        fill_operator_priorities();
         // The current draw's first number is 6.
         use_draws(6, 1, {{2, 9, 14, 20, 25, 30, 3}, {6, 11, 15, 21, 27, 33, 8}});
+        prepare_evaluation_context();
     }
     // The ticked values after the automatic selection.
     std::vector<int32_t> selected() {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/store/analysis_fields.h"
-#include "formula/operator_priorities.h"
+#include "formula/evaluation_context.h"
 #include "indicators/analysis_window_model.h"
 #include "indicators/series_opener.h"
 #include "platform/errors.h"
@@ -19,7 +19,6 @@ class series_opener : public work_set_fixture {
 protected:
     void SetUp() override {
         work_set_fixture::SetUp();
-        fill_operator_priorities();
         saved_code_ = zbpxz_zb_code;
     }
     void TearDown() override {
@@ -31,6 +30,7 @@ protected:
         std::vector<std::vector<int32_t>> d;
         for (int i = 0; i < n; ++i) d.push_back({1 + i % 28, 2 + i % 28, 3, 4, 5, 6 + i % 3, 1 + i % 16});
         use_draws(6, 1, d);
+        prepare_evaluation_context();
     }
     analysis_window_model page{analysis_value_field};
     analysis_window_model embedded{embedded_analysis_value_field};
@@ -40,6 +40,7 @@ protected:
 
 TEST_F(series_opener, a_formula_series_lands_in_the_value_column_with_its_range_and_names) {
     use_history("ssq.txt", 6, 1, 1, 33);
+    prepare_evaluation_context();
     work_set.set_rec_no(5);
     ASSERT_TRUE(prepare_series(page, {.formula = "z_hz", .caption = "和值", .series_code = "红号和值"}));
     int32_t low = 999, high = 0;
@@ -128,6 +129,7 @@ TEST_F(series_opener, a_formula_that_does_not_compile_changes_nothing) {
 
 TEST_F(series_opener, an_empty_history_lists_nothing) {
     use_draws(6, 1, {});
+    prepare_evaluation_context();
     ASSERT_TRUE(prepare_series(page, {.formula = "z_hz"}));
     EXPECT_GT(page.value_min, page.value_max);
     page.single_value_text = "3";

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "combination/ui/tf_getchoiceextend_plus.h"
-#include "formula/operator_priorities.h"
+#include "formula/evaluation_context.h"
 #include "support/platform/recording_messages.h"
 #include "support/shell/provided_slot.h"
 #include "support/store/work_set_fixture.h"
@@ -25,8 +25,8 @@ class value_picker_window : public work_set_fixture {
 protected:
     void SetUp() override {
         work_set_fixture::SetUp();
-        fill_operator_priorities();
         use_draws(6, 1, {{2, 9, 14, 20, 25, 30, 3}, {6, 11, 15, 21, 27, 33, 8}});
+        prepare_evaluation_context();
     }
     static void click(QWidget* d, const char* name) { child<QAbstractButton>(d, name)->click(); }
     static std::vector<int> ticked_rows(QWidget* d) {

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "core/store/analysis_fields.h"
-#include "formula/operator_priorities.h"
+#include "formula/evaluation_context.h"
 #include "indicators/ui/analysis_opener.h"
 #include "indicators/ui/install.h"
 #include "indicators/ui/tf_zbpxz.h"
@@ -26,8 +26,8 @@ class analysis_window : public work_set_fixture {
 protected:
     void SetUp() override {
         work_set_fixture::SetUp();
-        fill_operator_priorities();
         use_history("ssq.txt", 6, 1, 1, 33);
+        prepare_evaluation_context();
     }
     QString status(const Tf_zbpxz* w) const { return child<QLabel>(w, "status_panel0")->text(); }
     QTabWidget* pages(const Tf_zbpxz* w) const { return child<QTabWidget>(w, "pc_zbpxz"); }
