@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/alarm_data.h"
+#include "shell/dialog_slots.h"
 
 inline constexpr const char* condition_group_caption = "条件分组";
 inline constexpr const char* alarm_condition_group_caption =
@@ -13,12 +14,6 @@ inline constexpr const char* alarm_condition_group_caption =
 inline constexpr const char* alarm_condition_group_done =
     "该条件组已经设好，可在vava的自定义指标条件列表中查看。如果点击vava中的过滤按钮即可得到组号结果。";
 inline constexpr const char* custom_conditions_full = "自定义指标条件已满2000个，不能再添加条件组。";
-
-// What the condition-group dialog is opened with: its window caption and one line per member.
-struct condition_group_request {
-    std::string caption;
-    std::vector<std::string> lines;
-};
 
 // Empties cond_group_members and appends one member per alarm (caption "消除警报：" + the alarm's
 // caption, its formula, the one chosen value 0, no compiled tree). The lines read

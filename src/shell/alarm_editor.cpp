@@ -1,5 +1,8 @@
 #include "shell/alarm_editor.h"
 
+#include "shell/alarm_dialogs.h"
+#include "shell/number_picker.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <exception>
@@ -415,6 +418,12 @@ bool fill_alarm_fields(const std::string& param, alarm_editor_fields& fields) {
 }
 
 std::vector<std::string> alarm_text_parts(const std::string& text) { return split_at(text, '\\'); }
+
+std::string join_values(const std::vector<int32_t>& values) {
+    std::vector<std::string> texts;
+    for (const int32_t v : values) texts.push_back(std::to_string(v));
+    return join_number_group(texts);
+}
 
 std::optional<std::string> alarm_formula_error(const std::string& formula) {
     const std::string message = "警报条件的公式有误，不能编译：" + formula;

@@ -40,8 +40,13 @@ condition_search_slot& condition_search_window() {
     return slot;
 }
 
+condition_group_slot& condition_group_dialog() {
+    static condition_group_slot slot("f_tjfz", "combination");
+    return slot;
+}
+
 std::vector<const dialog_slot_base*> dialog_slots() {
     return {&formula_input_dialog(), &series_analysis_window(), &value_choice_dialog(),
             &wait_box_window(),      &interval_view_window(),   &transform_window(),
-            &recommendation_window(), &condition_search_window()};
+            &recommendation_window(), &condition_search_window(), &condition_group_dialog()};
 }

@@ -165,5 +165,17 @@ struct condition_search_request {};
 using condition_search_slot = dialog_slot<void(const condition_search_request&)>;
 condition_search_slot& condition_search_window();
 
+// The condition-group dialog "条件分组" (f_tjfz) of the combination window, opened by the alarm
+// window on the members its caller put into cond_group_members (one line per member). The
+// combination window shows the lines under the caption; on OK (with at least one member) it builds
+// the group into a new last entry of custom_indicator_conds, shows it in its custom-condition list
+// and answers true. Its caption is "条件分组" again afterwards.
+struct condition_group_request {
+    std::string caption{};
+    std::vector<std::string> lines{};
+};
+using condition_group_slot = dialog_slot<bool(const condition_group_request&)>;
+condition_group_slot& condition_group_dialog();
+
 // Every slot, for the test of what is not provided yet.
 std::vector<const dialog_slot_base*> dialog_slots();

@@ -35,7 +35,7 @@ std::optional<std::vector<std::string>> number_picker_model::accept() const {
 }
 
 number_pick_request number_group_request(const std::string& group) {
-    number_pick_request request{main_min, main_max, true, {}};
+    number_pick_request request{number_picker_caption, main_min, main_max, true, {}};
     for (int v = main_min; v <= main_max; ++v) {
         const std::string text = format_ball_number(v);
         if (group.find(text) != std::string::npos) request.checked.push_back(text);

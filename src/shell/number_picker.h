@@ -10,6 +10,7 @@ inline constexpr const char* number_picker_caption = "号码选择";
 inline constexpr const char* number_picker_none_checked = "请选择号码！";
 
 struct number_pick_request {
+    std::string caption = number_picker_caption;
     int from = 0;
     int to = 9;
     bool two_digit = false;  // "07" rather than "7"

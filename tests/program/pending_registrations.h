@@ -82,6 +82,8 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
              // The prediction subsystem's recommendation and limit-condition search windows, opened by
              // "智能推荐" and "极限条件搜索".
              "f_zntj", "f_searchcond",
+             // The combination window's condition-group dialog, opened by the alarm window.
+             "f_tjfz",
          }},
     };
     return pending;

@@ -1,0 +1,483 @@
+#include "shell/ui/tf_alarm_set.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "platform/ini_file.h"
+#include "platform/messages.h"
+#include "shell/dialog_slots.h"
+#include "shell/indicator_picker.h"
+#include "shell/number_picker.h"
+#include "shell/ui/tf_selectwh.h"
+#include "shell/ui/tf_zbchoose.h"
+
+namespace {
+
+QComboBox* combo(QWidget* parent, const char* name, const std::vector<std::string>& items) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    for (const std::string& item : items) c->addItem(QString::fromStdString(item));
+    return c;
+}
+
+// A count edit with its up-down control.
+QSpinBox* count_edit(QWidget* parent, const char* name, int low) {
+    auto* s = new QSpinBox(parent);
+    s->setObjectName(name);
+    s->setRange(low, 10000);
+    s->setMinimumWidth(64);
+    return s;
+}
+
+QLineEdit* line(QWidget* parent, const char* name, bool read_only) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setReadOnly(read_only);
+    if (read_only) {
+        e->setCursor(Qt::PointingHandCursor);
+        e->setToolTip("单击选择");
+    }
+    return e;
+}
+
+QLabel* label(QWidget* parent, const char* text) { return new QLabel(QString::fromUtf8(text), parent); }
+
+QRadioButton* radio(QWidget* parent, const char* name, const char* caption) {
+    auto* r = new QRadioButton(QString::fromUtf8(caption), parent);
+    r->setObjectName(name);
+    return r;
+}
+
+// One kind's fields in a frame, in a row.
+QHBoxLayout* kind_row(QWidget*& frame, QWidget* parent) {
+    frame = new QFrame(parent);
+    static_cast<QFrame*>(frame)->setFrameShape(QFrame::StyledPanel);
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(8, 4, 8, 4);
+    return row;
+}
+
+void set_count(QSpinBox* spin, const std::string& text) {
+    int32_t v = 0;
+    if (parse_ini_integer(text, v)) spin->setValue(v);
+}
+
+std::string count_text(const QSpinBox* spin) { return std::to_string(spin->value()); }
+
+void set_index(QComboBox* c, int index) { c->setCurrentIndex(std::clamp(index, 0, c->count() - 1)); }
+
+void set_text_item(QComboBox* c, const std::string& text) {
+    const int i = c->findText(QString::fromStdString(text));
+    if (i >= 0) c->setCurrentIndex(i);
+}
+
+std::string text_of(const QLineEdit* e) { return e->text().toStdString(); }
+
+// The indicator picker, filled with the name and code of the edit's text.
+std::optional<std::string> pick_indicator(const std::string& current) {
+    std::string text = current;
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.pop_back();
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.erase(text.begin());
+    const std::size_t blank = text.find(' ');
+    indicator_pick_request request;
+    request.caption = indicator_picker_caption;
+    request.choose_mode = 0;
+    request.name = blank == std::string::npos ? text : text.substr(0, blank);
+    request.code = blank == std::string::npos ? text : text.substr(blank + 1);
+    const auto picked = Tf_zbchoose::run(request);
+    if (!picked) return std::nullopt;
+    return picked->name + " " + picked->code;
+}
+
+}  // namespace
+
+Tf_alarm_set::Tf_alarm_set(QWidget* owner) : shared_dialog(owner) {
+    setObjectName("f_alarm_set");
+    setWindowTitle(alarm_editor_caption);
+
+    kinds_ = new QButtonGroup(this);
+    rb_dm = radio(this, "rb_dm", "单码报警");
+    rb_fs = radio(this, "rb_fs", "号码组报警");
+    rb_whz = radio(this, "rb_whz", "尾号组报警");
+    rb_xt = radio(this, "rb_xt", "尾形态报警");
+    rb_zb = radio(this, "rb_zb", "指标报警");
+    rb_dd = radio(this, "rb_dd", "大底报警");
+    int id = 0;
+    for (QRadioButton* r : {rb_dm, rb_fs, rb_whz, rb_xt, rb_zb, rb_dd}) kinds_->addButton(r, id++);
+    rb_dm->setChecked(true);
+
+    auto* grid = new QGridLayout;
+    grid->setColumnStretch(1, 1);
+    QWidget* frame = nullptr;
+
+    // 0: one number.
+    QHBoxLayout* row = kind_row(frame, this);
+    combo_dm_hm = combo(frame, "combo_dm_hm", alarm_number_items());
+    combo_dm_style = combo(frame, "combo_dm_style", alarm_style_items());
+    e_dm_qs = count_edit(frame, "e_dm_qs", 1);
+    combo_dm_compare = combo(frame, "combo_dm_compare", alarm_compare_items());
+    l_dm_cs = label(frame, "出现次数");
+    e_dm_cs = count_edit(frame, "e_dm_cs", 0);
+    cb_dm_onlyone = new QCheckBox("重复号码不累加", frame);
+    cb_dm_onlyone->setObjectName("cb_dm_onlyone");
+    row->addWidget(label(frame, "号码"));
+    row->addWidget(combo_dm_hm);
+    row->addWidget(combo_dm_style);
+    row->addWidget(label(frame, "统计期数"));
+    row->addWidget(e_dm_qs);
+    row->addWidget(l_dm_cs);
+    row->addWidget(combo_dm_compare);
+    row->addWidget(e_dm_cs);
+    row->addWidget(cb_dm_onlyone);
+    row->addStretch();
+    grid->addWidget(rb_dm, 0, 0);
+    grid->addWidget(frame, 0, 1);
+
+    // 1: a number group.
+    row = kind_row(frame, this);
+    e_fs_hm = line(frame, "e_fs_hm", true);
+    e_fs_hm->setMinimumWidth(170);
+    combo_fs_style = combo(frame, "combo_fs_style", alarm_style_items());
+    e_fs_qs = count_edit(frame, "e_fs_qs", 1);
+    combo_fs_compare = combo(frame, "combo_fs_compare", alarm_compare_items());
+    l_fs_cs = label(frame, "出现次数");
+    e_fs_cs = count_edit(frame, "e_fs_cs", 0);
+    row->addWidget(label(frame, "号码组"));
+    row->addWidget(e_fs_hm, 1);
+    row->addWidget(combo_fs_style);
+    row->addWidget(label(frame, "统计期数"));
+    row->addWidget(e_fs_qs);
+    row->addWidget(l_fs_cs);
+    row->addWidget(combo_fs_compare);
+    row->addWidget(e_fs_cs);
+    grid->addWidget(rb_fs, 1, 0);
+    grid->addWidget(frame, 1, 1);
+
+    // 2: a tail group.
+    row = kind_row(frame, this);
+    e_whz_hm = line(frame, "e_whz_hm", false);
+    e_whz_hm->setMinimumWidth(110);
+    e_whz_hm->setToolTip("尾号连写，如012");
+    combo_whz_style = combo(frame, "combo_whz_style", alarm_style_items());
+    e_whz_qs = count_edit(frame, "e_whz_qs", 1);
+    combo_whz_compare = combo(frame, "combo_whz_compare", alarm_compare_items());
+    l_whz_cs = label(frame, "出现次数");
+    e_whz_cs = count_edit(frame, "e_whz_cs", 0);
+    row->addWidget(label(frame, "尾号组"));
+    row->addWidget(e_whz_hm, 1);
+    row->addWidget(combo_whz_style);
+    row->addWidget(label(frame, "统计期数"));
+    row->addWidget(e_whz_qs);
+    row->addWidget(l_whz_cs);
+    row->addWidget(combo_whz_compare);
+    row->addWidget(e_whz_cs);
+    grid->addWidget(rb_whz, 2, 0);
+    grid->addWidget(frame, 2, 1);
+
+    // 3: the shape of a position's tail.
+    row = kind_row(frame, this);
+    combo_xt_w = combo(frame, "combo_xt_w", alarm_tail_position_items());
+    combo_xt_xt = combo(frame, "combo_xt_xt", alarm_shape_items());
+    e_xt_qs = count_edit(frame, "e_xt_qs", 1);
+    row->addWidget(label(frame, "位置"));
+    row->addWidget(combo_xt_w);
+    row->addWidget(label(frame, "形态"));
+    row->addWidget(combo_xt_xt);
+    row->addWidget(label(frame, "遗漏期数>="));
+    row->addWidget(e_xt_qs);
+    row->addStretch();
+    grid->addWidget(rb_xt, 3, 0);
+    grid->addWidget(frame, 3, 1);
+
+    // 4: an indicator's values.
+    auto* zb_frame = new QFrame(this);
+    zb_frame->setFrameShape(QFrame::StyledPanel);
+    auto* zb = new QGridLayout(zb_frame);
+    zb->setContentsMargins(8, 4, 8, 4);
+    e_zb_sel = line(zb_frame, "e_zb_sel", true);
+    e_zb_sel->setToolTip(QString());
+    e_zb_sel->setCursor(Qt::ArrowCursor);
+    b_zb_sel = new QPushButton("选择指标", zb_frame);
+    b_zb_sel->setObjectName("b_zb_sel");
+    zb_subkinds_ = new QButtonGroup(this);
+    rb_zb_yl = radio(zb_frame, "rb_zb_yl", "值遗漏");
+    rb_zb_yc = radio(zb_frame, "rb_zb_yc", "遗传");
+    rb_zb_cs = radio(zb_frame, "rb_zb_cs", "值出现次数");
+    zb_subkinds_->addButton(rb_zb_yl, indicator_value_omission);
+    zb_subkinds_->addButton(rb_zb_yc, indicator_repeat);
+    zb_subkinds_->addButton(rb_zb_cs, indicator_value_count);
+    rb_zb_yl->setChecked(true);
+    e_zb_yl_z = line(zb_frame, "e_zb_yl_z", true);
+    e_zb_yl_qs = count_edit(zb_frame, "e_zb_yl_qs", 1);
+    e_zb_cs_z = line(zb_frame, "e_zb_cs_z", true);
+    e_zb_cs_qs = count_edit(zb_frame, "e_zb_cs_qs", 1);
+    combo_zb_cs_compare = combo(zb_frame, "combo_zb_cs_compare", alarm_compare_items());
+    e_zb_cs_cs = count_edit(zb_frame, "e_zb_cs_cs", 0);
+    e_zb_yc_qs = count_edit(zb_frame, "e_zb_yc_qs", 1);
+    auto* pick_row = new QHBoxLayout;
+    pick_row->addWidget(label(zb_frame, "指标"));
+    pick_row->addWidget(e_zb_sel, 1);
+    pick_row->addWidget(b_zb_sel);
+    zb->addLayout(pick_row, 0, 0, 1, 7);
+    zb->addWidget(rb_zb_yl, 1, 0);
+    zb->addWidget(label(zb_frame, "指标值"), 1, 1);
+    zb->addWidget(e_zb_yl_z, 1, 2);
+    zb->addWidget(label(zb_frame, "遗漏期数>="), 1, 3);
+    zb->addWidget(e_zb_yl_qs, 1, 4);
+    zb->addWidget(rb_zb_cs, 2, 0);
+    zb->addWidget(label(zb_frame, "指标值"), 2, 1);
+    zb->addWidget(e_zb_cs_z, 2, 2);
+    zb->addWidget(label(zb_frame, "统计期数"), 2, 3);
+    zb->addWidget(e_zb_cs_qs, 2, 4);
+    auto* cs_row = new QHBoxLayout;
+    cs_row->addWidget(label(zb_frame, "出现次数"));
+    cs_row->addWidget(combo_zb_cs_compare);
+    cs_row->addWidget(e_zb_cs_cs);
+    cs_row->addStretch();
+    zb->addLayout(cs_row, 2, 5, 1, 2);
+    zb->addWidget(rb_zb_yc, 3, 0);
+    zb->addWidget(label(zb_frame, "当前遗传>="), 3, 3);
+    zb->addWidget(e_zb_yc_qs, 3, 4);
+    zb->setColumnStretch(2, 1);
+    zb->setColumnStretch(6, 1);
+    grid->addWidget(rb_zb, 4, 0, Qt::AlignTop);
+    grid->addWidget(zb_frame, 4, 1);
+
+    // 5: a base of tickets; offered only when an alarm of this kind is modified.
+    auto* dd = new QHBoxLayout;
+    gb_dd = new QFrame(this);
+    gb_dd->setObjectName("gb_dd");
+    static_cast<QFrame*>(gb_dd)->setFrameShape(QFrame::StyledPanel);
+    auto* dd_layout = new QVBoxLayout(gb_dd);
+    dd_layout->setContentsMargins(8, 4, 8, 4);
+    m_dd_content = new QPlainTextEdit(gb_dd);
+    m_dd_content->setObjectName("m_dd_content");
+    m_dd_content->setMaximumHeight(70);
+    combo_dd_style = combo(gb_dd, "combo_dd_style", alarm_base_style_items());
+    e_dd_qs = count_edit(gb_dd, "e_dd_qs", 1);
+    combo_dd_compare = combo(gb_dd, "combo_dd_compare", alarm_compare_items());
+    e_dd_cs = count_edit(gb_dd, "e_dd_cs", 0);
+    dd_layout->addWidget(m_dd_content);
+    dd->addWidget(combo_dd_style);
+    dd->addWidget(label(gb_dd, "统计期数"));
+    dd->addWidget(e_dd_qs);
+    dd->addWidget(label(gb_dd, "出现次数"));
+    dd->addWidget(combo_dd_compare);
+    dd->addWidget(e_dd_cs);
+    dd->addStretch();
+    dd_layout->addLayout(dd);
+    grid->addWidget(rb_dd, 5, 0, Qt::AlignTop);
+    grid->addWidget(gb_dd, 5, 1);
+
+    Button1 = new QPushButton("确定", this);
+    Button1->setObjectName("Button1");
+    Button1->setDefault(true);
+    Button2 = new QPushButton("取消", this);
+    Button2->setObjectName("Button2");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+
+    for (QLineEdit* e : {e_fs_hm, e_zb_yl_z, e_zb_cs_z}) e->installEventFilter(this);
+    connect(combo_dm_style, &QComboBox::currentIndexChanged, this, &Tf_alarm_set::combo_dm_styleChange);
+    connect(combo_fs_style, &QComboBox::currentIndexChanged, this, &Tf_alarm_set::combo_fs_styleChange);
+    connect(combo_whz_style, &QComboBox::currentIndexChanged, this, &Tf_alarm_set::combo_whz_styleChange);
+    connect(b_zb_sel, &QPushButton::clicked, this, &Tf_alarm_set::b_zb_selClick);
+    connect(Button1, &QPushButton::clicked, this, &Tf_alarm_set::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, [this] { done(modal_result_cancel); });
+
+    show_fields();
+}
+
+std::optional<alarm_texts> Tf_alarm_set::run(const alarm_edit_request& request) {
+    return modal_call::run<Tf_alarm_set>(request);
+}
+
+void Tf_alarm_set::start(const alarm_edit_request& request) {
+    read_fields();  // the choices of the last use stay
+    if (request.param) fill_alarm_fields(*request.param, fields_);
+    show_fields();
+    adjustSize();
+}
+
+void Tf_alarm_set::show_fields() {
+    const alarm_editor_fields& f = fields_;
+    // The base kind is hidden unless an alarm of that kind is being modified.
+    rb_dd->setVisible(f.kind == alarm_base);
+    gb_dd->setVisible(f.kind == alarm_base);
+    if (QAbstractButton* kind = kinds_->button(f.kind)) kind->setChecked(true);
+
+    set_index(combo_dm_hm, f.dm_hm);
+    set_index(combo_dm_style, f.dm_style);
+    set_count(e_dm_qs, f.dm_qs);
+    set_text_item(combo_dm_compare, f.dm_compare);
+    set_count(e_dm_cs, f.dm_cs);
+    cb_dm_onlyone->setChecked(f.dm_onlyone);
+
+    e_fs_hm->setText(QString::fromStdString(f.fs_hm));
+    set_index(combo_fs_style, f.fs_style);
+    set_count(e_fs_qs, f.fs_qs);
+    set_text_item(combo_fs_compare, f.fs_compare);
+    set_count(e_fs_cs, f.fs_cs);
+
+    e_whz_hm->setText(QString::fromStdString(f.whz_hm));
+    set_index(combo_whz_style, f.whz_style);
+    set_count(e_whz_qs, f.whz_qs);
+    set_text_item(combo_whz_compare, f.whz_compare);
+    set_count(e_whz_cs, f.whz_cs);
+
+    set_index(combo_xt_w, f.xt_w);
+    set_index(combo_xt_xt, f.xt_xt);
+    set_count(e_xt_qs, f.xt_qs);
+
+    e_zb_sel->setText(QString::fromStdString(f.zb_sel));
+    if (QAbstractButton* sub = zb_subkinds_->button(f.zb_subkind)) sub->setChecked(true);
+    e_zb_yl_z->setText(QString::fromStdString(f.zb_yl_z));
+    set_count(e_zb_yl_qs, f.zb_yl_qs);
+    e_zb_cs_z->setText(QString::fromStdString(f.zb_cs_z));
+    set_count(e_zb_cs_qs, f.zb_cs_qs);
+    set_text_item(combo_zb_cs_compare, f.zb_cs_compare);
+    set_count(e_zb_cs_cs, f.zb_cs_cs);
+    set_count(e_zb_yc_qs, f.zb_yc_qs);
+
+    m_dd_content->setPlainText(QString::fromStdString(f.dd_content));
+    set_index(combo_dd_style, f.dd_style);
+    set_count(e_dd_qs, f.dd_qs);
+    set_text_item(combo_dd_compare, f.dd_compare);
+    set_count(e_dd_cs, f.dd_cs);
+
+    combo_dm_styleChange();
+    combo_fs_styleChange();
+    combo_whz_styleChange();
+}
+
+void Tf_alarm_set::read_fields() {
+    alarm_editor_fields& f = fields_;
+    f.kind = std::max(0, kinds_->checkedId());
+    f.dm_hm = combo_dm_hm->currentIndex();
+    f.dm_style = combo_dm_style->currentIndex();
+    f.dm_qs = count_text(e_dm_qs);
+    f.dm_compare = combo_dm_compare->currentText().toStdString();
+    f.dm_cs = count_text(e_dm_cs);
+    f.dm_onlyone = cb_dm_onlyone->isChecked();
+    f.fs_hm = text_of(e_fs_hm);
+    f.fs_style = combo_fs_style->currentIndex();
+    f.fs_qs = count_text(e_fs_qs);
+    f.fs_compare = combo_fs_compare->currentText().toStdString();
+    f.fs_cs = count_text(e_fs_cs);
+    f.whz_hm = text_of(e_whz_hm);
+    f.whz_style = combo_whz_style->currentIndex();
+    f.whz_qs = count_text(e_whz_qs);
+    f.whz_compare = combo_whz_compare->currentText().toStdString();
+    f.whz_cs = count_text(e_whz_cs);
+    f.xt_w = combo_xt_w->currentIndex();
+    f.xt_xt = combo_xt_xt->currentIndex();
+    f.xt_qs = count_text(e_xt_qs);
+    f.zb_sel = text_of(e_zb_sel);
+    f.zb_subkind = std::max(0, zb_subkinds_->checkedId());
+    f.zb_yl_z = text_of(e_zb_yl_z);
+    f.zb_yl_qs = count_text(e_zb_yl_qs);
+    f.zb_cs_z = text_of(e_zb_cs_z);
+    f.zb_cs_qs = count_text(e_zb_cs_qs);
+    f.zb_cs_compare = combo_zb_cs_compare->currentText().toStdString();
+    f.zb_cs_cs = count_text(e_zb_cs_cs);
+    f.zb_yc_qs = count_text(e_zb_yc_qs);
+    f.dd_content = m_dd_content->toPlainText().toStdString();
+    f.dd_style = combo_dd_style->currentIndex();
+    f.dd_qs = count_text(e_dd_qs);
+    f.dd_compare = combo_dd_compare->currentText().toStdString();
+    f.dd_cs = count_text(e_dd_cs);
+}
+
+void Tf_alarm_set::Button1Click() {
+    read_fields();
+    const alarm_build built = build_alarm_texts(fields_);
+    show_fields();  // the trimmed texts
+    if (!built.texts) {
+        show_message(built.message);
+        return;
+    }
+    for (const std::string& formula : alarm_text_parts(built.texts->formula)) {
+        if (const auto error = alarm_formula_error(formula)) {
+            show_message(*error);
+            return;
+        }
+    }
+    result_ = *built.texts;
+    ok();
+}
+
+void Tf_alarm_set::combo_dm_styleChange() {
+    const bool counted = combo_dm_style->currentIndex() != 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{combo_dm_compare, l_dm_cs, e_dm_cs, cb_dm_onlyone})
+        w->setVisible(counted);
+}
+
+void Tf_alarm_set::combo_fs_styleChange() {
+    const bool counted = combo_fs_style->currentIndex() != 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{combo_fs_compare, l_fs_cs, e_fs_cs}) w->setVisible(counted);
+}
+
+void Tf_alarm_set::combo_whz_styleChange() {
+    const bool counted = combo_whz_style->currentIndex() != 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{combo_whz_compare, l_whz_cs, e_whz_cs}) w->setVisible(counted);
+}
+
+bool Tf_alarm_set::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == e_fs_hm) e_fs_hmClick();
+        else if (watched == e_zb_yl_z) e_zb_yl_zClick();
+        else if (watched == e_zb_cs_z) e_zb_cs_zClick();
+    }
+    return shared_dialog::eventFilter(watched, event);
+}
+
+void Tf_alarm_set::e_fs_hmClick() {
+    if (const auto picked = Tf_selectwh::run(number_group_request(text_of(e_fs_hm))))
+        e_fs_hm->setText(QString::fromStdString(join_number_group(*picked)));
+}
+
+void Tf_alarm_set::pick_values(QLineEdit* edit) {
+    std::optional<value_choice_result> picked;
+    if (value_choice_dialog().available()) {
+        // Plain values: no formula (so no filter assistant) and no tolerance box.
+        value_choice_request request;
+        request.caption = value_choice_caption;
+        request.value_min = alarm_value_min;
+        request.value_max = alarm_value_max;
+        request.tolerance_shown = false;
+        picked = value_choice_dialog().run(request);
+    } else if (const auto texts = Tf_selectwh::run(
+                   {value_choice_caption, alarm_value_min, alarm_value_max, false, {}})) {
+        // Until the combination window provides its value picker, the number picker offers the values.
+        picked = value_choice_result{};
+        for (const std::string& t : *texts) picked->values.push_back(std::stoi(t));
+    }
+    if (picked) edit->setText(QString::fromStdString(join_values(picked->values)));
+}
+
+void Tf_alarm_set::e_zb_yl_zClick() { pick_values(e_zb_yl_z); }
+
+void Tf_alarm_set::e_zb_cs_zClick() { pick_values(e_zb_cs_z); }
+
+void Tf_alarm_set::b_zb_selClick() {
+    if (const auto picked = pick_indicator(text_of(e_zb_sel))) e_zb_sel->setText(QString::fromStdString(*picked));
+}
+
+Tf_alarm_set* f_alarm_set() { return shared_instance<Tf_alarm_set>(); }

@@ -1,0 +1,71 @@
+#include "shell/ui/tf_tjfh.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+Tf_tjfh::Tf_tjfh(QWidget* owner) : shared_dialog(owner) {
+    setObjectName("f_tjfh");
+    setWindowTitle(compound_dialog_caption);
+    lb_alarm_set = new QListWidget(this);
+    lb_alarm_set->setObjectName("lb_alarm_set");
+    auto* relation = new QGroupBox("复合关系", this);
+    rb_and = new QRadioButton("与关系", relation);
+    rb_and->setObjectName("rb_and");
+    rb_and->setChecked(true);
+    rb_or = new QRadioButton("或关系", relation);
+    rb_or->setObjectName("rb_or");
+    rb_xor = new QRadioButton("异或关系", relation);
+    rb_xor->setObjectName("rb_xor");
+    auto* relation_row = new QHBoxLayout(relation);
+    relation_row->addWidget(rb_and);
+    relation_row->addWidget(rb_or);
+    relation_row->addWidget(rb_xor);
+    e_caption = new QLineEdit(this);
+    e_caption->setObjectName("e_caption");
+    b_ok = new QPushButton("确定", this);
+    b_ok->setObjectName("b_ok");
+    b_cancel = new QPushButton("取消", this);
+    b_cancel->setObjectName("b_cancel");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lb_alarm_set, 1);
+    layout->addWidget(relation);
+    auto* name_row = new QHBoxLayout;
+    name_row->addWidget(new QLabel("复合后条件名称", this));
+    name_row->addWidget(e_caption, 1);
+    layout->addLayout(name_row);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(b_ok);
+    buttons->addWidget(b_cancel);
+    layout->addLayout(buttons);
+    resize(460, 320);
+
+    connect(b_ok, &QPushButton::clicked, this, &shared_dialog::ok);
+    connect(b_cancel, &QPushButton::clicked, this, [this] { done(modal_result_cancel); });
+}
+
+std::optional<compound_choice> Tf_tjfh::run(const compound_request& request) {
+    return modal_call::run<Tf_tjfh>(request);
+}
+
+void Tf_tjfh::start(const compound_request& request) {
+    lb_alarm_set->clear();
+    for (const std::string& caption : request.captions) lb_alarm_set->addItem(QString::fromStdString(caption));
+    e_caption->clear();
+}
+
+compound_choice Tf_tjfh::read() const {
+    const compound_relation relation = rb_and->isChecked()  ? compound_relation::and_
+                                       : rb_or->isChecked() ? compound_relation::or_
+                                                            : compound_relation::xor_;
+    return {relation, e_caption->text().toStdString()};
+}
+
+Tf_tjfh* f_tjfh() { return shared_instance<Tf_tjfh>(); }
