@@ -1,5 +1,7 @@
 #include "shell/alarm_files.h"
 
+#include <exception>
+#include <functional>
 #include <vector>
 
 #include "core/store/lottery_types.h"
@@ -7,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
+#include "platform/messages.h"
 #include "platform/xml_document.h"
 #include "shell/alarm_data.h"
 
@@ -17,6 +20,20 @@ std::string alarm_set_path(const std::string& file_name) {
 }
 
 std::string data_section(std::size_t i) { return "data" + std::to_string(i); }
+
+// Which of the two files the start-up loaded.
+bool alarm_set_loaded = false;
+bool alarm_calc_loaded = false;
+
+bool load_reporting(const std::function<void()>& load, const std::string& what) {
+    try {
+        load();
+        return true;
+    } catch (const std::exception& e) {
+        show_message(what + "有误，本次运行不会改写它：" + e.what());
+        return false;
+    }
+}
 
 }  // namespace
 
@@ -131,4 +148,14 @@ void save_alarm_calc() {
         }
     }
     doc.save(alarm_calc_file());
+}
+
+void load_alarm_files_reporting() {
+    alarm_set_loaded = load_reporting([] { load_alarm_set(""); }, "警报设置文件“" + default_alarm_set_file() + "”");
+    alarm_calc_loaded = load_reporting([] { load_alarm_calc(); }, "警报历史文件“" + alarm_calc_file() + "”");
+}
+
+void save_loaded_alarm_files() {
+    if (alarm_set_loaded) save_alarm_set("");
+    if (alarm_calc_loaded) save_alarm_calc();
 }

@@ -32,3 +32,9 @@ void load_alarm_calc();
 // Writes alarm_history into the file (skeleton first when it is missing). A file that cannot be
 // parsed raises io_error and is left as it is.
 void save_alarm_calc();
+
+// The start-up's load of both files: a file that cannot be read is reported (the message names
+// it), the other still loads, and only the files that loaded are written back at close, so the
+// user's file is never replaced by an empty list.
+void load_alarm_files_reporting();
+void save_loaded_alarm_files();

@@ -26,9 +26,8 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
          }},
         {"store",
          {
-             // The shell's settings files: alarms, the default trend-chart grid, the prediction
-             // schemes and the search plans.
-             "alarm_settings", "vergrid_default", "predict_xml", "zhgl_xml",
+             // The shell's settings files: the default trend-chart grid and the search plans.
+             "vergrid_default", "zhgl_xml",
          }},
         {"step",
          {
@@ -37,8 +36,6 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
          }},
         {"slot",
          {
-             // The shell's alarm evaluation and alarm window.
-             "evaluate_alarms", "show_alarm_window",
              // The chart options onto the charts of the trend analysis and indicator analysis windows.
              "apply_chart_settings",
              // The kill-number window reloads its plan files after a profile load.

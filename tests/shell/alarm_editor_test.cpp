@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/store/lottery_types.h"
+#include "formula/functions_aggregate.h"
 #include "formula/functions_classes.h"
 #include "formula/functions_combine.h"
+#include "formula/functions_draw_filter.h"
 #include "formula/operator_priorities.h"
 #include "support/store/work_set_fixture.h"
 
@@ -17,6 +19,8 @@ protected:
         fill_operator_priorities();
         register_combine_functions();
         register_class_functions();
+        register_aggregate_functions();
+        register_draw_filter_functions();
         use_history("ssq.txt", 6, 1, 1, 33);
     }
     // The texts of a choice that must build.
@@ -77,10 +81,10 @@ TEST_F(alarm_editor_test, each_kind_makes_its_caption_formula_and_parameter) {
          with([](auto& f) { f.kind = alarm_indicator, f.zb_sel = "z_hw", f.zb_subkind = indicator_repeat; }),
          "combine_ycz(z_hw,z_hw)>1", "指标遗传警报：z_hw的当前遗传>=2期", "4@z_hw@z_hw@1@2"},
         {"base: lines joined, digit runs padded to the main count",
-         with([](auto& f) { f.kind = alarm_base, f.dd_content = "123456 12\r\n3 x 010203040506", f.dd_style = 1; }),
-         "count(in(z_zxhm,123456,000123,010203040506),5)=0",
-         "大底警报：5期内出现次数=0（组选号码：123456,000123,010203040506）",
-         "5@1@123456,000123,010203040506@5@=@0"},
+         with([](auto& f) { f.kind = alarm_base, f.dd_content = "123456 12\r\n3 x 0102", f.dd_style = 1; }),
+         "count(in(z_zxhm,123456,000123,000102),5)=0",
+         "大底警报：5期内出现次数=0（组选号码：123456,000123,000102）",
+         "5@1@123456,000123,000102@5@=@0"},
     };
     for (const kind_case& c : cases) {
         const alarm_texts t = built(c.fields);
@@ -88,6 +92,7 @@ TEST_F(alarm_editor_test, each_kind_makes_its_caption_formula_and_parameter) {
         EXPECT_EQ(t.caption, c.caption) << c.name;
         EXPECT_EQ(t.param, c.param) << c.name;
         EXPECT_FALSE(t.addition) << c.name;
+        EXPECT_EQ(alarm_formula_error(t.formula), std::nullopt) << c.name;
 
         // Modify fills the editor back from the parameter, giving the same texts.
         alarm_editor_fields refilled;

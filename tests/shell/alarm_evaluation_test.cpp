@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/store/draw_tables.h"
 #include "core/store/tdm_record.h"
 #include "formula/functions_classes.h"
 #include "formula/functions_combine.h"
 #include "formula/operator_priorities.h"
+#include "shell/alarm_editor.h"
+#include "shell/alarm_list_editing.h"
+#include "support/platform/recording_messages.h"
 #include "support/store/work_set_fixture.h"
 
 namespace {
@@ -31,6 +36,7 @@ protected:
     }
     alarm_window_model window_;
     int32_t newest_issue_ = 0;
+    recording_messages messages_;
 };
 
 TEST_F(alarm_evaluation_test, the_alarm_that_holds_is_listed_checked_under_the_newest_issue) {
@@ -109,6 +115,33 @@ TEST_F(alarm_evaluation_test, a_slot_never_filled_shows_an_empty_list_and_bare_t
     window_.bottom();
     EXPECT_TRUE(window_.items().empty());
     EXPECT_EQ(window_.title(), "警报信息（截至）");
+}
+
+}  // namespace
+
+namespace {
+
+// The editor's alarms evaluated on the real history: "任意码" omission of 5 draws fires for exactly
+// the numbers absent from the last five draws.
+TEST_F(alarm_evaluation_test, any_number_omission_alarms_fire_for_the_numbers_absent_from_the_last_draws) {
+    alarm_editor_fields fields;  // 任意码, 遗漏, 5 draws
+    const alarm_build built = build_alarm_texts(fields);
+    ASSERT_TRUE(built.texts);
+    clear_alarms();
+    add_alarms(*built.texts);
+    evaluate_alarms(window_);
+
+    std::set<int> recent;
+    const int32_t n = work_set.record_count();
+    for (int32_t r = n - 4; r <= n; ++r)
+        for (int i = 1; i <= 6; ++i) recent.insert(at(r, i));
+    std::vector<std::string> expected;
+    for (int v = 1; v <= 33; ++v)
+        if (!recent.count(v)) expected.push_back("单码" + format_ball_number(v) + "遗漏5期以上");
+    std::vector<std::string> fired;
+    for (const auto& item : window_.items()) fired.push_back(item.caption);
+    EXPECT_EQ(fired, expected);
+    EXPECT_FALSE(expected.empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "shell/ui/main_window_commands.h"
 #include "shell/ui/program_pictures.h"
 #include "shell/ui/server_update.h"
+#include "shell/ui/tf_alarm.h"
 #include "shell/ui/tf_formwait.h"
 #include "shell/ui/tf_gxsjq.h"
 #include "shell/ui/tf_hmtj.h"
@@ -26,4 +27,5 @@ void install_shell() {
     register_frequency_counter();
     register_video_page();
     wait_box_window().provide([](const std::string& text) { f_formwait()->show_text(QString::fromStdString(text)); });
+    register_alarm_window_slots();
 }

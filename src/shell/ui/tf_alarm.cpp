@@ -15,6 +15,7 @@
 
 #include "core/store/settings.h"
 #include "platform/messages.h"
+#include "shell/ui/main_window_registry.h"
 #include "shell/ui/program_sounds.h"
 #include "shell/ui/shared_dialog.h"
 
@@ -250,4 +251,9 @@ void show_alarm_window_if_due() {
     if (cpdatainfo.b_alarm_active != 1 || !window->model().has_alarms()) return;
     window->show_sliding();
     play_program_sound("sound/reminder.wav");
+}
+
+void register_alarm_window_slots() {
+    window_slots().evaluate_alarms.set([](Tf_main&) { run_alarm_evaluation(); });
+    window_slots().show_alarm_window.set([](Tf_main&) { show_alarm_window_if_due(); });
 }

@@ -73,3 +73,5 @@ tf_alarm* f_alarm();
 // delayed pop-up when alarms are on and the newest evaluation found some.
 void run_alarm_evaluation();
 void show_alarm_window_if_due();
+// Fills the main window's alarm slots with the two above.
+void register_alarm_window_slots();
