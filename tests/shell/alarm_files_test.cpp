@@ -9,6 +9,7 @@
 #include "platform/xml_document.h"
 #include "platform/text_codec.h"
 #include "shell/alarm_data.h"
+#include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
 
 namespace {
@@ -129,6 +130,28 @@ TEST_F(alarm_files_test, damaged_history_raises_and_keeps_the_users_file) {
     write_file_atomic(file, "<alarm_calc b_cur=\"9\"/>");
     load_alarm_calc();
     EXPECT_EQ(alarm_history.b_cur, 4);
+}
+
+TEST_F(alarm_files_test, start_up_reports_a_damaged_file_and_close_writes_only_what_loaded) {
+    recording_messages messages;
+    alarm_list = {alarm(0)};
+    save_alarm_set("");
+    const std::string damaged = "<alarm_calc><history0>";
+    write_file_atomic(alarm_calc_file(), damaged);
+
+    load_alarm_files_reporting();
+    ASSERT_EQ(messages.log.size(), 1u);
+    EXPECT_NE(messages.log[0].text.find("警报历史文件"), std::string::npos);
+    EXPECT_NE(messages.log[0].text.find(alarm_calc_file()), std::string::npos);
+    ASSERT_EQ(alarm_list.size(), 1u);
+
+    alarm_list.push_back(alarm(1));
+    alarm_history.b_cur = 3;
+    save_loaded_alarm_files();
+    EXPECT_EQ(read_file_bytes(alarm_calc_file()), damaged);
+    alarm_list.clear();
+    load_alarm_set("");
+    EXPECT_EQ(alarm_list.size(), 2u) << "the alarms edited in the session are kept";
 }
 
 }  // namespace

@@ -65,6 +65,11 @@ tf_alarm::tf_alarm(QWidget* parent) : QWidget(parent) {
     clb_alarm->setObjectName("clb_alarm");
     clb_alarm->setGeometry(6, 27, alarm_width - 12, 118);
     clb_alarm->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Captions are longer than the narrow window: they wrap instead of running off its edge.
+    clb_alarm->setWordWrap(true);
+    clb_alarm->setTextElideMode(Qt::ElideNone);
+    clb_alarm->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    clb_alarm->setResizeMode(QListView::Adjust);
     const int y = 151;
     b_top = small_button(this, "b_top", "<<", "最早记录");
     b_prior = small_button(this, "b_prior", "<", "上一次记录");

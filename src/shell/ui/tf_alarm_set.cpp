@@ -222,6 +222,8 @@ Tf_alarm_set::Tf_alarm_set(QWidget* owner) : shared_dialog(owner) {
     e_zb_yl_z = line(zb_frame, "e_zb_yl_z", true);
     e_zb_yl_qs = count_edit(zb_frame, "e_zb_yl_qs", 1);
     e_zb_cs_z = line(zb_frame, "e_zb_cs_z", true);
+    e_zb_yl_z->setMinimumWidth(140);
+    e_zb_cs_z->setMinimumWidth(140);
     e_zb_cs_qs = count_edit(zb_frame, "e_zb_cs_qs", 1);
     combo_zb_cs_compare = combo(zb_frame, "combo_zb_cs_compare", alarm_compare_items());
     e_zb_cs_cs = count_edit(zb_frame, "e_zb_cs_cs", 0);
