@@ -140,6 +140,25 @@ std::string base_tickets(const std::string& content) {
     return out;
 }
 
+// A number group or a tail group: how many of its members a draw holds is the call's value.
+struct group_choice {
+    int kind;
+    std::string caption_head;  // "号码组报警：号码组："
+    std::string group;         // as the user gave it
+    std::string call;          // e_hmzh(...) or e_whzh(...)
+    int members;
+    int style;
+    std::string qs, compare, cs;
+};
+
+one_alarm group_alarm(const group_choice& g) {
+    const std::string param = join_at({std::to_string(g.kind), g.group, std::to_string(g.style), g.qs, g.compare, g.cs});
+    if (g.style == 0)
+        return {g.caption_head + g.group + "遗漏" + g.qs + "期以上", "count(" + g.call + "=0," + g.qs + ")=" + g.qs, param};
+    return {g.caption_head + g.group + "在近" + g.qs + "期内出现次数" + g.compare + g.cs,
+            "count(" + g.call + "=" + std::to_string(g.members) + "," + g.qs + ")" + g.compare + g.cs, param};
+}
+
 void append_part(alarm_texts& texts, const one_alarm& alarm) {
     auto add = [](std::string& text, const std::string& part) {
         if (!text.empty()) text += '\\';
@@ -176,18 +195,9 @@ alarm_build build(alarm_editor_fields& f) {
         trim(f.fs_cs);
         item_index(f.fs_style, alarm_style_items());
         if (f.fs_hm.empty()) return failed("号码组不能为空！");
-        const std::string& g = f.fs_hm;
-        const std::string param = join_at({"1", g, std::to_string(f.fs_style), f.fs_qs, f.fs_compare, f.fs_cs});
-        if (f.fs_style == 0) {
-            append_part(texts, {"号码组报警：号码组：" + g + "遗漏" + f.fs_qs + "期以上",
-                                "count(e_hmzh(0," + g + ")=0," + f.fs_qs + ")=" + f.fs_qs, param});
-        } else {
-            // The group counts as drawn when all its numbers are drawn, as the tail group does.
-            append_part(texts, {"号码组报警：号码组：" + g + "在近" + f.fs_qs + "期内出现次数" + f.fs_compare + f.fs_cs,
-                                "count(e_hmzh(0," + g + ")=" + std::to_string(group_size(g)) + "," + f.fs_qs + ")" +
-                                    f.fs_compare + f.fs_cs,
-                                param});
-        }
+        // The group counts as drawn when all its numbers are drawn, as the tail group does.
+        append_part(texts, group_alarm({alarm_number_group, "号码组报警：号码组：", f.fs_hm, "e_hmzh(0," + f.fs_hm + ")",
+                                        group_size(f.fs_hm), f.fs_style, f.fs_qs, f.fs_compare, f.fs_cs}));
         break;
     }
     case alarm_tail_group: {
@@ -196,20 +206,12 @@ alarm_build build(alarm_editor_fields& f) {
         trim(f.whz_cs);
         item_index(f.whz_style, alarm_style_items());
         if (f.whz_hm.empty()) return failed("尾号组不能为空！");
-        const std::string& d = f.whz_hm;
-        const std::vector<std::string> digits = characters(d);
+        const std::vector<std::string> digits = characters(f.whz_hm);
         std::string t;
         for (const std::string& c : digits) t += "," + c;
-        const std::string param = join_at({"2", d, std::to_string(f.whz_style), f.whz_qs, f.whz_compare, f.whz_cs});
-        if (f.whz_style == 0) {
-            append_part(texts, {"尾号组报警：尾号组：" + d + "遗漏" + f.whz_qs + "期以上",
-                                "count(e_whzh(0,1" + t + ")=0," + f.whz_qs + ")=" + f.whz_qs, param});
-        } else {
-            append_part(texts, {"尾号组报警：尾号组：" + d + "在近" + f.whz_qs + "期内出现次数" + f.whz_compare + f.whz_cs,
-                                "count(e_whzh(0,1" + t + ")=" + std::to_string(digits.size()) + "," + f.whz_qs + ")" +
-                                    f.whz_compare + f.whz_cs,
-                                param});
-        }
+        append_part(texts, group_alarm({alarm_tail_group, "尾号组报警：尾号组：", f.whz_hm, "e_whzh(0,1" + t + ")",
+                                        static_cast<int>(digits.size()), f.whz_style, f.whz_qs, f.whz_compare,
+                                        f.whz_cs}));
         break;
     }
     case alarm_tail_shape: {
@@ -348,6 +350,16 @@ void take_compare(const std::vector<std::string>& f, std::size_t i, std::string&
     if (i < f.size() && std::find(items.begin(), items.end(), f[i]) != items.end()) target = f[i];
 }
 
+// The fields of a number group or tail group: the group, style, draws, comparison, count.
+void take_group(const std::vector<std::string>& f, std::string& group, int& style, std::string& qs,
+                std::string& compare, std::string& cs) {
+    take(f, 1, group);
+    take_index(f, 2, style, alarm_style_items().size());
+    take(f, 3, qs);
+    take_compare(f, 4, compare);
+    take(f, 5, cs);
+}
+
 }  // namespace
 
 bool fill_alarm_fields(const std::string& param, alarm_editor_fields& fields) {
@@ -367,18 +379,10 @@ bool fill_alarm_fields(const std::string& param, alarm_editor_fields& fields) {
         if (f.size() > 6) fields.dm_onlyone = f[6] == "1";
         break;
     case alarm_number_group:
-        take(f, 1, fields.fs_hm);
-        take_index(f, 2, fields.fs_style, styles);
-        take(f, 3, fields.fs_qs);
-        take_compare(f, 4, fields.fs_compare);
-        take(f, 5, fields.fs_cs);
+        take_group(f, fields.fs_hm, fields.fs_style, fields.fs_qs, fields.fs_compare, fields.fs_cs);
         break;
     case alarm_tail_group:
-        take(f, 1, fields.whz_hm);
-        take_index(f, 2, fields.whz_style, styles);
-        take(f, 3, fields.whz_qs);
-        take_compare(f, 4, fields.whz_compare);
-        take(f, 5, fields.whz_cs);
+        take_group(f, fields.whz_hm, fields.whz_style, fields.whz_qs, fields.whz_compare, fields.whz_cs);
         break;
     case alarm_tail_shape:
         take_index(f, 1, fields.xt_w, alarm_tail_position_items().size());

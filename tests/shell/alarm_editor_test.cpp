@@ -3,26 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/store/lottery_types.h"
-#include "formula/functions_aggregate.h"
-#include "formula/functions_classes.h"
-#include "formula/functions_combine.h"
-#include "formula/functions_draw_filter.h"
-#include "formula/operator_priorities.h"
-#include "support/store/work_set_fixture.h"
+#include "shell/alarm_test_fixture.h"
 
 namespace {
 
-class alarm_editor_test : public work_set_fixture {
+class alarm_editor_test : public alarm_history_fixture {
 protected:
-    void SetUp() override {
-        work_set_fixture::SetUp();
-        fill_operator_priorities();
-        register_combine_functions();
-        register_class_functions();
-        register_aggregate_functions();
-        register_draw_filter_functions();
-        use_history("ssq.txt", 6, 1, 1, 33);
-    }
     // The texts of a choice that must build.
     static alarm_texts built(alarm_editor_fields f) {
         const alarm_build b = build_alarm_texts(f);

@@ -6,30 +6,18 @@
 
 #include "core/store/draw_tables.h"
 #include "core/store/tdm_record.h"
-#include "formula/functions_classes.h"
-#include "formula/functions_combine.h"
-#include "formula/operator_priorities.h"
 #include "shell/alarm_editor.h"
 #include "shell/alarm_list_editing.h"
 #include "support/platform/recording_messages.h"
-#include "support/store/work_set_fixture.h"
+#include "shell/alarm_test_fixture.h"
 
 namespace {
 
-class alarm_evaluation_test : public work_set_fixture {
+class alarm_evaluation_test : public alarm_history_fixture {
 protected:
     void SetUp() override {
-        work_set_fixture::SetUp();
-        fill_operator_priorities();
-        register_combine_functions();
-        register_class_functions();
-        clear_alarms();
-        use_history("ssq.txt", 6, 1, 1, 33);
+        alarm_history_fixture::SetUp();
         newest_issue_ = at(work_set.record_count(), 0);
-    }
-    void TearDown() override {
-        clear_alarms();
-        work_set_fixture::TearDown();
     }
     static talarminfodata alarm(const std::string& caption, const std::string& formula) {
         return {caption, formula, "", false};

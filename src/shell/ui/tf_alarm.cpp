@@ -16,6 +16,7 @@
 #include "core/store/settings.h"
 #include "platform/messages.h"
 #include "shell/ui/main_window_registry.h"
+#include "shell/ui/named_button.h"
 #include "shell/ui/program_sounds.h"
 #include "shell/ui/shared_dialog.h"
 
@@ -33,8 +34,7 @@ QPointer<tf_alarm>& alarm_instance() {
 }
 
 QPushButton* small_button(QWidget* parent, const char* name, const char* caption, const char* hint) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(name);
+    QPushButton* b = named_button(parent, name, caption);
     if (*hint) b->setToolTip(QString::fromUtf8(hint));
     b->setFocusPolicy(Qt::NoFocus);
     return b;

@@ -85,6 +85,59 @@ void set_text_item(QComboBox* c, const std::string& text) {
 
 std::string text_of(const QLineEdit* e) { return e->text().toStdString(); }
 
+// The widgets of a group kind (number group or tail group), named after its short name.
+struct group_widgets {
+    QLineEdit*& hm;
+    QComboBox*& style;
+    QSpinBox*& qs;
+    QComboBox*& compare;
+    QLabel*& l_cs;
+    QSpinBox*& cs;
+};
+
+QWidget* group_row(QWidget* parent, const std::string& kind, const char* caption, bool picked, group_widgets w) {
+    QWidget* frame = nullptr;
+    QHBoxLayout* row = kind_row(frame, parent);
+    w.hm = line(frame, ("e_" + kind + "_hm").c_str(), picked);
+    w.style = combo(frame, ("combo_" + kind + "_style").c_str(), alarm_style_items());
+    w.qs = count_edit(frame, ("e_" + kind + "_qs").c_str(), 1);
+    w.compare = combo(frame, ("combo_" + kind + "_compare").c_str(), alarm_compare_items());
+    w.l_cs = label(frame, "出现次数");
+    w.cs = count_edit(frame, ("e_" + kind + "_cs").c_str(), 0);
+    row->addWidget(label(frame, caption));
+    row->addWidget(w.hm, 1);
+    row->addWidget(w.style);
+    row->addWidget(label(frame, "统计期数"));
+    row->addWidget(w.qs);
+    row->addWidget(w.l_cs);
+    row->addWidget(w.compare);
+    row->addWidget(w.cs);
+    return frame;
+}
+
+void show_group(const group_widgets& w, const std::string& hm, int style, const std::string& qs,
+                const std::string& compare, const std::string& cs) {
+    w.hm->setText(QString::fromStdString(hm));
+    set_index(w.style, style);
+    set_count(w.qs, qs);
+    set_text_item(w.compare, compare);
+    set_count(w.cs, cs);
+}
+
+void read_group(const group_widgets& w, std::string& hm, int& style, std::string& qs, std::string& compare,
+                std::string& cs) {
+    hm = text_of(w.hm);
+    style = w.style->currentIndex();
+    qs = count_text(w.qs);
+    compare = w.compare->currentText().toStdString();
+    cs = count_text(w.cs);
+}
+
+// The comparison and count of a kind show only with the style "出现次数".
+void show_counts(QComboBox* style, std::initializer_list<QWidget*> count_widgets) {
+    for (QWidget* w : count_widgets) w->setVisible(style->currentIndex() != 0);
+}
+
 // The indicator picker, filled with the name and code of the edit's text.
 std::optional<std::string> pick_indicator(const std::string& current) {
     std::string text = current;
@@ -145,46 +198,16 @@ Tf_alarm_set::Tf_alarm_set(QWidget* owner) : shared_dialog(owner) {
     grid->addWidget(rb_dm, 0, 0);
     grid->addWidget(frame, 0, 1);
 
-    // 1: a number group.
-    row = kind_row(frame, this);
-    e_fs_hm = line(frame, "e_fs_hm", true);
-    e_fs_hm->setMinimumWidth(170);
-    combo_fs_style = combo(frame, "combo_fs_style", alarm_style_items());
-    e_fs_qs = count_edit(frame, "e_fs_qs", 1);
-    combo_fs_compare = combo(frame, "combo_fs_compare", alarm_compare_items());
-    l_fs_cs = label(frame, "出现次数");
-    e_fs_cs = count_edit(frame, "e_fs_cs", 0);
-    row->addWidget(label(frame, "号码组"));
-    row->addWidget(e_fs_hm, 1);
-    row->addWidget(combo_fs_style);
-    row->addWidget(label(frame, "统计期数"));
-    row->addWidget(e_fs_qs);
-    row->addWidget(l_fs_cs);
-    row->addWidget(combo_fs_compare);
-    row->addWidget(e_fs_cs);
+    // 1: a number group (picked); 2: a tail group (typed).
     grid->addWidget(rb_fs, 1, 0);
-    grid->addWidget(frame, 1, 1);
-
-    // 2: a tail group.
-    row = kind_row(frame, this);
-    e_whz_hm = line(frame, "e_whz_hm", false);
+    grid->addWidget(group_row(this, "fs", "号码组", true, {e_fs_hm, combo_fs_style, e_fs_qs, combo_fs_compare, l_fs_cs, e_fs_cs}), 1, 1);
+    e_fs_hm->setMinimumWidth(170);
+    grid->addWidget(rb_whz, 2, 0);
+    grid->addWidget(group_row(this, "whz", "尾号组", false,
+                              {e_whz_hm, combo_whz_style, e_whz_qs, combo_whz_compare, l_whz_cs, e_whz_cs}),
+                    2, 1);
     e_whz_hm->setMinimumWidth(110);
     e_whz_hm->setToolTip("尾号连写，如012");
-    combo_whz_style = combo(frame, "combo_whz_style", alarm_style_items());
-    e_whz_qs = count_edit(frame, "e_whz_qs", 1);
-    combo_whz_compare = combo(frame, "combo_whz_compare", alarm_compare_items());
-    l_whz_cs = label(frame, "出现次数");
-    e_whz_cs = count_edit(frame, "e_whz_cs", 0);
-    row->addWidget(label(frame, "尾号组"));
-    row->addWidget(e_whz_hm, 1);
-    row->addWidget(combo_whz_style);
-    row->addWidget(label(frame, "统计期数"));
-    row->addWidget(e_whz_qs);
-    row->addWidget(l_whz_cs);
-    row->addWidget(combo_whz_compare);
-    row->addWidget(e_whz_cs);
-    grid->addWidget(rb_whz, 2, 0);
-    grid->addWidget(frame, 2, 1);
 
     // 3: the shape of a position's tail.
     row = kind_row(frame, this);
@@ -332,17 +355,10 @@ void Tf_alarm_set::show_fields() {
     set_count(e_dm_cs, f.dm_cs);
     cb_dm_onlyone->setChecked(f.dm_onlyone);
 
-    e_fs_hm->setText(QString::fromStdString(f.fs_hm));
-    set_index(combo_fs_style, f.fs_style);
-    set_count(e_fs_qs, f.fs_qs);
-    set_text_item(combo_fs_compare, f.fs_compare);
-    set_count(e_fs_cs, f.fs_cs);
-
-    e_whz_hm->setText(QString::fromStdString(f.whz_hm));
-    set_index(combo_whz_style, f.whz_style);
-    set_count(e_whz_qs, f.whz_qs);
-    set_text_item(combo_whz_compare, f.whz_compare);
-    set_count(e_whz_cs, f.whz_cs);
+    show_group({e_fs_hm, combo_fs_style, e_fs_qs, combo_fs_compare, l_fs_cs, e_fs_cs}, f.fs_hm, f.fs_style, f.fs_qs,
+               f.fs_compare, f.fs_cs);
+    show_group({e_whz_hm, combo_whz_style, e_whz_qs, combo_whz_compare, l_whz_cs, e_whz_cs}, f.whz_hm, f.whz_style,
+               f.whz_qs, f.whz_compare, f.whz_cs);
 
     set_index(combo_xt_w, f.xt_w);
     set_index(combo_xt_xt, f.xt_xt);
@@ -378,16 +394,10 @@ void Tf_alarm_set::read_fields() {
     f.dm_compare = combo_dm_compare->currentText().toStdString();
     f.dm_cs = count_text(e_dm_cs);
     f.dm_onlyone = cb_dm_onlyone->isChecked();
-    f.fs_hm = text_of(e_fs_hm);
-    f.fs_style = combo_fs_style->currentIndex();
-    f.fs_qs = count_text(e_fs_qs);
-    f.fs_compare = combo_fs_compare->currentText().toStdString();
-    f.fs_cs = count_text(e_fs_cs);
-    f.whz_hm = text_of(e_whz_hm);
-    f.whz_style = combo_whz_style->currentIndex();
-    f.whz_qs = count_text(e_whz_qs);
-    f.whz_compare = combo_whz_compare->currentText().toStdString();
-    f.whz_cs = count_text(e_whz_cs);
+    read_group({e_fs_hm, combo_fs_style, e_fs_qs, combo_fs_compare, l_fs_cs, e_fs_cs}, f.fs_hm, f.fs_style, f.fs_qs,
+               f.fs_compare, f.fs_cs);
+    read_group({e_whz_hm, combo_whz_style, e_whz_qs, combo_whz_compare, l_whz_cs, e_whz_cs}, f.whz_hm, f.whz_style,
+               f.whz_qs, f.whz_compare, f.whz_cs);
     f.xt_w = combo_xt_w->currentIndex();
     f.xt_xt = combo_xt_xt->currentIndex();
     f.xt_qs = count_text(e_xt_qs);
@@ -426,20 +436,12 @@ void Tf_alarm_set::Button1Click() {
 }
 
 void Tf_alarm_set::combo_dm_styleChange() {
-    const bool counted = combo_dm_style->currentIndex() != 0;
-    for (QWidget* w : std::initializer_list<QWidget*>{combo_dm_compare, l_dm_cs, e_dm_cs, cb_dm_onlyone})
-        w->setVisible(counted);
+    show_counts(combo_dm_style, {combo_dm_compare, l_dm_cs, e_dm_cs, cb_dm_onlyone});
 }
 
-void Tf_alarm_set::combo_fs_styleChange() {
-    const bool counted = combo_fs_style->currentIndex() != 0;
-    for (QWidget* w : std::initializer_list<QWidget*>{combo_fs_compare, l_fs_cs, e_fs_cs}) w->setVisible(counted);
-}
+void Tf_alarm_set::combo_fs_styleChange() { show_counts(combo_fs_style, {combo_fs_compare, l_fs_cs, e_fs_cs}); }
 
-void Tf_alarm_set::combo_whz_styleChange() {
-    const bool counted = combo_whz_style->currentIndex() != 0;
-    for (QWidget* w : std::initializer_list<QWidget*>{combo_whz_compare, l_whz_cs, e_whz_cs}) w->setVisible(counted);
-}
+void Tf_alarm_set::combo_whz_styleChange() { show_counts(combo_whz_style, {combo_whz_compare, l_whz_cs, e_whz_cs}); }
 
 bool Tf_alarm_set::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {

@@ -4,15 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(name);
-    return b;
-}
-
-}  // namespace
+#include "shell/ui/named_button.h"
 
 Tf_selectwh::Tf_selectwh(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_selectwh");
@@ -25,11 +17,11 @@ Tf_selectwh::Tf_selectwh(QWidget* owner) : shared_dialog(owner) {
     cb1->setResizeMode(QListView::Adjust);
     cb1->setGridSize(QSize(58, 24));
     cb1->setMinimumWidth(5 * 58 + 24);
-    b_selall = button(this, "b_selall", "全选");
-    b_reset = button(this, "b_reset", "复位");
-    Button2 = button(this, "Button2", "反选");
-    b_ok = button(this, "b_ok", "确定");
-    Button1 = button(this, "Button1", "取消");
+    b_selall = named_button(this, "b_selall", "全选");
+    b_reset = named_button(this, "b_reset", "复位");
+    Button2 = named_button(this, "Button2", "反选");
+    b_ok = named_button(this, "b_ok", "确定");
+    Button1 = named_button(this, "Button1", "取消");
     auto* grid = new QGridLayout(this);
     grid->addWidget(cb1, 0, 0, 1, 5);
     grid->addWidget(b_selall, 1, 0);

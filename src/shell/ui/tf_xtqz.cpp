@@ -10,14 +10,7 @@
 
 #include "platform/errors.h"
 #include "platform/messages.h"
-
-namespace {
-QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(name);
-    return b;
-}
-}  // namespace
+#include "shell/ui/named_button.h"
 
 Tf_xtqz::Tf_xtqz(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_xtqz");
@@ -33,12 +26,12 @@ Tf_xtqz::Tf_xtqz(QWidget* owner) : shared_dialog(owner) {
     e_zbmm->setObjectName("e_zbmm");
     cb_xtqz_rc = new QCheckBox("容错", this);
     cb_xtqz_rc->setObjectName("cb_xtqz_rc");
-    b_ok = button(this, "b_ok", "确定");
-    b_cancel = button(this, "b_cancel", "返回");
-    b_all = button(this, "b_all", "全选");
-    b_allnot = button(this, "b_allnot", "全不选");
-    b_reverse = button(this, "b_reverse", "反选");
-    b_glzs = button(this, "b_glzs", "过滤助手");
+    b_ok = named_button(this, "b_ok", "确定");
+    b_cancel = named_button(this, "b_cancel", "返回");
+    b_all = named_button(this, "b_all", "全选");
+    b_allnot = named_button(this, "b_allnot", "全不选");
+    b_reverse = named_button(this, "b_reverse", "反选");
+    b_glzs = named_button(this, "b_glzs", "过滤助手");
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel("指标名称", this), 0, 0);

@@ -16,8 +16,6 @@
 
 #include "core/store/draw_tables.h"
 #include "core/store/settings.h"
-#include "formula/install.h"
-#include "formula/operator_priorities.h"
 #include "shell/alarm_data.h"
 #include "shell/ui/alarm_settings_page.h"
 #include "shell/ui/tf_alarm.h"
@@ -27,7 +25,7 @@
 #include "support/shell/provided_slot.h"
 #include "support/ui/find_child.h"
 #include "support/ui/when_open.h"
-#include "support/store/work_set_fixture.h"
+#include "shell/alarm_test_fixture.h"
 
 namespace {
 
@@ -50,21 +48,16 @@ bool wait_until(Condition done, int ms) {
     return done();
 }
 
-class alarm_windows_test : public work_set_fixture {
+class alarm_windows_test : public alarm_history_fixture {
 protected:
     void SetUp() override {
-        work_set_fixture::SetUp();
-        install_formula();
-        fill_operator_priorities();
-        use_history("ssq.txt", 6, 1, 1, 33);
-        clear_alarms();
+        alarm_history_fixture::SetUp();
         saved_active_ = cpdatainfo.b_alarm_active;
     }
     void TearDown() override {
         f_alarm()->close();
         cpdatainfo.b_alarm_active = saved_active_;
-        clear_alarms();
-        work_set_fixture::TearDown();
+        alarm_history_fixture::TearDown();
     }
     std::string newest_period() const { return std::to_string(at(work_set.record_count(), 0)) + "期"; }
 

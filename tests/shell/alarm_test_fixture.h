@@ -1,0 +1,22 @@
+#pragma once
+// Alarms on the real 双色球 history: every function family of the condition formulas registered,
+// the operator table filled, work_set holding the history, and no alarm before or after a test.
+#include "formula/install.h"
+#include "formula/operator_priorities.h"
+#include "shell/alarm_data.h"
+#include "support/store/work_set_fixture.h"
+
+class alarm_history_fixture : public work_set_fixture {
+protected:
+    void SetUp() override {
+        work_set_fixture::SetUp();
+        install_formula();
+        fill_operator_priorities();
+        use_history("ssq.txt", 6, 1, 1, 33);
+        clear_alarms();
+    }
+    void TearDown() override {
+        clear_alarms();
+        work_set_fixture::TearDown();
+    }
+};
