@@ -17,7 +17,6 @@
 #include "platform/messages.h"
 #include "shell/ui/main_window_registry.h"
 #include "shell/ui/named_button.h"
-#include "shell/ui/program_sounds.h"
 #include "shell/ui/shared_dialog.h"
 
 namespace {
@@ -255,7 +254,7 @@ void show_alarm_window_if_due() {
     tf_alarm* window = f_alarm();
     if (cpdatainfo.b_alarm_active != 1 || !window->model().has_alarms()) return;
     window->show_sliding();
-    play_program_sound("sound/reminder.wav");
+    window_slots().play_sound("sound/reminder.wav");
 }
 
 void register_alarm_window_slots() {

@@ -3,6 +3,9 @@
 // screen's work area, stays on top without taking the focus, lists the alarms of one evaluation
 // (checked) and pages through the ring of the last ten. From it the checked alarms become a
 // condition group of the combination window.
+//
+// Placing a window and keeping it on top are the window system's to allow: under X11 it works; a
+// Wayland compositor may place the window itself and ignore "on top" (QT_QPA_PLATFORM=xcb helps).
 #include <QWidget>
 
 #include "shell/alarm_condition_group.h"

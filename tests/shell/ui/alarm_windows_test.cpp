@@ -18,6 +18,7 @@
 #include "core/store/settings.h"
 #include "shell/alarm_data.h"
 #include "shell/ui/alarm_settings_page.h"
+#include "shell/ui/main_window_registry.h"
 #include "shell/ui/tf_alarm.h"
 #include "shell/ui/tf_alarm_set.h"
 #include "shell/ui/tf_tjfh.h"
@@ -75,8 +76,12 @@ TEST_F(alarm_windows_test, the_alarm_window_lists_what_held_and_pages_through_th
     cpdatainfo.b_alarm_active = 0;
     show_alarm_window_if_due();
     EXPECT_FALSE(w->isVisible()) << "alarms off: no pop-up";
+    std::vector<std::string> sounds;
+    const auto previous_sound = window_slots().play_sound.set([&](const std::string& f) { sounds.push_back(f); });
     cpdatainfo.b_alarm_active = 1;
     show_alarm_window_if_due();
+    window_slots().play_sound.set(previous_sound);
+    EXPECT_EQ(sounds, std::vector<std::string>{"sound/reminder.wav"});
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->isActiveWindow());
     EXPECT_TRUE(w->sliding());
