@@ -1,5 +1,5 @@
 #pragma once
-// The shell's stores without windows: the draw history of the current type, the alarm files and
-// the prediction schemes. The shell's windows add theirs in install_shell() (shell/ui/install.h),
-// which calls this.
+// The shell's stores without windows: the draw history of the current type, the control file, the
+// play-way list, the alarm files and the prediction schemes. The shell's windows add theirs in
+// install_shell() (shell/ui/install.h), which calls this.
 void install_shell_logic();
