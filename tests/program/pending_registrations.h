@@ -11,8 +11,6 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
         {"command", {}},
         {"page",
          {
-             // The shell's settings window.
-             "f_set",
              // Indicator management.
              "f_zbpx",
              // Trend analysis.

@@ -4,6 +4,7 @@
 #include "shell/dialog_slots.h"
 #include "shell/install.h"
 #include "shell/ui/data_view_menu.h"
+#include "shell/ui/alarm_settings_stand_in.h"
 #include "shell/ui/desktop_services.h"
 #include "shell/ui/draw_poll_host.h"
 #include "shell/ui/main_window_commands.h"
@@ -28,4 +29,5 @@ void install_shell() {
     register_video_page();
     wait_box_window().provide([](const std::string& text) { f_formwait()->show_text(QString::fromStdString(text)); });
     register_alarm_window_slots();
+    register_alarm_settings_stand_in();
 }

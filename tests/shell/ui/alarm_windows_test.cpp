@@ -1,6 +1,7 @@
 // The alarm window, the alarm editor and the alarm page on the real 双色球 history. With
 // ORVANTA_SCREENSHOT_DIR set, the windows are also written there as PNG files to be looked at.
 #include <QApplication>
+#include <memory>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -18,7 +19,11 @@
 #include "core/store/settings.h"
 #include "shell/alarm_data.h"
 #include "shell/ui/alarm_settings_page.h"
+#include "shell/messages_ids.h"
+#include "shell/page_broadcaster.h"
+#include "shell/ui/alarm_settings_stand_in.h"
 #include "shell/ui/main_window_registry.h"
+#include "shell/ui/page_registry.h"
 #include "shell/ui/tf_alarm.h"
 #include "shell/ui/tf_alarm_set.h"
 #include "shell/ui/tf_tjfh.h"
@@ -204,6 +209,18 @@ TEST_F(alarm_windows_test, the_alarm_page_adds_combines_and_deletes) {
     EXPECT_EQ(list->count(), 30);
     EXPECT_EQ(list->item(0)->text(), "单码04遗漏5期以上");
     EXPECT_EQ(list->currentRow(), 0);
+}
+
+TEST_F(alarm_windows_test, the_settings_page_reaches_the_alarm_page_and_refills_it_for_a_new_play_way) {
+    register_alarm_settings_stand_in();
+    const page_window page = (*page_windows().find("f_set"))(nullptr);
+    std::unique_ptr<QWidget> owner(page.widget);
+    page.widget->show();
+    auto* list = child<QListWidget>(page.widget, "lb_alarm_set");
+    EXPECT_EQ(list->count(), 0);
+    alarm_list = {{"甲", "1", "", false}};
+    page.receiver->handle_message(msg_lottery_changed);
+    EXPECT_EQ(list->count(), 1);
 }
 
 }  // namespace

@@ -46,10 +46,12 @@ TEST_F(main_window_test, first_start_on_an_empty_folder_docks_the_pages_and_open
     EXPECT_TRUE(file_exists(path("database/cps.typ")));
     EXPECT_TRUE(file_exists(path("database/basedata0.rec")));
     for (const char* name : page_names) {
-        placeholder_page* p = stand_in(w, name);
-        ASSERT_NE(p, nullptr) << name;
-        EXPECT_EQ(p->received(), (std::vector<int>{msg_lottery_changed, msg_draws_changed, msg_settings_loaded}))
-            << name;
+        ASSERT_NE(w.page(name), nullptr) << name;
+        // The pages not written yet stand in and note what they receive.
+        if (placeholder_page* p = stand_in(w, name)) {
+            EXPECT_EQ(p->received(), (std::vector<int>{msg_lottery_changed, msg_draws_changed, msg_settings_loaded}))
+                << name;
+        }
     }
     EXPECT_NE(dynamic_cast<Tf_vedio*>(w.page("f_vedio")), nullptr);
     EXPECT_EQ(stand_in(w, "f_zh")->windowTitle(), "vava");
@@ -131,7 +133,7 @@ TEST_F(main_window_test, a_page_that_throws_does_not_stop_the_broadcast) {
     EXPECT_TRUE(rec.saw("统计区出错 1035"));
     EXPECT_TRUE(rec.saw("统计区出错 1036"));
     // The pages after it in the order still heard every message.
-    EXPECT_EQ(stand_in(w, "f_set")->received().size(), 3u);
+    EXPECT_EQ(stand_in(w, "f_zbpx")->received().size(), 3u);
 
     w.send_to_chart_pages(msg_draws_changed);
     EXPECT_EQ(stand_in(w, "f_fxd")->received().back(), msg_draws_changed);
