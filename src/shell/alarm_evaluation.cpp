@@ -3,8 +3,10 @@
 #include <exception>
 
 #include "core/store/draw_tables.h"
+#include "core/store/evaluation_state.h"
 #include "core/store/tdm_record.h"
 #include "formula/tmycompiler.h"
+#include "platform/errors.h"
 
 std::string alarm_window_title(const std::string& period) { return "警报信息（截至" + period + "）"; }
 
@@ -66,13 +68,16 @@ void alarm_window_model::end_evaluation(bool fired, uint8_t newest_slot, const s
 
 namespace {
 
-// 1 when the alarm holds on the last row; anything else (no compile, an error) does not fire.
+// 1 when the alarm holds on the last row; a formula that does not compile or whose evaluation
+// fails (division by zero, overflow, ...) does not fire.
 bool alarm_holds(const talarminfodata& alarm) {
     try {
         const tnode_cell tree = formula_compiler.compile(alarm.str_zb);
         if (!tree) return false;
         work_set.last();
         return evaluate_cell(tree) == 1;
+    } catch (const state_error&) {
+        throw;  // the engines are not ready: no alarm's fault
     } catch (const std::exception&) {
         return false;
     }
@@ -81,6 +86,8 @@ bool alarm_holds(const talarminfodata& alarm) {
 }  // namespace
 
 void evaluate_alarms(alarm_window_model& window) {
+    // Before the ring moves: engines that are not ready would make every alarm look silent.
+    if (!alarm_list.empty() && !evaluation_context_ready()) raise_evaluation_not_ready();
     const uint8_t old_cur = alarm_history.b_cur;
     const auto cur = static_cast<uint8_t>((old_cur + 1) % alarm_history_slots);
     alarm_history.b_cur = cur;

@@ -59,5 +59,6 @@ private:
 // holding the alarms that hold (value exactly 1), with the period text of the newest row; when
 // none holds the ring stays where it was (the slot it moved to stays emptied). An alarm whose
 // formula does not compile, or whose evaluation raises, does not fire. work_set stands on its
-// last row afterwards when any alarm compiled.
+// last row afterwards when any alarm compiled. state_error, with the ring untouched, when the
+// evaluation context is not ready.
 void evaluate_alarms(alarm_window_model& window);

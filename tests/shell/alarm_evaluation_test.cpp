@@ -5,6 +5,8 @@
 #include <set>
 
 #include "core/store/draw_tables.h"
+#include "core/store/evaluation_state.h"
+#include "platform/errors.h"
 #include "core/store/tdm_record.h"
 #include "shell/alarm_editor.h"
 #include "shell/alarm_list_editing.h"
@@ -52,6 +54,14 @@ TEST_F(alarm_evaluation_test, only_a_value_of_exactly_one_fires_and_bad_formulas
     evaluate_alarms(window_);
     ASSERT_EQ(window_.items().size(), 1u);
     EXPECT_EQ(window_.items()[0].caption, "成立");
+}
+
+TEST_F(alarm_evaluation_test, engines_not_ready_raise_and_leave_the_ring_alone) {
+    alarm_list = {alarm("总成立", "1")};
+    discard_evaluation_context();
+    EXPECT_THROW(evaluate_alarms(window_), state_error);
+    EXPECT_EQ(alarm_history.b_cur, 0);
+    prepare_evaluation_context();
 }
 
 TEST_F(alarm_evaluation_test, the_forecast_row_is_the_forecast_period) {

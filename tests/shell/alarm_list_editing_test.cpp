@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/store/lottery_types.h"
+#include "formula/evaluation_context.h"
 #include "formula/operator_priorities.h"
 #include "shell/alarm_data.h"
 #include "shell/alarm_files.h"
@@ -16,6 +17,7 @@ protected:
     void SetUp() override {
         program_folder_test::SetUp();
         fill_operator_priorities();
+        prepare_evaluation_context();
         saved_main_ = work_main_count;
         work_main_count = 6;
         clear_alarms();

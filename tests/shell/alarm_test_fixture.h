@@ -1,6 +1,7 @@
 #pragma once
 // Alarms on the real 双色球 history: every function family of the condition formulas registered,
 // the operator table filled, work_set holding the history, and no alarm before or after a test.
+#include "formula/evaluation_context.h"
 #include "formula/install.h"
 #include "formula/operator_priorities.h"
 #include "shell/alarm_data.h"
@@ -13,6 +14,7 @@ protected:
         install_formula();
         fill_operator_priorities();
         use_history("ssq.txt", 6, 1, 1, 33);
+        prepare_evaluation_context();
         clear_alarms();
     }
     void TearDown() override {
