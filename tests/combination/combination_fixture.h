@@ -12,6 +12,8 @@
 #include "core/store/condition_records.h"
 #include "core/store/lottery_types.h"
 #include "formula/functions_aggregate.h"
+#include "formula/functions_combine.h"
+#include "formula/functions_draw_filter.h"
 #include "formula/evaluation_context.h"
 #include "support/platform/recording_messages.h"
 #include "support/store/work_set_fixture.h"
@@ -32,9 +34,17 @@ protected:
         work_set_fixture::TearDown();
     }
 
+    // The functions the condition groups and packed groups are written in, and no group members.
+    static void ready_condition_groups() {
+        register_combine_functions();
+        register_draw_filter_functions();
+        cond_group_members.count = 0;
+    }
+
     static void empty_lists() {
         for (tselfzb* l : {&custom_indicator_conds, &regular_indicator_conds, &blue_indicator_conds, &extra_indicator_conds})
             l->count = 0;
+        cond_group_members.count = 0;
         number_group_conds.count = 0;
         tail_group_conds.count = 0;
     }
