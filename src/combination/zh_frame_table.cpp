@@ -76,5 +76,14 @@ std::vector<std::string_view> zh_command_names() {
     // The buttons of the optional and fixed numbers.
     names.push_back("b_zqkxhm");
     names.push_back("b_zqdm");
+    names.insert(names.end(), zh_tab_command_names().begin(), zh_tab_command_names().end());
+    return names;
+}
+
+const std::vector<std::string_view>& zh_tab_command_names() {
+    static const std::vector<std::string_view> names = {
+        "N27",  // "按滤除注数排序" of the custom list's menu
+        "b_chset_dc", "b_chset_dr", "b_chset_jsb", "ts_zh_selfcond_ws/Button1", "ts_zh_selfcond_ws/Button2",
+    };
     return names;
 }

@@ -26,6 +26,11 @@ struct zh_menu_entry {
 const std::vector<zh_menu_entry>& pm_gl_entries();
 const std::vector<zh_menu_entry>& pm_result_entries();
 
-// Every name of the two menus that runs a command (no separators, no submenu headers), and the
-// buttons of the page that run one, in table order.
+// Entries of the condition tabs that other pieces of the window provide: the sort of the custom
+// list by the filter statistics, and the text-list buttons of the number-group and tail-group tabs
+// (the tail tab's generic names are qualified by the tab).
+const std::vector<std::string_view>& zh_tab_command_names();
+
+// Every name of the two menus that runs a command (no separators, no submenu headers), the
+// buttons of the page that run one, and the tabs' entries above, in table order.
 std::vector<std::string_view> zh_command_names();

@@ -46,8 +46,7 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
         // steps (panels, second-zone resets, list lines, the filtering run).
         {"zh_tab",
          {
-             "ts_loadzb", "ts_zh_selfzb", "ts_zh_selfcond", "ts_zh_selfcond_ws", "ts_advance", "ts_extend",
-             "ts_lhgl", "ts_fqgl", "ts_sqzh",
+             "ts_loadzb", "ts_advance", "ts_extend", "ts_lhgl", "ts_fqgl", "ts_sqzh",
          }},
         {"zh_command",
          {
@@ -60,11 +59,14 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
              "N_lcfslh",
              // Optional and fixed numbers.
              "b_zqkxhm", "b_zqdm",
+             // The custom list's sort by the filter statistics; the text-list buttons of the
+             // number-group and tail-group tabs.
+             "N27", "b_chset_dc", "b_chset_dr", "b_chset_jsb", "ts_zh_selfcond_ws/Button1",
+             "ts_zh_selfcond_ws/Button2",
          }},
         {"zh_step",
          {
-             "loadfuncpart", "loadzbcollect", "drawloadzb", "resetbluecond", "resetsubcond", "refresh_selfzb_list",
-             "refresh_sub_selfzb_list", "refresh_selfcond_list", "refresh_wsset_list", "filter_run",
+             "loadfuncpart", "loadzbcollect", "drawloadzb", "resetbluecond", "resetsubcond", "filter_run",
          }},
         {"dialog",
          {
@@ -77,8 +79,6 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
              // The prediction subsystem's recommendation and limit-condition search windows, opened by
              // "智能推荐" and "极限条件搜索".
              "f_zntj", "f_searchcond",
-             // The combination window's condition-group dialog, opened by the alarm window.
-             "f_tjfz",
          }},
     };
     return pending;

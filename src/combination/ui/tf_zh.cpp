@@ -404,6 +404,9 @@ void Tf_zh::read_controls() {
 }
 
 void Tf_zh::refresh_tabs() {
+    // A condition added elsewhere brings its sub-tab to the front.
+    if (QWidget* sub = tab_page(q(model_.active_subtab)); sub && PageControl2->indexOf(sub) >= 0)
+        PageControl2->setCurrentWidget(sub);
     const zh_tabs& t = model_.tabs();
     p_hmzh->setTabText(p_hmzh->indexOf(ts_zqgl), q(t.ts_zqgl_caption));
     p_hmzh->setTabText(p_hmzh->indexOf(ts_lhgl), q(t.ts_lhgl_caption));

@@ -1,0 +1,135 @@
+#include "combination/ui/group_conditions_tab.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "combination/condition_lines.h"
+#include "combination/group_conditions.h"
+#include "combination/ui/condition_list_box.h"
+#include "combination/ui/tf_zh.h"
+#include "combination/ui/zh_frame_registry.h"
+#include "combination/zh_capacity.h"
+#include "combination/zh_model.h"
+
+namespace {
+
+// The object names of the two tabs' controls, in the window's own naming.
+struct tab_names {
+    const char* list;
+    const char* add;
+    const char* remove;
+    const char* modify;
+    const char* more;
+    const char* menu;
+    std::array<const char*, 7> menu_items;  // pack selected, pack all, tolerance x4, clear
+    std::vector<std::pair<const char*, const char*>> file_buttons;  // caption, command
+};
+
+const tab_names& names_of(group_kind kind) {
+    static const tab_names numbers{"lb_selfcond",
+                                   "b_addanyzh",
+                                   "b_selfcondsub",
+                                   "b_selfcond_modify",
+                                   "b_selfcond_moreoper",
+                                   "pm_selfcond",
+                                   {"MenuItem10", "MenuItem11", "MenuItem14", "MenuItem16", "MenuItem18", "MenuItem19",
+                                    "MenuItem21"},
+                                   {{"保存", "b_chset_dc"}, {"载入", "b_chset_dr"}, {"记事版", "b_chset_jsb"}}};
+    static const tab_names tails{"lb_wsset",
+                                 "b_wsset_add",
+                                 "b_wsset_delete",
+                                 "b_wsset_modify",
+                                 "b_chset_moreoper",
+                                 "pm_chset",
+                                 {"n_chset_seltofz", "n_chset_alltofz", "n_chset_selrc", "n_chset_selnorc", "n_chset_allrc",
+                                  "n_chset_allnorc", "n_chset_clear"},
+                                 {{"保存", "ts_zh_selfcond_ws/Button1"}, {"载入", "ts_zh_selfcond_ws/Button2"}}};
+    return kind == group_kind::number_group ? numbers : tails;
+}
+
+// The widget name of a text-list button: the command without the tab's name in front.
+const char* button_name(const char* command) {
+    const char* slash = std::strchr(command, '/');
+    return slash ? slash + 1 : command;
+}
+
+}  // namespace
+
+group_conditions_tab::group_conditions_tab(Tf_zh& window, group_kind kind, QWidget* parent)
+    : QWidget(parent), window_(window), model_(window.model()), kind_(kind) {
+    const tab_names& n = names_of(kind);
+    setObjectName(kind == group_kind::number_group ? "selfcond_tab" : "wsset_tab");
+    list_ = new condition_list_box(
+        n.list, [](int line, int count, const std::string&) { return list_line_hint(line, count); }, this);
+
+    auto* add = tab_button("增加  ", n.add, this);
+    add->setToolTip(qtext(kind == group_kind::number_group ? number_group_full_text() : tail_group_full_text()));
+    auto* remove = tab_button("删除", n.remove, this);
+    auto* modify = tab_button("修改", n.modify, this);
+    auto* more = tab_button("更多", n.more, this);
+    connect(add, &QPushButton::clicked, this, [this] { told_on_error([this] { add_group_condition(model_, kind_); }); });
+    connect(remove, &QPushButton::clicked, this,
+            [this] { told_on_error([this] { delete_group_conditions(model_, kind_, list_->selected_lines()); }); });
+    connect(modify, &QPushButton::clicked, this,
+            [this] { told_on_error([this] { modify_group_condition(model_, kind_, list_->focused_line()); }); });
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {add, remove, modify}) buttons->addWidget(b);
+    for (const auto& [caption, command] : n.file_buttons) {
+        auto* b = tab_button(caption, button_name(command), this);
+        const std::string name = command;
+        connect(b, &QPushButton::clicked, this, [this, name] { told_on_error([&] { zh_commands().run(name, window_); }); });
+        buttons->addWidget(b);
+    }
+    if (kind == group_kind::number_group) {
+        auto* clear = tab_button("清除", "b_selfcond_clear", this);
+        connect(clear, &QPushButton::clicked, this, [this] { told_on_error([this] { clear_group_conditions(model_, kind_); }); });
+        buttons->addWidget(clear);
+    }
+    buttons->addWidget(more);
+    buttons->addStretch();
+
+    menu_ = new QMenu(this);
+    menu_->setObjectName(n.menu);
+    const auto item = [this](const char* name, const char* caption, auto action) {
+        QAction* a = menu_->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, [action] { told_on_error(action); });
+    };
+    const auto& m = n.menu_items;
+    item(m[0], "所选条件打包到条件分组", [this] { pack_group_conditions(model_, kind_, list_->selected_lines()); });
+    item(m[1], "全部条件打包到条件分组", [this] { pack_group_conditions(model_, kind_, std::nullopt); });
+    menu_->addSeparator();
+    item(m[2], "所选条件容错", [this] { set_group_tolerance(model_, kind_, list_->selected_lines(), true); });
+    item(m[3], "所选条件不容错", [this] { set_group_tolerance(model_, kind_, list_->selected_lines(), false); });
+    menu_->addSeparator();
+    item(m[4], "全部条件容错", [this] { set_group_tolerance(model_, kind_, std::nullopt, true); });
+    item(m[5], "全部条件不容错", [this] { set_group_tolerance(model_, kind_, std::nullopt, false); });
+    menu_->addSeparator();
+    item(m[6], "清除", [this] { clear_group_conditions(model_, kind_); });
+    pop_up_below(more, menu_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(list_, 1);
+    layout->addLayout(buttons);
+
+    subscription_ = model_.subscribe([this](unsigned changes) {
+        if (changes & zh_changed::conditions) show_lines();
+    });
+    show_lines();
+}
+
+group_conditions_tab::~group_conditions_tab() { model_.unsubscribe(subscription_); }
+
+void group_conditions_tab::show_lines() {
+    list_->show_lines(model_.lines(kind_ == group_kind::number_group ? zh_list::number_groups : zh_list::tail_groups));
+}
