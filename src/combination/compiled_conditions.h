@@ -79,6 +79,10 @@ compile_result compile_conditions(const tselfzb& regular, const tselfzb& custom,
                                   const ttail_group_list& tails, std::span<const advanced_source> advanced,
                                   candidate_context& at);
 
+// Whether the formula compiles with the placeholder of `at` as the current row (after the caller
+// put a candidate there); raises only when the engines are not ready.
+bool formula_compiles(const std::string& text, candidate_context& at);
+
 // Compiles one list of indicator conditions alone (the second-zone lists), with the custom
 // indicators' message; an empty list gives an empty set at once.
 compile_result compile_indicator_list(const tselfzb& list, candidate_context& at);

@@ -75,6 +75,7 @@ std::vector<std::string>& zh_model::lines(zh_list list) { return lines_[static_c
 // ---- Creation, show and the broadcast messages ----
 
 void zh_model::FormCreate() {
+    created_ = true;
     run_step(steps().loadfuncpart, *this);
     controls_.combo_rcnum_from = "0";
     controls_.combo_rcnum_to = "3";
@@ -84,6 +85,11 @@ void zh_model::FormCreate() {
     main_fixed_flags.fill(0);
     reset_every_zone();
     notify(zh_changed::everything);
+}
+
+void zh_model::loadzbcollect() {
+    loadzb.load(loadzb_rows);
+    notify(zh_changed::conditions);
 }
 
 void zh_model::FormShow() {
@@ -125,7 +131,8 @@ void zh_model::set_all_numbers_optional() {
     // Every number of the zone, from main_min: a digit game's 0 is a number like any other.
     main_optional_flags.fill(0);
     controls_.m_zqkxhm.clear();
-    for (int n = std::max(0, main_min); n <= std::min(main_max, 49); ++n) {
+    const auto [low, high] = main_number_range();
+    for (int n = low; n <= high; ++n) {
         main_optional_flags[static_cast<std::size_t>(n)] = -1;
         controls_.m_zqkxhm += format_ball_number(n) + " ";
     }
@@ -156,12 +163,15 @@ void zh_model::resetallcond() {
     clear_tail_group_conds();
     lines(zh_list::number_groups).clear();
     lines(zh_list::tail_groups).clear();
-    if (active_subtab == "ts_loadzb") run_step(steps().drawloadzb, *this);
+    if (active_subtab == "ts_loadzb") drawloadzb();
     notify(zh_changed::conditions | zh_changed::controls);
 }
 
+void zh_model::drawloadzb() { run_step(steps().drawloadzb, *this); }
+
 void zh_model::reset_every_zone() {
     resetallcond();
+    reset_extra_numbers();
     run_step(steps().resetbluecond, *this);
     run_step(steps().resetsubcond, *this);
 }
@@ -361,6 +371,7 @@ bool zh_model::compile_and_run(zh_filter_start start) {
         zh_model& m;
         ~free_after() { m.freecond(); }
     } guard{*this};
+    remember_conditions();
     run_step(steps().filter_run, *this, *compiled_, start);
     return true;
 }

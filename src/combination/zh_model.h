@@ -17,12 +17,16 @@
 #include <vector>
 
 #include "combination/compiled_conditions.h"
+#include "combination/loadzb_panel.h"
+#include "combination/number_chooser.h"
+#include "combination/restore_ring.h"
 #include "combination/zh_panel_records.h"
 #include "core/store/combo_list.h"
 #include "core/store/condition_records.h"
 #include "core/store/named_registry.h"
 
 class candidate_context;
+struct zh_condition_set;
 
 // The condition lists that show in a list box of the window, one line per entry.
 enum class zh_list : uint8_t {
@@ -39,6 +43,18 @@ enum class zh_pick_kind : uint8_t {
     random,   // rb_jxzh "机选组号"
     matrix,   // rb_xzjz "旋转矩阵" (hidden)
 };
+
+// The number sets the window's chooser edits: 可选号码 and 红号胆码 of the main zone, 副区可选号码 and
+// 副区胆码 of the second zone.
+enum class zh_numbers : uint8_t { main_optional, main_fixed, extra_optional, extra_fixed };
+
+// The numbers of each zone that the flag arrays hold: the zone's numbers within 0..49.
+struct zh_number_range {
+    int32_t low;
+    int32_t high;
+};
+zh_number_range main_number_range();
+zh_number_range extra_number_range();
 
 // What changed, for the widgets to redraw.
 namespace zh_changed {
@@ -68,6 +84,8 @@ struct zh_bet_grid {
 struct zh_controls {
     std::string m_zqkxhm;  // 可选号码
     std::string m_zqdm;    // 胆码
+    std::string m_fqkxhm;  // 副区可选号码
+    std::string m_fqdm;    // 副区胆码
     std::vector<std::string> cb_glqh_items;
     std::string cb_glqh_text = "2008001";
     zh_pick_kind pick = zh_pick_kind::regular;
@@ -136,9 +154,13 @@ public:
     int32_t results_loaded = 0;    // 1 after any load or transfer of bets
     std::array<int32_t, 50> main_optional_flags{};  // -1 = allowed (可选号码), 0 = excluded
     std::array<int32_t, 50> main_fixed_flags{};     // -1 = fixed (胆码), 0 = not
-    tloadzbinfo loadzb_rows;       // the 常用指标 panel
+    std::array<int32_t, 50> extra_optional_flags{};  // per second-zone number, -1 = optional
+    std::array<int32_t, 50> extra_fixed_flags{};     // per second-zone number, -1 = fixed
+    tloadzbinfo loadzb_rows;       // the 常用指标 panel's rows
+    loadzb_panel loadzb;           // its display list, tabs, grid and scroll bars
     tfuncpart funcparts;           // the advanced panel
     tfuncpart_collect adv_conds;   // its ticked rows, rebuilt by collect_adv_conds
+    tjlq restore_ring;             // the condition sets saved before the filtering runs
     std::string active_subtab = "ts_loadzb";  // the shown sub-tab of the conditions
 
     const zh_controls& controls() const { return controls_; }
@@ -172,6 +194,38 @@ public:
     void add_line(zh_list list, std::string line);
     // The custom and second-zone list boxes rebuilt from their lists, after a window changed them.
     void refresh_condition_lists();
+    // The catalogue of the 常用指标 panel for the current play way (1036).
+    void loadzbcollect();
+
+    // ---- Optional and fixed numbers, the total tolerance ----
+    // What the chooser opens with for a number set: the zone's numbers, those of the set chosen.
+    number_choice_request number_choice(zh_numbers which) const;
+    // The chooser's OK: flags and memo. More fixed numbers than the zone draws are refused with
+    // "选择红号胆码不能大于6个" / "选择副区胆码不能大于2个" and leave no number fixed.
+    void set_numbers(zh_numbers which, const number_choice_result& chosen);
+    // Every second-zone number optional, none fixed.
+    void reset_extra_numbers();
+    void cb_rcnumlimitClick(bool ticked);  // the range boxes follow the box
+
+    // ---- Condition-set files and the restore ring ----
+    // Writes the main-zone conditions (".zh" appended unless the name holds it). io_error travels.
+    void savezhcond(const std::string& file);
+    // Replaces the main-zone conditions by the file's. A file that cannot be read or that is
+    // damaged is reported, and the conditions stay as they were (false).
+    bool loadzhcond(const std::string& file);
+    void N8Click();   // "保存条件"
+    void N10Click();  // "载入条件"
+    void N14Click();  // "载入常规过滤条件"
+    void N15Click();  // "覆盖常规过滤条件"
+    void N17Click();  // "载入上次退出前的过滤条件"
+    void N18Click();  // "恢复上一次过滤条件"
+    // "批量过滤" after its dialog: each file that exists is loaded, then 常规过滤 for the first and
+    // 继续过滤 for the others; a file that does not load ends the batch.
+    void batch_filter(const std::vector<std::string>& files);
+    // Before a filtering run: the conditions become the newest set of the restore ring.
+    void remember_conditions();
+    // FormCreate has run: the conditions are the user's (the close writes them only then).
+    bool created() const { return created_; }
 
     // ---- The bet list ----
     void showzhpage();
@@ -218,6 +272,11 @@ public:
 
 private:
     void set_all_numbers_optional();
+    void apply_condition_set(const zh_condition_set& set);
+    void apply_regular_to_panel();
+    void drawloadzb();  // the panel's redraw step
+    void restore_adv_panel();
+    bool load_if_exists(const std::string& file, const char* missing_text);
     bool add_checked(bool added, zh_list list, std::string line, const std::string& full_text);
     void collect_with_message();
     bool compile_and_run(zh_filter_start start);
@@ -230,6 +289,7 @@ private:
     std::unique_ptr<compiled_conditions> compiled_;
     std::vector<std::pair<int, listener>> listeners_;
     int next_listener_ = 1;
+    bool created_ = false;
 };
 
 // The process's combination window model.

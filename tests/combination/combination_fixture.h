@@ -1,8 +1,11 @@
 #pragma once
 // The combination tests' world: a working set under the test's control, the formula engines ready,
 // the condition lists empty, the current type a combination or digit game of the test's choosing,
-// and every message box recorded. Everything is put back afterwards.
+// and every message box recorded, and a program folder of the test's own (the window writes its
+// restore sets there). Everything is put back afterwards.
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,6 +18,7 @@
 #include "formula/functions_combine.h"
 #include "formula/functions_draw_filter.h"
 #include "formula/evaluation_context.h"
+#include "platform/app_dir.h"
 #include "support/platform/recording_messages.h"
 #include "support/store/work_set_fixture.h"
 
@@ -22,6 +26,15 @@ class combination_fixture : public work_set_fixture {
 protected:
     void SetUp() override {
         work_set_fixture::SetUp();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string leaf = std::string(info->test_suite_name()) + "." + info->name() + "." + std::to_string(::getpid());
+        for (char& c : leaf) c = c == '/' ? '_' : c;
+        folder_ = std::filesystem::temp_directory_path() / "orvanta-tests" / leaf;
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_ / "database");
+        std::filesystem::create_directories(folder_ / "save");
+        previous_app_dir_ = app_dir();
+        set_app_dir(folder_.string());
         prepare_evaluation_context();
         register_aggregate_functions();
         saved_type_ = lottery_types[cur_lottery_type];
@@ -31,6 +44,9 @@ protected:
         empty_lists();
         clear_combo_list();
         lottery_types[cur_lottery_type] = saved_type_;
+        set_app_dir(previous_app_dir_);
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
         work_set_fixture::TearDown();
     }
 
@@ -40,6 +56,8 @@ protected:
         register_draw_filter_functions();
         cond_group_members.count = 0;
     }
+    // A file below the test's program folder.
+    std::string path(const std::string& relative) const { return (folder_ / relative).string(); }
 
     static void empty_lists() {
         for (tselfzb* l : {&custom_indicator_conds, &regular_indicator_conds, &blue_indicator_conds, &extra_indicator_conds})
@@ -72,4 +90,6 @@ protected:
 
 private:
     tcpstyle saved_type_;
+    std::filesystem::path folder_;
+    std::string previous_app_dir_;
 };

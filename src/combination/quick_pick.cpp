@@ -1,0 +1,92 @@
+#include "combination/quick_pick.h"
+
+#include <algorithm>
+
+#include "core/store/draw_tables.h"
+#include "core/store/lottery_types.h"
+#include "core/store/row_restore.h"
+#include "core/store/value_list.h"
+#include "formula/tbtreenode.h"
+#include "formula/tmycompiler.h"
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "shell/dialog_slots.h"
+#include "shell/text_numbers.h"
+#include "shell/value_picker.h"
+
+namespace {
+
+bool in_token(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+
+void check_count(std::size_t n) {
+    if (n > static_cast<std::size_t>(value_list::max_values))
+        throw range_error("取值个数不能超过" + std::to_string(value_list::max_values) + "个");
+}
+
+}  // namespace
+
+std::vector<int32_t> quick_pick_values(std::string_view text) {
+    std::vector<int32_t> out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!in_token(text[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < text.size() && in_token(text[i])) ++i;
+        out.push_back(text_to_int(std::string(text.substr(start, i - start))));
+        check_count(out.size());
+    }
+    return out;
+}
+
+void quick_pick_model::start(const quick_pick_request& request) {
+    request_ = request;
+    values_text = request.values_text;
+    from_text = request.from_text;
+    to_text = request.to_text;
+}
+
+void quick_pick_model::regular_range() {
+    from_text = std::to_string(request_.range_min);
+    to_text = std::to_string(request_.range_max);
+}
+
+quick_pick_result quick_pick_model::accept() const {
+    quick_pick_result r;
+    if (!range_mode_) {
+        r.values = quick_pick_values(trimmed(values_text) + " ");
+        std::sort(r.values.begin(), r.values.end());
+        return r;
+    }
+    const int32_t from = text_to_int(trimmed(from_text));
+    const int32_t to = text_to_int(trimmed(to_text));
+    if (to < from) return r;
+    check_count(static_cast<std::size_t>(static_cast<int64_t>(to) - from + 1));
+    for (int32_t v = from; v <= to; ++v) r.values.push_back(v);
+    return r;
+}
+
+bool quick_pick_model::filter_assistant_available() { return series_analysis_window().available(); }
+
+void quick_pick_model::filter_assistant() const {
+    if (!filter_assistant_available()) return;
+    const row_restore back(work_set);
+    tnode_cell tree;
+    try {
+        tree = formula_compiler.compile(request_.formula);
+    } catch (const state_error&) {
+        throw;
+    } catch (const orvanta_error&) {
+    }
+    if (tree.is_nil()) {
+        show_message(quick_pick_formula_error_text);
+        return;
+    }
+    const value_range range = filter_assistant_range(work_set, [&tree] { return evaluate_cell(tree); }, work_main_count);
+    tree.reset();
+    work_set.last();
+    work_set.move_by(-36);
+    series_analysis_window().run({request_.indicator_name + quick_pick_assistant_suffix, range.low, range.high});
+}

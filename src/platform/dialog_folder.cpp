@@ -1,0 +1,26 @@
+#include "platform/dialog_folder.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+std::string& folder() {
+    static std::string f = [] {
+        std::error_code ec;
+        const std::filesystem::path p = std::filesystem::current_path(ec);
+        return ec ? std::string() : p.string();
+    }();
+    return f;
+}
+
+}  // namespace
+
+const std::string& dialog_folder() { return folder(); }
+
+void set_dialog_folder(const std::string& f) { folder() = f; }
+
+void note_chosen_file(const std::string& path) {
+    const std::string parent = std::filesystem::path(path).parent_path().string();
+    if (!parent.empty()) folder() = parent;
+}
