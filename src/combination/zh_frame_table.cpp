@@ -7,7 +7,9 @@ const std::vector<zh_tab_def>& zh_tab_table() {
         {"ts_zh_selfzb", "自定义指标", true, false},
         {"ts_zh_selfcond", "出号设置", true, false},
         {"ts_zh_selfcond_ws", "尾号设置", true, false},
-        {"ts_advance", "高级条件", true, true},
+        // Shown, unlike the earlier program: a loaded condition set may tick advanced rows, and
+        // every condition that filters must be seen and can be unticked.
+        {"ts_advance", "高级条件", true, false},
         {"ts_extend", "扩展条件", true, false},
         {"ts_lhgl", "蓝号过滤", false, false},
         {"ts_fqgl", "副区过滤", false, false},
@@ -73,9 +75,8 @@ std::vector<std::string_view> zh_command_names() {
             if (!heads_a_submenu) names.push_back(e.name);
         }
     }
-    // The buttons of the optional and fixed numbers.
-    names.push_back("b_zqkxhm");
-    names.push_back("b_zqdm");
+    // The buttons of the optional and fixed numbers of both zones.
+    for (const char* button : {"b_zqkxhm", "b_zqdm", "b_fqkxhm", "b_fqdm"}) names.push_back(button);
     names.insert(names.end(), zh_tab_command_names().begin(), zh_tab_command_names().end());
     return names;
 }

@@ -10,7 +10,7 @@ struct zh_tab_def {
     std::string_view name;     // e.g. "ts_zh_selfzb"
     std::string_view caption;  // the design caption; some are relabelled when the window is shown
     bool sub_page;             // a sub-tab of the 投注过滤 page (PageControl2), else a page of p_hmzh
-    bool hidden;               // never shown ("高级条件")
+    bool hidden;               // never shown
 };
 
 // "投注过滤" first: it is the frame's own page and takes no registered widget.

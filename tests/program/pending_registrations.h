@@ -27,11 +27,7 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
              // The shell's settings files: the default trend-chart grid and the search plans.
              "vergrid_default", "zhgl_xml",
          }},
-        {"step",
-         {
-             // The combination window writes its conditions to "exitset.zh" at close.
-             "exit_conditions",
-         }},
+        {"step", {}},
         {"slot",
          {
              // The chart options onto the charts of the trend analysis and indicator analysis windows.
@@ -42,23 +38,20 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
              "save_recommendation_plans",
          }},
         // The combination window's later pieces: the condition tabs and the second-zone pages, the
-        // entries of its condition and bet-list menus, the optional/fixed number buttons, and its
-        // steps (panels, second-zone resets, list lines, the filtering run).
+        // entries of its condition and bet-list menus, and its steps (the advanced panel,
+        // second-zone resets, list lines, the filtering run).
         {"zh_tab",
          {
-             "ts_loadzb", "ts_advance", "ts_extend", "ts_lhgl", "ts_fqgl", "ts_sqzh",
+             "ts_extend", "ts_lhgl", "ts_fqgl", "ts_sqzh",
          }},
         {"zh_command",
          {
-             // Condition menu: the condition-set file and restore ring, the listing and check, the
-             // filter statistics, the batch filter.
-             "N8", "N10", "N11", "N14", "N15", "N17", "N18", "N13", "n_lcxd", "N3",
+             // Condition menu: the listing and check, the filter statistics.
+             "N11", "N13", "n_lcxd",
              // Bet-list menu: file and editing, the forecast area, transforms, the prize check.
              "n_dtoz", "n_ztod", "n_copyzh", "n_savezh", "n_loadzh", "n_printzh", "n_zh_gs", "N5",
              "n_clearpredict", "N6", "N7", "n_xgzh", "n_zq_lczh", "n_jqys", "n_returntoysjg", "n_zqreward",
              "N_lcfslh",
-             // Optional and fixed numbers.
-             "b_zqkxhm", "b_zqdm",
              // The custom list's sort by the filter statistics; the text-list buttons of the
              // number-group and tail-group tabs.
              "N27", "b_chset_dc", "b_chset_dr", "b_chset_jsb", "ts_zh_selfcond_ws/Button1",
@@ -66,7 +59,7 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
          }},
         {"zh_step",
          {
-             "loadfuncpart", "loadzbcollect", "drawloadzb", "resetbluecond", "resetsubcond", "filter_run",
+             "loadfuncpart", "resetbluecond", "resetsubcond", "filter_run",
          }},
         {"dialog",
          {

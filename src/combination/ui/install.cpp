@@ -4,20 +4,61 @@
 #include "combination/custom_conditions.h"
 #include "combination/custom_groups.h"
 #include "combination/group_conditions.h"
+#include "combination/install.h"
+#include "combination/ui/advanced_rows_view.h"
 #include "combination/ui/custom_conditions_tab.h"
 #include "combination/ui/group_conditions_tab.h"
+#include "combination/ui/loadzb_panel_view.h"
+#include "combination/ui/tf_getchoiceextend.h"
 #include "combination/ui/tf_getchoiceextend_plus.h"
 #include "combination/ui/tf_group_choice.h"
+#include "combination/ui/tf_groupfilter.h"
 #include "combination/ui/tf_tjfz.h"
 #include "combination/ui/tf_zh.h"
 #include "combination/ui/zh_frame_registry.h"
 #include "combination/zh_model.h"
+#include "core/store/draw_tables.h"
+#include "core/store/row_restore.h"
 #include "shell/dialog_slots.h"
 #include "shell/ui/main_window_registry.h"
 #include "shell/ui/page_registry.h"
 #include "shell/ui/tf_zbchoose.h"
 
+namespace {
+
+// A number set through the chooser. The chooser reads no draw; the cursor of work_set is put back
+// all the same, as every opener of a dialog does.
+void edit_numbers(Tf_zh& w, zh_numbers which) {
+    const row_restore back(work_set);
+    work_set.last();
+    if (const auto chosen = Tf_getchoiceextend::run(w.model().number_choice(which))) w.model().set_numbers(which, *chosen);
+}
+
+void register_condition_panels() {
+    zh_tab_widgets().add("ts_loadzb", [](Tf_zh& w, QWidget* page) { return new loadzb_panel_view(w.model(), page); });
+    zh_tab_widgets().add("ts_advance", [](Tf_zh& w, QWidget* page) { return new advanced_rows_view(w.model(), page); });
+    zh_commands().add("b_zqkxhm", [](Tf_zh& w) { edit_numbers(w, zh_numbers::main_optional); });
+    zh_commands().add("b_zqdm", [](Tf_zh& w) { edit_numbers(w, zh_numbers::main_fixed); });
+    zh_commands().add("b_fqkxhm", [](Tf_zh& w) { edit_numbers(w, zh_numbers::extra_optional); });
+    zh_commands().add("b_fqdm", [](Tf_zh& w) { edit_numbers(w, zh_numbers::extra_fixed); });
+}
+
+void register_condition_sets() {
+    zh_commands().add("N8", [](Tf_zh& w) { w.model().N8Click(); });
+    zh_commands().add("N10", [](Tf_zh& w) { w.model().N10Click(); });
+    zh_commands().add("N14", [](Tf_zh& w) { w.model().N14Click(); });
+    zh_commands().add("N15", [](Tf_zh& w) { w.model().N15Click(); });
+    zh_commands().add("N17", [](Tf_zh& w) { w.model().N17Click(); });
+    zh_commands().add("N18", [](Tf_zh& w) { w.model().N18Click(); });
+    zh_commands().add("N3", [](Tf_zh& w) {
+        if (const auto batch = Tf_groupfilter::run({})) w.model().batch_filter(batch->files);
+    });
+}
+
+}  // namespace
+
 void install_combination() {
+    install_combination_logic();
     register_page_factory("f_zh", [](QWidget* owner) {
         auto* window = new Tf_zh(owner);
         return page_window{window, window};
@@ -25,6 +66,8 @@ void install_combination() {
     // The frame's own commands; the rest of the window's entries are provided by its later pieces.
     zh_commands().add("N4", [](Tf_zh& w) { w.resetallcond(); });
     zh_commands().add("n_zq_clearzh", [](Tf_zh& w) { w.n_zq_clearzhClick(); });
+    register_condition_panels();
+    register_condition_sets();
     // What the main window's data-view commands and transfers ask of the window.
     main_window_slots& steps = window_slots();
     steps.reset_combination_conditions.set([](Tf_main&) { zh_window_model().reset_every_zone(); });

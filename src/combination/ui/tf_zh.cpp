@@ -22,6 +22,7 @@
 #include <map>
 
 #include "combination/ui/bet_grid_model.h"
+#include "combination/ui/named_widget.h"
 #include "combination/ui/zh_frame_registry.h"
 #include "combination/zh_model.h"
 #include "core/store/lottery_types.h"
@@ -33,12 +34,6 @@
 namespace {
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-template <class W>
-W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 QPushButton* button(const char* caption, const char* name, QWidget* parent) {
     auto* b = named(new QPushButton(QString::fromUtf8(caption), parent), name);
@@ -121,6 +116,9 @@ QWidget* Tf_zh::make_options() {
     b_zqdm = button("红号胆码", "b_zqdm", box);
     connect(b_zqkxhm, &QPushButton::clicked, this, [this] { run_command("b_zqkxhm"); });
     connect(b_zqdm, &QPushButton::clicked, this, [this] { run_command("b_zqdm"); });
+    // A click on a memo does what its button does.
+    m_zqkxhm->viewport()->installEventFilter(this);
+    m_zqdm->viewport()->installEventFilter(this);
 
     cb_glqh = named(new QComboBox(box), "cb_glqh");
     cb_glqh->setEditable(true);
@@ -175,8 +173,9 @@ QWidget* Tf_zh::make_options() {
         c->setEditable(true);
         connect(c, &QComboBox::currentTextChanged, this, [this] { read_controls(); });
     }
-    for (QCheckBox* c : {cb_nothistory, cb_notequaldist, cb_specnext, cb_rcnumlimit})
+    for (QCheckBox* c : {cb_nothistory, cb_notequaldist, cb_specnext})
         connect(c, &QCheckBox::toggled, this, [this] { read_controls(); });
+    connect(cb_rcnumlimit, &QCheckBox::toggled, this, [this](bool on) { model_.cb_rcnumlimitClick(on); });
 
     b_filter = button("常规过滤 ", "b_filter", box);
     b_contfilter = button("继续过滤", "b_contfilter", box);
@@ -339,6 +338,20 @@ void Tf_zh::resetallcond() { model_.resetallcond(); }
 void Tf_zh::showzhpage() { model_.showzhpage(); }
 void Tf_zh::clear_zh_results() { model_.clear_zh_results(); }
 void Tf_zh::n_zq_clearzhClick() { model_.n_zq_clearzhClick(); }
+
+bool Tf_zh::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == m_zqkxhm->viewport()) {
+            run_command("b_zqkxhm");
+            return true;
+        }
+        if (watched == m_zqdm->viewport()) {
+            run_command("b_zqdm");
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void Tf_zh::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

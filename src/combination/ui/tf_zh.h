@@ -45,6 +45,7 @@ public:
     QWidget* tab_page(const QString& name) const;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -77,7 +77,7 @@ TEST_F(zh_page, builds_its_pages_and_menus_from_the_frame_table) {
     auto* sub = child<QTabWidget>(&w, "PageControl2");
     ASSERT_EQ(sub->count(), 6);
     EXPECT_EQ(sub->tabText(0), "常用指标");
-    EXPECT_FALSE(sub->isTabVisible(4));  // 高级条件
+    EXPECT_TRUE(sub->isTabVisible(4));  // 高级条件: loaded advanced conditions must be seen
 
     auto* gl = child<QMenu>(&w, "pm_gl");
     EXPECT_EQ(gl->actions().size(), 8);  // N12 "恢复操作" carries four entries of its own
