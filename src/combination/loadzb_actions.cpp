@@ -1,15 +1,20 @@
 #include "combination/loadzb_actions.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "combination/loadzb_panel.h"
 #include "core/stats/stats_ranges.h"
 #include "core/store/draw_tables.h"
-#include "core/store/row_restore.h"
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "shell/dialog_slots.h"
 
-std::optional<value_range> loadzb_indicator_range(const std::string& formula) {
+namespace {
+
+// The formula compiled with the newest draw current, where the cursor is left; nil after the message.
+tnode_cell compiled_or_said(const std::string& formula) {
     work_set.last();
     tnode_cell tree;
     try {
@@ -19,22 +24,27 @@ std::optional<value_range> loadzb_indicator_range(const std::string& formula) {
     } catch (const orvanta_error&) {
         // a number too large or too many arguments: the formula is wrong all the same
     }
-    if (tree.is_nil()) {
-        show_message(loadzb_formula_error_text);
-        return std::nullopt;
-    }
-    int32_t low = range_start_min, high = range_start_max;
-    formula_range_min_max(tree, 1, work_set.record_count(), low, high);
-    return value_range{low, high};
+    if (tree.is_nil()) show_message(loadzb_formula_error_text);
+    return tree;
 }
 
-value_range loadzb_pick_range(const tloadzbinfo_data& row, value_range indicator) {
+}  // namespace
+
+std::optional<series_range> loadzb_indicator_range(const std::string& formula) {
+    const tnode_cell tree = compiled_or_said(formula);
+    if (tree.is_nil()) return std::nullopt;
+    int32_t low = range_start_min, high = range_start_max;
+    formula_range_min_max(tree, 1, work_set.record_count(), low, high);
+    return series_range{low, high};
+}
+
+series_range loadzb_pick_range(const tloadzbinfo_data& row, series_range indicator) {
     if (row.value_count() > 0 && (row.values.at(0) < indicator.low || row.values.at(row.value_count() - 1) > indicator.high))
         return {0, quick_pick_widest};
     return indicator;
 }
 
-quick_pick_request loadzb_quick_pick_request(const tloadzbinfo_data& row, value_range indicator) {
+quick_pick_request loadzb_quick_pick_request(const tloadzbinfo_data& row, series_range indicator) {
     quick_pick_request r;
     r.caption = row.caption;
     r.formula = row.formula;
@@ -52,11 +62,31 @@ bool loadzb_analysis_available() { return series_analysis_window().available(); 
 
 void loadzb_analyse(const tloadzbinfo_data& row) {
     if (!loadzb_analysis_available()) return;
-    const row_restore back(work_set);
-    const auto view = prepare_filter_assistant(row.formula);
-    if (!view) {
-        show_message(loadzb_formula_error_text);
-        return;
-    }
-    series_analysis_window().run({row.caption, view->range.low, view->range.high});
+    std::string formula = row.formula;
+    std::transform(formula.begin(), formula.end(), formula.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (compiled_or_said(formula).is_nil()) return;
+    series_analysis_window().run(
+        {.formula = formula, .caption = row.caption, .series_code = row.caption, .status_shows_signal_chart = true});
+}
+
+bool loadzb_picker_available() { return value_choice_dialog().available(); }
+
+bool loadzb_pick_values(tloadzbinfo_data& row) {
+    if (!loadzb_picker_available()) return false;
+    const std::optional<series_range> range = loadzb_indicator_range(row.formula);
+    if (!range) return false;
+    const series_range shown = loadzb_pick_range(row, *range);
+    value_choice_request r;
+    r.formula = row.formula;
+    r.name = row.caption;
+    r.caption = row.caption + "(取值选择)";
+    r.value_min = shown.low;
+    r.value_max = shown.high;
+    r.tolerance_shown = false;
+    r.ticked.assign(row.values.begin(), row.values.end());
+    const std::optional<value_choice_result> picked = value_choice_dialog().run(r);
+    if (!picked) return false;
+    row.values.assign(picked->values);
+    return true;
 }

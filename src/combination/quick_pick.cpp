@@ -2,17 +2,10 @@
 
 #include <algorithm>
 
-#include "core/store/draw_tables.h"
-#include "core/store/lottery_types.h"
-#include "core/store/row_restore.h"
 #include "core/store/value_list.h"
-#include "formula/tbtreenode.h"
-#include "formula/tmycompiler.h"
 #include "platform/errors.h"
-#include "platform/messages.h"
 #include "shell/dialog_slots.h"
 #include "shell/text_numbers.h"
-#include "shell/value_picker.h"
 
 namespace {
 
@@ -72,21 +65,10 @@ bool quick_pick_model::filter_assistant_available() { return series_analysis_win
 
 void quick_pick_model::filter_assistant() const {
     if (!filter_assistant_available()) return;
-    const row_restore back(work_set);
-    tnode_cell tree;
-    try {
-        tree = formula_compiler.compile(request_.formula);
-    } catch (const state_error&) {
-        throw;
-    } catch (const orvanta_error&) {
-    }
-    if (tree.is_nil()) {
-        show_message(quick_pick_formula_error_text);
-        return;
-    }
-    const value_range range = filter_assistant_range(work_set, [&tree] { return evaluate_cell(tree); }, work_main_count);
-    tree.reset();
-    work_set.last();
-    work_set.move_by(-36);
-    series_analysis_window().run({request_.indicator_name + quick_pick_assistant_suffix, range.low, range.high});
+    // The window writes the series, takes the range (widened when it is constant), says "公式有误"
+    // for a formula that does not compile and puts the cursor of work_set back.
+    series_analysis_window().run({.formula = request_.formula,
+                                  .caption = request_.indicator_name + quick_pick_assistant_suffix,
+                                  .series_code = request_.indicator_name,
+                                  .formula_text = request_.formula});
 }

@@ -12,7 +12,6 @@ inline constexpr const char* quick_pick_caption = "快速取值";
 inline constexpr const char* quick_pick_hint_text =
     "文本框中输入的取值格式要求：不同的数值之间，以空格或逗号或其他非数值型字符分隔开即可。例子：如果要输入2、4、"
     "10,可以写成：2 4 10,或2,4,10,或2    4--10,以上形式都可以";
-inline constexpr const char* quick_pick_formula_error_text = "公式有误";
 inline constexpr const char* quick_pick_assistant_suffix = "（过滤助手）";
 inline constexpr int32_t quick_pick_widest = 2000;  // the range boxes list 0..2000
 
@@ -58,8 +57,8 @@ public:
 
     // "过滤助手" is offered while the analysis window is there.
     static bool filter_assistant_available();
-    // Writes the formula's value on every draw into the analysis window's field and shows the
-    // window on it; "公式有误" when the formula does not compile. The cursor of work_set comes back.
+    // The analysis window on the formula's value of every draw, named by the indicator; the window
+    // says "公式有误" when the formula does not compile.
     void filter_assistant() const;
 
 private:

@@ -57,7 +57,7 @@ protected:
         painter_.paint(panel.grid(), p);
         const t_s_grid& grid = panel.grid();
         p.setClipRect(qrect_of(grid.bounds));
-        const bool picker = false;  // the value picker of this window is not there yet
+        const bool picker = loadzb_picker_available();
         for (int32_t r = 1; r < panel.rows_shown(); ++r) {
             const int32_t line = panel.line_of_grid_row(r);
             const int32_t row = panel.lines().at(static_cast<std::size_t>(line)).row;
@@ -234,9 +234,11 @@ void loadzb_panel_view::clicked(QPoint at) {
             break;
         case loadzb_column::pick:
             panel.highlight(*hit);
+            i_loadzb->fill();
+            loadzb_pick_values(row);
             break;
         case loadzb_column::shown_values: {
-            const std::optional<value_range> range = loadzb_indicator_range(row.formula);
+            const std::optional<series_range> range = loadzb_indicator_range(row.formula);
             if (!range) break;
             if (const auto picked = Tf_quickqz::run(loadzb_quick_pick_request(row, *range)))
                 row.values.assign(picked->values);

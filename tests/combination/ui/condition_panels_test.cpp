@@ -21,11 +21,14 @@
 
 #include "../combination_fixture.h"
 #include "combination/ui/tf_getchoiceextend.h"
+#include "combination/ui/tf_getchoiceextend_plus.h"
 #include "combination/ui/tf_groupfilter.h"
 #include "combination/ui/tf_quickqz.h"
 #include "combination/ui/tf_zh.h"
 #include "combination/zh_model.h"
 #include "core/store/draw_tables.h"
+#include "indicators/ui/analysis_opener.h"
+#include "indicators/ui/tf_zbpxz.h"
 #include "platform/files.h"
 #include "shell/messages_ids.h"
 #include "shell/ui/tf_hint.h"
@@ -108,6 +111,31 @@ TEST_F(condition_panels, the_panel_shows_the_catalogue_and_takes_ticks_and_value
     QTest::mouseClick(image(), Qt::LeftButton, {}, at(loadzb_column::shown_values, 1));
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"“4--10”不是有效的整数"});
     EXPECT_EQ(model().loadzb_rows.rows[0].value_count(), 3);
+
+    // "取" opens the value picker on the indicator's range over the draws, its tolerance box hidden.
+    QString picker_caption;
+    bool tolerance_shown = true;
+    when_open(f_getchoiceextend_plus(), [&] {
+        picker_caption = f_getchoiceextend_plus()->windowTitle();
+        tolerance_shown = child<QCheckBox>(f_getchoiceextend_plus(), "cb_selfzbrc")->isVisible();
+        auto* list = child<QListWidget>(f_getchoiceextend_plus(), "CheckListBox1");
+        for (int i = 0; i < list->count(); ++i) list->item(i)->setCheckState(i < 2 ? Qt::Checked : Qt::Unchecked);
+        child<QPushButton>(f_getchoiceextend_plus(), "b_ok")->click();
+    });
+    QTest::mouseClick(image(), Qt::LeftButton, {}, at(loadzb_column::pick, 2));
+    EXPECT_EQ(picker_caption, "和尾(取值选择)");
+    EXPECT_FALSE(tolerance_shown);
+    EXPECT_EQ(model().loadzb_rows.rows[1].values, (value_list{0, 1}));
+
+    // A name opens the indicator analysis on its formula.
+    QString analysed;
+    when_open(f_zbpxz(), [&] {
+        analysed = f_zbpxz()->windowTitle();
+        f_zbpxz()->reject();
+    });
+    QTest::mouseClick(image(), Qt::LeftButton, {}, at(loadzb_column::name, 3));
+    EXPECT_EQ(analysed, "跨度");
+    EXPECT_TRUE(messages.texts().size() == 1);
 
     // Choosing a group's tab brings its header to the top.
     tabs->setCurrentIndex(1);
