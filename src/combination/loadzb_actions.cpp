@@ -39,7 +39,8 @@ std::optional<series_range> loadzb_indicator_range(const std::string& formula) {
 }
 
 series_range loadzb_pick_range(const tloadzbinfo_data& row, series_range indicator) {
-    if (row.value_count() > 0 && (row.values.at(0) < indicator.low || row.values.at(row.value_count() - 1) > indicator.high))
+    if (row.value_count() > 0 &&
+        (row.values.at(0) < indicator.low || row.values.at(row.value_count() - 1) > indicator.high))
         return {0, quick_pick_widest};
     return indicator;
 }

@@ -98,9 +98,8 @@ void loadzb_panel::draw(const tloadzbinfo& rows, tcanvas& measure, tsize image) 
         }
     }
     for (int32_t c = 0; c < columns; ++c) {
-        const int32_t width = c == static_cast<int32_t>(loadzb_column::pick)
-                                  ? cell_height
-                                  : measure.text_extent(width_texts[c]).width;
+        const int32_t width =
+            c == static_cast<int32_t>(loadzb_column::pick) ? cell_height : measure.text_extent(width_texts[c]).width;
         grid_.set_col_width(c, width);
         t_s_cell& head = grid_.cell(c, 0);
         head.text = header_texts[c];
@@ -186,8 +185,7 @@ std::optional<loadzb_hint> loadzb_panel::hint_at(const tloadzbinfo& rows, tpoint
     case loadzb_column::choose: return loadzb_hint{"勾选此处,将" + name + "纳入过滤条件"};
     case loadzb_column::name: return loadzb_hint{name, true};
     case loadzb_column::pick: return loadzb_hint{"给" + name + "取值"};
-    case loadzb_column::shown_values:
-        return loadzb_hint{"显示" + name + "已取的值,点击此处可通过键盘赋值或设定范围"};
+    case loadzb_column::shown_values: return loadzb_hint{"显示" + name + "已取的值,点击此处可通过键盘赋值或设定范围"};
     case loadzb_column::tolerance: return loadzb_hint{"勾选此处,将" + name + "纳入容错范围"};
     }
     return std::nullopt;

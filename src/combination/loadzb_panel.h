@@ -84,7 +84,7 @@ public:
 
     const loadzb_scroll& vertical() const { return vertical_; }
     const loadzb_scroll& horizontal() const { return horizontal_; }
-    void scroll_to(int32_t first_line);  // sb_loadzb_v: the first shown line, 1-based
+    void scroll_to(int32_t first_line);    // sb_loadzb_v: the first shown line, 1-based
     void scroll_sideways(int32_t offset);  // sb_loadzb_h
 
     // Choosing a tab shows its group's header as the first line; "取值汇总" moves nothing.

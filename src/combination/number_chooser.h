@@ -35,15 +35,15 @@ struct number_choice_result {
 
 // The condition boxes of GroupBox1. A setter does what the box's click does to its sub-controls.
 struct chooser_conditions {
-    bool odd_even = false;  // cb_jo "奇偶"
-    bool odd = true;        // rb_js "奇数", else rb_os "偶数"
+    bool odd_even = false;         // cb_jo "奇偶"
+    bool odd = true;               // rb_js "奇数", else rb_os "偶数"
     bool prime_composite = false;  // cb_zh "质合"
     bool prime = true;             // rb_zs "质数", else rb_hs "合数"
     bool change = false;           // cb_change "振幅", off for every caller
     std::string change_from, change_to;
     std::array<bool, 3> remainder_on{};               // cb_c3ys, cb_c4ys, cb_c5ys
     std::array<std::array<bool, 5>, 3> remainders{};  // [divisor - 3][remainder]: cb_c3y0 ..
-    bool range = false;  // cb_qzfw "取值范围"
+    bool range = false;                               // cb_qzfw "取值范围"
     std::string range_from, range_to;
     bool two_mean = false;  // cb_twojz "二期均值", off for every caller
     std::string two_mean_from, two_mean_to;

@@ -40,7 +40,8 @@ inline constexpr const char* zh_standing_missing_text =
 inline constexpr const char* zh_exit_missing_text = "你是第一次使用，上次退出前的过滤条件的文件并不存在";
 inline constexpr const char* zh_ring_empty_text = "没有过滤条件可供恢复";
 inline constexpr const char* zh_ring_missing_text = "恢复上一次过滤条件的相关文件不存在";
-inline constexpr const char* zh_regular_moved_head = "由于用户对组号面版中常用指标的删减，以下指标在常用指标列表中已无法找到：";
+inline constexpr const char* zh_regular_moved_head =
+    "由于用户对组号面版中常用指标的删减，以下指标在常用指标列表中已无法找到：";
 inline constexpr const char* zh_regular_moved_tail = ",现已将这些指标保存内容转载到自定义指标过滤面版中，不影响过滤";
 
 // The six section heads, in file order.
@@ -54,8 +55,8 @@ struct zh_condition_set {
     bool has_general = false;
     std::vector<bool> optional;
     std::vector<bool> fixed;
-    bool no_history = false;     // cb_nothistory
-    bool no_equal_steps = false;  // cb_notequaldist
+    bool no_history = false;       // cb_nothistory
+    bool no_equal_steps = false;   // cb_notequaldist
     bool no_special_runs = false;  // cb_specnext
     bool tolerance_range = false;  // cb_rcnumlimit
     std::string tolerance_from = "0";

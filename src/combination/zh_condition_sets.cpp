@@ -21,7 +21,8 @@ constexpr const char* batch_done_text = "批量过滤完毕";
 
 std::string numbers_text(const tgroup_cond& g, bool two_digits) {
     std::string out;
-    for (int i = 1; i <= g.number_count; ++i) out += (two_digits ? format_ball_number(g.number(i)) : std::to_string(g.number(i))) + " ";
+    for (int i = 1; i <= g.number_count; ++i)
+        out += (two_digits ? format_ball_number(g.number(i)) : std::to_string(g.number(i))) + " ";
     return out;
 }
 
@@ -32,7 +33,8 @@ std::string values_text(const value_list& values) {
 }
 
 std::string number_group_line(const tgroup_cond& g) {
-    return "号码组:" + numbers_text(g, true) + "  命中个数" + values_text(g.hit_counts) + (g.tolerance == 1 ? "容错" : "");
+    return "号码组:" + numbers_text(g, true) + "  命中个数" + values_text(g.hit_counts) +
+           (g.tolerance == 1 ? "容错" : "");
 }
 
 std::string tail_group_line(const tgroup_cond& g, bool combination_game) {

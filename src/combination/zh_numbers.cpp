@@ -27,12 +27,12 @@ number_set set_of(zh_model& m, zh_numbers which) {
         return {&m.main_optional_flags, &c.m_zqkxhm, main_low, main_high, preselect_optional};
     case zh_numbers::main_fixed:
         // The text names six for every type; the check uses the type's count.
-        return {&m.main_fixed_flags, &c.m_zqdm, main_low, main_high, preselect_fixed, work_main_count,
+        return {&m.main_fixed_flags,      &c.m_zqdm, main_low, main_high, preselect_fixed, work_main_count,
                 "选择红号胆码不能大于6个"};
     case zh_numbers::extra_optional:
         return {&m.extra_optional_flags, &c.m_fqkxhm, extra_low, extra_high, preselect_optional};
     case zh_numbers::extra_fixed:
-        return {&m.extra_fixed_flags, &c.m_fqdm, extra_low, extra_high, preselect_fixed, work_extra_count,
+        return {&m.extra_fixed_flags,     &c.m_fqdm, extra_low, extra_high, preselect_fixed, work_extra_count,
                 "选择副区胆码不能大于2个"};
     }
     throw std::logic_error("unknown number set");

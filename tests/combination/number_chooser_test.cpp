@@ -78,7 +78,7 @@ TEST_F(chooser, the_boxes_reset_their_sub_controls_as_their_clicks_do) {
     c.set_odd_even(true);
     c.odd = false;
     c.set_odd_even(false);
-    EXPECT_TRUE(c.odd);  // "奇数" selected again
+    EXPECT_TRUE(c.odd);                 // "奇数" selected again
     c.set_remainder_value(5, 2, true);  // disabled while "除5余数" is not ticked
     EXPECT_FALSE(c.remainders[2][2]);
     c.set_remainder(5, true);

@@ -26,8 +26,14 @@ quick_pick_request request(const std::string& values, const std::string& from = 
 
 TEST(quick_pick, reads_values_separated_by_anything_that_is_no_number) {
     const std::vector<std::pair<std::string, std::vector<int32_t>>> cases = {
-        {"2 4 10", {2, 4, 10}},  {"2,4,10", {2, 4, 10}}, {"10;4;2", {2, 4, 10}}, {"2    4  10 ", {2, 4, 10}},
-        {"-3 5", {-3, 5}},       {"7 7 3", {3, 7, 7}},   {"", {}},               {"  ", {}},
+        {"2 4 10", {2, 4, 10}},
+        {"2,4,10", {2, 4, 10}},
+        {"10;4;2", {2, 4, 10}},
+        {"2    4  10 ", {2, 4, 10}},
+        {"-3 5", {-3, 5}},
+        {"7 7 3", {3, 7, 7}},
+        {"", {}},
+        {"  ", {}},
         {"和值2、4和10", {2, 4, 10}},
     };
     quick_pick_model m;

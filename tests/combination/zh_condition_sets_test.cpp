@@ -34,8 +34,8 @@ protected:
         type_extra_min = 1;
         model.FormCreate();
         model.loadzb.take(model.loadzb_rows, parse_loadzb_catalogue(catalogue));
-        model.funcparts.parts = {{"和值范围", "", false, "", false}, {"首尾", "", false, "", false},
-                                 {"定位", "", false, "", false}};
+        model.funcparts.parts = {
+            {"和值范围", "", false, "", false}, {"首尾", "", false, "", false}, {"定位", "", false, "", false}};
         messages.clear();
     }
 
@@ -127,7 +127,8 @@ TEST_F(zh_sets, a_set_written_and_read_again_is_the_same_set_to_the_byte) {
                                         "z_num6-z_num1  容错  取值：20 25 "}));
     EXPECT_EQ(model.lines(zh_list::number_groups),
               (std::vector<std::string>{"号码组:01 02 03   命中个数0 1 容错", "号码组:  命中个数2 "}));
-    EXPECT_EQ(model.lines(zh_list::tail_groups), (std::vector<std::string>{"尾号组3 8   命中个数1 2 (重复尾数不累加)"}));
+    EXPECT_EQ(model.lines(zh_list::tail_groups),
+              (std::vector<std::string>{"尾号组3 8   命中个数1 2 (重复尾数不累加)"}));
 }
 
 TEST_F(zh_sets, writes_each_section_in_its_line_form) {
@@ -200,9 +201,10 @@ TEST_F(zh_sets, a_damaged_file_is_refused_with_its_line_and_changes_nothing) {
 TEST_F(zh_sets, regular_rows_the_panel_lacks_become_custom_conditions) {
     write("old.zh", "{常用指标}\n和值\\z_hz\\100\\0\n旧指标\\z_wh\\20,30\\1\n跨度\\z_kd\\\\0\n");
     ASSERT_TRUE(model.loadzhcond(path("old.zh")));
-    EXPECT_EQ(messages.texts(),
-              std::vector<std::string>{"由于用户对组号面版中常用指标的删减，以下指标在常用指标列表中已无法找到：指标2:z_wh ,"
-                                       "现已将这些指标保存内容转载到自定义指标过滤面版中，不影响过滤"});
+    EXPECT_EQ(
+        messages.texts(),
+        std::vector<std::string>{"由于用户对组号面版中常用指标的删减，以下指标在常用指标列表中已无法找到：指标2:z_wh ,"
+                                 "现已将这些指标保存内容转载到自定义指标过滤面版中，不影响过滤"});
     ASSERT_EQ(custom_indicator_conds.count, 1);
     EXPECT_EQ(custom_indicator_conds[1].caption, "z_wh");
     EXPECT_EQ(custom_indicator_conds[1].values, (value_list{20, 30}));
@@ -228,16 +230,17 @@ TEST_F(zh_sets, a_digit_game_keeps_its_groups_out_of_the_number_group_box) {
     ASSERT_TRUE(model.loadzhcond(path("d.zh")));
     EXPECT_EQ(number_group_conds.count, 1);
     EXPECT_TRUE(model.lines(zh_list::number_groups).empty());
-    EXPECT_EQ(model.lines(zh_list::tail_groups), std::vector<std::string>{"号码组:0 5   命中个数1 容错(重复号码不累加)"});
+    EXPECT_EQ(model.lines(zh_list::tail_groups),
+              std::vector<std::string>{"号码组:0 5   命中个数1 容错(重复号码不累加)"});
 }
 
 TEST_F(zh_sets, the_menu_entries_name_the_files_they_miss) {
     model.N14Click();
     model.N17Click();
     model.N18Click();
-    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"常规过滤条件的文件不存在，请先设置好常用的过滤条件，再覆盖常规过滤条件",
-                                                          "你是第一次使用，上次退出前的过滤条件的文件并不存在",
-                                                          "没有过滤条件可供恢复"}));
+    EXPECT_EQ(messages.texts(),
+              (std::vector<std::string>{"常规过滤条件的文件不存在，请先设置好常用的过滤条件，再覆盖常规过滤条件",
+                                        "你是第一次使用，上次退出前的过滤条件的文件并不存在", "没有过滤条件可供恢复"}));
     EXPECT_EQ(dialog_folder(), app_path("save/"));
 
     custom_indicator_conds.append(indicator("z_hz", {100}));

@@ -35,7 +35,8 @@ advanced_rows_view::advanced_rows_view(zh_model& model, QWidget* parent) : QWidg
     rows_->setHorizontalHeaderLabels({"选", "条件名称", "条件内容", "容错"});
     rows_->verticalHeader()->hide();
     rows_->horizontalHeader()->setSectionResizeMode(text, QHeaderView::Stretch);
-    for (const int c : {selected, tolerance}) rows_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    for (const int c : {selected, tolerance})
+        rows_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     rows_->setSelectionMode(QAbstractItemView::NoSelection);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

@@ -163,7 +163,8 @@ loadzb_panel_view::loadzb_panel_view(zh_model& model, QWidget* parent) : QWidget
     // A press on "取值汇总" shows the summary once the tab is the chosen one.
     connect(tc_regular, &QTabBar::tabBarClicked, this, [this](int index) {
         if (index >= 0 && index == tc_regular->count() - 1)
-            QMetaObject::invokeMethod(this, [this] { show_summary(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { show_summary(); }, Qt::QueuedConnection);
     });
     subscription_ = model_.subscribe([this](unsigned changes) {
         if (changes & zh_changed::conditions) drawloadzb();
@@ -187,7 +188,8 @@ void loadzb_panel_view::showEvent(QShowEvent* event) {
 void loadzb_panel_view::refresh_tabs() {
     const std::vector<std::string>& tabs = model_.loadzb.tabs();
     bool same = static_cast<int>(tabs.size()) == tc_regular->count();
-    for (int i = 0; same && i < tc_regular->count(); ++i) same = tc_regular->tabText(i) == q(tabs[static_cast<std::size_t>(i)]);
+    for (int i = 0; same && i < tc_regular->count(); ++i)
+        same = tc_regular->tabText(i) == q(tabs[static_cast<std::size_t>(i)]);
     const QSignalBlocker block(tc_regular);
     if (!same) {
         while (tc_regular->count() > 0) tc_regular->removeTab(0);
@@ -211,9 +213,7 @@ void loadzb_panel_view::refresh_bars() {
     set(sb_loadzb_h, panel.horizontal());
 }
 
-void loadzb_panel_view::show_summary() {
-    Tf_hint::run({.lines = model_.loadzb.summary(model_.loadzb_rows)});
-}
+void loadzb_panel_view::show_summary() { Tf_hint::run({.lines = model_.loadzb.summary(model_.loadzb_rows)}); }
 
 void loadzb_panel_view::clicked(QPoint at) {
     loadzb_panel& panel = model_.loadzb;
@@ -224,9 +224,7 @@ void loadzb_panel_view::clicked(QPoint at) {
     try {
         switch (hit->column) {
         case loadzb_column::choose:
-        case loadzb_column::tolerance:
-            panel.toggle(model_.loadzb_rows, *hit);
-            break;
+        case loadzb_column::tolerance: panel.toggle(model_.loadzb_rows, *hit); break;
         case loadzb_column::name:
             panel.highlight(*hit);
             i_loadzb->fill();

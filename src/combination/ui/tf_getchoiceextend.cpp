@@ -102,9 +102,9 @@ Tf_getchoiceextend::Tf_getchoiceextend(QWidget* owner) : shared_dialog(owner) {
         row->addWidget(cb_remainder[i]);
         for (int r = 0; r < d; ++r) {
             const std::string n = "cb_c" + std::to_string(d) + "y" + std::to_string(r);
-            auto* c = named(new QCheckBox(QString::fromStdString("除" + std::to_string(d) + "余" + std::to_string(r)),
-                                          GroupBox1),
-                            n.c_str());
+            auto* c = named(
+                new QCheckBox(QString::fromStdString("除" + std::to_string(d) + "余" + std::to_string(r)), GroupBox1),
+                n.c_str());
             cb_remainders[i][static_cast<std::size_t>(r)] = c;
             row->addWidget(c);
         }
@@ -168,7 +168,8 @@ Tf_getchoiceextend::Tf_getchoiceextend(QWidget* owner) : shared_dialog(owner) {
         const auto i = static_cast<std::size_t>(d - 3);
         on_click(cb_remainder[i], [&c, d](bool on) { c.set_remainder(d, on); });
         for (int r = 0; r < d; ++r)
-            on_click(cb_remainders[i][static_cast<std::size_t>(r)], [&c, d, r](bool on) { c.set_remainder_value(d, r, on); });
+            on_click(cb_remainders[i][static_cast<std::size_t>(r)],
+                     [&c, d, r](bool on) { c.set_remainder_value(d, r, on); });
     }
     for (QRadioButton* rb : {rb_js, rb_os, rb_zs, rb_hs})
         connect(rb, &QRadioButton::clicked, this, [this] { read_conditions(); });

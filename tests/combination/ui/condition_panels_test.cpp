@@ -168,7 +168,8 @@ TEST_F(condition_panels, the_number_buttons_open_the_chooser_on_the_zone) {
             if (child<QLabel>(f_getchoiceextend(), ("Label" + std::to_string(v)).c_str())->isVisible()) ++shown;
         }
         for (int v = 1; v <= 7; ++v)
-            QTest::mouseClick(child<QLabel>(f_getchoiceextend(), ("Label" + std::to_string(v)).c_str()), Qt::LeftButton);
+            QTest::mouseClick(child<QLabel>(f_getchoiceextend(), ("Label" + std::to_string(v)).c_str()),
+                              Qt::LeftButton);
         EXPECT_LE(f_getchoiceextend()->height(), 800);
         EXPECT_LE(f_getchoiceextend()->width(), 1280);
         screenshot(f_getchoiceextend(), "f_getchoiceextend.png");
