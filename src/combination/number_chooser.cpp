@@ -2,27 +2,17 @@
 
 #include <algorithm>
 
-#include "core/indicators/indicators_sums.h"
 #include "platform/messages.h"
 #include "shell/text_numbers.h"
 
-void chooser_conditions::set_remainder(int divisor, bool on) {
-    const auto d = static_cast<std::size_t>(divisor - 3);
-    remainder_on.at(d) = on;
-    if (!on) remainders.at(d).fill(false);
-}
-
 void chooser_conditions::set_remainder_value(int divisor, int remainder, bool on) {
     const auto d = static_cast<std::size_t>(divisor - 3);
-    if (remainder < 0 || remainder >= divisor) return;
-    // The remainder boxes are disabled while their divisor's box is not ticked.
-    if (remainder_on.at(d)) remainders.at(d).at(static_cast<std::size_t>(remainder)) = on;
+    if (remainder < 0 || remainder >= divisor || !classes.remainder.at(d)) return;
+    classes.remainders.at(d).at(static_cast<std::size_t>(remainder)) = on;
 }
 
 void chooser_conditions::clear() {
-    set_odd_even(false);
-    set_prime_composite(false);
-    for (int d = 3; d <= 5; ++d) set_remainder(d, false);
+    classes.clear();
     set_change(false);
     set_two_mean(false);
     set_range(false);
@@ -76,21 +66,14 @@ bool number_chooser_model::select_by_conditions() {
         const std::string f = trimmed(c.range_from);
         const std::string t = trimmed(c.range_to);
         if (f.empty() || t.empty()) {
-            show_message(chooser_range_missing_text);
+            show_message(std::string(range_bounds_missing_text));
             return false;
         }
         from = text_to_int(f);
         to = text_to_int(t);
     }
     for (int32_t v = low(); v <= high(); ++v) {
-        if (c.odd_even && (v % 2 != 0) != c.odd) continue;
-        if (c.prime_composite && is_prime(v) != c.prime) continue;
-        bool passes = true;
-        for (int d = 3; d <= 5; ++d) {
-            const auto i = static_cast<std::size_t>(d - 3);
-            if (c.remainder_on[i] && !c.remainders[i][static_cast<std::size_t>(v % d)]) passes = false;
-        }
-        if (!passes) continue;
+        if (!passes_class_tests(c.classes, v)) continue;
         if (c.range && (v < from || v > to)) continue;
         if (in_range(v)) chosen_[static_cast<std::size_t>(v)] = true;
     }

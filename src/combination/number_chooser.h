@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "combination/value_choice.h"
 #include "core/paint/t_s_grid_canvas.h"
 #include "core/store/combination_helpers.h"
 
 inline constexpr tcolor chooser_free_color = rgb(53, 191, 202);
 inline constexpr tcolor chooser_chosen_color = rgb(227, 28, 199);
-inline constexpr const char* chooser_range_missing_text = "取值范围未输入数据";
 inline constexpr const char* chooser_condition_hint = "设置好条件后,请点击'按条件选择'按钮";
 
 // Preselection modes of the callers: fixed numbers and optional numbers start from the numbers
@@ -35,26 +35,20 @@ struct number_choice_result {
 
 // The condition boxes of GroupBox1. A setter does what the box's click does to its sub-controls.
 struct chooser_conditions {
-    bool odd_even = false;         // cb_jo "奇偶"
-    bool odd = true;               // rb_js "奇数", else rb_os "偶数"
-    bool prime_composite = false;  // cb_zh "质合"
-    bool prime = true;             // rb_zs "质数", else rb_hs "合数"
-    bool change = false;           // cb_change "振幅", off for every caller
+    // "奇偶" (cb_jo, rb_js / rb_os), "质合" (cb_zh, rb_zs / rb_hs) and "除3余数" .. "除5余数" with
+    // their remainder boxes; the value picker's other tests stay off.
+    value_tests classes;
+    bool change = false;  // cb_change "振幅", off for every caller
     std::string change_from, change_to;
-    std::array<bool, 3> remainder_on{};               // cb_c3ys, cb_c4ys, cb_c5ys
-    std::array<std::array<bool, 5>, 3> remainders{};  // [divisor - 3][remainder]: cb_c3y0 ..
-    bool range = false;                               // cb_qzfw "取值范围"
+    bool range = false;  // cb_qzfw "取值范围"
     std::string range_from, range_to;
     bool two_mean = false;  // cb_twojz "二期均值", off for every caller
     std::string two_mean_from, two_mean_to;
 
-    void set_odd_even(bool on) { odd_even = on, odd = true; }
-    void set_prime_composite(bool on) { prime_composite = on, prime = true; }
     void set_change(bool on) { change = on, change_from.clear(), change_to.clear(); }
     void set_range(bool on) { range = on, range_from.clear(), range_to.clear(); }
     void set_two_mean(bool on) { two_mean = on, two_mean_from.clear(), two_mean_to.clear(); }
-    // Unticking a divisor's box unticks its remainder boxes.
-    void set_remainder(int divisor, bool on);
+    // A remainder box is disabled while its divisor's box is not ticked.
     void set_remainder_value(int divisor, int remainder, bool on);
     // Every box unticked as its click would ("重置").
     void clear();

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "combination/value_choice.h"
 #include "core/store/value_list.h"
+#include "formula/tmycompiler.h"
 #include "platform/errors.h"
 #include "shell/dialog_slots.h"
 #include "shell/text_numbers.h"
 
 namespace {
-
-bool in_token(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; }
 
 void check_count(std::size_t n) {
     if (n > static_cast<std::size_t>(value_list::max_values))
@@ -19,18 +19,9 @@ void check_count(std::size_t n) {
 }  // namespace
 
 std::vector<int32_t> quick_pick_values(std::string_view text) {
-    std::vector<int32_t> out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (!in_token(text[i])) {
-            ++i;
-            continue;
-        }
-        const std::size_t start = i;
-        while (i < text.size() && in_token(text[i])) ++i;
-        out.push_back(text_to_int(std::string(text.substr(start, i - start))));
-        check_count(out.size());
-    }
+    // One token more than a condition holds tells a text that is too long.
+    std::vector<int32_t> out = parse_typed_values(text, static_cast<std::size_t>(value_list::max_values) + 1);
+    check_count(out.size());
     return out;
 }
 
@@ -49,12 +40,13 @@ void quick_pick_model::regular_range() {
 quick_pick_result quick_pick_model::accept() const {
     quick_pick_result r;
     if (!range_mode_) {
-        r.values = quick_pick_values(trimmed(values_text) + " ");
+        r.values = quick_pick_values(values_text);
         std::sort(r.values.begin(), r.values.end());
         return r;
     }
-    const int32_t from = text_to_int(trimmed(from_text));
-    const int32_t to = text_to_int(trimmed(to_text));
+    // Converted as the typed values are, so both say the same of a text that is no number.
+    const int32_t from = tmycompiler::to_integer(trimmed(from_text));
+    const int32_t to = tmycompiler::to_integer(trimmed(to_text));
     if (to < from) return r;
     check_count(static_cast<std::size_t>(static_cast<int64_t>(to) - from + 1));
     for (int32_t v = from; v <= to; ++v) r.values.push_back(v);

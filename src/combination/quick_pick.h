@@ -30,8 +30,9 @@ struct quick_pick_result {
     std::vector<int32_t> values{};  // ascending, repeats kept
 };
 
-// The values of a typed text: every run of "0".."9", "-" and "." is one whole number, anything
-// else separates them. conversion_error for a run that is no whole number ("1.5", "4--10").
+// The values of a typed text, read as the value picker reads its typed list: every run of "0".."9",
+// "-" and "." is one whole number, anything else separates them. conversion_error for a run that
+// is no whole number ("1.5", "4--10"); range_error for more values than a condition holds.
 std::vector<int32_t> quick_pick_values(std::string_view text);
 
 class quick_pick_model {

@@ -111,7 +111,7 @@ void value_tests::clear() {
     range = false;
 }
 
-std::vector<int32_t> parse_typed_values(std::string_view text) {
+std::vector<int32_t> parse_typed_values(std::string_view text, std::size_t limit) {
     std::string walk = trimmed(std::string(text));
     walk += ' ';
     std::vector<std::string> tokens;
@@ -123,12 +123,25 @@ std::vector<int32_t> parse_typed_values(std::string_view text) {
             tokens.push_back(token);
             token.clear();
         }
-        if (tokens.size() == typed_value_limit) break;
+        if (tokens.size() == limit) break;
     }
     std::vector<int32_t> values;
     values.reserve(tokens.size());
     for (const std::string& t : tokens) values.push_back(tmycompiler::to_integer(t));
     return values;
+}
+
+bool passes_class_tests(const value_tests& t, int32_t v) {
+    if (t.odd_even && (t.odd ? v % 2 == 0 : v % 2 == 1)) return false;
+    if (t.prime_composite && is_prime(v) != t.prime) return false;
+    if (t.tail && t.tail_digits.find(std::to_string(v % 10)) == std::string::npos) return false;
+    for (int d = 3; d <= 9; ++d) {
+        const auto i = static_cast<std::size_t>(d - 3);
+        if (!t.remainder[i]) continue;
+        const int32_t r = v % d;
+        if (r < 0 || !t.remainders[i][static_cast<std::size_t>(r)]) return false;
+    }
+    return true;
 }
 
 std::string typed_list_file_name(const std::string& chosen) {
@@ -254,17 +267,7 @@ bool value_choice_model::select_automatically() {
     for (int64_t wide = value_min_; wide <= value_max_; ++wide) {
         const auto v = static_cast<int32_t>(wide);
         if (t.typed && std::find(typed.begin(), typed.end(), v) == typed.end()) continue;
-        if (t.odd_even && (t.odd ? v % 2 == 0 : v % 2 == 1)) continue;
-        if (t.prime_composite && is_prime(v) != t.prime) continue;
-        if (t.tail && t.tail_digits.find(std::to_string(v % 10)) == std::string::npos) continue;
-        bool remainders_pass = true;
-        for (int d = 3; d <= 9 && remainders_pass; ++d) {
-            const auto i = static_cast<std::size_t>(d - 3);
-            if (!t.remainder[i]) continue;
-            const int32_t r = v % d;
-            remainders_pass = r >= 0 && t.remainders[i][static_cast<std::size_t>(r)];
-        }
-        if (!remainders_pass) continue;
+        if (!passes_class_tests(t, v)) continue;
         if (t.change) {
             if (change_from.missing() || change_to.missing()) {
                 show_message(std::string(change_bounds_missing_text));

@@ -63,8 +63,13 @@ struct value_tests {
 };
 
 // The typed list's values: runs of "0".."9", "-" and "." are tokens, anything else separates them;
-// at most 2001 tokens. conversion_error for a token that is not a whole number ("1.5", "3-5", "-").
-std::vector<int32_t> parse_typed_values(std::string_view text);
+// at most `limit` tokens (2001 for the typed list). conversion_error for a token that is not a
+// whole number ("1.5", "3-5", "-"). The quick pick of the 常用指标 panel reads its text alike.
+std::vector<int32_t> parse_typed_values(std::string_view text, std::size_t limit = typed_value_limit);
+
+// Whether v passes the ticked tests that look at v alone: odd/even, prime/composite, tail digit and
+// the remainders. The number chooser of the optional and fixed numbers tests its values by them too.
+bool passes_class_tests(const value_tests& t, int32_t v);
 // The file name a save writes: ".txt" appended unless the name contains it.
 std::string typed_list_file_name(const std::string& chosen);
 

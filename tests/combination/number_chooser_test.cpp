@@ -32,18 +32,18 @@ protected:
 
 TEST_F(chooser, chooses_by_the_ticked_conditions) {
     open(1, 33);
-    m.conditions().set_odd_even(true);
-    m.conditions().odd = false;  // "偶数"
+    m.conditions().classes.set_odd_even(true);
+    m.conditions().classes.odd = false;  // "偶数"
     ASSERT_TRUE(m.select_by_conditions());
     EXPECT_EQ(chosen(), span(2, 32, 2));
 
     open(1, 10);
-    m.conditions().set_prime_composite(true);  // "质数" (1 counts as prime)
+    m.conditions().classes.set_prime_composite(true);  // "质数" (1 counts as prime)
     m.select_by_conditions();
     EXPECT_EQ(chosen(), (std::vector<int32_t>{1, 2, 3, 5, 7}));
 
     open(1, 33);
-    m.conditions().set_remainder(3, true);
+    m.conditions().classes.set_remainder(3, true);
     m.conditions().set_remainder_value(3, 0, true);
     m.conditions().set_remainder_value(3, 2, true);
     m.conditions().set_range(true);
@@ -53,7 +53,7 @@ TEST_F(chooser, chooses_by_the_ticked_conditions) {
     EXPECT_EQ(chosen(), (std::vector<int32_t>{11, 12, 14, 15, 17, 18, 20}));
 
     open(1, 33);
-    m.conditions().set_remainder(4, true);  // a divisor without a remainder lets nothing pass
+    m.conditions().classes.set_remainder(4, true);  // a divisor without a remainder lets nothing pass
     m.select_by_conditions();
     EXPECT_TRUE(chosen().empty());
 
@@ -75,16 +75,17 @@ TEST_F(chooser, an_empty_range_bound_says_so_and_chooses_nothing) {
 TEST_F(chooser, the_boxes_reset_their_sub_controls_as_their_clicks_do) {
     open(1, 33);
     chooser_conditions& c = m.conditions();
-    c.set_odd_even(true);
-    c.odd = false;
-    c.set_odd_even(false);
-    EXPECT_TRUE(c.odd);                 // "奇数" selected again
+    c.classes.set_odd_even(true);
+    c.classes.odd = false;
+    c.classes.set_odd_even(false);
+    EXPECT_TRUE(c.classes.odd);         // "奇数" selected again
     c.set_remainder_value(5, 2, true);  // disabled while "除5余数" is not ticked
-    EXPECT_FALSE(c.remainders[2][2]);
-    c.set_remainder(5, true);
+    EXPECT_FALSE(c.classes.remainders[2][2]);
+    c.classes.set_remainder(5, true);
     c.set_remainder_value(5, 2, true);
-    c.set_remainder(5, false);
-    EXPECT_FALSE(c.remainders[2][2]);
+    EXPECT_TRUE(c.classes.remainders[2][2]);
+    c.classes.set_remainder(5, false);
+    EXPECT_FALSE(c.classes.remainders[2][2]);
     c.set_range(true);
     c.range_from = "3";
     c.set_range(false);

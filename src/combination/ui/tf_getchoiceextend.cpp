@@ -159,14 +159,14 @@ Tf_getchoiceextend::Tf_getchoiceextend(QWidget* owner) : shared_dialog(owner) {
             refresh();
         });
     };
-    on_click(cb_jo, [&c](bool on) { c.set_odd_even(on); });
-    on_click(cb_zh, [&c](bool on) { c.set_prime_composite(on); });
+    on_click(cb_jo, [&c](bool on) { c.classes.set_odd_even(on); });
+    on_click(cb_zh, [&c](bool on) { c.classes.set_prime_composite(on); });
     on_click(cb_change, [&c](bool on) { c.set_change(on); });
     on_click(cb_twojz, [&c](bool on) { c.set_two_mean(on); });
     on_click(cb_qzfw, [&c](bool on) { c.set_range(on); });
     for (int d = 3; d <= 5; ++d) {
         const auto i = static_cast<std::size_t>(d - 3);
-        on_click(cb_remainder[i], [&c, d](bool on) { c.set_remainder(d, on); });
+        on_click(cb_remainder[i], [&c, d](bool on) { c.classes.set_remainder(d, on); });
         for (int r = 0; r < d; ++r)
             on_click(cb_remainders[i][static_cast<std::size_t>(r)],
                      [&c, d, r](bool on) { c.set_remainder_value(d, r, on); });
@@ -226,22 +226,23 @@ void Tf_getchoiceextend::refresh() {
     const chooser_conditions& c = model_.conditions();
     const QSignalBlocker blocks[] = {QSignalBlocker(cb_jo), QSignalBlocker(cb_zh), QSignalBlocker(cb_qzfw),
                                      QSignalBlocker(cb_change), QSignalBlocker(cb_twojz)};
-    cb_jo->setChecked(c.odd_even);
-    rb_js->setEnabled(c.odd_even);
-    rb_os->setEnabled(c.odd_even);
-    (c.odd ? rb_js : rb_os)->setChecked(true);
-    cb_zh->setChecked(c.prime_composite);
-    rb_zs->setEnabled(c.prime_composite);
-    rb_hs->setEnabled(c.prime_composite);
-    (c.prime ? rb_zs : rb_hs)->setChecked(true);
+    const value_tests& t = c.classes;
+    cb_jo->setChecked(t.odd_even);
+    rb_js->setEnabled(t.odd_even);
+    rb_os->setEnabled(t.odd_even);
+    (t.odd ? rb_js : rb_os)->setChecked(true);
+    cb_zh->setChecked(t.prime_composite);
+    rb_zs->setEnabled(t.prime_composite);
+    rb_hs->setEnabled(t.prime_composite);
+    (t.prime ? rb_zs : rb_hs)->setChecked(true);
     for (std::size_t i = 0; i < 3; ++i) {
         const QSignalBlocker block(cb_remainder[i]);
-        cb_remainder[i]->setChecked(c.remainder_on[i]);
+        cb_remainder[i]->setChecked(t.remainder[i]);
         for (std::size_t r = 0; r < 3 + i; ++r) {
             QCheckBox* b = cb_remainders[i][r];
             const QSignalBlocker block_r(b);
-            b->setEnabled(c.remainder_on[i]);
-            b->setChecked(c.remainders[i][r]);
+            b->setEnabled(t.remainder[i]);
+            b->setChecked(t.remainders[i][r]);
         }
     }
     const auto bounds = [](QCheckBox* box, bool on, QLineEdit* from, const std::string& f, QLineEdit* to,
@@ -259,8 +260,8 @@ void Tf_getchoiceextend::refresh() {
 
 void Tf_getchoiceextend::read_conditions() {
     chooser_conditions& c = model_.conditions();
-    c.odd = rb_js->isChecked();
-    c.prime = rb_zs->isChecked();
+    c.classes.odd = rb_js->isChecked();
+    c.classes.prime = rb_zs->isChecked();
     c.range_from = me_qzfwfrom->text().toStdString();
     c.range_to = me_qzfwto->text().toStdString();
     c.change_from = me_changefrom->text().toStdString();

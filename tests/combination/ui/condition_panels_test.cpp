@@ -109,7 +109,7 @@ TEST_F(condition_panels, the_panel_shows_the_catalogue_and_takes_ticks_and_value
         child<QPushButton>(f_quickqz(), "b_cancel")->click();
     });
     QTest::mouseClick(image(), Qt::LeftButton, {}, at(loadzb_column::shown_values, 1));
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{"“4--10”不是有效的整数"});
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"'4--10' 不是有效的整数"});
     EXPECT_EQ(model().loadzb_rows.rows[0].value_count(), 3);
 
     // "取" opens the value picker on the indicator's range over the draws, its tolerance box hidden.
