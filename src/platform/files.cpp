@@ -60,9 +60,16 @@ void write_file_atomic(const std::string& path, std::string_view bytes) {
 }
 
 std::string read_file_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) fail("无法读取文件", path);
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One read of the size found at opening; a file that grows meanwhile is read to its end too.
+    const std::streamoff size = in.tellg();
+    std::string data(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+    in.seekg(0);
+    in.read(data.data(), static_cast<std::streamsize>(data.size()));
+    data.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) fail("无法读取文件", path);
+    if (!in.eof()) data.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) fail("无法读取文件", path);
     return data;
 }

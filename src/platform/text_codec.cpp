@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -63,50 +64,67 @@ std::size_t utf8_sequence_length(unsigned char c) {
     return 1;
 }
 
-std::string gbk_to_utf8(std::string_view gbk) {
+namespace {
+
+// Converts text piece by piece: ASCII is the same in both encodings and is copied as it stands;
+// each run of other bytes (run_end tells where it stops) goes through the converter, and a run it
+// refuses is converted one character at a time with '?' for what has no form. Large files with a
+// few Chinese captions (the settings XML files) thus cost little more than a copy.
+template <class RunEnd, class CharLength>
+std::string convert_runs(std::string_view in, converter& c, RunEnd run_end, CharLength char_length, bool* lossy) {
     std::string out;
-    out.reserve(gbk.size() * 3 / 2);
-    // Fast path: pure ASCII needs no conversion.
-    bool ascii = true;
-    for (char ch : gbk) {
-        if (static_cast<unsigned char>(ch) >= 0x80) { ascii = false; break; }
-    }
-    if (ascii) return std::string(gbk);
-    if (gbk_decoder().convert(gbk, out)) return out;
-    // Slow path: convert character by character, replacing what is not GBK.
-    out.clear();
-    for (std::size_t i = 0; i < gbk.size();) {
-        const std::size_t n = gbk_sequence_length(gbk, i);
-        if (!gbk_decoder().convert(gbk.substr(i, n), out)) out += '?';
-        i += n;
+    out.reserve(in.size() + in.size() / 2);
+    std::size_t i = 0;
+    while (i < in.size()) {
+        std::size_t ascii = i;
+        while (ascii < in.size() && static_cast<unsigned char>(in[ascii]) < 0x80) ++ascii;
+        out.append(in.data() + i, ascii - i);
+        if (ascii == in.size()) break;
+        const std::size_t end = run_end(in, ascii);
+        const std::string_view run = in.substr(ascii, end - ascii);
+        const std::size_t mark = out.size();
+        if (!c.convert(run, out)) {
+            out.resize(mark);
+            for (std::size_t k = 0; k < run.size();) {
+                const std::size_t n = std::min(char_length(run, k), run.size() - k);
+                if (!c.convert(run.substr(k, n), out)) {
+                    out += '?';
+                    if (lossy) *lossy = true;
+                }
+                k += n;
+            }
+        }
+        i = end;
     }
     return out;
 }
 
+// A run of GBK characters: bytes from 0x80 up, a lead byte taking its trail along (trail bytes
+// may lie in the ASCII range).
+std::size_t gbk_run_end(std::string_view s, std::size_t i) {
+    while (i < s.size() && static_cast<unsigned char>(s[i]) >= 0x80) i += gbk_sequence_length(s, i);
+    return std::min(i, s.size());
+}
+
+// A run of UTF-8 sequences: every byte of a multi-byte sequence is from 0x80 up.
+std::size_t utf8_run_end(std::string_view s, std::size_t i) {
+    while (i < s.size() && static_cast<unsigned char>(s[i]) >= 0x80) ++i;
+    return i;
+}
+
+std::size_t utf8_char_length(std::string_view s, std::size_t i) {
+    return utf8_sequence_length(static_cast<unsigned char>(s[i]));
+}
+
+}  // namespace
+
+std::string gbk_to_utf8(std::string_view gbk) {
+    return convert_runs(gbk, gbk_decoder(), gbk_run_end, gbk_sequence_length, nullptr);
+}
+
 std::string utf8_to_gbk(std::string_view utf8, bool* lossy) {
     if (lossy) *lossy = false;
-    std::string out;
-    bool ascii = true;
-    for (char ch : utf8) {
-        if (static_cast<unsigned char>(ch) >= 0x80) { ascii = false; break; }
-    }
-    if (ascii) return std::string(utf8);
-    out.reserve(utf8.size());
-    if (gbk_encoder().convert(utf8, out)) return out;
-    out.clear();
-    for (std::size_t i = 0; i < utf8.size();) {
-        std::size_t n = utf8_sequence_length(static_cast<unsigned char>(utf8[i]));
-        if (i + n > utf8.size()) n = utf8.size() - i;
-        std::string piece;
-        if (gbk_encoder().convert(utf8.substr(i, n), piece)) {
-            out += piece;
-        } else {
-            out += '?';
-            if (lossy) *lossy = true;
-        }
-        i += n;
-    }
-    return out;
+    return convert_runs(utf8, gbk_encoder(), utf8_run_end, utf8_char_length, lossy);
 }
 
 std::size_t gbk_byte_length(std::string_view utf8) { return utf8_to_gbk(utf8).size(); }

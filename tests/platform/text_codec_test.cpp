@@ -32,3 +32,14 @@ TEST(text_codec, dangling_lead_byte_is_replaced_on_read) {
     const std::string gbk = utf8_to_gbk("双") + "\xC9";
     EXPECT_EQ(gbk_to_utf8(gbk), "双?");
 }
+
+TEST(text_codec, trail_bytes_in_the_ascii_range_and_bad_bytes_amid_long_ascii_text) {
+    // "丂" is 0x81 0x40 in GBK: its trail byte is "@" and must not be read as ASCII.
+    const std::string ascii(5000, 'x');
+    const std::string gbk = ascii + "\x81\x40" + ascii + "\x81\x20" + "y" + utf8_to_gbk("红") + "\xC9";
+    EXPECT_EQ(gbk_to_utf8(gbk), ascii + "丂" + ascii + "?y红?");
+    bool lossy = false;
+    EXPECT_EQ(utf8_to_gbk(ascii + "红\xF0\x9F\x98\x80" + "球" + ascii, &lossy), ascii + utf8_to_gbk("红") + "?" +
+                                                                               utf8_to_gbk("球") + ascii);
+    EXPECT_TRUE(lossy);
+}
