@@ -1,0 +1,3 @@
+#include "core/paint/grid_admin.h"
+
+tgrid_admin grid_admin;
