@@ -22,11 +22,7 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
              // Extra charts and the statistics page.
              "f_moredb", "f_tjq",
          }},
-        {"store",
-         {
-             // The shell's settings files: the default trend-chart grid and the search plans.
-             "vergrid_default", "zhgl_xml",
-         }},
+        {"store", {}},
         {"step", {}},
         {"slot",
          {

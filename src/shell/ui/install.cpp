@@ -4,7 +4,6 @@
 #include "shell/dialog_slots.h"
 #include "shell/install.h"
 #include "shell/ui/data_view_menu.h"
-#include "shell/ui/alarm_settings_stand_in.h"
 #include "shell/ui/desktop_services.h"
 #include "shell/ui/draw_poll_host.h"
 #include "shell/ui/main_window_commands.h"
@@ -15,6 +14,7 @@
 #include "shell/ui/tf_gxsjq.h"
 #include "shell/ui/tf_hmtj.h"
 #include "shell/ui/tf_vedio.h"
+#include "shell/ui/tf_set.h"
 
 void install_shell() {
     install_shell_logic();
@@ -29,5 +29,5 @@ void install_shell() {
     register_video_page();
     wait_box_window().provide([](const std::string& text) { f_formwait()->show_text(QString::fromStdString(text)); });
     register_alarm_window_slots();
-    register_alarm_settings_stand_in();
+    register_settings_page();
 }

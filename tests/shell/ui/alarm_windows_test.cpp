@@ -21,7 +21,6 @@
 #include "shell/ui/alarm_settings_page.h"
 #include "shell/messages_ids.h"
 #include "shell/page_broadcaster.h"
-#include "shell/ui/alarm_settings_stand_in.h"
 #include "shell/ui/main_window_registry.h"
 #include "shell/ui/page_registry.h"
 #include "shell/ui/tf_alarm.h"
@@ -212,7 +211,6 @@ TEST_F(alarm_windows_test, the_alarm_page_adds_combines_and_deletes) {
 }
 
 TEST_F(alarm_windows_test, the_settings_page_reaches_the_alarm_page_and_refills_it_for_a_new_play_way) {
-    register_alarm_settings_stand_in();
     const page_window page = (*page_windows().find("f_set"))(nullptr);
     std::unique_ptr<QWidget> owner(page.widget);
     page.widget->show();
