@@ -4,21 +4,14 @@
 #include "platform/app_dir.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "platform/ini_file.h"
 #include "platform/xml_document.h"
+#include "shell/num_param_text.h"
 
 std::vector<tmlszh_fa> mlszh_schemes;
 
 namespace {
 
-constexpr std::size_t num_param_max_pieces = 51;
-
 std::string cp_name(int n) { return "cp" + std::to_string(n); }
-
-uint8_t as_byte(int32_t v, const char* field) {
-    if (v < 0 || v > 255) throw range_error(std::string(field) + " 的值 " + std::to_string(v) + " 超出0..255");
-    return static_cast<uint8_t>(v);
-}
 
 void open_predict_xml(const std::string& file_name, xml_document& doc) {
     if (!file_exists(file_name)) new_predict_xml(file_name);
@@ -75,41 +68,20 @@ std::string format_num_param(const tmlszh_fa_data& p) {
     const int32_t values[] = {p.b_kind,        p.b_method,           p.i_zb_min,
                               p.i_zb_max,      p.i_mlszh_index,      p.bln_check ? 1 : 0,
                               p.bln_show_ws ? 1 : 0, p.b_justify, p.b_show_ws};
-    std::string out;
-    for (const int32_t v : values) {
-        if (!out.empty()) out += '\\';
-        out += std::to_string(v);
-    }
-    return out;
+    return join_num_param(values);
 }
 
 void parse_num_param(const std::string& text, tmlszh_fa_data& plan) {
-    std::array<int32_t, num_param_max_pieces> v{};
-    if (!text.empty()) {
-        std::size_t count = 0;
-        std::size_t start = 0;
-        while (true) {
-            const std::size_t end = text.find('\\', start);
-            const std::string piece = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-            if (count == num_param_max_pieces)
-                throw range_error("str_num_param 的数值多于" + std::to_string(num_param_max_pieces) + "个");
-            int32_t value = 0;
-            if (!parse_ini_integer(piece, value))
-                throw conversion_error("“" + piece + "”不是有效的整数（str_num_param）");
-            v[count++] = value;
-            if (end == std::string::npos) break;
-            start = end + 1;
-        }
-    }
-    plan.b_kind = as_byte(v[0], "b_kind");
-    plan.b_method = as_byte(v[1], "b_method");
+    const tnum_param v = parse_num_param(text);
+    plan.b_kind = num_param_byte(v[0], "b_kind");
+    plan.b_method = num_param_byte(v[1], "b_method");
     plan.i_zb_min = v[2];
     plan.i_zb_max = v[3];
     plan.i_mlszh_index = v[4];
     plan.bln_check = v[5] != 0;
     plan.bln_show_ws = v[6] != 0;
-    plan.b_justify = as_byte(v[7], "b_justify");
-    plan.b_show_ws = as_byte(v[8], "b_show_ws");
+    plan.b_justify = num_param_byte(v[7], "b_justify");
+    plan.b_show_ws = num_param_byte(v[8], "b_show_ws");
 }
 
 void new_predict_xml(const std::string& file_name) {
