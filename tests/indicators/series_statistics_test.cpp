@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/store/analysis_fields.h"
+#include "indicators/analysed_table.h"
 #include "indicators/series_statistics.h"
 #include "platform/errors.h"
 
@@ -17,15 +18,9 @@ protected:
     // Rows with issues first_issue, first_issue + 1, ... and the values in the analysis field; the
     // cursor on the given row (the newest when 0).
     analysed_series with(const std::vector<int32_t>& values, int32_t current = 0, int32_t first_issue = 1) {
-        table.clear(false);
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            table.append();
-            table.set_field(0, first_issue + static_cast<int32_t>(i));
-            table.set_field(analysis_value_field, values[i]);
-        }
-        table.post();
-        table.set_rec_no(current == 0 ? table.record_count() : current);
-        return {table, analysis_value_field};
+        const analysed_series s = fill_analysed(table, values, first_issue);
+        if (current != 0) table.set_rec_no(current);
+        return s;
     }
     t_s_dm table;
 };
