@@ -1,0 +1,39 @@
+#include "indicators/ui/tab_controls.h"
+
+#include <QLabel>
+#include <QSignalBlocker>
+
+#include "platform/messages.h"
+
+QComboBox* item_combo(QWidget* parent, const char* name, const std::vector<std::string>& items, const std::string& text,
+                      bool editable) {
+    auto* combo = named(new QComboBox(parent), name);
+    combo->setEditable(editable);
+    combo->setMaxVisibleItems(20);
+    for (const std::string& item : items) combo->addItem(qs(item));
+    const int at = combo->findText(qs(text));
+    if (at >= 0)
+        combo->setCurrentIndex(at);
+    else if (editable)
+        combo->setEditText(qs(text));
+    return combo;
+}
+
+void fill_combo(QComboBox* combo, const std::vector<std::string>& items, int current) {
+    const QSignalBlocker block(combo);
+    combo->clear();
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::string& item : items) list << qs(item);
+    combo->addItems(list);
+    combo->setCurrentIndex(current);
+}
+
+void fill_issue_combos(QComboBox* from, QComboBox* to, const issue_choices& issues) {
+    fill_combo(from, issues.issues, issues.from);
+    fill_combo(to, issues.issues, issues.to);
+}
+
+QLabel* caption_label(const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent); }
+
+void show_error_text(const char* text) { show_message(text); }

@@ -1,0 +1,45 @@
+#pragma once
+// Small pieces the analysis window's tabs share: named controls, combos filled from the logic's
+// item lists, the issue combos of the range-based tabs, and running a handler with its errors
+// shown to the user.
+#include <QComboBox>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "indicators/analysis_window_model.h"
+#include "platform/errors.h"
+
+class QBoxLayout;
+class QLabel;
+class QWidget;
+
+inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+inline std::string ss(const QString& s) { return s.toStdString(); }
+
+template <class W>
+W* named(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+// A combo with the items, the given text chosen; editable combos keep typed text.
+QComboBox* item_combo(QWidget* parent, const char* name, const std::vector<std::string>& items,
+                      const std::string& text, bool editable = false);
+// Fills a combo with the items without firing its change handlers.
+void fill_combo(QComboBox* combo, const std::vector<std::string>& items, int current);
+// The two issue combos of a range-based tab, from the window's issues and default range.
+void fill_issue_combos(QComboBox* from, QComboBox* to, const issue_choices& issues);
+// A label before a control in a row of controls.
+QLabel* caption_label(const char* text, QWidget* parent);
+
+void show_error_text(const char* text);
+// Runs a handler; an error of the engines is shown as its message.
+template <class F>
+void guarded(F&& f) {
+    try {
+        f();
+    } catch (const orvanta_error& e) {
+        show_error_text(e.what());
+    }
+}
