@@ -35,6 +35,8 @@ Tf_fqfw::Tf_fqfw(QWidget* owner) : shared_dialog(owner) {
     cb_zd_fq = item_combo(this, "cb_zd_fq", specified_zone_choices(), "20");
     Memo1 = named(new QPlainTextEdit(this), "Memo1");
     Memo1->setReadOnly(true);
+    // One line per partition, scrolled sideways, so no zone's bounds break across lines.
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     b_close = named(new QPushButton("关闭", this), "b_close");
     rb_regu_fq->setChecked(true);
     for (QLineEdit* e : {me_zbqzfrom, me_zbqzto}) {
