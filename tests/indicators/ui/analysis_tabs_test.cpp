@@ -302,6 +302,41 @@ TEST_F(analysis_tabs, the_segment_window_follows_its_scroll_bar) {
     EXPECT_EQ(find<QScrollBar>("sb_dgqzylzzs_h")->maximum(), 26);  // 25 hits and the closing run
 }
 
+TEST_F(analysis_tabs, every_tab_fits_the_dialog_on_a_1280_by_800_screen) {
+    use_history("ssq.txt", 6, 1, 1, 33);
+    prepare_evaluation_context();
+    open({.formula = "z_num1", .caption = "红号一", .series_code = "z_num1"});
+    panel_->resize(1280, 720);  // the dialog: the screen's width, 80 pixels short of its height
+    const QByteArray folder = qgetenv("ORVANTA_SCREENSHOTS");
+    for (std::size_t page = 1; page < analysis_page_count; ++page) {
+        show_page(static_cast<analysis_page>(page));
+        const QSize needed = window_->minimumSizeHint();
+        EXPECT_LE(needed.width(), 1280) << page;
+        EXPECT_LE(needed.height(), 720) << page;
+        if (!folder.isEmpty()) {
+            const QString name = QString::fromUtf8(analysis_pages[page].sheet.data(),
+                                                   static_cast<qsizetype>(analysis_pages[page].sheet.size()));
+            EXPECT_TRUE(window_->grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png"));
+        }
+    }
+    // The tabs' dialogs, each closed without a change.
+    const auto look_at = [&](QDialog* d, analysis_page page, const char* button, const char* name) {
+        show_page(page);
+        when_open(d, [&, d] {
+            EXPECT_LE(d->width(), 1280) << name;
+            EXPECT_LE(d->height(), 720) << name;
+            if (!folder.isEmpty()) {
+                EXPECT_TRUE(d->grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png"));
+            }
+            d->reject();
+        });
+        find<QPushButton>(button)->click();
+    };
+    look_at(shared_instance<Tf_zj1>(), analysis_page::txd, "b_txd_set", "f_zj1");
+    look_at(shared_instance<Tf_fqfw>(), analysis_page::txd, "b_txd_fqfw", "f_fqfw");
+    look_at(shared_instance<Tf_tyzsd_modify>(), analysis_page::mlsjtyzsd, "b_tyd_modify", "f_tyzsd_modify");
+}
+
 TEST_F(analysis_tabs, every_tab_shows_an_empty_or_one_draw_history) {
     for (int n : {0, 1}) {
         use_draws(6, 1, draws(n));
