@@ -15,6 +15,7 @@
 #include "core/store/condition_records.h"
 #include "core/store/lottery_types.h"
 #include "formula/functions_aggregate.h"
+#include "formula/functions_classes.h"
 #include "formula/functions_combine.h"
 #include "formula/functions_draw_filter.h"
 #include "formula/evaluation_context.h"
@@ -55,6 +56,11 @@ protected:
         register_combine_functions();
         register_draw_filter_functions();
         cond_group_members.count = 0;
+    }
+    // The functions the advanced builders write: combine_cond, e_whzh, e_zx2m and e_3zbtz.
+    static void ready_advanced_functions() {
+        ready_condition_groups();
+        register_class_functions();
     }
     // A file below the test's program folder.
     std::string path(const std::string& relative) const { return (folder_ / relative).string(); }

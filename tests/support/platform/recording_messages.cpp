@@ -27,8 +27,8 @@ answer recording_messages::ask_yes_no_cancel(const std::string& text, const std:
 }
 
 std::optional<std::string> recording_messages::choose_open_file(const std::string& caption, const std::string& filter,
-                                                                const std::string&) {
-    log.push_back({"open", filter, caption});
+                                                                const std::string& folder) {
+    log.push_back({"open", filter, caption, folder});
     if (files.empty()) return std::nullopt;
     auto f = files.front();
     files.pop_front();
@@ -36,8 +36,8 @@ std::optional<std::string> recording_messages::choose_open_file(const std::strin
 }
 
 std::optional<std::string> recording_messages::choose_save_file(const std::string& caption, const std::string& filter,
-                                                                const std::string&) {
-    log.push_back({"save", filter, caption});
+                                                                const std::string& folder) {
+    log.push_back({"save", filter, caption, folder});
     if (files.empty()) return std::nullopt;
     auto f = files.front();
     files.pop_front();

@@ -14,6 +14,7 @@ public:
         std::string kind;  // "message", "yes_no", "yes_no_cancel", "open", "save"
         std::string text;
         std::string caption;
+        std::string folder{};  // where a file chooser opens (and the name it proposes)
     };
 
     recording_messages();
