@@ -2,7 +2,7 @@
 // The combination tests' world: a working set under the test's control, the formula engines ready,
 // the condition lists empty, the current type a combination or digit game of the test's choosing,
 // and every message box recorded, and a program folder of the test's own (the window writes its
-// restore sets there). Everything is put back afterwards.
+// restore sets there; it holds the shipped advanced parts). Everything is put back afterwards.
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -34,6 +34,8 @@ protected:
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ / "database");
         std::filesystem::create_directories(folder_ / "save");
+        // The advanced parts as the program folder ships them: the window reads them when made.
+        std::filesystem::copy_file(ORVANTA_SHIPPED_FILES "/database/funcpart.fp", folder_ / "database" / "funcpart.fp");
         previous_app_dir_ = app_dir();
         set_app_dir(folder_.string());
         prepare_evaluation_context();
