@@ -34,8 +34,8 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
              "save_recommendation_plans",
          }},
         // The combination window's later pieces: the condition tabs and the second-zone pages, the
-        // entries of its condition and bet-list menus, and its steps (the advanced panel,
-        // second-zone resets, list lines, the filtering run).
+        // entries of its condition and bet-list menus, and its steps (second-zone resets, the
+        // filtering run).
         {"zh_tab",
          {
              "ts_extend", "ts_lhgl", "ts_fqgl", "ts_sqzh",
@@ -55,7 +55,7 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
          }},
         {"zh_step",
          {
-             "loadfuncpart", "resetbluecond", "resetsubcond", "filter_run",
+             "resetbluecond", "resetsubcond", "filter_run",
          }},
         {"dialog",
          {

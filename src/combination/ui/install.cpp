@@ -5,10 +5,15 @@
 #include "combination/custom_groups.h"
 #include "combination/group_conditions.h"
 #include "combination/install.h"
-#include "combination/ui/advanced_rows_view.h"
+#include "combination/advanced_panel.h"
+#include "combination/ui/advanced_panel_view.h"
 #include "combination/ui/custom_conditions_tab.h"
 #include "combination/ui/group_conditions_tab.h"
 #include "combination/ui/loadzb_panel_view.h"
+#include "combination/ui/tf_adv_2mgl.h"
+#include "combination/ui/tf_adv_datastyle.h"
+#include "combination/ui/tf_adv_dwpp.h"
+#include "combination/ui/tf_adv_zypp.h"
 #include "combination/ui/tf_getchoiceextend.h"
 #include "combination/ui/tf_getchoiceextend_plus.h"
 #include "combination/ui/tf_group_choice.h"
@@ -36,11 +41,20 @@ void edit_numbers(Tf_zh& w, zh_numbers which) {
 
 void register_condition_panels() {
     zh_tab_widgets().add("ts_loadzb", [](Tf_zh& w, QWidget* page) { return new loadzb_panel_view(w.model(), page); });
-    zh_tab_widgets().add("ts_advance", [](Tf_zh& w, QWidget* page) { return new advanced_rows_view(w.model(), page); });
     zh_commands().add("b_zqkxhm", [](Tf_zh& w) { edit_numbers(w, zh_numbers::main_optional); });
     zh_commands().add("b_zqdm", [](Tf_zh& w) { edit_numbers(w, zh_numbers::main_fixed); });
     zh_commands().add("b_fqkxhm", [](Tf_zh& w) { edit_numbers(w, zh_numbers::extra_optional); });
     zh_commands().add("b_fqdm", [](Tf_zh& w) { edit_numbers(w, zh_numbers::extra_fixed); });
+}
+
+// The 高级条件 tab: its parts, its rows and the four builder dialogs behind "设置".
+void register_advanced_conditions() {
+    zh_model::steps().loadfuncpart.set([](zh_model& m) { loadfuncpart(m); });
+    zh_tab_widgets().add("ts_advance", [](Tf_zh& w, QWidget* page) { return new advanced_panel_view(w.model(), page); });
+    adv_builder_dialogs().add("f_adv_datastyle", Tf_adv_datastyle::run);
+    adv_builder_dialogs().add("f_adv_dwpp", Tf_adv_dwpp::run);
+    adv_builder_dialogs().add("f_adv_zypp", Tf_adv_zypp::run);
+    adv_builder_dialogs().add("f_adv_2mgl", Tf_adv_2mgl::run);
 }
 
 void register_condition_sets() {
@@ -67,6 +81,7 @@ void install_combination() {
     zh_commands().add("N4", [](Tf_zh& w) { w.resetallcond(); });
     zh_commands().add("n_zq_clearzh", [](Tf_zh& w) { w.n_zq_clearzhClick(); });
     register_condition_panels();
+    register_advanced_conditions();
     register_condition_sets();
     // What the main window's data-view commands and transfers ask of the window.
     main_window_slots& steps = window_slots();

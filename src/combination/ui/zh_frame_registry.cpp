@@ -1,5 +1,6 @@
 #include "combination/ui/zh_frame_registry.h"
 
+#include "combination/advanced_panel.h"
 #include "combination/zh_frame_table.h"
 #include "combination/zh_model.h"
 
@@ -22,5 +23,7 @@ std::vector<zh_frame_item> zh_frame_items() {
     for (std::string_view name : zh_command_names())
         items.push_back({"zh_command", std::string(name), zh_commands().has(name)});
     for (const auto& [name, filled] : zh_model::steps().filled()) items.push_back({"zh_step", name, filled});
+    for (const adv_kind& k : adv_kinds())
+        items.push_back({"zh_builder", std::string(k.dialog), adv_builder_dialogs().has(k.dialog)});
     return items;
 }

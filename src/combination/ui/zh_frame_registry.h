@@ -21,9 +21,10 @@ using zh_command = std::function<void(Tf_zh& window)>;
 named_registry<zh_command>& zh_commands();
 
 struct zh_frame_item {
-    std::string kind;  // "zh_tab", "zh_command" or "zh_step"
+    std::string kind;  // "zh_tab", "zh_command", "zh_step" or "zh_builder" (an advanced builder)
     std::string name;
     bool registered;
 };
-// Every tab, command and step of the frame that something is to provide, and whether it is there.
+// Every tab, command, step and advanced builder of the frame that something is to provide, and
+// whether it is there.
 std::vector<zh_frame_item> zh_frame_items();

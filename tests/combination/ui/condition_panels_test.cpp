@@ -14,7 +14,6 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -229,10 +228,9 @@ TEST_F(condition_panels, the_batch_list_and_the_advanced_rows) {
     model().notify(zh_changed::conditions);
     auto* sub = child<QTabWidget>(w.get(), "PageControl2");
     sub->setCurrentWidget(w->tab_page("ts_advance"));
-    auto* rows = child<QTableWidget>(w.get(), "sg_advance");
-    ASSERT_EQ(rows->rowCount(), 2);
-    EXPECT_EQ(rows->item(0, 2)->text(), "和值大于100");
-    rows->item(0, 0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(child<QCheckBox>(w.get(), "cb_adv_sel_1")->text(), "首尾");
+    EXPECT_EQ(child<QLineEdit>(w.get(), "e_adv_cond_0")->text(), "和值大于100");
+    child<QCheckBox>(w.get(), "cb_adv_sel_0")->click();
     EXPECT_FALSE(model().funcparts.parts[0].selected);
     screenshot(w.get(), "f_zh_advance.png");
 }
