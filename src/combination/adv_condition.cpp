@@ -87,7 +87,10 @@ adv_settings parse_adv_condition(const adv_condition& c, const adv_settings& ran
 }
 
 std::string fsf_file_name(const std::string& chosen) {
-    return chosen.find(".fsf") == std::string::npos ? chosen + ".fsf" : chosen;
+    // Only the name counts: a folder called "x.fsf" must not stop the extension.
+    const std::size_t slash = chosen.find_last_of('/');
+    const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+    return chosen.find(".fsf", name) == std::string::npos ? chosen + ".fsf" : chosen;
 }
 
 std::string fsf_text(const adv_settings& s) {

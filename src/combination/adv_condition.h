@@ -41,7 +41,7 @@ inline constexpr std::string_view fsf_filter = "过滤设置文件(*.fsf)|*.fsf"
 inline constexpr std::string_view fsf_save_title = "保存文件";
 inline constexpr std::string_view fsf_open_title = "打开文件";
 
-// The name a save writes: ".fsf" appended unless the name holds it anywhere.
+// The name a save writes: ".fsf" appended unless the file's name (not its folder) holds it anywhere.
 std::string fsf_file_name(const std::string& chosen);
 // The file's text (UTF-8, CR LF): the line count, each line and its sub-formula, the box as "1" or
 // "0", the range as typed.

@@ -19,20 +19,6 @@
 
 namespace {
 
-// A fresh folder for the test's files, removed afterwards.
-class scratch_folder {
-public:
-    scratch_folder() {
-        std::string t = (std::filesystem::temp_directory_path() / "adv_builders_XXXXXX").string();
-        dir_ = mkdtemp(t.data());
-    }
-    ~scratch_folder() { std::filesystem::remove_all(dir_); }
-    std::string path(const std::string& name) const { return dir_ + "/" + name; }
-
-private:
-    std::string dir_;
-};
-
 std::string ticked(const check_items& items) { return items.ticked_texts(","); }
 
 std::string line_and_formula(const adv_builder& b, std::size_t i) {
@@ -443,27 +429,29 @@ TEST_F(adv_builders, add_and_replace_move_the_label_not_the_selection) {
 }
 
 TEST_F(adv_builders, fsf_files_keep_the_list_and_the_range_as_typed) {
-    scratch_folder folder;
     adv_datastyle writer;
     writer.show({.caption = "E|0-1,K-基本类型:ABB,ABA;D-连号类型:不连;",
                  .formula = "combine_cond(in(e_3zbtz(z_num1,z_num2,z_num3,0),1,2),"
                             "in(e_3zbtz(z_num1,z_num2,z_num3,1),7)=0,0,1)"});
     writer.set_rc_to(" 2 ");
-    rec.files.push_back(folder.path("abc"));
+    rec.files.push_back(path("abc"));
     writer.save_file();
     ASSERT_EQ(rec.log.size(), 1u);
     EXPECT_EQ(rec.log[0].caption, "保存文件");
     EXPECT_EQ(rec.log[0].text, "过滤设置文件(*.fsf)|*.fsf");
     EXPECT_EQ(std::filesystem::path(rec.log[0].folder).filename(), "数据类型");  // the name proposed
-    EXPECT_EQ(gbk_to_utf8(read_file_bytes(folder.path("abc.fsf"))),
+    EXPECT_EQ(gbk_to_utf8(read_file_bytes(path("abc.fsf"))),
               "2\r\nK-基本类型:ABB,ABA;\r\nin(e_3zbtz(z_num1,z_num2,z_num3,0),1,2)\r\nD-连号类型:不连;\r\n"
               "in(e_3zbtz(z_num1,z_num2,z_num3,1),7)=0\r\n1\r\n0\r\n 2 \r\n");
-    writer.save_to(folder.path("x.fsf.bak"));  // a name holding ".fsf" is used as it is
-    EXPECT_TRUE(file_exists(folder.path("x.fsf.bak")));
+    writer.save_to(path("x.fsf.bak"));  // a name holding ".fsf" is used as it is
+    EXPECT_TRUE(file_exists(path("x.fsf.bak")));
+    std::filesystem::create_directories(path("saved.fsf"));
+    writer.save_to(path("saved.fsf/abc"));  // a folder's ".fsf" does not count
+    EXPECT_TRUE(file_exists(path("saved.fsf/abc.fsf")));
 
     // Any kind loads it; OK passes it on untouched, the range trimmed there.
     adv_2mgl reader;
-    rec.files.push_back(folder.path("abc.fsf"));
+    rec.files.push_back(path("abc.fsf"));
     reader.load_file();
     EXPECT_EQ(reader.lines(), writer.lines());
     EXPECT_EQ(reader.line_formulas(), writer.line_formulas());
@@ -477,22 +465,21 @@ TEST_F(adv_builders, fsf_files_keep_the_list_and_the_range_as_typed) {
 }
 
 TEST_F(adv_builders, a_damaged_fsf_file_is_reported_and_changes_nothing) {
-    scratch_folder folder;
     adv_dwpp b;
     b.show({.caption = "E|1-2,K-1,2,3:3;", .formula = "combine_cond(f1,1,2)"});
     for (const char* text : {"", "x\r\nK-1;\r\nf\r\n0\r\n0\r\n0\r\n", "2\r\nK-1;\r\nf\r\n0\r\n0\r\n0\r\n",
                              "-1\r\n0\r\n0\r\n0\r\n", "1\r\nK-1;\r\nf\r\n0\r\n0\r\n"}) {
-        write_file_atomic(folder.path("bad.fsf"), text);
+        write_file_atomic(path("bad.fsf"), text);
         rec.clear();
-        EXPECT_FALSE(b.load_from(folder.path("bad.fsf"))) << text;
-        EXPECT_EQ(rec.texts(), std::vector<std::string>{"文件“" + folder.path("bad.fsf") + "”不是有效的过滤设置文件"});
+        EXPECT_FALSE(b.load_from(path("bad.fsf"))) << text;
+        EXPECT_EQ(rec.texts(), std::vector<std::string>{"文件“" + path("bad.fsf") + "”不是有效的过滤设置文件"});
         EXPECT_EQ(b.lines(), std::vector<std::string>{"K-1,2,3:3;"});
         EXPECT_EQ(b.line_formulas(), std::vector<std::string>{"f1"});
         EXPECT_EQ(b.rc_from() + b.rc_to(), "12");
     }
     // LF line ends and an empty list read as well.
-    write_file_atomic(folder.path("ok.fsf"), "0\n0\n3\n4\n");
-    EXPECT_TRUE(b.load_from(folder.path("ok.fsf")));
+    write_file_atomic(path("ok.fsf"), "0\n0\n3\n4\n");
+    EXPECT_TRUE(b.load_from(path("ok.fsf")));
     EXPECT_TRUE(b.lines().empty());
     EXPECT_FALSE(b.rc());
     EXPECT_EQ(b.rc_from() + b.rc_to(), "34");
