@@ -1,6 +1,7 @@
 #include "core/codes/digit_codes.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/store/draw_tables.h"
@@ -118,7 +119,7 @@ void count_follow_values(std::span<int32_t> counts, int32_t high, std::string_vi
     std::vector<int> held_fields;
     std::vector<int32_t> held_numbers;
     if (pattern_row >= 1) {
-        const tdm_record& p = t.row(pattern_row);
+        const tdm_record& p = std::as_const(t).row(pattern_row);
         for (int i = 1; i <= k; ++i) {
             if (static_cast<std::size_t>(i) <= mask.size() && mask[static_cast<std::size_t>(i - 1)] == '1') {
                 held_fields.push_back(i);
@@ -149,10 +150,10 @@ void count_follow_values(std::span<int32_t> counts, int32_t high, std::string_vi
     for (int32_t m = pattern_row; m >= 1; --m) {
         if (scan_limit > 0 && examined >= scan_limit) break;
         ++examined;
-        if (!matches(t.row(m))) continue;
+        if (!matches(std::as_const(t).row(m))) continue;
         const int32_t start = std::clamp(static_cast<int32_t>(std::min<int64_t>(int64_t{m} + gap, rows)), 1, rows);
         for (int32_t r = start, n = 0; n < follow_count && r < noted && r <= rows; ++r, ++n) {
-            const tdm_record& follow = t.row(r);
+            const tdm_record& follow = std::as_const(t).row(r);
             for (int i = 1; i <= k; ++i) {
                 const int32_t number = follow.fields[static_cast<std::size_t>(i)];
                 check_table_value(number, high, "号码超出计数表范围");

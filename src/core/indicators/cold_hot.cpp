@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <string_view>
+#include <utility>
 
 #include "core/store/draw_tables.h"
 #include "core/store/evaluation_state.h"
@@ -128,7 +129,7 @@ void classify_zone(t_s_dm& t, int32_t row, int first, int last, int top, const t
     std::array<int32_t, count_slots> counts{};
     t.set_rec_no(row);
     for (int32_t i = 0; i < rule.window; ++i) {
-        const auto& f = t.row(t.rec_no()).fields;
+        const auto& f = std::as_const(t).row(t.rec_no()).fields;
         for (int j = first; j <= last; ++j) {
             const int32_t n = f[static_cast<std::size_t>(j)];
             if (n < 0 || n >= count_slots) throw range_error("号码超出冷温热统计范围");

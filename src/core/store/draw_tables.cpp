@@ -9,15 +9,15 @@ t_s_dm work_backup_set;
 t_s_dm transform_map_set;
 t_s_dm transform_work_set;
 
-namespace {
-thread_local t_s_dm* active = nullptr;
+namespace draw_tables_detail {
+constinit thread_local t_s_dm* active_table = nullptr;
 }
 
-t_s_dm& active_work_set() { return active ? *active : work_set; }
+scoped_work_set::scoped_work_set(t_s_dm& table) : previous_(draw_tables_detail::active_table) {
+    draw_tables_detail::active_table = &table;
+}
 
-scoped_work_set::scoped_work_set(t_s_dm& table) : previous_(active) { active = &table; }
-
-scoped_work_set::~scoped_work_set() { active = previous_; }
+scoped_work_set::~scoped_work_set() { draw_tables_detail::active_table = previous_; }
 
 std::string history_file_name(int lottery_type) {
     return app_path("database/basedata" + std::to_string(lottery_type) + ".rec");

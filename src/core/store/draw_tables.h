@@ -15,8 +15,15 @@ extern t_s_dm work_backup_set;
 extern t_s_dm transform_map_set;
 extern t_s_dm transform_work_set;
 
+namespace draw_tables_detail {
+extern constinit thread_local t_s_dm* active_table;  // nullptr: work_set
+}
+
 // The working set that evaluations on this thread read.
-t_s_dm& active_work_set();
+inline t_s_dm& active_work_set() {
+    t_s_dm* table = draw_tables_detail::active_table;
+    return table != nullptr ? *table : work_set;
+}
 
 // Points this thread's evaluations at another table for the object's lifetime.
 class scoped_work_set {

@@ -1,6 +1,7 @@
 #include "core/store/t_s_dm.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -10,9 +11,15 @@ namespace {
 constexpr int32_t growth_step = 1000;
 }
 
+uint64_t table_content_stamp::fresh() {
+    static std::atomic<uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 t_s_dm::t_s_dm() : rows_(1) {}
 
 void t_s_dm::reset() {
+    stamp_.renew();
     eof_ = bof_ = (count_ == 0);
     count_ = 0;
     cur_ = 0;
@@ -26,6 +33,7 @@ void t_s_dm::ensure_slots(int32_t slots) {
 
 void t_s_dm::set_record_count(int32_t n) {
     if (n < 0) throw range_error("记录数超出范围");
+    stamp_.renew();
     if (n >= capacity_) {
         while (capacity_ <= n) capacity_ += growth_step;
         ensure_slots(capacity_ + 1);
@@ -36,13 +44,6 @@ void t_s_dm::set_record_count(int32_t n) {
     }
     if (n < cur_ && n >= 1 && n <= count_) cur_ = n;
     count_ = n;
-}
-
-void t_s_dm::set_rec_no(int32_t n) {
-    if (n >= 1 && n <= count_) {
-        cur_ = n;
-        eof_ = bof_ = false;
-    }
 }
 
 void t_s_dm::first() {
@@ -63,26 +64,6 @@ void t_s_dm::last() {
     }
     cur_ = count_;
     bof_ = false;
-}
-
-void t_s_dm::next() {
-    if (cur_ < count_) {
-        ++cur_;
-        eof_ = false;
-    } else {
-        eof_ = true;
-    }
-    bof_ = false;
-}
-
-void t_s_dm::prior() {
-    if (cur_ >= 2) {
-        --cur_;
-        bof_ = false;
-    } else {
-        bof_ = true;
-    }
-    eof_ = false;
 }
 
 int32_t t_s_dm::move_by(int32_t n) {
@@ -108,19 +89,15 @@ int32_t t_s_dm::move_by(int32_t n) {
     return n;
 }
 
-void t_s_dm::check_field_index(int i) {
-    if (i < 0 || i >= tdm_field_count) throw range_error("字段序号超出范围");
-}
-
-int32_t t_s_dm::get_field(int i) const {
-    check_field_index(i);
-    return rows_[static_cast<std::size_t>(cur_)].fields[static_cast<std::size_t>(i)];
-}
+void t_s_dm::raise_field_index() { throw range_error("字段序号超出范围"); }
 
 void t_s_dm::set_field(int i, int32_t v) {
     check_field_index(i);
     switch (state_) {
-    case state_edit: rows_[static_cast<std::size_t>(cur_)].fields[static_cast<std::size_t>(i)] = v; break;
+    case state_edit:
+        stamp_.note_written(cur_, uint64_t{1} << i);
+        rows_[static_cast<std::size_t>(cur_)].fields[static_cast<std::size_t>(i)] = v;
+        break;
     case state_set_key:
         key_field_ = i;
         key_value_ = v;
@@ -162,6 +139,7 @@ void t_s_dm::append() {
 
 void t_s_dm::delete_row(bool save) {
     if (count_ == 0) return;
+    stamp_.renew();
     if (count_ == 1) {  // whichever row is current, the only one goes
         count_ = 0;
         cur_ = 0;
@@ -185,11 +163,17 @@ void t_s_dm::clear(bool save) {
 
 std::string t_s_dm::get_text() const { return rows_[static_cast<std::size_t>(cur_)].get_text(); }
 
-void t_s_dm::set_text(const std::string& utf8) { rows_[static_cast<std::size_t>(cur_)].set_text(utf8); }
+void t_s_dm::set_text(const std::string& utf8) {
+    stamp_.note_written(cur_, table_content_stamp::text_bit);
+    rows_[static_cast<std::size_t>(cur_)].set_text(utf8);
+}
 
 tdm_text_block t_s_dm::get_text_block() const { return rows_[static_cast<std::size_t>(cur_)].text; }
 
-void t_s_dm::set_text_block(const tdm_text_block& block) { rows_[static_cast<std::size_t>(cur_)].text = block; }
+void t_s_dm::set_text_block(const tdm_text_block& block) {
+    stamp_.note_written(cur_, table_content_stamp::text_bit);
+    rows_[static_cast<std::size_t>(cur_)].text = block;
+}
 
 void t_s_dm::copy_to(t_s_dm& target) {
     const int32_t own = cur_;
@@ -271,7 +255,10 @@ void t_s_dm::post() {
     const auto begin = rows_.begin() + 1;
     const auto end = rows_.begin() + count_ + 1;
     const auto by_issue = [](const tdm_record& a, const tdm_record& b) { return a.fields[0] < b.fields[0]; };
-    if (!std::is_sorted(begin, end, by_issue)) std::stable_sort(begin, end, by_issue);
+    if (!std::is_sorted(begin, end, by_issue)) {
+        std::stable_sort(begin, end, by_issue);
+        stamp_.renew();
+    }
     if (!file_name_.empty()) write_file_atomic(file_name_, serialize());
     state_ = state_browse;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/store/draw_tables.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -373,4 +375,66 @@ TEST(t_s_dm, scoped_work_set_redirects_this_thread_only) {
         EXPECT_EQ(&active_work_set(), &mine);
     }
     EXPECT_EQ(&active_work_set(), &work_set);
+}
+
+// The content stamp that caches over the rows rely on: new for every change of the rows as a whole
+// and for every copy; single writes are noted by row and field, reads and cursor moves leave it.
+TEST(t_s_dm, content_stamp_follows_every_change_of_the_rows) {
+    t_s_dm t;
+    for (int32_t i = 1; i <= 5; ++i) add_row(t, i * 10, {i, i + 1});
+    t.post();
+    const auto same_stamp = [&t](uint64_t before) { return t.content_stamp().value() == before; };
+    struct change {
+        const char* what;
+        void (*apply)(t_s_dm&);
+        bool renews;
+    };
+    const change changes[] = {
+        {"cursor moves and reads", [](t_s_dm& x) {
+             x.first();
+             x.next();
+             x.move_by(2);
+             x.set_key();
+             x.set_field(0, 30);
+             x.goto_key();
+             static_cast<void>(std::as_const(x).row(2).fields[1] + x.get_field(1));
+         }, false},
+        {"a post of sorted rows", [](t_s_dm& x) { x.post(); }, false},
+        {"a field written", [](t_s_dm& x) { x.set_rec_no(2); x.edit(); x.set_field(3, 9); }, false},
+        {"an append", [](t_s_dm& x) { add_row(x, 5, {1}); }, true},
+        {"a post that sorts", [](t_s_dm& x) { x.post(); }, true},
+        {"a delete", [](t_s_dm& x) { x.set_rec_no(3); x.delete_row(false); }, true},
+        {"a lowered count", [](t_s_dm& x) { x.set_record_count(3); }, true},
+        {"a reset", [](t_s_dm& x) { x.reset(); }, true},
+    };
+    for (const change& c : changes) {
+        const uint64_t before = t.content_stamp().value();
+        c.apply(t);
+        EXPECT_EQ(!same_stamp(before), c.renews) << c.what;
+    }
+
+    t_s_dm u;
+    for (int32_t i = 1; i <= 4; ++i) add_row(u, i, {i});
+    u.renew_content_stamp();
+    EXPECT_TRUE(u.content_stamp().unchanged_below(4, ~uint64_t{0}));
+    u.set_rec_no(3);
+    u.edit();
+    u.set_field(10, 1);  // field 10 only
+    EXPECT_TRUE(u.content_stamp().unchanged_below(4, uint64_t{0b110}));
+    EXPECT_TRUE(u.content_stamp().unchanged_below(3, ~uint64_t{0}));
+    EXPECT_FALSE(u.content_stamp().unchanged_below(4, uint64_t{1} << 10));
+    u.row(2).fields[1] = 7;  // written in place: every field of row 2 on
+    EXPECT_FALSE(u.content_stamp().unchanged_below(3, uint64_t{0b10}));
+    EXPECT_TRUE(u.content_stamp().unchanged_below(2, ~uint64_t{0}));
+
+    const t_s_dm copy = u;
+    EXPECT_NE(copy.content_stamp().value(), u.content_stamp().value());
+    t_s_dm assigned;
+    const uint64_t assigned_before = assigned.content_stamp().value();
+    assigned = u;
+    EXPECT_NE(assigned.content_stamp().value(), assigned_before);
+    t_s_dm target;
+    const uint64_t target_before = target.content_stamp().value();
+    u.copy_rows_to(target);
+    EXPECT_NE(target.content_stamp().value(), target_before);
 }
