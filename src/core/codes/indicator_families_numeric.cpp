@@ -1,11 +1,13 @@
 // The eleven numeric families. They work on fixed local counters and copies, without allocation.
 #include <array>
+#include <utility>
 
 #include "core/store/draw_tables.h"
 #include "core/codes/indicator_families.h"
 #include "core/indicators/family_kinds.h"
 #include "core/indicators/indicators_main_numbers.h"
 #include "core/indicators/indicators_sums.h"
+#include "core/indicators/omission_cache.h"
 #include "core/store/lottery_types.h"
 #include "core/indicators/zones.h"
 #include "platform/checked_int.h"
@@ -110,32 +112,40 @@ int32_t zb_c_ylz(uint8_t mode, uint8_t low, uint8_t high) {
     t_s_dm& table = active_work_set();
     const main_numbers_view v = current_main_numbers();
     const int32_t k = v.k;
-    // One backward walk settles the omissions of all numbers; a number's omission is the count of
-    // rows passed before the first row holding it, or all earlier rows when none does.
     std::array<int32_t, tdm_field_count> numbers{};
     std::array<int32_t, tdm_field_count> omission{};
-    std::array<bool, tdm_field_count> settled{};
     for (int32_t i = 1; i <= k; ++i) numbers[static_cast<std::size_t>(i)] = v.n[i];
     const int32_t row = table.rec_no();
-    int32_t passed = 0;
-    int32_t open = k;
-    for (table.prior(); open > 0 && !table.bof(); table.prior()) {
-        for (int32_t i = 1; i <= k; ++i) {
-            const auto s = static_cast<std::size_t>(i);
-            if (!settled[s] && holds_main_number(table, numbers[s])) {
-                settled[s] = true;
-                omission[s] = passed;
-                --open;
+    omission_lookup cached(table, omission_domain::main_numbers);
+    if (cached.ready()) {
+        for (int32_t i = 1; i <= k; ++i)
+            omission[static_cast<std::size_t>(i)] = cached.omission(numbers[static_cast<std::size_t>(i)]);
+    } else {
+        // One backward walk settles the omissions of all numbers; a number's omission is the count
+        // of rows passed before the first row holding it, or all earlier rows when none does.
+        std::array<bool, tdm_field_count> settled{};
+        int32_t passed = 0;
+        int32_t open = k;
+        for (table.prior(); open > 0 && !table.bof(); table.prior()) {
+            for (int32_t i = 1; i <= k; ++i) {
+                const auto s = static_cast<std::size_t>(i);
+                if (!settled[s] && holds_main_number(table, numbers[s])) {
+                    settled[s] = true;
+                    omission[s] = passed;
+                    --open;
+                }
             }
+            ++passed;
         }
-        ++passed;
+        for (int32_t i = 1; i <= k; ++i)
+            if (!settled[static_cast<std::size_t>(i)]) omission[static_cast<std::size_t>(i)] = passed;
+        cached.walked(passed + 1);
     }
     table.set_rec_no(row);
     int32_t result = 0;
     for (int32_t i = 1; i <= k; ++i) {
         const auto s = static_cast<std::size_t>(i);
-        const int32_t om = settled[s] ? omission[s] : passed;
-        if (om >= low && om <= high) add_to_byte(result, mode == 0 ? 1 : numbers[s]);
+        if (omission[s] >= low && omission[s] <= high) add_to_byte(result, mode == 0 ? 1 : numbers[s]);
     }
     return result;
 }
@@ -234,7 +244,7 @@ int32_t zb_c_lwr(int32_t draws, int32_t low, int32_t high) {
     for (int32_t d = 0; d < draws; ++d) {
         table.prior();
         if (table.bof()) break;
-        const int32_t* fields = table.row(table.rec_no()).fields.data();
+        const int32_t* fields = std::as_const(table).row(table.rec_no()).fields.data();
         for (int32_t i = 1; i <= k; ++i) ++counts[static_cast<std::size_t>(counted_number_index(fields[i]))];
     }
     table.set_rec_no(row);
@@ -266,3 +276,4 @@ int32_t zb_c_same(uint8_t ignored, int32_t draws, uint8_t minimum) {
     table.set_rec_no(row);
     return result;
 }
+

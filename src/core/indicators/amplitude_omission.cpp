@@ -2,6 +2,7 @@
 
 #include "core/store/draw_tables.h"
 #include "core/indicators/formula_value_hook.h"
+#include "core/indicators/omission_cache.h"
 #include "platform/checked_int.h"
 
 namespace {
@@ -42,6 +43,13 @@ int32_t indicator_omission(indicator_fn f) {
     t_s_dm& table = active_work_set();
     const int32_t row = table.rec_no();
     const int32_t value = f();
+    omission_lookup cached(table, f);
+    if (cached.ready()) {
+        if (const std::optional<int32_t> passed = cached.indicator_omission(value)) {
+            table.set_rec_no(row);
+            return *passed;
+        }
+    }
     int32_t passed = 0;
     // Backward walk: the walk ends once a step is tried at the first row.
     for (table.prior(); !table.bof(); table.prior()) {
@@ -49,6 +57,7 @@ int32_t indicator_omission(indicator_fn f) {
         ++passed;
     }
     table.set_rec_no(row);
+    cached.walked(passed + 1);
     return passed;
 }
 

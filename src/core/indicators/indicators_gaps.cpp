@@ -1,6 +1,7 @@
 #include "core/indicators/indicators_gaps.h"
 
 #include <array>
+#include <bit>
 
 #include "core/indicators/indicators_main_numbers.h"
 #include "core/indicators/indicators_sums.h"
@@ -103,6 +104,18 @@ int32_t zb_z_ac() {
     const main_numbers_view m = current_main_numbers();
     if (m.k < 1 || m.k > ac_table_size) throw range_error("号码个数超出范围");
     std::array<uint64_t, 4> seen{};  // one bit per difference 0..255
+    bool bytes = true;
+    for (int32_t i = 1; i <= m.k; ++i) bytes = bytes && m.n[i] >= 0 && m.n[i] <= 255;
+    if (bytes) {  // every difference is a byte: nothing to check on the way
+        for (int32_t i = 1; i < m.k; ++i) {
+            for (int32_t j = i + 1; j <= m.k; ++j) {
+                const int32_t d = m.n[j] > m.n[i] ? m.n[j] - m.n[i] : m.n[i] - m.n[j];
+                seen[static_cast<std::size_t>(d >> 6)] |= uint64_t{1} << (d & 63);
+            }
+        }
+        const int distinct = std::popcount(seen[0]) + std::popcount(seen[1]) + std::popcount(seen[2]) + std::popcount(seen[3]);
+        return distinct - m.k + 1;
+    }
     int32_t distinct = 0;
     for (int32_t i = 1; i < m.k; ++i) {
         for (int32_t j = i + 1; j <= m.k; ++j) {

@@ -1,9 +1,11 @@
 #include "core/indicators/indicators_omission.h"
 
 #include <array>
+#include <utility>
 
 #include "core/indicators/amplitude_omission.h"
 #include "core/indicators/cold_hot.h"
+#include "core/indicators/omission_cache.h"
 #include "core/store/draw_tables.h"
 #include "core/store/lottery_types.h"
 #include "core/store/row_restore.h"
@@ -68,22 +70,36 @@ int32_t value_omission(t_s_dm& t, int32_t value, int from, int to) {
     return walk_back(t, [&](const int32_t* f) { return holds_value(f, from, to, value); });
 }
 
+// The omission of the value at the current row over the domain: looked up when this thread has an
+// index of the table, else walked back (cursor put back on the row either way).
+template <typename Walk>
+int32_t domain_omission(t_s_dm& t, omission_domain domain, int32_t value, Walk walk) {
+    omission_lookup cached(t, domain);
+    if (cached.ready()) {
+        t.set_rec_no(t.rec_no());  // the flags a walk leaves after putting the row back
+        return cached.omission(value);
+    }
+    row_restore back(t);
+    const int32_t passed = walk();
+    cached.walked(passed + 1);
+    return passed;
+}
+
 int32_t main_yl_toall(int n) {
     t_s_dm& t = active_work_set();
     const int k = main_count();
     if (!has_current_row(t)) return 0;
-    const int32_t value = t.get_field(n);
-    row_restore back(t);
-    return value_omission(t, value, 1, k);
+    const int32_t value = t.field(n);
+    return domain_omission(t, omission_domain::main_numbers, value, [&] { return value_omission(t, value, 1, k); });
 }
 
 int32_t main_wsyl_toall(int n) {
     t_s_dm& t = active_work_set();
     const int k = main_count();
     if (!has_current_row(t)) return 0;
-    const int32_t tail = t.get_field(n) % 10;
-    row_restore back(t);
-    return walk_back(t, [&](const int32_t* f) { return holds_tail(f, 1, k, tail); });
+    const int32_t tail = t.field(n) % 10;
+    return domain_omission(t, omission_domain::main_tails, tail,
+                           [&] { return walk_back(t, [&](const int32_t* f) { return holds_tail(f, 1, k, tail); }); });
 }
 
 int32_t extra_yl_toall(int n) {
@@ -93,33 +109,33 @@ int32_t extra_yl_toall(int n) {
     check_fields(k + 1, k + e);
     if (!has_current_row(t)) return 0;
     const int32_t value = t.get_field(k + n);
-    row_restore back(t);
-    return value_omission(t, value, k + 1, k + e);
+    return domain_omission(t, omission_domain::extra_numbers, value,
+                           [&] { return value_omission(t, value, k + 1, k + e); });
 }
 
 // The main numbers of the current draw and of the one before it (the current one on the first
-// draw). `moved` tells whether a previous draw existed. Reading moves back one row and returns by
-// the distance actually moved, so on the first draw the table keeps the bof flag it set.
+// draw), read in place: n[1] .. n[k]. `moved` tells whether a previous draw existed. Reading moves
+// back one row and returns by the distance actually moved, so on the first draw the table keeps
+// the bof flag it set.
 struct draw_pair {
-    std::array<int32_t, tdm_field_count> current{};
-    std::array<int32_t, tdm_field_count> previous{};
+    const int32_t* current = nullptr;
+    const int32_t* previous = nullptr;
     int k = 0;
     bool moved = false;
 };
 
-// The copies of z_cmgs, z_nmzs and z_twycgs hold seven numbers; they refuse more before moving.
+// z_cmgs, z_nmzs and z_twycgs compare at most seven numbers; they refuse more before moving.
 void read_pair(draw_pair& p, bool seven_at_most) {
     t_s_dm& t = active_work_set();
     p.k = main_count();
     if (seven_at_most && p.k > max_copied_numbers) throw range_error("号码个数超出范围");
-    const auto copy = [&](std::array<int32_t, tdm_field_count>& into) {
-        const int32_t* f = has_current_row(t) ? current_fields(t) : t.row(0).fields.data();
-        for (int i = 1; i <= p.k; ++i) into[static_cast<std::size_t>(i)] = f[i];
+    const auto fields = [&t] {
+        return has_current_row(t) ? current_fields(t) : std::as_const(t).row(0).fields.data();
     };
-    copy(p.current);
+    p.current = fields();
     p.moved = false;
     if (has_current_row(t) && t.move_by(-1) == -1) {
-        copy(p.previous);
+        p.previous = fields();
         p.moved = true;
         t.move_by(1);
     } else {
@@ -127,25 +143,41 @@ void read_pair(draw_pair& p, bool seven_at_most) {
     }
 }
 
-// Presence flags of the tails of the main numbers 1..k.
-std::array<bool, 10> tail_flags(const std::array<int32_t, tdm_field_count>& f, int k) {
-    std::array<bool, 10> flags{};
-    for (int i = 1; i <= k; ++i) flags[static_cast<std::size_t>(tail_index(f[static_cast<std::size_t>(i)]))] = true;
-    return flags;
+// Presence of the tails of the main numbers 1..k, bit d for tail d.
+uint32_t tail_bits(const int32_t* f, int k) {
+    uint32_t bits = 0;
+    for (int i = 1; i <= k; ++i) bits |= 1u << tail_index(f[i]);
+    return bits;
 }
+
+int32_t bit_count(uint32_t bits) {
+    int32_t n = 0;
+    for (; bits != 0; bits &= bits - 1) ++n;
+    return n;
+}
+
+constexpr uint32_t all_tails = (1u << 10) - 1;
+
+// Tails d of the current draw with d + 1 (or d - 1) a tail of the previous draw.
+uint32_t tails_below(uint32_t now, uint32_t before) { return now & (before >> 1); }
+uint32_t tails_above(uint32_t now, uint32_t before) { return now & (before << 1) & all_tails; }
 
 int32_t diagonal_count(int step) {
     draw_pair p;
     read_pair(p, false);
-    const auto now = tail_flags(p.current, p.k);
-    const auto before = tail_flags(p.previous, p.k);
-    int32_t count = 0;
-    for (int d = 0; d <= 9; ++d) {
-        const int other = d + step;
-        if (now[static_cast<std::size_t>(d)] && other >= 0 && other <= 9 && before[static_cast<std::size_t>(other)])
-            ++count;
+    const uint32_t now = tail_bits(p.current, p.k);
+    const uint32_t before = tail_bits(p.previous, p.k);
+    return bit_count(step > 0 ? tails_below(now, before) : tails_above(now, before));
+}
+
+// Bit n for every main number n of the draw; false when one lies outside 0..63.
+bool number_bits(const int32_t* f, int k, uint64_t& bits) {
+    bits = 0;
+    for (int i = 1; i <= k; ++i) {
+        if (f[i] < 0 || f[i] > 63) return false;
+        bits |= uint64_t{1} << f[i];
     }
-    return count;
+    return true;
 }
 
 enum class lwr_class { cold, warm, hot };
@@ -189,7 +221,7 @@ int32_t main_lwr_count(lwr_class which) {
             c = checked_add(c, 1);
         }
     });
-    const int32_t* f = has_current_row(t) ? current_fields(t) : t.row(0).fields.data();
+    const int32_t* f = has_current_row(t) ? current_fields(t) : std::as_const(t).row(0).fields.data();
     int32_t result = 0;
     for (int i = 1; i <= k; ++i)
         if (in_class(counters[static_cast<std::size_t>(number_counter(f[i]))], rule, which)) ++result;
@@ -210,7 +242,7 @@ int32_t tail_lwr_count(lwr_class which, bool every_number) {
             counters[d] = checked_add(counters[d], 1);
         }
     });
-    const int32_t* f = has_current_row(t) ? current_fields(t) : t.row(0).fields.data();
+    const int32_t* f = has_current_row(t) ? current_fields(t) : std::as_const(t).row(0).fields.data();
     int32_t result = 0;
     for (int i = 1; i <= k; ++i)
         if (in_class(counters[static_cast<std::size_t>(tail_index(f[i]))], rule, which)) ++result;
@@ -246,13 +278,14 @@ int32_t zb_z_ylhz() {
     const int k = main_count();
     if (!has_current_row(t)) return 0;
     const int32_t start = t.rec_no();
-    row_restore back(t);
     int32_t sum = 0;
     for (int i = 1; i <= k; ++i) {
         t.set_rec_no(start);
-        const int32_t value = t.get_field(i);
-        sum = checked_add(sum, value_omission(t, value, 1, k));
+        const int32_t value = t.field(i);
+        sum = checked_add(sum, domain_omission(t, omission_domain::main_numbers, value,
+                                               [&] { return value_omission(t, value, 1, k); }));
     }
+    t.set_rec_no(start);
     return sum;
 }
 
@@ -262,20 +295,33 @@ int32_t zb_z_cmgs() {
     draw_pair p;
     read_pair(p, true);
     if (!p.moved) return 0;
+    uint64_t before = 0;
+    const bool small = number_bits(p.previous, p.k, before);
     int32_t count = 0;
-    for (int i = 1; i <= p.k; ++i)
-        if (holds_value(p.previous.data(), 1, p.k, p.current[static_cast<std::size_t>(i)])) ++count;
+    for (int i = 1; i <= p.k; ++i) {
+        const int32_t n = p.current[i];
+        if (small ? n >= 0 && n <= 63 && ((before >> n) & 1u) != 0 : holds_value(p.previous, 1, p.k, n)) ++count;
+    }
     return count;
 }
 
 int32_t zb_z_nmzs() {
     draw_pair p;
     read_pair(p, true);
+    uint64_t before = 0;
+    uint64_t now = 0;
+    if (number_bits(p.previous, p.k, before) && number_bits(p.current, p.k, now)) {
+        const uint64_t neighbours = (before << 1) | (before >> 1);
+        int32_t count = 0;
+        for (int i = 1; i <= p.k; ++i)
+            if (((neighbours >> p.current[i]) & 1u) != 0) ++count;
+        return count;
+    }
     int32_t count = 0;
     for (int i = 1; i <= p.k; ++i) {
-        const int64_t n = p.current[static_cast<std::size_t>(i)];
+        const int64_t n = p.current[i];
         for (int j = 1; j <= p.k; ++j) {
-            const int64_t d = n - p.previous[static_cast<std::size_t>(j)];
+            const int64_t d = n - p.previous[j];
             if (d == 1 || d == -1) {
                 ++count;
                 break;
@@ -290,17 +336,17 @@ int32_t zb_z_twycgs() {
     read_pair(p, true);
     int32_t count = 0;
     for (int i = 1; i <= p.k; ++i)
-        if (p.current[static_cast<std::size_t>(i)] == p.previous[static_cast<std::size_t>(i)]) ++count;
+        if (p.current[i] == p.previous[i]) ++count;
     return count;
 }
 
 int32_t zb_z_szycgs() {
     draw_pair p;
     read_pair(p, false);
-    const auto before = tail_flags(p.previous, p.k);
+    const uint32_t before = tail_bits(p.previous, p.k);
     int32_t count = 0;
     for (int i = 1; i <= p.k; ++i)
-        if (before[static_cast<std::size_t>(tail_index(p.current[static_cast<std::size_t>(i)]))]) ++count;
+        if (((before >> tail_index(p.current[i])) & 1u) != 0) ++count;
     return count;
 }
 
@@ -310,15 +356,9 @@ int32_t zb_z_yxlgs() { return diagonal_count(-1); }
 int32_t zb_z_xlgs() {
     draw_pair p;
     read_pair(p, false);
-    const auto now = tail_flags(p.current, p.k);
-    const auto before = tail_flags(p.previous, p.k);
-    int32_t count = 0;
-    for (int d = 0; d <= 9; ++d) {
-        if (!now[static_cast<std::size_t>(d)]) continue;
-        if (d <= 8 && before[static_cast<std::size_t>(d + 1)]) ++count;
-        if (d >= 1 && before[static_cast<std::size_t>(d - 1)]) ++count;
-    }
-    return count;
+    const uint32_t now = tail_bits(p.current, p.k);
+    const uint32_t before = tail_bits(p.previous, p.k);
+    return bit_count(tails_below(now, before)) + bit_count(tails_above(now, before));
 }
 
 int32_t zb_z_lwr_lmgs() { return main_lwr_count(lwr_class::cold); }

@@ -17,7 +17,9 @@ namespace {
 constexpr int max_table_numbers = 7;
 constexpr int32_t smallest_of_nothing = 999999999;
 
-int32_t field(int i) { return active_work_set().get_field(i); }
+// A field of the current row whose number is fixed (0..50), and one computed from the counts.
+int32_t field(int i) { return active_work_set().field(i); }
+int32_t checked_field(int i) { return active_work_set().get_field(i); }
 
 int extra_first() {
     const int k = work_main_count < 0 ? 0 : work_main_count;
@@ -78,8 +80,8 @@ int32_t gap_indicator(bool sorted) {
 int32_t zb_test() { return field(analysis_value_field); }
 int32_t zb_zqs() { return active_work_set().rec_no(); }
 int32_t zb_jgf() { return group_separator_value; }
-int32_t zb_f_num1() { return field(extra_first()); }
-int32_t zb_f_num2() { return field(extra_first() + 1); }
+int32_t zb_f_num1() { return checked_field(extra_first()); }
+int32_t zb_f_num2() { return checked_field(extra_first() + 1); }
 
 int32_t zb_z_num1() { return field(1); }
 int32_t zb_z_num2() { return field(2); }
@@ -145,11 +147,11 @@ int32_t zb_f_hz() {
     const int first = extra_first();
     const int e = work_extra_count < 0 ? 0 : work_extra_count;
     int32_t sum = 0;
-    for (int i = first; i < first + e; ++i) sum = checked_add(sum, field(i));
+    for (int i = first; i < first + e; ++i) sum = checked_add(sum, checked_field(i));
     return sum;
 }
 
-int32_t zb_f_cz() { return checked_sub(field(extra_first() + 1), field(extra_first())); }
+int32_t zb_f_cz() { return checked_sub(checked_field(extra_first() + 1), checked_field(extra_first())); }
 
 int32_t zb_z_dxhm() {
     return as_one_number([](int32_t n) { return n; });
