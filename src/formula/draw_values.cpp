@@ -1,6 +1,10 @@
 #include "formula/draw_values.h"
 
+#include <algorithm>
+
 #include "core/codes/indicator_codes.h"
+#include "core/codes/indicator_families.h"
+#include "core/indicators/indicator_series.h"
 #include "core/store/draw_tables.h"
 #include "core/store/evaluation_state.h"
 #include "platform/errors.h"
@@ -68,7 +72,40 @@ double value_at(const tnode_cell_float& formula, t_s_dm& table, int32_t row) {
 }
 
 value_series<int32_t> series_of(std::string_view code, t_s_dm& table) {
-    return values_on_every_draw<int32_t>(table, [code] { return get_zb_value(code); });
+    require_evaluation_context();
+    table_scope scope(table);
+    series_fill fill(table.record_count());
+    const fixed_indicator* fixed = find_fixed_entry(code);
+    bool passed = false;
+    try {
+        passed = fixed != nullptr ? fixed->series != nullptr && fixed->series(table, fill)
+                                  : indicator_family_series(code, table, fill);
+    } catch (...) {
+        passed = false;  // the draws then raise in the door as they would have
+    }
+    if (!passed) std::fill(fill.by_door.begin(), fill.by_door.end(), uint8_t{1});
+
+    // The draws the pass left, by the door: a fixed code's function directly, anything else by code.
+    const int32_t rows = fill.rows();
+    value_series<int32_t> series;
+    series.values = std::move(fill.values);
+    const auto on_door = [&](auto value) {
+        for (int32_t r = 1; r <= rows; ++r) {
+            if (fill.settled(r)) continue;
+            try {
+                series.values[static_cast<std::size_t>(r - 1)] = scope.on_draw(r, value);
+            } catch (...) {
+                series.values[static_cast<std::size_t>(r - 1)] = 0;
+                series.errors.push_back({r, std::current_exception()});
+            }
+        }
+    };
+    if (fixed != nullptr) {
+        on_door(fixed->fn);
+    } else {
+        on_door([code] { return get_zb_value(code); });
+    }
+    return series;
 }
 
 value_series<int32_t> series_of(const tnode_cell& formula, t_s_dm& table) {

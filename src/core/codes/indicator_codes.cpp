@@ -14,7 +14,7 @@ namespace {
 
 constexpr auto by_code = [](const indicator_entry& e) { return e.is_code(); };
 constexpr auto fixed_table = derive_from_registry<count_in_registry(by_code), fixed_indicator>(
-    by_code, [](const indicator_entry& e) { return fixed_indicator{e.code, e.fn}; });
+    by_code, [](const indicator_entry& e) { return fixed_indicator{e.code, e.fn, e.series}; });
 static_assert(fixed_table.size() == 188);
 
 constexpr uint32_t hash_code(std::string_view code) {
@@ -44,14 +44,19 @@ constexpr std::array<int16_t, index_slots> code_index = build_index();
 
 }  // namespace
 
-indicator_fn find_fixed_indicator(std::string_view code) {
+const fixed_indicator* find_fixed_entry(std::string_view code) {
     std::size_t s = hash_code(code) & (index_slots - 1);
     for (int16_t i = code_index[s]; i != empty_slot; i = code_index[s]) {
         const fixed_indicator& entry = fixed_table[static_cast<std::size_t>(i)];
-        if (entry.code == code) return entry.fn;
+        if (entry.code == code) return &entry;
         s = (s + 1) & (index_slots - 1);
     }
     return nullptr;
+}
+
+indicator_fn find_fixed_indicator(std::string_view code) {
+    const fixed_indicator* entry = find_fixed_entry(code);
+    return entry ? entry->fn : nullptr;
 }
 
 std::span<const fixed_indicator> fixed_indicators() { return fixed_table; }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/indicators/indicator_fn.h"
+#include "core/indicators/indicator_series.h"
 
 // The answer for a code that is neither fixed nor of a family.
 constexpr int32_t zb_unknown_code = -999;
@@ -22,7 +23,11 @@ indicator_fn find_fixed_indicator(std::string_view code);
 struct fixed_indicator {
     std::string_view code;
     indicator_fn fn;
+    indicator_series_fn series;  // its pass over a whole table, or nullptr
 };
+
+// The fixed code's entry, or nullptr.
+const fixed_indicator* find_fixed_entry(std::string_view code);
 
 // The fixed codes, in registry order.
 std::span<const fixed_indicator> fixed_indicators();

@@ -2,6 +2,7 @@
 #include "core/codes/indicator_families.h"
 
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <string>
 
@@ -56,18 +57,47 @@ three_parameters split_three(std::string_view rest) {
 }
 
 // Parameters are converted left to right, so the first bad one decides the error.
-int32_t run_ylz(std::string_view rest) {
+struct ylz_parameters {
+    uint8_t mode, low, high;
+};
+
+ylz_parameters parse_ylz(std::string_view rest) {
     const three_parameters p = split_three(rest);
     const uint8_t mode = parse_byte(p.first);
     const uint8_t low = parse_byte(p.second);
-    return zb_c_ylz(mode, low, parse_byte(p.third));
+    return {mode, low, parse_byte(p.third)};
 }
 
-int32_t run_gqch(std::string_view rest) {
+int32_t run_ylz(std::string_view rest) {
+    const ylz_parameters p = parse_ylz(rest);
+    return zb_c_ylz(p.mode, p.low, p.high);
+}
+
+bool series_ylz(std::string_view rest, t_s_dm& table, series_fill& out) {
+    const ylz_parameters p = parse_ylz(rest);
+    return c_ylz_series(p.mode, p.low, p.high, table, out);
+}
+
+struct gqch_parameters {
+    uint8_t mode;
+    int32_t first_skip, last_skip;
+};
+
+gqch_parameters parse_gqch(std::string_view rest) {
     const three_parameters p = split_three(rest);
     const uint8_t mode = parse_byte(p.first);
     const int32_t first_skip = parse_integer(p.second);
-    return zb_c_gqch(mode, first_skip, parse_integer(p.third));
+    return {mode, first_skip, parse_integer(p.third)};
+}
+
+int32_t run_gqch(std::string_view rest) {
+    const gqch_parameters p = parse_gqch(rest);
+    return zb_c_gqch(p.mode, p.first_skip, p.last_skip);
+}
+
+bool series_gqch(std::string_view rest, t_s_dm& table, series_fill& out) {
+    const gqch_parameters p = parse_gqch(rest);
+    return c_gqch_series(p.mode, p.first_skip, p.last_skip, table, out);
 }
 
 int32_t run_twyc(std::string_view rest) {
@@ -91,11 +121,25 @@ int32_t run_ys(std::string_view rest) {
     return zb_c_ys(mode, divisor, parse_byte(p.third));
 }
 
-int32_t run_lwr(std::string_view rest) {
+struct lwr_parameters {
+    int32_t draws, low, high;
+};
+
+lwr_parameters parse_lwr(std::string_view rest) {
     const three_parameters p = split_three(rest);
     const int32_t draws = parse_integer(p.first);
     const int32_t low = parse_integer(p.second);
-    return zb_c_lwr(draws, low, parse_integer(p.third));
+    return {draws, low, parse_integer(p.third)};
+}
+
+int32_t run_lwr(std::string_view rest) {
+    const lwr_parameters p = parse_lwr(rest);
+    return zb_c_lwr(p.draws, p.low, p.high);
+}
+
+bool series_lwr(std::string_view rest, t_s_dm& table, series_fill& out) {
+    const lwr_parameters p = parse_lwr(rest);
+    return c_lwr_series(p.draws, p.low, p.high, table, out);
 }
 
 int32_t run_same(std::string_view rest) {
@@ -132,10 +176,12 @@ int32_t run_zhfx(std::string_view rest) {
 }
 
 using family_runner = int32_t (*)(std::string_view rest);
+using family_series = bool (*)(std::string_view rest, t_s_dm& table, series_fill& out);
 
 struct family {
     std::string_view prefix;
     family_runner run;
+    family_series series = nullptr;
 };
 
 // The order decides which family takes a code that contains several prefixes.
@@ -144,12 +190,12 @@ constexpr std::array<family, 14> families{{
     {"c_hz", [](std::string_view r) { return zb_c_hz(parse_byte(r)); }},
     {"c_xw_cz", [](std::string_view r) { return zb_c_xw_cz(parse_byte(r)); }},
     {"c_xw_hz", [](std::string_view r) { return zb_c_xw_hz(parse_byte(r)); }},
-    {"c_ylz", run_ylz},
-    {"c_gqch", run_gqch},
+    {"c_ylz", run_ylz, series_ylz},
+    {"c_gqch", run_gqch, series_gqch},
     {"c_twyc", run_twyc},
     {"c_fq", run_fq},
     {"c_ys", run_ys},
-    {"c_lwr", run_lwr},
+    {"c_lwr", run_lwr, series_lwr},
     {"c_same", run_same},
     {"c_2zbzh", run_2zbzh},
     {"c_3zbzh", run_3zbzh},
@@ -158,14 +204,38 @@ constexpr std::array<family, 14> families{{
 
 }  // namespace
 
-bool evaluate_indicator_family(std::string_view code, int32_t& value) {
+namespace {
+
+// The first family whose prefix occurs in the code, with the parameter text: what follows the
+// prefix and one separator, whatever that character is.
+const family* family_of(std::string_view code, std::string_view& rest) {
     for (const family& f : families) {
         const std::size_t at = code.find(f.prefix);
         if (at == std::string_view::npos) continue;
-        // The parameters start after the prefix and one separator, whatever that character is.
         const std::size_t start = at + f.prefix.size() + 1;
-        value = f.run(start < code.size() ? code.substr(start) : std::string_view{});
-        return true;
+        rest = start < code.size() ? code.substr(start) : std::string_view{};
+        return &f;
     }
-    return false;
+    return nullptr;
+}
+
+}  // namespace
+
+bool evaluate_indicator_family(std::string_view code, int32_t& value) {
+    std::string_view rest;
+    const family* f = family_of(code, rest);
+    if (f == nullptr) return false;
+    value = f->run(rest);
+    return true;
+}
+
+bool indicator_family_series(std::string_view code, t_s_dm& table, series_fill& out) {
+    std::string_view rest;
+    const family* f = family_of(code, rest);
+    if (f == nullptr || f->series == nullptr) return false;
+    try {
+        return f->series(rest, table, out);
+    } catch (const std::exception&) {
+        return false;  // parameters that do not convert: every draw raises in the door
+    }
 }

@@ -12,6 +12,9 @@
 #include <span>
 #include <string_view>
 
+#include "core/indicators/indicator_series.h"
+#include "core/store/t_s_dm.h"
+
 // Longest formula list of c_zhfx.
 constexpr int zhfx_max_formulas = 20;
 
@@ -20,6 +23,10 @@ constexpr int zhfx_max_formulas = 20;
 // False, value untouched, when no prefix occurs. Bad parameters raise conversion_error or
 // range_error.
 bool evaluate_indicator_family(std::string_view code, int32_t& value);
+
+// The family code's pass over the whole table (indicator_series.h): false when its family has
+// none, its parameters do not convert (every draw raises in the door) or the pass does not apply.
+bool indicator_family_series(std::string_view code, t_s_dm& table, series_fill& out);
 
 // ---- Numeric families; results 0..255 (range_error above) except c_same ----
 // mode 0 counts the numbers that meet the condition, any other mode sums them.
@@ -38,6 +45,11 @@ int32_t zb_c_ys(uint8_t mode, uint8_t divisor, uint8_t remainder);    // n mod d
 int32_t zb_c_lwr(int32_t draws, int32_t low, int32_t high);           // drawn low..high times before
 // Earlier draws (of the last `draws`) sharing at least `minimum` main numbers with this one.
 int32_t zb_c_same(uint8_t ignored, int32_t draws, uint8_t minimum);
+
+// Passes of the families that look back over earlier draws.
+bool c_ylz_series(uint8_t mode, uint8_t low, uint8_t high, t_s_dm& table, series_fill& out);
+bool c_gqch_series(uint8_t mode, int32_t first_skip, int32_t last_skip, t_s_dm& table, series_fill& out);
+bool c_lwr_series(int32_t draws, int32_t low, int32_t high, t_s_dm& table, series_fill& out);
 
 // ---- Formula families (formulas evaluated through the formula hook) ----
 

@@ -1,4 +1,5 @@
 // The eleven numeric families. They work on fixed local counters and copies, without allocation.
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "core/indicators/family_kinds.h"
 #include "core/indicators/indicators_main_numbers.h"
 #include "core/indicators/indicators_sums.h"
+#include "core/indicators/occurrence_index.h"
 #include "core/indicators/omission_cache.h"
 #include "core/store/lottery_types.h"
 #include "core/indicators/zones.h"
@@ -277,3 +279,99 @@ int32_t zb_c_same(uint8_t ignored, int32_t draws, uint8_t minimum) {
     return result;
 }
 
+// ---- Passes over a whole table ----
+
+namespace {
+
+// The working main count of the family passes; false where every draw raises in the door.
+bool family_main_count(int32_t& k) {
+    if (work_main_count >= tdm_field_count) return false;
+    k = work_main_count < 0 ? 0 : work_main_count;
+    return true;
+}
+
+// What add_to_byte makes of the additions: nothing when a partial sum leaves 0..255 (the door
+// raises there).
+class byte_sum {
+public:
+    void add(int32_t v) {
+        sum_ += v;
+        if (sum_ < 0 || sum_ > 255) failed_ = true;
+    }
+    // The sum as the draw's value, or the draw left to the door.
+    void put(series_fill& out, int32_t row) const {
+        if (failed_) {
+            out.leave_to_door(row);
+        } else {
+            out.set(row, static_cast<int32_t>(sum_));
+        }
+    }
+
+private:
+    int64_t sum_ = 0;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+bool c_ylz_series(uint8_t mode, uint8_t low, uint8_t high, t_s_dm& table, series_fill& out) {
+    int32_t k = 0;
+    if (!family_main_count(k)) return false;
+    occurrence_index index;
+    index_domain(index, table, omission_domain::main_numbers);
+    for (int32_t r = 1; r <= out.rows(); ++r) {
+        const int32_t* f = std::as_const(table).row(r).fields.data();
+        byte_sum result;
+        for (int32_t i = 1; i <= k; ++i) {
+            const int32_t om = omission_since(index.latest_before(f[i], r), r);
+            if (om >= low && om <= high) result.add(mode == 0 ? 1 : f[i]);
+        }
+        result.put(out, r);
+    }
+    return true;
+}
+
+bool c_gqch_series(uint8_t mode, int32_t first_skip, int32_t last_skip, t_s_dm& table, series_fill& out) {
+    int32_t k = 0;
+    if (!family_main_count(k) || k > draw_slots || first_skip < 0 || last_skip < first_skip) return false;
+    occurrence_index index;
+    index_domain(index, table, omission_domain::main_numbers);
+    for (int32_t r = 1; r <= out.rows(); ++r) {
+        const int32_t* f = std::as_const(table).row(r).fields.data();
+        bool bytes = true;
+        for (int32_t i = 1; i <= k; ++i) bytes = bytes && f[i] >= 0 && f[i] <= 255;
+        if (!bytes) {
+            out.leave_to_door(r);  // the copy of the draw refuses the number
+            continue;
+        }
+        // The draws first_skip + 1 .. last_skip + 1 back, as far as they exist.
+        const int64_t newest = static_cast<int64_t>(r) - first_skip - 1;
+        const int64_t oldest = std::max<int64_t>(1, static_cast<int64_t>(r) - last_skip - 1);
+        byte_sum result;
+        for (int32_t i = 1; newest >= 1 && i <= k; ++i)
+            if (index.latest_before(f[i], static_cast<int32_t>(newest + 1)) >= oldest) result.add(mode == 0 ? 1 : f[i]);
+        result.put(out, r);
+    }
+    return true;
+}
+
+bool c_lwr_series(int32_t draws, int32_t low, int32_t high, t_s_dm& table, series_fill& out) {
+    int32_t k = 0;
+    if (!family_main_count(k) || main_max > max_counted_number) return false;
+    if (!main_numbers_within(table, k, 1, max_counted_number)) return false;
+    const auto add = [k](std::array<int32_t, max_counted_number + 1>& c, const int32_t* f, int32_t step) {
+        for (int32_t i = 1; i <= k; ++i) c[static_cast<std::size_t>(f[i])] += step;
+    };
+    sliding_window<std::array<int32_t, max_counted_number + 1>, decltype(add)> window(table, draws, add);
+    for (int32_t r = 1; r <= out.rows(); ++r) {
+        window.before(r);
+        const int32_t* f = std::as_const(table).row(r).fields.data();
+        byte_sum result;
+        for (int32_t i = 1; i <= k; ++i) {
+            const int32_t c = window.counters[static_cast<std::size_t>(f[i])];
+            if (c >= low && c <= high) result.add(1);
+        }
+        result.put(out, r);
+    }
+    return true;
+}

@@ -15,6 +15,7 @@
 
 #include "core/indicators/amplitude_omission.h"
 #include "core/indicators/indicator_fn.h"
+#include "core/indicators/indicator_series.h"
 #include "core/indicators/indicators_counts.h"
 #include "core/indicators/indicators_gaps.h"
 #include "core/indicators/indicators_omission.h"
@@ -46,6 +47,12 @@ struct indicator_entry {
     std::string_view display_name;  // empty: no catalogue entry
     range_bound low;
     range_bound high;
+    indicator_series_fn series = nullptr;  // its pass over a whole table, where one applies
+
+    constexpr indicator_entry() = default;
+    constexpr indicator_entry(std::string_view c, indicator_impl impl, indicator_uses u, std::string_view name = {},
+                              range_bound l = {}, range_bound h = {})
+        : code(c), fn(impl.fn), uses(u), display_name(name), low(l), high(h), series(impl.series) {}
 
     constexpr bool is_code() const { return (uses & code_only) != 0; }
     constexpr bool is_identifier() const { return (uses & formula_only) != 0; }
@@ -64,12 +71,8 @@ namespace indicator_registry_table {
 using namespace indicator_ranges;
 
 // An entry without a catalogue name.
-constexpr indicator_entry unnamed(std::string_view code, indicator_fn fn, indicator_uses uses) {
-    indicator_entry e;
-    e.code = code;
-    e.fn = fn;
-    e.uses = uses;
-    return e;
+constexpr indicator_entry unnamed(std::string_view code, indicator_impl impl, indicator_uses uses) {
+    return indicator_entry(code, impl, uses);
 }
 
 // Names follow the catalogue; "f_num1" is named by the extra-zone label of the current type at
@@ -240,13 +243,13 @@ inline constexpr std::array<indicator_entry, 284> entries{{
     {"z_num5yl", omission_of<zb_z_num5>, code_only, "红号五遗漏", fixed(0), fixed(150)},
     {"z_num6yl", omission_of<zb_z_num6>, code_only, "红号六遗漏", fixed(0), fixed(150)},
     {"z_num7yl", omission_of<zb_z_num7>, code_only, "红号七遗漏", fixed(0), fixed(150)},
-    {"z_num1yl_toall", zb_z_num1yl_toall, code_and_formula, "红号一全局遗漏", fixed(0), fixed(150)},
-    {"z_num2yl_toall", zb_z_num2yl_toall, code_and_formula, "红号二全局遗漏", fixed(0), fixed(150)},
-    {"z_num3yl_toall", zb_z_num3yl_toall, code_and_formula, "红号三全局遗漏", fixed(0), fixed(150)},
-    {"z_num4yl_toall", zb_z_num4yl_toall, code_and_formula, "红号四全局遗漏", fixed(0), fixed(150)},
-    {"z_num5yl_toall", zb_z_num5yl_toall, code_and_formula, "红号五全局遗漏", fixed(0), fixed(150)},
-    {"z_num6yl_toall", zb_z_num6yl_toall, code_and_formula, "红号六全局遗漏", fixed(0), fixed(150)},
-    {"z_num7yl_toall", zb_z_num7yl_toall, code_and_formula, "红号七全局遗漏", fixed(0), fixed(150)},
+    {"z_num1yl_toall", {zb_z_num1yl_toall, main_toall_series_of<1>}, code_and_formula, "红号一全局遗漏", fixed(0), fixed(150)},
+    {"z_num2yl_toall", {zb_z_num2yl_toall, main_toall_series_of<2>}, code_and_formula, "红号二全局遗漏", fixed(0), fixed(150)},
+    {"z_num3yl_toall", {zb_z_num3yl_toall, main_toall_series_of<3>}, code_and_formula, "红号三全局遗漏", fixed(0), fixed(150)},
+    {"z_num4yl_toall", {zb_z_num4yl_toall, main_toall_series_of<4>}, code_and_formula, "红号四全局遗漏", fixed(0), fixed(150)},
+    {"z_num5yl_toall", {zb_z_num5yl_toall, main_toall_series_of<5>}, code_and_formula, "红号五全局遗漏", fixed(0), fixed(150)},
+    {"z_num6yl_toall", {zb_z_num6yl_toall, main_toall_series_of<6>}, code_and_formula, "红号六全局遗漏", fixed(0), fixed(150)},
+    {"z_num7yl_toall", {zb_z_num7yl_toall, main_toall_series_of<7>}, code_and_formula, "红号七全局遗漏", fixed(0), fixed(150)},
     {"z_num1ylzf", omission_change_of<zb_z_num1>, code_only, "红号一遗漏振幅", fixed(0), fixed(150)},
     {"z_num2ylzf", omission_change_of<zb_z_num2>, code_only, "红号二遗漏振幅", fixed(0), fixed(150)},
     {"z_num3ylzf", omission_change_of<zb_z_num3>, code_only, "红号三遗漏振幅", fixed(0), fixed(150)},
@@ -287,9 +290,9 @@ inline constexpr std::array<indicator_entry, 284> entries{{
     {"z_3fq_1qgs", zb_z_3fq_1qgs, code_only, "三分区的一区个数", fixed(0), from_k()},
     {"z_3fq_2qgs", zb_z_3fq_2qgs, code_only, "三分区的二区个数", fixed(0), from_k()},
     {"z_3fq_3qgs", zb_z_3fq_3qgs, code_only, "三分区的三区个数", fixed(0), from_k()},
-    {"z_lwr_lmgs", zb_z_lwr_lmgs, code_and_formula, "冷码个数", fixed(0), from_k()},
-    {"z_lwr_wmgs", zb_z_lwr_wmgs, code_and_formula, "温码个数", fixed(0), from_k()},
-    {"z_lwr_rmgs", zb_z_lwr_rmgs, code_and_formula, "热码个数", fixed(0), from_k()},
+    {"z_lwr_lmgs", {zb_z_lwr_lmgs, main_lwr_series_of<lwr_class::cold>}, code_and_formula, "冷码个数", fixed(0), from_k()},
+    {"z_lwr_wmgs", {zb_z_lwr_wmgs, main_lwr_series_of<lwr_class::warm>}, code_and_formula, "温码个数", fixed(0), from_k()},
+    {"z_lwr_rmgs", {zb_z_lwr_rmgs, main_lwr_series_of<lwr_class::hot>}, code_and_formula, "热码个数", fixed(0), from_k()},
     {"z_pdzf", amplitude_of<zb_z_pd>, code_only, "主区偏度振幅", fixed(0), fixed(24)},
     {"z_sdzf", amplitude_of<zb_z_sd>, code_only, "主区散度振幅", fixed(0), fixed(25)},
     {"z_averzf", amplitude_of<zb_z_aver>, code_only, "主区平均值振幅", fixed(0), fixed(33)},
@@ -307,22 +310,22 @@ inline constexpr std::array<indicator_entry, 284> entries{{
     {"z_hzyl", omission_of<zb_z_hz>, code_only, "主区和值遗漏", fixed(0), fixed(500)},
     {"z_whyl", omission_of<zb_z_wh>, code_only, "主区尾和遗漏", fixed(0), fixed(150)},
     {"z_hwyl", omission_of<zb_z_hw>, code_only, "主区和尾遗漏", fixed(0), fixed(50)},
-    {"z_ylhz", zb_z_ylhz, code_and_formula, "主区遗漏和值", fixed(0), fixed(100)},
+    {"z_ylhz", {zb_z_ylhz, ylhz_series}, code_and_formula, "主区遗漏和值", fixed(0), fixed(100)},
     {"z_pdylzf", omission_change_of<zb_z_pd>, code_only, "主区偏度遗漏振幅", fixed(0), fixed(150)},
     {"z_sdylzf", omission_change_of<zb_z_sd>, code_only, "主区散度遗漏振幅", fixed(0), fixed(150)},
     {"z_averylzf", omission_change_of<zb_z_aver>, code_only, "主区均值遗漏振幅", fixed(0), fixed(150)},
     {"z_hzylzf", omission_change_of<zb_z_hz>, code_only, "主区和值遗漏振幅", fixed(0), fixed(500)},
     {"z_whylzf", omission_change_of<zb_z_wh>, code_only, "主区尾和遗漏振幅", fixed(0), fixed(150)},
     {"z_hwylzf", omission_change_of<zb_z_hw>, code_only, "主区和尾遗漏振幅", fixed(0), fixed(50)},
-    {"z_ylhzzf", zb_z_ylhzzf, code_only, "遗漏和值振幅", fixed(0), fixed(100)},
+    {"z_ylhzzf", {zb_z_ylhzzf, ylhzzf_series}, code_only, "遗漏和值振幅", fixed(0), fixed(100)},
     // Values without a catalogue entry.
     unnamed("test", zb_test, code_and_formula),
-    unnamed("z_whlwr_lmgs_0", zb_z_whlwr_lmgs_0, code_and_formula),
-    unnamed("z_whlwr_wmgs_0", zb_z_whlwr_wmgs_0, code_and_formula),
-    unnamed("z_whlwr_rmgs_0", zb_z_whlwr_rmgs_0, code_and_formula),
-    unnamed("z_whlwr_lmgs_1", zb_z_whlwr_lmgs_1, code_and_formula),
-    unnamed("z_whlwr_wmgs_1", zb_z_whlwr_wmgs_1, code_and_formula),
-    unnamed("z_whlwr_rmgs_1", zb_z_whlwr_rmgs_1, code_and_formula),
+    unnamed("z_whlwr_lmgs_0", {zb_z_whlwr_lmgs_0, tail_lwr_series_of<lwr_class::cold, false>}, code_and_formula),
+    unnamed("z_whlwr_wmgs_0", {zb_z_whlwr_wmgs_0, tail_lwr_series_of<lwr_class::warm, false>}, code_and_formula),
+    unnamed("z_whlwr_rmgs_0", {zb_z_whlwr_rmgs_0, tail_lwr_series_of<lwr_class::hot, false>}, code_and_formula),
+    unnamed("z_whlwr_lmgs_1", {zb_z_whlwr_lmgs_1, tail_lwr_series_of<lwr_class::cold, true>}, code_and_formula),
+    unnamed("z_whlwr_wmgs_1", {zb_z_whlwr_wmgs_1, tail_lwr_series_of<lwr_class::warm, true>}, code_and_formula),
+    unnamed("z_whlwr_rmgs_1", {zb_z_whlwr_rmgs_1, tail_lwr_series_of<lwr_class::hot, true>}, code_and_formula),
     unnamed("z_num6ylzf", omission_change_of<zb_z_num6>, code_only),
     unnamed("z_num7ylzf", omission_change_of<zb_z_num7>, code_only),
     // Identifiers of the formula languages only (no code of get_zb_value, no catalogue entry).

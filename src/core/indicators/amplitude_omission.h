@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/indicators/indicator_fn.h"
+#include "core/indicators/indicator_series.h"
 
 // |f on the current draw - f on the previous draw|; the previous value is 0 on the first draw.
 int32_t zb_amplitude(indicator_fn f);
@@ -23,10 +24,39 @@ int32_t indicator_omission(indicator_fn f);
 // first draw.
 int32_t indicator_omission_change(indicator_fn f);
 
-// The same three as indicator functions of a fixed base, for tables of function references.
+// The same three of a fixed base, each with its pass over a whole table, for the registry.
 template <indicator_fn F>
-int32_t amplitude_of() { return zb_amplitude(F); }
+int32_t amplitude_value() { return zb_amplitude(F); }
 template <indicator_fn F>
-int32_t omission_of() { return indicator_omission(F); }
+int32_t omission_value() { return indicator_omission(F); }
 template <indicator_fn F>
-int32_t omission_change_of() { return indicator_omission_change(F); }
+int32_t omission_change_value() { return indicator_omission_change(F); }
+
+template <indicator_fn F>
+bool amplitude_series(t_s_dm& table, series_fill& out) {
+    series_fill base(out.rows());
+    fill_by_function(F, table, base);
+    fill_amplitude(base, out);
+    return true;
+}
+template <indicator_fn F>
+bool omission_series(t_s_dm& table, series_fill& out) {
+    series_fill base(out.rows());
+    fill_by_function(F, table, base);
+    fill_omission(base, out);
+    return true;
+}
+template <indicator_fn F>
+bool omission_change_series(t_s_dm& table, series_fill& out) {
+    series_fill omissions(out.rows());
+    omission_series<F>(table, omissions);
+    fill_amplitude(omissions, out);
+    return true;
+}
+
+template <indicator_fn F>
+inline constexpr indicator_impl amplitude_of{amplitude_value<F>, amplitude_series<F>};
+template <indicator_fn F>
+inline constexpr indicator_impl omission_of{omission_value<F>, omission_series<F>};
+template <indicator_fn F>
+inline constexpr indicator_impl omission_change_of{omission_change_value<F>, omission_change_series<F>};

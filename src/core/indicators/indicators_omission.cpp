@@ -1,10 +1,12 @@
 #include "core/indicators/indicators_omission.h"
 
 #include <array>
+#include <climits>
 #include <utility>
 
 #include "core/indicators/amplitude_omission.h"
 #include "core/indicators/cold_hot.h"
+#include "core/indicators/occurrence_index.h"
 #include "core/indicators/omission_cache.h"
 #include "core/store/draw_tables.h"
 #include "core/store/lottery_types.h"
@@ -179,8 +181,6 @@ bool number_bits(const int32_t* f, int k, uint64_t& bits) {
     }
     return true;
 }
-
-enum class lwr_class { cold, warm, hot };
 
 bool in_class(int32_t c, const tlwr_rule& rule, lwr_class which) {
     switch (which) {
@@ -371,3 +371,95 @@ int32_t zb_z_whlwr_rmgs_0() { return tail_lwr_count(lwr_class::hot, false); }
 int32_t zb_z_whlwr_lmgs_1() { return tail_lwr_count(lwr_class::cold, true); }
 int32_t zb_z_whlwr_wmgs_1() { return tail_lwr_count(lwr_class::warm, true); }
 int32_t zb_z_whlwr_rmgs_1() { return tail_lwr_count(lwr_class::hot, true); }
+
+namespace {
+
+// The working main count as the passes use it; false where every draw raises in the door.
+bool pass_main_count(int& k) {
+    if (work_main_count >= tdm_field_count) return false;
+    k = work_main_count < 0 ? 0 : work_main_count;
+    return true;
+}
+
+}  // namespace
+
+bool main_toall_series(int n, t_s_dm& table, series_fill& out) {
+    int k = 0;
+    if (!pass_main_count(k)) return false;
+    occurrence_index index;
+    index_domain(index, table, omission_domain::main_numbers);
+    for (int32_t r = 1; r <= out.rows(); ++r)
+        out.set(r, omission_since(index.latest_before(std::as_const(table).row(r).fields[static_cast<std::size_t>(n)], r), r));
+    return true;
+}
+
+bool ylhz_series(t_s_dm& table, series_fill& out) {
+    int k = 0;
+    if (!pass_main_count(k)) return false;
+    occurrence_index index;
+    index_domain(index, table, omission_domain::main_numbers);
+    for (int32_t r = 1; r <= out.rows(); ++r) {
+        const int32_t* f = std::as_const(table).row(r).fields.data();
+        int64_t sum = 0;
+        for (int i = 1; i <= k; ++i) sum += omission_since(index.latest_before(f[i], r), r);
+        if (sum > INT32_MAX) {
+            out.leave_to_door(r);  // the door's running sum overflows
+        } else {
+            out.set(r, static_cast<int32_t>(sum));
+        }
+    }
+    return true;
+}
+
+bool ylhzzf_series(t_s_dm& table, series_fill& out) {
+    series_fill sums(out.rows());
+    if (!ylhz_series(table, sums)) return false;
+    fill_amplitude(sums, out);
+    return true;
+}
+
+bool main_lwr_series(lwr_class which, t_s_dm& table, series_fill& out) {
+    int k = 0;
+    if (!pass_main_count(k) || main_max >= lwr_counter_count || main_min < 0) return false;
+    if (!main_numbers_within(table, k, 0, lwr_counter_count - 1)) return false;
+    const tlwr_rule rule = lwr_main_set;
+    const auto add = [k](std::array<int32_t, lwr_counter_count>& c, const int32_t* f, int32_t step) {
+        for (int i = 1; i <= k; ++i) c[static_cast<std::size_t>(f[i])] += step;
+    };
+    sliding_window<std::array<int32_t, lwr_counter_count>, decltype(add)> window(table, rule.window, add);
+    for (int32_t r = 1; r <= out.rows(); ++r) {
+        window.before(r);
+        const int32_t* f = std::as_const(table).row(r).fields.data();
+        int32_t result = 0;
+        for (int i = 1; i <= k; ++i)
+            if (in_class(window.counters[static_cast<std::size_t>(f[i])], rule, which)) ++result;
+        out.set(r, result);
+    }
+    return true;
+}
+
+bool tail_lwr_series(lwr_class which, bool every_number, t_s_dm& table, series_fill& out) {
+    int k = 0;
+    if (!pass_main_count(k)) return false;
+    if (!main_numbers_within(table, k, 0, INT32_MAX)) return false;  // a negative tail raises
+    const tlwr_rule rule = lwr_tail_set;
+    const auto add = [k, every_number](std::array<int32_t, 10>& c, const int32_t* f, int32_t step) {
+        std::array<bool, 10> seen{};
+        for (int i = 1; i <= k; ++i) {
+            const auto d = static_cast<std::size_t>(f[i] % 10);
+            if (!every_number && seen[d]) continue;
+            seen[d] = true;
+            c[d] += step;
+        }
+    };
+    sliding_window<std::array<int32_t, 10>, decltype(add)> window(table, rule.window, add);
+    for (int32_t r = 1; r <= out.rows(); ++r) {
+        window.before(r);
+        const int32_t* f = std::as_const(table).row(r).fields.data();
+        int32_t result = 0;
+        for (int i = 1; i <= k; ++i)
+            if (in_class(window.counters[static_cast<std::size_t>(f[i] % 10)], rule, which)) ++result;
+        out.set(r, result);
+    }
+    return true;
+}

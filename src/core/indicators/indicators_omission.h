@@ -9,6 +9,8 @@
 // row reads as zeros, like a first draw.
 #include <cstdint>
 
+#include "core/indicators/indicator_series.h"
+
 // Omission of field N over every main position: draws back to the latest one holding the value.
 int32_t zb_z_num1yl_toall();
 int32_t zb_z_num2yl_toall();
@@ -58,3 +60,22 @@ int32_t zb_z_whlwr_rmgs_0();
 int32_t zb_z_whlwr_lmgs_1();
 int32_t zb_z_whlwr_wmgs_1();
 int32_t zb_z_whlwr_rmgs_1();
+
+// ---- Passes over a whole table (indicator_series.h) for the codes above ----
+
+bool main_toall_series(int n, t_s_dm& table, series_fill& out);
+template <int N>
+bool main_toall_series_of(t_s_dm& table, series_fill& out) { return main_toall_series(N, table, out); }
+
+bool ylhz_series(t_s_dm& table, series_fill& out);
+bool ylhzzf_series(t_s_dm& table, series_fill& out);
+
+enum class lwr_class : uint8_t { cold, warm, hot };
+
+bool main_lwr_series(lwr_class which, t_s_dm& table, series_fill& out);
+template <lwr_class Which>
+bool main_lwr_series_of(t_s_dm& table, series_fill& out) { return main_lwr_series(Which, table, out); }
+
+bool tail_lwr_series(lwr_class which, bool every_number, t_s_dm& table, series_fill& out);
+template <lwr_class Which, bool EveryNumber>
+bool tail_lwr_series_of(t_s_dm& table, series_fill& out) { return tail_lwr_series(Which, EveryNumber, table, out); }

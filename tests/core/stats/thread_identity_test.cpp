@@ -1,19 +1,22 @@
 // The same evaluations over the real 双色球 history give the same values on one thread, on eight
 // and without a job: every fixed code, the families, compiled formulas of each function family
 // (aggregate, draw filter, combination, class and shape, matrix), a float formula and the
-// statistics routines, each worker on its own copy of the working set.
+// statistics routines, each worker on its own copy of the working set; and the series of every
+// code and family, computed on one and on eight threads, hold the values of the plain walk.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/codes/indicator_codes.h"
 #include "core/stats/work_set_statistics.h"
 #include "core/store/draw_tables.h"
 #include "core/store/evaluation_job.h"
+#include "formula/draw_values.h"
 #include "formula/evaluation_context.h"
 #include "formula/float_formula_compiler.h"
 #include "formula/functions_aggregate.h"
@@ -130,6 +133,25 @@ protected:
         return run_job_over_rows<std::vector<double>>(work_set, threads, [this](t_s_dm&) { return draw_values(); });
     }
 
+    // The fixed codes, then the family codes, as draw_values() begins.
+    static std::vector<std::string_view> series_codes() {
+        std::vector<std::string_view> codes;
+        for (const fixed_indicator& f : fixed_indicators()) codes.push_back(f.code);
+        for (const char* code : family_codes) codes.emplace_back(code);
+        return codes;
+    }
+
+    // One series per code, the codes shared out over the threads; a draw that raised is `raised`.
+    static std::vector<std::vector<double>> series_on_threads(int threads) {
+        const std::vector<std::string_view> codes = series_codes();
+        return run_job<std::vector<double>>(work_set, static_cast<int32_t>(codes.size()), threads, [&](t_s_dm& own, int32_t i) {
+            const value_series<int32_t> s = series_of(codes[static_cast<std::size_t>(i)], own);
+            std::vector<double> v(s.values.begin(), s.values.end());
+            for (const draw_error& e : s.errors) v[static_cast<std::size_t>(e.row - 1)] = raised;
+            return v;
+        });
+    }
+
     std::vector<tnode_cell> trees;
     std::vector<tnode_cell_float> float_trees;
 };
@@ -154,6 +176,18 @@ TEST_F(thread_identity_test, one_thread_and_eight_give_the_values_of_a_plain_wal
     for (std::size_t i = 0; i < plain.size(); ++i) {
         ASSERT_EQ(one[i], plain[i]) << "row " << i + 1 << " on one thread";
         ASSERT_EQ(eight[i], plain[i]) << "row " << i + 1 << " on eight threads";
+    }
+    EXPECT_EQ(work_set.rec_no(), row_before);
+
+    // Series: draw r of code c is the plain walk's value of c on draw r, on one thread and on eight.
+    for (int threads : {1, 8}) {
+        const auto series = series_on_threads(threads);
+        ASSERT_EQ(series.size(), series_codes().size());
+        for (std::size_t c = 0; c < series.size(); ++c) {
+            ASSERT_EQ(series[c].size(), plain.size());
+            for (std::size_t r = 0; r < plain.size(); ++r)
+                ASSERT_EQ(series[c][r], plain[r][c]) << series_codes()[c] << " draw " << r + 1 << " on " << threads;
+        }
     }
     EXPECT_EQ(work_set.rec_no(), row_before);
 
