@@ -1,5 +1,6 @@
 #include "formula/tgs.h"
 
+#include <array>
 #include <limits>
 
 #include "core/store/draw_tables.h"
@@ -43,13 +44,18 @@ public:
 
 constexpr std::string_view operator_chars = "+-*/%!&#><=";
 
-// Operator codes as the bracket stack keeps them: none 0, then the operators in this order.
-int32_t operator_code(char c) {
-    const std::size_t i = operator_chars.find(c);
-    return static_cast<int32_t>(i) + 1;
-}
+// Operator codes as the bracket stack keeps them: none 0, then the operators in this order; 0 for
+// any other character. A table, since the reader asks for every character of a name.
+constexpr std::array<uint8_t, 256> operator_codes = [] {
+    std::array<uint8_t, 256> codes{};
+    for (std::size_t i = 0; i < operator_chars.size(); ++i)
+        codes[static_cast<uint8_t>(operator_chars[i])] = static_cast<uint8_t>(i + 1);
+    return codes;
+}();
 
-bool is_operator_char(char c) { return c != '\0' && operator_chars.find(c) != std::string_view::npos; }
+int32_t operator_code(char c) { return operator_codes[static_cast<uint8_t>(c)]; }
+
+bool is_operator_char(char c) { return operator_codes[static_cast<uint8_t>(c)] != 0; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -98,7 +104,13 @@ bool tgs::calc(std::string_view text, int32_t& value) {
     require_evaluation_context();
     nesting_guard guard;
     stack_.clear();
-    text_.assign(text);
+    if (text == text_) {
+        // The same text again: its indicator names are looked up once and kept by position.
+        if (names_.size() != text_.size()) names_.assign(text_.size(), unresolved_name);
+    } else {
+        text_.assign(text);
+        names_.clear();
+    }
     if (text_.empty()) {
         errmsg = msg_empty;
         return false;
@@ -190,7 +202,7 @@ tgs::step tgs::read_name() {
         const char c = end ? '\0' : at();
         if (c == '(') return step::function_call;
         if (end || is_operator_char(c) || c == ')' || c == ' ') {
-            operand_ = get_zb_value(token());
+            operand_ = indicator_value();
             if (back_reference_) return_to_start();
             apply(pending_);
             if (end || c == ' ') return finish();
@@ -302,6 +314,15 @@ void tgs::apply(int32_t code) {
     default: throw range_error("运算符代码超出范围");
     }
     token_start_ = position_ + 1;
+}
+
+int32_t tgs::indicator_value() {
+    const std::string_view name = token();
+    if (names_.empty()) return get_zb_value(name);
+    indicator_fn& fn = names_[token_start_];
+    if (fn == unresolved_name) fn = find_fixed_indicator(name);
+    // The context was checked when the calculation began; a fixed code is its function.
+    return fn != nullptr ? fn() : get_zb_value(name);
 }
 
 void tgs::return_to_start() {

@@ -11,6 +11,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/indicators/indicator_fn.h"
 
 // Saved running values and operator codes of the open brackets: 11 slots, so at most five
 // brackets can be open at once. Overfull and empty access raise range_error.
@@ -58,6 +61,11 @@ private:
 
     void apply(int32_t code);
     void return_to_start();
+    int32_t indicator_value();
+
+    // Marks a name of the text not looked up yet (no indicator function has this address).
+    static int32_t unresolved_name_marker() { return 0; }
+    static constexpr indicator_fn unresolved_name = &unresolved_name_marker;
 
     std::string text_;
     std::size_t token_start_ = 0;  // where the current number or name began (0-based)
@@ -70,6 +78,9 @@ private:
     bool ok_ = true;
     bool value_reached_ = false;   // false while nothing has been read
     tmystack stack_;
+    // For a text calculated again: the fixed indicator of the name that starts at each position
+    // (nullptr: not a fixed code), so a repeated formula looks its names up once.
+    std::vector<indicator_fn> names_;
 };
 
 // The one shared interpreter of the program.

@@ -386,6 +386,30 @@ TEST_F(tgs_test, formula_hook_evaluates_with_a_fresh_interpreter) {
     EXPECT_EQ(work_set.rec_no(), last_row);
 }
 
+// One interpreter that calculates a text again keeps the names it looked up by position: over
+// every draw, then after another text, it answers as a fresh interpreter does, for fixed, family
+// and unknown codes, failures and the cursor included.
+TEST_F(tgs_test, a_repeated_text_answers_as_a_fresh_one) {
+    const char* const texts[] = {"z_hz-z_num1*2+z_num6", "[-1]z_hz+c_cz_1", "no_code+z_num2", "z_hz",
+                                 "z_num1+(z_hz", "max(z_num1,[-2]z_num3)*test"};
+    tgs repeated;
+    for (int round = 0; round < 2; ++round) {
+        for (const char* text : texts) {
+            for (int32_t row = 1; row <= last_row; ++row) {
+                const outcome fresh = run(text, row);
+                work_set.set_rec_no(row);
+                repeated.errmsg = "old";
+                int32_t value = 12345;
+                const bool ok = repeated.calc(text, value);
+                EXPECT_EQ(ok, fresh.ok) << text << " row " << row;
+                EXPECT_EQ(value, fresh.value) << text << " row " << row;
+                EXPECT_EQ(repeated.errmsg, fresh.errmsg) << text << " row " << row;
+                EXPECT_EQ(work_set.rec_no(), fresh.row_after) << text << " row " << row;
+            }
+        }
+    }
+}
+
 // On the real 双色球 history: the back-reference reads the previous draw's sum on every draw and
 // leaves the cursor on the draw it was called on.
 TEST(tgs_real_history, back_reference_over_the_whole_history) {
