@@ -74,17 +74,17 @@ table_slot* slot_for(t_s_dm& t, uint64_t fields) {
     return slot;
 }
 
-// Whether the walks on the table paid for an index, which is then built under a new stamp (the
-// indexes built before stay only when nothing was written since).
+// Whether the walks on the table paid for an index. The first index of a table is built under a
+// new stamp; a further one keeps the stamp (renewing it would forget the writes the earlier ones
+// have not seen) and answers, as they do, where nothing it read was written since.
 bool ready_to_build(table_slot& slot, t_s_dm& t) {
     if (slot.walked < t.record_count()) return false;
-    const table_content_stamp& stamp = t.content_stamp();
-    if (stamp.written_fields() != 0) {
-        slot.drop_indexes();
-        slot.walked = t.record_count();
+    const bool first = slot.indicators.empty() &&
+                       std::none_of(slot.domains.begin(), slot.domains.end(), [](const auto& d) { return d != nullptr; });
+    if (first) {
+        t.renew_content_stamp();
+        slot.stamp = t.content_stamp().value();
     }
-    t.renew_content_stamp();
-    slot.stamp = t.content_stamp().value();
     ++cache.built;
     return true;
 }
