@@ -103,6 +103,20 @@ int32_t zb_z_maxlh() {
 int32_t zb_z_ac() {
     const main_numbers_view m = current_main_numbers();
     if (m.k < 1 || m.k > ac_table_size) throw range_error("号码个数超出范围");
+    // Numbers within 0..63 as a bit set: shifted down by each number, it holds the differences to
+    // the numbers above it; a difference of 0 counts where a number repeats.
+    uint64_t numbers = 0;
+    uint32_t any = 0;
+    for (int32_t i = 1; i <= m.k; ++i) {
+        any |= static_cast<uint32_t>(m.n[i]);
+        numbers |= uint64_t{1} << (static_cast<uint32_t>(m.n[i]) & 63u);
+    }
+    if (any <= 63u) {
+        uint64_t differences = 0;
+        for (int32_t i = 1; i <= m.k; ++i) differences |= numbers >> m.n[i];
+        const int repeated = std::popcount(numbers) < m.k ? 1 : 0;
+        return std::popcount(differences & ~uint64_t{1}) + repeated - m.k + 1;
+    }
     std::array<uint64_t, 4> seen{};  // one bit per difference 0..255
     bool bytes = true;
     for (int32_t i = 1; i <= m.k; ++i) bytes = bytes && m.n[i] >= 0 && m.n[i] <= 255;

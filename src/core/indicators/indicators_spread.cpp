@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <climits>
 #include <cmath>
 #include <utility>
@@ -53,25 +52,28 @@ void check_spread(int32_t low, int32_t high) {
     if (static_cast<int64_t>(high) - low > INT32_MAX) throw overflow_error("整数溢出");
 }
 
-// Bit v for every number v of n[0..count); false when one lies outside 0..63 (then no two of them
-// are far enough apart to overflow).
-bool as_bits(const int32_t* n, int32_t count, uint64_t& bits) {
-    bits = 0;
+// Bits v of the numbers v of n and of other (count each); false when one lies outside 0..63 (then no
+// two of them are far enough apart to overflow). As unsigned, a negative number is above 63 too.
+bool as_bit_pair(const int32_t* n, const int32_t* other, int32_t count, uint64_t& mine, uint64_t& theirs) {
+    uint32_t any = 0;
+    mine = 0;
+    theirs = 0;
     for (int32_t i = 0; i < count; ++i) {
-        if (n[i] < 0 || n[i] > 63) return false;
-        bits |= uint64_t{1} << n[i];
+        const auto a = static_cast<uint32_t>(n[i]);
+        const auto b = static_cast<uint32_t>(other[i]);
+        any |= a | b;
+        mine |= uint64_t{1} << (a & 63u);
+        theirs |= uint64_t{1} << (b & 63u);
     }
-    return true;
+    return any <= 63u;
 }
 
-// Distance from v (0..63) to the nearest number of the bit set, at most no_partner.
-int32_t nearest_in(uint64_t bits, int32_t v) {
-    int32_t nearest = no_partner;
-    const uint64_t up_to = v == 63 ? bits : bits & ((uint64_t{1} << (v + 1)) - 1);
-    if (up_to != 0) nearest = v - (63 - std::countl_zero(up_to));
-    const uint64_t above = v == 63 ? 0 : bits >> (v + 1);
-    if (above != 0) nearest = std::min(nearest, std::countr_zero(above) + 1);
-    return nearest;
+// The largest distance from a number of mine to the nearest of theirs (not empty): theirs grows by
+// one on both sides until it covers mine. Within 0..63 it never reaches no_partner.
+int32_t largest_nearest_in(uint64_t mine, uint64_t theirs) {
+    int32_t d = 0;
+    for (uint64_t covered = theirs; (mine & ~covered) != 0; ++d) covered |= (covered << 1) | (covered >> 1);
+    return d;
 }
 
 // Largest of the nearest distances from each number to the other numbers of the same draw, each
@@ -95,11 +97,7 @@ int32_t largest_nearest_within(const int32_t* n, int32_t count) {
 int32_t largest_nearest_to(const int32_t* n, const int32_t* other, int32_t count) {
     uint64_t mine = 0;
     uint64_t theirs = 0;
-    if (as_bits(n, count, mine) && as_bits(other, count, theirs)) {
-        int32_t largest = 0;
-        for (int32_t i = 0; i < count; ++i) largest = std::max(largest, nearest_in(theirs, n[i]));
-        return largest;
-    }
+    if (as_bit_pair(n, other, count, mine, theirs)) return largest_nearest_in(mine, theirs);
     sorted_numbers a;
     sorted_numbers b;
     sort_into(n, count, a);

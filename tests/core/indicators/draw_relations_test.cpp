@@ -108,4 +108,17 @@ TEST_F(draw_relations_test, numbers_beyond_sixty_three) {
     expect_definitions();
 }
 
+// Numbers at both ends of 0..63, repeated, and far from the draw before (the bit-set paths).
+TEST_F(draw_relations_test, numbers_at_the_ends_of_zero_to_sixty_three) {
+    use_draws(6, 2,
+              {{0, 63, 0, 63, 0, 63, 1, 62},
+               {63, 62, 61, 60, 59, 58, 0, 1},
+               {0, 1, 2, 3, 4, 5, 63, 63},
+               {32, 32, 32, 32, 32, 32, 0, 63},
+               {0, 0, 0, 0, 0, 0, 31, 32},
+               {63, 63, 63, 63, 63, 63, 0, 0}},
+              0, 63, 63);
+    expect_definitions();
+}
+
 }  // namespace
