@@ -4,7 +4,6 @@
 #include <atomic>
 #include <exception>
 #include <limits>
-#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -29,18 +28,18 @@ struct failure {
 
 int default_job_threads() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
-void run_job_ranges(const t_s_dm& source, int32_t count, int threads,
-                    const std::function<void(t_s_dm& own, int32_t begin, int32_t end)>& work) {
+double job_control::fraction() const noexcept {
+    const int64_t all = total();
+    if (all <= 0) return 0.0;
+    return std::clamp(static_cast<double>(done()) / static_cast<double>(all), 0.0, 1.0);
+}
+
+bool run_job_ranges(const t_s_dm& source, int32_t count, int threads,
+                    const std::function<void(t_s_dm& own, int32_t begin, int32_t end)>& work, job_control* control) {
     require_evaluation_context();
-    if (count <= 0) return;
+    if (count <= 0) return !(control && control->cancelled());
     threads = std::clamp(threads, 1, static_cast<int>(std::min<int32_t>(count, max_job_threads)));
     const type_state_freeze freeze;
-
-    std::vector<std::unique_ptr<t_s_dm>> copies;
-    for (int t = 0; t < threads; ++t) {
-        copies.push_back(std::make_unique<t_s_dm>());
-        source.copy_rows_to(*copies.back());
-    }
 
     const int32_t step = std::max<int32_t>(1, count / (threads * ranges_per_worker));
     std::atomic<int64_t> next{0};
@@ -49,10 +48,25 @@ void run_job_ranges(const t_s_dm& source, int32_t count, int threads,
     std::atomic<int32_t> lowest_failure{no_failure};
     std::mutex failure_lock;
     failure first;
+    const auto record = [&](int32_t begin) {
+        const std::lock_guard<std::mutex> lock(failure_lock);
+        if (begin < first.begin) first = {begin, std::current_exception()};
+        lowest_failure.store(first.begin);
+    };
 
-    auto worker = [&](t_s_dm& own) {
+    // Each worker copies the source on its own thread: the copies go on at once, and each lands in
+    // its own thread's caches.
+    auto worker = [&] {
+        t_s_dm own;
+        try {
+            source.copy_rows_to(own);
+        } catch (...) {
+            record(0);  // no copy, no work: the job fails as a whole
+            return;
+        }
         const scoped_work_set scope(own);
         for (;;) {
+            if (control && control->cancelled()) return;
             const int64_t taken = next.fetch_add(step);
             if (taken >= count || taken > lowest_failure.load()) return;
             const auto begin = static_cast<int32_t>(taken);
@@ -60,20 +74,19 @@ void run_job_ranges(const t_s_dm& source, int32_t count, int threads,
             try {
                 work(own, begin, end);
             } catch (...) {
-                const std::lock_guard<std::mutex> lock(failure_lock);
-                if (begin < first.begin) first = {begin, std::current_exception()};
-                lowest_failure.store(first.begin);
+                record(begin);
             }
         }
     };
 
     std::vector<std::thread> helpers;
     try {
-        for (int t = 1; t < threads; ++t) helpers.emplace_back(worker, std::ref(*copies[static_cast<std::size_t>(t)]));
+        for (int t = 1; t < threads; ++t) helpers.emplace_back(worker);
     } catch (const std::system_error&) {
         // No more threads to be had: the ones started and this one share the work.
     }
-    worker(*copies.front());
+    worker();
     for (std::thread& h : helpers) h.join();
     if (first.error) std::rethrow_exception(first.error);
+    return !(control && control->cancelled());
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
 #include <set>
 #include <string>
@@ -99,6 +100,30 @@ TEST_F(evaluation_job_test, the_type_level_state_is_frozen_while_a_job_runs) {
     });
     EXPECT_FALSE(type_state_frozen());
     EXPECT_TRUE(evaluation_context_ready());
+}
+
+TEST_F(evaluation_job_test, a_cancel_stops_the_workers_and_the_progress_adds_up) {
+    job_control control;
+    control.set_total(3000);
+    std::atomic<int32_t> ran{0};
+    EXPECT_TRUE(run_job_ranges(work_set, 3000, 4, [&](t_s_dm&, int32_t begin, int32_t end) {
+        control.advance(end - begin);
+        ran += end - begin;
+    }, &control));
+    EXPECT_EQ(ran.load(), 3000);
+    EXPECT_EQ(control.done(), 3000);
+    EXPECT_DOUBLE_EQ(control.fraction(), 1.0);
+
+    // Cancelled from inside the first range: no range is handed out after it.
+    job_control stop;
+    std::atomic<int32_t> ranges{0};
+    EXPECT_FALSE(run_job_ranges(work_set, 3000, 1, [&](t_s_dm&, int32_t, int32_t) {
+        ++ranges;
+        stop.cancel();
+    }, &stop));
+    EXPECT_EQ(ranges.load(), 1);
+    EXPECT_FALSE(type_state_frozen());
+    EXPECT_DOUBLE_EQ(job_control().fraction(), 0.0);
 }
 
 TEST_F(evaluation_job_test, no_job_before_the_context_is_ready_and_nothing_for_no_items) {
