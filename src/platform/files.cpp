@@ -26,37 +26,56 @@ std::string temporary_name_for(const std::string& path) {
 
 }  // namespace
 
-void write_file_atomic(const std::string& path, std::string_view bytes) {
-    const std::string temp = temporary_name_for(path);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) fail("无法写入文件", path);
+atomic_file_writer::atomic_file_writer(const std::string& path) : path_(path), temp_(temporary_name_for(path)) {
+    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd_ < 0) ::fail("无法写入文件", path_);
+}
+
+atomic_file_writer::~atomic_file_writer() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    ::unlink(temp_.c_str());
+}
+
+void atomic_file_writer::give_up() {
+    const int saved = errno;
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    ::unlink(temp_.c_str());
+    errno = saved;
+    ::fail("无法写入文件", path_);
+}
+
+void atomic_file_writer::write(std::string_view bytes) {
     const char* p = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
+        const ssize_t n = ::write(fd_, p, left);
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int saved = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            errno = saved;
-            fail("无法写入文件", path);
+            give_up();
         }
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+}
+
+void atomic_file_writer::commit() {
+    if (::fsync(fd_) != 0) give_up();
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 || ::rename(temp_.c_str(), path_.c_str()) != 0) {
         const int saved = errno;
-        ::unlink(temp.c_str());
+        ::unlink(temp_.c_str());
         errno = saved;
-        fail("无法写入文件", path);
+        ::fail("无法写入文件", path_);
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const int saved = errno;
-        ::unlink(temp.c_str());
-        errno = saved;
-        fail("无法写入文件", path);
-    }
+}
+
+void write_file_atomic(const std::string& path, std::string_view bytes) {
+    atomic_file_writer file(path);
+    file.write(bytes);
+    file.commit();
 }
 
 std::string read_file_bytes(const std::string& path) {

@@ -9,6 +9,26 @@
 // Writes the bytes as the whole new content of path. Raises io_error naming the file.
 void write_file_atomic(const std::string& path, std::string_view bytes);
 
+// The same for content written in parts (a file too large to hold in memory at once): write()
+// appends to the temporary file, commit() flushes it and renames it over path. Without a commit
+// (an error, or the writer abandoned) the temporary file goes and the old file stays.
+class atomic_file_writer {
+public:
+    explicit atomic_file_writer(const std::string& path);
+    ~atomic_file_writer();
+    atomic_file_writer(const atomic_file_writer&) = delete;
+    atomic_file_writer& operator=(const atomic_file_writer&) = delete;
+
+    void write(std::string_view bytes);
+    void commit();
+
+private:
+    [[noreturn]] void give_up();
+    std::string path_;
+    std::string temp_;
+    int fd_ = -1;
+};
+
 // Reads the whole file. Raises io_error naming the file when it cannot be read.
 std::string read_file_bytes(const std::string& path);
 
