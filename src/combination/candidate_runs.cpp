@@ -1,59 +1,52 @@
 #include "combination/candidate_runs.h"
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
-#include <mutex>
-#include <thread>
-#include <vector>
 
+#include "combination/filter_plan.h"
 #include "core/store/evaluation_state.h"
 
-namespace {
-
-int64_t refused_in(const compiled_conditions& set, int32_t n, const candidate_space& space,
-                   const candidate_share& share, candidate_context& at) {
-    int64_t refused = 0;
-    visit_share(space, share, [&](const std::array<uint8_t, 8>& c) {
-        at.put(c);
-        refused += evalzh(set, n, at) == 0 ? 1 : 0;
-        return true;
-    });
-    return refused;
+std::optional<std::vector<int64_t>> count_refused_each(const compiled_conditions& set,
+                                                       const std::vector<int32_t>& conditions,
+                                                       const candidate_space& space, const t_s_dm& working,
+                                                       int threads, job_control* control, int32_t history_rows) {
+    require_evaluation_context();
+    const int32_t drawn = drawn_rows(working);
+    candidate_context master(working, space.k, history_rows < 0 ? drawn : std::min(history_rows, drawn));
+    const filter_plan plan(set, master, space.low, space.high, space.combination_game);
+    const std::vector<candidate_share> shares = candidate_shares(space);
+    const auto share_count = static_cast<int32_t>(shares.size());
+    if (control) control->set_total(space.count());
+    const std::size_t width = conditions.size();
+    // Each range counts into its own row; the rows are added up in order afterwards.
+    std::vector<std::vector<int64_t>> per_share(shares.size());
+    const auto work = [&](t_s_dm& own, int32_t begin, int32_t end) {
+        candidate_context at(own, space.k, candidate_context::borrow);
+        filter_plan::tester test(plan, at);
+        for (int32_t s = begin; s < end; ++s) {
+            std::vector<int64_t> refused(width, 0);
+            int64_t seen = 0;
+            visit_share(space, shares[static_cast<std::size_t>(s)], [&](const std::array<uint8_t, 8>& c) {
+                test.take(c);
+                for (std::size_t i = 0; i < width; ++i) refused[i] += test.holds(conditions[i]) ? 0 : 1;
+                ++seen;
+                return true;
+            });
+            per_share[static_cast<std::size_t>(s)] = std::move(refused);
+            if (control) {
+                control->advance(seen);
+                if (control->cancelled()) return;
+            }
+        }
+    };
+    if (!run_job_ranges(master.draws(), share_count, threads, work, control)) return std::nullopt;
+    std::vector<int64_t> totals(width, 0);
+    for (const std::vector<int64_t>& refused : per_share)
+        for (std::size_t i = 0; i < refused.size(); ++i) totals[i] += refused[i];
+    return totals;
 }
-
-}  // namespace
 
 int64_t count_refused(const compiled_conditions& set, int32_t n, const candidate_space& space, const t_s_dm& working,
                       int threads) {
-    require_evaluation_context();
-    const type_state_freeze freeze;  // the type and play way stay as the workers read them
-    const std::vector<candidate_share> shares = candidate_shares(space);
-    const int share_count = static_cast<int>(shares.size());
-    threads = std::clamp(threads, 1, std::max(1, share_count));
-    std::atomic<int> next_share{0};
-    std::atomic<int64_t> refused{0};
-    std::exception_ptr error;
-    std::mutex error_lock;
-    // Each worker copies the draws itself: the copies go on at once, and each lands in its own
-    // thread's caches. The caller waits, so nothing writes the source while they read it.
-    const auto work = [&] {
-        try {
-            candidate_context at(working, space.k);
-            for (int s = next_share++; s < share_count; s = next_share++)
-                refused += refused_in(set, n, space, shares[static_cast<std::size_t>(s)], at);
-        } catch (...) {
-            const std::lock_guard<std::mutex> lock(error_lock);
-            if (!error) error = std::current_exception();
-            next_share = share_count;  // the others stop after their share
-        }
-    };
-    if (threads == 1) {
-        work();
-    } else {
-        std::vector<std::jthread> workers;
-        for (int t = 0; t < threads; ++t) workers.emplace_back(work);
-    }
-    if (error) std::rethrow_exception(error);
-    return refused;
+    const auto counts = count_refused_each(set, {n}, space, working, threads);
+    return counts ? counts->front() : 0;
 }

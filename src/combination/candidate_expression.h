@@ -1,0 +1,118 @@
+#pragma once
+// Condition formulas lowered for the filter: expressions over one candidate's numbers in which
+// whatever depends only on the history was computed once for the run. A lowered node is one of
+//   - a number; a sum over the positions of per-position tables (every indicator that adds up what
+//     each number contributes, the omission sum and the repeats of the previous draw among them);
+//     the largest and smallest number, the span, the neighbouring pairs one apart, the AC value,
+//     the number of different last digits;
+//   - the operators and the functions in, combine_cond, abs, if, max, min, aver, range over
+//     lowered arguments; zf, ref, ylz, ylz_limit, sum, count and ma with their history part looked
+//     up or added in;
+//   - and, for everything else, the formula's own node or indicator on the placeholder draw.
+// The pool holds the nodes of every condition of a run; evaluating allocates nothing.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "combination/accepted_values.h"
+#include "combination/candidate_context.h"
+#include "core/indicators/indicator_fn.h"
+#include "core/store/draw_tables.h"
+#include "formula/tbtreenode.h"
+
+enum class cexpr_kind : uint8_t {
+    constant,
+    positional_sum,  // table: bias + Σ over positions of the position's table at the number
+    largest,
+    smallest,
+    span,
+    adjacent_pairs,  // neighbouring positions whose numbers go up by one
+    ac_value,
+    distinct_tails,
+    indicator,  // fn on the placeholder draw
+    general,    // node on the placeholder draw
+    binary,     // op over args[0], args[1]
+    abs,
+    if_then_else,
+    max,
+    min,
+    aver,
+    range,
+    in_set,        // args[0] among the set `table`
+    combine_cond,  // args: the conditions, then from and to
+    zf,            // |args[0] - value|, value = the argument on the draw before
+    omission,      // ylz: lookup of args[0] in omission table `table`
+    omission_limit,  // ylz_limit: the same, at most args[1]
+    window_sum,    // value + args[0] (value: the window's draws before the candidate)
+    window_count,  // value + (args[0] != 0)
+    window_mean,   // rounded_quotient(value + args[0], limit)
+};
+
+struct cexpr_node {
+    cexpr_kind kind = cexpr_kind::constant;
+    char op = 0;
+    int32_t value = 0;
+    int32_t limit = 0;
+    int32_t first = 0;  // children: args[first .. first + count)
+    int32_t count = 0;
+    int32_t table = -1;
+    indicator_fn fn = nullptr;
+    const tbtreenode* node = nullptr;
+};
+
+// bias + Σ_p at(p, c_p) for numbers low..high at positions 1..k.
+struct positional_table {
+    int32_t low = 0;
+    int32_t width = 0;  // high - low + 1
+    int32_t bias = 0;
+    std::vector<int32_t> values;  // (p - 1) * width + (v - low)
+};
+
+// For ylz: the last history row on which the argument had each value (0 for none).
+struct omission_table {
+    int32_t history_rows = 0;
+    int32_t low = 0;
+    std::vector<int32_t> dense;                           // last row of low + i
+    std::vector<std::pair<int32_t, int32_t>> sparse;      // (value, last row), sorted, when spread wide
+    int32_t passed(int32_t v) const;  // draws walked back before one with v
+};
+
+struct expression_pool {
+    std::vector<cexpr_node> nodes;
+    std::vector<int32_t> args;
+    std::vector<positional_table> sums;
+    std::vector<omission_table> omissions;
+    std::vector<accepted_values> sets;
+};
+
+// Evaluates lowered nodes for one candidate at a time on one thread. Nodes that fall back on the
+// formula evaluate on the context's placeholder draw, which gets the candidate's numbers the first
+// time one of them needs it.
+class expression_evaluator {
+public:
+    expression_evaluator(const expression_pool& pool, candidate_context& context);
+    expression_evaluator(const expression_evaluator&) = delete;
+    expression_evaluator& operator=(const expression_evaluator&) = delete;
+
+    // The candidate's numbers at c[1..k]; every number must lie in the tables' range.
+    void start(const std::array<uint8_t, 8>& c) {
+        c_ = c;
+        placed_ = false;
+    }
+    int32_t eval(int32_t node);
+    candidate_context& context() { return context_; }
+    // Writes the candidate onto the placeholder draw (once per candidate) and makes it current.
+    void place();
+
+private:
+    int32_t arg(const cexpr_node& n, int32_t i) { return eval(pool_.args[static_cast<std::size_t>(n.first + i)]); }
+
+    const expression_pool& pool_;
+    candidate_context& context_;
+    scoped_work_set scope_;
+    std::array<uint8_t, 8> c_{};
+    int k_;
+    bool placed_ = false;
+};
