@@ -1,0 +1,42 @@
+#pragma once
+// The filtering run behind "常规过滤", "继续过滤" and "过滤后机选": every candidate of the type (or
+// every bet of the current list) through the run's test (filter_plan.h), on the workers of an
+// evaluation job over ranges of candidates, with progress and cancellation; the passing bets in
+// candidate order (the order of the list for 继续过滤), the same for any number of workers. A
+// random pick, when asked, then keeps that many of them, still in order.
+//
+// The run works on its own copy of the drawn history (the placeholder and forecast rows left out),
+// so the caller's tables may change while it runs; the compiled conditions must stay.
+#include <cstdint>
+#include <optional>
+
+#include "combination/candidate_space.h"
+#include "combination/compiled_conditions.h"
+#include "combination/filter_plan.h"
+#include "core/store/combo_list.h"
+#include "core/store/evaluation_job.h"
+
+struct filter_request {
+    candidate_space space;           // the type's candidates (their numbers' range also for the bets)
+    const tcombo_list* bets = nullptr;  // 继续过滤: rows 1..bet_count of this list instead
+    int32_t bet_count = 0;
+    filter_options options;
+    std::optional<int32_t> random_pick;  // 机选: keep this many, chosen at random
+    uint64_t seed = 0;                   // of the random pick
+    int threads = 1;
+};
+
+struct filter_outcome {
+    bool completed = false;  // false: cancelled, nothing to take over
+    tcombo_list rows;        // the bets, numbers in bytes 0..k-1, hit count 0
+    int32_t count = 0;
+};
+
+// draws: the working draws; their rows below the first placeholder or forecast row are the history.
+// Errors of a formula are raised (the lowest candidate's when several workers hit one).
+filter_outcome run_filter(const filter_request& request, const compiled_conditions& set, const t_s_dm& draws,
+                          job_control& control);
+
+// Keeps `pick` of the first `count` rows, chosen uniformly at random by the seed, in their order;
+// all of them when there are no more.
+int32_t keep_random_rows(tcombo_list& rows, int32_t count, int32_t pick, uint64_t seed);

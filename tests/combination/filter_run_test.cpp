@@ -1,0 +1,250 @@
+// The filtering run behind 常规过滤, 继续过滤 and 过滤后机选 on the real 双色球 history: counts that
+// combinatorics predicts, the tolerance and its total range, the optional and fixed numbers, the
+// three boxes, 继续过滤 over the bet list, the random pick, the same bets on one worker and on
+// eight, and a cancelled or failing run that leaves the bets as they were.
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "combination/draw_shapes.h"
+#include "combination/filter_run.h"
+#include "combination/zh_desktop.h"
+#include "combination/zh_filter.h"
+#include "combination/zh_model.h"
+#include "combination_fixture.h"
+#include "core/store/draw_tables.h"
+#include "support/store/scoped_registration.h"
+
+namespace {
+
+using run_step = std::function<void(zh_model&, const compiled_conditions&, zh_filter_start)>;
+
+class filter_run_test : public combination_fixture {
+protected:
+    void SetUp() override {
+        combination_fixture::SetUp();
+        use_ssq();
+        model.FormCreate();
+        model.FormShow();
+        messages.clear();
+    }
+
+    // 常规过滤 (or 继续过滤): the bets it leaves.
+    int32_t filter(zh_filter_start start = zh_filter_start::all_candidates) {
+        if (start == zh_filter_start::all_candidates) model.b_filterClick();
+        else model.b_contfilterClick();
+        return combo_count;
+    }
+    std::vector<std::array<uint8_t, 8>> bets() const {
+        std::vector<std::array<uint8_t, 8>> out;
+        for (int32_t r = 1; r <= combo_count; ++r) out.push_back(combo_list[r].bytes);
+        return out;
+    }
+    void tolerate(int32_t from, int32_t to) {
+        model.controls().cb_rcnumlimit = true;
+        model.controls().combo_rcnum_from = std::to_string(from);
+        model.controls().combo_rcnum_to = std::to_string(to);
+    }
+
+    zh_model model;
+    scoped_slot<run_step> step{zh_model::steps().filter_run, run_filter_step};
+};
+
+constexpr int32_t all_6_of_33 = 1'107'568;
+
+TEST_F(filter_run_test, a_number_group_leaves_what_combinatorics_predicts) {
+    // Two of 1..7 and four of the 26 others: C(7,2) x C(26,4).
+    number_group_conds.append(group({1, 2, 3, 4, 5, 6, 7}, {2}));
+    EXPECT_EQ(filter(), 21 * 14'950);
+    EXPECT_EQ(model.controls().l_zhgl_tzresult, "投注结果：共313950注");
+    EXPECT_EQ(model.controls().l_zh_pageinfo, "第1页/ 32页");
+    EXPECT_TRUE(model.controls().b_contfilter_enabled);
+    EXPECT_EQ(model.compiled(), nullptr);  // the formulas are freed
+    const auto list = bets();
+    EXPECT_TRUE(std::is_sorted(list.begin(), list.end()));  // ascending, numbers ascending in each
+    EXPECT_EQ(list.front(), (std::array<uint8_t, 8>{1, 2, 8, 9, 10, 11, 0, 0}));
+
+    // Nothing ticked and nothing listed: every candidate.
+    number_group_conds.count = 0;
+    EXPECT_EQ(filter(), all_6_of_33);
+}
+
+TEST_F(filter_run_test, each_tolerated_failure_counts_and_the_total_range_decides) {
+    // A: holds a number of 1..7; B: holds a number of 8..14 (both groups want no hit).
+    const int32_t neither = 27'132;         // C(19,6)
+    const int32_t both = 674'240;           // all - 2 x C(26,6) + C(19,6)
+    const int32_t exactly_one = 406'196;    // 2 x (all - C(26,6)) - 2 x both
+    number_group_conds.append(group({1, 2, 3, 4, 5, 6, 7}, {0}));
+    number_group_conds.append(group({8, 9, 10, 11, 12, 13, 14}, {0}));
+    EXPECT_EQ(filter(), neither);
+
+    number_group_conds[1].tolerance = 1;
+    number_group_conds[2].tolerance = 1;
+    EXPECT_EQ(filter(), neither);  // without the range box a tolerated failure still refuses
+    tolerate(0, 1);
+    EXPECT_EQ(filter(), all_6_of_33 - both);
+    tolerate(1, 1);
+    EXPECT_EQ(filter(), exactly_one);
+    tolerate(0, 3);
+    EXPECT_EQ(filter(), all_6_of_33);
+    number_group_conds[2].tolerance = 0;  // B refuses on its own again
+    tolerate(0, 1);
+    EXPECT_EQ(filter(), 230'230);  // C(26,6): no number of 8..14
+
+    tolerate(0, 1);
+    model.controls().combo_rcnum_to = "x";
+    combo_count = 5;
+    filter();
+    EXPECT_EQ(combo_count, 5);  // a range that is no number starts nothing
+    EXPECT_TRUE(messages.saw("“x”不是有效的整数"));
+}
+
+TEST_F(filter_run_test, optional_and_fixed_numbers_and_the_three_boxes) {
+    for (int n = 11; n <= 33; ++n) model.main_optional_flags[static_cast<std::size_t>(n)] = 0;
+    EXPECT_EQ(filter(), 210);  // C(10,6)
+    model.main_fixed_flags[1] = -1;
+    model.main_fixed_flags[2] = -1;
+    EXPECT_EQ(filter(), 70);  // C(8,4)
+
+    model.resetallcond();
+    model.controls().cb_notequaldist = true;  // 93 progressions of six in 1..33
+    EXPECT_EQ(filter(), all_6_of_33 - 93);
+    model.controls().cb_notequaldist = false;
+
+    std::set<std::array<int32_t, 6>> drawn;
+    for (int32_t r = 1; r <= work_set.record_count(); ++r) {
+        std::array<int32_t, 6> d{};
+        for (int p = 1; p <= 6; ++p) d[static_cast<std::size_t>(p - 1)] = at(r, p);
+        std::sort(d.begin(), d.end());
+        drawn.insert(d);
+    }
+    model.controls().cb_nothistory = true;
+    EXPECT_EQ(filter(), all_6_of_33 - static_cast<int32_t>(drawn.size()));
+    model.controls().cb_nothistory = false;
+
+    model.controls().cb_specnext = true;
+    const int32_t without_runs = filter();
+    EXPECT_LT(without_runs, all_6_of_33);
+    EXPECT_GT(without_runs, all_6_of_33 / 2);
+    for (const auto& b : bets()) {
+        std::array<uint8_t, 8> d{};  // d[1..6]
+        std::copy_n(b.begin(), 6, d.begin() + 1);
+        ASSERT_FALSE(special_consecutive(d.data(), 6));
+    }
+}
+
+TEST_F(filter_run_test, continued_filtering_keeps_only_the_passing_bets_in_their_order) {
+    const std::vector<tcombo_row> list = {
+        {{30, 31, 32, 33, 1, 2, 0, 0}},  // order kept as loaded
+        {{1, 2, 3, 4, 5, 6, 0, 0}},
+        {{8, 9, 10, 11, 12, 13, 0, 0}},
+        {{2, 9, 20, 21, 22, 23, 0, 0}},
+    };
+    ASSERT_TRUE(model.hand_over_bets(list, true));
+    number_group_conds.append(group({1, 2}, {1, 2}));
+    EXPECT_EQ(filter(zh_filter_start::current_bets), 3);
+    EXPECT_EQ(bets()[0], list[0].bytes);
+    EXPECT_EQ(bets()[1], list[1].bytes);
+    EXPECT_EQ(bets()[2], list[3].bytes);
+    custom_indicator_conds.append(indicator("z_hz", {}, "和值"));
+    custom_indicator_conds.append(indicator("z_num1", {30}));
+    EXPECT_EQ(filter(zh_filter_start::current_bets), 1);
+
+    // An empty list: nothing to filter.
+    model.n_zq_clearzhClick();
+    messages.clear();
+    EXPECT_EQ(filter(zh_filter_start::current_bets), 0);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{no_candidates_text});
+}
+
+TEST_F(filter_run_test, one_worker_and_eight_leave_the_same_bets) {
+    custom_indicator_conds.append(indicator("z_hz", {90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104}));
+    custom_indicator_conds.append(indicator("ylz(z_kd)", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    custom_indicator_conds.append(indicator("mid(z_num1,z_num2,z_num6)", {}));  // left to the formula
+    custom_indicator_conds[3].values.assign(std::vector<int32_t>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+    tail_group_conds.append(group({3, 7}, {0, 1}));
+    candidate_context at(work_set, 6);
+    const compile_result r = compile_conditions(regular_indicator_conds, custom_indicator_conds, number_group_conds,
+                                                tail_group_conds, {}, at);
+    ASSERT_TRUE(r.set) << r.error;
+    filter_request request;
+    request.space = candidate_space::current();
+    request.options.optional_flags.fill(-1);
+    std::vector<std::vector<std::array<uint8_t, 8>>> results;
+    for (int threads : {1, 8}) {
+        request.threads = threads;
+        job_control control;
+        filter_outcome out = run_filter(request, *r.set, work_set, control);
+        ASSERT_TRUE(out.completed);
+        EXPECT_EQ(control.done(), all_6_of_33);
+        std::vector<std::array<uint8_t, 8>> rows;
+        for (int32_t i = 1; i <= out.count; ++i) rows.push_back(out.rows[i].bytes);
+        results.push_back(std::move(rows));
+    }
+    EXPECT_GT(results[0].size(), 1000u);
+    EXPECT_EQ(results[0], results[1]);
+    // The same as testing each candidate with the formulas one by one.
+    int64_t by_hand = 0;
+    visit_candidates(request.space, [&](const std::array<uint8_t, 8>& c) {
+        at.put(c);
+        bool pass = true;
+        for (int32_t n = 1; n <= 4 && pass; ++n) pass = evalzh(*r.set, n, at) != 0;
+        by_hand += pass ? 1 : 0;
+        return true;
+    });
+    EXPECT_EQ(static_cast<int64_t>(results[0].size()), by_hand);
+}
+
+TEST_F(filter_run_test, a_cancelled_run_keeps_the_previous_bets) {
+    const std::vector<tcombo_row> list = {{{1, 2, 3, 4, 5, 6, 0, 0}}, {{7, 8, 9, 10, 11, 12, 0, 0}}};
+    ASSERT_TRUE(model.hand_over_bets(list, true));
+    model.controls().l_zhgl_tzresult = "投注结果：共2注";
+    int runs = 0;
+    scoped_slot<zh_desktop_slots::long_job> cancel(
+        zh_desktop().run_long_job,
+        [&](const std::string& text, const std::function<void(job_control&)>& work, bool& completed) {
+            ++runs;
+            EXPECT_EQ(text, filter_wait_text);
+            job_control control;
+            control.cancel();  // the user pressed 取消 at once
+            work(control);
+            completed = false;
+        });
+    number_group_conds.append(group({1}, {0, 1}));
+    filter();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(bets(), (std::vector<std::array<uint8_t, 8>>{list[0].bytes, list[1].bytes}));
+    EXPECT_EQ(model.controls().l_zhgl_tzresult, "投注结果：共2注");
+    EXPECT_EQ(model.compiled(), nullptr);
+}
+
+TEST_F(filter_run_test, a_formula_error_during_the_run_keeps_the_bets_and_says_why) {
+    const std::vector<tcombo_row> list = {{{1, 2, 3, 4, 5, 6, 0, 0}}};
+    ASSERT_TRUE(model.hand_over_bets(list, true));
+    custom_indicator_conds.append(indicator("z_hz/(z_num1-1)", {}));  // 1 drawn first divides by zero
+    filter();
+    EXPECT_EQ(combo_count, 1);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"除数为零"});
+}
+
+TEST_F(filter_run_test, the_random_pick_keeps_that_many_of_the_passing_bets_in_order) {
+    number_group_conds.append(group({1, 2, 3}, {3}));  // C(30,3) = 4060 candidates
+    ASSERT_EQ(filter(), 4'060);
+    const auto all = bets();
+    model.select_pick_kind(zh_pick_kind::random);
+    EXPECT_EQ(model.controls().me_jxzh_text, "10");
+    std::function<uint64_t()> previous = std::exchange(filter_seed_source(), [] { return uint64_t{42}; });
+    EXPECT_EQ(filter(), 10);
+    const auto picked = bets();
+    EXPECT_TRUE(std::is_sorted(picked.begin(), picked.end()));
+    EXPECT_EQ(std::set(picked.begin(), picked.end()).size(), 10u);
+    for (const auto& b : picked) EXPECT_TRUE(std::binary_search(all.begin(), all.end(), b));
+    EXPECT_EQ(filter(), 10);
+    EXPECT_EQ(bets(), picked);  // the same seed, the same pick
+    model.controls().me_jxzh_text = "5000";
+    EXPECT_EQ(filter(), 4'060);  // more than pass: all of them
+    filter_seed_source() = previous;
+}
+
+}  // namespace
