@@ -14,7 +14,7 @@
 namespace {
 
 // Candidates between two looks at the cancel flag and two progress reports.
-constexpr int32_t candidates_per_report = 4096;
+constexpr int32_t candidates_per_report = 1024;
 
 // The passing bets of each range, put into the result in range order as soon as every range
 // before them is in, so only the ranges still waiting for an earlier one are held twice.

@@ -34,28 +34,21 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
              "save_recommendation_plans",
          }},
         // The combination window's later pieces: the condition tabs and the second-zone pages, the
-        // entries of its condition and bet-list menus, and its steps (second-zone resets, the
-        // filtering run).
+        // entries of its condition and bet-list menus, and its steps (second-zone resets).
         {"zh_tab",
          {
              "ts_extend", "ts_lhgl", "ts_fqgl", "ts_sqzh",
          }},
         {"zh_command",
          {
-             // Condition menu: the listing and check, the filter statistics.
-             "N11", "N13", "n_lcxd",
-             // Bet-list menu: file and editing, the forecast area, transforms, the prize check.
-             "n_dtoz", "n_ztod", "n_copyzh", "n_savezh", "n_loadzh", "n_printzh", "n_zh_gs", "N5",
-             "n_clearpredict", "N6", "N7", "n_xgzh", "n_zq_lczh", "n_jqys", "n_returntoysjg", "n_zqreward",
-             "N_lcfslh",
-             // The custom list's sort by the filter statistics; the text-list buttons of the
-             // number-group and tail-group tabs.
-             "N27", "b_chset_dc", "b_chset_dr", "b_chset_jsb", "ts_zh_selfcond_ws/Button1",
-             "ts_zh_selfcond_ws/Button2",
+             // Bet-list menu: transforms, the prize check.
+             "n_dtoz", "n_ztod", "n_zq_lczh", "n_jqys", "n_returntoysjg", "n_zqreward", "N_lcfslh",
+             // The text-list buttons of the number-group and tail-group tabs.
+             "b_chset_dc", "b_chset_dr", "b_chset_jsb", "ts_zh_selfcond_ws/Button1", "ts_zh_selfcond_ws/Button2",
          }},
         {"zh_step",
          {
-             "resetbluecond", "resetsubcond", "filter_run",
+             "resetbluecond", "resetsubcond",
          }},
         {"dialog",
          {

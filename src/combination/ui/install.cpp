@@ -1,5 +1,9 @@
 #include "combination/ui/install.h"
 
+#include <optional>
+#include <string>
+
+#include "combination/bet_list_file.h"
 #include "combination/condition_dialogs.h"
 #include "combination/custom_conditions.h"
 #include "combination/custom_groups.h"
@@ -20,13 +24,23 @@
 #include "combination/ui/tf_groupfilter.h"
 #include "combination/ui/tf_tjfz.h"
 #include "combination/ui/tf_zh.h"
+#include "combination/ui/zh_desktop_ui.h"
+#include "combination/ui/zh_dialogs.h"
 #include "combination/ui/zh_frame_registry.h"
+#include "combination/zh_bet_commands.h"
+#include "combination/zh_condition_listing.h"
+#include "combination/zh_filter.h"
 #include "combination/zh_model.h"
+#include "combination/zh_statistics.h"
 #include "core/store/draw_tables.h"
+#include "core/store/lottery_types.h"
 #include "core/store/row_restore.h"
+#include "platform/messages.h"
 #include "shell/dialog_slots.h"
 #include "shell/ui/main_window_registry.h"
 #include "shell/ui/page_registry.h"
+#include "shell/ui/tf_qh.h"
+#include "shell/ui/tf_xgzh.h"
 #include "shell/ui/tf_zbchoose.h"
 
 namespace {
@@ -69,6 +83,70 @@ void register_condition_sets() {
     });
 }
 
+
+// The shared draw editor with only the main numbers, as adding and modifying a bet show it.
+std::optional<draw_edit_result> edit_bet(const char* caption, const std::string& text) {
+    draw_edit_request request;
+    request.caption = caption;
+    request.show_issue = false;
+    request.show_extra = false;
+    request.main_mask = bet_entry_mask(work_main_count);
+    request.texts.main = text;
+    return Tf_xgzh::run(request);
+}
+
+void register_bet_list_commands() {
+    named_registry<zh_command>& c = zh_commands();
+    c.add("n_savezh", [](Tf_zh& w) { save_bets(w.model()); });
+    c.add("n_loadzh", [](Tf_zh& w) { load_bets(w.model()); });
+    c.add("n_copyzh", [](Tf_zh& w) { copy_bets(w.model()); });
+    c.add("n_printzh", [](Tf_zh& w) {
+        if (current_bet_style() == bet_text_style::digits) {
+            print_bets(w.model(), separator_of("无"));
+            return;
+        }
+        if (const auto format = Tf_printzh::run({})) print_bets(w.model(), separator_of(format->between_numbers));
+    });
+    c.add("n_zh_gs", [](Tf_zh&) {
+        if (const auto format = Tf_zh_gs::run({bets_per_line()})) set_bets_per_line(format->text);
+    });
+    c.add("N5", [](Tf_zh& w) { add_to_forecast(w.model(), w.selected_grid_row()); });
+    c.add("n_clearpredict", [](Tf_zh& w) { clear_forecast(w.model()); });
+    c.add("N6", [](Tf_zh& w) {
+        if (const auto typed = edit_bet(bet_texts::add_caption, "")) add_bet(w.model(), typed->main);
+    });
+    c.add("N7", [](Tf_zh& w) { delete_bet(w.model(), w.selected_grid_row()); });
+    c.add("n_xgzh", [](Tf_zh& w) {
+        const int row = w.selected_grid_row();
+        const int32_t bet = bet_of_grid_row(w.model(), row);
+        if (bet == 0) {
+            show_message(bet_texts::choose_to_modify);
+            return;
+        }
+        if (const auto typed = edit_bet(bet_texts::modify_caption, bet_entry_text(combo_list[bet], work_main_count)))
+            modify_bet(w.model(), row, typed->main);
+    });
+}
+
+void register_condition_commands() {
+    named_registry<zh_command>& c = zh_commands();
+    c.add("N11", [](Tf_zh& w) { N11Click(w.model()); });
+    c.add("N13", [](Tf_zh& w) {
+        N13Click(
+            w.model(),
+            []() -> std::optional<std::string> {
+                const auto chosen = Tf_qh::run({});
+                return chosen ? std::optional<std::string>(chosen->text) : std::nullopt;
+            },
+            []() -> int32_t {
+                const auto choice = Tf_condchoice::run({});
+                return choice ? choice->mode : 0;
+            });
+    });
+    c.add("n_lcxd", [](Tf_zh& w) { n_lcxdClick(w.model()); });
+    c.add("N27", [](Tf_zh& w) { N27Click(w.model()); });
+}
+
 }  // namespace
 
 void install_combination() {
@@ -83,6 +161,10 @@ void install_combination() {
     register_condition_panels();
     register_advanced_conditions();
     register_condition_sets();
+    register_bet_list_commands();
+    register_condition_commands();
+    zh_model::steps().filter_run.set(run_filter_step);
+    provide_zh_desktop();
     // What the main window's data-view commands and transfers ask of the window.
     main_window_slots& steps = window_slots();
     steps.reset_combination_conditions.set([](Tf_main&) { zh_window_model().reset_every_zone(); });

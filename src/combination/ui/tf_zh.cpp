@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QItemSelectionModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -306,6 +307,12 @@ void Tf_zh::fill_tab(QWidget* page, const QString& name) {
 QWidget* Tf_zh::tab_page(const QString& name) const {
     const auto it = tab_pages_.find(name);
     return it == tab_pages_.end() ? nullptr : it->second;
+}
+
+int Tf_zh::selected_grid_row() const {
+    const QModelIndex current = sg_zqresult->currentIndex();
+    if (!current.isValid() || !sg_zqresult->selectionModel()->isRowSelected(current.row(), {})) return 0;
+    return current.row() + 1;
 }
 
 void Tf_zh::run_command(const QString& name) {

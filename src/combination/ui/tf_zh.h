@@ -43,6 +43,8 @@ public:
 
     // The page a registered tab widget was put on, by tab name ("ts_zh_selfzb"); nullptr for none.
     QWidget* tab_page(const QString& name) const;
+    // The selected row of the bet grid, 1-based as the grid counts its data rows; 0 for none.
+    int selected_grid_row() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
