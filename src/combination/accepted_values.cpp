@@ -14,8 +14,16 @@ accepted_values::accepted_values(const value_list& values) {
     }
     const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
     const int64_t span = static_cast<int64_t>(*hi) - *lo + 1;
+    low_ = *lo;
+    if (span <= small_span) {
+        small_limit_ = small_span;
+        for (int32_t v : values) {
+            const int64_t i = static_cast<int64_t>(v) - low_;
+            small_[static_cast<std::size_t>(i / 64)] |= uint64_t{1} << (i % 64);
+        }
+        return;
+    }
     if (span <= max_bit_span) {
-        low_ = *lo;
         span_ = span;
         bits_.assign(static_cast<std::size_t>((span + 63) / 64), 0);
         for (int32_t v : values) {

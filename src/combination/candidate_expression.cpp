@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "combination/candidate_view.h"
-#include "platform/checked_int.h"
+#include "combination/expression_steps.h"
 #include "platform/rounded_quotient.h"
-#include "formula/operator_nodes.h"
 
 int32_t omission_table::passed(int32_t v) const {
     int32_t last = 0;
@@ -20,8 +18,49 @@ int32_t omission_table::passed(int32_t v) const {
     return history_rows - last;
 }
 
+void expression_pool::make_lanes(int k) {
+    lanes = {};
+    int32_t used = 0;
+    for (positional_table& t : sums) {
+        if (used == sum_lanes::most) break;
+        t.lane = used++;
+    }
+    if (used == 0) return;
+    lanes.count = (used + 3) / 4 * 4;
+    lanes.low = sums.front().low;
+    lanes.width = sums.front().width;
+    lanes.rows.assign(static_cast<std::size_t>(k * lanes.width * lanes.count), 0);
+    lanes.bias.assign(static_cast<std::size_t>(lanes.count), 0);
+    for (const positional_table& t : sums) {
+        if (t.lane < 0) continue;
+        lanes.bias[static_cast<std::size_t>(t.lane)] = t.bias;
+        for (int32_t i = 0; i < k * lanes.width; ++i)
+            lanes.rows[static_cast<std::size_t>(i * lanes.count + t.lane)] = t.values[static_cast<std::size_t>(i)];
+    }
+}
+
 expression_evaluator::expression_evaluator(const expression_pool& pool, candidate_context& context)
-    : pool_(pool), context_(context), scope_(context.draws()), k_(context.k()) {}
+    : pool_(pool), context_(context), scope_(context.draws()), k_(context.k()) {
+    const int32_t n = pool.lanes.count;
+    prefix_.assign(static_cast<std::size_t>((k_ + 1) * n), 0);
+    std::copy(pool.lanes.bias.begin(), pool.lanes.bias.end(), prefix_.begin());
+}
+
+void expression_evaluator::add_lanes(const std::array<uint8_t, 8>& c) {
+    const sum_lanes& l = pool_.lanes;
+    int from = 1;
+    if (!first_)
+        while (from <= k_ && c[static_cast<std::size_t>(from)] == c_[static_cast<std::size_t>(from)]) ++from;
+    first_ = false;
+    const int32_t n = l.count;
+    for (int p = from; p <= k_; ++p) {
+        const int32_t* __restrict before = prefix_.data() + (p - 1) * n;
+        int32_t* __restrict now = prefix_.data() + p * n;
+        const int32_t* __restrict row =
+            l.rows.data() + ((p - 1) * l.width + (c[static_cast<std::size_t>(p)] - l.low)) * n;
+        for (int32_t i = 0; i < n; ++i) now[i] = before[i] + row[i];
+    }
+}
 
 void expression_evaluator::place() {
     t_s_dm& draws = context_.draws();
@@ -34,29 +73,6 @@ void expression_evaluator::place() {
     draws.set_rec_no(row);
 }
 
-namespace {
-
-int32_t apply(char op, int32_t l, int32_t r) {
-    switch (op) {
-    case '+': return checked_add(l, r);
-    case '-': return checked_sub(l, r);
-    case '*': return checked_mul(l, r);
-    case '/': return checked_div(l, r);
-    case '%': return checked_mod(l, r);
-    case '!': return cyclic_reduce(l, r);
-    case '&': return l & r;
-    case '^': return l ^ r;
-    case '#': return l | r;
-    case '>': return l > r ? 1 : 0;
-    case '<': return l < r ? 1 : 0;
-    default: return l == r ? 1 : 0;  // '='
-    }
-}
-
-int32_t absolute(int32_t v) { return v < 0 ? checked_neg(v) : v; }
-
-}  // namespace
-
 int32_t expression_evaluator::eval(int32_t index) {
     const cexpr_node& n = pool_.nodes[static_cast<std::size_t>(index)];
     const uint8_t* c = c_.data();
@@ -64,57 +80,26 @@ int32_t expression_evaluator::eval(int32_t index) {
     case cexpr_kind::constant: return n.value;
     case cexpr_kind::positional_sum: {
         const positional_table& t = pool_.sums[static_cast<std::size_t>(n.table)];
+        if (t.lane >= 0) return lane(t.lane);
         const int32_t* at = t.values.data() - t.low;
         int32_t sum = t.bias;
         for (int p = 1; p <= k_; ++p, at += t.width) sum += at[c[p]];
         return sum;
     }
-    case cexpr_kind::largest: {
-        int32_t best = c[1];
-        for (int p = 2; p <= k_; ++p) best = std::max<int32_t>(best, c[p]);
-        return best;
-    }
-    case cexpr_kind::smallest: {
-        int32_t best = c[1];
-        for (int p = 2; p <= k_; ++p) best = std::min<int32_t>(best, c[p]);
-        return best;
-    }
-    case cexpr_kind::span: {
-        int32_t hi = c[1], lo = c[1];
-        for (int p = 2; p <= k_; ++p) {
-            hi = std::max<int32_t>(hi, c[p]);
-            lo = std::min<int32_t>(lo, c[p]);
-        }
-        return hi - lo;
-    }
-    case cexpr_kind::adjacent_pairs: {
-        int32_t pairs = 0;
-        for (int p = 2; p <= k_; ++p) pairs += c[p] - c[p - 1] == 1 ? 1 : 0;
-        return pairs;
-    }
-    case cexpr_kind::ac_value: {
-        std::array<uint64_t, 4> seen{};
-        for (int i = 1; i < k_; ++i)
-            for (int j = i + 1; j <= k_; ++j) {
-                const int d = c[j] > c[i] ? c[j] - c[i] : c[i] - c[j];
-                seen[static_cast<std::size_t>(d >> 6)] |= uint64_t{1} << (d & 63);
-            }
-        const int distinct = bit_count(seen[0]) + bit_count(seen[1]) + bit_count(seen[2]) + bit_count(seen[3]);
-        return distinct - k_ + 1;
-    }
-    case cexpr_kind::distinct_tails: {
-        unsigned tails = 0;
-        for (int p = 1; p <= k_; ++p) tails |= 1u << (c[p] % 10);
-        return bit_count(tails);
-    }
+    case cexpr_kind::largest:
+    case cexpr_kind::smallest:
+    case cexpr_kind::span:
+    case cexpr_kind::adjacent_pairs:
+    case cexpr_kind::ac_value:
+    case cexpr_kind::distinct_tails: return shape_value(n.kind, c, k_);
     case cexpr_kind::indicator: place(); return n.fn();
     case cexpr_kind::general: place(); return n.node->evaluate();
     case cexpr_kind::binary: {
         const int32_t l = arg(n, 0);
         const int32_t r = arg(n, 1);
-        return apply(n.op, l, r);
+        return apply_operator(n.op, l, r);
     }
-    case cexpr_kind::abs: return absolute(arg(n, 0));
+    case cexpr_kind::abs: return absolute_value(arg(n, 0));
     case cexpr_kind::if_then_else: return arg(n, 0) != 0 ? arg(n, 1) : arg(n, 2);
     case cexpr_kind::max: {
         int32_t best = n.value;
@@ -149,7 +134,7 @@ int32_t expression_evaluator::eval(int32_t index) {
         }
         return failed >= low ? 1 : 0;
     }
-    case cexpr_kind::zf: return absolute(checked_sub(arg(n, 0), n.value));
+    case cexpr_kind::zf: return absolute_value(checked_sub(arg(n, 0), n.value));
     case cexpr_kind::omission: return pool_.omissions[static_cast<std::size_t>(n.table)].passed(arg(n, 0));
     case cexpr_kind::omission_limit: {
         const int32_t passed = pool_.omissions[static_cast<std::size_t>(n.table)].passed(arg(n, 0));

@@ -68,6 +68,19 @@ struct positional_table {
     int32_t width = 0;  // high - low + 1
     int32_t bias = 0;
     std::vector<int32_t> values;  // (p - 1) * width + (v - low)
+    int32_t lane = -1;            // its place in the sums made for every candidate (-1: made when asked)
+};
+
+// The table sums of a run side by side: for each candidate the evaluator adds the lanes of each
+// position's row, and only from the first position that changed since the previous candidate (in
+// the enumeration's order mostly the last one), so all of them cost about one addition of rows.
+struct sum_lanes {
+    static constexpr int32_t most = 64;
+    int32_t count = 0;  // lanes in use, a multiple of 4
+    int32_t low = 0;
+    int32_t width = 0;
+    std::vector<int32_t> rows;  // ((p - 1) * width + (v - low)) * count + lane
+    std::vector<int32_t> bias;  // count
 };
 
 // For ylz: the last history row on which the argument had each value (0 for none).
@@ -85,6 +98,10 @@ struct expression_pool {
     std::vector<positional_table> sums;
     std::vector<omission_table> omissions;
     std::vector<accepted_values> sets;
+    sum_lanes lanes;
+
+    // Puts the first sum_lanes::most table sums side by side (after the lowering).
+    void make_lanes(int k);
 };
 
 // Evaluates lowered nodes for one candidate at a time on one thread. Nodes that fall back on the
@@ -98,16 +115,23 @@ public:
 
     // The candidate's numbers at c[1..k]; every number must lie in the tables' range.
     void start(const std::array<uint8_t, 8>& c) {
-        c_ = c;
         placed_ = false;
+        if (pool_.lanes.count > 0) add_lanes(c);
+        c_ = c;
     }
     int32_t eval(int32_t node);
+    // The next candidate is no neighbour of the last (its sums start over).
+    void forget_last() { first_ = true; }
+    // Lane i of the candidate's sums.
+    int32_t lane(int32_t i) const { return prefix_[static_cast<std::size_t>(k_ * pool_.lanes.count + i)]; }
+    const int32_t* lanes() const { return prefix_.data() + static_cast<std::size_t>(k_ * pool_.lanes.count); }
     candidate_context& context() { return context_; }
     // Writes the candidate onto the placeholder draw (once per candidate) and makes it current.
     void place();
 
 private:
     int32_t arg(const cexpr_node& n, int32_t i) { return eval(pool_.args[static_cast<std::size_t>(n.first + i)]); }
+    void add_lanes(const std::array<uint8_t, 8>& c);
 
     const expression_pool& pool_;
     candidate_context& context_;
@@ -115,4 +139,6 @@ private:
     std::array<uint8_t, 8> c_{};
     int k_;
     bool placed_ = false;
+    bool first_ = true;
+    std::vector<int32_t> prefix_;  // rows 0..k of lanes.count: the bias, then the sums up to each position
 };

@@ -26,7 +26,7 @@ std::optional<std::vector<int64_t>> count_refused_each(const compiled_conditions
             std::vector<int64_t> refused(width, 0);
             int64_t seen = 0;
             visit_share(space, shares[static_cast<std::size_t>(s)], [&](const std::array<uint8_t, 8>& c) {
-                test.take(c);
+                test.take(c, true);
                 for (std::size_t i = 0; i < width; ++i) refused[i] += test.holds(conditions[i]) ? 0 : 1;
                 ++seen;
                 return true;

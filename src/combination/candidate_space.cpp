@@ -44,3 +44,27 @@ std::vector<candidate_share> candidate_shares(const candidate_space& s) {
     }
     return shares;
 }
+
+std::array<uint8_t, 8> candidate_at(const candidate_space& s, int64_t index) {
+    std::array<uint8_t, 8> c{};
+    if (s.combination_game) {
+        c[0] = static_cast<uint8_t>(s.k);
+        int v = s.low;
+        for (int p = 1; p <= s.k; ++p) {
+            // Candidates that put v at position p: the rest chosen from the numbers above v.
+            for (;; ++v) {
+                const int64_t with_v = combination_count(static_cast<int64_t>(s.high) - v, s.k - p);
+                if (index < with_v) break;
+                index -= with_v;
+            }
+            c[static_cast<std::size_t>(p)] = static_cast<uint8_t>(v++);
+        }
+        return c;
+    }
+    const int64_t n = static_cast<int64_t>(s.high) - s.low + 1;
+    for (int p = s.k; p >= 1; --p) {
+        c[static_cast<std::size_t>(p)] = static_cast<uint8_t>(s.low + index % n);
+        index /= n;
+    }
+    return c;
+}

@@ -23,6 +23,10 @@ struct candidate_space {
     int64_t count() const;
 };
 
+// The candidate at `index` (0-based) of the visiting order, in the combo_candidate layout; index
+// must lie below count().
+std::array<uint8_t, 8> candidate_at(const candidate_space& s, int64_t index);
+
 // A worker's share of the candidates: those that begin with the given one or two numbers (the
 // whole space for a share of length 0). Shares of two numbers are small enough that eight
 // workers taking them one at a time stay busy to the end.

@@ -1,9 +1,20 @@
 #include "combination/filter_plan.h"
 
 #include <algorithm>
-#include <numeric>
+#include <exception>
 
 #include "combination/condition_lowering.h"
+
+namespace {
+// Candidates of the sample that orders the tests, spread evenly over the space.
+constexpr int64_t sample_size = 512;
+// Conditions this costly are not sampled (a formula walking the history per candidate): they are
+// tried after the rest.
+constexpr int32_t unsampled_cost = 60;
+
+// Expressions are evaluated over a batch down to this depth; deeper parts one candidate at a time.
+constexpr int32_t max_column_depth = 64;
+}  // namespace
 
 filter_plan::filter_plan(const compiled_conditions& set, candidate_context& master, int low, int high,
                          bool combination_game, const filter_options& options)
@@ -26,12 +37,14 @@ filter_plan::filter_plan(const compiled_conditions& set, candidate_context& mast
             e.cost = lowering.cost(e.root) + 1;
             e.tolerated = c.tolerance != 0;
             e.kind = compiled_conditions::kind::regular;  // both are indicator conditions from here on
+            e.values = c.values;
             break;
         }
         case compiled_conditions::kind::tail_group: e.index += s.groups; [[fallthrough]];
         case compiled_conditions::kind::number_group:
             e.kind = compiled_conditions::kind::number_group;
             e.tolerated = set.group(e.index).tolerance() != 0;
+            e.group = &set.group(e.index);
             e.cost = 1;
             break;
         case compiled_conditions::kind::advanced: {
@@ -45,22 +58,83 @@ filter_plan::filter_plan(const compiled_conditions& set, candidate_context& mast
         }
         entries_.push_back(e);
     }
-    test_order_.resize(entries_.size());
-    std::iota(test_order_.begin(), test_order_.end(), 0);
-    std::stable_sort(test_order_.begin(), test_order_.end(), [this](int32_t a, int32_t b) {
-        return entries_[static_cast<std::size_t>(a)].cost < entries_[static_cast<std::size_t>(b)].cost;
-    });
+    add_group_lanes();
+    pool_.make_lanes(k_);
+    for (entry& e : entries_) {
+        if (e.kind == compiled_conditions::kind::number_group) continue;
+        const cexpr_node& root = pool_.nodes[static_cast<std::size_t>(e.root)];
+        if (e.kind == compiled_conditions::kind::regular && root.kind == cexpr_kind::positional_sum)
+            e.lane = pool_.sums[static_cast<std::size_t>(root.table)].lane;
+        max_depth_ = std::max(max_depth_, std::min(expression_depth(pool_, e.root), max_column_depth));
+    }
+    for (entry& e : entries_)
+        if (e.kind == compiled_conditions::kind::number_group && e.root >= 0)
+            e.lane = pool_.sums[static_cast<std::size_t>(e.root)].lane;
+    order_tests(master, candidate_space{combination_game, k_, low, high});
     if (options.not_in_history)
         history_ = history_draws(master.draws(), master.history_rows(), k_, combination_game);
 }
 
 filter_plan::~filter_plan() = default;
 
+// A number group, or a tail group that counts a digit as often as it comes, scores per position:
+// the group's entries equal to the number (or its last digit). Such a group is a table sum; for a
+// group, root holds the index of its table.
+void filter_plan::add_group_lanes() {
+    const int width = high_ - low_ + 1;
+    if (width < 1 || low_ < 0 || high_ > 255) return;
+    for (entry& e : entries_) {
+        if (e.kind != compiled_conditions::kind::number_group) continue;
+        if (!e.group->scores_per_position()) continue;
+        positional_table t;
+        t.low = low_;
+        t.width = width;
+        t.values.assign(static_cast<std::size_t>(k_ * width), 0);
+        for (int v = low_; v <= high_; ++v) {
+            const int32_t hits = e.group->score_of(v);
+            for (int p = 0; p < k_; ++p) t.values[static_cast<std::size_t>(p * width + (v - low_))] = hits;
+        }
+        pool_.sums.push_back(std::move(t));
+        e.root = static_cast<int32_t>(pool_.sums.size()) - 1;
+    }
+}
+
+void filter_plan::order_tests(candidate_context& master, const candidate_space& space) {
+    const int64_t count = space.count();
+    const int64_t samples = std::min(sample_size, count);
+    if (samples > 0 && !entries_.empty()) {
+        tester probe(*this, master);
+        std::vector<int64_t> refused(entries_.size(), 0);
+        for (int64_t s = 0; s < samples; ++s) {
+            probe.take(candidate_at(space, s * count / samples), true);
+            for (std::size_t i = 0; i < entries_.size(); ++i) {
+                if (entries_[i].cost >= unsampled_cost) continue;
+                try {
+                    refused[i] += probe.condition_holds(entries_[i], true) ? 0 : 1;
+                } catch (const std::exception&) {
+                    // A formula that raises on the sample: it is tried when its turn comes.
+                }
+            }
+        }
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            if (entries_[i].cost < unsampled_cost)
+                entries_[i].refuses = static_cast<double>(refused[i]) / static_cast<double>(samples);
+    }
+    // Cheapest per refusal first; a tolerated condition ends the test only with others, so its
+    // refusals count for less while the range box is ticked.
+    const auto rank = [this](const entry& e) {
+        const double weight = e.tolerated && options_.tolerance_range ? 0.25 : 1.0;
+        return static_cast<double>(e.cost) / std::max(1e-3, e.refuses * weight);
+    };
+    steps_ = entries_;
+    std::stable_sort(steps_.begin(), steps_.end(), [&](const entry& a, const entry& b) { return rank(a) < rank(b); });
+}
+
 int32_t filter_plan::lowered_count() const {
     int32_t lowered = 0;
     for (const entry& e : entries_) {
-        if (e.root < 0) {
-            ++lowered;  // groups are masks
+        if (e.kind == compiled_conditions::kind::number_group) {
+            ++lowered;  // groups are tables or masks
             continue;
         }
         const cexpr_kind root = pool_.nodes[static_cast<std::size_t>(e.root)].kind;
@@ -70,15 +144,20 @@ int32_t filter_plan::lowered_count() const {
 }
 
 filter_plan::tester::tester(const filter_plan& plan, candidate_context& own)
-    : plan_(plan), own_(own), eval_(plan.pool_, own) {}
+    : plan_(plan), own_(own), batch_(plan.pool_, own, plan.max_depth_), eval_(batch_.single()) {}
 
-bool filter_plan::tester::start(const std::array<uint8_t, 8>& c) {
+bool filter_plan::tester::start(const std::array<uint8_t, 8>& c, bool in_range) {
     view_.set(c, plan_.k_);
-    eval_.start(c);
-    for (int p = 1; p <= plan_.k_; ++p) {
-        const int v = c[static_cast<std::size_t>(p)];
-        if (v < plan_.low_ || v > plan_.high_) return false;
+    if (!in_range) {
+        for (int p = 1; p <= plan_.k_; ++p) {
+            const int v = c[static_cast<std::size_t>(p)];
+            if (v < plan_.low_ || v > plan_.high_) {
+                eval_.forget_last();
+                return false;
+            }
+        }
     }
+    eval_.start(c);
     return true;
 }
 
@@ -94,30 +173,21 @@ bool filter_plan::tester::numbers_allowed() const {
     return (plan_.fixed_mask_ & ~seen) == 0;
 }
 
-bool filter_plan::tester::condition_holds(int32_t i, bool in_range) {
-    const entry& e = plan_.entries_[static_cast<std::size_t>(i)];
-    if (e.kind == compiled_conditions::kind::number_group) return plan_.set_.group(e.index).accepts(view_);
+bool filter_plan::tester::condition_holds(const entry& e, bool in_range) {
+    if (e.kind == compiled_conditions::kind::number_group) return e.group->accepts(view_);
     if (!in_range) {
         // A number beyond the tables (a bet loaded from a file): the formula on the placeholder.
         own_.put(view_.bytes);
         return evalzh(plan_.set_, e.n, own_) != 0;
     }
+    if (e.lane >= 0) return e.values.accepts(eval_.lane(e.lane));
     const int32_t v = eval_.eval(e.root);
     if (e.kind == compiled_conditions::kind::advanced) return v != 0;
-    return plan_.set_.indicator(e.index).values.accepts(v);
+    return e.values.accepts(v);
 }
 
-bool filter_plan::tester::passes(const std::array<uint8_t, 8>& c) {
-    const bool in_range = start(c);
-    if (!numbers_allowed()) return false;
+bool filter_plan::tester::shapes_pass() const {
     const filter_options& o = plan_.options_;
-    int32_t tolerated = 0;
-    for (const int32_t i : plan_.test_order_) {
-        if (condition_holds(i, in_range)) continue;
-        if (!plan_.entries_[static_cast<std::size_t>(i)].tolerated || !o.tolerance_range) return false;
-        if (++tolerated > o.tolerance_to) return false;
-    }
-    if (o.tolerance_range && tolerated < o.tolerance_from) return false;
     const uint8_t* d = view_.bytes.data();
     if (o.not_in_history && plan_.history_.contains(d, plan_.k_)) return false;
     if (o.no_equal_spacing && equally_spaced(d, plan_.k_)) return false;
@@ -125,7 +195,96 @@ bool filter_plan::tester::passes(const std::array<uint8_t, 8>& c) {
     return true;
 }
 
+// Every condition by its formula, for a candidate whose numbers lie beyond the tables.
+bool filter_plan::tester::passes_by_formulas(const std::array<uint8_t, 8>& c) {
+    start(c, false);
+    if (!numbers_allowed()) return false;
+    const filter_options& o = plan_.options_;
+    int32_t tolerated = 0;
+    for (const entry& e : plan_.steps_) {
+        if (condition_holds(e, false)) continue;
+        if (!e.tolerated || !o.tolerance_range) return false;
+        if (++tolerated > o.tolerance_to) return false;
+    }
+    if (o.tolerance_range && tolerated < o.tolerance_from) return false;
+    return shapes_pass();
+}
+
+bool filter_plan::tester::passes(const std::array<uint8_t, 8>& c, bool in_range) {
+    if (!in_range) {
+        for (int p = 1; p <= plan_.k_; ++p) {
+            const int v = c[static_cast<std::size_t>(p)];
+            if (v < plan_.low_ || v > plan_.high_) {
+                eval_.forget_last();
+                return passes_by_formulas(c);
+            }
+        }
+    }
+    return passes_batch(&c, 1) != 0;
+}
+
+uint64_t filter_plan::tester::batch_holds(const entry& e, uint64_t active) {
+    uint64_t held = 0;
+    const auto take = [&](auto&& accepts) {
+        for (uint64_t m = active; m != 0; m &= m - 1) {
+            const int i = __builtin_ctzll(m);
+            held |= uint64_t{accepts(i)} << i;
+        }
+    };
+    if (e.kind == compiled_conditions::kind::number_group) {
+        if (e.lane >= 0) {
+            take([&](int i) { return e.group->accepts_hits(batch_.lane(i, e.lane)); });
+        } else {
+            take([&](int i) {
+                view_.set(batch_.candidate(i), plan_.k_);
+                return e.group->accepts(view_);
+            });
+        }
+        return held;
+    }
+    if (e.lane >= 0) {
+        take([&](int i) { return e.values.accepts(batch_.lane(i, e.lane)); });
+        return held;
+    }
+    batch_.eval(e.root, active, values_.data());
+    if (e.kind == compiled_conditions::kind::advanced) take([&](int i) { return values_[static_cast<std::size_t>(i)] != 0; });
+    else take([&](int i) { return e.values.accepts(values_[static_cast<std::size_t>(i)]); });
+    return held;
+}
+
+uint64_t filter_plan::tester::passes_batch(const std::array<uint8_t, 8>* c, int n) {
+    const filter_options& o = plan_.options_;
+    batch_.start(c, n);
+    uint64_t alive = 0;
+    for (int i = 0; i < n; ++i) {
+        view_.set(c[i], plan_.k_);
+        if (numbers_allowed()) alive |= uint64_t{1} << i;
+    }
+    std::array<int32_t, max_batch> tolerated{};
+    for (const entry& e : plan_.steps_) {
+        if (alive == 0) return 0;
+        const uint64_t failed = alive & ~batch_holds(e, alive);
+        if (failed == 0) continue;
+        if (!e.tolerated || !o.tolerance_range) {
+            alive &= ~failed;
+            continue;
+        }
+        for (uint64_t m = failed; m != 0; m &= m - 1) {
+            const int i = __builtin_ctzll(m);
+            if (++tolerated[static_cast<std::size_t>(i)] > o.tolerance_to) alive &= ~(uint64_t{1} << i);
+        }
+    }
+    uint64_t passed = 0;
+    for (uint64_t m = alive; m != 0; m &= m - 1) {
+        const int i = __builtin_ctzll(m);
+        if (o.tolerance_range && tolerated[static_cast<std::size_t>(i)] < o.tolerance_from) continue;
+        view_.set(c[i], plan_.k_);
+        if (shapes_pass()) passed |= uint64_t{1} << i;
+    }
+    return passed;
+}
+
 bool filter_plan::tester::holds(int32_t n) {
     if (n < 1 || n > static_cast<int32_t>(plan_.entries_.size())) return true;
-    return condition_holds(n - 1, in_range_);
+    return condition_holds(plan_.entries_[static_cast<std::size_t>(n - 1)], in_range_);
 }

@@ -7,14 +7,22 @@
 //
 // Tolerance: a refusing condition without the "容错" flag refuses the candidate; each refusing
 // condition with it counts one, and the candidate passes when the count lies in the total range
-// (the range box ticked) or is 0 (not ticked). The conditions are tried cheapest first, which
-// decides nothing but the time: every condition that can change the verdict is tried.
+// (the range box ticked) or is 0 (not ticked).
+//
+// Candidates come in batches of up to 64 (neighbours in the enumeration's order, whose table sums
+// follow from one another with a row or two); each condition is tried over the candidates of the
+// batch still alive at once (batch_expression.h). Number groups and tail groups are table sums too.
+// The conditions are tried in the order that refuses soonest for the least work (their costs and
+// how often each refuses a fixed sample of the candidates), which decides nothing but the time:
+// every condition that can change the verdict is tried, and the order is the same on every worker.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "combination/batch_expression.h"
 #include "combination/candidate_expression.h"
+#include "combination/candidate_space.h"
 #include "combination/compiled_conditions.h"
 #include "combination/draw_shapes.h"
 
@@ -30,6 +38,20 @@ struct filter_options {
 };
 
 class filter_plan {
+    // One condition as the tester tries it.
+    struct entry {
+        int32_t n = 0;  // canonical number
+        compiled_conditions::kind kind = compiled_conditions::kind::none;
+        int32_t index = 0;  // within its kind: indicator i, group i, advanced i
+        int32_t root = -1;  // lowered expression (indicators and advanced)
+        int32_t lane = -1;  // its value is this lane of the table sums
+        bool tolerated = false;
+        int32_t cost = 0;
+        double refuses = 0.5;                  // the share of the sample it refuses
+        accepted_values values{value_list{}};  // the values (hit counts) it accepts, beside the test
+        const group_test* group = nullptr;
+    };
+
 public:
     // The candidates' numbers are low..high at positions 1..k (the master context's k). The
     // options may be left out where only single conditions are tested (the statistics).
@@ -43,14 +65,22 @@ public:
     // How many of the conditions are tested without their formula (for the benchmark's record).
     int32_t lowered_count() const;
 
+    // Most candidates in one batch.
+    static constexpr int max_batch = batch_evaluator::max_batch;
+
     class tester {
     public:
         // own: a context over this thread's copy of the master's draws.
         tester(const filter_plan& plan, candidate_context& own);
-        // The whole test of the run.
-        bool passes(const std::array<uint8_t, 8>& c);
+        // The whole test of the run for one candidate. Candidates of the plan's space may say so
+        // (in_range): their numbers need no check against the tables.
+        bool passes(const std::array<uint8_t, 8>& c, bool in_range = false);
+        // The same for up to max_batch candidates whose numbers lie in the plan's range: bit i for
+        // candidate i.
+        uint64_t passes_batch(const std::array<uint8_t, 8>* c, int n);
+
         // The candidate for holds().
-        void take(const std::array<uint8_t, 8>& c) { in_range_ = start(c); }
+        void take(const std::array<uint8_t, 8>& c, bool in_range = false) { in_range_ = start(c, in_range); }
         // Condition n (canonical numbering) alone on the candidate taken, as evalzh judges it.
         bool holds(int32_t n);
         bool accepts(int32_t n, const std::array<uint8_t, 8>& c) {
@@ -59,26 +89,27 @@ public:
         }
 
     private:
-        bool start(const std::array<uint8_t, 8>& c);  // false: a number beyond the tables
+        friend class filter_plan;  // samples the conditions through a tester
+        bool start(const std::array<uint8_t, 8>& c, bool in_range);  // false: a number beyond the tables
         bool numbers_allowed() const;
-        bool condition_holds(int32_t entry, bool in_range);
+        bool condition_holds(const entry& e, bool in_range);
+        bool shapes_pass() const;
+        bool passes_by_formulas(const std::array<uint8_t, 8>& c);
+        // The candidates of the batch in `active` that the condition accepts.
+        uint64_t batch_holds(const entry& e, uint64_t active);
         bool in_range_ = true;
 
         const filter_plan& plan_;
         candidate_context& own_;
-        expression_evaluator eval_;
+        batch_evaluator batch_;
+        expression_evaluator& eval_;
         candidate_view view_;
+        std::array<int32_t, max_batch> values_{};
     };
 
 private:
-    struct entry {
-        int32_t n = 0;  // canonical number
-        compiled_conditions::kind kind = compiled_conditions::kind::none;
-        int32_t index = 0;  // within its kind: indicator i, group i, advanced i
-        int32_t root = -1;  // lowered expression (indicators and advanced)
-        bool tolerated = false;
-        int32_t cost = 0;
-    };
+    void order_tests(candidate_context& master, const candidate_space& space);
+    void add_group_lanes();
 
     const compiled_conditions& set_;
     filter_options options_;
@@ -88,7 +119,8 @@ private:
     uint64_t optional_mask_ = 0;
     uint64_t fixed_mask_ = 0;
     expression_pool pool_;
-    std::vector<entry> entries_;       // canonical order
-    std::vector<int32_t> test_order_;  // entries, cheapest first
+    std::vector<entry> entries_;  // canonical order
+    std::vector<entry> steps_;    // the same in the order they are tried
+    int32_t max_depth_ = 1;       // of the lowered conditions
     history_draws history_;
 };

@@ -80,24 +80,39 @@ filter_outcome run_filter(const filter_request& request, const compiled_conditio
         std::vector<tcombo_row> found;
         int32_t since_report = 0;
         bool stopped = false;
-        const auto one = [&](const std::array<uint8_t, 8>& c) {
-            if (test.passes(c)) found.push_back(as_row(c, k));
-            if (++since_report == candidates_per_report) {
-                control.advance(since_report);
-                since_report = 0;
-                stopped = control.cancelled();
-            }
-            return !stopped;
+        const auto report = [&](int32_t tested) {
+            since_report += tested;
+            if (since_report < candidates_per_report) return;
+            control.advance(since_report);
+            since_report = 0;
+            stopped = control.cancelled();
         };
         if (over_bets) {
             std::array<uint8_t, 8> c{};
             c[0] = static_cast<uint8_t>(k);
             for (int32_t r = begin; r < end && !stopped; ++r) {
                 std::memcpy(c.data() + 1, request.bets->data()[r].bytes.data(), static_cast<std::size_t>(k));
-                one(c);
+                if (test.passes(c)) found.push_back(as_row(c, k));
+                report(1);
             }
         } else {
+            // Neighbouring candidates go to the tester together.
+            std::array<std::array<uint8_t, 8>, filter_plan::max_batch> batch{};
+            int in_batch = 0;
+            const auto flush = [&] {
+                const uint64_t passed = test.passes_batch(batch.data(), in_batch);
+                for (int i = 0; i < in_batch; ++i)
+                    if ((passed >> i) & 1u) found.push_back(as_row(batch[static_cast<std::size_t>(i)], k));
+                report(in_batch);
+                in_batch = 0;
+            };
+            const auto one = [&](const std::array<uint8_t, 8>& c) {
+                if (in_batch == filter_plan::max_batch) flush();
+                batch[static_cast<std::size_t>(in_batch++)] = c;
+                return !stopped;
+            };
             for (int32_t s = begin; s < end && !stopped; ++s) visit_share(space, shares[static_cast<std::size_t>(s)], one);
+            if (in_batch > 0 && !stopped) flush();
         }
         control.advance(since_report);
         if (!stopped) result.deliver(begin, end, std::move(found));

@@ -88,3 +88,10 @@ int32_t group_test::hits(const candidate_view& c) const {
 int32_t group_test::hits_by_definition(const candidate_view& c) const {
     return count_hits(numbers_, number_count_, kind_, same_digit_once_ != 0, c.bytes, c.k);
 }
+
+int32_t group_test::score_of(int v) const {
+    const int compared = kind_ == group_kind::tail_group ? v % 10 : v;
+    int32_t hits = 0;
+    for (int i = 0; i < number_count_; ++i) hits += numbers_[static_cast<std::size_t>(i)] == compared ? 1 : 0;
+    return hits;
+}

@@ -30,6 +30,10 @@ public:
         return h >= 0 && h < max_hits && ((accepted_[static_cast<std::size_t>(h) / 64] >> (h % 64)) & 1u) != 0;
     }
     uint8_t tolerance() const { return tolerance_; }
+    // Whether the hits add up per position (every group but a tail group counting each digit once),
+    // and what the number v then scores at any position.
+    bool scores_per_position() const { return !(kind_ == group_kind::tail_group && same_digit_once_); }
+    int32_t score_of(int v) const;
 
 private:
     // 7 positions x 49 group numbers at most.

@@ -1,7 +1,8 @@
 // The filtering run behind 常规过滤, 继续过滤 and 过滤后机选 on the real 双色球 history: counts that
 // combinatorics predicts, the tolerance and its total range, the optional and fixed numbers, the
 // three boxes, 继续过滤 over the bet list, the random pick, the same bets on one worker and on
-// eight, and a cancelled or failing run that leaves the bets as they were.
+// eight, the same bets as the formulas give candidate by candidate, and a cancelled or failing run
+// that leaves the bets as they were.
 #include <algorithm>
 #include <set>
 #include <string>
@@ -14,6 +15,8 @@
 #include "combination/zh_model.h"
 #include "combination_fixture.h"
 #include "core/store/draw_tables.h"
+#include "formula/functions_combine.h"
+#include "formula/functions_draw_filter.h"
 #include "support/store/scoped_registration.h"
 
 namespace {
@@ -52,6 +55,47 @@ protected:
 };
 
 constexpr int32_t all_6_of_33 = 1'107'568;
+
+std::vector<int32_t> values_from(int32_t from, int32_t to) {
+    std::vector<int32_t> v;
+    for (int32_t i = from; i <= to; ++i) v.push_back(i);
+    return v;
+}
+
+// Every candidate of the space by the formulas, condition by condition in canonical order, the
+// tolerance counted as the run counts it: the bets a run must leave.
+std::vector<std::array<uint8_t, 8>> bets_by_formulas(const compiled_conditions& set, candidate_context& at,
+                                                     const candidate_space& space, const filter_options& o) {
+    const compiled_conditions::sizes& s = set.counts();
+    std::vector<bool> tolerated;
+    for (int32_t n = 1; n <= s.total(); ++n) {
+        int32_t i = 0;
+        switch (set.kind_of(n, i)) {
+        case compiled_conditions::kind::regular: tolerated.push_back(set.indicator(i).tolerance != 0); break;
+        case compiled_conditions::kind::custom: tolerated.push_back(set.indicator(s.regular + i).tolerance != 0); break;
+        case compiled_conditions::kind::number_group: tolerated.push_back(set.group(i).tolerance() != 0); break;
+        case compiled_conditions::kind::tail_group: tolerated.push_back(set.group(s.groups + i).tolerance() != 0); break;
+        default: tolerated.push_back(false);
+        }
+    }
+    std::vector<std::array<uint8_t, 8>> out;
+    visit_candidates(space, [&](const std::array<uint8_t, 8>& c) {
+        at.put(c);
+        int32_t failures = 0;
+        bool pass = true;
+        for (int32_t n = 1; n <= s.total() && pass; ++n) {
+            if (evalzh(set, n, at) != 0) continue;
+            pass = tolerated[static_cast<std::size_t>(n - 1)] && o.tolerance_range && ++failures <= o.tolerance_to;
+        }
+        if (pass && (!o.tolerance_range || failures >= o.tolerance_from)) {
+            std::array<uint8_t, 8> row{};
+            std::copy_n(c.begin() + 1, space.k, row.begin());
+            out.push_back(row);
+        }
+        return true;
+    });
+    return out;
+}
 
 TEST_F(filter_run_test, a_number_group_leaves_what_combinatorics_predicts) {
     // Two of 1..7 and four of the 26 others: C(7,2) x C(26,4).
@@ -245,6 +289,89 @@ TEST_F(filter_run_test, the_random_pick_keeps_that_many_of_the_passing_bets_in_o
     model.controls().me_jxzh_text = "5000";
     EXPECT_EQ(filter(), 4'060);  // more than pass: all of them
     filter_seed_source() = previous;
+}
+
+TEST_F(filter_run_test, the_run_leaves_the_bets_the_formulas_leave_one_by_one) {
+    // Each kind of condition the run knows a faster way for, two of them tolerated, a tail group
+    // counting each digit once and a formula left as it is; once with every sum side by side and
+    // once behind 66 others, so that no room is left for them.
+    const auto conditions = [](int fillers) {
+        empty_lists();
+        for (int i = 0; i < fillers; ++i) custom_indicator_conds.append(indicator("z_hz", values_from(21, 183)));
+        custom_indicator_conds.append(indicator("z_hz", values_from(70, 120)));
+        custom_indicator_conds.append(indicator("z_jsgs", {2, 3, 4}));
+        custom_indicator_conds.append(indicator("z_ac", values_from(6, 9)));
+        custom_indicator_conds.append(indicator("z_kd", values_from(14, 20)));
+        custom_indicator_conds.append(indicator("z_ylhz", values_from(0, 70)));
+        custom_indicator_conds.append(indicator("e_fq(0,3,1)", {1, 2, 3}));
+        custom_indicator_conds.append(indicator(
+            "combine_cond(in(z_hz%10,0,1,2,3,4,5),in(z_kd,15,16,17),in(z_num1,1,2,3),in(z_ac,7,8),1,2)", {0}));
+        custom_indicator_conds.append(indicator("ylz(z_hz%10)", values_from(0, 15)));
+        custom_indicator_conds.append(indicator("zf(z_hz)+sum(z_kd,10)", values_from(0, 250)));
+        custom_indicator_conds.append(indicator("if(z_ac>7,max(z_num1,z_num2),aver(z_num5,z_num6))", values_from(2, 20)));
+        custom_indicator_conds.append(indicator("mid(z_num1,z_num3,z_num6)", values_from(5, 15)));
+        custom_indicator_conds[fillers + 2].tolerance = 1;
+        custom_indicator_conds[fillers + 4].tolerance = 1;
+        number_group_conds.append(group({1, 2, 3, 4, 5}, {0, 1, 2}));
+        number_group_conds.append(group({10, 11, 12, 13, 14, 15}, {1, 2}));
+        number_group_conds[2].tolerance = 1;
+        tail_group_conds.append(group({1, 2, 3}, {1, 2}, true));
+        tail_group_conds.append(group({0, 5}, {0, 1, 2}));
+    };
+    register_combine_functions();
+    register_draw_filter_functions();
+    const candidate_space space{true, 6, 1, 22};
+    for (int fillers : {0, 66}) {
+        SCOPED_TRACE(fillers);
+        conditions(fillers);
+        candidate_context at(work_set, 6);
+        const compile_result r = compile_conditions(regular_indicator_conds, custom_indicator_conds,
+                                                    number_group_conds, tail_group_conds, {}, at);
+        ASSERT_TRUE(r.set) << r.error;
+        filter_request request;
+        request.space = space;
+        request.options.optional_flags.fill(-1);
+        request.threads = 8;
+        for (const auto& [from, to] : std::vector<std::pair<int32_t, int32_t>>{{0, 0}, {0, 1}, {1, 2}}) {
+            request.options.tolerance_range = true;
+            request.options.tolerance_from = from;
+            request.options.tolerance_to = to;
+            job_control control;
+            const filter_outcome out = run_filter(request, *r.set, work_set, control);
+            ASSERT_TRUE(out.completed);
+            std::vector<std::array<uint8_t, 8>> rows;
+            for (int32_t i = 1; i <= out.count; ++i) rows.push_back(out.rows[i].bytes);
+            const auto expected = bets_by_formulas(*r.set, at, space, request.options);
+            EXPECT_GT(expected.size(), 50u) << from << ".." << to;
+            EXPECT_EQ(rows, expected) << from << ".." << to;
+        }
+    }
+}
+
+TEST_F(filter_run_test, a_digit_game_run_leaves_the_bets_the_formulas_leave) {
+    use_three_digits();
+    custom_indicator_conds.append(indicator("z_hz", values_from(5, 20)));
+    custom_indicator_conds.append(indicator("z_kd", values_from(2, 8)));
+    custom_indicator_conds.append(indicator("ylz(z_hz%10)", values_from(0, 2)));
+    custom_indicator_conds[3].tolerance = 1;
+    number_group_conds.append(group({1, 2, 7}, {0, 1}));  // a repeated number scores at each position
+    tail_group_conds.append(group({3, 4}, {0, 1}, true));
+    candidate_context at(work_set, 3);
+    const compile_result r = compile_conditions(regular_indicator_conds, custom_indicator_conds, number_group_conds,
+                                                tail_group_conds, {}, at);
+    ASSERT_TRUE(r.set) << r.error;
+    filter_request request;
+    request.space = candidate_space{false, 3, 0, 9};
+    request.options.optional_flags.fill(-1);
+    request.options.tolerance_range = true;
+    request.options.tolerance_to = 1;
+    job_control control;
+    const filter_outcome out = run_filter(request, *r.set, work_set, control);
+    std::vector<std::array<uint8_t, 8>> rows;
+    for (int32_t i = 1; i <= out.count; ++i) rows.push_back(out.rows[i].bytes);
+    const auto expected = bets_by_formulas(*r.set, at, request.space, request.options);
+    EXPECT_GT(expected.size(), 50u);
+    EXPECT_EQ(rows, expected);
 }
 
 }  // namespace

@@ -1,0 +1,213 @@
+#include "combination/batch_expression.h"
+
+#include <algorithm>
+
+#include "combination/expression_steps.h"
+#include "platform/checked_int.h"
+#include "platform/rounded_quotient.h"
+
+namespace {
+
+// Calls f(i) for every set bit i of the mask, lowest first.
+template <class F>
+void each(uint64_t mask, F&& f) {
+    while (mask != 0) {
+        const int i = __builtin_ctzll(mask);
+        f(i);
+        mask &= mask - 1;
+    }
+}
+
+}  // namespace
+
+int32_t expression_depth(const expression_pool& pool, int32_t node) {
+    const cexpr_node& n = pool.nodes[static_cast<std::size_t>(node)];
+    int32_t deepest = 0;
+    for (int32_t i = 0; i < n.count; ++i)
+        deepest = std::max(deepest, expression_depth(pool, pool.args[static_cast<std::size_t>(n.first + i)]));
+    return deepest + 1;
+}
+
+batch_evaluator::batch_evaluator(const expression_pool& pool, candidate_context& context, int32_t max_depth)
+    : pool_(pool), context_(context), single_(pool, context), max_depth_(max_depth), k_(context.k()) {
+    lanes_.assign(static_cast<std::size_t>(max_batch * std::max(1, pool.lanes.count)), 0);
+    columns_.assign(static_cast<std::size_t>(std::max(1, max_depth) + 1) * 3 * max_batch, 0);
+    counts_.assign(static_cast<std::size_t>(std::max(1, max_depth) + 1) * max_batch, 0);
+}
+
+void batch_evaluator::start(const std::array<uint8_t, 8>* c, int n) {
+    n_ = n;
+    placed_ = -1;
+    const int32_t width = pool_.lanes.count;
+    for (int i = 0; i < n; ++i) {
+        c_[static_cast<std::size_t>(i)] = c[i];
+        single_.start(c[i]);  // from the first position that changed
+        if (width > 0) std::copy_n(single_.lanes(), width, lanes_.data() + static_cast<std::size_t>(i) * width);
+    }
+}
+
+void batch_evaluator::place(int i) {
+    if (placed_ != i) {
+        single_.start(c_[static_cast<std::size_t>(i)]);
+        placed_ = i;
+    }
+    single_.place();
+}
+
+void batch_evaluator::eval_at(int32_t index, uint64_t active, int32_t* out, int depth) {
+    if (active == 0) return;
+    const cexpr_node& n = pool_.nodes[static_cast<std::size_t>(index)];
+    switch (n.kind) {
+    case cexpr_kind::constant: each(active, [&](int i) { out[i] = n.value; }); return;
+    case cexpr_kind::positional_sum: {
+        const positional_table& t = pool_.sums[static_cast<std::size_t>(n.table)];
+        if (t.lane >= 0) {
+            each(active, [&](int i) { out[i] = lane(i, t.lane); });
+            return;
+        }
+        each(active, [&](int i) {
+            const uint8_t* c = c_[static_cast<std::size_t>(i)].data();
+            const int32_t* at = t.values.data() - t.low;
+            int32_t sum = t.bias;
+            for (int p = 1; p <= k_; ++p, at += t.width) sum += at[c[p]];
+            out[i] = sum;
+        });
+        return;
+    }
+    case cexpr_kind::largest:
+    case cexpr_kind::smallest:
+    case cexpr_kind::span:
+    case cexpr_kind::adjacent_pairs:
+    case cexpr_kind::ac_value:
+    case cexpr_kind::distinct_tails:
+        each(active, [&](int i) { out[i] = shape_value(n.kind, c_[static_cast<std::size_t>(i)].data(), k_); });
+        return;
+    case cexpr_kind::indicator:
+        each(active, [&](int i) {
+            place(i);
+            out[i] = n.fn();
+        });
+        return;
+    case cexpr_kind::general:
+        each(active, [&](int i) {
+            place(i);
+            out[i] = n.node->evaluate();
+        });
+        return;
+    default: break;
+    }
+    if (depth >= max_depth_) {
+        // Deeper than the columns reach: each candidate alone.
+        each(active, [&](int i) {
+            if (placed_ != i) {
+                single_.start(c_[static_cast<std::size_t>(i)]);
+                placed_ = i;
+            }
+            out[i] = single_.eval(index);
+        });
+        return;
+    }
+    int32_t* a = column(depth, 0);
+    int32_t* b = column(depth, 1);
+    int32_t* e = column(depth, 2);
+    const auto sub = [&](int32_t i, uint64_t which, int32_t* into) { eval_at(child(n, i), which, into, depth + 1); };
+    switch (n.kind) {
+    case cexpr_kind::binary:
+        sub(0, active, a);
+        sub(1, active, b);
+        each(active, [&](int i) { out[i] = apply_operator(n.op, a[i], b[i]); });
+        return;
+    case cexpr_kind::abs:
+        sub(0, active, a);
+        each(active, [&](int i) { out[i] = absolute_value(a[i]); });
+        return;
+    case cexpr_kind::if_then_else: {
+        sub(0, active, a);
+        uint64_t yes = 0;
+        each(active, [&](int i) { yes |= uint64_t{a[i] != 0} << i; });
+        sub(1, yes, out);
+        sub(2, active & ~yes, out);
+        return;
+    }
+    case cexpr_kind::max:
+    case cexpr_kind::min:
+        each(active, [&](int i) { out[i] = n.value; });
+        for (int32_t c = 0; c < n.count; ++c) {
+            sub(c, active, a);
+            if (n.kind == cexpr_kind::max) each(active, [&](int i) { out[i] = std::max(out[i], a[i]); });
+            else each(active, [&](int i) { out[i] = std::min(out[i], a[i]); });
+        }
+        return;
+    case cexpr_kind::aver:
+        each(active, [&](int i) { b[i] = 0; });
+        for (int32_t c = 0; c < n.count; ++c) {
+            sub(c, active, a);
+            each(active, [&](int i) { b[i] = checked_add(b[i], a[i]); });
+        }
+        each(active, [&](int i) { out[i] = rounded_quotient(b[i], n.count); });
+        return;
+    case cexpr_kind::range:
+        sub(0, active, a);
+        sub(1, active, b);
+        sub(2, active, e);
+        each(active, [&](int i) { out[i] = b[i] <= a[i] && a[i] <= e[i] ? 1 : 0; });
+        return;
+    case cexpr_kind::in_set: {
+        const accepted_values& set = pool_.sets[static_cast<std::size_t>(n.table)];
+        sub(0, active, a);
+        each(active, [&](int i) { out[i] = set.accepts(a[i]) ? 1 : 0; });
+        return;
+    }
+    case cexpr_kind::combine_cond: {
+        const int32_t members = n.count - 2;
+        sub(members, active, b);      // from
+        sub(members + 1, active, e);  // to
+        int32_t* failed = counts_.data() + static_cast<std::size_t>(depth) * max_batch;
+        each(active, [&](int i) { failed[i] = 0; });
+        uint64_t running = active;
+        for (int32_t m = 0; m < members && running != 0; ++m) {
+            sub(m, running, a);
+            each(running, [&](int i) {
+                if (a[i] != 0) return;
+                if (++failed[i] > e[i]) {
+                    out[i] = 0;  // too many failures: decided, no further member is evaluated
+                    running &= ~(uint64_t{1} << i);
+                }
+            });
+        }
+        each(running, [&](int i) { out[i] = failed[i] >= b[i] ? 1 : 0; });
+        return;
+    }
+    case cexpr_kind::zf:
+        sub(0, active, a);
+        each(active, [&](int i) { out[i] = absolute_value(checked_sub(a[i], n.value)); });
+        return;
+    case cexpr_kind::omission: {
+        const omission_table& t = pool_.omissions[static_cast<std::size_t>(n.table)];
+        sub(0, active, a);
+        each(active, [&](int i) { out[i] = t.passed(a[i]); });
+        return;
+    }
+    case cexpr_kind::omission_limit: {
+        const omission_table& t = pool_.omissions[static_cast<std::size_t>(n.table)];
+        sub(0, active, a);
+        each(active, [&](int i) { a[i] = t.passed(a[i]); });
+        sub(1, active, b);
+        each(active, [&](int i) { out[i] = std::min(a[i], std::max(b[i], 0)); });
+        return;
+    }
+    case cexpr_kind::window_sum:
+        sub(0, active, a);
+        each(active, [&](int i) { out[i] = checked_add(n.value, a[i]); });
+        return;
+    case cexpr_kind::window_count:
+        sub(0, active, a);
+        each(active, [&](int i) { out[i] = n.value + (a[i] != 0 ? 1 : 0); });
+        return;
+    case cexpr_kind::window_mean:
+        sub(0, active, a);
+        each(active, [&](int i) { out[i] = rounded_quotient(checked_add(n.value, a[i]), n.limit); });
+        return;
+    default: return;
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Lowered expressions evaluated over a batch of up to 64 candidates at once, one node at a time for
+// all of them, so the work of walking the expression is shared by the batch. Each candidate sees
+// exactly what it would see alone: a node is evaluated only for the candidates whose evaluation
+// reaches it (if takes one branch, combine_cond stops at its limit), in the expression's order.
+// Evaluating allocates nothing.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "combination/candidate_expression.h"
+
+class batch_evaluator {
+public:
+    static constexpr int max_batch = 64;
+
+    // Expressions up to max_depth levels deep (deeper ones are evaluated one candidate at a time).
+    batch_evaluator(const expression_pool& pool, candidate_context& context, int32_t max_depth);
+
+    // The candidates (their numbers in the tables' range); their table sums are made here.
+    void start(const std::array<uint8_t, 8>* c, int n);
+    int count() const { return n_; }
+    const std::array<uint8_t, 8>& candidate(int i) const { return c_[static_cast<std::size_t>(i)]; }
+    // Lane l of candidate i's table sums.
+    int32_t lane(int i, int32_t l) const {
+        return lanes_[static_cast<std::size_t>(i * pool_.lanes.count + l)];
+    }
+
+    // out[i] := the node's value for every candidate i in `active`; the others are left alone.
+    void eval(int32_t node, uint64_t active, int32_t* out) { eval_at(node, active, out, 0); }
+    int32_t max_depth() const { return max_depth_; }
+
+    // One candidate alone (for expressions deeper than max_depth).
+    expression_evaluator& single() { return single_; }
+
+private:
+    void eval_at(int32_t node, uint64_t active, int32_t* out, int depth);
+    int32_t* column(int depth, int slot) {
+        return columns_.data() + (static_cast<std::size_t>(depth) * 3 + static_cast<std::size_t>(slot)) * max_batch;
+    }
+    int32_t child(const cexpr_node& n, int32_t i) const { return pool_.args[static_cast<std::size_t>(n.first + i)]; }
+    // Candidate i on the placeholder draw, for the nodes left to the formula.
+    void place(int i);
+
+    const expression_pool& pool_;
+    candidate_context& context_;
+    expression_evaluator single_;
+    int32_t max_depth_;
+    int k_;
+    int n_ = 0;
+    int placed_ = -1;
+    std::array<std::array<uint8_t, 8>, max_batch> c_{};
+    std::vector<int32_t> lanes_;    // max_batch rows of lanes.count
+    std::vector<int32_t> columns_;  // three columns per depth level
+    std::vector<int32_t> counts_;   // combine_cond's failures per candidate, per depth level
+};
+
+// Depth of the expression below the node (1 for a leaf).
+int32_t expression_depth(const expression_pool& pool, int32_t node);
+
