@@ -80,18 +80,23 @@ TEST_F(filter_run_window, a_long_run_shows_its_progress_and_its_cancel_keeps_the
     // Walks the whole history for every candidate: long enough to be watched and stopped.
     custom_indicator_conds.append(indicator("count(mid(z_num1,z_num6)>5,0)", {}));
     number_group_conds.append(group({1, 2, 3, 4, 5, 6, 7}, {2}));
+    // Waits, however busy the machine is, for the bar to show some progress; then cancels.
     bool seen = false;
-    QTimer::singleShot(1200, [&] {
+    QTimer watch;
+    watch.setInterval(50);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
         QProgressDialog* bar = open_progress_bar();
-        ASSERT_NE(bar, nullptr);
+        if (!bar || bar->value() <= 0) return;
+        watch.stop();
         seen = true;
         EXPECT_EQ(bar->labelText(), "正在过滤中，请稍候...");
-        EXPECT_GT(bar->value(), 0);
         save_with_dialog(*window, bar, "f_zh_filter_running.png");
         for (QPushButton* b : bar->findChildren<QPushButton*>())
             if (b->text() == "取消") b->click();
     });
+    watch.start();
     child<QPushButton>(window.get(), "b_filter")->click();
+    watch.stop();
     EXPECT_TRUE(seen);
     EXPECT_EQ(combo_count, 2);
     EXPECT_EQ(label("l_zhgl_tzresult"), "投注结果：共2注");
@@ -151,7 +156,8 @@ TEST_F(filter_run_window, the_bet_menu_edits_copies_and_prints_through_its_dialo
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "01 07 12 23 30 33\r\n09 10 11 12 13 14\r\n");
 
     Tf_printzh* separators = shared_instance<Tf_printzh>();
-    when_open(separators, [separators] {
+    when_open(separators, [&] {
+        save_with_dialog(*window, separators, "f_printzh.png");
         child<QComboBox>(separators, "cb_redandred")->setCurrentText(",");
         child<QPushButton>(separators, "b_ok")->click();
     });
@@ -161,6 +167,7 @@ TEST_F(filter_run_window, the_bet_menu_edits_copies_and_prints_through_its_dialo
         if (w->objectName() == "f_textview" && w->isVisible()) viewer = qobject_cast<QDialog*>(w);
     }
     ASSERT_NE(viewer, nullptr);
+    save_with_dialog(*window, viewer, "f_zh_printout.png");
     EXPECT_EQ(child<QPlainTextEdit>(viewer, "m_text")->toPlainText(), "01,07,12,23,30,33\n09,10,11,12,13,14\n");
     viewer->close();
 
