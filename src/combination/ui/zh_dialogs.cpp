@@ -9,13 +9,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
+#include "combination/ui/named_widget.h"
 
-template <class W>
-W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+namespace {
 
 QPushButton* button(const char* caption, const char* name, QWidget* parent) {
     auto* b = named(new QPushButton(QString::fromUtf8(caption), parent), name);
