@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "combination/advanced_panel.h"
 #include "combination/draw_shapes.h"
 #include "combination/group_test.h"
 #include "combination/zh_desktop.h"
@@ -86,6 +87,7 @@ public:
             const tgroup_cond& g = tail_group_conds[j];
             group(j, g, group_kind::tail_group, "尾号组：", g.same_digit_once == 1 ? "（重复号不累加）" : "");
         }
+        advanced();
         return std::move(lines_);
     }
 
@@ -105,6 +107,16 @@ private:
             if (!drawn) return false;
         }
         return true;
+    }
+
+    // Ticked advanced conditions filter too, so the listing names them; they are combination-level
+    // formulas with no value on a drawn draw, so 条件对错 lists them unjudged.
+    void advanced() {
+        const std::vector<std::string> lines = advanced_condition_lines(window_);
+        if (lines.empty()) return;
+        plain("");
+        plain(std::string(advanced_conditions_title));
+        for (const std::string& line : lines) plain(line);
     }
 
     void indicators(const char* title, const tselfzb& list) {

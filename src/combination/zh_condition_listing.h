@@ -3,7 +3,7 @@
 // shown in the viewer. 条件对错 judges each condition against a drawn draw the user picks (would
 // the condition have kept it?) and lists all lines, only the right or only the wrong ones; section
 // titles, empty lines and the unjudged lines (不允许和历史数据相同, the tolerance range) always
-// stand. Advanced conditions are not listed.
+// stand. Ticked advanced conditions close the list, unjudged.
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "combination/zh_condition_listing.h"
 #include "combination/zh_model.h"
 #include "combination_fixture.h"
 #include "platform/app_dir.h"
@@ -133,6 +134,14 @@ TEST_F(advanced_panel, ticked_rows_are_listed_compiled_and_tested) {
     set_advanced_tolerance(model, 2, true);
     EXPECT_EQ(advanced_condition_lines(model),
               (std::vector<std::string>{"<1>数据类型：K-基本类型:AAA;", "<2>二码过滤：E|0-1,1|05,50:1;（容错）"}));
+    // 显示条件 closes with them; 条件对错 keeps them whatever the mode, as they are not judged.
+    for (const std::optional<judged_draw>& judge : {std::optional<judged_draw>{}, std::optional<judged_draw>{{1, 3}}}) {
+        const std::vector<std::string> listed = condition_lines(model, judge);
+        ASSERT_GE(listed.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(listed.end() - 3, listed.end()),
+                  (std::vector<std::string>{"高级条件设置：", "<1>数据类型：K-基本类型:AAA;",
+                                            "<2>二码过滤：E|0-1,1|05,50:1;（容错）"}));
+    }
 
     ASSERT_TRUE(model.compilecond()) << messages.texts().front();
     ASSERT_EQ(model.adv_conds.cond_count(), 2);
