@@ -19,6 +19,8 @@ enum class custom_line_form {
     added,     // adding: as tab, but the stored caption even when it is empty
     modified,  // "修改": as tab with "  容错" (two blanks)
     loaded,    // the condition-set file: as tab with "  容错" and "  取值："
+    exported,  // the analysis window's filter export: the caption, "  容错", "  取值: ", each value + " "
+    exported_second_zone,  // the same onto the blue-number or second-zone list: each value + two blanks
 };
 std::string indicator_condition_line(const tselfzbnode& e, custom_line_form form);
 // A line of lb_selfzb: a group shows its caption alone, every other entry the form given.

@@ -151,3 +151,17 @@ void addforfqselfzb(zh_model& w, const std::string& formula, const std::string& 
     show_message("过滤条件设置结果是：" + line + "。现已成功导出到vava的" + lottery_types[cur_lottery_type].extra_label +
                  "自定义指标条件中。如果点击vava中的过滤按钮即可得到组号结果。");
 }
+
+bool add_exported_condition(zh_model& w, const condition_export_request& request) {
+    tselfzbnode e;
+    e.caption = request.caption;
+    e.formula = request.formula;
+    e.tolerance = request.tolerance ? 1 : 0;
+    e.values.assign(request.values);
+    const bool main_zone = request.list == indicator_condition_list::custom;
+    const zh_list box = main_zone ? zh_list::custom
+                        : request.list == indicator_condition_list::blue ? zh_list::blue
+                                                                        : zh_list::extra;
+    const custom_line_form form = main_zone ? custom_line_form::exported : custom_line_form::exported_second_zone;
+    return w.add_indicator_condition(box, e, indicator_condition_line(e, form));
+}

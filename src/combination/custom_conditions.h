@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/dialog_slots.h"
+
 class zh_model;
 
 inline constexpr const char* custom_modify_unselected_text = "请先在自定义指标列表框中选择一项要修改的条件";
@@ -35,3 +37,7 @@ void set_all_custom_tolerance(zh_model& w, bool on);
 // cursor of work_set stays where it was.
 void addforselfzb(zh_model& w, const std::string& formula, const std::string& caption);
 void addforfqselfzb(zh_model& w, const std::string& formula, const std::string& caption);
+
+// The analysis window's filter export: the condition as it comes, at the end of the list it names,
+// with its line in the export's form. False (after the capacity message) when the list is full.
+bool add_exported_condition(zh_model& w, const condition_export_request& request);

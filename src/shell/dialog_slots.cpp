@@ -45,8 +45,19 @@ condition_group_slot& condition_group_dialog() {
     return slot;
 }
 
+condition_export_slot& condition_export_window() {
+    static condition_export_slot slot("f_zh", "combination");
+    return slot;
+}
+
+chart_options_slot& chart_options_dialog() {
+    static chart_options_slot slot("f_chart_set", "trend");
+    return slot;
+}
+
 std::vector<const dialog_slot_base*> dialog_slots() {
     return {&formula_input_dialog(), &series_analysis_window(), &value_choice_dialog(),
             &wait_box_window(),      &interval_view_window(),   &transform_window(),
-            &recommendation_window(), &condition_search_window(), &condition_group_dialog()};
+            &recommendation_window(), &condition_search_window(), &condition_group_dialog(),
+            &condition_export_window(), &chart_options_dialog()};
 }

@@ -177,5 +177,30 @@ struct condition_group_request {
 using condition_group_slot = dialog_slot<bool(const condition_group_request&)>;
 condition_group_slot& condition_group_dialog();
 
+// The combination window's indicator-condition lists, which the analysis window's filter export
+// ("过滤设置") appends to: the condition at the end of the list and its line, in the export's form,
+// at the end of the list box. False when the list is full (the window has said so) or when the
+// window is not there.
+enum class indicator_condition_list : uint8_t {
+    custom,  // custom_indicator_conds, lb_selfzb
+    blue,    // blue_indicator_conds, lb_lhgl_selfzb
+    extra,   // extra_indicator_conds, lb_fqgl_selfzb
+};
+struct condition_export_request {
+    indicator_condition_list list = indicator_condition_list::custom;
+    std::string caption{};
+    std::string formula{};
+    bool tolerance = false;
+    std::vector<int32_t> values{};  // ascending
+};
+using condition_export_slot = dialog_slot<bool(const condition_export_request&)>;
+condition_export_slot& condition_export_window();
+
+// The trend window's chart options "图表设置" (f_chart_set), which the analysis window's signal
+// chart also opens: true when the user accepted the options (they are then in the settings).
+struct chart_options_request {};
+using chart_options_slot = dialog_slot<bool(const chart_options_request&)>;
+chart_options_slot& chart_options_dialog();
+
 // Every slot, for the test of what is not provided yet.
 std::vector<const dialog_slot_base*> dialog_slots();

@@ -166,4 +166,26 @@ TEST_F(custom_tab, a_full_list_refuses_before_any_picker_opens) {
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{custom_indicator_full_text(), custom_indicator_full_text()}));
 }
 
+TEST_F(custom_tab, the_analysis_window_export_lands_with_its_own_line_form) {
+    EXPECT_TRUE(add_exported_condition(model, {.list = indicator_condition_list::custom,
+                                               .caption = "和值除3余数",
+                                               .formula = "(z_hz)%3",
+                                               .tolerance = true,
+                                               .values = {1, 3}}));
+    ASSERT_EQ(custom_indicator_conds.count, 1);
+    EXPECT_EQ(custom_indicator_conds[1].formula, "(z_hz)%3");
+    EXPECT_EQ(custom_indicator_conds[1].tolerance, 1);
+    EXPECT_EQ(model.lines(zh_list::custom), (std::vector<std::string>{"和值除3余数  容错  取值: 1 3 "}));
+    EXPECT_TRUE(add_exported_condition(
+        model, {.list = indicator_condition_list::blue, .caption = "蓝号", .formula = "f_num1", .values = {1, 3}}));
+    EXPECT_EQ(model.lines(zh_list::blue), (std::vector<std::string>{"蓝号  取值: 1  3  "}));
+    EXPECT_TRUE(add_exported_condition(
+        model, {.list = indicator_condition_list::extra, .caption = "后区", .formula = "f_num2", .values = {2}}));
+    EXPECT_EQ(extra_indicator_conds.count, 1);
+
+    while (!custom_indicator_conds.full()) custom_indicator_conds.append(indicator("z_hz", {1}));
+    EXPECT_FALSE(add_exported_condition(model, {.caption = "满", .formula = "z_hz", .values = {1}}));
+    EXPECT_EQ(messages.texts().back(), custom_indicator_full_text());
+}
+
 }  // namespace

@@ -61,6 +61,9 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
              // The prediction subsystem's recommendation and limit-condition search windows, opened by
              // "智能推荐" and "极限条件搜索".
              "f_zntj", "f_searchcond",
+             // The trend subsystem's chart options "图表设置", opened from the analysis window's
+             // signal chart.
+             "f_chart_set",
          }},
     };
     return pending;

@@ -196,4 +196,7 @@ void install_combination() {
     // The alarm window's group of alarms.
     condition_group_dialog().provide(
         [](const condition_group_request& r) { return add_group_from_members(zh_window_model(), r); });
+    // The analysis window's filter export.
+    condition_export_window().provide(
+        [](const condition_export_request& r) { return add_exported_condition(zh_window_model(), r); });
 }
