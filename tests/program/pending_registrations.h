@@ -11,8 +11,6 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
         {"command", {}},
         {"page",
          {
-             // Indicator management.
-             "f_zbpx",
              // Trend analysis.
              "f_fxd",
              // Kill-number plans.
@@ -52,9 +50,6 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
          }},
         {"dialog",
          {
-             // The indicator analysis subsystem's formula input dialog, opened from the shell's
-             // indicator picker ("辅助输入").
-             "f_fzsr",
              // The extra-charts subsystem's interval view and data transformation window, opened by
              // "隔期处理" and "数据变换荐杀".
              "f_jgcl", "f_bh",

@@ -1,10 +1,38 @@
 #include "indicators/ui/install.h"
 
+#include "indicators/indicator_dialogs.h"
+#include "indicators/own_indicators.h"
 #include "indicators/ui/analysis_opener.h"
 #include "indicators/ui/analysis_tab_set.h"
+#include "indicators/ui/signal_chart_tab.h"
+#include "indicators/ui/tf_addselfzb.h"
+#include "indicators/ui/tf_filter_zbpxz.h"
+#include "indicators/ui/tf_fzsr.h"
+#include "indicators/ui/tf_zbcode.h"
+#include "indicators/ui/tf_zbpx.h"
 #include "shell/dialog_slots.h"
+#include "shell/messages_ids.h"
+#include "shell/ui/page_registry.h"
+#include "shell/ui/tf_main.h"
+#include "shell/ui/tf_memo.h"
 
 void install_indicators() {
     series_analysis_window().provide(open_series_analysis);
+    formula_input_dialog().provide(Tf_fzsr::run);
+    register_signal_chart_tab();
     register_analysis_chart_tabs();
+
+    indicator_dialog_slots& dialogs = indicator_dialogs();
+    dialogs.filter_settings.provide(Tf_filter_zbpxz::run);
+    dialogs.indicator_code.provide(Tf_zbcode::run);
+    dialogs.custom_indicator.provide(Tf_addselfzb::run);
+    dialogs.list_editor.provide(Tf_memo::run);
+    set_indicators_changed_sender([] {
+        if (f_main) f_main->send_to_pages(msg_indicators_changed);
+    });
+
+    register_page_factory("f_zbpx", [](QWidget* owner) {
+        auto* page = new Tf_zbpx(owner);
+        return page_window{page, page};
+    });
 }

@@ -1,0 +1,117 @@
+#include "indicators/ui/tf_filter_zbpxz.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "shell/ui/edit_mask.h"
+
+namespace {
+constexpr const char* range_mask = "!9999;1;_";
+
+QRadioButton* radio(QWidget* parent, const char* name, const char* caption) {
+    auto* r = new QRadioButton(caption, parent);
+    r->setObjectName(name);
+    return r;
+}
+
+QCheckBox* check(QWidget* parent, const char* name, const char* caption) {
+    auto* c = new QCheckBox(caption, parent);
+    c->setObjectName(name);
+    return c;
+}
+
+std::optional<bool> choice(const QCheckBox* box, const QRadioButton* first) {
+    if (!box->isChecked()) return std::nullopt;
+    return first->isChecked();
+}
+}  // namespace
+
+Tf_filter_zbpxz::Tf_filter_zbpxz(QWidget* owner) : shared_dialog(owner) {
+    setObjectName("f_filter_zbpxz");
+    setWindowTitle("过滤设置");
+    me_qzfwfrom = new QLineEdit(this);
+    me_qzfwfrom->setObjectName("me_qzfwfrom");
+    set_edit_mask(me_qzfwfrom, range_mask);
+    me_qzfwto = new QLineEdit(this);
+    me_qzfwto->setObjectName("me_qzfwto");
+    set_edit_mask(me_qzfwto, range_mask);
+    cb_updown = check(this, "cb_updown", "升降");
+    rb_up = radio(this, "rb_up", "升");
+    rb_down = radio(this, "rb_down", "降");
+    cb_jo = check(this, "cb_jo", "奇偶");
+    rb_js = radio(this, "rb_js", "奇数");
+    rb_os = radio(this, "rb_os", "偶数");
+    cb_zh = check(this, "cb_zh", "质合");
+    rb_zs = radio(this, "rb_zs", "质数");
+    rb_hs = radio(this, "rb_hs", "合数");
+    cb_rc = check(this, "cb_rc", "是否容错");
+    b_zqgl = new QPushButton("确定", this);
+    b_zqgl->setObjectName("b_zqgl");
+    b_cancel = new QPushButton("取消", this);
+    b_cancel->setObjectName("b_cancel");
+    for (auto [a, b] : {std::pair{rb_up, rb_down}, std::pair{rb_js, rb_os}, std::pair{rb_zs, rb_hs}}) {
+        auto* group = new QButtonGroup(this);
+        group->addButton(a);
+        group->addButton(b);
+        a->setChecked(true);
+    }
+
+    auto* grid = new QGridLayout(this);
+    auto* range = new QHBoxLayout;
+    range->addWidget(me_qzfwfrom);
+    range->addWidget(new QLabel("<=取值范围<=", this));
+    range->addWidget(me_qzfwto);
+    grid->addLayout(range, 0, 0, 1, 3);
+    int row = 1;
+    for (auto [box, a, b] : {std::tuple{cb_updown, rb_up, rb_down}, std::tuple{cb_jo, rb_js, rb_os},
+                             std::tuple{cb_zh, rb_zs, rb_hs}}) {
+        grid->addWidget(box, row, 0);
+        grid->addWidget(a, row, 1);
+        grid->addWidget(b, row, 2);
+        connect(box, &QCheckBox::toggled, this, &Tf_filter_zbpxz::enable_pairs);
+        ++row;
+    }
+    grid->addWidget(cb_rc, row++, 0, 1, 3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(b_zqgl);
+    buttons->addWidget(b_cancel);
+    grid->addLayout(buttons, row, 0, 1, 3);
+    connect(b_zqgl, &QPushButton::clicked, this, &shared_dialog::ok);
+    connect(b_cancel, &QPushButton::clicked, this, [this] { done(modal_result_cancel); });
+}
+
+std::optional<filter_options> Tf_filter_zbpxz::run(const filter_options_request& request) {
+    return modal_call::run<Tf_filter_zbpxz>(request);
+}
+
+void Tf_filter_zbpxz::start(const filter_options_request& request) {
+    me_qzfwfrom->setText(QString::fromStdString(request.from_text));
+    me_qzfwto->setText(QString::fromStdString(request.to_text));
+    for (QCheckBox* box : {cb_updown, cb_jo, cb_zh, cb_rc}) box->setChecked(false);
+    enable_pairs();
+    b_zqgl->setText("确定");
+}
+
+filter_options Tf_filter_zbpxz::read() const {
+    return {.from_text = me_qzfwfrom->text().toStdString(),
+            .to_text = me_qzfwto->text().toStdString(),
+            .rising = choice(cb_updown, rb_up),
+            .odd = choice(cb_jo, rb_js),
+            .prime = choice(cb_zh, rb_zs),
+            .tolerance = cb_rc->isChecked()};
+}
+
+void Tf_filter_zbpxz::enable_pairs() {
+    for (auto [box, a, b] : {std::tuple{cb_updown, rb_up, rb_down}, std::tuple{cb_jo, rb_js, rb_os},
+                             std::tuple{cb_zh, rb_zs, rb_hs}}) {
+        a->setEnabled(box->isChecked());
+        b->setEnabled(box->isChecked());
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The filter options "过滤设置" of the analysis window's filter export: the value range and the
+// rising/falling, odd/even and prime/composite filters, and the tolerance flag.
+//   if (const auto o = Tf_filter_zbpxz::run({"3", "28"})) export_values(*o);
+#include <optional>
+
+#include "indicators/indicator_dialogs.h"
+#include "shell/ui/shared_dialog.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class Tf_filter_zbpxz final : public shared_dialog {
+    Q_OBJECT
+public:
+    explicit Tf_filter_zbpxz(QWidget* owner = nullptr);
+
+    static std::optional<filter_options> run(const filter_options_request& request);
+
+private:
+    friend struct modal_call;
+    void start(const filter_options_request& request);
+    filter_options read() const;
+    void enable_pairs();
+
+    QLineEdit* me_qzfwfrom;
+    QLineEdit* me_qzfwto;
+    QCheckBox* cb_updown;
+    QRadioButton* rb_up;
+    QRadioButton* rb_down;
+    QCheckBox* cb_jo;
+    QRadioButton* rb_js;
+    QRadioButton* rb_os;
+    QCheckBox* cb_zh;
+    QRadioButton* rb_zs;
+    QRadioButton* rb_hs;
+    QCheckBox* cb_rc;
+    QPushButton* b_zqgl;
+    QPushButton* b_cancel;
+};

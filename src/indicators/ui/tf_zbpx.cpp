@@ -1,0 +1,305 @@
+#include "indicators/ui/tf_zbpx.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "shell/messages_ids.h"
+#include "shell/ui/edit_mask.h"
+
+namespace {
+
+constexpr int set_role = Qt::UserRole;
+constexpr int member_role = Qt::UserRole + 1;  // absent on a set's own node
+constexpr const char* range_mask = "!999;1;_";
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string s(const QString& q) { return q.toStdString(); }
+
+template <class W>
+W* named(W* w, const char* name) {
+    w->setObjectName(name);
+    return w;
+}
+
+}  // namespace
+
+Tf_zbpx::Tf_zbpx(QWidget* owner) : QWidget(owner) {
+    setObjectName("f_zbpx");
+    setWindowTitle("指标管理");
+    rb_yyzb = named(new QRadioButton("选择已有指标", this), "rb_yyzb");
+    e_yyzb = named(new QLineEdit(this), "e_yyzb");
+    e_yyzb->setReadOnly(true);
+    rb_selfzb = named(new QRadioButton("手工编辑指标", this), "rb_selfzb");
+    e_selfzb = named(new QLineEdit(this), "e_selfzb");
+    b_fzsr = named(new QPushButton(" 辅助输入", this), "b_fzsr");
+    auto* choice = new QButtonGroup(this);
+    choice->addButton(rb_yyzb);
+    choice->addButton(rb_selfzb);
+
+    pg_zbcollect = named(new QTabWidget(this), "pg_zbcollect");
+    ts_selfzb = named(new QWidget(pg_zbcollect), "ts_selfzb");
+    cb_fz = named(new QComboBox(ts_selfzb), "cb_fz");
+    auto* b_editfz = named(new QPushButton("编辑分组", ts_selfzb), "b_editfz");
+    lb_save = named(new QListWidget(ts_selfzb), "lb_save");
+    auto* own_buttons = new QVBoxLayout;
+    struct button_def {
+        const char* name;
+        const char* caption;
+        void (indicator_page_model::*operation)();
+    };
+    for (const button_def& d : {button_def{"b_add", "添加", &indicator_page_model::add},
+                                button_def{"b_modify", "修改", &indicator_page_model::modify},
+                                button_def{"b_delete", "删除", &indicator_page_model::remove},
+                                button_def{"b_simplemodify", "简易编辑", &indicator_page_model::simple_modify},
+                                button_def{"b_dcselfzb", "导出", &indicator_page_model::export_set},
+                                button_def{"b_drselfzb", "导入", &indicator_page_model::import_set}}) {
+        auto* b = named(new QPushButton(d.caption, ts_selfzb), d.name);
+        own_buttons->addWidget(b);
+        member_buttons_.push_back(b);
+        const auto operation = d.operation;
+        connect(b, &QPushButton::clicked, this, [this, operation] {
+            own_set_operation([this, operation] { (model_.*operation)(); });
+        });
+    }
+    own_buttons->addStretch();
+    auto* set_row = new QHBoxLayout;
+    set_row->addWidget(new QLabel("自定义指标分组：", ts_selfzb));
+    set_row->addWidget(cb_fz, 1);
+    set_row->addWidget(b_editfz);
+    auto* members = new QHBoxLayout;
+    members->addWidget(lb_save, 1);
+    members->addLayout(own_buttons);
+    auto* own_page = new QVBoxLayout(ts_selfzb);
+    own_page->addLayout(set_row);
+    own_page->addLayout(members, 1);
+
+    ts_syszb = named(new QWidget(pg_zbcollect), "ts_syszb");
+    tv_syszb = named(new QTreeWidget(ts_syszb), "tv_syszb");
+    tv_syszb->setHeaderHidden(true);
+    (new QVBoxLayout(ts_syszb))->addWidget(tv_syszb);
+
+    auto* TabSheet1 = named(new QWidget(pg_zbcollect), "TabSheet1");
+    rb_js_zbcode = named(new QRadioButton("按指标代码检索", TabSheet1), "rb_js_zbcode");
+    e_js_zbcode = named(new QLineEdit(TabSheet1), "e_js_zbcode");
+    rb_js_zbcaption = named(new QRadioButton("按指标名称检索", TabSheet1), "rb_js_zbcaption");
+    e_js_zbcaption = named(new QLineEdit(TabSheet1), "e_js_zbcaption");
+    auto* b_js = named(new QPushButton("开始检索", TabSheet1), "b_js");
+    m_js_result = named(new QPlainTextEdit(TabSheet1), "m_js_result");
+    m_js_result->setReadOnly(true);
+    auto* lookup = new QGridLayout(TabSheet1);
+    lookup->addWidget(rb_js_zbcode, 0, 0);
+    lookup->addWidget(e_js_zbcode, 0, 1);
+    lookup->addWidget(rb_js_zbcaption, 1, 0);
+    lookup->addWidget(e_js_zbcaption, 1, 1);
+    lookup->addWidget(b_js, 2, 1, Qt::AlignLeft);
+    lookup->addWidget(new QLabel("检索结果：", TabSheet1), 3, 0, 1, 2);
+    lookup->addWidget(m_js_result, 4, 0, 1, 2);
+    lookup->setColumnStretch(1, 1);
+    lookup->setRowStretch(4, 1);
+
+    pg_zbcollect->addTab(ts_selfzb, "编辑自定义指标");
+    pg_zbcollect->addTab(ts_syszb, "系统指标");
+    pg_zbcollect->addTab(TabSheet1, "指标检索");
+
+    me_zbqzfrom = named(new QLineEdit(this), "me_zbqzfrom");
+    set_edit_mask(me_zbqzfrom, range_mask);
+    me_zbqzto = named(new QLineEdit(this), "me_zbqzto");
+    set_edit_mask(me_zbqzto, range_mask);
+    for (QLineEdit* e : {me_zbqzfrom, me_zbqzto}) e->setMaximumWidth(60);
+    e_zbmm = named(new QLineEdit(this), "e_zbmm");
+    b_ok = named(new QPushButton("开始剖析    ", this), "b_ok");
+
+    auto* what = new QGroupBox("剖析对象", this);
+    auto* what_grid = new QGridLayout(what);
+    what_grid->addWidget(rb_yyzb, 0, 0);
+    what_grid->addWidget(e_yyzb, 0, 1, 1, 2);
+    what_grid->addWidget(rb_selfzb, 1, 0);
+    what_grid->addWidget(e_selfzb, 1, 1);
+    what_grid->addWidget(b_fzsr, 1, 2);
+    what_grid->setColumnStretch(1, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(me_zbqzfrom);
+    bottom->addWidget(new QLabel("<=指标取值范围<=", this));
+    bottom->addWidget(me_zbqzto);
+    bottom->addSpacing(16);
+    bottom->addWidget(new QLabel("指标命名：", this));
+    bottom->addWidget(e_zbmm, 1);
+    bottom->addSpacing(16);
+    bottom->addWidget(b_ok);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(what);
+    layout->addWidget(pg_zbcollect, 1);
+    layout->addLayout(bottom);
+
+    connect(rb_yyzb, &QRadioButton::clicked, this, &Tf_zbpx::rb_yyzbClick);
+    connect(rb_selfzb, &QRadioButton::clicked, this, &Tf_zbpx::rb_yyzbClick);
+    connect(b_fzsr, &QPushButton::clicked, this, &Tf_zbpx::b_fzsrClick);
+    connect(pg_zbcollect, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 0) ts_selfzbShow();
+        if (index == 1) ts_syszbShow();
+    });
+    connect(cb_fz, &QComboBox::currentIndexChanged, this, [this](int index) {
+        model_.choose_set(index);
+        show_own_sets();
+    });
+    connect(b_editfz, &QPushButton::clicked, this,
+            [this] { own_set_operation([this] { model_.edit_groups(); }); });
+    connect(lb_save, &QListWidget::currentRowChanged, this, [this](int row) { model_.selected_line = row; });
+    connect(lb_save, &QListWidget::itemClicked, this, &Tf_zbpx::lb_cgxlDblClick);
+    connect(lb_save, &QListWidget::itemDoubleClicked, this, &Tf_zbpx::lb_cgxlDblClick);
+    connect(tv_syszb, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { tv_syszbChange(item); });
+    connect(b_js, &QPushButton::clicked, this, &Tf_zbpx::b_jsClick);
+    connect(b_ok, &QPushButton::clicked, this, &Tf_zbpx::b_okClick);
+
+    rb_yyzb->setChecked(true);
+    rb_js_zbcode->setChecked(true);
+    e_js_zbcode->setText("");
+    show_fields();
+    ts_selfzbShow();
+}
+
+template <class F>
+void Tf_zbpx::guarded(F&& f) {
+    try {
+        f();
+    } catch (const orvanta_error& e) {
+        show_message(e.what());
+    }
+}
+
+void Tf_zbpx::handle_message(int message) {
+    guarded([&] {
+        if (message == msg_indicators_changed && isVisible() && pg_zbcollect->currentWidget() == ts_selfzb)
+            ts_selfzbShow();
+        if (message == msg_settings_loaded && isVisible() && pg_zbcollect->currentWidget() == ts_syszb)
+            ts_syszbShow();
+    });
+}
+
+void Tf_zbpx::show_fields() {
+    rb_yyzb->setChecked(model_.analyse_existing);
+    rb_selfzb->setChecked(!model_.analyse_existing);
+    e_yyzb->setEnabled(model_.analyse_existing);
+    e_selfzb->setEnabled(!model_.analyse_existing);
+    b_fzsr->setEnabled(!model_.analyse_existing);
+    e_yyzb->setText(q(model_.existing));
+    e_selfzb->setText(q(model_.typed));
+    me_zbqzfrom->setText(q(model_.range_from));
+    me_zbqzto->setText(q(model_.range_to));
+    e_zbmm->setText(q(model_.series_name));
+}
+
+void Tf_zbpx::read_fields() {
+    model_.existing = s(e_yyzb->text());
+    model_.typed = s(e_selfzb->text());
+    model_.range_from = s(me_zbqzfrom->text());
+    model_.range_to = s(me_zbqzto->text());
+    model_.series_name = s(e_zbmm->text());
+    model_.lookup_by_code = rb_js_zbcode->isChecked();
+    model_.lookup_code = s(e_js_zbcode->text());
+    model_.lookup_caption = s(e_js_zbcaption->text());
+}
+
+void Tf_zbpx::show_own_sets() {
+    {
+        const QSignalBlocker block(cb_fz);
+        cb_fz->clear();
+        for (const std::string& name : model_.set_names()) cb_fz->addItem(q(name));
+        cb_fz->setCurrentIndex(model_.set_index());
+    }
+    const QSignalBlocker block(lb_save);
+    lb_save->clear();
+    for (const std::string& line : model_.member_lines()) lb_save->addItem(q(line));
+    lb_save->setCurrentRow(model_.selected_line);
+    // Without a chosen set the member buttons have nowhere to write.
+    for (QPushButton* b : member_buttons_) b->setEnabled(model_.has_set());
+}
+
+void Tf_zbpx::ts_selfzbShow() {
+    model_.fill_own_set_combo();
+    show_own_sets();
+}
+
+void Tf_zbpx::ts_syszbShow() {
+    model_.fill_system_tree();
+    const QSignalBlocker block(tv_syszb);
+    tv_syszb->clear();
+    const auto& sets = model_.system_tree();
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        auto* set = new QTreeWidgetItem(tv_syszb, {q(sets[i].name)});
+        set->setData(0, set_role, static_cast<qulonglong>(i));
+        for (std::size_t m = 0; m < sets[i].pairs.size(); ++m) {
+            auto* node = new QTreeWidgetItem(set, {q(indicator_page_model::node_text(sets[i].pairs[m]))});
+            node->setData(0, set_role, static_cast<qulonglong>(i));
+            node->setData(0, member_role, static_cast<qulonglong>(m));
+        }
+    }
+    tv_syszb->expandAll();
+    if (!sets.empty() && !sets.front().pairs.empty()) {
+        tv_syszb->setCurrentItem(tv_syszb->topLevelItem(0)->child(0));
+        tv_syszbChange(tv_syszb->currentItem());
+    }
+}
+
+void Tf_zbpx::rb_yyzbClick() {
+    read_fields();
+    model_.choose_existing(rb_yyzb->isChecked());
+    show_fields();
+}
+
+void Tf_zbpx::tv_syszbChange(QTreeWidgetItem* item) {
+    if (!item || !item->data(0, member_role).isValid()) return;
+    read_fields();
+    model_.system_node_selected(item->data(0, set_role).toULongLong(), item->data(0, member_role).toULongLong());
+    show_fields();
+}
+
+void Tf_zbpx::lb_cgxlDblClick() {
+    read_fields();
+    model_.selected_line = lb_save->currentRow();
+    model_.member_clicked();
+    show_fields();
+}
+
+void Tf_zbpx::b_fzsrClick() {
+    read_fields();
+    if (model_.formula_input()) show_fields();
+}
+
+void Tf_zbpx::b_jsClick() {
+    read_fields();
+    model_.lookup();
+    QString text;
+    for (const std::string& line : model_.lookup_result) text += q(line) + "\n";
+    text.chop(1);
+    m_js_result->setPlainText(text);
+    m_js_result->moveCursor(QTextCursor::Start);
+}
+
+void Tf_zbpx::b_okClick() {
+    read_fields();
+    guarded([this] { model_.open_analysis(); });
+}
+
+template <class F>
+void Tf_zbpx::own_set_operation(F&& f) {
+    read_fields();
+    model_.selected_line = lb_save->currentRow();
+    guarded(f);
+    show_own_sets();
+}

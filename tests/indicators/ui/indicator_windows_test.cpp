@@ -1,0 +1,193 @@
+// The signal chart tab, the formula dialogs and the page "指标管理" on screen, driven as the user
+// drives them, on the real 双色球 history. With ORVANTA_SCREENSHOTS set they leave pictures there.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/store/indicator_sets.h"
+#include "formula/evaluation_context.h"
+#include "indicators/signal_chart.h"
+#include "indicators/ui/analysis_opener.h"
+#include "indicators/ui/install.h"
+#include "indicators/ui/signal_chart_tab.h"
+#include "indicators/ui/tf_addselfzb.h"
+#include "indicators/ui/tf_filter_zbpxz.h"
+#include "indicators/ui/tf_fzsr.h"
+#include "indicators/ui/tf_zbcode.h"
+#include "indicators/ui/tf_zbpx.h"
+#include "indicators/ui/tf_zbpxz.h"
+#include "shell/ui/page_registry.h"
+#include "support/platform/recording_messages.h"
+#include "support/shell/provided_slot.h"
+#include "support/store/work_set_fixture.h"
+#include "support/ui/find_child.h"
+#include "support/ui/when_open.h"
+
+namespace {
+
+void screenshot(QWidget* w, const char* name) {
+    if (const QByteArray folder = qgetenv("ORVANTA_SCREENSHOTS"); !folder.isEmpty()) {
+        EXPECT_TRUE(w->grab().save(QString::fromLocal8Bit(folder) + "/" + name));
+    }
+}
+
+template <class Dialog>
+Dialog* dialog() {
+    return shared_instance<Dialog>();
+}
+
+class indicator_windows : public work_set_fixture {
+protected:
+    void SetUp() override {
+        work_set_fixture::SetUp();
+        use_history("ssq.txt", 6, 1, 1, 33);
+        prepare_evaluation_context();
+        saved_sets_ = indicator_sets;
+        indicator_sets = {};
+        indicator_sets.add_system_set("常用指标").add("z_hz", "主区和值");
+        indicator_sets.system_sets[0].add("z_kd", "主区跨度");
+        indicator_sets.add_own_set("自定义指标集一").add("z_num1", "红号一");
+        install_indicators();
+    }
+    void TearDown() override {
+        indicator_sets = saved_sets_;
+        work_set_fixture::TearDown();
+    }
+    recording_messages rec;
+
+private:
+    tzbcollect saved_sets_;
+};
+
+TEST_F(indicator_windows, the_signal_chart_opens_on_the_series_with_its_threshold_and_grid) {
+    Tf_zbpxz* w = f_zbpxz();
+    w->resize(1280, 760);
+    std::string threshold, divisor_threshold;
+    int columns = 0;
+    when_open(w, [&] {
+        auto* tab = dynamic_cast<signal_chart_tab*>(w->tab(analysis_page::ftc));
+        ASSERT_NE(tab, nullptr);
+        threshold = child<QComboBox>(tab, "cb_ftc_dxd")->currentText().toStdString();
+        columns = child<QTableView>(tab, "sg_ftc_signal")->model()->columnCount();
+        child<QRadioButton>(tab, "rb_ftc_dxd")->click();
+        child<QComboBox>(tab, "cb_ftc_showstyle")->setCurrentIndex(1);
+        screenshot(w, "signal_chart.png");
+        child<QRadioButton>(tab, "rb_ftc_ysd")->click();
+        child<QComboBox>(tab, "cb_ftc_ysd")->setCurrentText("7");
+        divisor_threshold = child<QComboBox>(tab, "cb_ftc_dxd")->currentText().toStdString();
+        w->reject();
+    });
+    series_analysis_window().run({.formula = "z_num1", .caption = "红号一", .series_code = "红号一"});
+    EXPECT_EQ(threshold, std::to_string(half_of(w->model().value_min + w->model().value_max)));
+    EXPECT_EQ(divisor_threshold, "3");
+    EXPECT_GT(columns, 100);
+}
+
+TEST_F(indicator_windows, the_formula_dialog_builds_a_formula_by_clicks) {
+    Tf_fzsr* d = dialog<Tf_fzsr>();
+    when_open(d, [&] {
+        auto* tokens = child<QListWidget>(d, "lb_computor");
+        EXPECT_EQ(tokens->count(), 42);
+        tokens->setCurrentRow(12);
+        emit tokens->itemClicked(tokens->item(12));  // "if"
+        auto* tree = child<QTreeWidget>(d, "tv_zbzs");
+        tree->setCurrentItem(tree->topLevelItem(0));  // a set: nothing
+        tree->setCurrentItem(tree->topLevelItem(0)->child(1));
+        EXPECT_EQ(child<QLineEdit>(d, "e_fzsr")->text(), "ifz_kd");
+        screenshot(d, "fzsr.png");
+        child<QLineEdit>(d, "e_fzsr")->setText("IF(Z_KD > 3, 1, 0)");
+        emit child<QLineEdit>(d, "e_fzsr")->textEdited("IF(Z_KD > 3, 1, 0)");
+        child<QPushButton>(d, "b_ok")->click();
+    });
+    const auto typed = formula_input_dialog().run({});
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->formula, "if(z_kd>3,1,0)");
+}
+
+TEST_F(indicator_windows, the_custom_indicator_dialog_stays_open_on_an_empty_formula) {
+    Tf_addselfzb* d = dialog<Tf_addselfzb>();
+    bool stayed = false;
+    when_open(d, [&] {
+        child<QLineEdit>(d, "Edit1")->setText("  ");
+        child<QPushButton>(d, "b_ok")->click();
+        stayed = d->isVisible();
+        screenshot(d, "addselfzb.png");
+        child<QLineEdit>(d, "Edit1")->setText("z_hz % 2");
+        child<QPushButton>(d, "b_ok")->click();
+    });
+    const auto added = indicator_dialogs().custom_indicator.run({.caption = "添加自定义指标", .name = "和值奇偶"});
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(rec.saw("自定义公式不能为空"));
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->formula, "z_hz%2");
+    EXPECT_EQ(added->name, "和值奇偶");
+}
+
+TEST_F(indicator_windows, the_filter_and_code_dialogs_show_their_fields) {
+    Tf_filter_zbpxz* f = dialog<Tf_filter_zbpxz>();
+    when_open(f, [&] {
+        EXPECT_FALSE(child<QRadioButton>(f, "rb_js")->isEnabled());
+        child<QAbstractButton>(f, "cb_jo")->click();
+        EXPECT_TRUE(child<QRadioButton>(f, "rb_js")->isEnabled());
+        screenshot(f, "filter_zbpxz.png");
+        child<QPushButton>(f, "b_zqgl")->click();
+    });
+    const auto options = indicator_dialogs().filter_settings.run({"3", "28"});
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->from_text, "3");
+    EXPECT_EQ(options->odd, std::optional<bool>(true));
+    EXPECT_FALSE(options->rising);
+
+    Tf_zbcode* c = dialog<Tf_zbcode>();
+    when_open(c, [&] {
+        screenshot(c, "zbcode.png");
+        child<QPushButton>(c, "b_save")->click();
+    });
+    const auto saved = indicator_dialogs().indicator_code.run(
+        {.code = "(z_hz)%3", .name = "和值除3余数", .set_names = {"集一", "集二"}, .set_index = 1});
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->set_index, 1);
+    EXPECT_EQ(saved->code, "(z_hz)%3");
+}
+
+TEST_F(indicator_windows, the_management_page_is_registered_and_works_its_sets) {
+    ASSERT_TRUE(page_windows().find("f_zbpx"));
+    QWidget owner;
+    const page_window made = (*page_windows().find("f_zbpx"))(&owner);
+    auto* page = dynamic_cast<Tf_zbpx*>(made.widget);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(made.receiver, page);
+    page->resize(1100, 700);
+    page->show();
+    EXPECT_EQ(child<QListWidget>(page, "lb_save")->item(0)->text(), "红号一    z_num1");
+    child<QRadioButton>(page, "rb_selfzb")->click();
+    EXPECT_EQ(child<QLineEdit>(page, "e_zbmm")->text(), "自定义指标");
+    EXPECT_TRUE(child<QPushButton>(page, "b_fzsr")->isEnabled());
+    screenshot(page, "zbpx_own.png");
+
+    auto* tabs = child<QTabWidget>(page, "pg_zbcollect");
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(child<QTreeWidget>(page, "tv_syszb")->topLevelItem(0)->child(1)->text(0), "主区跨度    z_kd");
+    EXPECT_EQ(child<QLineEdit>(page, "e_yyzb")->text(), "z_hz");  // the first indicator selected
+    screenshot(page, "zbpx_system.png");
+
+    tabs->setCurrentIndex(2);
+    child<QLineEdit>(page, "e_js_zbcode")->setText("z_num1");
+    child<QPushButton>(page, "b_js")->click();
+    EXPECT_EQ(child<QPlainTextEdit>(page, "m_js_result")->toPlainText(),
+              "指标所在分组：自定义指标集一\n指标名称：红号一\n指标代码：z_num1");
+    screenshot(page, "zbpx_lookup.png");
+    delete page;
+}
+
+}  // namespace
