@@ -11,10 +11,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int set_role = Qt::UserRole;
-constexpr int pair_role = Qt::UserRole + 1;  // absent on a set's own node
-}  // namespace
+#include "shell/ui/indicator_tree.h"
 
 Tf_fzsr::Tf_fzsr(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_fzsr");
@@ -83,20 +80,7 @@ void Tf_fzsr::showEvent(QShowEvent* event) {
     shared_dialog::showEvent(event);
 }
 
-void Tf_fzsr::rebuild_tree() {
-    const QSignalBlocker block(tv_zbzs);
-    tv_zbzs->clear();
-    const auto& sets = model_.tree();
-    for (std::size_t s = 0; s < sets.size(); ++s) {
-        auto* root = new QTreeWidgetItem(tv_zbzs, {QString::fromStdString(sets[s].name)});
-        root->setData(0, set_role, static_cast<qulonglong>(s));
-        for (std::size_t p = 0; p < sets[s].pairs.size(); ++p) {
-            auto* child = new QTreeWidgetItem(root, {QString::fromStdString(sets[s].pairs[p].caption)});
-            child->setData(0, set_role, static_cast<qulonglong>(s));
-            child->setData(0, pair_role, static_cast<qulonglong>(p));
-        }
-    }
-}
+void Tf_fzsr::rebuild_tree() { fill_indicator_tree(tv_zbzs, model_.tree()); }
 
 void Tf_fzsr::show_text() {
     e_fzsr->setText(QString::fromStdString(model_.text()));
@@ -106,10 +90,9 @@ void Tf_fzsr::show_text() {
 }
 
 void Tf_fzsr::tv_zbzsChange(QTreeWidgetItem* item) {
-    if (!item) return;
-    const QVariant pair = item->data(0, pair_role);
-    if (!pair.isValid()) return;
-    model_.select(item->data(0, set_role).toULongLong(), pair.toULongLong());
+    const auto node = indicator_tree_node_of(item);
+    if (!node || !node->pair) return;
+    model_.select(node->set, node->pair);
     show_text();
 }
 

@@ -20,11 +20,10 @@
 #include "platform/messages.h"
 #include "shell/messages_ids.h"
 #include "shell/ui/edit_mask.h"
+#include "shell/ui/indicator_tree.h"
 
 namespace {
 
-constexpr int set_role = Qt::UserRole;
-constexpr int member_role = Qt::UserRole + 1;  // absent on a set's own node
 constexpr const char* range_mask = "!999;1;_";
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -237,18 +236,8 @@ void Tf_zbpx::ts_selfzbShow() {
 
 void Tf_zbpx::ts_syszbShow() {
     model_.fill_system_tree();
-    const QSignalBlocker block(tv_syszb);
-    tv_syszb->clear();
     const auto& sets = model_.system_tree();
-    for (std::size_t i = 0; i < sets.size(); ++i) {
-        auto* set = new QTreeWidgetItem(tv_syszb, {q(sets[i].name)});
-        set->setData(0, set_role, static_cast<qulonglong>(i));
-        for (std::size_t m = 0; m < sets[i].pairs.size(); ++m) {
-            auto* node = new QTreeWidgetItem(set, {q(indicator_page_model::node_text(sets[i].pairs[m]))});
-            node->setData(0, set_role, static_cast<qulonglong>(i));
-            node->setData(0, member_role, static_cast<qulonglong>(m));
-        }
-    }
+    fill_indicator_tree(tv_syszb, sets, [](const picker_indicator& i) { return q(indicator_page_model::node_text(i)); });
     tv_syszb->expandAll();
     if (!sets.empty() && !sets.front().pairs.empty()) {
         tv_syszb->setCurrentItem(tv_syszb->topLevelItem(0)->child(0));
@@ -263,9 +252,10 @@ void Tf_zbpx::rb_yyzbClick() {
 }
 
 void Tf_zbpx::tv_syszbChange(QTreeWidgetItem* item) {
-    if (!item || !item->data(0, member_role).isValid()) return;
+    const auto node = indicator_tree_node_of(item);
+    if (!node || !node->pair) return;
     read_fields();
-    model_.system_node_selected(item->data(0, set_role).toULongLong(), item->data(0, member_role).toULongLong());
+    model_.system_node_selected(node->set, *node->pair);
     show_fields();
 }
 

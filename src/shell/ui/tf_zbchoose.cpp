@@ -7,10 +7,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-namespace {
-constexpr int set_role = Qt::UserRole;
-constexpr int pair_role = Qt::UserRole + 1;  // absent on a set's own node
-}  // namespace
+#include "shell/ui/indicator_tree.h"
 
 Tf_zbchoose::Tf_zbchoose(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_zbchoose");
@@ -74,20 +71,7 @@ void Tf_zbchoose::showEvent(QShowEvent* event) {
     shared_dialog::showEvent(event);
 }
 
-void Tf_zbchoose::rebuild_tree() {
-    const QSignalBlocker block(tv_zbzs);
-    tv_zbzs->clear();
-    const auto& sets = model_.tree();
-    for (std::size_t s = 0; s < sets.size(); ++s) {
-        auto* root = new QTreeWidgetItem(tv_zbzs, {QString::fromStdString(sets[s].name)});
-        root->setData(0, set_role, static_cast<qulonglong>(s));
-        for (std::size_t p = 0; p < sets[s].pairs.size(); ++p) {
-            auto* child = new QTreeWidgetItem(root, {QString::fromStdString(sets[s].pairs[p].caption)});
-            child->setData(0, set_role, static_cast<qulonglong>(s));
-            child->setData(0, pair_role, static_cast<qulonglong>(p));
-        }
-    }
-}
+void Tf_zbchoose::rebuild_tree() { fill_indicator_tree(tv_zbzs, model_.tree()); }
 
 void Tf_zbchoose::show_fields() {
     e_zbcode->setText(QString::fromStdString(model_.code()));
@@ -95,10 +79,9 @@ void Tf_zbchoose::show_fields() {
 }
 
 void Tf_zbchoose::node_selected(QTreeWidgetItem* item) {
-    if (!item) return;
-    const QVariant pair = item->data(0, pair_role);
-    model_.select(item->data(0, set_role).toULongLong(),
-                  pair.isValid() ? std::optional<std::size_t>(pair.toULongLong()) : std::nullopt);
+    const auto node = indicator_tree_node_of(item);
+    if (!node) return;
+    model_.select(node->set, node->pair);
     show_fields();
 }
 
