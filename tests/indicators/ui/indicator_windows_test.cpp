@@ -2,6 +2,7 @@
 // drives them, on the real 双色球 history. With ORVANTA_SCREENSHOTS set they leave pictures there.
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -15,6 +16,7 @@
 #include <memory>
 
 #include "core/store/indicator_sets.h"
+#include "core/store/tdm_record.h"
 #include "formula/evaluation_context.h"
 #include "indicators/signal_chart.h"
 #include "indicators/ui/analysis_opener.h"
@@ -91,6 +93,44 @@ TEST_F(indicator_windows, the_signal_chart_opens_on_the_series_with_its_threshol
     EXPECT_EQ(threshold, std::to_string(half_of(w->model().value_min + w->model().value_max)));
     EXPECT_EQ(divisor_threshold, "3");
     EXPECT_GT(columns, 100);
+}
+
+TEST_F(indicator_windows, the_forecast_draw_is_framed_and_the_filter_button_exports_the_view) {
+    work_set.last();
+    work_set.edit();
+    work_set.set_field(0, forecast_issue);
+    work_set.post();
+    Tf_zbpxz* w = f_zbpxz();
+    w->resize(1280, 720);
+    int green = 0;
+    std::optional<condition_export_request> exported;
+    provided_slot<condition_export_slot> export_to(condition_export_window(), [&](const condition_export_request& r) {
+        exported = r;
+        return true;
+    });
+    when_open(w, [&] {
+        auto* chart = child<QWidget>(w, "Chart_ftc");
+        const QImage image = chart->grab().toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = image.width() / 2; x < image.width(); ++x)
+                if (const QColor c = image.pixelColor(x, y); c.green() > c.red() + 40 && c.green() > c.blue() + 40)
+                    ++green;
+        screenshot(w, "signal_chart_forecast.png");
+        child<QRadioButton>(w, "rb_ftc_wsd")->click();
+        Tf_filter_zbpxz* f = dialog<Tf_filter_zbpxz>();
+        when_open(f, [&] {
+            EXPECT_EQ(child<QLineEdit>(f, "me_qzfwfrom")->text(), "0");
+            child<QPushButton>(f, "b_zqgl")->click();
+        });
+        child<QPushButton>(w, "b_ftc_filter")->click();
+        w->reject();
+    });
+    series_analysis_window().run({.formula = "z_hz", .caption = "和值", .series_code = "红号和值"});
+    EXPECT_GT(green, 100);  // the dashed frame's height, at least
+    ASSERT_TRUE(exported);
+    EXPECT_EQ(exported->formula, "(z_hz)%10");
+    EXPECT_EQ(exported->caption, "红号和值尾数");
+    EXPECT_EQ(exported->values, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 TEST_F(indicator_windows, the_formula_dialog_builds_a_formula_by_clicks) {
