@@ -190,6 +190,14 @@ void Tf_zbpx::handle_message(int message) {
     });
 }
 
+void Tf_zbpx::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    guarded([this] {
+        if (pg_zbcollect->currentWidget() == ts_selfzb) ts_selfzbShow();
+        if (pg_zbcollect->currentWidget() == ts_syszb) ts_syszbShow();
+    });
+}
+
 void Tf_zbpx::show_fields() {
     rb_yyzb->setChecked(model_.analyse_existing);
     rb_selfzb->setChecked(!model_.analyse_existing);

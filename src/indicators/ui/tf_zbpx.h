@@ -25,6 +25,10 @@ public:
     void handle_message(int message) override;
     const indicator_page_model& model() const { return model_; }
 
+protected:
+    // The sets may have been loaded or changed while the page was hidden: the open tab shows them.
+    void showEvent(QShowEvent* event) override;
+
 private:
     template <class F>
     void guarded(F&& f);

@@ -208,7 +208,10 @@ TEST_F(indicator_windows, the_management_page_is_registered_and_works_its_sets) 
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(made.receiver, page);
     page->resize(1100, 700);
+    indicator_sets.own_sets[0].add("z_kd", "跨度");  // after the page was made, before it shows
+    owner.show();
     page->show();
+    EXPECT_EQ(child<QListWidget>(page, "lb_save")->count(), 2);
     EXPECT_EQ(child<QListWidget>(page, "lb_save")->item(0)->text(), "红号一    z_num1");
     child<QRadioButton>(page, "rb_selfzb")->click();
     EXPECT_EQ(child<QLineEdit>(page, "e_zbmm")->text(), "自定义指标");
