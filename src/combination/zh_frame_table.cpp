@@ -38,8 +38,8 @@ const std::vector<zh_menu_entry>& pm_gl_entries() {
 
 const std::vector<zh_menu_entry>& pm_result_entries() {
     static const std::vector<zh_menu_entry> entries = {
-        {"n_dtoz", "单转组", false},
-        {"n_ztod", "组转单", false},
+        {"n_dtoz", "单转组"},
+        {"n_ztod", "组转单"},
         {"n_copyzh", "复制组号"},
         {"n_savezh", "保存组号"},
         {"n_loadzh", "载入组号"},
@@ -60,7 +60,7 @@ const std::vector<zh_menu_entry>& pm_result_entries() {
         {"n_returntoysjg", "恢复到原始投注结果"},
         {"-", ""},
         {"n_zqreward", "对奖"},
-        {"N_lcfslh", "滤除复式邻号", false},
+        {"N_lcfslh", "滤除复式邻号"},
     };
     return entries;
 }

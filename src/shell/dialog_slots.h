@@ -202,5 +202,13 @@ struct chart_options_request {};
 using chart_options_slot = dialog_slot<bool(const chart_options_request&)>;
 chart_options_slot& chart_options_dialog();
 
+// The trend analysis window "综合分析" (f_fxd) brought into the page area on one of its chart tabs,
+// named by the tab's object name (e.g. "ts_hns"), as the combination window's extension links ask.
+struct trend_tab_request {
+    std::string tab{};
+};
+using trend_tab_slot = dialog_slot<void(const trend_tab_request&)>;
+trend_tab_slot& trend_tab_window();
+
 // Every slot, for the test of what is not provided yet.
 std::vector<const dialog_slot_base*> dialog_slots();

@@ -35,14 +35,12 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
         // entries of its condition and bet-list menus, and its steps (second-zone resets).
         {"zh_tab",
          {
-             "ts_extend", "ts_lhgl", "ts_fqgl", "ts_sqzh",
+             "ts_lhgl", "ts_fqgl", "ts_sqzh",
          }},
         {"zh_command",
          {
-             // Bet-list menu: transforms, the prize check.
-             "n_dtoz", "n_ztod", "n_zq_lczh", "n_jqys", "n_returntoysjg", "n_zqreward", "N_lcfslh",
-             // The text-list buttons of the number-group and tail-group tabs.
-             "b_chset_dc", "b_chset_dr", "b_chset_jsb", "ts_zh_selfcond_ws/Button1", "ts_zh_selfcond_ws/Button2",
+             // Bet-list menu: the prize check.
+             "n_zqreward",
          }},
         {"zh_step",
          {
@@ -59,6 +57,9 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
              // The trend subsystem's chart options "图表设置", opened from the analysis window's
              // signal chart.
              "f_chart_set",
+             // The trend analysis window on one of its chart tabs, opened by the combination
+             // window's extension links.
+             "f_fxd",
          }},
     };
     return pending;

@@ -11,6 +11,7 @@
 #include "combination/install.h"
 #include "combination/advanced_panel.h"
 #include "combination/ui/advanced_panel_view.h"
+#include "combination/ui/bet_transforms_install.h"
 #include "combination/ui/custom_conditions_tab.h"
 #include "combination/ui/group_conditions_tab.h"
 #include "combination/ui/loadzb_panel_view.h"
@@ -163,6 +164,7 @@ void install_combination() {
     register_condition_sets();
     register_bet_list_commands();
     register_condition_commands();
+    register_bet_transforms();
     zh_model::steps().filter_run.set(run_filter_step);
     provide_zh_desktop();
     // What the main window's data-view commands and transfers ask of the window.

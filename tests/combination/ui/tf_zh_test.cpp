@@ -82,7 +82,8 @@ TEST_F(zh_page, builds_its_pages_and_menus_from_the_frame_table) {
     auto* gl = child<QMenu>(&w, "pm_gl");
     EXPECT_EQ(gl->actions().size(), 8);  // N12 "恢复操作" carries four entries of its own
     EXPECT_EQ(child<QMenu>(&w, "N12")->actions().size(), 4);
-    EXPECT_FALSE(child<QAction>(&w, "n_dtoz")->isVisible());
+    EXPECT_FALSE(child<QAction>(&w, "n_zh_gs")->isVisible());
+    EXPECT_TRUE(child<QAction>(&w, "n_dtoz")->isVisible());  // every transform is offered
     EXPECT_TRUE(child<QAction>(&w, "n_zqreward")->isVisible());
 
     fill_bets(30);
