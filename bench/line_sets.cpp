@@ -1,6 +1,6 @@
 // 交集运算 of two bet-list files of a million lines each, in every way of combining: reading both
 // files (GBK to UTF-8, split into lines) and combining them, as "开始运算" does. Half of the second
-// file's lines are in the first.
+// file's lines are in the first. Also the combining alone, over lines already read.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -64,7 +64,26 @@ void combine_two_files(benchmark::State& state) {
     state.counters["result_lines"] = static_cast<double>(s.result.size());
 }
 
+// The combining alone, the lines already read.
+void combine_two_lists(benchmark::State& state) {
+    static const bench_files files;
+    static const std::vector<std::string> a = read_text_lines(files.first);
+    static const std::vector<std::string> b = read_text_lines(files.second);
+    const auto mode = static_cast<line_set_mode>(state.range(0));
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::string> r = a;
+        state.ResumeTiming();
+        combine_lines(r, b, mode);
+        lines = r.size();
+        benchmark::DoNotOptimize(r.data());
+    }
+    state.counters["result_lines"] = static_cast<double>(lines);
+}
+
 }  // namespace
 
 // 0 交集, 1 并集, 2 差集, 3 加集.
 BENCHMARK(combine_two_files)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(combine_two_lists)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);

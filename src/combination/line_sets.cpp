@@ -1,7 +1,6 @@
 #include "combination/line_sets.h"
 
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 
 #include "combination/bet_list_file.h"
@@ -23,27 +22,68 @@ namespace {
 
 char folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-struct folded_hash {
-    std::size_t operator()(std::string_view s) const {
-        uint64_t h = 14695981039346656037ull;  // FNV-1a over the case-folded bytes
-        for (const char c : s) h = (h ^ static_cast<unsigned char>(folded(c))) * 1099511628211ull;
-        return static_cast<std::size_t>(h);
+uint64_t folded_hash(std::string_view s) {
+    uint64_t h = 14695981039346656037ull;  // FNV-1a over the case-folded bytes
+    for (const char c : s) h = (h ^ static_cast<unsigned char>(folded(c))) * 1099511628211ull;
+    return h ^ (h >> 29);
+}
+
+bool folded_equal(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (folded(a[i]) != folded(b[i])) return false;
+    return true;
+}
+
+// A set of lines of one or two string lists (`first`, then `second`), kept as their numbers in one
+// flat table of 8-byte slots (the line's number + 1 and 32 bits of its hash), so a million lines
+// cost no allocation each and a probe mostly stays in the table. The lists must not change while
+// the set is used.
+class line_set {
+public:
+    line_set(const std::vector<std::string>& first, const std::vector<std::string>* second, std::size_t expected)
+        : first_(first), second_(second) {
+        std::size_t n = 16;
+        while (n < expected * 2) n *= 2;
+        slots_.resize(n);
     }
-};
-struct folded_equal {
-    bool operator()(std::string_view a, std::string_view b) const {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (folded(a[i]) != folded(b[i])) return false;
+    // Adds line `number` (from 0, the second list's lines numbered after the first's); true when no
+    // equal line was in the set.
+    bool insert(std::size_t number) {
+        const std::string& line = line_of(number);
+        const uint64_t h = folded_hash(line);
+        slot& s = slots_[find(line, h)];
+        if (s.number != 0) return false;
+        s = {static_cast<uint32_t>(number + 1), static_cast<uint32_t>(h >> 32)};
         return true;
     }
+    bool contains(std::string_view line) const { return slots_[find(line, folded_hash(line))].number != 0; }
+
+private:
+    struct slot {
+        uint32_t number = 0;  // 0: empty
+        uint32_t tag = 0;     // the hash's upper half
+    };
+    const std::string& line_of(std::size_t number) const {
+        return number < first_.size() ? first_[number] : (*second_)[number - first_.size()];
+    }
+    // The slot holding an equal line, or the empty slot where it would go.
+    std::size_t find(std::string_view line, uint64_t h) const {
+        const std::size_t mask = slots_.size() - 1;
+        const auto tag = static_cast<uint32_t>(h >> 32);
+        for (std::size_t i = static_cast<std::size_t>(h) & mask;; i = (i + 1) & mask) {
+            const slot& s = slots_[i];
+            if (s.number == 0 || (s.tag == tag && folded_equal(line_of(s.number - 1), line))) return i;
+        }
+    }
+    const std::vector<std::string>& first_;
+    const std::vector<std::string>* second_;
+    std::vector<slot> slots_;
 };
-using line_set = std::unordered_set<std::string_view, folded_hash, folded_equal>;
 
 line_set set_of(const std::vector<std::string>& lines) {
-    line_set set;
-    set.reserve(lines.size());
-    for (const std::string& line : lines) set.insert(line);
+    line_set set(lines, nullptr, lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) set.insert(i);
     return set;
 }
 
@@ -86,12 +126,14 @@ void combine_lines(std::vector<std::string>& r, const std::vector<std::string>& 
         return;
     }
     case line_set_mode::union_of: {
-        line_set in_r = set_of(r);  // views into r's lines: appended lines are viewed in b
-        std::vector<const std::string*> added;
-        for (const std::string& line : b)
-            if (in_r.insert(line).second) added.push_back(&line);
+        // R grows as lines are added: a line of b is looked for among r's and b's lines added before.
+        line_set in_r(r, &b, r.size() + b.size());
+        for (std::size_t i = 0; i < r.size(); ++i) in_r.insert(i);
+        std::vector<std::size_t> added;
+        for (std::size_t i = 0; i < b.size(); ++i)
+            if (in_r.insert(r.size() + i)) added.push_back(i);
         r.reserve(r.size() + added.size());
-        for (const std::string* line : added) r.push_back(*line);
+        for (const std::size_t i : added) r.push_back(b[i]);
         return;
     }
     case line_set_mode::concatenation:
