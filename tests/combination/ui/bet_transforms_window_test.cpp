@@ -149,6 +149,17 @@ TEST_F(bet_transforms_window, the_notepad_editor_writes_back_only_a_list_that_re
     ASSERT_EQ(number_group_conds.count, 2);
     EXPECT_EQ(number_group_conds[2].number_count, 2);
     EXPECT_EQ(number_group_conds[2].tolerance, 1);
+    auto* list = child<QListWidget>(window.get(), "lb_selfcond");
+    EXPECT_EQ(list->count(), 2);
+
+    // 载入 on the tab, replacing the list with the file's.
+    write_file_atomic(files("g.chs"), "05,01:3 容错\r\n");
+    messages.files.push_back(files("g.chs"));
+    messages.answers.push_back(answer::yes);
+    child<QPushButton>(window->tab_page("ts_zh_selfcond"), "b_chset_dr")->click();
+    ASSERT_EQ(number_group_conds.count, 1);
+    EXPECT_EQ(number_group_conds[1].number(2), 5);
+    EXPECT_EQ(list->count(), 1);
 }
 
 TEST_F(bet_transforms_window, the_links_wait_for_the_trend_window_and_then_open_its_tab) {
