@@ -24,23 +24,10 @@
 #include "shell/messages_ids.h"
 #include "shell/ui/tf_xgzh.h"
 #include "support/ui/find_child.h"
+#include "support/ui/screenshot.h"
 #include "support/ui/when_open.h"
 
 namespace {
-
-QString screenshot_folder() { return QString::fromLocal8Bit(qgetenv("ORVANTA_SCREENSHOTS")); }
-
-// The window with a dialog drawn over its middle, as the screen shows them together.
-void save_with_dialog(QWidget& window, QWidget* dialog, const QString& name) {
-    if (screenshot_folder().isEmpty()) return;
-    QPixmap shot = window.grab();
-    if (dialog) {
-        const QPixmap over = dialog->grab();
-        QPainter p(&shot);
-        p.drawPixmap((shot.width() - over.width()) / 2, (shot.height() - over.height()) / 2, over);
-    }
-    EXPECT_TRUE(shot.save(screenshot_folder() + "/" + name));
-}
 
 QProgressDialog* open_progress_bar() {
     for (QWidget* w : QApplication::topLevelWidgets())
