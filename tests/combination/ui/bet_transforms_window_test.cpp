@@ -30,28 +30,16 @@
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
 #include "support/ui/when_open.h"
+#include "zh_window_fixture.h"
 
 namespace {
 
-class bet_transforms_window : public combination_fixture {
+class bet_transforms_window : public zh_window_fixture {
 protected:
-    void SetUp() override {
-        combination_fixture::SetUp();
-        use_ssq();
-        window = std::make_unique<Tf_zh>();
-        window->handle_message(msg_draws_changed);
-        window->resize(1260, 660);
-        window->show();
-        messages.clear();
-    }
     void TearDown() override {
-        window.reset();
         jqys_state() = {};
-        combination_fixture::TearDown();
+        zh_window_fixture::TearDown();
     }
-    void trigger(const char* entry) { child<QAction>(window.get(), entry)->trigger(); }
-
-    std::unique_ptr<Tf_zh> window;
     scratch_folder files;
 };
 

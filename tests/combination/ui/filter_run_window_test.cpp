@@ -26,6 +26,7 @@
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
 #include "support/ui/when_open.h"
+#include "zh_window_fixture.h"
 
 namespace {
 
@@ -36,29 +37,12 @@ QProgressDialog* open_progress_bar() {
     return nullptr;
 }
 
-class filter_run_window : public combination_fixture {
+class filter_run_window : public zh_window_fixture {
 protected:
-    void SetUp() override {
-        combination_fixture::SetUp();
-        use_ssq();
-        window = std::make_unique<Tf_zh>();
-        window->handle_message(msg_draws_changed);
-        window->resize(1260, 660);
-        window->show();
-        messages.clear();
-    }
-    void TearDown() override {
-        window.reset();
-        combination_fixture::TearDown();
-    }
-    QString label(const char* name) const { return child<QLabel>(window.get(), name)->text(); }
-    void trigger(const char* entry) { child<QAction>(window.get(), entry)->trigger(); }
     void select_grid_row(int row) {
         auto* grid = child<QTableView>(window.get(), "sg_zqresult");
         grid->selectRow(row - 1);
     }
-
-    std::unique_ptr<Tf_zh> window;
 };
 
 TEST_F(filter_run_window, a_long_run_shows_its_progress_and_its_cancel_keeps_the_bets) {
