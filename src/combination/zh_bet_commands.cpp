@@ -47,13 +47,31 @@ std::array<uint8_t, tcombo_row::size> parse_bet(const std::string& text, int k) 
     return bytes;
 }
 
+bool large_text_confirmed() {
+    if (combo_count <= large_text_bets) return true;
+    return ask_yes_no("投注结果共有" + std::to_string(combo_count) +
+                      "注，生成它的文本要占用很多内存和时间，是否继续？");
+}
+
+}  // namespace
+
 int32_t forecast_row() {
     for (int32_t r = work_set.record_count(); r >= 1; --r)
         if (work_set.row(r).fields[0] == forecast_issue) return r;
     return 0;
 }
 
-// A folder of this process's own for printouts, made once (mode 0700), never the current folder.
+void delete_forecast_row() {
+    const int32_t row = forecast_row();
+    if (row == 0) return;
+    const t_s_dm::cursor_state cursor = work_set.save_cursor();
+    work_set.set_rec_no(row);
+    work_set.delete_row(false);
+    t_s_dm::cursor_state back = cursor;
+    back.row = std::min(cursor.row, work_set.record_count());
+    work_set.restore_cursor(back);
+}
+
 std::string print_folder() {
     static const std::string folder = [] {
         std::error_code ec;
@@ -64,14 +82,6 @@ std::string print_folder() {
     if (folder.empty()) throw io_error("无法建立打印文件的文件夹");
     return folder;
 }
-
-bool large_text_confirmed() {
-    if (combo_count <= large_text_bets) return true;
-    return ask_yes_no("投注结果共有" + std::to_string(combo_count) +
-                      "注，生成它的文本要占用很多内存和时间，是否继续？");
-}
-
-}  // namespace
 
 std::string bet_entry_mask(int k) {
     std::string mask = "!";
@@ -207,14 +217,8 @@ void add_to_forecast(zh_model& window, int32_t grid_row) {
 }
 
 void clear_forecast(zh_model&) {
-    const int32_t row = forecast_row();
-    if (row == 0) return;
-    const t_s_dm::cursor_state cursor = work_set.save_cursor();
-    work_set.set_rec_no(row);
-    work_set.delete_row(false);
-    t_s_dm::cursor_state back = cursor;
-    back.row = std::min(cursor.row, work_set.record_count());
-    work_set.restore_cursor(back);
+    if (forecast_row() == 0) return;
+    delete_forecast_row();
     zh_desktop().chart_pages_draws_changed();
 }
 

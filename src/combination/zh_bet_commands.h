@@ -46,6 +46,9 @@ void load_bets_from(zh_model& window, const std::string& path);
 void copy_bets(zh_model& window);
 // 打印组号: the printout in the viewer; lotto style joins the numbers with the separator.
 void print_bets(zh_model& window, const std::string& separator);
+// The folder of this process's own for printouts, made once (mode 0700), never the current folder;
+// io_error when it cannot be made.
+std::string print_folder();
 // The separator text of the dialog as used: "无" nothing, "空格" a blank, any other as typed.
 std::string separator_of(const std::string& choice);
 
@@ -60,6 +63,10 @@ void add_to_forecast(zh_model& window, int32_t grid_row);
 void clear_forecast(zh_model& window);
 // Whether work_set holds the forecast row.
 bool forecast_row_present();
+// The forecast row of work_set (issue forecast_issue), 0 for none.
+int32_t forecast_row();
+// Deletes it without saving and without telling the chart pages; work_set's cursor stays.
+void delete_forecast_row();
 
 // 添加组号 / 删除组号 / 修改组号; text: the editor's main-number text ("01-07-..").
 void add_bet(zh_model& window, const std::string& text);

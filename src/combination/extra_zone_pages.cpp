@@ -1,0 +1,577 @@
+#include "combination/extra_zone_pages.h"
+
+#include <algorithm>
+
+#include "combination/prize_check.h"
+#include "combination/subcond_file.h"
+#include "combination/zh_bet_commands.h"
+#include "combination/zh_desktop.h"
+#include "combination/zh_model.h"
+#include "core/store/draw_tables.h"
+#include "core/store/lottery_types.h"
+#include "core/store/tdm_record.h"
+#include "platform/app_dir.h"
+#include "platform/checked_int.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+#include "platform/text_codec.h"
+#include "shell/text_numbers.h"
+
+namespace {
+
+template <class F>
+void shown(F&& f) {
+    try {
+        f();
+    } catch (const orvanta_error& e) {
+        show_message(e.what());
+    }
+}
+
+std::string save_folder() { return app_path("save"); }
+
+std::string condition_filter(const char* extension) {
+    return extra_zone_label() + "过滤条件格式文件(*" + extension + ")|*" + extension;
+}
+std::string save_title() { return "保存" + extra_zone_label() + "过滤条件"; }
+std::string open_title() { return "打开" + extra_zone_label() + "过滤条件存储文件"; }
+
+// The forecast row, appended when there is none; its main fields 1..k when it is new or asked.
+tdm_record& forecast_record(bool set_mains_always) {
+    int32_t row = forecast_row();
+    const bool fresh = row == 0;
+    if (fresh) {
+        const t_s_dm::cursor_state cursor = work_set.save_cursor();
+        work_set.append();
+        row = work_set.rec_no();
+        work_set.restore_cursor(cursor);
+    }
+    tdm_record& r = work_set.row(row);
+    if (fresh || set_mains_always)
+        for (int p = 1; p <= work_main_count; ++p) r.fields[static_cast<std::size_t>(p)] = p;
+    r.fields[0] = forecast_issue;
+    return r;
+}
+
+// The custom list's entries again as list-box lines of the page's own form.
+void rebuild_lines(zh_model& w, zh_list box, const tselfzb& list) {
+    std::vector<std::string>& lines = w.lines(box);
+    lines.clear();
+    for (int32_t i = 1; i <= list.count; ++i) lines.push_back(condition_line(list[i]));
+    w.notify(zh_changed::conditions);
+}
+
+void remove_custom(zh_model& w, zh_list box, tselfzb& list, int line) {
+    if (line < 0 || line >= list.count) {
+        show_message("请先在自定义指标列表框中选择一项要删除的条件");
+        return;
+    }
+    for (int32_t i = line + 1; i < list.count; ++i) list[i] = list[i + 1];
+    --list.count;
+    rebuild_lines(w, box, list);
+}
+
+void put_customs(zh_model& w, zh_list box, tselfzb& list, const std::vector<tselfzbnode>& customs) {
+    list.count = 0;
+    std::vector<std::string>& lines = w.lines(box);
+    lines.clear();
+    for (const tselfzbnode& e : customs) {
+        list.append(e);
+        lines.push_back(loaded_condition_line(e));
+    }
+    w.notify(zh_changed::conditions);
+}
+
+void write_condition_file(const std::string& chosen, const char* extension, const std::string& bytes) {
+    write_file_atomic(with_extension(chosen, extension), bytes);
+}
+
+}  // namespace
+
+std::string extra_zone_label() { return lottery_types[cur_lottery_type].extra_label; }
+
+// ---- The blue-number page ----
+
+void blue_page_model::reset(zh_model& w) {
+    state.untick_all(type_extra_max);
+    blue_indicator_conds.count = 0;
+    w.lines(zh_list::blue).clear();
+    w.notify(zh_changed::conditions);
+}
+
+void blue_page_model::b_lhgl_resetClick(zh_model& w) {
+    reset(w);
+    extra_result_count = 0;
+    result_lines.clear();
+}
+
+void blue_page_model::b_bluefilterClick(zh_model& w) {
+    shown([&] {
+        if (forecast_row() != 0) {
+            clear_forecast(w);  // the bet list's 清除预测区, which tells the chart pages
+            show_message(blue_texts::forecast_cleared);
+            return;
+        }
+        const blue_run_outcome out =
+            run_blue_filter(state, blue_cond_values, blue_indicator_conds, work_set, work_main_count, type_extra_max);
+        if (!out.error.empty()) {
+            show_message(out.error);
+            return;
+        }
+        extra_result_count = 0;
+        result_lines.clear();
+        for (const uint8_t n : out.passing) {
+            append_extra_result(n);
+            result_lines.push_back(blue_run_line(n));
+        }
+        result_label = blue_result_label(extra_result_count);
+    });
+}
+
+void blue_page_model::show_results() {
+    result_lines.clear();
+    for (int32_t r = 1; r <= extra_result_count; ++r) result_lines.push_back(std::to_string(extra_result(r)[0]));
+}
+
+void blue_page_model::b_spec_addClick(const std::string& number) {
+    shown([&] {
+        const uint8_t n = checked_byte(text_to_int(trimmed(number)));
+        if (!append_extra_result(n)) {
+            show_message(blue_texts::list_full);
+            return;
+        }
+        show_results();
+    });
+}
+
+void blue_page_model::b_spec_deleteClick(int line) {
+    if (line < 0 || line >= extra_result_count) {
+        show_message(blue_texts::choose_to_delete);
+        return;
+    }
+    remove_extra_result(line + 1);
+    show_results();
+}
+
+void blue_page_model::n_lhgl_1Click(int line) {
+    if (line < 0 || line >= static_cast<int>(result_lines.size())) {
+        show_message(blue_texts::choose_a_number);
+        return;
+    }
+    shown([&] {
+        const int32_t n = text_to_int(trimmed(result_lines[static_cast<std::size_t>(line)]));
+        tdm_record& r = forecast_record(true);
+        r.fields[static_cast<std::size_t>(work_main_count + 1)] = n;
+    });
+}
+
+void blue_page_model::n_lhgl_2Click() { delete_forecast_row(); }
+
+void blue_page_model::delete_custom(zh_model& w, int line) {
+    remove_custom(w, zh_list::blue, blue_indicator_conds, line);
+}
+
+void blue_page_model::b_lhgl_savecondClick() {
+    const auto chosen = messages().choose_save_file(save_title(), condition_filter(".lzh"), save_folder());
+    if (chosen) save_to(*chosen);
+}
+
+void blue_page_model::b_lhgl_loadcondClick(zh_model& w) {
+    const auto chosen = messages().choose_open_file(open_title(), condition_filter(".lzh"), save_folder());
+    if (chosen) load_from(w, *chosen);
+}
+
+void blue_page_model::save_to(const std::string& chosen) {
+    shown([&] { write_condition_file(chosen, ".lzh", lzh_bytes(state, blue_cond_values, blue_indicator_conds)); });
+}
+
+void blue_page_model::load_from(zh_model& w, const std::string& path) {
+    shown([&] {
+        blue_page_state reset_state = state;
+        reset_state.untick_all(type_extra_max);
+        // The whole file is read and checked before the page changes.
+        const blue_file_content read = read_lzh(read_file_bytes(path), reset_state, type_extra_max, path);
+        b_lhgl_resetClick(w);
+        state = read.page;
+        for (std::size_t i = 0; i < read.sets.size(); ++i)
+            if (read.set_loaded[i]) blue_cond_values[i] = read.sets[i];
+        put_customs(w, zh_list::blue, blue_indicator_conds, read.customs);
+    });
+}
+
+// ---- The second-zone page ----
+
+void sub_page_model::show_memos() {
+    optional_memo = number_memo(flagged_numbers(state.optional_flags, type_extra_max));
+    fixed_memo = number_memo(flagged_numbers(state.fixed_flags, type_extra_max));
+}
+
+void sub_page_model::reset(zh_model& w) {
+    state.reset(type_extra_max);
+    show_memos();
+    for (value_list& v : extra_cond_values) v.clear();
+    extra_indicator_conds.count = 0;
+    w.lines(zh_list::extra).clear();
+    w.notify(zh_changed::conditions);
+}
+
+void sub_page_model::b_fqgl_startClick(zh_model&) {
+    shown([&] {
+        if (forecast_row() != 0) {
+            show_message(sub_texts::forecast_cleared);
+            blue_page().n_lhgl_2Click();
+            return;
+        }
+        const sub_run_outcome out = run_second_zone_filter(state, extra_cond_values, extra_indicator_conds, work_set,
+                                                           work_main_count, work_extra_count, type_extra_max);
+        if (!out.error.empty()) {
+            show_message(out.error);
+            return;
+        }
+        extra_result_count = 0;
+        for (const textra_result& p : out.pairs) append_extra_result(p[0], p[1]);
+        window_caption = sub_run_caption(extra_result_count);
+        showsubzhpage();
+    });
+}
+
+void sub_page_model::set_optional(const std::vector<uint8_t>& numbers) {
+    state.optional_flags.fill(0);
+    for (const uint8_t n : numbers)
+        if (n < state.optional_flags.size()) state.optional_flags[n] = -1;
+    show_memos();
+}
+
+void sub_page_model::set_fixed(const std::vector<uint8_t>& numbers) {
+    state.fixed_flags.fill(0);
+    if (static_cast<int>(numbers.size()) > work_extra_count) {
+        show_message(sub_texts::too_many_fixed);
+    } else {
+        for (const uint8_t n : numbers)
+            if (n < state.fixed_flags.size()) state.fixed_flags[n] = -1;
+    }
+    show_memos();
+}
+
+void sub_page_model::showsubzhpage() { result_label = bet_count_label(extra_result_count); }
+
+void sub_page_model::n_fqgl_addzhClick(const std::string& text) {
+    shown([&] {
+        const std::vector<int32_t> n = split_entry_numbers(text, 2);
+        if (!append_extra_result(checked_byte(n[0]), checked_byte(n[1]))) show_message(blue_texts::list_full);
+        showsubzhpage();
+    });
+}
+
+void sub_page_model::n_fqgl_deletzhClick(int32_t row) {
+    if (row < 1 || row > extra_result_count) {
+        show_message(bet_texts::choose_to_delete);
+        return;
+    }
+    remove_extra_result(row);
+    showsubzhpage();
+}
+
+void sub_page_model::n_fqgl_modifyzhClick(int32_t row, const std::string& text) {
+    if (row < 1 || row > extra_result_count) {
+        show_message(bet_texts::choose_to_modify);
+        return;
+    }
+    shown([&] {
+        const std::vector<int32_t> n = split_entry_numbers(text, 2);
+        extra_result_list[static_cast<std::size_t>(row - 1)] = {checked_byte(n[0]), checked_byte(n[1])};
+        showsubzhpage();
+    });
+}
+
+void sub_page_model::n_fqgl_addycqClick(int32_t row) {
+    if (extra_result_count < 1) {
+        show_message(blue_texts::choose_a_number);
+        return;
+    }
+    if (row < 1 || row > extra_result_count) row = 1;
+    const textra_result& pair = extra_result(row);
+    tdm_record& r = forecast_record(false);
+    r.fields[static_cast<std::size_t>(work_main_count + 1)] = pair[0];
+    r.fields[static_cast<std::size_t>(work_main_count + 2)] = pair[1];
+}
+
+void sub_page_model::n_fqgl_savezhClick() {
+    const auto chosen = messages().choose_save_file("保存副区组号结果", bet_texts::file_filter, current_folder());
+    if (chosen) save_pairs_to(*chosen);
+}
+
+void sub_page_model::n_fqgl_loadzhClick() {
+    const auto chosen = messages().choose_open_file(" 打开副区组号结果存储文件", bet_texts::file_filter, current_folder());
+    if (chosen) load_pairs_from(*chosen);
+}
+
+void sub_page_model::save_pairs_to(const std::string& chosen) {
+    shown([&] {
+        write_file_atomic(with_extension(chosen, ".txt"),
+                          pair_file_text({extra_result_list.data(), static_cast<std::size_t>(extra_result_count)},
+                                         work_extra_count));
+    });
+}
+
+void sub_page_model::load_pairs_from(const std::string& path) {
+    shown([&] {
+        const pair_file_content read = read_pair_file_text(read_file_bytes(path));
+        extra_result_count = 0;
+        for (const textra_result& p : read.pairs) append_extra_result(p[0], p[1]);
+        showsubzhpage();
+        if (read.truncated)
+            show_message("组号文件超过" + std::to_string(extra_result_capacity) + "组，只载入了前" +
+                         std::to_string(extra_result_capacity) + "组");
+    });
+}
+
+void sub_page_model::b_savefqClick() {
+    const auto chosen = messages().choose_save_file(save_title(), condition_filter(".fzh"), save_folder());
+    if (chosen) save_to(*chosen);
+}
+
+void sub_page_model::b_loadfqClick(zh_model& w) {
+    const auto chosen = messages().choose_open_file(open_title(), condition_filter(".fzh"), save_folder());
+    if (chosen) load_from(w, *chosen);
+}
+
+void sub_page_model::save_to(const std::string& chosen) {
+    shown([&] {
+        write_condition_file(chosen, ".fzh",
+                             fzh_bytes(state, extra_cond_values, extra_indicator_conds, type_extra_min, type_extra_max));
+    });
+}
+
+void sub_page_model::load_from(zh_model& w, const std::string& path) {
+    shown([&] {
+        sub_page_state reset_state;
+        reset_state.reset(type_extra_max);
+        reset_state.total.from = state.total.from;
+        reset_state.total.to = state.total.to;
+        const sub_file_content read = read_fzh(read_file_bytes(path), reset_state, type_extra_min, type_extra_max, path);
+        reset(w);
+        state = read.page;
+        show_memos();
+        for (std::size_t i = 0; i < read.sets.size(); ++i)
+            if (read.set_loaded[i]) extra_cond_values[i] = read.sets[i];
+        put_customs(w, zh_list::extra, extra_indicator_conds, read.customs);
+    });
+}
+
+void sub_page_model::delete_custom(zh_model& w, int line) {
+    remove_custom(w, zh_list::extra, extra_indicator_conds, line);
+}
+
+// ---- The double-zone page ----
+
+std::vector<std::string> double_zone_model::headers() const {
+    const tcpstyle& t = lottery_types[cur_lottery_type];
+    return double_zone_headers(work_main_count, work_extra_count, t.main_label, t.extra_label);
+}
+
+std::vector<std::string> double_zone_model::cells(int32_t row) const {
+    const tdouble_zone_row& r = rows.at(static_cast<std::size_t>(row - 1));
+    const int n = work_main_count + work_extra_count;
+    std::vector<std::string> out{"第" + std::to_string(row) + "条"};
+    for (int j = 0; j < n; ++j) out.push_back(format_ball_number(r.numbers[static_cast<std::size_t>(j)]));
+    out.push_back(prize_level_text(r.numbers[static_cast<std::size_t>(n)]));
+    return out;
+}
+
+void double_zone_model::showsqzhpage() {
+    prize_column = false;
+    count_label = bet_count_label(static_cast<int32_t>(rows.size()));
+}
+
+void double_zone_model::b_kszhClick() {
+    shown([&] {
+        match_outcome out =
+            match_double_zone(style, combo_list, combo_count, work_main_count,
+                              {extra_result_list.data(), static_cast<std::size_t>(extra_result_count)},
+                              work_extra_count, extra_zone_label(), random);
+        if (!out.error.empty()) {
+            show_message(out.error);
+            return;
+        }
+        rows = std::move(out.rows);
+        showsqzhpage();
+    });
+}
+
+void double_zone_model::b_zh_jxhmClick() {
+    shown([&] {
+        match_outcome out =
+            random_double_zone_bets(random_count, work_main_count, work_extra_count, main_max, type_extra_max, random);
+        if (!out.error.empty()) {
+            show_message(out.error);
+            return;
+        }
+        rows = std::move(out.rows);
+        showsqzhpage();
+    });
+}
+
+void double_zone_model::b_zh_printClick(const std::string& separator, const std::string& zone_separator) {
+    shown([&] {
+        const std::string path = print_folder() + "/temppadnote.txt";
+        write_file_atomic(path, utf8_to_gbk(double_zone_print_text(rows, work_main_count, work_extra_count, separator,
+                                                                   zone_separator)));
+        zh_desktop().show_text_file("打印", path);
+    });
+}
+
+void double_zone_model::MenuItem1Click(int32_t row) {
+    if (row < 1 || row > static_cast<int32_t>(rows.size())) {
+        show_message(bet_texts::choose_a_bet);
+        return;
+    }
+    const tdouble_zone_row& d = rows[static_cast<std::size_t>(row - 1)];
+    tdm_record& r = forecast_record(false);
+    for (int j = 0; j < work_main_count + work_extra_count; ++j)
+        r.fields[static_cast<std::size_t>(j + 1)] = d.numbers[static_cast<std::size_t>(j)];
+}
+
+void double_zone_model::MenuItem2Click() { delete_forecast_row(); }
+
+void double_zone_model::MenuItem4Click() {
+    const auto chosen =
+        messages().choose_save_file(double_zone_texts::save_title, double_zone_texts::file_filter, current_folder());
+    if (chosen) save_to(*chosen);
+}
+
+void double_zone_model::MenuItem5Click() {
+    const auto chosen =
+        messages().choose_open_file(double_zone_texts::load_title, double_zone_texts::file_filter, current_folder());
+    if (chosen) load_from(*chosen);
+}
+
+void double_zone_model::save_to(const std::string& chosen) {
+    shown([&] {
+        write_file_atomic(with_extension(chosen, ".txt"), double_zone_text(rows, work_main_count + work_extra_count));
+    });
+}
+
+void double_zone_model::load_from(const std::string& path) {
+    shown([&] {
+        double_zone_file_content read = read_double_zone_text(read_file_bytes(path), work_main_count + work_extra_count);
+        rows = std::move(read.rows);
+        showsqzhpage();
+        if (read.truncated)
+            show_message("组号文件超过" + std::to_string(double_zone_capacity) + "注，只载入了前" +
+                         std::to_string(double_zone_capacity) + "注");
+    });
+}
+
+void double_zone_model::MenuItem7Click(const std::string& main_text, const std::string& extra_text) {
+    shown([&] {
+        const tdouble_zone_row r = double_zone_row_of(main_text, extra_text, work_main_count, work_extra_count);
+        if (rows.size() >= static_cast<std::size_t>(double_zone_capacity)) {
+            show_message(double_zone_texts::too_many);
+            return;
+        }
+        rows.push_back(r);
+        showsqzhpage();
+    });
+}
+
+void double_zone_model::MenuItem8Click(int32_t row) {
+    if (row < 1 || row > static_cast<int32_t>(rows.size())) {
+        show_message(bet_texts::choose_to_delete);
+        return;
+    }
+    rows.erase(rows.begin() + (row - 1));  // later rows move up with their levels
+    showsqzhpage();
+}
+
+void double_zone_model::MenuItem9Click(int32_t row, const std::string& main_text, const std::string& extra_text) {
+    if (row < 1 || row > static_cast<int32_t>(rows.size())) {
+        show_message(bet_texts::choose_to_modify);
+        return;
+    }
+    if (lottery_types[cur_lottery_type].has_extra == 1 && trimmed(extra_text).empty()) {
+        show_message(extra_zone_label() + "不能为空");
+        return;
+    }
+    shown([&] {
+        tdouble_zone_row r = double_zone_row_of(main_text, extra_text, work_main_count, work_extra_count);
+        const auto level_at = static_cast<std::size_t>(work_main_count + work_extra_count);
+        r.numbers[level_at] = rows[static_cast<std::size_t>(row - 1)].numbers[level_at];
+        rows[static_cast<std::size_t>(row - 1)] = r;
+        showsqzhpage();
+    });
+}
+
+void double_zone_model::Button14Click(const std::string& main_text, const std::string& extra_text) {
+    shown([&] {
+        const int k = work_main_count, m = work_extra_count;
+        const std::vector<int32_t> mains = split_entry_numbers(main_text, k);
+        const std::vector<int32_t> extras =
+            m >= 2 ? split_entry_numbers(extra_text, m) : std::vector<int32_t>{text_to_int(trimmed(extra_text))};
+        const prize_counters c = check_double_zone_prizes(rows, k, m, mains, extras);
+        showsqzhpage();
+        prize_column = true;
+        reward_memo = prize_count_line(c);
+    });
+}
+
+// ---- 对奖 of the bet list ----
+
+namespace {
+int32_t draw_row_of(int32_t issue) {
+    for (int32_t r = 1; r <= work_set.record_count(); ++r)
+        if (work_set.row(r).fields[0] == issue) return r;
+    return 0;
+}
+std::string zone_text(const tdm_record& r, int from, int count) {
+    std::string text;
+    for (int j = 0; j < count; ++j) {
+        if (j > 0) text += '-';
+        text += format_ball_number(r.fields[static_cast<std::size_t>(from + j)]);
+    }
+    return text;
+}
+}  // namespace
+
+void n_zqrewardClick(zh_model& w, const std::string& issue_text) {
+    const int32_t issue = text_to_int(trimmed(issue_text));
+    int32_t row = draw_row_of(issue);
+    if (row == 0) row = work_set.rec_no();
+    std::vector<int32_t> drawn;
+    if (row >= 1 && row <= work_set.record_count())
+        for (int p = 1; p <= work_main_count; ++p) drawn.push_back(work_set.row(row).fields[static_cast<std::size_t>(p)]);
+    w.show_hit_column = 1;
+    run_long_job("正在对奖中，请稍候...", [&](job_control&) {
+        check_bet_hits(combo_list, std::min(combo_count, combo_list.rows()), work_main_count, drawn);
+    });
+    w.showzhpage();
+}
+
+std::optional<drawn_texts> drawn_numbers_of(const std::string& issue_text) {
+    const std::string text = trimmed(issue_text);
+    if (text.size() < 7) return std::nullopt;
+    int32_t issue = 0;
+    try {
+        issue = text_to_int(text);
+    } catch (const conversion_error&) {
+        return std::nullopt;
+    }
+    const int32_t row = draw_row_of(issue);
+    if (row == 0) return std::nullopt;
+    const tdm_record& r = work_set.row(row);
+    return drawn_texts{zone_text(r, 1, work_main_count), zone_text(r, work_main_count + 1, work_extra_count)};
+}
+
+blue_page_model& blue_page() {
+    static blue_page_model page;
+    return page;
+}
+sub_page_model& sub_page() {
+    static sub_page_model page;
+    return page;
+}
+double_zone_model& double_zone_page() {
+    static double_zone_model page;
+    return page;
+}
