@@ -372,12 +372,17 @@ std::vector<std::string> double_zone_model::headers() const {
 }
 
 std::vector<std::string> double_zone_model::cells(int32_t row) const {
+    std::vector<std::string> out;
+    for (int c = 0; c <= work_main_count + work_extra_count + 1; ++c) out.push_back(cell(row, c));
+    return out;
+}
+
+std::string double_zone_model::cell(int32_t row, int column) const {
     const tdouble_zone_row& r = rows.at(static_cast<std::size_t>(row - 1));
     const int n = work_main_count + work_extra_count;
-    std::vector<std::string> out{"第" + std::to_string(row) + "条"};
-    for (int j = 0; j < n; ++j) out.push_back(format_ball_number(r.numbers[static_cast<std::size_t>(j)]));
-    out.push_back(prize_level_text(r.numbers[static_cast<std::size_t>(n)]));
-    return out;
+    if (column == 0) return "第" + std::to_string(row) + "条";
+    if (column <= n) return format_ball_number(r.numbers[static_cast<std::size_t>(column - 1)]);
+    return prize_level_text(r.numbers[static_cast<std::size_t>(n)]);
 }
 
 void double_zone_model::showsqzhpage() {

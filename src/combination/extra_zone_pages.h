@@ -124,6 +124,7 @@ public:
     // The grid's header cells and a row's cells ("第i条", two-digit numbers, the level's text).
     std::vector<std::string> headers() const;
     std::vector<std::string> cells(int32_t row) const;
+    std::string cell(int32_t row, int column) const;
     void showsqzhpage();
 };
 

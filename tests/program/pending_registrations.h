@@ -32,20 +32,10 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
              "save_recommendation_plans",
          }},
         // The combination window's later pieces: the condition tabs and the second-zone pages, the
-        // entries of its condition and bet-list menus, and its steps (second-zone resets).
-        {"zh_tab",
-         {
-             "ts_lhgl", "ts_fqgl", "ts_sqzh",
-         }},
-        {"zh_command",
-         {
-             // Bet-list menu: the prize check.
-             "n_zqreward",
-         }},
-        {"zh_step",
-         {
-             "resetbluecond", "resetsubcond",
-         }},
+        // entries of its condition and bet-list menus.
+        {"zh_tab", {}},
+        {"zh_command", {}},
+        {"zh_step", {}},
         {"dialog",
          {
              // The extra-charts subsystem's interval view and data transformation window, opened by

@@ -13,6 +13,7 @@
 #include "combination/ui/advanced_panel_view.h"
 #include "combination/ui/bet_transforms_install.h"
 #include "combination/ui/custom_conditions_tab.h"
+#include "combination/ui/extra_zone_install.h"
 #include "combination/ui/group_conditions_tab.h"
 #include "combination/ui/loadzb_panel_view.h"
 #include "combination/ui/tf_adv_2mgl.h"
@@ -165,6 +166,7 @@ void install_combination() {
     register_bet_list_commands();
     register_condition_commands();
     register_bet_transforms();
+    install_extra_zone_pages();
     zh_model::steps().filter_run.set(run_filter_step);
     provide_zh_desktop();
     // What the main window's data-view commands and transfers ask of the window.

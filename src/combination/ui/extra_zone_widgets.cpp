@@ -1,0 +1,95 @@
+#include "combination/ui/extra_zone_widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QAbstractTableModel>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QTableView>
+#include <string>
+#include <vector>
+
+namespace extra_zone_ui {
+
+QPushButton* button(const char* caption, const char* name, QWidget* parent) {
+    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QCheckBox* check(const char* caption, const char* name, QWidget* parent) {
+    auto* c = new QCheckBox(QString::fromUtf8(caption), parent);
+    c->setObjectName(QString::fromLatin1(name));
+    return c;
+}
+
+QComboBox* tolerance_combo(const char* name, const char* text, QWidget* parent) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    for (int i = 0; i <= 15; ++i) c->addItem(QString::number(i));
+    c->setCurrentText(QString::fromLatin1(text));
+    return c;
+}
+
+namespace {
+
+class zone_grid_model final : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    void show(int rows, int columns, zone_cell cell) {
+        beginResetModel();
+        rows_ = rows;
+        columns_ = columns;
+        cell_ = std::move(cell);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : columns_; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        static const QColor header(255, 203, 179), number(251, 232, 210), cell(206, 255, 255);
+        const int r = index.row(), c = index.column();
+        switch (role) {
+        case Qt::DisplayRole: return cell_ ? q(cell_(r, c)) : QVariant();
+        case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
+        case Qt::BackgroundRole: return r == 0 ? header : c == 0 ? number : cell;
+        case Qt::ForegroundRole: return r > 0 && c == 0 ? QColor(0, 0, 255) : QColor(0, 0, 0);
+        default: return {};
+        }
+    }
+
+private:
+    int rows_ = 0;
+    int columns_ = 0;
+    zone_cell cell_;
+};
+
+}  // namespace
+
+QTableView* zone_grid(const char* name, QWidget* parent) {
+    auto* g = new QTableView(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setModel(new zone_grid_model(g));
+    g->setToolTip(QString::fromUtf8("按右键弹出组号操作菜单"));
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->horizontalHeader()->hide();
+    g->verticalHeader()->hide();
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 10);
+    g->setContextMenuPolicy(Qt::CustomContextMenu);
+    return g;
+}
+
+void show_zone_grid(QTableView* grid, int rows, int columns, zone_cell cell) {
+    static_cast<zone_grid_model*>(grid->model())->show(rows, columns, std::move(cell));
+}
+
+int selected_zone_row(const QTableView* grid) {
+    const QModelIndex current = grid->currentIndex();
+    const bool selected = grid->selectionModel() && grid->selectionModel()->hasSelection();
+    return current.isValid() && selected && current.row() >= 1 ? current.row() : 0;
+}
+
+}  // namespace extra_zone_ui

@@ -1,0 +1,132 @@
+// The second-zone pages on screen: 蓝号过滤 over the real 双色球 history (a ticked condition, the
+// run, the result list), 副区过滤 over a five-and-two history, and 双区匹配 with its matching,
+// the prize dialog filled from a typed issue and the prize column.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include "../combination_fixture.h"
+#include "combination/extra_zone_pages.h"
+#include "combination/ui/tf_checkreward.h"
+#include "combination/ui/tf_zh.h"
+#include "combination/zh_model.h"
+#include "shell/messages_ids.h"
+#include "support/ui/find_child.h"
+#include "support/ui/when_open.h"
+
+namespace {
+
+QString screenshot_folder() { return QString::fromLocal8Bit(qgetenv("ORVANTA_SCREENSHOTS")); }
+
+void save(QWidget* w, const QString& name) {
+    if (!screenshot_folder().isEmpty()) {
+        EXPECT_TRUE(w->grab().save(screenshot_folder() + "/" + name));
+    }
+}
+
+class extra_zone_windows : public combination_fixture {
+protected:
+    void open() {
+        window = std::make_unique<Tf_zh>();
+        window->handle_message(msg_draws_changed);
+        window->resize(1260, 660);
+        window->show();
+        messages.clear();
+    }
+    void show_tab(const char* name) {
+        auto* tabs = child<QTabWidget>(window.get(), "p_hmzh");
+        tabs->setCurrentWidget(window->tab_page(name));
+    }
+    void TearDown() override {
+        window.reset();
+        extra_result_count = 0;
+        double_zone_page().rows.clear();
+        combination_fixture::TearDown();
+    }
+    std::unique_ptr<Tf_zh> window;
+};
+
+TEST_F(extra_zone_windows, the_blue_page_runs_its_ticked_conditions) {
+    use_ssq();
+    open();
+    show_tab("ts_lhgl");
+    QWidget* page = window->tab_page("ts_lhgl");
+    child<QPushButton>(page, "b_lhgl_reset")->click();
+    auto* prime = child<QCheckBox>(page, "cb_bluezh");
+    prime->click();
+    EXPECT_TRUE(child<QComboBox>(page, "combo_bluezh")->isEnabled());
+    auto* two = child<QCheckBox>(page, "cb_bluetwojz");
+    two->click();
+    EXPECT_EQ(child<QLineEdit>(page, "e_bluetwojzto")->text(), "16");
+    two->click();
+    child<QPushButton>(page, "b_bluefilter")->click();
+    auto* list = child<QListWidget>(page, "lb_bluefilter");
+    ASSERT_EQ(list->count(), 7);
+    EXPECT_EQ(list->item(4)->text(), "07");
+    EXPECT_EQ(child<QLabel>(page, "l_lhgl_tzresult")->text(), "过滤结果：共7个");
+    save(window.get(), "ts_lhgl.png");
+}
+
+TEST_F(extra_zone_windows, the_second_zone_page_lists_its_pairs) {
+    set_type("大乐透", true, "前区", "后区");
+    use_draws(5, 2, {{1, 2, 3, 4, 5, 3, 7}, {6, 7, 8, 9, 10, 1, 12}}, 1, 35, 12);
+    open();
+    show_tab("ts_fqgl");
+    QWidget* page = window->tab_page("ts_fqgl");
+    child<QPushButton>(page, "b_fqgl_reset")->click();
+    child<QPushButton>(page, "b_fqgl_start")->click();
+    auto* grid = child<QTableView>(page, "sg_fqresult");
+    EXPECT_EQ(grid->model()->rowCount(), 67);
+    EXPECT_EQ(grid->model()->index(0, 1).data().toString(), "副号一");
+    EXPECT_EQ(grid->model()->index(66, 2).data().toString(), "12");
+    EXPECT_EQ(child<QLabel>(page, "l_fqgl_tzresult")->text(), "投注结果：共66注");
+    EXPECT_EQ(window->windowTitle(), "vava  已得到符合条件的副号组有66个");
+    save(window.get(), "ts_fqgl.png");
+}
+
+TEST_F(extra_zone_windows, the_double_zone_page_matches_and_checks_prizes) {
+    use_ssq();
+    open();
+    combo_list.ensure_rows(5);
+    for (int32_t r = 1; r <= 5; ++r) combo_list[r].bytes = {1, 2, 3, 4, 5, static_cast<uint8_t>(5 + r)};
+    combo_count = 5;
+    extra_result_count = 0;
+    append_extra_result(1);
+    append_extra_result(2);
+    show_tab("ts_sqzh");
+    QWidget* page = window->tab_page("ts_sqzh");
+    child<QPushButton>(page, "b_kszh")->click();
+    auto* grid = child<QTableView>(page, "sg_sqzh");
+    ASSERT_EQ(grid->model()->rowCount(), 6);
+    EXPECT_EQ(grid->model()->index(3, 7).data().toString(), "01");
+    EXPECT_TRUE(grid->isColumnHidden(8));
+
+    // The issue of the newest draw fills both edits at once.
+    const std::string issue = std::to_string(work_set.row(work_set.record_count()).fields[0]);
+    auto* dialog = shared_instance<Tf_checkreward>();
+    when_open(dialog, [&] {
+        child<QLineEdit>(dialog, "me_qs")->setText(QString::fromStdString(issue));
+        EXPECT_FALSE(child<QLineEdit>(dialog, "e_zh")->text().trimmed().isEmpty());
+        child<QLineEdit>(dialog, "e_zh")->setText("01-02-03-04-05-06");
+        child<QLineEdit>(dialog, "e_spec")->setText("01");
+        save(dialog, "f_checkreward.png");
+        child<QPushButton>(dialog, "b_ok")->click();
+    });
+    child<QPushButton>(page, "Button14")->click();
+    EXPECT_FALSE(grid->isColumnHidden(8));
+    EXPECT_EQ(grid->model()->index(1, 8).data().toString(), "一等奖");
+    EXPECT_EQ(child<QPlainTextEdit>(page, "m_reward")->toPlainText().toStdString(),
+              "一等奖:1个;二等奖:0个;三等奖:2个;四等奖:2个;五等奖:0个;六等奖:0个;未中奖:0个");
+    save(window.get(), "ts_sqzh.png");
+}
+
+}  // namespace
