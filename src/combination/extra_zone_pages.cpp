@@ -2,13 +2,20 @@
 
 #include <algorithm>
 
+#include "combination/condition_dialogs.h"
+#include "combination/condition_lines.h"
+#include "combination/condition_list_edits.h"
+#include "combination/custom_conditions.h"
 #include "combination/prize_check.h"
+#include "combination/zh_capacity.h"
 #include "combination/subcond_file.h"
 #include "combination/zh_bet_commands.h"
 #include "combination/zh_desktop.h"
 #include "combination/zh_model.h"
 #include "core/store/draw_tables.h"
+#include "core/store/formula_text.h"
 #include "core/store/lottery_types.h"
+#include "core/store/row_restore.h"
 #include "core/store/tdm_record.h"
 #include "platform/app_dir.h"
 #include "platform/checked_int.h"
@@ -54,34 +61,37 @@ tdm_record& forecast_record(bool set_mains_always) {
     return r;
 }
 
-// The custom list's entries again as list-box lines of the page's own form.
-void rebuild_lines(zh_model& w, zh_list box, const tselfzb& list) {
-    std::vector<std::string>& lines = w.lines(box);
-    lines.clear();
-    for (int32_t i = 1; i <= list.count; ++i) lines.push_back(condition_line(list[i]));
-    w.notify(zh_changed::conditions);
-}
+tselfzb& list_of(zh_list box) { return box == zh_list::blue ? blue_indicator_conds : extra_indicator_conds; }
 
-void remove_custom(zh_model& w, zh_list box, tselfzb& list, int line) {
-    if (line < 0 || line >= list.count) {
-        show_message("请先在自定义指标列表框中选择一项要删除的条件");
-        return;
-    }
-    for (int32_t i = line + 1; i < list.count; ++i) list[i] = list[i + 1];
-    --list.count;
-    rebuild_lines(w, box, list);
-}
-
-void put_customs(zh_model& w, zh_list box, tselfzb& list, const std::vector<tselfzbnode>& customs) {
+void put_customs(zh_model& w, zh_list box, const std::vector<tselfzbnode>& customs) {
+    tselfzb& list = list_of(box);
     list.count = 0;
     std::vector<std::string>& lines = w.lines(box);
     lines.clear();
     for (const tselfzbnode& e : customs) {
         list.append(e);
-        lines.push_back(loaded_condition_line(e));
+        lines.push_back(indicator_condition_line(e, custom_line_form::loaded));
     }
     w.notify(zh_changed::conditions);
 }
+
+// The set's values ticked in the value picker on the formula, over the working draws from their
+// newest row; the set unchanged when the formula does not compile or the picker is cancelled.
+void pick_values(value_list& set, const char* formula, const char* name) {
+    const row_restore keep(work_set);
+    work_set.last();
+    const std::vector<int32_t> ticked(set.begin(), set.end());
+    const auto request = values_request(formula, name, ticked, true);
+    if (!request) return;
+    const auto picked = value_choice_dialog().run(*request);
+    if (picked) set.assign(picked->values);
+}
+
+constexpr const char* blue_set_formulas[5][2] = {{"f_num1%3", "蓝号除3余数"},
+                                                 {"f_num1%4", "蓝号除4余数"},
+                                                 {"f_num1%5", "蓝号除5余数"},
+                                                 {"zf(f_num1)", "蓝号振幅"},
+                                                 {"ylz(f_num1)", "蓝号遗漏"}};
 
 void write_condition_file(const std::string& chosen, const char* extension, const std::string& bytes) {
     write_file_atomic(with_extension(chosen, extension), bytes);
@@ -90,6 +100,77 @@ void write_condition_file(const std::string& chosen, const char* extension, cons
 }  // namespace
 
 std::string extra_zone_label() { return lottery_types[cur_lottery_type].extra_label; }
+
+void pick_blue_values(int i) {
+    const auto at = static_cast<std::size_t>(i);
+    pick_values(blue_cond_values.at(at), blue_set_formulas[at][0], blue_set_formulas[at][1]);
+}
+
+void pick_extra_values(int i) {
+    const auto at = static_cast<std::size_t>(i);
+    pick_values(extra_cond_values.at(at), sub_condition_formulas.at(at), sub_condition_names.at(at));
+}
+
+void add_extra_condition(zh_model& w, zh_list box) {
+    tselfzb& list = list_of(box);
+    if (list.full()) {
+        show_message(custom_indicator_full_text());
+        return;
+    }
+    indicator_pick_request pick{.choose_mode = 2};
+    pick.caption = "指标选择(请选择只与" + extra_zone_label() + "相关的指标)";
+    const auto indicator = zh_dialogs().indicator.run(pick);
+    if (!indicator) return;
+    const std::string formula = strip_spaces(indicator->code);
+    const std::string name = trimmed(indicator->name);
+    const row_restore keep(work_set);
+    work_set.last();
+    auto request = values_request(formula, name);
+    if (!request) return;
+    request->tolerance = false;
+    const auto picked = value_choice_dialog().run(*request);
+    if (!picked) return;
+    tselfzbnode e;
+    e.formula = formula;
+    e.caption = name.empty() ? formula : name;
+    e.tolerance = picked->tolerance ? 1 : 0;
+    e.values.assign(picked->values);
+    const std::string line = indicator_condition_line(e, custom_line_form::tab);
+    w.add_indicator_condition(box, std::move(e), line);
+}
+
+void delete_extra_condition(zh_model& w, zh_list box, int line) {
+    tselfzb& list = list_of(box);
+    if (line < 0 || line >= list.count) {
+        show_message("请先在自定义指标列表框中选择一项要删除的条件");
+        return;
+    }
+    remove_lines(list, {line});
+    std::vector<std::string>& lines = w.lines(box);
+    lines.clear();
+    for (int32_t i = 1; i <= list.count; ++i) lines.push_back(indicator_condition_line(list[i], custom_line_form::tab));
+    w.notify(zh_changed::conditions);
+}
+
+void modify_extra_condition(zh_model& w, zh_list box, int line) {
+    tselfzb& list = list_of(box);
+    if (line < 0 || line >= list.count) {
+        show_message(custom_modify_unselected_text);
+        return;
+    }
+    tselfzbnode& e = list[line + 1];
+    const std::vector<int32_t> stored(e.values.begin(), e.values.end());
+    auto request = values_request(e.formula, e.caption, stored, true);  // on the current row, as it is
+    if (!request) return;
+    request->tolerance = e.tolerance == 1;
+    const auto picked = value_choice_dialog().run(*request);
+    if (!picked) return;
+    e.values.assign(picked->values);
+    e.tolerance = picked->tolerance ? 1 : 0;
+    e.caption = picked->name.empty() ? e.formula : picked->name;
+    w.lines(box).at(static_cast<std::size_t>(line)) = indicator_condition_line(e, custom_line_form::tab);
+    w.notify(zh_changed::conditions);
+}
 
 // ---- The blue-number page ----
 
@@ -168,10 +249,6 @@ void blue_page_model::n_lhgl_1Click(int line) {
 
 void blue_page_model::n_lhgl_2Click() { delete_forecast_row(); }
 
-void blue_page_model::delete_custom(zh_model& w, int line) {
-    remove_custom(w, zh_list::blue, blue_indicator_conds, line);
-}
-
 void blue_page_model::b_lhgl_savecondClick() {
     const auto chosen = messages().choose_save_file(save_title(), condition_filter(".lzh"), save_folder());
     if (chosen) save_to(*chosen);
@@ -196,35 +273,31 @@ void blue_page_model::load_from(zh_model& w, const std::string& path) {
         state = read.page;
         for (std::size_t i = 0; i < read.sets.size(); ++i)
             if (read.set_loaded[i]) blue_cond_values[i] = read.sets[i];
-        put_customs(w, zh_list::blue, blue_indicator_conds, read.customs);
+        put_customs(w, zh_list::blue, read.customs);
     });
 }
 
 // ---- The second-zone page ----
 
-void sub_page_model::show_memos() {
-    optional_memo = number_memo(flagged_numbers(state.optional_flags, type_extra_max));
-    fixed_memo = number_memo(flagged_numbers(state.fixed_flags, type_extra_max));
-}
-
 void sub_page_model::reset(zh_model& w) {
-    state.reset(type_extra_max);
-    show_memos();
+    w.reset_extra_numbers();
+    state.reset();
     for (value_list& v : extra_cond_values) v.clear();
     extra_indicator_conds.count = 0;
     w.lines(zh_list::extra).clear();
     w.notify(zh_changed::conditions);
 }
 
-void sub_page_model::b_fqgl_startClick(zh_model&) {
+void sub_page_model::b_fqgl_startClick(zh_model& w) {
     shown([&] {
         if (forecast_row() != 0) {
             show_message(sub_texts::forecast_cleared);
             blue_page().n_lhgl_2Click();
             return;
         }
-        const sub_run_outcome out = run_second_zone_filter(state, extra_cond_values, extra_indicator_conds, work_set,
-                                                           work_main_count, work_extra_count, type_extra_max);
+        const sub_run_outcome out =
+            run_second_zone_filter(state, w.extra_optional_flags, w.extra_fixed_flags, extra_cond_values,
+                                   extra_indicator_conds, work_set, work_main_count, work_extra_count, type_extra_max);
         if (!out.error.empty()) {
             show_message(out.error);
             return;
@@ -234,24 +307,6 @@ void sub_page_model::b_fqgl_startClick(zh_model&) {
         window_caption = sub_run_caption(extra_result_count);
         showsubzhpage();
     });
-}
-
-void sub_page_model::set_optional(const std::vector<uint8_t>& numbers) {
-    state.optional_flags.fill(0);
-    for (const uint8_t n : numbers)
-        if (n < state.optional_flags.size()) state.optional_flags[n] = -1;
-    show_memos();
-}
-
-void sub_page_model::set_fixed(const std::vector<uint8_t>& numbers) {
-    state.fixed_flags.fill(0);
-    if (static_cast<int>(numbers.size()) > work_extra_count) {
-        show_message(sub_texts::too_many_fixed);
-    } else {
-        for (const uint8_t n : numbers)
-            if (n < state.fixed_flags.size()) state.fixed_flags[n] = -1;
-    }
-    show_memos();
 }
 
 void sub_page_model::showsubzhpage() { result_label = bet_count_label(extra_result_count); }
@@ -327,9 +382,9 @@ void sub_page_model::load_pairs_from(const std::string& path) {
     });
 }
 
-void sub_page_model::b_savefqClick() {
+void sub_page_model::b_savefqClick(const zh_model& w) {
     const auto chosen = messages().choose_save_file(save_title(), condition_filter(".fzh"), save_folder());
-    if (chosen) save_to(*chosen);
+    if (chosen) save_to(w, *chosen);
 }
 
 void sub_page_model::b_loadfqClick(zh_model& w) {
@@ -337,31 +392,31 @@ void sub_page_model::b_loadfqClick(zh_model& w) {
     if (chosen) load_from(w, *chosen);
 }
 
-void sub_page_model::save_to(const std::string& chosen) {
+void sub_page_model::save_to(const zh_model& w, const std::string& chosen) {
     shown([&] {
         write_condition_file(chosen, ".fzh",
-                             fzh_bytes(state, extra_cond_values, extra_indicator_conds, type_extra_min, type_extra_max));
+                             fzh_bytes(state, w.extra_optional_flags, w.extra_fixed_flags, extra_cond_values,
+                                       extra_indicator_conds, type_extra_min, type_extra_max));
     });
 }
 
 void sub_page_model::load_from(zh_model& w, const std::string& path) {
     shown([&] {
-        sub_page_state reset_state;
-        reset_state.reset(type_extra_max);
-        reset_state.total.from = state.total.from;
-        reset_state.total.to = state.total.to;
+        sub_page_state reset_state = state;
+        reset_state.reset();
         const sub_file_content read = read_fzh(read_file_bytes(path), reset_state, type_extra_min, type_extra_max, path);
         reset(w);
         state = read.page;
-        show_memos();
+        // Loaded as they are, more fixed numbers than a pair holds too (a run refuses them).
+        w.extra_optional_flags = read.optional;
+        w.extra_fixed_flags = read.fixed;
+        w.controls().m_fqkxhm = number_memo(flagged_numbers(read.optional, type_extra_max));
+        w.controls().m_fqdm = number_memo(flagged_numbers(read.fixed, type_extra_max));
         for (std::size_t i = 0; i < read.sets.size(); ++i)
             if (read.set_loaded[i]) extra_cond_values[i] = read.sets[i];
-        put_customs(w, zh_list::extra, extra_indicator_conds, read.customs);
+        put_customs(w, zh_list::extra, read.customs);
+        w.notify(zh_changed::controls);
     });
-}
-
-void sub_page_model::delete_custom(zh_model& w, int line) {
-    remove_custom(w, zh_list::extra, extra_indicator_conds, line);
 }
 
 // ---- The double-zone page ----

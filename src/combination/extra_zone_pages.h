@@ -14,10 +14,21 @@
 #include "combination/double_zone.h"
 #include "combination/second_zone_filter.h"
 
-class zh_model;
+#include "combination/zh_model.h"
 
 // The extra-zone label of the current type ("蓝号", "副号").
 std::string extra_zone_label();
+
+// The second-zone custom lists of both pages: "添加" (an extra-zone indicator and its values),
+// "删除" and "修改" of a line (-1: none), each keeping the list box's lines.
+void add_extra_condition(zh_model& w, zh_list box);
+void delete_extra_condition(zh_model& w, zh_list box, int line);
+void modify_extra_condition(zh_model& w, zh_list box, int line);
+
+// The value-set buttons ("..."): the value picker on the condition's formula over the working draws,
+// its ticked values the set. Entry i (0..4) of the blue page's and of the second-zone page's sets.
+void pick_blue_values(int i);
+void pick_extra_values(int i);
 
 class blue_page_model {
 public:
@@ -38,8 +49,6 @@ public:
     void n_lhgl_1Click(int line);
     // Also the second-zone page's 清除预测区: the forecast row goes, the chart pages are not told.
     void n_lhgl_2Click();
-    // "删除" of the custom list (-1: none); the list box rebuilt.
-    void delete_custom(zh_model& w, int line);
     // "保存条件" / "载入条件" through the file dialogs, and to / from a chosen file.
     void b_lhgl_savecondClick();
     void b_lhgl_loadcondClick(zh_model& w);
@@ -50,12 +59,11 @@ private:
     void show_results();
 };
 
+// The optional and fixed numbers are the window's (extra_optional_flags, extra_fixed_flags, the
+// memos m_fqkxhm and m_fqdm), chosen through its number chooser.
 class sub_page_model {
 public:
-    sub_page_model() { state.reset(0); }
     sub_page_state state;
-    std::string optional_memo;                // m_fqkxhm
-    std::string fixed_memo;                   // m_fqdm
     std::string result_label = "投注结果：";  // l_fqgl_tzresult
     std::string window_caption;               // the window's caption after a run
 
@@ -64,10 +72,6 @@ public:
     void reset(zh_model& w);
     // "开始过滤 ".
     void b_fqgl_startClick(zh_model& w);
-    // The number chooser's answers: optional numbers, fixed numbers (more than the pair holds are
-    // refused with the message and none stays fixed).
-    void set_optional(const std::vector<uint8_t>& numbers);
-    void set_fixed(const std::vector<uint8_t>& numbers);
     // The pair editor; row is the grid row (1-based, 0 for none).
     void n_fqgl_addzhClick(const std::string& text);
     void n_fqgl_deletzhClick(int32_t row);
@@ -80,18 +84,14 @@ public:
     void save_pairs_to(const std::string& chosen);
     void load_pairs_from(const std::string& path);
     // The condition file.
-    void b_savefqClick();
+    void b_savefqClick(const zh_model& w);
     void b_loadfqClick(zh_model& w);
-    void save_to(const std::string& chosen);
+    void save_to(const zh_model& w, const std::string& chosen);
     void load_from(zh_model& w, const std::string& path);
-    void delete_custom(zh_model& w, int line);
 
     // The grid: "序号", "副号一", "副号二" and one row per pair.
     static std::vector<std::string> grid_headers() { return {"序号", "副号一", "副号二"}; }
     void showsubzhpage();
-
-private:
-    void show_memos();
 };
 
 class double_zone_model {

@@ -10,16 +10,12 @@ const std::array<const char*, 5> sub_condition_names{"副号一", "副号二", "
 const std::array<const char*, 5> sub_condition_formulas{"f_num1", "f_num2", "aver(f_num1,f_num2)", "f_num1+f_num2",
                                                         "abs(f_num2-f_num1)"};
 
-void sub_page_state::reset(int extra_max) {
-    optional_flags.fill(0);
-    fixed_flags.fill(0);
-    for (int i = 1; i <= extra_max && i < static_cast<int>(optional_flags.size()); ++i)
-        optional_flags[static_cast<std::size_t>(i)] = -1;
+void sub_page_state::reset() {
     for (value_set_condition& c : conds) c.on = false;
     total.on = false;
 }
 
-std::vector<uint8_t> flagged_numbers(const std::array<int32_t, 50>& flags, int extra_max) {
+std::vector<uint8_t> flagged_numbers(const number_flags& flags, int extra_max) {
     std::vector<uint8_t> out;
     for (int i = 1; i <= extra_max && i < static_cast<int>(flags.size()); ++i)
         if (flags[static_cast<std::size_t>(i)] != 0) out.push_back(static_cast<uint8_t>(i));
@@ -64,7 +60,8 @@ std::vector<textra_result> candidate_pairs(const std::vector<uint8_t>& optional,
     return out;
 }
 
-sub_run_outcome run_second_zone_filter(const sub_page_state& page, const textra_value_sets& sets,
+sub_run_outcome run_second_zone_filter(const sub_page_state& page, const number_flags& optional,
+                                       const number_flags& fixed_flags, const textra_value_sets& sets,
                                        const tselfzb& custom, const t_s_dm& draws, int k, int m, int extra_max) {
     sub_run_outcome out;
     if (m != 2) {
@@ -79,7 +76,7 @@ sub_run_outcome run_second_zone_filter(const sub_page_state& page, const textra_
     }
     const int32_t tolerance_from = text_to_int(trimmed(page.total.from));
     const int32_t tolerance_to = text_to_int(trimmed(page.total.to));
-    const std::vector<uint8_t> fixed = flagged_numbers(page.fixed_flags, extra_max);
+    const std::vector<uint8_t> fixed = flagged_numbers(fixed_flags, extra_max);
     if (static_cast<int>(fixed.size()) > m) {
         out.error = sub_texts::too_many_fixed;
         return out;
@@ -114,7 +111,7 @@ sub_run_outcome run_second_zone_filter(const sub_page_state& page, const textra_
         }
         return page.total.on ? tolerance_from <= r && r <= tolerance_to : r == 0;
     };
-    for (const textra_result& pair : candidate_pairs(flagged_numbers(page.optional_flags, extra_max), fixed))
+    for (const textra_result& pair : candidate_pairs(flagged_numbers(optional, extra_max), fixed))
         if (passes(pair)) out.pairs.push_back(pair);
     return out;
 }

@@ -12,14 +12,16 @@
 #include "core/store/condition_records.h"
 #include "core/store/t_s_dm.h"
 
+// The optional (-1 = a candidate) and fixed (-1 = in every pair) flags of numbers 1..49, as the
+// window keeps them (extra_optional_flags, extra_fixed_flags).
+using number_flags = std::array<int32_t, 50>;
+
 struct sub_page_state {
-    std::array<int32_t, 50> optional_flags{};  // extra_optional_flags[1..49]: -1 = a candidate
-    std::array<int32_t, 50> fixed_flags{};     // extra_fixed_flags[1..49]: -1 = in every pair
     std::array<value_set_condition, 5> conds;  // extra_cond_values entries 0..4
     total_tolerance_row total;
 
-    // resetsubcond's part of the state: every number optional, none fixed, nothing ticked.
-    void reset(int extra_max);
+    // resetsubcond's part of the state: nothing ticked.
+    void reset();
     void set_condition(int i, bool on) { conds.at(static_cast<std::size_t>(i)).on = on; }
 };
 
@@ -34,7 +36,7 @@ extern const std::array<const char*, 5> sub_condition_names;
 extern const std::array<const char*, 5> sub_condition_formulas;
 
 // The numbers of 1..extra_max whose flag is set, ascending.
-std::vector<uint8_t> flagged_numbers(const std::array<int32_t, 50>& flags, int extra_max);
+std::vector<uint8_t> flagged_numbers(const number_flags& flags, int extra_max);
 // The memo text of numbers: two digits and a blank each.
 std::string number_memo(const std::vector<uint8_t>& numbers);
 
@@ -51,8 +53,9 @@ struct sub_run_outcome {
 // The run on the drawn rows of `draws` (k main numbers, m extra numbers). The total-tolerance
 // texts are read first (conversion_error); the built-in formulas and the custom list are compiled
 // once for the run.
-sub_run_outcome run_second_zone_filter(const sub_page_state& page, const textra_value_sets& sets,
-                                       const tselfzb& custom, const t_s_dm& draws, int k, int m, int extra_max);
+sub_run_outcome run_second_zone_filter(const sub_page_state& page, const number_flags& optional,
+                                       const number_flags& fixed, const textra_value_sets& sets, const tselfzb& custom,
+                                       const t_s_dm& draws, int k, int m, int extra_max);
 
 // "vava  已得到符合条件的副号组有" + count + "个": the window's caption after a run.
 std::string sub_run_caption(int32_t count);

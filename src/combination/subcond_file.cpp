@@ -212,10 +212,10 @@ std::string lzh_bytes(const blue_page_state& page, const textra_value_sets& sets
     return out;
 }
 
-std::string fzh_bytes(const sub_page_state& page, const textra_value_sets& sets, const tselfzb& customs,
-                      int extra_min, int extra_max) {
+std::string fzh_bytes(const sub_page_state& page, const number_flags& optional, const number_flags& fixed_flags,
+                      const textra_value_sets& sets, const tselfzb& customs, int extra_min, int extra_max) {
     std::vector<subcond_record> fixed;
-    for (const auto* flags : {&page.optional_flags, &page.fixed_flags}) {
+    for (const auto* flags : {&optional, &fixed_flags}) {
         subcond_record r;
         r.numbers_record = true;
         for (int i = std::max(extra_min, 1); i <= std::min(extra_max, 49); ++i)
@@ -284,8 +284,8 @@ sub_file_content read_fzh(std::string_view bytes, const sub_page_state& reset, i
     out.page = reset;
     for (int i = std::max(extra_min, 1); i <= std::min(extra_max, 49); ++i) {
         const auto at = static_cast<std::size_t>(i);
-        out.page.optional_flags[at] = records[0].numbers[at] != 0 ? -1 : 0;
-        out.page.fixed_flags[at] = records[1].numbers[at] == i ? -1 : 0;
+        out.optional[at] = records[0].numbers[at] != 0 ? -1 : 0;
+        out.fixed[at] = records[1].numbers[at] == i ? -1 : 0;
     }
     for (int i = 0; i < 5; ++i) {
         const subcond_record& r = records[static_cast<std::size_t>(2 + i)];
@@ -307,23 +307,6 @@ sub_file_content read_fzh(std::string_view bytes, const sub_page_state& reset, i
 
 std::string with_extension(const std::string& chosen, const std::string& extension) {
     return chosen.find(extension) == std::string::npos ? chosen + extension : chosen;
-}
-
-namespace {
-std::string values_text(const value_list& values) {
-    std::string text;
-    for (const int32_t v : values) text += std::to_string(v) + " ";
-    return text;
-}
-std::string shown_caption(const tselfzbnode& e) { return e.caption.empty() ? e.formula : e.caption; }
-}  // namespace
-
-std::string loaded_condition_line(const tselfzbnode& e) {
-    return shown_caption(e) + (e.tolerance != 0 ? "  容错" : "") + "  取值：" + values_text(e.values);
-}
-
-std::string condition_line(const tselfzbnode& e) {
-    return shown_caption(e) + (e.tolerance == 1 ? " 容错" : "") + " 取值: " + values_text(e.values);
 }
 
 std::string pair_file_text(std::span<const textra_result> pairs, int m) {

@@ -54,6 +54,8 @@ struct blue_file_content {
 };
 struct sub_file_content {
     sub_page_state page;
+    number_flags optional{};
+    number_flags fixed{};
     std::array<bool, 5> set_loaded{};
     std::array<value_list, 5> sets;
     std::vector<tselfzbnode> customs;
@@ -62,10 +64,11 @@ struct sub_file_content {
 // The file's bytes. Mean bounds are read as decimals and total-tolerance bounds as integers first:
 // conversion_error before anything is written.
 std::string lzh_bytes(const blue_page_state& page, const textra_value_sets& sets, const tselfzb& customs);
-std::string fzh_bytes(const sub_page_state& page, const textra_value_sets& sets, const tselfzb& customs,
-                      int extra_min, int extra_max);
+std::string fzh_bytes(const sub_page_state& page, const number_flags& optional, const number_flags& fixed,
+                      const textra_value_sets& sets, const tselfzb& customs, int extra_min, int extra_max);
 
-// reset: the page as its reset leaves it, which the file's ticked conditions then change.
+// reset: the page as its reset leaves it, which the file's ticked conditions then change. The
+// number flags are those of the file for extra_min..extra_max.
 blue_file_content read_lzh(std::string_view bytes, const blue_page_state& reset, int extra_max,
                            const std::string& path);
 sub_file_content read_fzh(std::string_view bytes, const sub_page_state& reset, int extra_min, int extra_max,
@@ -74,11 +77,6 @@ sub_file_content read_fzh(std::string_view bytes, const sub_page_state& reset, i
 // The name a save takes: the extension (".lzh", ".fzh", ".txt") appended unless the name holds it
 // anywhere.
 std::string with_extension(const std::string& chosen, const std::string& extension);
-
-// A custom indicator's list line as a load writes it: caption (or formula), "  容错", "  取值：", values.
-std::string loaded_condition_line(const tselfzbnode& e);
-// The same as the page's own add, modify and delete write it: " 容错", " 取值: ".
-std::string condition_line(const tselfzbnode& e);
 
 // The pair file: "03 11 " CR LF a pair.
 std::string pair_file_text(std::span<const textra_result> pairs, int m);

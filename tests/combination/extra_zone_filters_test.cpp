@@ -217,11 +217,14 @@ protected:
     void SetUp() override {
         combination_fixture::SetUp();
         use_draws(5, 2, {{1, 2, 3, 4, 5, 3, 7}, {6, 7, 8, 9, 10, 1, 12}}, 1, 35, 12);
-        page.reset(12);
+        for (int i = 1; i <= 12; ++i) optional[static_cast<std::size_t>(i)] = -1;
     }
-    sub_run_outcome run() { return run_second_zone_filter(page, sets, extra_indicator_conds, work_set, 5, 2, 12); }
+    sub_run_outcome run(int m = 2) {
+        return run_second_zone_filter(page, optional, fixed, sets, extra_indicator_conds, work_set, 5, m, 12);
+    }
 
     sub_page_state page;
+    number_flags optional{}, fixed{};
     textra_value_sets sets;
 };
 
@@ -231,7 +234,7 @@ TEST_F(second_zone_test, every_pair_passes_without_a_condition) {
     EXPECT_EQ(out.pairs.size(), 66u);
     EXPECT_EQ(sub_run_caption(66), "vava  已得到符合条件的副号组有66个");
     EXPECT_EQ(bet_count_label(66), "投注结果：共66注");
-    EXPECT_EQ(number_memo(flagged_numbers(page.optional_flags, 12)), "01 02 03 04 05 06 07 08 09 10 11 12 ");
+    EXPECT_EQ(number_memo(flagged_numbers(optional, 12)), "01 02 03 04 05 06 07 08 09 10 11 12 ");
 }
 
 TEST_F(second_zone_test, built_in_and_custom_conditions_test_the_pair) {
@@ -248,7 +251,6 @@ TEST_F(second_zone_test, built_in_and_custom_conditions_test_the_pair) {
     EXPECT_EQ(run().pairs.size(), 6u);
 
     page = {};
-    page.reset(12);
     extra_indicator_conds.append(indicator("f_num1*10+f_num2", {12, 34}));
     EXPECT_EQ(pair_texts(run().pairs), (std::vector<std::string>{"01-02", "03-04"}));
     // The main numbers of the test draw are 1..k whatever the history holds.
@@ -259,11 +261,11 @@ TEST_F(second_zone_test, built_in_and_custom_conditions_test_the_pair) {
 }
 
 TEST_F(second_zone_test, fixed_numbers_beyond_the_pair_are_refused) {
-    page.fixed_flags[3] = page.fixed_flags[9] = -1;
+    fixed[3] = fixed[9] = -1;
     EXPECT_EQ(pair_texts(run().pairs), (std::vector<std::string>{"03-09"}));
-    page.fixed_flags[11] = -1;
+    fixed[11] = -1;
     EXPECT_EQ(run().error, sub_texts::too_many_fixed);
-    EXPECT_EQ(run_second_zone_filter(page, sets, extra_indicator_conds, work_set, 5, 3, 12).error, sub_texts::pairs_only);
+    EXPECT_EQ(run(3).error, sub_texts::pairs_only);
 }
 
 TEST(second_zone_texts, the_editor_splits_at_dashes) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "combination/condition_dialogs.h"
 #include "combination/extra_zone_pages.h"
 #include "combination/subcond_file.h"
 #include "combination/zh_model.h"
@@ -12,6 +13,7 @@
 #include "core/store/draw_tables.h"
 #include "core/store/tdm_record.h"
 #include "platform/files.h"
+#include "support/shell/provided_slot.h"
 
 namespace {
 
@@ -25,9 +27,11 @@ protected:
         std::filesystem::create_directories(folder_);
         extra_result_count = 0;
         for (value_list& v : blue_cond_values) v.clear();
+        saved_extra_min_ = type_extra_min;
     }
     void TearDown() override {
         std::filesystem::remove_all(folder_);
+        type_extra_min = saved_extra_min_;
         extra_result_count = 0;
         blue = {};
         sub = {};
@@ -41,6 +45,7 @@ protected:
     }
     void five_and_two() {
         set_type("大乐透", true, "前区", "后区");
+        type_extra_min = 1;
         use_draws(5, 2, {{1, 2, 3, 4, 5, 3, 7}, {6, 7, 8, 9, 10, 1, 12}}, 1, 35, 12);
     }
     int32_t forecast() const {
@@ -54,6 +59,7 @@ protected:
     sub_page_model sub;
     double_zone_model pairs;
     std::filesystem::path folder_;
+    int saved_extra_min_ = 0;
 };
 
 TEST_F(extra_zone_pages_test, a_blue_run_fills_the_result_list_or_only_clears_the_forecast_row) {
@@ -127,11 +133,8 @@ TEST_F(extra_zone_pages_test, a_condition_file_restores_the_blue_page_and_a_dama
 TEST_F(extra_zone_pages_test, the_second_zone_page_runs_and_edits_its_pairs) {
     five_and_two();
     sub.reset(window);
-    EXPECT_EQ(sub.optional_memo, "01 02 03 04 05 06 07 08 09 10 11 12 ");
-    sub.set_fixed({3, 5, 9});
-    EXPECT_TRUE(messages.saw(sub_texts::too_many_fixed));
-    EXPECT_EQ(sub.fixed_memo, "");
-    sub.set_fixed({5});
+    EXPECT_EQ(window.controls().m_fqkxhm, "01 02 03 04 05 06 07 08 09 10 11 12 ");
+    window.set_numbers(zh_numbers::extra_fixed, {{5}});
     sub.b_fqgl_startClick(window);
     EXPECT_EQ(sub.window_caption, "vava  已得到符合条件的副号组有11个");
     EXPECT_EQ(sub.result_label, "投注结果：共11注");
@@ -214,6 +217,47 @@ TEST_F(extra_zone_pages_test, the_bet_list_check_counts_against_the_chosen_draw_
     EXPECT_EQ(drawn->main, "07-08-09-10-11-12");
     EXPECT_EQ(drawn->extra, "09");
     EXPECT_FALSE(drawn_numbers_of("0000099").has_value());
+}
+
+TEST_F(extra_zone_pages_test, value_sets_and_custom_conditions_come_from_the_pickers) {
+    six_and_one();
+    std::vector<value_choice_request> asked;
+    value_choice_result answer{.values = {1, 2}};
+    answer.tolerance = true;
+    answer.name = "改名";
+    provided_slot<value_choice_slot> picker(value_choice_dialog(), [&](const value_choice_request& r) {
+        asked.push_back(r);
+        return std::optional<value_choice_result>(answer);
+    });
+    pick_blue_values(0);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].formula, "f_num1%3");
+    EXPECT_EQ(asked[0].name, "蓝号除3余数");
+    EXPECT_EQ(blue_cond_values[0], (value_list{1, 2}));
+    blue_cond_values[0].clear();
+
+    provided_slot<dialog_slot<std::optional<indicator_pick_result>(const indicator_pick_request&)>> indicators(
+        zh_dialogs().indicator, [&](const indicator_pick_request& r) {
+            EXPECT_EQ(r.choose_mode, 2);
+            EXPECT_EQ(r.caption, "指标选择(请选择只与蓝号相关的指标)");
+            return std::optional<indicator_pick_result>({"f_num1 % 2", "蓝奇偶"});
+        });
+    add_extra_condition(window, zh_list::blue);
+    ASSERT_EQ(blue_indicator_conds.count, 1);
+    EXPECT_EQ(blue_indicator_conds[1].formula, "f_num1%2");
+    EXPECT_EQ(window.lines(zh_list::blue), (std::vector<std::string>{"蓝奇偶 容错 取值: 1 2 "}));
+
+    answer.values = {0};
+    answer.tolerance = false;
+    modify_extra_condition(window, zh_list::blue, 0);
+    EXPECT_EQ(window.lines(zh_list::blue), (std::vector<std::string>{"改名 取值: 0 "}));
+    modify_extra_condition(window, zh_list::blue, 3);
+    EXPECT_TRUE(messages.saw("请先在自定义指标列表框中选择一项要修改的条件"));
+    delete_extra_condition(window, zh_list::blue, -1);
+    EXPECT_TRUE(messages.saw("请先在自定义指标列表框中选择一项要删除的条件"));
+    delete_extra_condition(window, zh_list::blue, 0);
+    EXPECT_EQ(blue_indicator_conds.count, 0);
+    EXPECT_TRUE(window.lines(zh_list::blue).empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combination/condition_lines.h"
 #include "combination/subcond_file.h"
 #include "platform/errors.h"
 #include "platform/le_bytes.h"
@@ -27,9 +28,12 @@ tselfzbnode entry(const std::string& formula, const std::string& caption, std::v
 
 class subcond_file_test : public ::testing::Test {
 protected:
-    void SetUp() override { sub.reset(12); }
+    void SetUp() override {
+        for (int i = 1; i <= 12; ++i) optional[static_cast<std::size_t>(i)] = -1;
+    }
     blue_page_state blue;
     sub_page_state sub;
+    number_flags optional{}, fixed{};
     textra_value_sets sets;
     tselfzb customs;
 };
@@ -40,7 +44,7 @@ TEST_F(subcond_file_test, empty_pages_give_the_fixed_records_and_an_empty_custom
     EXPECT_EQ(get_le_i32(record(lzh, 15) + 407), 0);
     EXPECT_EQ(get_le_i32(record(lzh, 14) + 419), 0);  // total tolerance bounds always written
     EXPECT_EQ(get_le_i32(record(lzh, 14) + 423), 3);
-    const std::string fzh = fzh_bytes(sub, sets, customs, 1, 12);
+    const std::string fzh = fzh_bytes(sub, optional, fixed, sets, customs, 1, 12);
     EXPECT_EQ(fzh.size(), 77'787u);
     for (int i = 1; i <= 12; ++i) EXPECT_EQ(get_le_i32(record(fzh, 1) + 415 + 4 * i), i);
     EXPECT_EQ(get_le_i32(record(fzh, 1) + 415 + 4 * 13), 0);
@@ -71,8 +75,8 @@ TEST_F(subcond_file_test, a_long_formula_spans_records_of_200_bytes) {
     const blue_file_content back = read_lzh(lzh, blue_page_state{}, 16, "a.lzh");
     ASSERT_EQ(back.customs.size(), 1u);
     EXPECT_EQ(back.customs[0].formula, std::string(450, 'a'));
-    EXPECT_EQ(loaded_condition_line(back.customs[0]), "长公式  容错  取值：0 2 ");
-    EXPECT_EQ(condition_line(back.customs[0]), "长公式 容错 取值: 0 2 ");
+    EXPECT_EQ(back.customs[0].tolerance, 1);
+    EXPECT_EQ(indicator_condition_line(back.customs[0], custom_line_form::loaded), "长公式  容错  取值：0 2 ");
 }
 
 TEST_F(subcond_file_test, the_blue_page_comes_back_as_saved) {
@@ -104,7 +108,7 @@ TEST_F(subcond_file_test, the_blue_page_comes_back_as_saved) {
     EXPECT_TRUE(back.page.total.on);
     EXPECT_EQ(back.page.total.to, "2");
     ASSERT_EQ(back.customs.size(), 2u);
-    EXPECT_EQ(loaded_condition_line(back.customs[0]), "f_num1%2  取值：1 ");
+    EXPECT_EQ(indicator_condition_line(back.customs[0], custom_line_form::loaded), "f_num1%2  取值：1 ");
     EXPECT_EQ(back.customs[1].caption, "c");
 
     blue.means[0].to = "六";
@@ -112,16 +116,14 @@ TEST_F(subcond_file_test, the_blue_page_comes_back_as_saved) {
 }
 
 TEST_F(subcond_file_test, the_second_zone_page_comes_back_as_saved) {
-    for (int i = 7; i <= 12; ++i) sub.optional_flags[static_cast<std::size_t>(i)] = 0;
-    sub.fixed_flags[5] = -1;
+    for (int i = 7; i <= 12; ++i) optional[static_cast<std::size_t>(i)] = 0;
+    fixed[5] = -1;
     sub.set_condition(3, true);
     sets[3] = {13};
-    const std::string fzh = fzh_bytes(sub, sets, customs, 1, 12);
-    sub_page_state reset;
-    reset.reset(12);
-    const sub_file_content back = read_fzh(fzh, reset, 1, 12, "b.fzh");
-    EXPECT_EQ(number_memo(flagged_numbers(back.page.optional_flags, 12)), "01 02 03 04 05 06 ");
-    EXPECT_EQ(flagged_numbers(back.page.fixed_flags, 12), (std::vector<uint8_t>{5}));
+    const std::string fzh = fzh_bytes(sub, optional, fixed, sets, customs, 1, 12);
+    const sub_file_content back = read_fzh(fzh, sub_page_state{}, 1, 12, "b.fzh");
+    EXPECT_EQ(number_memo(flagged_numbers(back.optional, 12)), "01 02 03 04 05 06 ");
+    EXPECT_EQ(flagged_numbers(back.fixed, 12), (std::vector<uint8_t>{5}));
     EXPECT_TRUE(back.page.conds[3].on);
     EXPECT_EQ(back.sets[3], (value_list{13}));
     EXPECT_TRUE(back.customs.empty());

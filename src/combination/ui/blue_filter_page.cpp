@@ -27,11 +27,11 @@ namespace {
 constexpr const char* choice_names[3][3] = {{"cb_bluejo", "combo_bluejo", "cb_bluejorc"},
                                             {"cb_bluezh", "combo_bluezh", "cb_bluezhrc"},
                                             {"cb_bluedxq", "combo_bluedxq", "cb_bluedxqrc"}};
-constexpr const char* set_names[5][3] = {{"cb_bluec3ys", "e_bluec3ys", "cb_bluec3ysrc"},
-                                         {"cb_bluec4ys", "e_bluec4ys", "cb_bluec4ysrc"},
-                                         {"cb_bluec5ys", "e_bluec5ys", "cb_bluec5ysrc"},
-                                         {"cb_bluezf", "e_bluezf", "cb_bluezfrc"},
-                                         {"cb_blueyl", "e_blueyl", "cb_blueylrc"}};
+constexpr const char* set_names[5][4] = {{"cb_bluec3ys", "e_bluec3ys", "cb_bluec3ysrc", "b_bluec3ys"},
+                                         {"cb_bluec4ys", "e_bluec4ys", "cb_bluec4ysrc", "b_bluec4ys"},
+                                         {"cb_bluec5ys", "e_bluec5ys", "cb_bluec5ysrc", "b_bluec5ys"},
+                                         {"cb_bluezf", "e_bluezf", "cb_bluezfrc", "b_bluezf"},
+                                         {"cb_blueyl", "e_blueyl", "cb_blueylrc", "b_blueyl"}};
 constexpr const char* mean_names[5][4] = {{"cb_bluetwojz", "e_bluetwojzfrom", "e_bluetwojzto", "cb_bluetwojzrc"},
                                           {"cb_bluethreejz", "e_bluethreejzfrom", "e_bluethreejzto", "cb_bluethreejzrc"},
                                           {"cb_bluefourjz", "e_bluefourjzfrom", "e_bluefourjzto", "cb_bluefourjzrc"},
@@ -144,9 +144,17 @@ QWidget* blue_filter_page::make_conditions() {
         set_edit[i] = edit(set_names[i][1], page, 150);
         set_edit[i]->setReadOnly(true);
         set_rc[i] = check("", set_names[i][2], page);
+        set_button[i] = button("...", set_names[i][3], page);
+        set_button[i]->setFixedWidth(30);
         grid->addWidget(set_on[i], row, 0);
-        grid->addWidget(set_edit[i], row, 1, 1, 2);
+        grid->addWidget(set_edit[i], row, 1);
+        grid->addWidget(set_button[i], row, 2);
         grid->addWidget(set_rc[i], row, 3);
+        connect(set_button[i], &QPushButton::clicked, this, [this, i] {
+            read_controls();
+            pick_blue_values(i);
+            refresh();
+        });
         connect(set_on[i], &QCheckBox::clicked, this, [this, i](bool on) {
             read_controls();
             blue_page().state.set_value_set(i, on);
@@ -183,13 +191,26 @@ QWidget* blue_filter_page::make_customs() {
     lb_lhgl_selfzb = new QListWidget(page);
     lb_lhgl_selfzb->setObjectName("lb_lhgl_selfzb");
     lb_lhgl_selfzb->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QPushButton* b_add = button("添加", "b_lhgl_selfzb_add", page);
     QPushButton* b_delete = button("删除", "b_lhgl_selfzb_delete", page);
+    QPushButton* b_modify = button("修改", "b_lhgl_selfzb_modify", page);
+    connect(b_add, &QPushButton::clicked, this, [this] {
+        read_controls();
+        add_extra_condition(window_.model(), zh_list::blue);
+        refresh();
+    });
     connect(b_delete, &QPushButton::clicked, this, [this] {
-        blue_page().delete_custom(window_.model(), lb_lhgl_selfzb->currentRow());
+        read_controls();
+        delete_extra_condition(window_.model(), zh_list::blue, lb_lhgl_selfzb->currentRow());
+        refresh();
+    });
+    connect(b_modify, &QPushButton::clicked, this, [this] {
+        read_controls();
+        modify_extra_condition(window_.model(), zh_list::blue, lb_lhgl_selfzb->currentRow());
         refresh();
     });
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(b_delete);
+    for (QPushButton* b : {b_add, b_delete, b_modify}) buttons->addWidget(b);
     buttons->addStretch(1);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(lb_lhgl_selfzb, 1);
@@ -280,6 +301,7 @@ void blue_filter_page::refresh() {
         set_edit[i]->setText(q(values_text(blue_cond_values[i])));
         set_rc[i]->setChecked(s.sets[i].tolerance);
         set_rc[i]->setEnabled(s.sets[i].on);
+        set_button[i]->setEnabled(s.sets[i].on);
     }
     for (std::size_t i = 0; i < 5; ++i) {
         mean_on[i]->setChecked(s.means[i].on);

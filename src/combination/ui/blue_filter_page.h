@@ -37,6 +37,7 @@ private:
     std::array<QCheckBox*, 3> choice_rc{};
     std::array<QCheckBox*, 5> set_on{};
     std::array<QLineEdit*, 5> set_edit{};
+    std::array<QPushButton*, 5> set_button{};
     std::array<QCheckBox*, 5> set_rc{};
     std::array<QCheckBox*, 5> mean_on{};
     std::array<QLineEdit*, 5> mean_from{};

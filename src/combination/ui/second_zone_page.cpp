@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -19,6 +20,7 @@
 #include "combination/extra_zone_pages.h"
 #include "combination/ui/extra_zone_widgets.h"
 #include "combination/ui/tf_zh.h"
+#include "combination/ui/zh_frame_registry.h"
 #include "combination/zh_bet_commands.h"
 #include "combination/zh_model.h"
 #include "core/store/lottery_types.h"
@@ -27,11 +29,11 @@
 using namespace extra_zone_ui;
 
 namespace {
-constexpr const char* cond_names[5][3] = {{"cb_f_num1", "e_f_num1", "cb_f_num1rc"},
-                                          {"cb_f_num2", "e_f_num2", "cb_f_num2rc"},
-                                          {"cb_f_aver", "e_f_aver", "cb_f_averrc"},
-                                          {"cb_f_hz", "e_f_hz", "cb_f_hzrc"},
-                                          {"cb_f_cz", "e_f_cz", "cb_f_czrc"}};
+constexpr const char* cond_names[5][4] = {{"cb_f_num1", "e_f_num1", "cb_f_num1rc", "b_f_num1"},
+                                          {"cb_f_num2", "e_f_num2", "cb_f_num2rc", "b_f_num2"},
+                                          {"cb_f_aver", "e_f_aver", "cb_f_averrc", "b_f_aver"},
+                                          {"cb_f_hz", "e_f_hz", "cb_f_hzrc", "b_f_hz"},
+                                          {"cb_f_cz", "e_f_cz", "cb_f_czrc", "b_f_cz"}};
 
 QPlainTextEdit* memo(const char* name, QWidget* parent) {
     auto* m = new QPlainTextEdit(parent);
@@ -63,14 +65,30 @@ second_zone_page::second_zone_page(Tf_zh& window, QWidget* parent) : QWidget(par
     lb_fqgl_selfzb = new QListWidget(customs);
     lb_fqgl_selfzb->setObjectName("lb_fqgl_selfzb");
     lb_fqgl_selfzb->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QPushButton* b_add = button("添加", "b_fqgl_selfzb_add", customs);
     QPushButton* b_delete = button("删除", "b_fqgl_selfzb_delete", customs);
-    connect(b_delete, &QPushButton::clicked, this, [this] {
-        sub_page().delete_custom(window_.model(), lb_fqgl_selfzb->currentRow());
+    QPushButton* b_modify = button("修改", "b_fqgl_selfzb_modify", customs);
+    connect(b_add, &QPushButton::clicked, this, [this] {
+        read_controls();
+        add_extra_condition(window_.model(), zh_list::extra);
         refresh();
     });
+    connect(b_delete, &QPushButton::clicked, this, [this] {
+        read_controls();
+        delete_extra_condition(window_.model(), zh_list::extra, lb_fqgl_selfzb->currentRow());
+        refresh();
+    });
+    connect(b_modify, &QPushButton::clicked, this, [this] {
+        read_controls();
+        modify_extra_condition(window_.model(), zh_list::extra, lb_fqgl_selfzb->currentRow());
+        refresh();
+    });
+    auto* custom_buttons = new QHBoxLayout;
+    for (QPushButton* b : {b_add, b_delete, b_modify}) custom_buttons->addWidget(b);
+    custom_buttons->addStretch(1);
     auto* custom_layout = new QVBoxLayout(customs);
     custom_layout->addWidget(lb_fqgl_selfzb, 1);
-    custom_layout->addWidget(b_delete, 0, Qt::AlignLeft);
+    custom_layout->addLayout(custom_buttons);
     tabs->addTab(customs, "自定义指标");
 
     cb_fqgl_rcnum = check("", "cb_fqgl_rcnum", this);
@@ -89,10 +107,21 @@ second_zone_page::second_zone_page(Tf_zh& window, QWidget* parent) : QWidget(par
 
     m_fqkxhm = memo("m_fqkxhm", this);
     m_fqdm = memo("m_fqdm", this);
+    QPushButton* b_fqkxhm = button("副区可选号码  ", "b_fqkxhm", this);
+    QPushButton* b_fqdm = button("副区胆码", "b_fqdm", this);
+    // The window's number chooser, registered under the buttons' names.
+    for (QPushButton* b : {b_fqkxhm, b_fqdm}) {
+        connect(b, &QPushButton::clicked, this, [this, b] {
+            if (const zh_command* run = zh_commands().find(b->objectName().toStdString())) (*run)(window_);
+            refresh();
+        });
+    }
+    m_fqkxhm->viewport()->installEventFilter(this);
+    m_fqdm->viewport()->installEventFilter(this);
     auto* numbers = new QGridLayout;
-    numbers->addWidget(new QLabel("副区可选号码  ", this), 0, 0);
+    numbers->addWidget(b_fqkxhm, 0, 0);
     numbers->addWidget(m_fqkxhm, 0, 1);
-    numbers->addWidget(new QLabel("副区胆码", this), 1, 0);
+    numbers->addWidget(b_fqdm, 1, 0);
     numbers->addWidget(m_fqdm, 1, 1);
 
     QPushButton* b_fqgl_reset = button("重置", "b_fqgl_reset", this);
@@ -114,7 +143,7 @@ second_zone_page::second_zone_page(Tf_zh& window, QWidget* parent) : QWidget(par
     });
     connect(b_savefq, &QPushButton::clicked, this, [this] {
         read_controls();
-        sub_page().b_savefqClick();
+        sub_page().b_savefqClick(window_.model());
     });
     connect(b_loadfq, &QPushButton::clicked, this, [this] {
         sub_page().b_loadfqClick(window_.model());
@@ -136,16 +165,24 @@ QWidget* second_zone_page::make_conditions() {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
     grid->addWidget(new QLabel("设置", page), 0, 1);
-    grid->addWidget(new QLabel("容错", page), 0, 2);
+    grid->addWidget(new QLabel("容错", page), 0, 3);
     for (int i = 0; i < 5; ++i) {
         cond_on[i] = check(sub_condition_names[static_cast<std::size_t>(i)], cond_names[i][0], page);
         cond_edit[i] = new QLineEdit(page);
         cond_edit[i]->setObjectName(QString::fromLatin1(cond_names[i][1]));
         cond_edit[i]->setReadOnly(true);
         cond_rc[i] = check("", cond_names[i][2], page);
+        cond_button[i] = button("...", cond_names[i][3], page);
+        cond_button[i]->setFixedWidth(30);
         grid->addWidget(cond_on[i], i + 1, 0);
         grid->addWidget(cond_edit[i], i + 1, 1);
-        grid->addWidget(cond_rc[i], i + 1, 2);
+        grid->addWidget(cond_button[i], i + 1, 2);
+        grid->addWidget(cond_rc[i], i + 1, 3);
+        connect(cond_button[i], &QPushButton::clicked, this, [this, i] {
+            read_controls();
+            pick_extra_values(i);
+            refresh();
+        });
         connect(cond_on[i], &QCheckBox::clicked, this, [this, i](bool on) {
             read_controls();
             sub_page().state.set_condition(i, on);
@@ -215,6 +252,19 @@ std::optional<std::string> second_zone_page::edit_pair(const std::string& captio
     return typed->extra;
 }
 
+bool second_zone_page::eventFilter(QObject* watched, QEvent* event) {
+    // A click on a memo fires its button.
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const char* button_name = watched == m_fqkxhm->viewport() ? "b_fqkxhm" : watched == m_fqdm->viewport() ? "b_fqdm" : nullptr;
+        if (button_name) {
+            if (const zh_command* run = zh_commands().find(button_name)) (*run)(window_);
+            refresh();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 int32_t second_zone_page::selected_row() const { return selected_zone_row(sg_fqresult); }
 
 void second_zone_page::read_controls() {
@@ -233,14 +283,15 @@ void second_zone_page::refresh() {
         cond_edit[i]->setText(q(values_text(extra_cond_values[i])));
         cond_rc[i]->setChecked(s.conds[i].tolerance);
         cond_rc[i]->setEnabled(s.conds[i].on);
+        cond_button[i]->setEnabled(s.conds[i].on);
     }
     cb_fqgl_rcnum->setChecked(s.total.on);
     combo_fqgl_rcnum_from->setCurrentText(q(s.total.from));
     combo_fqgl_rcnum_to->setCurrentText(q(s.total.to));
     combo_fqgl_rcnum_from->setEnabled(s.total.on);
     combo_fqgl_rcnum_to->setEnabled(s.total.on);
-    m_fqkxhm->setPlainText(q(page.optional_memo));
-    m_fqdm->setPlainText(q(page.fixed_memo));
+    m_fqkxhm->setPlainText(q(window_.model().controls().m_fqkxhm));
+    m_fqdm->setPlainText(q(window_.model().controls().m_fqdm));
     lb_fqgl_selfzb->clear();
     for (const std::string& line : window_.model().lines(zh_list::extra)) lb_fqgl_selfzb->addItem(q(line));
 

@@ -15,6 +15,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPlainTextEdit;
+class QPushButton;
 class QTableView;
 class Tf_zh;
 
@@ -23,6 +24,9 @@ class second_zone_page final : public QWidget {
 public:
     second_zone_page(Tf_zh& window, QWidget* parent);
     void refresh();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void read_controls();
@@ -35,6 +39,7 @@ private:
     Tf_zh& window_;
     std::array<QCheckBox*, 5> cond_on{};
     std::array<QLineEdit*, 5> cond_edit{};
+    std::array<QPushButton*, 5> cond_button{};
     std::array<QCheckBox*, 5> cond_rc{};
     QCheckBox* cb_fqgl_rcnum;
     QComboBox* combo_fqgl_rcnum_from;

@@ -79,6 +79,8 @@ TEST_F(extra_zone_windows, the_blue_page_runs_its_ticked_conditions) {
 TEST_F(extra_zone_windows, the_second_zone_page_lists_its_pairs) {
     set_type("大乐透", true, "前区", "后区");
     use_draws(5, 2, {{1, 2, 3, 4, 5, 3, 7}, {6, 7, 8, 9, 10, 1, 12}}, 1, 35, 12);
+    const int saved_extra_min = type_extra_min;
+    type_extra_min = 1;
     open();
     show_tab("ts_fqgl");
     QWidget* page = window->tab_page("ts_fqgl");
@@ -90,7 +92,9 @@ TEST_F(extra_zone_windows, the_second_zone_page_lists_its_pairs) {
     EXPECT_EQ(grid->model()->index(66, 2).data().toString(), "12");
     EXPECT_EQ(child<QLabel>(page, "l_fqgl_tzresult")->text(), "投注结果：共66注");
     EXPECT_EQ(window->windowTitle(), "vava  已得到符合条件的副号组有66个");
+    EXPECT_EQ(child<QPlainTextEdit>(page, "m_fqkxhm")->toPlainText().left(6), "01 02 ");
     save(window.get(), "ts_fqgl.png");
+    type_extra_min = saved_extra_min;
 }
 
 TEST_F(extra_zone_windows, the_double_zone_page_matches_and_checks_prizes) {
