@@ -147,12 +147,7 @@ std::vector<std::string> double_zone_headers(int k, int m, const std::string& ma
 }
 
 std::string zone_entry_text(const tdouble_zone_row& row, int from, int count) {
-    std::string text;
-    for (int j = 0; j < count; ++j) {
-        if (j > 0) text += '-';
-        text += format_ball_number(row.numbers[static_cast<std::size_t>(from + j)]);
-    }
-    return text;
+    return entry_text(row.numbers.begin() + from, row.numbers.begin() + from + count);
 }
 
 tdouble_zone_row double_zone_row_of(const std::string& main_text, const std::string& extra_text, int k, int m) {

@@ -27,9 +27,6 @@ inline constexpr const char* random = "随机匹配";
 inline constexpr const char* all_pairs = "全组合匹配";
 inline constexpr const char* too_many = "双区组合后得到的注数不能超过50000条，请缩小过滤范围";
 inline constexpr const char* no_main_bets = "主区没有过滤结果，请先在主区号码中得出过滤结果";
-inline constexpr const char* file_filter = "组号结果文件(*.txt)|*.txt";
-inline constexpr const char* save_title = "保存组号结果";
-inline constexpr const char* load_title = " 打开组号结果存储文件";
 inline constexpr const char* grid_hint = "按右键弹出组号操作菜单";
 }  // namespace double_zone_texts
 

@@ -6,6 +6,7 @@
 #include "combination/condition_lines.h"
 #include "combination/condition_list_edits.h"
 #include "combination/custom_conditions.h"
+#include "combination/errors_shown.h"
 #include "combination/prize_check.h"
 #include "combination/zh_capacity.h"
 #include "combination/subcond_file.h"
@@ -26,15 +27,6 @@
 #include "shell/text_numbers.h"
 
 namespace {
-
-template <class F>
-void shown(F&& f) {
-    try {
-        f();
-    } catch (const orvanta_error& e) {
-        show_message(e.what());
-    }
-}
 
 std::string save_folder() { return app_path("save"); }
 
@@ -150,6 +142,12 @@ void delete_extra_condition(zh_model& w, zh_list box, int line) {
     lines.clear();
     for (int32_t i = 1; i <= list.count; ++i) lines.push_back(indicator_condition_line(list[i], custom_line_form::tab));
     w.notify(zh_changed::conditions);
+}
+
+void custom_list_action(zh_model& w, zh_list box, int button, int line) {
+    if (button == 0) add_extra_condition(w, box);
+    else if (button == 1) delete_extra_condition(w, box, line);
+    else modify_extra_condition(w, box, line);
 }
 
 void modify_extra_condition(zh_model& w, zh_list box, int line) {
@@ -497,13 +495,13 @@ void double_zone_model::MenuItem2Click() { delete_forecast_row(); }
 
 void double_zone_model::MenuItem4Click() {
     const auto chosen =
-        messages().choose_save_file(double_zone_texts::save_title, double_zone_texts::file_filter, current_folder());
+        messages().choose_save_file(bet_texts::save_title, bet_texts::file_filter, current_folder());
     if (chosen) save_to(*chosen);
 }
 
 void double_zone_model::MenuItem5Click() {
     const auto chosen =
-        messages().choose_open_file(double_zone_texts::load_title, double_zone_texts::file_filter, current_folder());
+        messages().choose_open_file(bet_texts::load_title, bet_texts::file_filter, current_folder());
     if (chosen) load_from(*chosen);
 }
 
@@ -585,12 +583,7 @@ int32_t draw_row_of(int32_t issue) {
     return 0;
 }
 std::string zone_text(const tdm_record& r, int from, int count) {
-    std::string text;
-    for (int j = 0; j < count; ++j) {
-        if (j > 0) text += '-';
-        text += format_ball_number(r.fields[static_cast<std::size_t>(from + j)]);
-    }
-    return text;
+    return entry_text(r.fields.begin() + from, r.fields.begin() + from + count);
 }
 }  // namespace
 

@@ -24,6 +24,8 @@ std::string extra_zone_label();
 void add_extra_condition(zh_model& w, zh_list box);
 void delete_extra_condition(zh_model& w, zh_list box, int line);
 void modify_extra_condition(zh_model& w, zh_list box, int line);
+// Button 0 添加, 1 删除, 2 修改 of a page's custom list.
+void custom_list_action(zh_model& w, zh_list box, int button, int line);
 
 // The value-set buttons ("..."): the value picker on the condition's formula over the working draws,
 // its ticked values the set. Entry i (0..4) of the blue page's and of the second-zone page's sets.

@@ -120,15 +120,6 @@ std::string sub_run_caption(int32_t count) { return "vava  已得到符合条件
 
 std::string bet_count_label(int32_t count) { return "投注结果：共" + std::to_string(count) + "注"; }
 
-std::string pair_entry_text(const textra_result& pair, int m) {
-    std::string text;
-    for (int j = 0; j < m && j < 2; ++j) {
-        if (j > 0) text += '-';
-        text += format_ball_number(pair[static_cast<std::size_t>(j)]);
-    }
-    return text;
-}
-
 std::vector<int32_t> split_entry_numbers(const std::string& text, int count) {
     std::vector<int32_t> out;
     std::string rest = text;

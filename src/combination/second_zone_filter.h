@@ -2,6 +2,7 @@
 // The second-zone page ("副区过滤") without its widgets: the optional and fixed second-zone numbers,
 // the five built-in conditions and the total tolerance, the pairs a run forms and the test of each
 // pair as if it were drawn next. The page works on pairs, for types with two extra numbers.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@
 #include "combination/blue_filter.h"
 #include "combination/extra_zone_data.h"
 #include "core/store/condition_records.h"
+#include "core/store/lottery_types.h"
 #include "core/store/t_s_dm.h"
 
 // The optional (-1 = a candidate) and fixed (-1 = in every pair) flags of numbers 1..49, as the
@@ -61,8 +63,20 @@ sub_run_outcome run_second_zone_filter(const sub_page_state& page, const number_
 std::string sub_run_caption(int32_t count);
 // "投注结果：共" + count + "注".
 std::string bet_count_label(int32_t count);
-// The entry mask of m second-zone numbers and a pair as the editor shows it (03-11).
-std::string pair_entry_text(const textra_result& pair, int m);
+// Numbers as the editors show them: two digits each, joined by "-" (03-11).
+template <class It>
+std::string entry_text(It first, It last) {
+    std::string text;
+    for (It i = first; i != last; ++i) {
+        if (i != first) text += '-';
+        text += format_ball_number(*i);
+    }
+    return text;
+}
+// A pair as the editor shows it: its first m (at most two) numbers.
+inline std::string pair_entry_text(const textra_result& pair, int m) {
+    return entry_text(pair.begin(), pair.begin() + std::clamp(m, 0, 2));
+}
 // The numbers of the editor's text split at "-": the part before each "-", the rest for the last;
 // conversion_error for a part that is not a number.
 std::vector<int32_t> split_entry_numbers(const std::string& text, int count);

@@ -48,6 +48,11 @@ subcond_record with_values(const value_list& values, bool tolerance) {
     return r;
 }
 
+void append(std::string& out, const subcond_record& r) {
+    const auto bytes = encode_subcond_record(r);
+    out.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
 // The custom-indicator records of a list; the first one always, holding the count.
 void append_customs(std::string& out, const tselfzb& customs) {
     std::vector<subcond_record> records;
@@ -69,15 +74,21 @@ void append_customs(std::string& out, const tselfzb& customs) {
     }
     if (records.empty()) records.emplace_back();
     records.front().custom_count = static_cast<int32_t>(customs.count == 0 ? 0 : records.size());
-    for (const subcond_record& r : records) {
-        const auto bytes = encode_subcond_record(r);
-        out.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    }
+    for (const subcond_record& r : records) append(out, r);
 }
 
-void append(std::string& out, const subcond_record& r) {
-    const auto bytes = encode_subcond_record(r);
-    out.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+// The page's records, the total tolerance (its bounds always written) and the custom indicators.
+std::string file_bytes(const std::vector<subcond_record>& fixed, const total_tolerance_row& tolerance,
+                       const tselfzb& customs) {
+    subcond_record total;
+    total.on = tolerance.on ? -1 : 0;
+    total.choice_or_from = text_to_int(trimmed(tolerance.from));
+    total.to = text_to_int(trimmed(tolerance.to));
+    std::string out;
+    for (const subcond_record& r : fixed) append(out, r);
+    append(out, total);
+    append_customs(out, customs);
+    return out;
 }
 
 [[noreturn]] void damaged(const std::string& path, const std::string& why) {
@@ -200,16 +211,7 @@ std::string lzh_bytes(const blue_page_state& page, const textra_value_sets& sets
         }
         fixed.push_back(r);
     }
-    subcond_record total;
-    total.on = page.total.on ? -1 : 0;
-    total.choice_or_from = text_to_int(trimmed(page.total.from));
-    total.to = text_to_int(trimmed(page.total.to));
-    fixed.push_back(total);
-
-    std::string out;
-    for (const subcond_record& r : fixed) append(out, r);
-    append_customs(out, customs);
-    return out;
+    return file_bytes(fixed, page.total, customs);
 }
 
 std::string fzh_bytes(const sub_page_state& page, const number_flags& optional, const number_flags& fixed_flags,
@@ -224,16 +226,7 @@ std::string fzh_bytes(const sub_page_state& page, const number_flags& optional, 
     }
     for (std::size_t i = 0; i < page.conds.size(); ++i)
         fixed.push_back(page.conds[i].on ? with_values(sets[i], page.conds[i].tolerance) : subcond_record{});
-    subcond_record total;
-    total.on = page.total.on ? -1 : 0;
-    total.choice_or_from = text_to_int(trimmed(page.total.from));
-    total.to = text_to_int(trimmed(page.total.to));
-    fixed.push_back(total);
-
-    std::string out;
-    for (const subcond_record& r : fixed) append(out, r);
-    append_customs(out, customs);
-    return out;
+    return file_bytes(fixed, page.total, customs);
 }
 
 blue_file_content read_lzh(std::string_view bytes, const blue_page_state& reset, int extra_max,

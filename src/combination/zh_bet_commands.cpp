@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "combination/errors_shown.h"
 #include "combination/zh_capacity.h"
 #include "combination/zh_desktop.h"
 #include "core/store/draw_tables.h"
@@ -18,16 +19,6 @@
 #include "shell/text_numbers.h"
 
 namespace {
-
-// Runs the operation; an error of the engines or the files is shown and ends it.
-template <class F>
-void shown(F&& f) {
-    try {
-        f();
-    } catch (const orvanta_error& e) {
-        show_message(e.what());
-    }
-}
 
 // The k numbers of the editor's text: the part before each "-", the rest for the last.
 std::array<uint8_t, tcombo_row::size> parse_bet(const std::string& text, int k) {

@@ -134,6 +134,9 @@ TEST_F(extra_zone_pages_test, the_second_zone_page_runs_and_edits_its_pairs) {
     five_and_two();
     sub.reset(window);
     EXPECT_EQ(window.controls().m_fqkxhm, "01 02 03 04 05 06 07 08 09 10 11 12 ");
+    window.set_numbers(zh_numbers::extra_fixed, {{3, 5, 9}});
+    EXPECT_TRUE(messages.saw(sub_texts::too_many_fixed));
+    EXPECT_EQ(window.controls().m_fqdm, "");
     window.set_numbers(zh_numbers::extra_fixed, {{5}});
     sub.b_fqgl_startClick(window);
     EXPECT_EQ(sub.window_caption, "vava  已得到符合条件的副号组有11个");

@@ -59,19 +59,19 @@ blue_filter_page::blue_filter_page(Tf_zh& window, QWidget* parent) : QWidget(par
     QWidget* regular = make_conditions();
     regular->setObjectName("ts_lhgl_cgtj");
     tabs->addTab(regular, "常规条件");
-    QWidget* customs = make_customs();
-    customs->setObjectName("ts_lhgl_selfzb");
-    tabs->addTab(customs, "自定义指标");
+    tabs->addTab(custom_list_tab("ts_lhgl_selfzb", "lb_lhgl_selfzb", "b_lhgl_selfzb_", lb_lhgl_selfzb,
+                                 [this](int button, int line) {
+                                     read_controls();
+                                     custom_list_action(window_.model(), zh_list::blue, button, line);
+                                     refresh();
+                                 }),
+                 "自定义指标");
 
-    cb_bluercnum = check("", "cb_bluercnum", this);
-    combo_bluercnum_from = tolerance_combo("combo_bluercnum_from", "0", this);
-    combo_bluercnum_to = tolerance_combo("combo_bluercnum_to", "3", this);
-    auto* total = new QHBoxLayout;
-    total->addWidget(cb_bluercnum);
-    total->addWidget(combo_bluercnum_from);
-    total->addWidget(new QLabel("<=总容错<=", this));
-    total->addWidget(combo_bluercnum_to);
-    total->addStretch(1);
+    const tolerance_row total_row = make_tolerance_row("bluercnum", this);
+    cb_bluercnum = total_row.on;
+    combo_bluercnum_from = total_row.from;
+    combo_bluercnum_to = total_row.to;
+    QHBoxLayout* total = total_row.layout;
     connect(cb_bluercnum, &QCheckBox::clicked, this, [this] {
         read_controls();
         refresh();
@@ -183,38 +183,6 @@ QWidget* blue_filter_page::make_conditions() {
     }
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(4, 1);
-    return page;
-}
-
-QWidget* blue_filter_page::make_customs() {
-    auto* page = new QWidget;
-    lb_lhgl_selfzb = new QListWidget(page);
-    lb_lhgl_selfzb->setObjectName("lb_lhgl_selfzb");
-    lb_lhgl_selfzb->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    QPushButton* b_add = button("添加", "b_lhgl_selfzb_add", page);
-    QPushButton* b_delete = button("删除", "b_lhgl_selfzb_delete", page);
-    QPushButton* b_modify = button("修改", "b_lhgl_selfzb_modify", page);
-    connect(b_add, &QPushButton::clicked, this, [this] {
-        read_controls();
-        add_extra_condition(window_.model(), zh_list::blue);
-        refresh();
-    });
-    connect(b_delete, &QPushButton::clicked, this, [this] {
-        read_controls();
-        delete_extra_condition(window_.model(), zh_list::blue, lb_lhgl_selfzb->currentRow());
-        refresh();
-    });
-    connect(b_modify, &QPushButton::clicked, this, [this] {
-        read_controls();
-        modify_extra_condition(window_.model(), zh_list::blue, lb_lhgl_selfzb->currentRow());
-        refresh();
-    });
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {b_add, b_delete, b_modify}) buttons->addWidget(b);
-    buttons->addStretch(1);
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(lb_lhgl_selfzb, 1);
-    layout->addLayout(buttons);
     return page;
 }
 

@@ -28,7 +28,6 @@ protected:
 private:
     void read_controls();
     QWidget* make_conditions();
-    QWidget* make_customs();
     QWidget* make_results();
 
     Tf_zh& window_;

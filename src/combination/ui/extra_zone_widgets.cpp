@@ -2,6 +2,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
 #include <QHeaderView>
 #include <QAbstractTableModel>
 #include <QItemSelectionModel>
@@ -31,6 +36,44 @@ QComboBox* tolerance_combo(const char* name, const char* text, QWidget* parent) 
     for (int i = 0; i <= 15; ++i) c->addItem(QString::number(i));
     c->setCurrentText(QString::fromLatin1(text));
     return c;
+}
+
+tolerance_row make_tolerance_row(const char* name, QWidget* parent) {
+    const std::string n(name);
+    tolerance_row r;
+    r.on = check("", ("cb_" + n).c_str(), parent);
+    r.from = tolerance_combo(("combo_" + n + "_from").c_str(), "0", parent);
+    r.to = tolerance_combo(("combo_" + n + "_to").c_str(), "3", parent);
+    r.layout = new QHBoxLayout;
+    r.layout->addWidget(r.on);
+    r.layout->addWidget(r.from);
+    r.layout->addWidget(new QLabel(QString::fromUtf8("<=总容错<="), parent));
+    r.layout->addWidget(r.to);
+    r.layout->addStretch(1);
+    return r;
+}
+
+QWidget* custom_list_tab(const char* tab_name, const char* list_name, const char* button_prefix, QListWidget*& list,
+                         std::function<void(int button, int line)> act) {
+    auto* page = new QWidget;
+    page->setObjectName(QString::fromLatin1(tab_name));
+    list = new QListWidget(page);
+    list->setObjectName(QString::fromLatin1(list_name));
+    list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    auto* buttons = new QHBoxLayout;
+    const char* captions[] = {"添加", "删除", "修改"};
+    const char* suffixes[] = {"add", "delete", "modify"};
+    for (int i = 0; i < 3; ++i) {
+        QPushButton* b = button(captions[i], (std::string(button_prefix) + suffixes[i]).c_str(), page);
+        QListWidget* box = list;
+        QObject::connect(b, &QPushButton::clicked, page, [act, i, box] { act(i, box->currentRow()); });
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(list, 1);
+    layout->addLayout(buttons);
+    return page;
 }
 
 namespace {

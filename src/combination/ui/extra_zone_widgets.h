@@ -8,6 +8,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
+class QListWidget;
 class QPushButton;
 class QTableView;
 class QWidget;
@@ -20,6 +22,21 @@ QPushButton* button(const char* caption, const char* name, QWidget* parent);
 QCheckBox* check(const char* caption, const char* name, QWidget* parent);
 // A range combo of the total tolerance: items "0".."15", the text given.
 QComboBox* tolerance_combo(const char* name, const char* text, QWidget* parent);
+// The total-tolerance row: the box, the two range combos and "<=总容错<=" between them; names
+// as prefix + "cb_", "combo_" ... e.g. "bluercnum" gives cb_bluercnum, combo_bluercnum_from, _to.
+struct tolerance_row {
+    QCheckBox* on;
+    QComboBox* from;
+    QComboBox* to;
+    QHBoxLayout* layout;
+};
+tolerance_row make_tolerance_row(const char* name, QWidget* parent);
+
+// The "自定义指标" tab of a second-zone page: the list box (fixed font) and the buttons 添加,
+// 删除 and 修改 (prefix + "add", "delete", "modify"), which call act(button 0..2, current line).
+QWidget* custom_list_tab(const char* tab_name, const char* list_name, const char* button_prefix, QListWidget*& list,
+                         std::function<void(int button, int line)> act);
+
 // A read-only grid with the zone colours: the header as row 0, blue row numbers, cyan cells. Its
 // cells are read on demand, so 50,000 rows cost nothing until shown.
 QTableView* zone_grid(const char* name, QWidget* parent);

@@ -60,50 +60,23 @@ second_zone_page::second_zone_page(Tf_zh& window, QWidget* parent) : QWidget(par
     QWidget* regular = make_conditions();
     regular->setObjectName("ts_fqgl_cg");
     tabs->addTab(regular, "常规条件");
-    auto* customs = new QWidget;
-    customs->setObjectName("ts_fqgl_selfzb");
-    lb_fqgl_selfzb = new QListWidget(customs);
-    lb_fqgl_selfzb->setObjectName("lb_fqgl_selfzb");
-    lb_fqgl_selfzb->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    QPushButton* b_add = button("添加", "b_fqgl_selfzb_add", customs);
-    QPushButton* b_delete = button("删除", "b_fqgl_selfzb_delete", customs);
-    QPushButton* b_modify = button("修改", "b_fqgl_selfzb_modify", customs);
-    connect(b_add, &QPushButton::clicked, this, [this] {
-        read_controls();
-        add_extra_condition(window_.model(), zh_list::extra);
-        refresh();
-    });
-    connect(b_delete, &QPushButton::clicked, this, [this] {
-        read_controls();
-        delete_extra_condition(window_.model(), zh_list::extra, lb_fqgl_selfzb->currentRow());
-        refresh();
-    });
-    connect(b_modify, &QPushButton::clicked, this, [this] {
-        read_controls();
-        modify_extra_condition(window_.model(), zh_list::extra, lb_fqgl_selfzb->currentRow());
-        refresh();
-    });
-    auto* custom_buttons = new QHBoxLayout;
-    for (QPushButton* b : {b_add, b_delete, b_modify}) custom_buttons->addWidget(b);
-    custom_buttons->addStretch(1);
-    auto* custom_layout = new QVBoxLayout(customs);
-    custom_layout->addWidget(lb_fqgl_selfzb, 1);
-    custom_layout->addLayout(custom_buttons);
-    tabs->addTab(customs, "自定义指标");
+    tabs->addTab(custom_list_tab("ts_fqgl_selfzb", "lb_fqgl_selfzb", "b_fqgl_selfzb_", lb_fqgl_selfzb,
+                                 [this](int button, int line) {
+                                     read_controls();
+                                     custom_list_action(window_.model(), zh_list::extra, button, line);
+                                     refresh();
+                                 }),
+                 "自定义指标");
 
-    cb_fqgl_rcnum = check("", "cb_fqgl_rcnum", this);
-    combo_fqgl_rcnum_from = tolerance_combo("combo_fqgl_rcnum_from", "0", this);
-    combo_fqgl_rcnum_to = tolerance_combo("combo_fqgl_rcnum_to", "3", this);
+    const tolerance_row total_row = make_tolerance_row("fqgl_rcnum", this);
+    cb_fqgl_rcnum = total_row.on;
+    combo_fqgl_rcnum_from = total_row.from;
+    combo_fqgl_rcnum_to = total_row.to;
+    QHBoxLayout* total = total_row.layout;
     connect(cb_fqgl_rcnum, &QCheckBox::clicked, this, [this] {
         read_controls();
         refresh();
     });
-    auto* total = new QHBoxLayout;
-    total->addWidget(cb_fqgl_rcnum);
-    total->addWidget(combo_fqgl_rcnum_from);
-    total->addWidget(new QLabel("<=总容错<=", this));
-    total->addWidget(combo_fqgl_rcnum_to);
-    total->addStretch(1);
 
     m_fqkxhm = memo("m_fqkxhm", this);
     m_fqdm = memo("m_fqdm", this);
