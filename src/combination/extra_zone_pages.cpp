@@ -6,6 +6,7 @@
 #include "combination/condition_lines.h"
 #include "combination/condition_list_edits.h"
 #include "combination/custom_conditions.h"
+#include "combination/extra_zone_context.h"
 #include "combination/errors_shown.h"
 #include "combination/prize_check.h"
 #include "combination/zh_capacity.h"
@@ -77,6 +78,13 @@ void pick_values(value_list& set, const char* formula, const char* name) {
     if (!request) return;
     const auto picked = value_choice_dialog().run(*request);
     if (picked) set.assign(picked->values);
+}
+
+// A run compiles its custom conditions before it looks for the forecast row: the message of the
+// first one that does not compile, or nothing.
+std::string compile_error_of(const tselfzb& list) {
+    extra_zone_context at(work_set, candidate_issue, work_main_count, std::max(work_extra_count, 1));
+    return at.compile(list).error;
 }
 
 constexpr const char* blue_set_formulas[5][2] = {{"f_num1%3", "蓝号除3余数"},
@@ -188,6 +196,10 @@ void blue_page_model::b_lhgl_resetClick(zh_model& w) {
 void blue_page_model::b_bluefilterClick(zh_model& w) {
     shown([&] {
         if (forecast_row() != 0) {
+            if (const std::string error = compile_error_of(blue_indicator_conds); !error.empty()) {
+                show_message(error);
+                return;
+            }
             clear_forecast(w);  // the bet list's 清除预测区, which tells the chart pages
             show_message(blue_texts::forecast_cleared);
             return;
@@ -289,6 +301,10 @@ void sub_page_model::reset(zh_model& w) {
 void sub_page_model::b_fqgl_startClick(zh_model& w) {
     shown([&] {
         if (forecast_row() != 0) {
+            if (const std::string error = compile_error_of(extra_indicator_conds); !error.empty()) {
+                show_message(error);
+                return;
+            }
             show_message(sub_texts::forecast_cleared);
             blue_page().n_lhgl_2Click();
             return;
