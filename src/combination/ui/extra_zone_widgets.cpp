@@ -1,38 +1,36 @@
 #include "combination/ui/extra_zone_widgets.h"
 
+#include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
-#include <QVBoxLayout>
-#include <QHeaderView>
-#include <QAbstractTableModel>
-#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QTableView>
+#include <QVBoxLayout>
 #include <string>
 #include <vector>
+
+#include "combination/ui/named_widget.h"
 
 namespace extra_zone_ui {
 
 QPushButton* button(const char* caption, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
+    auto* b = named(new QPushButton(QString::fromUtf8(caption), parent), name);
     b->setAutoDefault(false);
     return b;
 }
 
 QCheckBox* check(const char* caption, const char* name, QWidget* parent) {
-    auto* c = new QCheckBox(QString::fromUtf8(caption), parent);
-    c->setObjectName(QString::fromLatin1(name));
-    return c;
+    return named(new QCheckBox(QString::fromUtf8(caption), parent), name);
 }
 
 QComboBox* tolerance_combo(const char* name, const char* text, QWidget* parent) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
+    auto* c = named(new QComboBox(parent), name);
     for (int i = 0; i <= 15; ++i) c->addItem(QString::number(i));
     c->setCurrentText(QString::fromLatin1(text));
     return c;
