@@ -78,8 +78,9 @@ int32_t tbtreenode_equal::evaluate() const {
 // The defining loop is "x := l; while r < x: x -= r; result r when x = 0, else x". It is computed
 // in closed form: the loop would take up to 2^31 steps for r = 1.
 int32_t cyclic_reduce(int32_t l, int32_t r) {
+    if (l <= r) return l == 0 ? r : l;  // the loop does not run (0!0 is 0)
+    // r = 0 below l never changes x: the loop would not end.
     if (r == 0) throw division_error("除数为零");
-    if (l <= r) return l == 0 ? r : l;  // the loop does not run
     // A negative r below l makes every subtraction grow x, so the loop can only end in overflow.
     if (r < 0) throw overflow_error("整数溢出");
     return (l - 1) % r + 1;  // l > r > 0: x ends in 1..r and is never 0

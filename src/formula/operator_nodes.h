@@ -27,7 +27,7 @@ ORVANTA_OPERATOR_NODE(tbtreenode_equal)    // "=", 1 or 0
 #undef ORVANTA_OPERATOR_NODE
 
 // Cyclic reduction of l by r: r > 0 maps l > r into 1..r, 0 to r, and keeps l <= r otherwise.
-// r = 0 raises division_error (the reduction would never end); a negative r below l raises
+// r = 0 below l raises division_error (the reduction would never end); a negative r below l raises
 // overflow_error, where the repeated subtraction would end.
 int32_t cyclic_reduce(int32_t l, int32_t r);
 

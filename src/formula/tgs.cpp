@@ -79,11 +79,11 @@ int32_t to_int32(std::string_view text) {
 }
 
 // "!" reduces R by P while P < R. For P > 0 that lands R in 1..P in one step. A right operand 0
-// would loop for ever on a positive R: refused like a division by zero, whatever R is. A negative
-// P below R grows R until it overflows, so that is raised at once.
+// would loop for ever on a positive R: refused like a division by zero. A negative P below R grows
+// R until it overflows, so that is raised at once.
 int32_t cyclic_reduce(int32_t r, int32_t p) {
+    if (p >= r) return r;  // the loop does not run
     if (p == 0) throw division_error("除数为零");
-    if (p >= r) return r;
     if (p > 0) return (r - 1) % p + 1;
     throw overflow_error("整数溢出");
 }

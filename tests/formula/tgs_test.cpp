@@ -114,6 +114,7 @@ TEST_F(tgs_test, arithmetic_is_strictly_left_to_right) {
             {"1+2*3", 9},           {"2*(3+4)", 14},         {"10-2-3", 5},        {"7/2", 3},
             {"7%3", 1},             {"0-7/2", -3},           {"0-7%3", -1},        {"9!3", 3},
             {"10!3", 1},            {"3!5", 3},              {"35!33", 2},         {"5>3", 1},
+            {"0!0", 0},             {"(0-5)!0", -5},
             {"3>5", 0},             {"2<1", 0},              {"2=2", 1},           {"3&0", 0},
             {"3&2", 1},             {"3#0", 1},              {"0#0", 0},           {"(((((1)))))", 1},
             {"(2+3)*(1+1)", 10},    {"((2+3)*(1+1))-1", 9},  {"007+1", 8},         {"2147483647", 2147483647},
@@ -265,9 +266,8 @@ TEST_F(tgs_test, raised_errors) {
     EXPECT_THROW(run("1/0"), division_error);
     EXPECT_THROW(run("1%0"), division_error);
     EXPECT_THROW(run("z_hz/(3-3)"), division_error);
-    // "!" with a right operand 0 would loop for ever.
+    // "!" with a right operand 0 below the running value would loop for ever.
     EXPECT_THROW(run("5!0"), division_error);
-    EXPECT_THROW(run("0!0"), division_error);
     EXPECT_THROW(run("5!(0-1)"), overflow_error);
     EXPECT_THROW(run("2147483647+1"), overflow_error);
     EXPECT_THROW(run("(0-2147483647-1)/(0-1)"), overflow_error);

@@ -104,6 +104,8 @@ TEST(operator_nodes, values_of_each_operator) {
         {'!', 10, 3, 1},     {'!', 9, 3, 3},    {'!', 3, 3, 3},    {'!', 0, 3, 3},    {'!', 35, 33, 2},
         {'!', -4, 3, -4},    {'!', 2, 5, 2},    {'!', int_max, 1, 1}, {'!', int_max, 2, 1},
         {'!', -7, -3, -7},   {'!', -3, -3, -3},
+        // A right operand 0: the loop does not run for a left operand not above 0 (0!0 is 0).
+        {'!', 0, 0, 0},      {'!', -5, 0, -5},  {'!', int_min, 0, int_min},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(std::to_string(r.l) + ' ' + r.c + ' ' + std::to_string(r.r));
@@ -122,10 +124,10 @@ TEST(operator_nodes, errors_of_each_operator) {
     EXPECT_THROW(calc('/', 0, 0), division_error);
     EXPECT_THROW(calc('/', int_min, -1), overflow_error);
     EXPECT_THROW(calc('%', 1, 0), division_error);
-    // A right operand 0 would make the reduction loop forever: refused like a division by zero.
+    // A right operand 0 below the left one would make the reduction loop forever: refused like a
+    // division by zero.
     EXPECT_THROW(calc('!', 5, 0), division_error);
-    EXPECT_THROW(calc('!', 0, 0), division_error);
-    EXPECT_THROW(calc('!', -5, 0), division_error);
+    EXPECT_THROW(calc('!', int_max, 0), division_error);
     // A negative right operand below the left one grows the value until it overflows.
     EXPECT_THROW(calc('!', 5, -1), overflow_error);
     EXPECT_THROW(calc('!', -2, -3), overflow_error);
@@ -143,7 +145,7 @@ TEST(operator_nodes, cyclic_reduction_matches_the_subtraction_loop) {
     for (int32_t r = 1; r <= 12; ++r) {
         for (int32_t l = -15; l <= 60; ++l) EXPECT_EQ(cyclic_reduce(l, r), by_loop(l, r)) << l << '!' << r;
     }
-    for (int32_t r = -12; r <= -1; ++r) {
+    for (int32_t r = -12; r <= 0; ++r) {
         for (int32_t l = -60; l <= r; ++l) EXPECT_EQ(cyclic_reduce(l, r), by_loop(l, r)) << l << '!' << r;
     }
 }
