@@ -139,7 +139,9 @@ bool save_ssjh_gs_library() {
 bool ssjh_gs_library_dirty() { return ssjh_gs_library != library_as_stored; }
 
 bool save_ssjh_gs_library_if_dirty() {
-    if (!ssjh_gs_library_dirty()) return false;
+    // A missing file holds nothing to lose: the first close creates it, as it does the own
+    // indicator sets.
+    if (!ssjh_gs_library_dirty() && file_exists(ssjh_gs_library_file_name())) return false;
     save_ssjh_gs_library();
     return true;
 }

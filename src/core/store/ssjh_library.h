@@ -49,6 +49,6 @@ bool save_ssjh_gs_library();
 
 // True when the library differs from what the last load or save left in the file.
 bool ssjh_gs_library_dirty();
-// The close path: saves only when the library changed, so a library that failed to load (or was
-// never loaded) does not overwrite the file. True when the file was written.
+// The close path: saves when the library changed or the file is missing, so a library that failed
+// to load does not overwrite the file. True when the file was written.
 bool save_ssjh_gs_library_if_dirty();

@@ -166,10 +166,11 @@ TEST_F(ssjh_library_file, line_breaks_inside_a_field_do_not_split_the_entry) {
     EXPECT_EQ(ssjh_gs_library[0].history_stats, "第一行  第二行");
 }
 
-TEST_F(ssjh_library_file, close_saves_only_a_changed_library) {
+TEST_F(ssjh_library_file, close_writes_a_missing_or_changed_library_only) {
     EXPECT_TRUE(load_ssjh_gs_library());  // missing file: empty library
-    EXPECT_FALSE(save_ssjh_gs_library_if_dirty());
-    EXPECT_FALSE(file_exists(file()));
+    EXPECT_TRUE(save_ssjh_gs_library_if_dirty());  // the first close creates the file
+    EXPECT_EQ(read_file_bytes(file()), "");
+    EXPECT_FALSE(save_ssjh_gs_library_if_dirty());  // unchanged and present: not written again
 
     write_file_atomic(file(), "a\\1\\t\\m\\n\\1\\1\\s\r\n");
     ASSERT_TRUE(load_ssjh_gs_library());
