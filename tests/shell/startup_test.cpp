@@ -17,6 +17,7 @@
 #include "formula/install.h"
 #include "formula/tmycompiler.h"
 #include "platform/files.h"
+#include "platform/ini_file.h"
 #include "platform/text_codec.h"
 #include "shell/install.h"
 #include "shell/shutdown.h"
@@ -277,6 +278,25 @@ TEST_F(program_start_test, the_current_type_comes_from_the_settings_file) {
     ASSERT_TRUE(started);
     EXPECT_EQ(cur_lottery_type, 3);
     EXPECT_TRUE(file_exists(path("database/basedata3.rec")));
+}
+
+TEST_F(program_start_test, a_byte_setting_out_of_range_is_reported_and_the_start_goes_on_with_its_default) {
+    write_history("database/basedata0.rec", "ssq.txt");
+    write_file_atomic(path("save/datainfo.ini"),
+                      "[chart_set_info]\r\nb_point_width=300\r\n[normal]\r\ni_alarm_delay=777\r\n");
+    start();
+    ASSERT_TRUE(started) << startup.failed_step();
+    ASSERT_EQ(rec.texts().size(), 1u);
+    EXPECT_NE(rec.texts()[0].find("b_point_width"), std::string::npos);
+    EXPECT_EQ(cpdatainfo.b_point_width, 4);  // the default, as the message says
+    EXPECT_EQ(cpdatainfo.i_alarm_delay, 777);
+    EXPECT_TRUE(stores.loaded(store_id::datainfo));
+    EXPECT_TRUE(stores.loaded(store_id::history));
+    EXPECT_EQ(base_set.record_count(), static_cast<int32_t>(read_history_text("ssq.txt").size()));
+    EXPECT_EQ(type_main_count, 6);
+    // The close writes the default back in place of the bad value.
+    ASSERT_TRUE(shutdown.save_all());
+    EXPECT_EQ(ini_file(path("save/datainfo.ini")).read_integer("chart_set_info", "b_point_width", 0), 4);
 }
 
 TEST_F(program_start_test, a_damaged_play_way_falls_back_to_the_default_and_keeps_the_other_settings) {

@@ -28,7 +28,7 @@ void classify_newest_draw() {
 }  // namespace
 
 void install_store() {
-    register_store(store_id::datainfo, {[] { load_datainfo(); }, [] { save_datainfo(); }, {}});
+    register_store(store_id::datainfo, {[] { load_datainfo_reporting(); }, [] { save_datainfo(); }, {}});
     register_store(store_id::procinfo, {[] { load_procinfo(); }, {}, {}});
     register_store(store_id::lottery_types_file, {[] { load_lottery_types(); }, {}, {}});
     register_store(store_id::lwrset, {[] { load_lwrset(); }, {}, {}});

@@ -118,6 +118,16 @@ void load_datainfo() {
     if (reader.first_error()) throw range_error(*reader.first_error());
 }
 
+bool load_datainfo_reporting() {
+    try {
+        load_datainfo();
+        return true;
+    } catch (const range_error& e) {
+        show_message(e.what());  // the record holds every other value and the default here
+        return false;
+    }
+}
+
 void save_datainfo() {
     const std::string file = datainfo_file_name();
     ini_file ini(file);  // the keys of other versions stay in the file

@@ -73,6 +73,11 @@ std::string datainfo_file_name();
 // record as it was.
 void load_datainfo();
 
+// load_datainfo for the program's start and a profile load: a byte key out of range is shown (its
+// message says that the default is used) and the start goes on with the default in its place. Other
+// errors travel on. False when a key was out of range.
+bool load_datainfo_reporting();
+
 // Writes every key from cpdatainfo, "b_cur_cpindex" from cur_lottery_type, into the file, keeping
 // the other keys of the file. Raises io_error naming the file when it cannot be written.
 void save_datainfo();

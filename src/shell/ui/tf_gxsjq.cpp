@@ -299,6 +299,11 @@ bool Tf_gxsjq::eventFilter(QObject* watched, QEvent* event) {
 Tf_gxsjq* f_gxsjq() { return shared_instance<Tf_gxsjq>(); }
 
 bool open_draw_maintenance(Tf_main& main) {
+    // Changes to a history that was never loaded could not be saved.
+    if (!main.stores().loaded(store_id::history)) {
+        show_message(draw_texts::history_not_loaded);
+        return false;
+    }
     return Tf_gxsjq::run({[&main] { main.startup().run_step(program_step::rebuild_work_set); }}).history_changed;
 }
 

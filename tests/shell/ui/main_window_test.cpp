@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTimer>
 #include <QLabel>
 #include <filesystem>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
+#include "core/store/draw_tables.h"
 #include "platform/files.h"
 #include "shell/messages_ids.h"
 #include "core/store/store_registry.h"
@@ -16,6 +18,7 @@
 #include "shell/ui/page_registry.h"
 #include "shell/ui/placeholder_page.h"
 #include "shell/ui/program_sounds.h"
+#include "shell/ui/tf_gxsjq.h"
 #include "shell/ui/tf_main.h"
 #include "shell/ui/tf_vedio.h"
 #include "support/platform/recording_messages.h"
@@ -188,18 +191,43 @@ namespace {
 
 TEST_F(main_window_test, a_settings_file_that_stops_the_start_leaves_every_file_as_it_was) {
     write_history("ssq.txt");
-    const std::string settings = "[cp0]\r\nb_permstyle=300\r\n";
-    write_file_atomic(path("save/datainfo.ini"), settings);
+    std::filesystem::create_directories(path("save/datainfo.ini"));  // cannot be read
     const std::string history = read_file_bytes(path("database/basedata0.rec"));
     Tf_main w;
     w.show();
     ASSERT_FALSE(rec.texts().empty());
     EXPECT_EQ(w.startup().failed_step(), "datainfo");
     EXPECT_NE(w.page("f_zhgl"), nullptr);  // the window still comes up with its pages
+
+    // The draw maintenance window refuses edits of a history that was never loaded: they could
+    // not be saved.
+    rec.clear();
+    bool shown = false;
+    QTimer::singleShot(200, [&shown] {
+        if (!f_gxsjq()->isVisible()) return;
+        shown = true;
+        f_gxsjq()->done(modal_result_ok);
+    });
+    w.click_menu_item("n_gxsjq");
+    EXPECT_FALSE(shown);
+    ASSERT_EQ(rec.texts().size(), 1u);
+    EXPECT_NE(rec.texts()[0].find("开奖数据"), std::string::npos) << rec.texts()[0];
+
     rec.answers.push_back(answer::yes);
     EXPECT_TRUE(w.close());
-    EXPECT_EQ(read_file_bytes(path("save/datainfo.ini")), settings);
+    EXPECT_TRUE(std::filesystem::is_directory(path("save/datainfo.ini")));
     EXPECT_EQ(read_file_bytes(path("database/basedata0.rec")), history);
+}
+
+TEST_F(main_window_test, a_byte_setting_out_of_range_does_not_stop_the_start) {
+    write_history("ssq.txt");
+    write_file_atomic(path("save/datainfo.ini"), "[cp0]\r\nb_permstyle=300\r\n");
+    Tf_main w;
+    w.show();
+    EXPECT_TRUE(w.startup().failed_step().empty());
+    EXPECT_TRUE(rec.saw_containing("b_permstyle"));
+    EXPECT_EQ(base_set.record_count(), static_cast<int32_t>(read_history_text("ssq.txt").size()));
+    EXPECT_EQ(w.l_status2_info1->text().toStdString().rfind(" 期号:2026096", 0), 0u);
 }
 
 }  // namespace

@@ -53,3 +53,7 @@ std::vector<std::string> recording_messages::texts() const {
 bool recording_messages::saw(const std::string& text) const {
     return std::any_of(log.begin(), log.end(), [&](const entry& e) { return e.text == text; });
 }
+
+bool recording_messages::saw_containing(const std::string& part) const {
+    return std::any_of(log.begin(), log.end(), [&](const entry& e) { return e.text.find(part) != std::string::npos; });
+}

@@ -35,6 +35,7 @@ public:
     // Texts of all boxes, in order.
     std::vector<std::string> texts() const;
     bool saw(const std::string& text) const;
+    bool saw_containing(const std::string& part) const;
     void clear() { log.clear(); }
 
 private:
