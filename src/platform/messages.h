@@ -11,8 +11,8 @@ public:
     virtual ~message_sink() = default;
     // An information or error box with an OK button.
     virtual void show_message(const std::string& text, const std::string& caption) = 0;
-    // A question with Yes and No; No is the default button.
-    virtual bool ask_yes_no(const std::string& text, const std::string& caption) = 0;
+    // A question with Yes and No; default_button (answer::yes or answer::no) is what Enter chooses.
+    virtual bool ask_yes_no(const std::string& text, const std::string& caption, answer default_button) = 0;
     // A question with Yes, No and Cancel.
     virtual answer ask_yes_no_cancel(const std::string& text, const std::string& caption) = 0;
     // File choosers; filter as "描述(*.ext)|*.ext". Empty result: the user cancelled.
@@ -29,5 +29,6 @@ message_sink* set_message_sink(message_sink* sink);
 
 // Shorthands used throughout the core. The default caption is the program's title.
 void show_message(const std::string& text, const std::string& caption = "提示");
-bool ask_yes_no(const std::string& text, const std::string& caption = "提示");
+// No is the default button unless the caller names Yes (the common answer of a harmless question).
+bool ask_yes_no(const std::string& text, const std::string& caption = "提示", answer default_button = answer::no);
 answer ask_yes_no_cancel(const std::string& text, const std::string& caption = "提示");

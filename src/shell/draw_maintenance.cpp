@@ -236,8 +236,10 @@ bool import_draws_command(import_mode mode) {
         mode == import_mode::append ? draw_texts::import_title_append : draw_texts::import_title_replace,
         draw_texts::import_filter, current_folder());
     if (!file) return false;
+    // Yes is the default: files hold the extra numbers as a rule, and Enter must not give every
+    // imported draw the extra number 1.
     const bool extra_in_file = ask_yes_no(draw_texts::ask_has_extra + current_extra_label() + "?",
-                                          draw_texts::ask_has_extra_caption);
+                                          draw_texts::ask_has_extra_caption, answer::yes);
     draw_import_result r;
     try {
         r = import_draw_file(*file, mode, extra_in_file);
@@ -254,7 +256,7 @@ bool export_draws_command() {
     if (!chosen) return false;
     const std::string path = export_file_name(*chosen);
     const bool with_extra = ask_yes_no(draw_texts::ask_has_extra + current_extra_label() + "？",
-                                       draw_texts::ask_has_extra_caption);
+                                       draw_texts::ask_has_extra_caption, answer::yes);
     const int count = type_main_count + (with_extra ? type_extra_count : 0);
     try {
         write_draw_export(path, base_set, count, current_type().lotto_style == 1);

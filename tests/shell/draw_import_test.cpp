@@ -51,6 +51,15 @@ TEST_F(draw_import, the_real_file_adds_every_draw_once) {
     EXPECT_TRUE(std::none_of(rec.log.begin(), rec.log.end(), [](const auto& e) { return e.kind == "message"; }));
 }
 
+TEST_F(draw_import, enter_on_the_extra_question_keeps_the_extra_numbers_of_the_file) {
+    rec.files.push_back(write("a.txt", "2024001 1 2 3 4 5 6 9\n"));
+    EXPECT_TRUE(import_draws_command(import_mode::append));  // no answer queued: the default button
+    ASSERT_EQ(rec.log.at(1).kind, "yes_no");
+    EXPECT_EQ(rec.log.at(1).default_button, answer::yes);
+    ASSERT_EQ(base_set.record_count(), 1);
+    EXPECT_EQ(base_set.row(1).fields[7], 9);
+}
+
 TEST_F(draw_import, append_keeps_stored_draws_and_adds_only_new_issues) {
     put(2024001, {9, 9, 9, 9, 9, 9, 9});
     put(2024003, {8, 8, 8, 8, 8, 8, 8});

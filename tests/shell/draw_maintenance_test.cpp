@@ -193,8 +193,10 @@ TEST_F(draw_maintenance, export_writes_the_line_layout) {
     EXPECT_EQ(read_file_bytes(path("out.txt")),
               "2024001 01 02 03 04 05 33 07 \r\n2024002 10 11 12 13 14 15 16 \r\n");
 
+    EXPECT_EQ(rec.log.at(1).default_button, answer::yes);
     rec.files.push_back(path("main.txt"));
-    ASSERT_TRUE(export_draws_command());  // answered No: main numbers only
+    rec.answers.push_back(answer::no);
+    ASSERT_TRUE(export_draws_command());  // main numbers only
     EXPECT_EQ(read_file_bytes(path("main.txt")), "2024001 01 02 03 04 05 33 \r\n2024002 10 11 12 13 14 15 \r\n");
 
     set_type("三位", 3, 0, 9, 0, 0, 0, 0);

@@ -15,10 +15,11 @@ void qt_message_sink::show_message(const std::string& text, const std::string& c
     box.exec();
 }
 
-bool qt_message_sink::ask_yes_no(const std::string& text, const std::string& caption) {
+bool qt_message_sink::ask_yes_no(const std::string& text, const std::string& caption, answer default_button) {
     QMessageBox box(QMessageBox::Question, q(caption), q(text), QMessageBox::Yes | QMessageBox::No, parent_);
     box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::No);
+    box.setDefaultButton(default_button == answer::yes ? QMessageBox::Yes : QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -11,7 +11,7 @@ public:
     void set_parent(QWidget* parent) { parent_ = parent; }
 
     void show_message(const std::string& text, const std::string& caption) override;
-    bool ask_yes_no(const std::string& text, const std::string& caption) override;
+    bool ask_yes_no(const std::string& text, const std::string& caption, answer default_button) override;
     answer ask_yes_no_cancel(const std::string& text, const std::string& caption) override;
     std::optional<std::string> choose_open_file(const std::string& caption, const std::string& filter,
                                                 const std::string& folder) override;

@@ -10,9 +10,9 @@ void recording_messages::show_message(const std::string& text, const std::string
     log.push_back({"message", text, caption});
 }
 
-bool recording_messages::ask_yes_no(const std::string& text, const std::string& caption) {
-    log.push_back({"yes_no", text, caption});
-    if (answers.empty()) return false;
+bool recording_messages::ask_yes_no(const std::string& text, const std::string& caption, answer default_button) {
+    log.push_back({"yes_no", text, caption, {}, default_button});
+    if (answers.empty()) return default_button == answer::yes;
     const answer a = answers.front();
     answers.pop_front();
     return a == answer::yes;

@@ -1,6 +1,6 @@
 #pragma once
 // A message sink for tests: records every box the code shows and answers questions from a queue
-// (No / Cancel / no file when the queue is empty). Installs itself for its lifetime.
+// (the default button / Cancel / no file when the queue is empty). Installs itself for its lifetime.
 #include <deque>
 #include <optional>
 #include <string>
@@ -15,13 +15,15 @@ public:
         std::string text;
         std::string caption;
         std::string folder{};  // where a file chooser opens (and the name it proposes)
+        answer default_button = answer::no;  // of a yes/no question
     };
 
     recording_messages();
     ~recording_messages() override;
 
     void show_message(const std::string& text, const std::string& caption) override;
-    bool ask_yes_no(const std::string& text, const std::string& caption) override;
+    // An empty answer queue takes the default button, as Enter would.
+    bool ask_yes_no(const std::string& text, const std::string& caption, answer default_button) override;
     answer ask_yes_no_cancel(const std::string& text, const std::string& caption) override;
     std::optional<std::string> choose_open_file(const std::string& caption, const std::string& filter,
                                                 const std::string& folder) override;
