@@ -41,6 +41,18 @@ std::string range_text(int low, int high) { return "（" + std::to_string(low) +
 
 }  // namespace
 
+int32_t repeated_main_number(const std::vector<int32_t>& numbers, int main_count) {
+    const auto end = numbers.begin() + std::min<std::ptrdiff_t>(main_count, static_cast<std::ptrdiff_t>(numbers.size()));
+    for (auto it = numbers.begin(); it != end; ++it) {
+        if (std::find(numbers.begin(), it, *it) != it) return *it;
+    }
+    return 0;
+}
+
+std::string repeated_main_number_text(const std::string& main_label, int32_t number) {
+    return main_label + format_ball_number(number) + "重复：同一期的" + main_label + "不能相同";
+}
+
 draw_line_layout current_draw_line_layout(bool extra_in_file) {
     const tcpstyle& type = lottery_types.at(cur_lottery_type);
     draw_line_layout l;
@@ -51,6 +63,8 @@ draw_line_layout current_draw_line_layout(bool extra_in_file) {
     l.main_high = type.main_max;
     l.extra_low = type.extra_min;
     l.extra_high = type.extra_max;
+    l.distinct_main = type.lotto_style == 1;
+    l.main_label = type.main_label;
     return l;
 }
 
@@ -87,6 +101,10 @@ draw_parse_result parse_draw_text(std::string_view text, const draw_line_layout&
             const int high = main ? layout.main_high : layout.extra_high;
             if (n < low || n > high) return fail("号码" + std::to_string(n) + "超出范围" + range_text(low, high));
             draw.numbers.push_back(n);
+        }
+        if (layout.distinct_main) {
+            if (const int32_t n = repeated_main_number(draw.numbers, layout.main_count))
+                return fail(repeated_main_number_text(layout.main_label, n));
         }
         if (!layout.extra_in_file && layout.extra_count > 0) draw.numbers.push_back(1);
         result.draws.push_back(std::move(draw));

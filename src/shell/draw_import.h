@@ -22,7 +22,15 @@ struct draw_line_layout {
     bool extra_in_file = true;
     int main_low = 1, main_high = 33;
     int extra_low = 1, extra_high = 16;
+    // Lotto types draw distinct main numbers; a digit game may repeat a digit.
+    bool distinct_main = true;
+    std::string main_label = "红号";
 };
+
+// The first main number that occurs twice among numbers[0..main_count), 0 when none does.
+int32_t repeated_main_number(const std::vector<int32_t>& numbers, int main_count);
+// "红号05重复：同一期的红号不能相同".
+std::string repeated_main_number_text(const std::string& main_label, int32_t number);
 
 // The layout of the current lottery type.
 draw_line_layout current_draw_line_layout(bool extra_in_file);

@@ -149,6 +149,12 @@ std::optional<typed_draw> read_typed_draw(const draw_entry_text& entry, const ch
     }
     const tcpstyle& t = current_type();
     read_zone(entry.main, type_main_count, true, t.main_min, t.main_max, current_main_label(), d.numbers);
+    if (t.lotto_style == 1) {
+        if (const int32_t n = repeated_main_number(d.numbers, type_main_count)) {
+            show_message(repeated_main_number_text(current_main_label(), n));
+            return std::nullopt;
+        }
+    }
     read_zone(entry.extra, type_extra_count, type_extra_count >= 2, t.extra_min, t.extra_max, current_extra_label(),
               d.numbers);
     return d;

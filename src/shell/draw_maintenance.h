@@ -37,7 +37,8 @@ struct typed_draw {
 };
 
 // Reads the three texts for the current type. An issue that is not 7 characters shows
-// issue_message; missing extra numbers show "请输入" + the extra label; both give nothing.
+// issue_message; missing extra numbers show "请输入" + the extra label; a main number typed twice in
+// a lotto type shows which one repeats; each gives nothing.
 // A part that is no integer, or the wrong number of parts, raises conversion_error; a number
 // outside the type's range raises range_error. Nothing is stored either way.
 std::optional<typed_draw> read_typed_draw(const draw_entry_text& entry, const char* issue_message);

@@ -91,6 +91,13 @@ std::optional<draw_picture_result> draw_picture_picker::add_to(t_s_dm& table, co
         show_message(draw_texts::too_few_slots + std::to_string(slot_count()) + "个");
         return std::nullopt;
     }
+    // The labels choose each number once; the check guards the table all the same.
+    if (lottery_types.at(cur_lottery_type).lotto_style == 1) {
+        if (const int32_t n = repeated_main_number(slots_, main_count_)) {
+            show_message(repeated_main_number_text(lottery_types.at(cur_lottery_type).main_label, n));
+            return std::nullopt;
+        }
+    }
     const int32_t value = std::stoi(issue);
     sort_rows_by_issue(table);
     table.set_key();

@@ -60,6 +60,18 @@ TEST_F(draw_import, enter_on_the_extra_question_keeps_the_extra_numbers_of_the_f
     EXPECT_EQ(base_set.row(1).fields[7], 9);
 }
 
+TEST_F(draw_import, a_line_with_a_repeated_main_number_is_named_and_keeps_the_history) {
+    put(2024001, {1, 2, 3, 4, 5, 6, 7});
+    const auto r = import_draw_file(write("a.txt", "2024002 1 2 3 4 5 6 7\n2024003 1 1 2 3 4 5 5\n"),
+                                    import_mode::replace, true);
+    EXPECT_FALSE(r.complete);
+    EXPECT_EQ(r.error, "导入失败，第2行：红号01重复：同一期的红号不能相同。原有数据未作改动。");
+    EXPECT_EQ(issues(), std::vector<int32_t>{2024001});
+    // A digit game repeats digits.
+    set_type("三位", 3, 0, 9, 0, 0, 0, 0);
+    EXPECT_TRUE(import_draw_file(write("b.txt", "2024005 1 1 2\n"), import_mode::append, true).complete);
+}
+
 TEST_F(draw_import, append_keeps_stored_draws_and_adds_only_new_issues) {
     put(2024001, {9, 9, 9, 9, 9, 9, 9});
     put(2024003, {8, 8, 8, 8, 8, 8, 8});
@@ -170,6 +182,7 @@ TEST(draw_text_parser, digit_games_read_single_digits_with_zero) {
     l.extra_count = 0;
     l.main_low = 0;
     l.main_high = 9;
+    l.distinct_main = false;
     const auto p = parse_draw_text("2004001 0 9 5\n2004002 1 1 1 extra words\n", l);
     ASSERT_TRUE(p.ok());
     ASSERT_EQ(p.draws.size(), 2u);

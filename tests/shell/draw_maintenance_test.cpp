@@ -104,6 +104,22 @@ TEST_F(draw_maintenance, typed_draws_that_are_refused) {
     EXPECT_EQ(base_set.record_count(), 1);  // nothing half-stored
 }
 
+TEST_F(draw_maintenance, a_lotto_draw_with_a_repeated_main_number_is_refused) {
+    put(2024001, {1, 2, 3, 4, 5, 6, 7});
+    const std::string repeated = "红号01重复：同一期的红号不能相同";
+    EXPECT_EQ(add_typed_draw({"2024002", "01-01-02-03-04-05", "05"}, ""), add_outcome::refused);
+    EXPECT_EQ(rec.texts(), std::vector<std::string>{repeated});
+    rec.clear();
+    EXPECT_FALSE(change_draw(1, {"2024001", "01-02-03-04-05-02", "07"}));
+    EXPECT_EQ(rec.texts(), std::vector<std::string>{"红号02重复：同一期的红号不能相同"});
+    EXPECT_EQ(issues(), std::vector<int32_t>{2024001});
+    EXPECT_EQ(base_set.row(1).fields[6], 6);
+    // An extra number may equal a main number, and a digit game repeats digits.
+    EXPECT_EQ(add_typed_draw({"2024002", "01-02-03-04-05-06", "06"}, ""), add_outcome::added);
+    set_type("三位", 3, 0, 9, 0, 0, 0, 0);
+    EXPECT_EQ(add_typed_draw({"2024003", "1-1-2", ""}, ""), add_outcome::added);
+}
+
 TEST_F(draw_maintenance, a_type_with_two_extras_reads_them_split) {
     set_type("大乐", 5, 1, 35, 2, 1, 12, 1);
     EXPECT_EQ(add_typed_draw({"2024001", "01-02-03-04-35", "03-12"}, ""), add_outcome::added);
