@@ -144,14 +144,13 @@ void append_draw(t_s_dm& table, const parsed_draw_line& d) {
 
 draw_import_result apply_draw_import(t_s_dm& table, const draw_parse_result& parsed, import_mode mode) {
     draw_import_result r;
+    const std::string where = "第" + std::to_string(parsed.error_line) + "行：" + parsed.error;
     if (!parsed.ok()) {
         r.complete = false;
-        const std::string where = "第" + std::to_string(parsed.error_line) + "行：" + parsed.error;
         if (mode == import_mode::replace) {
             r.error = "导入失败，" + where + "。原有数据未作改动。";
             return r;
         }
-        r.error = "导入中止，" + where + "。此前各行已导入。";
     }
     if (mode == import_mode::replace) {
         table.clear(false);
@@ -181,6 +180,11 @@ draw_import_result apply_draw_import(t_s_dm& table, const draw_parse_result& par
     }
     sort_rows_by_issue(table);
     if (table.record_count() > 0) table.last();
+    if (!parsed.ok()) {
+        // Said after the count is known: the lines before the bad one may add nothing.
+        r.error = "导入中止，" + where + "。" +
+                  (r.added > 0 ? "此前的" + std::to_string(r.added) + "期已导入。" : std::string("没有导入任何数据。"));
+    }
     return r;
 }
 

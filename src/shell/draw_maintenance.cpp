@@ -42,7 +42,7 @@ void read_zone(const std::string& text, int count, bool split, int low, int high
     for (const auto& p : parts) {
         const int32_t n = text_to_int(p);
         if (n < low || n > high) {
-            throw range_error(label + "号码" + std::to_string(n) + "超出范围（" + std::to_string(low) + "-" +
+            throw range_error(label + std::to_string(n) + "超出范围（" + std::to_string(low) + "-" +
                               std::to_string(high) + "）");
         }
         out.push_back(n);

@@ -141,9 +141,16 @@ TEST_F(draw_import, a_bad_line_names_itself_and_costs_no_stored_draw) {
 
         rec.clear();
         EXPECT_TRUE(run_command(import_mode::append, file, true));
-        EXPECT_TRUE(rec.saw(std::string("导入中止，") + c.message + "。此前各行已导入。"));
+        EXPECT_TRUE(rec.saw(std::string("导入中止，") + c.message + "。此前的1期已导入。")) << rec.texts().back();
         EXPECT_EQ(issues(), (std::vector<int32_t>{2019001, 2024001}));
     }
+}
+
+TEST_F(draw_import, an_append_that_stops_at_its_first_line_says_that_nothing_was_imported) {
+    put(2019001, {5, 6, 7, 8, 9, 10, 11});
+    EXPECT_FALSE(run_command(import_mode::append, write("bad.txt", "2024001 1 2 3\n2024002 1 2 3 4 5 6 7\n"), true));
+    EXPECT_EQ(rec.texts().back(), "导入中止，第1行：号码不足7个。没有导入任何数据。");
+    EXPECT_EQ(issues(), std::vector<int32_t>{2019001});
 }
 
 TEST_F(draw_import, cancelling_the_file_dialog_changes_nothing) {

@@ -98,7 +98,12 @@ TEST_F(draw_maintenance, typed_draws_that_are_refused) {
     EXPECT_THROW(add_typed_draw({"2024002", "01-02-03-04-05-", "07"}, ""), conversion_error);
     EXPECT_THROW(add_typed_draw({"2024002", "01-02-03-04-05", "07"}, ""), conversion_error);
     EXPECT_THROW(add_typed_draw({"2024002", "01-02-03-04-05-06", "0x"}, ""), conversion_error);
-    EXPECT_THROW(add_typed_draw({"2024002", "01-02-03-04-05-34", "07"}, ""), range_error);
+    try {
+        add_typed_draw({"2024002", "01-02-03-04-05-34", "07"}, "");
+        ADD_FAILURE() << "expected range_error";
+    } catch (const range_error& e) {
+        EXPECT_STREQ(e.what(), "红号34超出范围（1-33）");
+    }
     EXPECT_THROW(add_typed_draw({"2024002", "01-02-03-04-05-06", "17"}, ""), range_error);
     EXPECT_THROW(add_typed_draw({"2024a02", "01-02-03-04-05-06", "07"}, ""), conversion_error);
     EXPECT_EQ(base_set.record_count(), 1);  // nothing half-stored
