@@ -23,12 +23,17 @@ void load_history() {
 }
 
 void save_history() {
-    if (base_set.is_empty()) {
-        base_set.append();
-        base_set.set_field(0, forecast_issue);
-        for (int i = 1; i <= type_main_count && i < tdm_field_count; ++i) base_set.set_field(i, i);
+    if (!base_set.is_empty()) {
+        base_set.post();
+        return;
     }
-    base_set.post();
+    // The placeholder goes into the file only: the history in memory stays empty.
+    t_s_dm placeholder;
+    placeholder.set_file_name(base_set.file_name());
+    placeholder.append();
+    placeholder.set_field(0, forecast_issue);
+    for (int i = 1; i <= type_main_count && i < tdm_field_count; ++i) placeholder.set_field(i, i);
+    placeholder.post();
 }
 
 bool startup_sequence::guarded(const char* step, const std::function<void()>& work, bool creation) {

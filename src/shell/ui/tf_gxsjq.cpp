@@ -24,6 +24,7 @@
 #include "shell/draw_maintenance.h"
 #include "shell/draw_maintenance_texts.h"
 #include "shell/messages_ids.h"
+#include "shell/startup.h"
 #include "shell/ui/draw_grid_model.h"
 #include "shell/ui/edit_mask.h"
 #include "shell/ui/main_window_registry.h"
@@ -216,7 +217,7 @@ void Tf_gxsjq::Button2Click() {
         const std::string when = dt_date->dateTime().toString("yyyy-MM-dd hh:mm:ss").toStdString();
         const add_outcome r = add_typed_draw(entry, when);
         if (r == add_outcome::refused) return;
-        if (r == add_outcome::added) history_changed_ = true;
+        if (r == add_outcome::added) history_edited();
         e_qs->clear();
         e_zh->clear();
         e_spec->clear();
@@ -231,7 +232,7 @@ void Tf_gxsjq::b_modifyClick() {
         if (!entry) return;
         const auto typed = Tf_xgzh::run(draw_change_request(*entry));
         if (!typed || !change_draw(row, *typed)) return;
-        history_changed_ = true;
+        history_edited();
         filldrawgrid();
     });
 }
@@ -239,7 +240,7 @@ void Tf_gxsjq::b_modifyClick() {
 void Tf_gxsjq::b_deleteClick() {
     guarded([this] {
         if (!delete_draw(selected_grid_row())) return;
-        history_changed_ = true;
+        history_edited();
         filldrawgrid();
     });
 }
@@ -247,14 +248,14 @@ void Tf_gxsjq::b_deleteClick() {
 void Tf_gxsjq::Button4Click() {
     guarded([this] {
         if (!clear_draws()) return;
-        history_changed_ = true;
+        history_edited();
         filldrawgrid();
     });
 }
 
 void Tf_gxsjq::b_adddrClick(bool replace) {
     guarded([this, replace] {
-        if (import_draws_command(replace ? import_mode::replace : import_mode::append)) history_changed_ = true;
+        if (import_draws_command(replace ? import_mode::replace : import_mode::append)) history_edited();
         filldrawgrid();
     });
 }
@@ -264,8 +265,14 @@ void Tf_gxsjq::b_dcClick() {
 }
 
 void Tf_gxsjq::b_picaddClick() {
-    if (Tf_addsj::run({.mode = 0})) history_changed_ = true;
+    if (Tf_addsj::run({.mode = 0})) guarded([this] { history_edited(); });
     filldrawgrid();
+}
+
+void Tf_gxsjq::history_edited() {
+    history_changed_ = true;
+    // Written at once, as the close writes it, so that an end without the close loses nothing.
+    save_history();
 }
 
 void Tf_gxsjq::GroupBox2DblClick() { b_picadd->setVisible(true); }

@@ -89,6 +89,9 @@ private:
     QSpinBox* e_retain_qs;
     QCheckBox* cb_gxsjq_overjq;
 
+    // After every change: the history file written at once, as the close writes it.
+    void history_edited();
+
     draw_maintenance_request request_;
     bool history_changed_ = false;
 };

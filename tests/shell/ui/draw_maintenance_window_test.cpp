@@ -146,6 +146,41 @@ TEST_F(draw_window, delete_clear_and_refill_buttons) {
     EXPECT_TRUE(rec.saw("请先在上边的列表中选择一期需要修改的号码"));
 }
 
+// The issues in the history file as it stands on disk.
+std::vector<int32_t> stored_issues() {
+    t_s_dm t;
+    t.set_file_name(history_file_name(0));
+    if (!t.open()) return {};
+    std::vector<int32_t> out;
+    for (int32_t r = 1; r <= t.record_count(); ++r) out.push_back(t.row(r).fields[0]);
+    return out;
+}
+
+TEST_F(draw_window, every_change_is_written_to_the_history_file_at_once) {
+    type_into(edit("e_qs"), "2024003");
+    type_into(edit("e_zh"), "010203040506");
+    type_into(edit("e_spec"), "09");
+    click("Button2");
+    EXPECT_EQ(stored_issues(), (std::vector<int32_t>{2024001, 2024002, 2024003}));
+
+    select_row(0);
+    rec.answers.push_back(answer::yes);
+    click("b_delete");
+    EXPECT_EQ(stored_issues(), (std::vector<int32_t>{2024002, 2024003}));
+
+    rec.files.push_back(path("more.txt"));
+    write_file_atomic(path("more.txt"), "2024004 1 2 3 4 5 6 7\n");
+    click("b_adddr");
+    EXPECT_EQ(stored_issues(), (std::vector<int32_t>{2024002, 2024003, 2024004}));
+
+    // An emptied history is written with the placeholder row; the window shows no row.
+    rec.answers.push_back(answer::yes);
+    click("Button4");
+    EXPECT_EQ(stored_issues(), std::vector<int32_t>{forecast_issue});
+    EXPECT_EQ(model()->rowCount(), 0);
+    EXPECT_TRUE(base_set.is_empty());
+}
+
 TEST_F(draw_window, modify_goes_through_the_draw_editor) {
     select_row(0);
     Tf_xgzh* x = f_xgzh();
