@@ -17,9 +17,15 @@ bool shutdown_sequence::attempt(const std::function<void()>& work) {
         work();
         return true;
     } catch (const std::exception& e) {
-        show_message(e.what(), program_title);
+        if (collected_errors_)
+            collected_errors_->push_back(e.what());
+        else
+            show_message(e.what(), program_title);
     } catch (...) {
-        show_message("未知错误", program_title);
+        if (collected_errors_)
+            collected_errors_->push_back("未知错误");
+        else
+            show_message("未知错误", program_title);
     }
     failed_ = true;
     return false;
@@ -28,7 +34,7 @@ bool shutdown_sequence::attempt(const std::function<void()>& work) {
 bool shutdown_sequence::save_all() {
     show_wait(close_wait_text);
     // A start that stopped before the draw tables existed has nothing worth writing.
-    if (!startup_.tables_created()) {
+    if (!startup_.tables_created() || released_) {
         show_wait("");
         return true;
     }
@@ -40,7 +46,17 @@ bool shutdown_sequence::save_all() {
     show_wait("");
     if (failed_ && !ask_yes_no("部分设置未能保存。仍然退出本软件吗？", close_caption)) return false;
     for (int i = 0; i < store_count; ++i) attempt([&] { stores_.release(static_cast<store_id>(i)); });
+    released_ = true;
     return true;
+}
+
+std::vector<std::string> shutdown_sequence::save_unattended() {
+    std::vector<std::string> errors;
+    if (!startup_.tables_created() || released_) return errors;
+    collected_errors_ = &errors;
+    write_stores();
+    collected_errors_ = nullptr;
+    return errors;
 }
 
 bool shutdown_sequence::save_stores() {

@@ -4,6 +4,7 @@
 // with defaults or empty lists.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "shell/program_stores.h"
 
@@ -32,6 +33,12 @@ public:
     // has been reported; false then.
     bool save_stores();
 
+    // An end that does not pass through the close (a termination signal, a desktop logout): the
+    // same saves without a question, the wait box or a message box. Nothing is emptied, so the
+    // program may go on (a cancelled logout). Nothing is written once save_all has emptied the
+    // stores. The errors, as texts.
+    std::vector<std::string> save_unattended();
+
 private:
     void write_stores();
     bool attempt(const std::function<void()>& work);
@@ -39,4 +46,6 @@ private:
     program_stores& stores_;
     const startup_sequence& startup_;
     bool failed_ = false;
+    bool released_ = false;
+    std::vector<std::string>* collected_errors_ = nullptr;  // set while saving unattended
 };

@@ -305,6 +305,10 @@ bool Tf_main::FormCloseQuery() {
     return true;
 }
 
+void Tf_main::save_unattended() {
+    for (const std::string& error : shutdown_.save_unattended()) qWarning("%s", error.c_str());
+}
+
 void Tf_main::closeEvent(QCloseEvent* event) {
     if (closing_) {
         event->accept();

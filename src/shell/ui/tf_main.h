@@ -35,6 +35,9 @@ public:
     void FormCreate();
     void FormShow();
     bool FormCloseQuery();
+    // An end without the close (termination signal, desktop logout, the application quitting):
+    // the loaded stores are written without asking; errors go to the standard error stream.
+    void save_unattended();
 
     void send_to_pages(int message);
     void send_to_chart_pages(int message);

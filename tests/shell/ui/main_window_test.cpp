@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "core/store/draw_tables.h"
+#include "core/store/settings.h"
 #include "platform/files.h"
+#include "platform/ini_file.h"
 #include "shell/messages_ids.h"
 #include "core/store/store_registry.h"
 #include "shell/ui/main_window_registry.h"
@@ -217,6 +219,29 @@ TEST_F(main_window_test, a_settings_file_that_stops_the_start_leaves_every_file_
     EXPECT_TRUE(w.close());
     EXPECT_TRUE(std::filesystem::is_directory(path("save/datainfo.ini")));
     EXPECT_EQ(read_file_bytes(path("database/basedata0.rec")), history);
+}
+
+TEST_F(main_window_test, an_end_by_signal_or_logout_saves_the_loaded_stores_without_asking) {
+    write_history("ssq.txt");
+    Tf_main w;
+    w.show();
+    rec.clear();
+    cpdatainfo.i_skin_index = 5;
+    base_set.last();
+    base_set.append();
+    base_set.set_field(0, 2026097);
+    w.save_unattended();
+    EXPECT_TRUE(rec.log.empty());  // no question, no wait box, no message
+    EXPECT_EQ(ini_file(path("save/datainfo.ini")).read_integer("cp_show", "i_skin_index", 0), 5);
+    EXPECT_EQ(file_size(path("database/basedata0.rec")), (3493 + 1) * 248);
+    EXPECT_TRUE(file_exists(path("save/zhgl_ssjh_gs_library.txt")));
+
+    // After the close has saved and emptied its stores, a late end writes nothing over them.
+    rec.answers.push_back(answer::yes);
+    ASSERT_TRUE(w.close());
+    cpdatainfo.i_skin_index = 7;
+    w.save_unattended();
+    EXPECT_EQ(ini_file(path("save/datainfo.ini")).read_integer("cp_show", "i_skin_index", 0), 5);
 }
 
 TEST_F(main_window_test, a_byte_setting_out_of_range_does_not_stop_the_start) {
