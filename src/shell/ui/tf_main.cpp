@@ -213,7 +213,8 @@ void Tf_main::FormShow() {
         try {
             if (cpdatainfo.i_interval < 0) throw range_error("更新间隔超出范围");
             timer_nadrel->setInterval(cpdatainfo.i_interval);
-            timer_nadrel->start();
+            // An interval of 0 means no poll (a timer of 0 would fire on every pass of the loop).
+            if (cpdatainfo.i_interval > 0) timer_nadrel->start();
         } catch (const std::exception& e) {
             show_message(e.what(), program_title);
         }

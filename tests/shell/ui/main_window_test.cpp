@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QLabel>
 #include <filesystem>
@@ -242,6 +243,19 @@ TEST_F(main_window_test, an_end_by_signal_or_logout_saves_the_loaded_stores_with
     cpdatainfo.i_skin_index = 7;
     w.save_unattended();
     EXPECT_EQ(ini_file(path("save/datainfo.ini")).read_integer("cp_show", "i_skin_index", 0), 5);
+}
+
+TEST_F(main_window_test, a_poll_interval_of_0_means_no_poll) {
+    write_file_atomic(path("save/datainfo.ini"), "[direct_update]\r\nb_allow=1\r\ni_interval=0\r\n");
+    Tf_main w;
+    int ticks = 0;
+    QObject::connect(w.timer_nadrel, &QTimer::timeout, [&ticks] { ++ticks; });
+    w.show();
+    EXPECT_FALSE(w.timer_nadrel->isActive());
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 100) QApplication::processEvents();
+    EXPECT_EQ(ticks, 0);
 }
 
 TEST_F(main_window_test, a_byte_setting_out_of_range_does_not_stop_the_start) {
