@@ -182,13 +182,9 @@ void qt_canvas::fill_rect(const trect& r) {
 void qt_canvas::line(tpoint from, tpoint to) {
     if (pen.style == pen_clear || from == to) return;
     use_pen();
-    // The end point is not drawn; for the axis-parallel lines of borders and grids that is exact.
-    tpoint end = to;
-    if (from.x == to.x)
-        end.y += to.y > from.y ? -1 : 1;
-    else if (from.y == to.y)
-        end.x += to.x > from.x ? -1 : 1;
-    p_.drawLine(from.x, from.y, end.x, end.y);
+    // A one-pixel line with flat caps leaves out its end point as GDI does, so it is drawn to the
+    // end point as given; wider lines end in round caps like the wide GDI pens.
+    p_.drawLine(from.x, from.y, to.x, to.y);
 }
 
 tsize qt_canvas::text_extent(const std::string& text) {

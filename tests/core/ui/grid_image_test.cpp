@@ -118,6 +118,17 @@ TEST_F(grid_image, cells_take_their_column_widths_row_heights_colours_and_border
     EXPECT_EQ(target.pixel(100, 5 + 90), outside);
 }
 
+TEST_F(grid_image, one_pixel_borders_reach_every_cell_corner) {
+    make(3, 3);
+    for (int c = 0; c < 3; ++c) g->set_col_width(c, 30);
+    paint({10, 5, 200, 65});
+    // Down the left border of the header column and along the top border of row 1, every pixel of
+    // the line is drawn; only the end point of each border line is left to the next cell.
+    for (int y = 5; y < 5 + 60; ++y) EXPECT_TRUE(pixel_is(target, 10, y, clr_black)) << y;
+    for (int x = 10; x < 10 + 30; ++x) EXPECT_TRUE(pixel_is(target, x, 5 + 20, clr_black)) << x;
+    EXPECT_TRUE(pixel_is(target, 11, 5 + 19, clr_white));  // inside the cell
+}
+
 TEST_F(grid_image, merged_cells_show_one_background_and_one_centred_text) {
     make(6, 3);
     for (int32_t c = 0; c < 6; ++c) g->set_col_width(c, 40);
