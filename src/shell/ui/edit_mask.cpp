@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QStringList>
 
+#include "platform/ui/masked_edit.h"
+
 QString qt_input_mask(const std::string& mask) {
     QString m = QString::fromUtf8(mask);
     if (m.startsWith('!')) m.remove(0, 1);
@@ -22,4 +24,7 @@ QString qt_input_mask(const std::string& mask) {
     return body + ';' + blank;
 }
 
-void set_edit_mask(QLineEdit* edit, const std::string& mask) { edit->setInputMask(qt_input_mask(mask)); }
+void set_edit_mask(QLineEdit* edit, const std::string& mask) {
+    edit->setInputMask(qt_input_mask(mask));
+    type_from_first_blank_on_click(edit);
+}

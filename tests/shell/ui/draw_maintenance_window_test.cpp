@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -345,6 +346,40 @@ TEST_F(draw_window, the_picture_dialog_hands_back_the_stored_draw_and_nothing_on
     EXPECT_EQ(changed->issue, 2024002);
     EXPECT_EQ(changed->numbers, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(base_set.record_count(), 2);
+}
+
+// A click at x inside the edit, then the keys typed.
+void click_and_type(QLineEdit* e, int x, const QString& keys) {
+    const QPointF at(x, e->height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, e->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(e, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, e->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(e, &release);
+    for (const QChar c : keys) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - '0'), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(e, &key);
+    }
+}
+
+TEST(edit_masks, a_click_into_an_empty_masked_edit_types_from_its_first_blank) {
+    QWidget window;
+    auto* e = new QLineEdit(&window);
+    e->setGeometry(0, 0, 200, 24);
+    set_edit_mask(e, "!9999999;1;_");
+    window.show();
+    click_and_type(e, 100, "2024001");
+    EXPECT_EQ(e->text().toStdString(), "2024001");
+
+    // Half filled: a click past the typed digits continues after them; a click on a typed digit
+    // stays where it is.
+    set_edit_mask(e, "!99-99-99;1;_");
+    e->setText("0102");
+    click_and_type(e, 190, "03");
+    EXPECT_EQ(e->text().toStdString(), "01-02-03");
+    e->setCursorPosition(0);
+    click_and_type(e, 2, "");
+    EXPECT_EQ(e->cursorPosition(), 0);
 }
 
 TEST(edit_masks, vcl_masks_become_qt_masks) {
