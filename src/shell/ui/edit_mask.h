@@ -8,4 +8,5 @@ class QLineEdit;
 
 // The Qt form of such a mask ("00-00;_"); empty when the mask holds no character.
 QString qt_input_mask(const std::string& mask);
+// Also makes a click behind the typed characters type from the first blank.
 void set_edit_mask(QLineEdit* edit, const std::string& mask);

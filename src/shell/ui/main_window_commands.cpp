@@ -14,6 +14,7 @@
 #include "platform/messages.h"
 #include "shell/external_programs.h"
 #include "shell/menu_table.h"
+#include "shell/page_table.h"
 #include "shell/ui/main_window_registry.h"
 #include "shell/ui/skins.h"
 #include "shell/ui/tf_main.h"
@@ -59,10 +60,15 @@ void load_skin(Tf_main&) {
 void close_current_tab(Tf_main& w) {
     const int index = w.PageControl1->currentIndex();
     if (index < 0) return;
-    // Only the tab goes; the page stays docked in front. Another tab becoming current here is no
-    // user choice, so it opens nothing.
-    const QSignalBlocker block(w.PageControl1);
-    w.PageControl1->setTabVisible(index, false);
+    // Only the tab goes; its page stays docked. The tab highlighted in its place brings its own
+    // page to the front, so that the tab row and the pages stay in step.
+    {
+        const QSignalBlocker block(w.PageControl1);
+        w.PageControl1->setTabVisible(index, false);
+    }
+    const int now = w.PageControl1->currentIndex();
+    if (now >= 0 && now != index && w.PageControl1->isTabVisible(now))
+        w.click_menu_item(menu_item_for_tab_caption(w.PageControl1->tabText(now).toStdString()));
 }
 
 }  // namespace

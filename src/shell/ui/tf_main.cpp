@@ -123,6 +123,11 @@ Tf_main::Tf_main(QWidget* parent) : QMainWindow(parent) {
     Timer_alarm->setSingleShot(true);
     connect(Timer_alarm, &QTimer::timeout, this, [this] { window_slots().show_alarm_window(*this); });
     connect(PageControl1, &QTabBar::currentChanged, this, &Tf_main::pagecontrol1Change);
+    // A click on the highlighted tab changes nothing in the row, but its page may not be in front
+    // (a page opened from the menu after its tab was closed): choosing it opens its page.
+    connect(PageControl1, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index >= 0 && index == PageControl1->currentIndex()) pagecontrol1Change(index);
+    });
     connect(PageControl1, &QTabBar::customContextMenuRequested, this, &Tf_main::pagecontrol1MouseDown);
 
     pages_.attach("f_main", this);

@@ -25,6 +25,8 @@
 #include "shell/ticker.h"
 #include "core/store/store_registry.h"
 #include "shell/ui/main_window_registry.h"
+#include "shell/page_table.h"
+#include "shell/ui/page_registry.h"
 #include "shell/ui/placeholder_page.h"
 #include "shell/ui/skins.h"
 #include "shell/ui/tf_gxsjq.h"
@@ -208,16 +210,35 @@ TEST_F(main_menus_test, the_draw_maintenance_entry_shows_its_window_modally) {
     EXPECT_EQ(stand_in("f_zh")->received().size(), heard);  // nothing changed: no broadcast
 }
 
-TEST_F(main_menus_test, closing_the_current_tab_hides_it_but_leaves_its_page_in_front) {
+TEST_F(main_menus_test, closing_the_current_tab_keeps_the_tab_row_and_the_pages_in_step) {
+    const auto page_of_current_tab = [this] {
+        return w().page(QString::fromUtf8(find_page(current_tab().toStdString())->name.data()));
+    };
+    const auto click_current_tab = [this] {
+        const QPoint at = w().PageControl1->tabRect(w().PageControl1->currentIndex()).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, w().PageControl1->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(w().PageControl1, &e);
+        }
+    };
     action("n_tjq")->trigger();
     const int tab = w().tab_index("ts_tjq");
     w().pm1->actions().at(0)->trigger();
     EXPECT_FALSE(w().PageControl1->isTabVisible(tab));
-    EXPECT_EQ(w().Panel1->currentWidget(), w().page("f_tjq"));
-    action("n_zh")->trigger();
-    action("n_tjq")->trigger();  // the entry still brings the page back, without its tab
+    // The tab now highlighted is the page in front; the closed page stays docked behind it.
+    EXPECT_NE(current_tab(), "统计区");
+    EXPECT_EQ(w().Panel1->currentWidget(), page_of_current_tab());
+    EXPECT_GE(w().Panel1->indexOf(w().page("f_tjq")), 0);
+
+    // The entry still brings the page back, without its tab; a click on the highlighted tab then
+    // brings that tab's page to the front again.
+    action("n_tjq")->trigger();
     EXPECT_EQ(w().Panel1->currentWidget(), w().page("f_tjq"));
     EXPECT_FALSE(w().PageControl1->isTabVisible(tab));
+    click_current_tab();
+    EXPECT_EQ(w().Panel1->currentWidget(), page_of_current_tab());
+    EXPECT_NE(w().Panel1->currentWidget(), w().page("f_tjq"));
 }
 
 TEST_F(main_menus_test, data_view_entries_and_their_popup_forwarders_run_the_same_command) {
