@@ -3,9 +3,12 @@
 #include <exception>
 
 #include "platform/messages.h"
+#include "platform/ui/qt_translations.h"
 #include "shell/program_title.h"
 
-orvanta_application::orvanta_application(int& argc, char** argv) : QApplication(argc, argv) {}
+orvanta_application::orvanta_application(int& argc, char** argv) : QApplication(argc, argv) {
+    install_qt_translations(*this);  // 确定/取消/是/否 and the file dialogs in Chinese
+}
 
 bool orvanta_application::notify(QObject* receiver, QEvent* event) {
     try {

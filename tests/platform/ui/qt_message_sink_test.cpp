@@ -1,0 +1,48 @@
+// The Qt message boxes: Chinese standard buttons once Qt's translations are loaded, and the default
+// button that the caller names.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/qt_message_sink.h"
+#include "platform/ui/qt_translations.h"
+
+namespace {
+
+struct seen_box {
+    QString yes, no, default_text;
+};
+
+// Runs ask and answers the box it shows with its No button, noting what it showed.
+seen_box look_at_question(const std::function<void()>& ask) {
+    seen_box seen;
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen.yes = box->button(QMessageBox::Yes)->text();
+        seen.no = box->button(QMessageBox::No)->text();
+        seen.default_text = box->defaultButton() ? box->defaultButton()->text() : QString();
+        box->button(QMessageBox::No)->click();
+    });
+    ask();
+    return seen;
+}
+
+TEST(qt_message_sink, buttons_are_chinese_and_the_default_is_the_callers) {
+    ASSERT_TRUE(install_qt_translations(*QCoreApplication::instance()));
+    qt_message_sink sink;
+    const seen_box import_question = look_at_question([&] { sink.ask_yes_no("是否有蓝号?", "选择", answer::yes); });
+    EXPECT_TRUE(import_question.yes.startsWith(QString::fromUtf8("是"))) << import_question.yes.toStdString();
+    EXPECT_TRUE(import_question.no.startsWith(QString::fromUtf8("否"))) << import_question.no.toStdString();
+    EXPECT_EQ(import_question.default_text, import_question.yes);
+    const seen_box close_question = look_at_question([&] { sink.ask_yes_no("是否退出本软件？", "关闭软件确认", answer::no); });
+    EXPECT_EQ(close_question.default_text, close_question.no);
+    // The file dialogs speak Chinese too.
+    EXPECT_NE(QFileDialog::tr("Look in:"), QStringLiteral("Look in:"));
+}
+
+}  // namespace
