@@ -20,8 +20,11 @@
 
 class tmycompiler {
 public:
-    // Deeper nesting (brackets, calls or operator chains) does not compile; it would exhaust the stack.
-    static constexpr int max_nesting = 4000;
+    // Deeper nesting (calls, operands of operators, operator chains) does not compile. Each level
+    // costs a few hundred bytes of stack to compile (about 1 KB under AddressSanitizer), so the
+    // bound keeps compiling, evaluating and freeing the deepest tree well within the 1 MiB stack
+    // of a worker thread.
+    static constexpr int max_nesting = 500;
     // Brace definitions that would blow a text up beyond this many bytes do not compile.
     static constexpr std::size_t max_expanded_length = formula_grammar::max_expanded_length;
 

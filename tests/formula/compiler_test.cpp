@@ -22,6 +22,7 @@
 #include "formula/tmycompiler.h"
 #include "platform/checked_int.h"
 #include "platform/errors.h"
+#include "support/store/thread_runs.h"
 
 namespace {
 
@@ -304,24 +305,39 @@ TEST_F(compiler_test, no_node_survives_a_failed_compile) {
     EXPECT_EQ(live_nodes, 0);
 }
 
-TEST_F(compiler_test, nesting_is_bounded) {
+TEST_F(compiler_test, nesting_is_bounded_within_a_worker_stack) {
+    const int limit = tmycompiler::max_nesting;
     // A long operator chain nests as deep as it has operators.
-    std::string chain = "1";
-    for (int i = 1; i < 3000; ++i) chain += "+1";
-    EXPECT_EQ(value(chain), 3000);
-
-    auto nested = [](int levels) {
+    const auto chain = [](int operators) {
+        std::string text = "1";
+        for (int i = 0; i < operators; ++i) text += "+1";
+        return text;
+    };
+    const auto nested = [](int levels) {
         std::string text;
         for (int i = 0; i < levels; ++i) text += "tsum(";
         text += "1";
         for (int i = 0; i < levels; ++i) text += ")";
         return text;
     };
-    EXPECT_EQ(value(nested(1000)), 1);
-    EXPECT_FALSE(compile(nested(tmycompiler::max_nesting + 10)));
+    // Compiling, evaluating and freeing the deepest trees fits the stack of a worker thread.
+    run_on_stack(worker_stack_bytes, [&] {
+        tnode_cell deepest_chain = compile(chain(limit));
+        ASSERT_TRUE(deepest_chain);
+        EXPECT_EQ(evaluate_cell(deepest_chain), limit + 1);
+        deepest_chain.reset();
+        tnode_cell deepest_calls = compile(nested(limit));
+        ASSERT_TRUE(deepest_calls);
+        EXPECT_EQ(evaluate_cell(deepest_calls), 1);
+        deepest_calls.reset();
+        // One level deeper does not compile, and leaves no node behind.
+        EXPECT_FALSE(compile(chain(limit + 1)));
+        EXPECT_FALSE(compile(nested(limit + 1)));
+        EXPECT_FALSE(compile(nested(4000)));
+        // Plain brackets are stripped without nesting.
+        EXPECT_EQ(value(std::string(5000, '(') + "z_hz" + std::string(5000, ')')), 84);
+    });
     EXPECT_EQ(live_nodes, 0);
-    // Plain brackets are stripped without nesting.
-    EXPECT_EQ(value(std::string(5000, '(') + "z_hz" + std::string(5000, ')')), 84);
 }
 
 TEST(compiler_steps, text_tests) {
