@@ -9,30 +9,56 @@
 
 namespace {
 
-// The colours a skin is made of; every built-in skin is the one template in other colours.
+// The colours a skin is made of; every built-in skin is the one template in other colours. Each
+// text colour keeps a contrast of at least 4.5 to 1 with the background it is drawn on.
 struct skin_colours {
     const char* name;
-    const char* window;       // window and dialog background
+    const char* window;       // window and dialog background, the status line and the tickers
     const char* text;
-    const char* bar;          // menu bar, tab row, status bar
+    const char* bar;          // menu bar, tab row, headers
     const char* bar_text;
-    const char* accent;       // selected tab, highlighted menu entry, pressed button
+    const char* accent;       // selected or hovered tab, highlighted menu entry, pressed button, selection
     const char* accent_text;
     const char* field;        // edits, lists, tables
     const char* border;
+    const char* status;       // the latest draw and the first ticker
+    const char* status_hover;
+    const char* view;         // the data view and the second ticker
+    const char* view_hover;
 };
 
 constexpr std::array<skin_colours, builtin_skin_count> store{{
-    {"经典蓝", "#eef3fa", "#1b2a3a", "#3d6fb0", "#ffffff", "#f3b640", "#1b2a3a", "#ffffff", "#8aa6cc"},
-    {"银灰", "#f0f0f0", "#202020", "#9aa0a6", "#ffffff", "#5f6b77", "#ffffff", "#ffffff", "#a8acb0"},
-    {"墨绿", "#eef5ef", "#1d2e22", "#2f6b45", "#ffffff", "#8cc63f", "#1d2e22", "#ffffff", "#86b295"},
-    {"暗夜", "#2b2d31", "#e6e6e6", "#1c1d20", "#e6e6e6", "#3d7eff", "#ffffff", "#36383d", "#50535a"},
-    {"暖橙", "#fdf4ea", "#3a2414", "#d9772b", "#ffffff", "#ffd27a", "#3a2414", "#ffffff", "#e0b48e"},
-    {"紫罗兰", "#f5f0fa", "#2d1f3a", "#6c4a9e", "#ffffff", "#c9a2f0", "#2d1f3a", "#ffffff", "#b39bcf"},
-    {"海洋", "#ecf7f9", "#10303a", "#1b8aa0", "#ffffff", "#66d0e0", "#10303a", "#ffffff", "#84c2cf"},
-    {"咖啡", "#f4eee8", "#2f2119", "#6f4e37", "#ffffff", "#c8a27c", "#2f2119", "#fffaf5", "#b39a85"},
-    {"樱桃红", "#fbf0f1", "#3a1418", "#b0303f", "#ffffff", "#f08c96", "#3a1418", "#ffffff", "#d59aa2"},
+    {"经典蓝", "#eef3fa", "#1b2a3a", "#3d6fb0", "#ffffff", "#f3b640", "#1b2a3a", "#ffffff", "#8aa6cc", "#1c3fb0",
+     "#c0161b", "#800000", "#a3168a"},
+    {"银灰", "#f0f0f0", "#202020", "#6b7178", "#ffffff", "#5f6b77", "#ffffff", "#ffffff", "#a8acb0", "#1c3fb0",
+     "#c0161b", "#800000", "#a3168a"},
+    {"墨绿", "#eef5ef", "#1d2e22", "#2f6b45", "#ffffff", "#8cc63f", "#1d2e22", "#ffffff", "#86b295", "#1c3fb0",
+     "#c0161b", "#800000", "#a3168a"},
+    {"暗夜", "#2b2d31", "#e6e6e6", "#1c1d20", "#e6e6e6", "#2f62d0", "#ffffff", "#36383d", "#50535a", "#8fb8ff",
+     "#ff8a80", "#ffc266", "#ff8ae6"},
+    {"暖橙", "#fdf4ea", "#3a2414", "#b65c1a", "#ffffff", "#ffd27a", "#3a2414", "#ffffff", "#e0b48e", "#1c3fb0",
+     "#c0161b", "#800000", "#a3168a"},
+    {"紫罗兰", "#f5f0fa", "#2d1f3a", "#6c4a9e", "#ffffff", "#c9a2f0", "#2d1f3a", "#ffffff", "#b39bcf", "#1c3fb0",
+     "#c0161b", "#800000", "#a3168a"},
+    {"海洋", "#ecf7f9", "#10303a", "#16778a", "#ffffff", "#66d0e0", "#10303a", "#ffffff", "#84c2cf", "#1c3fb0",
+     "#c0161b", "#800000", "#a3168a"},
+    {"咖啡", "#f4eee8", "#2f2119", "#6f4e37", "#ffffff", "#c8a27c", "#2f2119", "#fffaf5", "#b39a85", "#1c3fb0",
+     "#c0161b", "#800000", "#a3168a"},
+    {"樱桃红", "#fbf0f1", "#3a1418", "#b0303f", "#ffffff", "#f08c96", "#3a1418", "#ffffff", "#d59aa2", "#1c3fb0",
+     "#c0161b", "#800000", "#a3168a"},
 }};
+
+// The colours of the four live labels: the latest draw and the first ticker, the data view and the
+// second ticker, each also under the mouse. The plain look uses the program's own blue, red,
+// maroon and magenta.
+QString live_label_rules(const char* status, const char* status_hover, const char* view, const char* view_hover) {
+    const QString rules = QStringLiteral(
+        "hover_label#l_status2_info1, ticker_label#l_status_info1 { color: %1; }\n"
+        "hover_label#l_status2_info1[hovered=\"true\"], ticker_label#l_status_info1[hovered=\"true\"] { color: %2; }\n"
+        "hover_label#l_status2_info2, ticker_label#l_status_info2 { color: %3; }\n"
+        "hover_label#l_status2_info2[hovered=\"true\"], ticker_label#l_status_info2[hovered=\"true\"] { color: %4; }\n");
+    return rules.arg(QLatin1String(status), QLatin1String(status_hover), QLatin1String(view), QLatin1String(view_hover));
+}
 
 QString build_style_sheet(const skin_colours& c) {
     QString qss = QStringLiteral(
@@ -50,7 +76,7 @@ QString build_style_sheet(const skin_colours& c) {
         "QTabBar { background: %3; }\n"
         "QTabBar::tab { background: %3; color: %4; padding: 3px 14px; border: 1px solid %8; }\n"
         "QTabBar::tab:selected { background: %5; color: %6; }\n"
-        "QTabBar::tab:hover:!selected { background: %8; }\n"
+        "QTabBar::tab:hover:!selected { background: %5; color: %6; }\n"
         "QStatusBar { background: %1; border-top: 1px solid %8; }\n"
         "QFrame#p_ad { background: %1; border: 1px solid %8; }\n"
         "QPushButton { background: %7; border: 1px solid %8; padding: 3px 12px; }\n"
@@ -61,10 +87,12 @@ QString build_style_sheet(const skin_colours& c) {
         "  selection-color: %6; }\n"
         "QHeaderView::section { background: %3; color: %4; border: 1px solid %8; padding: 2px 4px; }\n"
         "QGroupBox { border: 1px solid %8; margin-top: 8px; }\n"
-        "QGroupBox::title { subcontrol-origin: margin; left: 8px; }\n");
+        "QGroupBox::title { subcontrol-origin: margin; left: 8px; }\n"
+        "ticker_label#l_status_info1, ticker_label#l_status_info2 { background: %1; }\n");
     return qss.arg(QLatin1String(c.window), QLatin1String(c.text), QLatin1String(c.bar), QLatin1String(c.bar_text),
                    QLatin1String(c.accent), QLatin1String(c.accent_text), QLatin1String(c.field),
-                   QLatin1String(c.border));
+                   QLatin1String(c.border)) +
+           live_label_rules(c.status, c.status_hover, c.view, c.view_hover);
 }
 
 QString& active() {
@@ -91,9 +119,14 @@ QString skin_style_sheet(int index) {
     return build_style_sheet(store[static_cast<std::size_t>(index)]);
 }
 
-void activate_skin(int index) { apply(skin_style_sheet(index)); }
+QString plain_style_sheet() { return live_label_rules("blue", "red", "maroon", "magenta"); }
 
-void deactivate_skin() { apply(QString()); }
+void activate_skin(int index) {
+    const QString sheet = skin_style_sheet(index);
+    apply(sheet.isEmpty() ? plain_style_sheet() : sheet);
+}
+
+void deactivate_skin() { apply(plain_style_sheet()); }
 
 QString active_style_sheet() { return active(); }
 
@@ -102,7 +135,8 @@ bool load_skin_file(const std::string& path) {
         const int64_t size = file_size(path);
         if (size < 0) throw io_error("皮肤文件不存在: " + path);
         if (static_cast<uint64_t>(size) > skin_file_limit) throw io_error("皮肤文件过大: " + path);
-        apply(QString::fromUtf8(read_file_bytes(path)));
+        // The file's own rules come after the plain colours of the live labels and may change them.
+        apply(plain_style_sheet() + QString::fromUtf8(read_file_bytes(path)));
         return true;
     } catch (const std::exception& e) {
         show_message(e.what());

@@ -1,7 +1,8 @@
 #pragma once
 // The program's skins: nine built-in style sheets (the skin store) and the one that is active.
 // i_skin_index of the settings picks a built-in skin; -1 (and any other index outside the store)
-// means no skin, the plain look of the desktop. A skin is applied to the whole application, so the
+// means no skin, the plain look of the desktop. The live labels of the status line take their
+// colours from the active sheet. A skin is applied to the whole application, so the
 // dialogs wear it too.
 #include <QString>
 #include <string>
@@ -14,10 +15,12 @@ int skin_count();
 QString skin_name(int index);
 QString skin_style_sheet(int index);
 
+// The plain look: the desktop's own style, with only the colours of the status line and the tickers.
+QString plain_style_sheet();
 // Activates built-in skin `index`; an index outside the store activates the plain look.
 void activate_skin(int index);
 void deactivate_skin();
-// The style sheet now in force (empty: plain).
+// The style sheet now in force.
 QString active_style_sheet();
 
 // Style-sheet files (".qss") replace the old ".skn" skin files, which Qt cannot read.

@@ -2,31 +2,41 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
-hover_label::hover_label(const char* object_name, const QString& normal, const QString& hover, QWidget* parent)
-    : QLabel(parent), normal_(normal), hover_(hover) {
+hover_label::hover_label(const char* object_name, QWidget* parent) : QLabel(parent) {
     setObjectName(QString::fromLatin1(object_name));
     setTextFormat(Qt::PlainText);  // texts from files and servers are never markup
     QFont f = font();
     f.setBold(true);
     f.setUnderline(true);
     setFont(f);
-    set_colour(normal_);
+    setProperty("hovered", false);
 }
 
-void hover_label::set_colour(const QString& colour) { setStyleSheet(QStringLiteral("color: %1").arg(colour)); }
+hover_label::hover_label(const char* object_name, const QString& normal, const QString& hover, QWidget* parent)
+    : hover_label(object_name, parent) {
+    setStyleSheet(QStringLiteral("QLabel { color: %1; } QLabel[hovered=\"true\"] { color: %2; }").arg(normal, hover));
+}
+
+void hover_label::set_hovered(bool hovered) {
+    hovered_ = hovered;
+    setProperty("hovered", hovered);
+    // The style sheet's rules for the property apply only when the label is polished again.
+    style()->unpolish(this);
+    style()->polish(this);
+    update();
+}
 
 void hover_label::enterEvent(QEnterEvent* event) {
     QLabel::enterEvent(event);
-    hovered_ = true;
-    set_colour(hover_);
+    set_hovered(true);
     setCursor(Qt::PointingHandCursor);
 }
 
 void hover_label::leaveEvent(QEvent* event) {
     QLabel::leaveEvent(event);
-    hovered_ = false;
-    set_colour(normal_);
+    set_hovered(false);
     setCursor(Qt::ArrowCursor);
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 // The four live labels at the bottom of the main window: two status labels and two tickers. Each
-// changes colour and cursor while the mouse is over it and reports a press of any button.
+// changes colour and cursor while the mouse is over it and reports a press of any button. The
+// colours come from the application's style sheet (the skin), by object name and the "hovered"
+// property, so that every skin can keep them readable.
 #include <QLabel>
 #include <QString>
 
 class hover_label : public QLabel {
     Q_OBJECT
 public:
-    // Colours as style-sheet colour names: the normal one and the one under the mouse.
+    hover_label(const char* object_name, QWidget* parent);
+    // A label with fixed colours of its own (style-sheet colour names, normal and under the mouse),
+    // whatever the skin: for a label on a picture of its window.
     hover_label(const char* object_name, const QString& normal, const QString& hover, QWidget* parent);
 
     bool hovered() const { return hovered_; }
@@ -21,10 +25,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void set_colour(const QString& colour);
+    void set_hovered(bool hovered);
 
-    QString normal_;
-    QString hover_;
     bool hovered_ = false;
 };
 

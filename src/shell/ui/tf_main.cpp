@@ -81,8 +81,8 @@ Tf_main::Tf_main(QWidget* parent) : QMainWindow(parent) {
     StatusBar2 = new QStatusBar(central);
     StatusBar2->setObjectName("StatusBar2");
     StatusBar2->setSizeGripEnabled(false);
-    l_status2_info1 = new hover_label("l_status2_info1", "blue", "red", StatusBar2);
-    l_status2_info2 = new hover_label("l_status2_info2", "maroon", "magenta", StatusBar2);
+    l_status2_info1 = new hover_label("l_status2_info1", StatusBar2);
+    l_status2_info2 = new hover_label("l_status2_info2", StatusBar2);
     StatusBar2->setFixedHeight(l_status2_info1->fontMetrics().height() + 8);
     StatusBar2->installEventFilter(this);
     layout->addWidget(StatusBar2);
@@ -90,7 +90,7 @@ Tf_main::Tf_main(QWidget* parent) : QMainWindow(parent) {
     p_ad = new QFrame(central);
     p_ad->setObjectName("p_ad");
     p_ad->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l_status_info1 = new ticker_label("l_status_info1", "blue", "red", p_ad);
+    l_status_info1 = new ticker_label("l_status_info1", p_ad);
     // 19 pixels held one line of the old 8-point font; the panel grows with the desktop's font.
     p_ad->setFixedHeight(std::max(19, l_status_info1->fontMetrics().height() + 8));
     p_ad->installEventFilter(this);
@@ -98,7 +98,7 @@ Tf_main::Tf_main(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(central);
 
     // The marquee stands at the right end of the menu row, where it covers no page.
-    l_status_info2 = new ticker_label("l_status_info2", "maroon", "magenta", MainMenu1);
+    l_status_info2 = new ticker_label("l_status_info2", MainMenu1);
     QFont italic = l_status_info2->font();
     italic.setUnderline(false);
     italic.setItalic(true);

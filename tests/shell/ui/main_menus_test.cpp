@@ -272,7 +272,7 @@ TEST_F(main_menus_test, skins_cycle_through_the_store_and_can_be_switched_off) {
     EXPECT_EQ(qApp->styleSheet(), skin_style_sheet(0));
     action("n_forbiddenskin")->trigger();
     EXPECT_EQ(cpdatainfo.i_skin_index, -1);
-    EXPECT_TRUE(qApp->styleSheet().isEmpty());
+    EXPECT_EQ(qApp->styleSheet(), plain_style_sheet());
     action("n_changeskin")->trigger();
     EXPECT_EQ(cpdatainfo.i_skin_index, 0);
 
@@ -292,15 +292,17 @@ TEST_F(main_menus_test, the_stored_skin_index_decides_the_skin_at_the_show) {
     for (int index : {-1, 9, 40}) {
         cpdatainfo.i_skin_index = index;
         w().apply_skin();
-        EXPECT_TRUE(qApp->styleSheet().isEmpty()) << index;
+        EXPECT_EQ(qApp->styleSheet(), plain_style_sheet()) << index;
     }
 }
 
 TEST_F(main_menus_test, a_skin_file_is_a_style_sheet_and_a_bad_one_keeps_the_skin) {
     cpdatainfo.i_skin_index = 2;
     w().apply_skin();
-    const std::string sheet = "QMenuBar { background: #123456; }";
-    write_file_atomic(path("mine.qss"), sheet);
+    const std::string own = "QMenuBar { background: #123456; }";
+    write_file_atomic(path("mine.qss"), own);
+    // The file's rules follow the plain colours of the live labels.
+    const std::string sheet = plain_style_sheet().toStdString() + own;
     rec.files.push_back(path("mine.qss"));
     w().click_menu_item("N16");
     ASSERT_FALSE(rec.log.empty());
@@ -389,15 +391,18 @@ TEST_F(main_menus_test, live_labels_change_colour_and_cursor_under_the_mouse) {
                  {w().l_status2_info2, "maroon", "magenta"},
                  {w().l_status_info1, "blue", "red"},
                  {w().l_status_info2, "maroon", "magenta"}};
+    // The plain look (no skin) shows the program's own colours.
+    action("n_forbiddenskin")->trigger();
+    const auto text_colour = [](const QLabel* l) { return l->palette().color(l->foregroundRole()); };
     for (const auto& c : cases) {
-        EXPECT_TRUE(c.label->styleSheet().contains(c.normal)) << c.normal;
+        EXPECT_EQ(text_colour(c.label), QColor(c.normal)) << c.normal;
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QApplication::sendEvent(c.label, &enter);
-        EXPECT_TRUE(c.label->styleSheet().contains(c.hover)) << c.hover;
+        EXPECT_EQ(text_colour(c.label), QColor(c.hover)) << c.hover;
         EXPECT_EQ(c.label->cursor().shape(), Qt::PointingHandCursor);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(c.label, &leave);
-        EXPECT_TRUE(c.label->styleSheet().contains(c.normal)) << c.normal;
+        EXPECT_EQ(text_colour(c.label), QColor(c.normal)) << c.normal;
         EXPECT_EQ(c.label->cursor().shape(), Qt::ArrowCursor);
         EXPECT_TRUE(c.label->font().bold());
     }

@@ -1,0 +1,121 @@
+// Every built-in skin keeps its texts readable: each text colour of its style sheet has a contrast
+// of at least 4.5 to 1 against the background it is drawn on (status line, tickers, grids, menus,
+// tabs, buttons, selections), computed from the colours the style sheet gives.
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QRegularExpression>
+#include <cmath>
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "shell/ui/skins.h"
+#include "shell/ui/status_bar.h"
+
+namespace {
+
+using rule_map = std::map<QString, std::map<QString, QString>>;  // selector -> property -> value
+
+rule_map parse_sheet(const QString& sheet) {
+    rule_map rules;
+    static const QRegularExpression rule(QStringLiteral("([^{}]+)\\{([^}]*)\\}"));
+    for (auto it = rule.globalMatch(sheet); it.hasNext();) {
+        const auto m = it.next();
+        std::map<QString, QString> properties;
+        for (const QString& declaration : m.captured(2).split(';', Qt::SkipEmptyParts)) {
+            const int colon = static_cast<int>(declaration.indexOf(':'));
+            if (colon < 0) continue;
+            properties[declaration.left(colon).trimmed()] = declaration.mid(colon + 1).trimmed();
+        }
+        for (const QString& selector : m.captured(1).split(',', Qt::SkipEmptyParts)) {
+            auto& target = rules[selector.trimmed()];
+            for (const auto& [k, v] : properties) target[k] = v;
+        }
+    }
+    return rules;
+}
+
+double luminance(const QColor& c) {
+    const auto channel = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+struct skin_check {
+    QString skin;
+    rule_map rules;
+
+    QColor colour(const QString& selector, const char* property) const {
+        const auto r = rules.find(selector);
+        if (r == rules.end()) return {};
+        const auto p = r->second.find(QString::fromLatin1(property));
+        return p == r->second.end() ? QColor() : QColor(p->second);
+    }
+    void expect_readable(const QString& text_selector, const char* text_property, const QString& back_selector,
+                         const char* back_property) const {
+        const QColor text = colour(text_selector, text_property);
+        const QColor back = colour(back_selector, back_property);
+        ASSERT_TRUE(text.isValid()) << skin.toStdString() << ": no " << text_property << " in "
+                                    << text_selector.toStdString();
+        ASSERT_TRUE(back.isValid()) << skin.toStdString() << ": no " << back_property << " in "
+                                    << back_selector.toStdString();
+        EXPECT_GE(contrast(text, back), 4.5) << skin.toStdString() << ": " << text_selector.toStdString() << " "
+                                             << text.name().toStdString() << " on " << back.name().toStdString();
+    }
+};
+
+TEST(skin_contrast, every_built_in_skin_keeps_its_texts_readable) {
+    for (int i = 0; i < skin_count(); ++i) {
+        const skin_check s{skin_name(i), parse_sheet(skin_style_sheet(i))};
+        // Status line and tickers, normal and under the mouse.
+        for (const char* label : {"l_status2_info1", "l_status2_info2"}) {
+            const QString normal = QStringLiteral("hover_label#%1").arg(QLatin1String(label));
+            s.expect_readable(normal, "color", "QStatusBar", "background");
+            s.expect_readable(normal + "[hovered=\"true\"]", "color", "QStatusBar", "background");
+        }
+        for (const char* label : {"l_status_info1", "l_status_info2"}) {
+            const QString normal = QStringLiteral("ticker_label#%1").arg(QLatin1String(label));
+            s.expect_readable(normal, "color", normal, "background");
+            s.expect_readable(normal + "[hovered=\"true\"]", "color", normal, "background");
+        }
+        // Grids, lists and edits, their headers and selections.
+        s.expect_readable("QTableView", "color", "QTableView", "background");
+        s.expect_readable("QTableView", "selection-color", "QTableView", "selection-background-color");
+        s.expect_readable("QHeaderView::section", "color", "QHeaderView::section", "background");
+        // Windows, menus, tabs and buttons.
+        s.expect_readable("QMainWindow", "color", "QMainWindow", "background");
+        for (const char* selector : {"QMenuBar", "QMenuBar::item:selected", "QMenu", "QMenu::item:selected",
+                                     "QTabBar::tab", "QTabBar::tab:selected", "QTabBar::tab:hover:!selected",
+                                     "QPushButton:pressed"})
+            s.expect_readable(selector, "color", selector, "background");
+        s.expect_readable("QWidget", "color", "QPushButton", "background");
+    }
+}
+
+TEST(skin_contrast, the_dark_skin_reaches_the_status_labels_and_the_ticker_background) {
+    const int dark = 3;
+    ASSERT_EQ(skin_name(dark), QString::fromUtf8("暗夜"));
+    QWidget window;
+    auto* latest = new hover_label("l_status2_info1", &window);
+    auto* ticker = new ticker_label("l_status_info1", &window);
+    ticker->setGeometry(0, 0, 200, 20);
+    ticker->show_at(QStringLiteral("x"), 150, 1);
+    window.show();
+    activate_skin(dark);
+    const skin_check s{skin_name(dark), parse_sheet(skin_style_sheet(dark))};
+    EXPECT_EQ(latest->palette().color(latest->foregroundRole()), s.colour("hover_label#l_status2_info1", "color"));
+    const QImage shown = ticker->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(2, 10)), s.colour("ticker_label#l_status_info1", "background"));
+    deactivate_skin();
+}
+
+}  // namespace
