@@ -1,6 +1,8 @@
 #include "shell/ui/draw_grid_model.h"
 
 #include <QColor>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QPainter>
 
 #include "core/store/draw_tables.h"
@@ -63,4 +65,14 @@ void draw_grid_delegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
     }
     painter->restore();
+}
+
+void draw_grid_view::updateGeometries() {
+    QTableView::updateGeometries();
+    const QMargins m = viewportMargins();
+    const int row = verticalHeader()->defaultSectionSize();
+    const int scroll_bar = horizontalScrollBar()->isVisible() ? horizontalScrollBar()->height() : 0;
+    const int space = height() - 2 * frameWidth() - m.top() - scroll_bar;
+    const int spare = row > 0 && space > row ? space % row : 0;
+    if (m.bottom() != spare) setViewportMargins(m.left(), m.top(), m.right(), spare);
 }

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QStyledItemDelegate>
+#include <QTableView>
 
 class draw_grid_model final : public QAbstractTableModel {
     Q_OBJECT
@@ -35,4 +36,15 @@ class draw_grid_delegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+// The grid's view: its viewport is a whole number of rows high, so that scrolled to the newest draw
+// neither the top nor the bottom row shows cut; the pixels left over stay blank below the rows.
+class draw_grid_view final : public QTableView {
+    Q_OBJECT
+public:
+    using QTableView::QTableView;
+
+protected:
+    void updateGeometries() override;
 };

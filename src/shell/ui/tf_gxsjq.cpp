@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -39,7 +40,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 Tf_gxsjq::Tf_gxsjq(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_gxsjq");
     setWindowTitle(draw_texts::window_caption);
-    resize(900, 600);
+    resize(900, 600);  // the size it asks for; each show fits it to the screen
     const auto button = [this](const char* caption, const char* name) {
         auto* b = new QPushButton(QString::fromUtf8(caption), this);
         b->setObjectName(name);
@@ -47,7 +48,7 @@ Tf_gxsjq::Tf_gxsjq(QWidget* owner) : shared_dialog(owner) {
         return b;
     };
 
-    sg_sjk = new QTableView(this);
+    sg_sjk = new draw_grid_view(this);
     sg_sjk->setObjectName("sg_sjk");
     grid_model = new draw_grid_model(sg_sjk);
     sg_sjk->setModel(grid_model);
@@ -56,6 +57,10 @@ Tf_gxsjq::Tf_gxsjq(QWidget* owner) : shared_dialog(owner) {
     sg_sjk->setSelectionBehavior(QAbstractItemView::SelectRows);
     sg_sjk->setSelectionMode(QAbstractItemView::SingleSelection);
     sg_sjk->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The columns share the grid's width whatever the window's size, and scrolling goes by whole
+    // rows, so no row is cut at the top.
+    sg_sjk->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    sg_sjk->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     sg_sjk->horizontalHeader()->setStyleSheet(
         "QHeaderView::section { background-color: rgb(255, 203, 179); color: black; }");
 
@@ -134,6 +139,8 @@ Tf_gxsjq::Tf_gxsjq(QWidget* owner) : shared_dialog(owner) {
     layout->addLayout(buttons);
 
     connect(Button2, &QPushButton::clicked, this, &Tf_gxsjq::Button2Click);
+    // Enter in any of the three add fields adds the draw, as "添加" does.
+    for (QLineEdit* field : {e_qs, e_zh, e_spec}) connect(field, &QLineEdit::returnPressed, this, &Tf_gxsjq::Button2Click);
     connect(b_picadd, &QPushButton::clicked, this, &Tf_gxsjq::b_picaddClick);
     connect(b_modify, &QPushButton::clicked, this, &Tf_gxsjq::b_modifyClick);
     connect(b_delete, &QPushButton::clicked, this, &Tf_gxsjq::b_deleteClick);
@@ -170,8 +177,26 @@ void Tf_gxsjq::open(const draw_maintenance_request& request) {
 }
 
 void Tf_gxsjq::showEvent(QShowEvent* event) {
+    fit_to_screen();
     FormShow();
     shared_dialog::showEvent(event);
+}
+
+void Tf_gxsjq::fit_to_screen() {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    const QRect area = s->availableGeometry();
+    // Room for the window frame; before the window manager has framed the window it is not known.
+    QSize frame = frameGeometry().size() - size();
+    if (frame.isEmpty()) frame = QSize(16, 40);
+    const QSize most = (area.size() - frame).expandedTo(minimumSizeHint());
+    if (width() > most.width() || height() > most.height()) resize(size().boundedTo(most));
+    QRect placed = frameGeometry();
+    placed.setSize(size() + frame);
+    if (!area.contains(placed)) {
+        placed.moveCenter(area.center());
+        move(placed.topLeft());
+    }
 }
 
 void Tf_gxsjq::FormShow() {
@@ -196,8 +221,9 @@ void Tf_gxsjq::FormShow() {
 
 void Tf_gxsjq::filldrawgrid() {
     grid_model->refill();
+    // Every column is at least as wide as " 红号一 "; wider windows share the rest among them.
     const int width = QFontMetrics(sg_sjk->font()).horizontalAdvance(QStringLiteral(" 红号一 ")) + 8;
-    for (int c = 2; c < grid_model->columnCount(); ++c) sg_sjk->setColumnWidth(c, width);
+    sg_sjk->horizontalHeader()->setMinimumSectionSize(width);
     const int last = grid_model->rowCount() - 1;
     if (last >= 0) {
         sg_sjk->setCurrentIndex(grid_model->index(last, 1));

@@ -92,6 +92,10 @@ private:
     // After every change: the history file written at once, as the close writes it.
     void history_edited();
 
+    // Keeps the window within the screen's free area: smaller when it would not fit, and moved
+    // into it when it stands outside.
+    void fit_to_screen();
+
     draw_maintenance_request request_;
     bool history_changed_ = false;
 };

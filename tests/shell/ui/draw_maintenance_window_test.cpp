@@ -9,6 +9,8 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -18,6 +20,7 @@
 #include "../draw_test_fixture.h"
 #include "core/store/work_set_rebuild.h"
 #include "shell/ui/edit_mask.h"
+#include "shell/draw_maintenance.h"
 #include "shell/ui/tf_addsj.h"
 #include "shell/ui/tf_gxsjq.h"
 #include "shell/ui/tf_xgzh.h"
@@ -180,6 +183,50 @@ TEST_F(draw_window, every_change_is_written_to_the_history_file_at_once) {
     EXPECT_EQ(stored_issues(), std::vector<int32_t>{forecast_issue});
     EXPECT_EQ(model()->rowCount(), 0);
     EXPECT_TRUE(base_set.is_empty());
+}
+
+TEST_F(draw_window, the_window_fits_the_screen_and_the_grid_fills_it) {
+    w->done(modal_result_ok);
+    rec.files.push_back(copy_of_ssq());
+    EXPECT_TRUE(import_draws_command(import_mode::replace));
+    QApplication::processEvents();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_LE(screen.width(), 1024);  // the offscreen screen is small: 800 x 600
+    w->open({});
+    QApplication::processEvents();
+    const QWidget* back = get<QPushButton>("b_return");
+    EXPECT_TRUE(screen.contains(w->frameGeometry())) << w->width() << "x" << w->height();
+    EXPECT_TRUE(w->rect().contains(back->geometry()));
+    EXPECT_TRUE(w->rect().contains(grid()->geometry()));
+
+    for (const QSize size : {QSize(800, 600), QSize(1600, 1000)}) {
+        w->resize(size);
+        QApplication::processEvents();
+        w->filldrawgrid();
+        QApplication::processEvents();
+        SCOPED_TRACE(size.width());
+        EXPECT_EQ(w->size(), size);
+        EXPECT_TRUE(w->rect().contains(back->geometry()));
+        // The columns fill the grid's width: no empty band beside them.
+        EXPECT_GE(grid()->horizontalHeader()->length(), grid()->viewport()->width() - 1);
+        // The newest draw is in view and the top row is whole.
+        const int top_row = grid()->rowAt(0);
+        EXPECT_EQ(grid()->rowViewportPosition(top_row), 0);
+        EXPECT_LE(grid()->rowViewportPosition(3492) + grid()->rowHeight(3492), grid()->viewport()->height());
+    }
+}
+
+TEST_F(draw_window, enter_in_the_add_fields_adds_the_draw) {
+    for (const char* field : {"e_qs", "e_zh", "e_spec"}) {
+        const int rows = model()->rowCount();
+        type_into(edit("e_qs"), QString::number(2024010 + rows));
+        type_into(edit("e_zh"), "010203040506");
+        type_into(edit("e_spec"), "09");
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(edit(field), &enter);
+        EXPECT_EQ(model()->rowCount(), rows + 1) << field;
+        EXPECT_TRUE(w->isVisible());  // Enter adds; it does not close the window
+    }
 }
 
 TEST_F(draw_window, modify_goes_through_the_draw_editor) {
