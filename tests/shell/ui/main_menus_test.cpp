@@ -19,6 +19,7 @@
 #include "core/store/draw_tables.h"
 #include "core/store/settings.h"
 #include "platform/files.h"
+#include "shell/menu_table.h"
 #include "shell/messages_ids.h"
 #include "shell/startup_objects.h"
 #include "shell/status_line.h"
@@ -365,6 +366,28 @@ TEST_F(main_menus_test, help_opens_the_help_files_of_the_program_folder) {
     EXPECT_EQ(urls[0], "file://" + path("database/help.html"));
     EXPECT_EQ(urls[1], "file://" + path("help.htm"));
     EXPECT_EQ(rec.texts().size(), 1u);
+}
+
+TEST(help_page, ships_in_the_program_folder_and_names_every_command_and_button_built) {
+    const std::string page = read_file_bytes(std::string(ORVANTA_PROGRAM_FOLDER) + "/database/help.html");
+    EXPECT_NE(page.find("<html lang=\"zh-CN\">"), std::string::npos);
+    std::vector<std::string_view> names;
+    for (const menu_def& m : main_menu_table()) {
+        names.push_back(m.caption);
+        for (const menu_item_def& d : m.items) {
+            if (!d.hidden && !d.separator()) names.push_back(d.caption);
+        }
+    }
+    for (const menu_def* m : {&tab_popup_menu(), &data_view_popup_menu()}) {
+        for (const menu_item_def& d : m->items) {
+            if (!d.hidden) names.push_back(d.caption);
+        }
+    }
+    // The draw maintenance window and its dialogs.
+    for (const char* caption : {"更新数据库", "数据添加", "添加", "修改", "删除", "清空", "追加导入", "覆盖导入", "导出",
+                                "在线更新", "返回", "图形化添加", "添加开奖数据", "修改开奖号", "是否有蓝号?"})
+        names.push_back(caption);
+    for (std::string_view name : names) EXPECT_NE(page.find(name), std::string::npos) << name;
 }
 
 TEST_F(main_menus_test, status_line_shows_the_data_view_and_its_label_opens_the_data_view_menu) {
