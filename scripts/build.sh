@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Configures and builds everything into build/ (Release with debug info).
+# Configures build/ (Release with debug info) and builds the targets given, or everything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+if (($#)); then
+  cmake --build build -j "$(nproc)" --target "$@"
+else
+  cmake --build build -j "$(nproc)"
+fi
