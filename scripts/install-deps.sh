@@ -6,7 +6,7 @@ packages=(cmake ninja-build g++ pkg-config ccache
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-multimedia-dev libgl-dev qt6-translations-l10n
   libpugixml-dev zlib1g-dev libcurl4-openssl-dev libssl-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-wqy-microhei xvfb xauth)
+  fonts-wqy-microhei xvfb xauth clang-format-14)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
