@@ -7,6 +7,7 @@ sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANTA_BUILD_UI=OFF -DORVANTA_BUILD_BENCH=OFF \
   -DCMAKE_C_FLAGS="$sanitize -fno-omit-frame-pointer" -DCMAKE_CXX_FLAGS="$sanitize -fno-omit-frame-pointer" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" >/dev/null
-cmake --build build-sanitize -j "$(nproc)"
+jobs="${ORVANTA_JOBS:-$(nproc)}"  # fewer on a shared machine
+cmake --build build-sanitize -j "$jobs"
 cd build-sanitize
-UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$(nproc)" --timeout 600
+UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs" --timeout 600
