@@ -78,6 +78,7 @@ void add_indicator(const char* formula, std::initializer_list<int32_t> values) {
 }
 
 const condition_kind kinds[] = {
+    // clang-format off
     {"indicator z_hz in 21 values", [] {
          add_indicator("z_hz", {90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110});
      }},
@@ -92,6 +93,7 @@ const condition_kind kinds[] = {
     {"number group listing 5 twice (by the definition)", [] { number_group_conds.append(group({5, 5, 9}, {0, 2})); }},
     {"advanced z_num1<5", [] {}},
     {"none: the candidate onto the placeholder draw only", [] {}},
+    // clang-format on
 };
 
 void empty_lists() {

@@ -24,9 +24,12 @@ struct named_indicator {
     indicator fn;
 };
 
+// clang-format off
 #define ZB(code) named_indicator{#code, zb_##code}
+// clang-format on
 
 const named_indicator indicators[] = {
+    // clang-format off
     ZB(z_hz), ZB(z_hw), ZB(z_wh), ZB(z_jshe), ZB(z_oshe), ZB(z_zshe), ZB(z_hshe), ZB(z_dxqdshe),
     ZB(z_dxqxshe), ZB(z_dzxqdshe), ZB(z_dzxqzshe), ZB(z_dzxqxshe), ZB(z_c3yshe), ZB(z_c4yshe),
     ZB(z_c5yshe), ZB(z_0lhe), ZB(z_1lhe), ZB(z_2lhe), ZB(z_gwhe), ZB(z_xjhe), ZB(z_djhe), ZB(z_xohe),
@@ -35,6 +38,7 @@ const named_indicator indicators[] = {
     ZB(z_ohlx), ZB(z_zhlx), ZB(z_hhlx), ZB(z_maxlh), ZB(z_c3y0), ZB(z_c3y1), ZB(z_c3y2), ZB(z_c4y0),
     ZB(z_c4y1), ZB(z_c4y2), ZB(z_c4y3), ZB(z_c5y0), ZB(z_c5y1), ZB(z_c5y2), ZB(z_c5y3), ZB(z_c5y4),
     ZB(z_3fq_1qgs), ZB(z_3fq_2qgs), ZB(z_3fq_3qgs)};
+// clang-format on
 
 // work_set := the 双色球 history with the zone tables of its main range.
 int32_t load_double_colour_ball() {

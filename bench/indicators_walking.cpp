@@ -25,6 +25,7 @@ struct named_indicator {
 };
 
 const std::vector<named_indicator> single_draw{
+    // clang-format off
     {"z_num1", zb_z_num1},     {"z_num7", zb_z_num7},     {"f_num1", zb_f_num1},     {"f_num2", zb_f_num2},
     {"test", zb_test},         {"zqs", zb_zqs},           {"jgf", zb_jgf},           {"z_num1_w", zb_z_num1_w},
     {"z_num7_w", zb_z_num7_w}, {"xh21", zb_xh21},         {"xh76", zb_xh76},         {"xh71", zb_xh71},
@@ -34,10 +35,12 @@ const std::vector<named_indicator> single_draw{
     {"z_c4ys", zb_z_c4ys},     {"z_c6ys", zb_z_c6ys},     {"z_c7ys", zb_z_c7ys},     {"z_c8ys", zb_z_c8ys},
     {"z_c9ys", zb_z_c9ys},     {"z_ymgs", zb_z_ymgs},     {"z_dds", zb_z_dds},       {"z_dxmj", zb_z_dxmj},
     {"z_zxmj", zb_z_zxmj},     {"z_js", zb_z_js},         {"z_wjh", zb_z_wjh},       {"z_fwjh", zb_z_fwjh},
+    // clang-format on
     {"z_jwh", zb_z_jwh},
 };
 
 const std::vector<named_indicator> walking{
+    // clang-format off
     {"z_num1yl_toall", zb_z_num1yl_toall},     {"z_num6yl_toall", zb_z_num6yl_toall},
     {"z_num7yl_toall", zb_z_num7yl_toall},     {"z_num1wsyl_toall", zb_z_num1wsyl_toall},
     {"z_num6wsyl_toall", zb_z_num6wsyl_toall}, {"f_num1yl_toall", zb_f_num1yl_toall},
@@ -50,6 +53,7 @@ const std::vector<named_indicator> walking{
     {"z_whlwr_lmgs_0", zb_z_whlwr_lmgs_0},     {"z_whlwr_wmgs_0", zb_z_whlwr_wmgs_0},
     {"z_whlwr_rmgs_0", zb_z_whlwr_rmgs_0},     {"z_whlwr_lmgs_1", zb_z_whlwr_lmgs_1},
     {"z_whlwr_wmgs_1", zb_z_whlwr_wmgs_1},     {"z_whlwr_rmgs_1", zb_z_whlwr_rmgs_1},
+    // clang-format on
 };
 
 // work_set := the 双色球 history with the default cold/warm/hot rules.

@@ -2,6 +2,7 @@
 
 const std::vector<zh_tab_def>& zh_tab_table() {
     static const std::vector<zh_tab_def> tabs = {
+        // clang-format off
         {"ts_zqgl", "投注过滤", false, false},
         {"ts_loadzb", "常用指标", true, false},
         {"ts_zh_selfzb", "自定义指标", true, false},
@@ -14,6 +15,7 @@ const std::vector<zh_tab_def>& zh_tab_table() {
         {"ts_lhgl", "蓝号过滤", false, false},
         {"ts_fqgl", "副区过滤", false, false},
         {"ts_sqzh", "双区匹配", false, false},
+        // clang-format on
     };
     return tabs;
 }

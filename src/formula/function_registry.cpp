@@ -45,6 +45,7 @@ std::vector<std::string> registered_formula_functions() {
 
 const std::array<std::string_view, 102> formula_function_names{
     // aggregate and history functions
+    // clang-format off
     "max", "min", "mid", "abs", "sum", "aver", "count", "ylz", "ylz_limit", "zf", "if", "ma", "ref", "in", "index",
     "round", "range", "rc",
     // number-class functions
@@ -63,4 +64,5 @@ const std::array<std::string_view, 102> formula_function_names{
     "fbd_regular", "fbd_dx", "fbd_jo", "fbd_zh", "fbd_yy", "fbd_dzx", "fbd_012l", "fbd_lgc", "fbd_fgz", "fbd_lwr",
     "fbd_sxp", "e_dx", "e_jo", "e_zh", "e_yy", "e_sj", "e_spj", "e_dzx", "e_012l", "e_sxp", "e_lgc", "e_fgz", "e_lwr",
     "e_3zbtz", "e_2zbxt", "e_3zbxt",
+    // clang-format on
 };

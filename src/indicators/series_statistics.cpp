@@ -224,9 +224,11 @@ itemised_counts build_itemised_stats(const analysed_series& s, int32_t value_min
     itemised_counts out;
     std::vector<int32_t> bounds;
     switch (options.kind) {
+    // clang-format off
     case itemised_kind::odd_even:
         out.labels = {"奇", "偶"};
         break;
+    // clang-format on
     case itemised_kind::prime_composite:
         out.labels = {"质", "合"};
         break;

@@ -34,6 +34,7 @@ menu_item_def forwarder(std::string_view name, std::string_view caption, std::st
 
 std::vector<menu_def> build_main_menu() {
     std::vector<menu_def> menus;
+    // clang-format off
     menus.push_back({"N1", "功能组件", {
         late("n_zh", "vava", page),
         separator("N4"),
@@ -52,6 +53,7 @@ std::vector<menu_def> build_main_menu() {
         separator("N17", true),
         late_hidden("n_vedio", "开奖视频", page),
     }});
+    // clang-format on
     menus.push_back({"N2", "数据维护", {
         // Shown (the earlier menu hid both): the type editor and the play-way dialog are how a user
         // changes the lottery type and the play way.
@@ -75,6 +77,7 @@ std::vector<menu_def> build_main_menu() {
     roll.checked = true;
     menu_item_def load_skin = item("N16", "载入皮肤", cmd);
     load_skin.hidden = true;
+    // clang-format off
     menus.push_back({"N7", "工具", {
         item("n_jsq", "计算器", cmd),
         item("n_jsb", "记事本", cmd),
@@ -86,11 +89,13 @@ std::vector<menu_def> build_main_menu() {
         load_skin,
         item("n_forbiddenskin", "精简版皮肤", cmd),
     }});
+    // clang-format on
     menus.push_back({"n9", "帮助", {item("n_help", "帮助主题", cmd)}});
     return menus;
 }
 
 menu_def build_data_view_popup() {
+    // clang-format off
     return {"pm_cpdatainfo", "", {
         forwarder("n_cpdatainfo_cpstyle", "彩种选择", "n_cpstyle"),
         forwarder("n_cpdatainfo_playway", "玩法设置", "n_playway"),
@@ -98,6 +103,7 @@ menu_def build_data_view_popup() {
         forwarder("n_cpdatainfo_perm", "排列方式", "n_perm_style"),
         forwarder("n_cpdatainfo_sjbh", "数据变换", "n_sjbh"),
     }};
+    // clang-format on
 }
 
 const menu_item_def* find_in(const menu_def& menu, std::string_view name) {

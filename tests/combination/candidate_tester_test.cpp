@@ -86,10 +86,12 @@ TEST_F(candidate_tester, a_formula_that_does_not_compile_names_its_condition) {
         {"custom", [] {
              custom_indicator_conds.append(indicator("z_hz", {}));
              custom_indicator_conds.append(indicator("no_such_code", {}));
+             // clang-format off
          }, {}, "第2条自定义指标有误,请修正好"},
         {"a number no 32-bit integer holds", [] { custom_indicator_conds.append(indicator("z_hz>99999999999", {})); },
          {}, "第1条自定义指标有误,请修正好"},
         {"empty advanced row", [] {}, {{0, "和值", "z_hz>100", "", 0}, {2, "定位匹配", "", "", 0}},
+         // clang-format on
          "第3个高级条件<定位匹配>条件设置有误或者条件为空,请修正好再过滤！"},
     };
     for (const failing& c : cases) {

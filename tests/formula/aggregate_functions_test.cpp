@@ -42,12 +42,14 @@ TEST_F(aggregate_functions_test, worked_cases_on_the_current_draw) {
         // aver: truncate(sum / k + 0.5).
         {"aver(1,2)", 5, 2}, {"aver(1,1,2)", 5, 1}, {"aver(-3,-2)", 5, -2}, {"aver(7)", 5, 7},
         {"aver(z_num1,z_num2)", 4, 5},
+        // clang-format off
         {"in(z_hz)", 5, 1}, {"index(z_hz)", 5, 0}, {"in(5,1,5,9)", 5, 1}, {"in(4,1,5,9)", 5, 0},
         {"index(9,1,5,9,9)", 5, 3}, {"index(4,1,5,9)", 5, 0},
         {"in(z_num1,z_num2,1)", 5, 1}, {"index(z_num1,z_num2,3,1)", 5, 3}, {"index(z_num1,z_num2,3,1)", 4, 0},
         {"range(5,1,5)", 5, 1}, {"range(1,1,5)", 5, 1}, {"range(6,1,5)", 5, 0}, {"range(3,5,1)", 5, 0},
         {"round(7,2)", 5, 4}, {"round(5,3)", 5, 2}, {"round(-7,2)", 5, -3}, {"round(-5,2)", 5, -2},
         {"rc(5,0)", 5, 5}, {"rc(5,3)", 5, 7}, {"rc(5,-1)", 5, 7},
+        // clang-format on
         // if evaluates only the branch it chooses.
         {"if(0,1/0,5)", 5, 5}, {"if(1,5,1/0)", 5, 5}, {"if(z_num1=1,10,20)", 5, 10}, {"if(z_num1=1,10,20)", 4, 20},
     });
@@ -56,21 +58,27 @@ TEST_F(aggregate_functions_test, worked_cases_on_the_current_draw) {
 TEST_F(aggregate_functions_test, worked_cases_over_earlier_draws) {
     expect_cases({
         // Windows of n draws ending at the current one; 0 or more than exist covers every draw.
+        // clang-format off
         {"sum(z_num1,3)", 5, 7}, {"sum(z_num1,1)", 5, 1}, {"sum(z_num1,0)", 5, 11}, {"sum(z_num1,100)", 3, 6},
         {"sum(z_num1,3)", 1, 1}, {"sum(z_num1,2147483647)", 5, 11},
         {"count(z_num1>1,0)", 5, 3}, {"count(z_num1>1,2)", 5, 1}, {"count(z_num1,0)", 3, 3},
+        // clang-format on
         // ma divides by n even where fewer draws exist.
         {"ma(z_num1,5)", 2, 1}, {"ma(z_num1,2)", 5, 3}, {"ma(z_hz,3)", 3, 87},
         // Omission of the current value, 0 on the first draw, all earlier draws when never seen.
+        // clang-format off
         {"ylz(z_num1)", 5, 3}, {"ylz(z_num1)", 1, 0}, {"ylz(z_num1)", 4, 3}, {"ylz(z_num2)", 2, 0},
         {"ylz_limit(z_num1,2)", 5, 2}, {"ylz_limit(z_num1,10)", 5, 3}, {"ylz_limit(z_num1,0)", 5, 0},
+        // clang-format on
         {"ylz_limit(z_num1,-5)", 5, 0},
         {"zf(z_num1)", 5, 3}, {"zf(z_num1)", 1, 0}, {"zf(z_hz)", 2, 15},
         // ref clamps at both ends; nested moves add up.
+        // clang-format off
         {"ref(z_num1,1)", 5, 4}, {"ref(z_num1,1)", 1, 1}, {"ref(z_num1,10)", 5, 1}, {"ref(z_num1,-1)", 3, 4},
         {"ref(z_num1,-10)", 3, 1}, {"ref(ref(z_hz,1),1)", 5, 84}, {"ref(z_num1,z_num1)", 4, 1},
         {"ref(z_num1,-2147483648)", 2, 1}, {"ref(z_num1,2147483647)", 4, 1},
         {"sum(zf(z_num1),2)", 5, 5}, {"ylz(ref(z_num1,1))", 5, 4}, {"ref(zqs,2)", 5, 3},
+        // clang-format on
     });
 }
 
@@ -83,9 +91,11 @@ TEST_F(aggregate_functions_test, errors_reach_the_caller) {
         {"abs(-2147483648)", "overflow"}, {"aver(2147483647,1)", "overflow"}, {"sum(z_hz*10000000,0)", "overflow"},
         {"ma(z_hz*10000000,0)", "overflow"}, {"rc(2147483647,1)", "overflow"},
         {"zf(if(zqs=4,2147483647,-2147483647))", "overflow"},
+        // clang-format off
         {"round(1,0)", "float"}, {"round(0,0)", "float"}, {"ma(z_num1,0)", "float"},
         {"round(-2147483648,-1)", "range"}, {"round(-2147483648,1)", "none"},
         {"if(1,1/0,5)", "division"}, {"in(1,2,1/0)", "division"},  // every listed value is evaluated
+        // clang-format on
         // A negative window has no draws to walk.
         {"sum(z_num1,-1)", "range"}, {"count(z_num1,-1)", "range"}, {"ma(z_num1,-2147483648)", "range"},
     };

@@ -59,6 +59,7 @@ protected:
 
 TEST_F(combine_test, the_thirty_kinds_of_combine) {
     expect({
+        // clang-format off
         {"combine(5,7,9,0)", "3"},
         {"combine(-3,3,0)", "1"},  // a negative value is never odd
         {"combine(1,4,7,9,1)", "2"},  // 1 counts as prime
@@ -103,6 +104,7 @@ TEST_F(combine_test, the_thirty_kinds_of_combine) {
         {"combine(9,8,28)", "7"},
         {"combine(19,28,29)", "17"},
         {"combine(1,2,30)", "0"},
+        // clang-format on
         {"combine(1,2,-1)", "0"},
     });
 }

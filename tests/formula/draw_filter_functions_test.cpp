@@ -29,6 +29,7 @@ protected:
 TEST_F(draw_filter_functions_test, zones_groups_and_classes_of_the_current_draw) {
     expect_cases({
         // Three zones of 1..33: 1-11, 12-22, 23-33; five zones: 1-6, 7-12, 13-19, 20-26, 27-33.
+        // clang-format off
         {"e_fq(0,3,1)", 5, 3}, {"e_fq(1,3,3)", 5, 30}, {"e_fq(1,3,2)", 5, 37}, {"e_fq(0,5,2)", 5, 2},
         {"e_fq(0,5,3)", 5, 1}, {"e_fq(0,5,5)", 5, 1}, {"e_fq(0,3,4)", 5, 0},
         {"e_selffq(0,10,22)", 5, 3}, {"e_selffq(1,10,22)", 5, 48}, {"e_selffq(0,22,10)", 5, 0},
@@ -55,6 +56,7 @@ TEST_F(draw_filter_functions_test, zones_groups_and_classes_of_the_current_draw)
         {"e_zbfq_auto(23,3,1,33)", 5, 3}, {"e_zbfq_auto(34,3,1,33)", 5, 3}, {"e_zbfq_auto(5,1,1,33)", 5, 1},
         {"e_zbfq_custom(15,10,20,30)", 5, 2}, {"e_zbfq_custom(35,10,20,30)", 5, 4},
         {"e_zbfq_custom(10,10,20,30)", 5, 1}, {"e_zbfq_custom(-5,10)", 5, 1}, {"e_zbfq_custom(z_hz,50,90,z_hz)", 5, 2},
+        // clang-format on
     });
 }
 
@@ -63,6 +65,7 @@ TEST_F(draw_filter_functions_test, pairs_repeats_and_omissions) {
         // Against the previous draw 2 9 15 22 28 33; the first draw is its own previous draw.
         {"e_xw_cz(0)", 5, 3}, {"e_xw_cz(1)", 5, 1}, {"e_xw_cz(2)", 5, 2}, {"e_xw_cz(0)", 1, 6}, {"e_xw_hz(24)", 5, 3},
         // Omissions from the previous draw: 3:1 9:0 11:3 15:0 22:0 30:1.
+        // clang-format off
         {"e_ylz(0,0,0)", 5, 3}, {"e_ylz(1,0,0)", 5, 46}, {"e_ylz(0,1,3)", 5, 3}, {"e_ylz(1,3,3)", 5, 11},
         {"e_ylz(0,0,100)", 1, 6}, {"e_ylz(0,1,1)", 2, 6},
         // Shared numbers with the draws before: 3, 3, 0, 2.
@@ -83,6 +86,7 @@ TEST_F(draw_filter_functions_test, pairs_repeats_and_omissions) {
         {"e_zblwr(z_num1,4,0,2)", 5, 1}, {"e_zblwr(z_num1,1,0,2)", 5, 0}, {"e_zblwr(z_num1,4,0,1)", 5, 2},
         {"e_zbcs(z_num1,5)", 5, 2}, {"e_zbcs(z_num1,2)", 5, 1}, {"e_zbcs(z_num1,1/0,5)", 5, 2},
         {"e_zbcs(z_num1,0)", 5, 0}, {"e_zbcs(z_num1,100)", 5, 2},
+        // clang-format on
     });
 }
 
@@ -100,11 +104,13 @@ TEST_F(draw_filter_functions_test, pairs_within_small_draws) {
 TEST_F(draw_filter_functions_test, repeated_digits_and_numbers_beyond_63) {
     // A digit game repeats digits: each number of the earlier draw is matched once.
     use_draws(3, 0, {{5, 7, 7}, {5, 5, 7}}, 0, 9);
+    // clang-format off
     expect_cases({{"e_same(1,2)", 2, 1}, {"e_same(1,3)", 2, 0}, {"e_gqch(0,0,0)", 2, 3}, {"e_gqch(1,0,0)", 2, 17},
                   {"e_xw_cz(0)", 2, 3}, {"e_hmzh(0,5)", 2, 2}, {"e_cs(2,3,3)", 2, 3}});
     use_draws(3, 0, {{70, 2, 3}, {1, 5, 9}, {5, 70, 2}}, 1, 100);
     expect_cases({{"e_gqch(0,0,1)", 3, 3}, {"e_gqch(0,0,0)", 3, 1}, {"e_gqch(0,1,1)", 3, 2}, {"e_same(2,1)", 3, 2},
                   {"e_same(2,2)", 3, 1}, {"e_ylz(0,1,1)", 3, 2}});
+    // clang-format on
 }
 
 TEST_F(draw_filter_functions_test, errors_reach_the_caller) {
@@ -113,6 +119,7 @@ TEST_F(draw_filter_functions_test, errors_reach_the_caller) {
         const char* kind;
     };
     const error_case cases[] = {
+        // clang-format off
         {"e_fq(0,3,50)", "range"}, {"e_fq(0,3,0)", "range"}, {"e_fq(0,50,1)", "range"}, {"e_fq(0,-1,1)", "range"},
         {"e_fq(0,0,1)", "division"}, {"e_ys(0,0,1)", "division"}, {"e_whzh(0,1,10)", "range"},
         {"e_whzh(0,1,-1)", "range"}, {"e_cz(50)", "range"}, {"e_cz(-1)", "range"}, {"e_hz(99)", "range"},
@@ -120,6 +127,7 @@ TEST_F(draw_filter_functions_test, errors_reach_the_caller) {
         {"e_zbfq_auto(5,-1,1,33)", "range"}, {"e_zblwr(z_num1+3000,4,0,2)", "range"},
         {"e_zblwr(z_num1-10,4,0,2)", "range"}, {"e_selffq(1,0,99)+2147483647", "overflow"},
         {"e_hmzh(1,2147483647,2147483647)", "none"}, {"e_ys(0,-1,0)", "none"},
+        // clang-format on
     };
     for (const error_case& c : cases) EXPECT_EQ(error_kind(c.formula, 5), c.kind) << c.formula;
     std::string bounds = "e_zbfq_custom(99";
@@ -140,10 +148,12 @@ TEST_F(draw_filter_functions_test, errors_reach_the_caller) {
 }
 
 TEST_F(draw_filter_functions_test, calls_without_the_arguments_a_function_reads_do_not_compile) {
+    // clang-format off
     for (const char* text : {"e_fq(0,3)", "e_selffq(0,1)", "e_ys(0,3)", "e_hmzh(0)", "e_whzh(0,1)", "e_zbfq(3,0)",
                              "e_zx2m()", "e_zbfq_auto(1,2,3)", "e_zbfq_custom(5)", "e_cz()", "e_hz()", "e_xw_cz()",
                              "e_xw_hz()", "e_ylz(0,1)", "e_same(1)", "e_cs(1,2)", "e_zblwr(z_hz,1,2)", "e_zbcs(z_hz)",
                              "e_gqch(0,1)", "e_twyc(0,1)", "E_fq(0,3,1)"})
+        // clang-format on
         EXPECT_FALSE(compile(text)) << text;
 }
 

@@ -21,11 +21,13 @@ protected:
     void SetUp() override {
         work_set_fixture::SetUp();
         // work_set: five draws; other: the same draws with the first number raised by 1.
+        // clang-format off
         use_draws(6, 1, {{2, 9, 17, 20, 28, 33, 12},
                          {5, 6, 11, 19, 24, 30, 3},
                          {1, 8, 14, 15, 22, 31, 9},
                          {4, 6, 11, 19, 23, 30, 16},
                          {7, 10, 13, 21, 26, 32, 1}});
+        // clang-format on
         prepare_evaluation_context();
         work_set.copy_to(other);
         for (int32_t r = 1; r <= other.record_count(); ++r) ++other.row(r).fields[1];

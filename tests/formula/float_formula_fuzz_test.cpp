@@ -100,10 +100,12 @@ TEST_F(float_formula_fuzz_test, random_strings_and_bytes) {
 
 TEST_F(float_formula_fuzz_test, random_token_soups) {
     const std::vector<std::string> tokens = {
+        // clang-format off
         "z_hz", "z_num1", "z_kd", "zqs",  "jgf",      "Z_HZ", "abs(", "ref(",  "roundto(", "max(", "(",     ")",
         ",",    "+",      "-",    "*",    "/",        "%",    "!",    "&",     "#",        "^",    ">",     "<",
         "=",    "0",      "7",    "-5",   "100",      "1.5",  ".",    "-.25",  "1.2.3",    "'a'",  "'a'{",  "}",
         "{",    "'",      " ",    "2147483648",       "99999999999999999999", "--",       "和值", "\t",   "37",
+        // clang-format on
     };
     std::mt19937 rng(29);
     for (int i = 0; i < 20000; ++i) {

@@ -87,8 +87,10 @@ TEST_F(attribute_classes, shape_styles_of_the_plain_attributes) {
         {"e_jo(1,2,3,4,2,4)", 1},
         {"e_jo(3,3,2)", 0},        // no value counts in class 1
         // What the styles do not define gives 0.
+        // clang-format off
         {"e_jo(3,0,0)", 0},        {"e_jo(3,1,0)", 0},        {"e_jo(3,4,8,7,1)", 0},
         {"e_jo(3,4,8,2,4)", 0},    {"e_jo(3,4,8,2,0)", 0},    {"e_jo(3,4,8,-1,0)", 0},
+        // clang-format on
         // Negative values have negative roads; their count code is in no table.
         {"e_012l(-1,-2,0,0,0)", -15},
         {"e_012l(-1,-2,0,1,0)", -1},
@@ -167,6 +169,7 @@ TEST_F(attribute_classes, distribution_chart_classes_of_the_handed_value) {
         {"fbd_regular(1,2,2,3,3,3,3,3)", 1, 0}, {"fbd_regular(1,2,2,3,3,3,3,3)", 2, 1},
         {"fbd_regular(1,2,2,3,3,3,3,3)", 3, 2}, {"fbd_regular(1,2,2,3,3,3,3,3)", 4, 0},
         {"fbd_regular(0,49,49)", 49, 1},
+        // clang-format off
         {"fbd_dx(0)", 7, 0},   {"fbd_dx(0)", 13, 0},  {"fbd_dx(0)", 4, 1},  {"fbd_dx(0)", -2147483647 - 1, 1},
         {"fbd_jo(0)", 4, 1},   {"fbd_jo(0)", 13, 0},
         {"fbd_zh(0)", 9, 1},   {"fbd_zh(0)", 1, 0},
@@ -174,6 +177,7 @@ TEST_F(attribute_classes, distribution_chart_classes_of_the_handed_value) {
         {"fbd_dzx(0)", 6, 0},  {"fbd_dzx(0)", 4, 1},  {"fbd_dzx(0)", 2, 2},  {"fbd_dzx(0)", 16, 0},
         {"fbd_012l(0)", 5, 2}, {"fbd_012l(0)", -1, -1},
         {"fbd_sxp(1,2,6)", 3, 2}, {"fbd_sxp(1,2,6)", 4, 0}, {"fbd_sxp(1,2,6)", 2, 1},
+        // clang-format on
         {"fbd_sxp(2147483647,2147483647,2147483647)", 2147483647, 2},
     };
     for (const row& r : rows) {
@@ -219,9 +223,11 @@ TEST_F(attribute_classes, distribution_chart_classes_against_a_reference_draw) {
     };
     const row rows[] = {
         // The reference is the previous draw (the draw itself on the first).
+        // clang-format off
         {1, "fbd_lgc(z_num1,z_num2,z_num3)", 5, 2},  {2, "fbd_lgc(z_num1,z_num2,z_num3)", 5, 2},
         {2, "fbd_lgc(z_num1,z_num2,z_num3)", 4, 0},  {2, "fbd_lgc(z_num1,z_num2,z_num3)", 7, 1},
         {3, "fbd_lgc(z_num1,z_num2,z_num3)", 21, 0}, {3, "fbd_lgc(z_num1,z_num2,z_num3)", 9, 1},
+        // clang-format on
         {1, "fbd_fgz(z_num1,z_num2,z_num3)", 9, 0},
         {3, "fbd_fgz(z_num1,z_num2,z_num3)", 20, 0}, {3, "fbd_fgz(z_num1,z_num2,z_num3)", 9, 1},
         {3, "fbd_fgz(z_num1,z_num2,z_num3)", 30, 2}, {2, "fbd_fgz(z_num1,z_num2,z_num3)", 9, 0},

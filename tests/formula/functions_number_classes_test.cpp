@@ -43,11 +43,13 @@ TEST_F(number_classes, classes_of_one_value) {
         int32_t expected;
     };
     const row rows[] = {
+        // clang-format off
         {"dx(15)", 0},   {"dx(14)", 1},   {"dx(-3)", 1},  {"dx(2147483647)", 0}, {"dx(-2147483648)", 1},
         {"dzx(23)", 1},  {"dzx(20)", 2},  {"dzx(9)", 0},  {"dzx(-2147483648)", 2}, {"dzx(16)", 0}, {"dzx(15)", 1},
         {"jo(0)", 1},    {"jo(7)", 0},    {"jo(-2147483648)", 1},
         {"zh(1)", 0},    {"zh(0)", 1},    {"zh(9)", 1},   {"zh(7)", 0},  {"zh(-7)", 1}, {"zh(2147483647)", 0},
         {"yy(10)", 0},   {"yy(11)", 1},   {"yy(13)", 0},  {"yy(15)", 1}, {"yy(-2147483648)", 1},
+        // clang-format on
         {"dx(z_num1+z_num2+z_num3)", 0},  // 6: a big tail
     };
     for (const row& r : rows) {
@@ -87,6 +89,7 @@ TEST_F(number_classes, five_element_and_zodiac_groups_by_the_year_of_the_draw) {
         int32_t expected;
     };
     const row rows[] = {
+        // clang-format off
         {2012001, "wh(z_num1)", 2},   // the third group of its year's row
         {2012001, "wh(17)", 2},       {2012001, "wh(3)", -1},     // in no group
         {12001001, "wh(z_num1)", 2},  // eight characters: "12" is 2012
@@ -94,6 +97,7 @@ TEST_F(number_classes, five_element_and_zodiac_groups_by_the_year_of_the_draw) {
         {2030001, "wh(z_num1)", 1},   // a year without a row: the last row
         {2020, "wh(9)", 0},           {20, "wh(5)", 0},            // short issues read as years
         {2012001, "sx(z_num1)", 0},   {2030001, "sx(2147483647)", -1},
+        // clang-format on
     };
     for (const row& r : rows) {
         SCOPED_TRACE(std::to_string(r.issue) + " " + r.formula);

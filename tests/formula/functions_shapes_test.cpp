@@ -85,15 +85,19 @@ TEST_F(shapes, two_value_kinds) {
 TEST_F(shapes, worked_cases_and_the_first_draw) {
     use_three_draws();
     check({
+        // clang-format off
         {"e_2zbxt(3,8,0)", 1},      {"e_2zbxt(3,8,1)", 1},     {"e_2zbxt(7,1,7)", 2},
         {"e_2zbxt(4,9,20)", 3},     {"e_3zbxt(1,2,3,0)", 2},   {"e_3zbxt(1,2,3,1)", 1},
         {"e_3zbxt(1,5,9,38)", 3},   {"e_2zbxt(-3,-3,0)", 6},   {"e_2zbxt(-3,-3,1)", 4},  // a negative odd value is 2
+        // clang-format on
         {"e_3zbxt(1,2,3,4,99)", 7},  // further arguments are ignored
     });
     work_set.set_rec_no(1);
     check({
+        // clang-format off
         {two(10), 0}, {two(12), 8}, {two(16), 3}, {two(18), 4},
         {three(25), 3}, {three(34), 3}, {three(35), 3}, {three(36), 3}, {three(37), 3}, {three(38), 3},
+        // clang-format on
     });
     // Kinds that compare with the draw before come back to the row they started on.
     work_set.set_rec_no(2);
@@ -109,6 +113,7 @@ TEST_F(shapes, three_digit_kinds) {
     check({
         {"e_3zbtz(3,3,3,0)", 4}, {"e_3zbtz(1,1,2,0)", 3}, {"e_3zbtz(1,2,2,0)", 1}, {"e_3zbtz(2,1,2,0)", 2},
         {"e_3zbtz(1,2,3,0)", 5},
+        // clang-format off
         {"e_3zbtz(0,9,5,1)", 4}, {"e_3zbtz(3,4,5,1)", 1}, {"e_3zbtz(4,3,5,1)", 2}, {"e_3zbtz(3,3,4,1)", 3},
         {"e_3zbtz(1,5,8,1)", 7}, {"e_3zbtz(5,1,2,1)", 5}, {"e_3zbtz(1,5,2,1)", 6}, {"e_3zbtz(9,0,1,1)", 1},
         {"e_3zbtz(0,2,4,2)", 3}, {"e_3zbtz(0,1,2,2)", 2}, {"e_3zbtz(0,9,0,2)", 1},
@@ -116,6 +121,7 @@ TEST_F(shapes, three_digit_kinds) {
         {"e_3zbtz(3,3,3,3)", 5}, {"e_3zbtz(3,3,4,3)", 6},
         {"e_3zbtz(2,4,9,4)", 1}, {"e_3zbtz(2,5,0,4)", 2}, {"e_3zbtz(7,4,9,4)", 3}, {"e_3zbtz(7,5,0,4)", 4},
         {"e_3zbtz(1,2,3,5)", 0}, {"e_3zbtz(1,2,3,-1)", 0},
+        // clang-format on
         {"e_3zbtz(z_num1,z_num2,z_num3,3)", 1},
     });
 }

@@ -25,10 +25,12 @@ namespace {
 
 // Fragments that make formulas likely to get past the first characters, plus stray characters.
 const std::vector<std::string> tokens = {
+    // clang-format off
     "0", "1", "2", "7", "10", "33", "2147483647", "99999999999", "z_hz", "test", "z_num1", "f_num1", "zz",
     "A", "_", " ", "+", "-", "*", "/", "%", "!", "&", "#", ">", "<", "=", "^", "(", "(", ")", ")", "[", "]",
     "[-1]", "[-2]", "[+1]", "[0]", "[]", ",", ",", "max(", "min(", "mid(", "abs(", "getylz(", "getzf(",
     "getylzzf(", "getzb(", "getzfylz(", "if(", "ref(", "foo(", "中", ".", "\t", "\"",
+    // clang-format on
 };
 const std::string characters = "0123456789azAZ_+-*/%!&#><=^()[],. \t";
 

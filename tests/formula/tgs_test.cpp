@@ -111,6 +111,7 @@ void expect_values(const std::vector<value_case>& cases, int32_t (*value_of)(con
 TEST_F(tgs_test, arithmetic_is_strictly_left_to_right) {
     expect_values(
         {
+            // clang-format off
             {"1+2*3", 9},           {"2*(3+4)", 14},         {"10-2-3", 5},        {"7/2", 3},
             {"7%3", 1},             {"0-7/2", -3},           {"0-7%3", -1},        {"9!3", 3},
             {"10!3", 1},            {"3!5", 3},              {"35!33", 2},         {"5>3", 1},
@@ -122,6 +123,7 @@ TEST_F(tgs_test, arithmetic_is_strictly_left_to_right) {
             // z_hz is 42 on the last draw: z_hz-100*2 is (z_hz-100)*2.
             {"z_hz", 42},           {"z_hz-100*2", -116},    {"z_hz+z_num1", 44},  {"f_num1*10", 50},
             {"test", 3},            {"nosuch+1", -998},
+            // clang-format on
             // A blank ends the formula; after a closing bracket anything ends it.
             {"z_hz 123", 42},       {"5 +x", 5},             {"(1)2", 1},          {"(1)abc", 1},
         },
@@ -131,10 +133,12 @@ TEST_F(tgs_test, arithmetic_is_strictly_left_to_right) {
 TEST_F(tgs_test, back_references_read_one_indicator_on_an_earlier_draw) {
     expect_values(
         {
+            // clang-format off
             {"[-1]z_hz+z_hz", 87},          {"[-2]z_hz", 135},              {"[-1]z_hz+[-2]z_hz", 180},
             {"([-1]z_hz)*2", 90},           {"z_hz-[-1]z_hz", -3},          {"[-100]z_hz", 21},
             {"[0]z_hz", 42},                {"[1]z_hz", 42},                {"[+1]z_hz", 135, 3},
             {"[-1]z_hz+z_hz", 42, 1},       {"[-1]test*100+test", 308, 4},  {"[-1]nosuch", -999},
+            // clang-format on
         },
         &value_of);
 }

@@ -94,6 +94,7 @@ TEST(operator_nodes, values_of_each_operator) {
         int32_t expected;
     };
     const row rows[] = {
+        // clang-format off
         {'+', 2, 3, 5},      {'+', int_max, -1, int_max - 1}, {'-', int_min, -1, int_min + 1}, {'-', 2, 5, -3},
         {'*', -4, 6, -24},   {'*', 46341, 46340, 2147441940},
         {'/', 7, 2, 3},      {'/', -7, 2, -3},  {'/', 7, -2, -3},  {'/', 0, 5, 0},
@@ -104,6 +105,7 @@ TEST(operator_nodes, values_of_each_operator) {
         {'!', 10, 3, 1},     {'!', 9, 3, 3},    {'!', 3, 3, 3},    {'!', 0, 3, 3},    {'!', 35, 33, 2},
         {'!', -4, 3, -4},    {'!', 2, 5, 2},    {'!', int_max, 1, 1}, {'!', int_max, 2, 1},
         {'!', -7, -3, -7},   {'!', -3, -3, -3},
+        // clang-format on
         // A right operand 0: the loop does not run for a left operand not above 0 (0!0 is 0).
         {'!', 0, 0, 0},      {'!', -5, 0, -5},  {'!', int_min, 0, int_min},
     };

@@ -74,8 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         number_case{"mean amplitude", {4, 7, 4, 4, 9}, segment(1, 5, segment_mean_amplitude), 3},
         number_case{"mean amplitude of one draw", {4, 7}, segment(2, 2, segment_mean_amplitude), 0},
         number_case{"another mode", {4, 7}, segment(1, 2, "区段中位数"), 0},
+        // clang-format off
         number_case{"omission back to from_issue", {3, 1, 2, 2, 3}, [](const analysed_series& s) { return omission_before(s, 2, 5, 3); }, 3},
         number_case{"omission from the first draw", {3, 1}, [](const analysed_series& s) { return omission_before(s, 1, 1, 3); }, 0}));
+// clang-format on
 
 // ---- omissions of every value ----
 

@@ -163,10 +163,12 @@ TEST(page_table, keeps_the_program_s_orders_of_the_page_row_the_broadcasts_creat
               (std::vector<std::string_view>{"f_main", "f_fxd", "f_zh", "f_tjq", "f_tdsh", "f_moredb", "f_predict",
                                              "f_zhgl", "f_zbpx", "f_set", "f_vedio"}));
     EXPECT_EQ(page_broadcaster::chart_order(), (std::vector<std::string_view>{"f_fxd", "f_tjq", "f_moredb"}));
+    // clang-format off
     EXPECT_EQ(pages_in_create_order(), (std::vector<std::string_view>{"f_set", "f_vedio", "f_zbpx", "f_fxd", "f_moredb",
                                                                       "f_tjq", "f_zh", "f_tdsh", "f_predict", "f_zhgl"}));
     EXPECT_EQ(pages_in_free_order(), (std::vector<std::string_view>{"f_zbpx", "f_fxd", "f_moredb", "f_tjq", "f_zh",
                                                                     "f_tdsh", "f_set", "f_predict", "f_zhgl", "f_vedio"}));
+    // clang-format on
     // Each order holds every page once, so no rank is given twice or skipped.
     EXPECT_EQ(pages_in_broadcast_order().size(), page_table().size());
     std::set<std::string_view> captions;

@@ -15,6 +15,7 @@ TEST(memo_lines, a_line_break_ends_a_line) {
         const char* text;
         std::vector<std::string> lines;
     } cases[] = {
+        // clang-format off
         {"", {}},
         {"a", {"a"}},
         {"a\n", {"a"}},
@@ -22,6 +23,7 @@ TEST(memo_lines, a_line_break_ends_a_line) {
         {"a\n\nb\n", {"a", "", "b"}},
         {"\n", {""}},
         {"a\rb", {"a", "b"}},
+        // clang-format on
     };
     for (const auto& c : cases) EXPECT_EQ(memo_lines(c.text), c.lines) << c.text;
     EXPECT_EQ(memo_text({"a", "", "b"}), "a\n\nb");

@@ -60,6 +60,7 @@ int32_t zb_z_dzxqdshe() {
     return sum_main_if([c2](int32_t n) { return n > c2; });
 }
 
+// clang-format off
 int32_t zb_z_c3yshe() { return sum_main(every, [](int32_t n) { return n % 3; }); }
 int32_t zb_z_c4yshe() { return sum_main(every, [](int32_t n) { return n % 4; }); }
 int32_t zb_z_c5yshe() { return sum_main(every, [](int32_t n) { return n % 5; }); }
@@ -67,6 +68,7 @@ int32_t zb_z_0lhe() { return sum_main_if([](int32_t n) { return n % 3 == 0; }); 
 int32_t zb_z_1lhe() { return sum_main_if([](int32_t n) { return n % 3 == 1; }); }
 int32_t zb_z_2lhe() { return sum_main_if([](int32_t n) { return n % 3 == 2; }); }
 int32_t zb_z_gwhe() { return sum_main([](int32_t n) { return n % 10 >= 5; }, [](int32_t n) { return n % 10; }); }
+// clang-format on
 
 int32_t zb_z_xjhe() {
     const int32_t b = lower_half_end();

@@ -70,9 +70,11 @@ inline constexpr std::array<std::string_view, 10> counts3_dzx{
 };
 
 // road (remainder of 3)
+// clang-format off
 inline constexpr std::array<std::string_view, 9> labels2_012l{
     "00", "01", "02", "10", "11", "12", "20", "21", "22"
 };
+// clang-format on
 inline constexpr std::array<std::string_view, 6> counts2_012l{
     "两0路", "一0路一1路", "一0路一2路", "两1路", "一1路一2路", "两2路"
 };

@@ -42,12 +42,14 @@ void t_s_grid::create(int32_t columns, int32_t rows) {
     col_count = columns;
     row_count = rows;
     palette1.count = 10;
+    // clang-format off
     palette1.colors = {rgb(166, 202, 240), rgb(255, 142, 98),  rgb(0, 255, 0),   rgb(255, 255, 0),
                        rgb(222, 142, 253), rgb(204, 255, 128), rgb(0, 128, 0),   rgb(255, 255, 255),
                        rgb(125, 3, 171),   rgb(255, 0, 255),   0};
     palette2.count = 7;
     palette2.colors = {rgb(255, 228, 225), rgb(255, 202, 202), rgb(209, 221, 233), rgb(240, 254, 239),
                        rgb(216, 156, 248), rgb(255, 228, 225), rgb(252, 235, 154), 0, 0, 0, 0};
+    // clang-format on
     palette3 = {};
     palette4 = {};
     cells_.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), t_s_cell{});

@@ -112,6 +112,7 @@ TEST(indicator_catalogue, every_entry_is_distinct_and_named) {
 // The catalogue and the evaluation differ by exactly the documented codes.
 TEST(indicator_catalogue, covers_the_fixed_codes_but_for_the_documented_differences) {
     const std::set<std::string_view> no_value{
+        // clang-format off
         "xh21zf", "xh32zf", "xh43zf", "xh54zf", "xh65zf", "xh31zf", "xh42zf", "xh53zf", "xh64zf", "xh41zf",
         "xh52zf", "xh63zf", "xh51zf", "xh62zf", "xh61zf", "xc21zf", "xc32zf", "xc43zf", "xc54zf", "xc65zf",
         "xc31zf", "xc42zf", "xc53zf", "xc64zf", "xc41zf", "xc52zf", "xc63zf", "xc51zf", "xc62zf", "xc61zf",
@@ -119,6 +120,7 @@ TEST(indicator_catalogue, covers_the_fixed_codes_but_for_the_documented_differen
         "z_dxqxshezf", "z_dzxqdshezf", "z_dzxqzshezf", "z_dzxqxshezf", "z_c3yshezf", "z_c4yshezf", "z_c5yshezf",
         "z_0lhezf", "z_1lhezf", "z_2lhezf", "f_sd", "z_dsgszf", "z_jsgszf", "z_zsgszf", "z_cmgszf", "z_wzgszf",
         "z_lmzszf", "z_nmzszf", "z_aczf", "f_averzf", "f_pdzf", "f_sdzf"};
+    // clang-format on
     const std::set<std::string_view> no_name{"test",           "z_whlwr_lmgs_0", "z_whlwr_wmgs_0",
                                              "z_whlwr_rmgs_0", "z_whlwr_lmgs_1", "z_whlwr_wmgs_1",
                                              "z_whlwr_rmgs_1", "z_num6ylzf",     "z_num7ylzf"};

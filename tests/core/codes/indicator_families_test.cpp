@@ -31,8 +31,10 @@ protected:
 
 TEST_F(indicator_families_test, pair_counters_on_one_draw) {
     use_draws(6, 0, {{1, 2, 3, 4, 5, 6}});
+    // clang-format off
     expect_values({{"c_cz_0", 0}, {"c_cz_1", 5}, {"c_cz_5", 1}, {"c_cz_6", 0}, {"c_cz_49", 0},
                    {"c_hz_7", 3}, {"c_hz_3", 1}, {"c_hz_11", 1}, {"c_hz_98", 0}});
+    // clang-format on
     // Counter indexes stop at 49 and 98.
     EXPECT_THROW(get_zb_value("c_cz_50"), range_error);
     EXPECT_THROW(get_zb_value("c_hz_99"), range_error);
@@ -75,8 +77,10 @@ TEST_F(indicator_families_test, pairs_with_the_previous_draw) {
 TEST_F(indicator_families_test, omission_window) {
     use_draws(3, 0, {{1, 2, 3}, {4, 5, 6}, {7, 8, 1}, {2, 4, 9}});
     // Omissions on the last draw: 2 -> 2 draws passed, 4 -> 1, 9 -> 3 (never drawn before).
+    // clang-format off
     expect_values({{"c_ylz_0_0_0", 0}, {"c_ylz_0_1_1", 1}, {"c_ylz_0_2_2", 1}, {"c_ylz_0_3_3", 1},
                    {"c_ylz_1_1_3", 15}, {"c_ylz_0_0_255", 3}});
+    // clang-format on
     work_set.set_rec_no(3);  // 7 8 1: 7 and 8 never before (2 passed), 1 omission 1
     expect_values({{"c_ylz_0_0_0", 0}, {"c_ylz_0_1_1", 1}, {"c_ylz_0_2_2", 2}});
     work_set.first();  // every number has omission 0 on the first draw
@@ -114,8 +118,10 @@ TEST_F(indicator_families_test, same_position_attributes) {
 TEST_F(indicator_families_test, zones_and_remainders) {
     use_draws(6, 0, {{1, 11, 12, 23, 24, 35}}, 1, 35);
     // Zones of 1..35 in three: 1-11, 12-23, 24-35.
+    // clang-format off
     expect_values({{"c_fq_0_3_1", 2}, {"c_fq_0_3_2", 2}, {"c_fq_1_3_2", 35}, {"c_fq_0_3_3", 2},
                    {"c_fq_0_1_1", 6}, {"c_fq_0_3_4", 0}});
+    // clang-format on
     EXPECT_THROW(get_zb_value("c_fq_0_0_1"), division_error);
     EXPECT_THROW(get_zb_value("c_fq_0_50_1"), range_error);
     EXPECT_THROW(get_zb_value("c_fq_0_3_0"), range_error);
@@ -130,8 +136,10 @@ TEST_F(indicator_families_test, zones_and_remainders) {
 TEST_F(indicator_families_test, frequency_in_earlier_draws) {
     use_draws(3, 0, {{1, 2, 3}, {1, 2, 4}, {1, 5, 6}, {1, 2, 5}});
     // Over the three earlier draws: 1 three times, 2 twice, 5 once.
+    // clang-format off
     expect_values({{"c_lwr_3_3_3", 1}, {"c_lwr_3_1_2", 2}, {"c_lwr_3_0_0", 0}, {"c_lwr_1_1_1", 2},
                    {"c_lwr_0_0_0", 3}, {"c_lwr_99_0_9", 3}});
+    // clang-format on
     main_max = 50;
     EXPECT_THROW(get_zb_value("c_lwr_3_0_9"), range_error);
 }
@@ -140,8 +148,10 @@ TEST_F(indicator_families_test, similar_earlier_draws) {
     use_draws(3, 0, {{1, 2, 3}, {1, 2, 4}, {1, 2, 5}, {7, 8, 9}});
     work_set.set_rec_no(3);
     // On the third draw only two earlier draws exist.
+    // clang-format off
     expect_values({{"c_same_0_10_2", 2}, {"c_same_9_10_2", 2}, {"c_same_0_1_2", 1}, {"c_same_0_10_3", 0},
                    {"c_same_0_0_0", 0}, {"c_same_0_10_0", 2}});
+    // clang-format on
     EXPECT_EQ(work_set.rec_no(), 3);
     work_set.last();
     EXPECT_EQ(get_zb_value("c_same_0_10_1"), 0);
@@ -201,11 +211,13 @@ TEST_F(indicator_families_test, first_family_whose_prefix_occurs_takes_the_code)
 TEST_F(indicator_families_test, two_formula_shapes) {
     use_draws(2, 0, {{14, 27}, {15, 27}, {16, 26}});
     // Current values 16 and 26: even/even, composite, big tail 6 both, tail class 2 and 2, roads 1 and 2.
+    // clang-format off
     expect_values({{"c_2zbzh_z_num1|z_num2:0", 0}, {"c_2zbzh_z_num1|z_num2:1", 0}, {"c_2zbzh_z_num1|z_num2:2", 0},
                    {"c_2zbzh_z_num1|z_num2:3", 0}, {"c_2zbzh_z_num1|z_num2:4", 3}, {"c_2zbzh_z_num1|z_num2:5", 2},
                    {"c_2zbzh_z_num1|z_num2:6", 8}, {"c_2zbzh_z_num1|z_num2:7", 5}, {"c_2zbzh_z_num1|z_num2:8", 5},
                    {"c_2zbzh_z_num1|z_num2:9", 4}, {"c_2zbzh_z_num1|z_num2:14", 0},
                    {"c_2zbzh_15|27:0", 3}, {"c_2zbzh_13|2:3", 2}, {"c_2zbzh_3|17:6", 5}});
+    // clang-format on
     EXPECT_EQ(work_set.rec_no(), 3);
     // A formula that fails makes the value 0; with the interpreter missing there is no value at all.
     EXPECT_EQ(get_zb_value("c_2zbzh_fail|1:0"), 0);
@@ -218,9 +230,11 @@ TEST_F(indicator_families_test, repeat_and_neighbour_classes_against_earlier_dra
     use_draws(2, 0, {{14, 30}, {15, 27}, {27, 14}});
     // 27 repeats the previous draw (复 0 / 传 2); 14 skips one draw (隔 1) and neighbours 15 (邻 0);
     // the constant 31 is its own value on every draw.
+    // clang-format off
     expect_values({{"c_2zbzh_z_num1|z_num2:10", 1}, {"c_2zbzh_z_num1|z_num2:11", 1},
                    {"c_2zbzh_z_num2|z_num1:10", 3}, {"c_2zbzh_z_num1|z_num2:12", 6},
                    {"c_2zbzh_z_num1|z_num2:13", 2}, {"c_3zbzh_z_num1|z_num2|31:10", 3},
+                   // clang-format on
                    {"c_3zbzh_z_num1|z_num2|31:13", 5}});
     EXPECT_EQ(work_set.rec_no(), 3);
     work_set.set_rec_no(2);  // 15 27 against 14 30 (also the draw before, clamped)

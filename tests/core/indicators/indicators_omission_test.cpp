@@ -24,6 +24,7 @@ struct named_indicator {
 
 const std::vector<named_indicator>& walking_indicators() {
     static const std::vector<named_indicator> all{
+        // clang-format off
         {"z_num1yl_toall", zb_z_num1yl_toall},     {"z_num2yl_toall", zb_z_num2yl_toall},
         {"z_num3yl_toall", zb_z_num3yl_toall},     {"z_num4yl_toall", zb_z_num4yl_toall},
         {"z_num5yl_toall", zb_z_num5yl_toall},     {"z_num6yl_toall", zb_z_num6yl_toall},
@@ -40,6 +41,7 @@ const std::vector<named_indicator>& walking_indicators() {
         {"z_lwr_rmgs", zb_z_lwr_rmgs},             {"z_whlwr_lmgs_0", zb_z_whlwr_lmgs_0},
         {"z_whlwr_wmgs_0", zb_z_whlwr_wmgs_0},     {"z_whlwr_rmgs_0", zb_z_whlwr_rmgs_0},
         {"z_whlwr_lmgs_1", zb_z_whlwr_lmgs_1},     {"z_whlwr_wmgs_1", zb_z_whlwr_wmgs_1},
+        // clang-format on
         {"z_whlwr_rmgs_1", zb_z_whlwr_rmgs_1},
     };
     return all;

@@ -64,8 +64,10 @@ TEST_F(position_test, digit_number_indicators_worked_by_hand) {
           {"z_c4ys", 3},   {"z_c6ys", 1},   {"z_c7ys", 6}, {"z_c8ys", 3}, {"z_c9ys", 1}, {"z_ymgs", 0}, {"z_dds", 2},
           {"z_dxmj", 7},   {"z_zxmj", 4},   {"z_js", 0},   {"z_wjh", 24}, {"z_fwjh", 16}, {"z_jwh", 1}}},
         {{5, 5, 5},
+         // clang-format off
          {{"z_zjs", 5}, {"z_dds", 0}, {"z_zxhm", 555}, {"z_ymgs", 3}, {"z_kd", 0}, {"z_zxmj", 9}, {"z_js", 125},
           {"z_wjh", 30}, {"z_jwh", 15}}},
+        // clang-format on
         {{5, 5, 7}, {{"z_dds", 1}, {"z_zxhm", 557}, {"z_ymgs", 2}}},
         {{1, 2, 9}, {{"z_zjs", 2}, {"z_ymgs", 3}}},
         {{0, 0, 3}, {{"z_zjs", 0}, {"z_zxhm", 3}}},
@@ -134,12 +136,14 @@ TEST_F(position_test, field_readers_line_sums_and_differences) {
     draw(6, 1, {2026001, 5, 12, 3, 20, 33, 1, 9});
     work_set.set_field(analysis_value_field, 4321);
     const std::vector<std::pair<indicator, int32_t>> cases{
+        // clang-format off
         {zb_z_num1, 5},   {zb_z_num3, 3},     {zb_z_num7, 9},  {zb_f_num1, 9},     {zb_f_num2, 0},
         {zb_test, 4321},  {zb_zqs, 1},        {zb_jgf, 2000000000},
         {zb_z_num2_w, 2}, {zb_z_num5_w, 3},   {zb_z_num7_w, 9},
         {zb_xh21, 17},    {zb_xh76, 10},      {zb_xh61, 6},    {zb_xh73, 12},
         {zb_xc21, 7},     {zb_xc32, -9},      {zb_xc76, 8},    {zb_xc71, 4},       {zb_xc65, -32},
         {zb_f_hz, 9},     {zb_f_cz, -9},
+        // clang-format on
     };
     for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(cases[i].first(), cases[i].second) << "case " << i;
 

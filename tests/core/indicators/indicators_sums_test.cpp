@@ -27,11 +27,14 @@ struct named_indicator {
     indicator fn;
 };
 
+// clang-format off
 #define ZB(code) named_indicator{#code, zb_##code}
+// clang-format on
 
 // Every indicator of the sums, counts and gaps files, in catalogue order.
 const std::vector<named_indicator>& all_indicators() {
     static const std::vector<named_indicator> list{
+        // clang-format off
         ZB(z_hz), ZB(z_hw), ZB(z_wh), ZB(z_jshe), ZB(z_oshe), ZB(z_zshe), ZB(z_hshe), ZB(z_dxqdshe),
         ZB(z_dxqxshe), ZB(z_dzxqdshe), ZB(z_dzxqzshe), ZB(z_dzxqxshe), ZB(z_c3yshe), ZB(z_c4yshe),
         ZB(z_c5yshe), ZB(z_0lhe), ZB(z_1lhe), ZB(z_2lhe), ZB(z_gwhe), ZB(z_xjhe), ZB(z_djhe), ZB(z_xohe),
@@ -40,6 +43,7 @@ const std::vector<named_indicator>& all_indicators() {
         ZB(z_ohlx), ZB(z_zhlx), ZB(z_hhlx), ZB(z_maxlh), ZB(z_c3y0), ZB(z_c3y1), ZB(z_c3y2), ZB(z_c4y0),
         ZB(z_c4y1), ZB(z_c4y2), ZB(z_c4y3), ZB(z_c5y0), ZB(z_c5y1), ZB(z_c5y2), ZB(z_c5y3), ZB(z_c5y4),
         ZB(z_3fq_1qgs), ZB(z_3fq_2qgs), ZB(z_3fq_3qgs)};
+    // clang-format on
     return list;
 }
 
@@ -109,10 +113,12 @@ private:
 };
 
 TEST(number_classifiers, is_prime_counts_one_and_agrees_with_a_sieve) {
+    // clang-format off
     for (const auto& [n, prime] : std::vector<std::pair<int32_t, bool>>{
              {1, true}, {2, true}, {0, false}, {9, false}, {-7, false}, {-1, false}, {INT_MIN, false},
              {61, true}, {63, false}, {64, false}, {67, true}, {91, false}, {97, true}, {65536, false},
              {2147483647, true}, {2147483646, false}}) {
+        // clang-format on
         EXPECT_EQ(is_prime(n), prime) << n;
     }
     constexpr int limit = 5000;
@@ -124,9 +130,11 @@ TEST(number_classifiers, is_prime_counts_one_and_agrees_with_a_sieve) {
 }
 
 TEST(number_classifiers, tail_yinyang_by_tail) {
+    // clang-format off
     for (const auto& [n, yang] : std::vector<std::pair<int32_t, int>>{
              {10, 1}, {11, 0}, {27, 1}, {29, 0}, {0, 1}, {1, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 0}, {6, 1},
              {7, 1}, {8, 0}, {9, 0}, {33, 1}, {-3, 0}, {-10, 1}}) {
+        // clang-format on
         EXPECT_EQ(tail_yinyang(n), yang) << n;
     }
 }
@@ -134,6 +142,7 @@ TEST(number_classifiers, tail_yinyang_by_tail) {
 TEST_F(draw_indicators_test, sorted_lotto_draw_gives_every_value) {
     use_draws(1, 33, {{1, 2, 3, 10, 11, 20}});  // b = 16; zones 1-11, 12-22, 23-33
     expect_values({
+        // clang-format off
         {ZB(z_hz), 47}, {ZB(z_hw), 7}, {ZB(z_wh), 7}, {ZB(z_jshe), 15}, {ZB(z_oshe), 32},
         {ZB(z_zshe), 17}, {ZB(z_hshe), 30}, {ZB(z_dxqdshe), 20}, {ZB(z_dxqxshe), 27},
         {ZB(z_dzxqxshe), 27}, {ZB(z_dzxqzshe), 20}, {ZB(z_dzxqdshe), 0}, {ZB(z_c3yshe), 8},
@@ -146,6 +155,7 @@ TEST_F(draw_indicators_test, sorted_lotto_draw_gives_every_value) {
         {ZB(z_c5y3), 1}, {ZB(z_c5y4), 0}, {ZB(z_3fq_1qgs), 5}, {ZB(z_3fq_2qgs), 1}, {ZB(z_3fq_3qgs), 0},
         {ZB(z_lmzs), 3}, {ZB(z_jhlx), 0}, {ZB(z_ohlx), 0}, {ZB(z_zhlx), 2}, {ZB(z_hhlx), 0},
         {ZB(z_zdjj), 9}, {ZB(z_zxjj), 1}, {ZB(z_jjgs), 3}, {ZB(z_maxlh), 3}, {ZB(z_ac), 4},
+        // clang-format on
     });
 }
 
@@ -153,6 +163,7 @@ TEST_F(draw_indicators_test, unsorted_seven_number_draw_uses_stored_order_and_un
     // 1..30: b = 15, zones 1-10, 11-20, 21-30, big threshold 15.
     use_draws(1, 30, {{16, 15, 7, 9, 25, 30, 29}});
     expect_values({
+        // clang-format off
         {ZB(z_hz), 131}, {ZB(z_hw), 1}, {ZB(z_wh), 41}, {ZB(z_jshe), 85}, {ZB(z_oshe), 46},
         {ZB(z_zshe), 36}, {ZB(z_hshe), 95}, {ZB(z_dxqdshe), 100}, {ZB(z_dxqxshe), 31},
         {ZB(z_dzxqxshe), 16}, {ZB(z_dzxqzshe), 31}, {ZB(z_dzxqdshe), 84}, {ZB(z_c3yshe), 5},
@@ -166,6 +177,7 @@ TEST_F(draw_indicators_test, unsorted_seven_number_draw_uses_stored_order_and_un
         // Steps 16->15 and 30->29 descend by 1 and do not count as neighbours.
         {ZB(z_lmzs), 0}, {ZB(z_jhlx), 3}, {ZB(z_ohlx), 0}, {ZB(z_zhlx), 0}, {ZB(z_hhlx), 3},
         {ZB(z_zdjj), 16}, {ZB(z_zxjj), 1}, {ZB(z_jjgs), 5}, {ZB(z_maxlh), 1}, {ZB(z_ac), 12},
+        // clang-format on
     });
 }
 
@@ -189,28 +201,34 @@ TEST_F(draw_indicators_test, runs_need_steps_of_exactly_one_in_stored_order) {
 
 TEST_F(draw_indicators_test, digit_draws_with_repeats) {
     use_draws(0, 9, {{5, 5, 5}});
+    // clang-format off
     expect_values({{ZB(z_zdjj), 1}, {ZB(z_zxjj), 0}, {ZB(z_jjgs), 1}, {ZB(z_wzgs), 1}, {ZB(z_lmzs), 0},
                    {ZB(z_ac), -1}, {ZB(z_maxlh), 1}, {ZB(z_dsgs), 0}, {ZB(z_gwgs), 3}, {ZB(z_jhlx), 2}});
     use_draws(0, 9, {{0, 7, 0}});
     expect_values({{ZB(z_hz), 7}, {ZB(z_zdjj), 7}, {ZB(z_zxjj), 7}, {ZB(z_jjgs), 1}, {ZB(z_ac), 0},
                    {ZB(z_zsgs), 1}, {ZB(z_oshe), 0}, {ZB(z_hhlx), 0}, {ZB(z_wzgs), 2}});
+    // clang-format on
 }
 
 TEST_F(draw_indicators_test, one_number_and_no_number) {
     use_draws(1, 33, {{7}});
+    // clang-format off
     expect_values({{ZB(z_zdjj), 1}, {ZB(z_zxjj), 999}, {ZB(z_jjgs), 1}, {ZB(z_maxlh), 1}, {ZB(z_ac), 0},
                    {ZB(z_lmzs), 0}, {ZB(z_jhlx), 0}, {ZB(z_hhlx), 0}, {ZB(z_hz), 7}, {ZB(z_zsgs), 1}});
     use_draws(1, 33, {{}});
     expect_values({{ZB(z_hz), 0}, {ZB(z_hw), 0}, {ZB(z_jsgs), 0}, {ZB(z_wzgs), 0}, {ZB(z_zdjj), 1},
                    {ZB(z_zxjj), 999}, {ZB(z_jjgs), 1}, {ZB(z_maxlh), 1}});
+    // clang-format on
     EXPECT_THROW(zb_z_ac(), range_error);
 }
 
 TEST_F(draw_indicators_test, negative_numbers_are_neither_odd_nor_even_nor_prime) {
     use_draws(1, 33, {{-3, -1, 2}});
+    // clang-format off
     expect_values({{ZB(z_jsgs), 0}, {ZB(z_jshe), 0}, {ZB(z_oshe), 2}, {ZB(z_zsgs), 1}, {ZB(z_hshe), -4},
                    {ZB(z_wzgs), 3}, {ZB(z_wh), -2}, {ZB(z_hw), -2}, {ZB(z_c3y0), 1}, {ZB(z_lmzs), 0},
                    {ZB(z_gwgs), 0}, {ZB(z_3fq_1qgs), 3}});
+    // clang-format on
 }
 
 TEST_F(draw_indicators_test, table_limits_raise_range_errors) {
@@ -314,9 +332,11 @@ TEST_F(real_history_test, double_colour_ball_history) {
     ASSERT_EQ(work_set.record_count(), 3493);
     // 2003001: 10 11 12 13 26 28 + 11
     work_set.set_rec_no(1);
+    // clang-format off
     expect_values({{ZB(z_hz), 100}, {ZB(z_hw), 0}, {ZB(z_lmzs), 3}, {ZB(z_maxlh), 4}, {ZB(z_zdjj), 13},
                    {ZB(z_zxjj), 1}, {ZB(z_jjgs), 3}, {ZB(z_ac), 4}, {ZB(z_dsgs), 2}, {ZB(z_zsgs), 2},
                    {ZB(z_3fq_1qgs), 2}, {ZB(z_3fq_2qgs), 2}, {ZB(z_3fq_3qgs), 2}});
+    // clang-format on
     int64_t total = 0;
     int64_t expected_total = 0;
     for (int32_t row = 1; row <= work_set.record_count(); ++row) {
@@ -354,8 +374,10 @@ TEST_F(real_history_test, three_digit_history) {
     ASSERT_EQ(work_set.record_count(), 7726);
     // 2004002: 5 5 7
     work_set.set_rec_no(2);
+    // clang-format off
     expect_values({{ZB(z_hz), 17}, {ZB(z_zxjj), 0}, {ZB(z_zdjj), 2}, {ZB(z_jjgs), 2}, {ZB(z_ac), 0},
                    {ZB(z_wzgs), 2}, {ZB(z_dsgs), 1}, {ZB(z_zsgs), 3}, {ZB(z_jhlx), 2}, {ZB(z_gwgs), 3}});
+    // clang-format on
     int triples = 0;
     for (int32_t row = 1; row <= work_set.record_count(); ++row) {
         work_set.set_rec_no(row);

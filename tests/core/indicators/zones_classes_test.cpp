@@ -257,6 +257,7 @@ TEST(shape3_test, worked_values) {
         std::array<int32_t, 3> values;
         int32_t expected;
     };
+    // clang-format off
     for (const auto& c : std::vector<shape_case>{
              {"gap_diff", shape3_gap_diff, {1, 4, 6}, 1},
              {"gap_diff", shape3_gap_diff, {9, 0, 9}, 0},
@@ -281,6 +282,7 @@ TEST(shape3_test, worked_values) {
              {"sum", shape3_sum, {4, 5, 9}, 18},
              {"sum_tail", shape3_sum_tail, {4, 5, 9}, 8},
              {"sum_tail", shape3_sum_tail, {-1, -2, -3}, -6}}) {
+        // clang-format on
         EXPECT_EQ(c.fn(c.values), c.expected) << c.name << " " << ::testing::PrintToString(c.values);
     }
 }

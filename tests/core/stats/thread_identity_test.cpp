@@ -34,10 +34,12 @@ namespace {
 // Family codes: the numeric ones, and the formula ones that evaluate prediction formulas on this
 // and earlier draws through the interpreter.
 const char* const family_codes[] = {
+    // clang-format off
     "c_cz_1",  "c_hz_34",           "c_xw_cz_0",        "c_xw_hz_33",          "c_ylz_1_0_5",
     "c_gqch_0_1_3", "c_twyc_1_2_1", "c_fq_0_4_2",       "c_ys_1_3_0",          "c_lwr_30_2_4",
     "c_same_0_10_2", "c_2zbzh_z_num1|z_num2:10", "c_3zbzh_z_hz|z_num1|[-1]z_num6:25",
     "c_3zbzh_z_num1|z_num2|z_num3:34", "c_zhfx_z_num1|z_num2|z_num3|z_num4:5", "c_zhfx_z_hz|[-2]z_hz:27",
+    // clang-format on
 };
 
 // Condition formulas of each function family and of the operators.

@@ -89,9 +89,11 @@ TEST(property_tables, issue_year_follows_the_length_of_the_issue_text) {
         int32_t year;
     };
     const row rows[] = {
+        // clang-format off
         {2012001, 2012}, {2012, 2012},     {98, 98},          {0, 0},           {12001001, 2012},
         {98001001, 1998}, {50123456, 2050}, {51123456, 1951}, {2003001, 2003},  {2147483647, 2021},
         {-200001, -200},   {-2000001, 1998}, {-12345678, 1999}, {-2147483647 - 1, 1998},
+        // clang-format on
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.issue);

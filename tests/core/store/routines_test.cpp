@@ -88,9 +88,11 @@ TEST(formula_text, blanks_substrings_and_zone) {
 
 TEST(formula_text, attribute_kinds_wrap_and_name) {
     const std::vector<std::pair<std::string, std::string>> expected{
+        // clang-format off
         {"z_hz", ""},          {"jo(z_hz)", "奇偶"},     {"zh(z_hz)", "质合"},       {"dx(z_hz)", "尾的大小"},
         {"yy(z_hz)", "尾的阴阳"}, {"sj(z_hz)", "升降"},     {"(z_hz)%3", "012路"},     {"dzx(z_hz)", "尾的大中小"},
         {"lgc(z_hz)", "邻孤传"},  {"fgz(z_hz)", "复隔中"}, {"spj(z_hz)", "升平降"}, {"lwr(z_hz)", "冷温热"},
+        // clang-format on
     };
     for (int32_t kind = 0; kind < attribute_kind_count; ++kind) {
         EXPECT_EQ(wrap_attribute_formula("z_hz", kind), expected[kind].first);

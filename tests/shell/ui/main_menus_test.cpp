@@ -245,10 +245,12 @@ TEST_F(main_menus_test, closing_the_current_tab_keeps_the_tab_row_and_the_pages_
 TEST_F(main_menus_test, data_view_entries_and_their_popup_forwarders_run_the_same_command) {
     std::vector<std::string> ran;
     std::vector<std::unique_ptr<scoped_registration<menu_command>>> registered;
+    // clang-format off
     for (const auto& [entry, what] : std::vector<std::pair<const char*, const char*>>{
              {"n_gqcl", "gqcl"}, {"n_perm_style", "perm"}, {"n_sjbh", "sjbh"}, {"n_playway", "playway"},
              {"n_saveset", "save"}, {"n_loadset", "load"}, {"n_zntj", "zntj"}, {"n_jzcondsearch", "jzcond"},
              {"n_pltjq", "pltjq"}, {"n_cpstyle", "cpstyle"}}) {
+        // clang-format on
         registered.push_back(std::make_unique<scoped_registration<menu_command>>(
             menu_commands(), entry, [&ran, what = what](Tf_main&) { ran.push_back(what); }));
     }
