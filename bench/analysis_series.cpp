@@ -27,9 +27,9 @@ analysed_series ssq_sum_series() {
 void bm_formula_series(benchmark::State& state) {
     ssq_sum_series();
     for (auto _ : state) benchmark::DoNotOptimize(formula_series("z_hz"));
-    state.counters["per_draw"] = benchmark::Counter(static_cast<double>(work_set.record_count()),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+    state.counters["per_draw"] =
+        benchmark::Counter(static_cast<double>(work_set.record_count()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(bm_formula_series);
 

@@ -43,7 +43,8 @@ void enumerate_candidates(benchmark::State& state) {
         benchmark::DoNotOptimize(checksum);
     }
     state.counters["candidates"] = static_cast<double>(s.count());
-    state.counters["per_s"] = benchmark::Counter(static_cast<double>(s.count()), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["per_s"] =
+        benchmark::Counter(static_cast<double>(s.count()), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(enumerate_candidates)
     ->Args({1, 6, 1, 33})
@@ -145,8 +146,8 @@ void test_every_candidate(benchmark::State& state) {
     for (auto _ : state) one_pass();
     const int64_t allocated = allocation_count.load() - before;
     state.counters["allocs"] = static_cast<double>(allocated);
-    state.counters["per_test"] = benchmark::Counter(static_cast<double>(ssq.count()),
-                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_test"] = benchmark::Counter(
+        static_cast<double>(ssq.count()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     if (allocated != 0) state.SkipWithError("testing allocated");
 }
 BENCHMARK(test_every_candidate)->DenseRange(0, std::size(kinds) - 1)->Unit(benchmark::kMillisecond);
@@ -160,7 +161,9 @@ void count_refused_on_8_threads(benchmark::State& state) {
     if (!set) return;
     for (auto _ : state) benchmark::DoNotOptimize(count_refused(*set, 1, ssq, work_set, 8));
 }
-BENCHMARK(count_refused_on_8_threads)->DenseRange(0, std::size(kinds) - 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(count_refused_on_8_threads)
+    ->DenseRange(0, std::size(kinds) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
-

@@ -58,9 +58,9 @@ void bm_compile_formula_set(benchmark::State& state) {
             benchmark::DoNotOptimize(tree.node());
         }
     }
-    state.counters["per_formula"] = benchmark::Counter(
-        static_cast<double>(std::size(formulas)),
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_formula"] =
+        benchmark::Counter(static_cast<double>(std::size(formulas)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(bm_compile_formula_set);
 

@@ -18,7 +18,8 @@ void fill_bet_list(benchmark::State& state) {
     }
     state.counters["rows"] = combo_count;
     state.counters["bytes_per_row"] = static_cast<double>(combo_list.bytes_reserved()) / combo_count;
-    state.counters["rows_per_s"] = benchmark::Counter(static_cast<double>(combo_count), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["rows_per_s"] =
+        benchmark::Counter(static_cast<double>(combo_count), benchmark::Counter::kIsIterationInvariantRate);
     clear_combo_list();
 }
 

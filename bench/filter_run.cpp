@@ -87,9 +87,10 @@ benchmark_conditions make_conditions(int high) {
     c.append(condition("z_wzgs", {4, 5, 6}));
     c.append(condition("z_cmgs", {0, 1, 2}));
     c.append(condition("z_ylhz", range(0, 60)));
-    c.append(condition("combine_cond(in(z_hz%10,0,1,2,3,4,5,6),in(z_kd,22,23,24,25,26,27,28,29,30,31,32),"
-                       "in(z_num1,1,2,3,4,5,6,7,8),in(z_num6,26,27,28,29,30,31,32,33),in(z_ac,6,7,8,9,10),0,1)",
-                       {1}));
+    c.append(
+        condition("combine_cond(in(z_hz%10,0,1,2,3,4,5,6),in(z_kd,22,23,24,25,26,27,28,29,30,31,32),"
+                  "in(z_num1,1,2,3,4,5,6,7,8),in(z_num6,26,27,28,29,30,31,32,33),in(z_ac,6,7,8,9,10),0,1)",
+                  {1}));
     c.append(condition("ylz(z_hz%10)", range(0, 12)));
     c.append(condition("zf(z_hz)", range(0, 60)));
     number_group_conds.count = 0;
@@ -116,30 +117,31 @@ benchmark_conditions make_conditions(int high) {
 int64_t reference_count(benchmark_conditions& b) {
     std::atomic<int64_t> passed{0};
     const std::vector<candidate_share> shares = candidate_shares(b.space);
-    run_job_ranges(b.context->draws(), static_cast<int32_t>(shares.size()), default_job_threads(),
-                   [&](t_s_dm& own, int32_t begin, int32_t end) {
-                       candidate_context at(own, 6, candidate_context::borrow);
-                       const int32_t total = b.set->counts().total();
-                       int64_t local = 0;
-                       for (int32_t s = begin; s < end; ++s)
-                           visit_share(b.space, shares[static_cast<std::size_t>(s)], [&](const std::array<uint8_t, 8>& c) {
-                               at.put(c);
-                               int tolerated = 0;
-                               bool pass = true;
-                               for (int32_t n = 1; n <= total && pass; ++n) {
-                                   if (evalzh(*b.set, n, at) != 0) continue;
-                                   int32_t i = 0;
-                                   const auto kind = b.set->kind_of(n, i);
-                                   // Only custom indicators are tolerated here (no regular rows).
-                                   const bool tol = kind == compiled_conditions::kind::custom &&
-                                                    b.set->indicator(i).tolerance != 0;
-                                   pass = tol && ++tolerated <= 1;
-                               }
-                               local += pass ? 1 : 0;
-                               return true;
-                           });
-                       passed += local;
-                   });
+    run_job_ranges(
+        b.context->draws(), static_cast<int32_t>(shares.size()), default_job_threads(),
+        [&](t_s_dm& own, int32_t begin, int32_t end) {
+            candidate_context at(own, 6, candidate_context::borrow);
+            const int32_t total = b.set->counts().total();
+            int64_t local = 0;
+            for (int32_t s = begin; s < end; ++s)
+                visit_share(b.space, shares[static_cast<std::size_t>(s)], [&](const std::array<uint8_t, 8>& c) {
+                    at.put(c);
+                    int tolerated = 0;
+                    bool pass = true;
+                    for (int32_t n = 1; n <= total && pass; ++n) {
+                        if (evalzh(*b.set, n, at) != 0) continue;
+                        int32_t i = 0;
+                        const auto kind = b.set->kind_of(n, i);
+                        // Only custom indicators are tolerated here (no regular rows).
+                        const bool tol =
+                            kind == compiled_conditions::kind::custom && b.set->indicator(i).tolerance != 0;
+                        pass = tol && ++tolerated <= 1;
+                    }
+                    local += pass ? 1 : 0;
+                    return true;
+                });
+            passed += local;
+        });
     return passed.load();
 }
 
@@ -154,12 +156,13 @@ int64_t resident_bytes() {
 // Samples the resident memory while it lives; the peak above the start.
 class peak_memory {
 public:
-    peak_memory() : start_(resident_bytes()), sampler_([this] {
-        while (!stop_.load()) {
-            peak_ = std::max(peak_.load(), resident_bytes());
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }) {}
+    peak_memory()
+        : start_(resident_bytes()), sampler_([this] {
+              while (!stop_.load()) {
+                  peak_ = std::max(peak_.load(), resident_bytes());
+                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              }
+          }) {}
     ~peak_memory() { finish(); }
     double extra_mb() {
         finish();
@@ -225,8 +228,8 @@ void removal_counts_of_30_conditions(benchmark::State& state) {
     for (const char* f : {"z_wh", "z_jshe", "z_c3y0", "z_c3y1", "z_gwgs", "z_num1", "z_num6", "z_zds", "z_zxs", "z_hw"})
         custom_indicator_conds.append(condition(f, range(0, 20)));
     static const tselfzb none;
-    const compile_result r = compile_conditions(none, custom_indicator_conds, number_group_conds, tail_group_conds, {},
-                                                *b.context);
+    const compile_result r =
+        compile_conditions(none, custom_indicator_conds, number_group_conds, tail_group_conds, {}, *b.context);
     if (!r.set) return state.SkipWithError(r.error.c_str());
     std::vector<int32_t> all(30);
     for (int32_t n = 1; n <= 30; ++n) all[static_cast<std::size_t>(n - 1)] = n;

@@ -20,7 +20,6 @@
 #include "core/store/lottery_types.h"
 #include "formula/evaluation_context.h"
 
-
 namespace {
 
 // work_set := the 双色球 history, the engines readied for its counts and range.
@@ -33,9 +32,9 @@ int32_t load_double_colour_ball() {
 // Time per evaluation (seconds with an SI prefix: "151n" is 151 ns).
 void report_per_evaluation(benchmark::State& state, int64_t evaluations_per_iteration) {
     state.SetItemsProcessed(state.iterations() * evaluations_per_iteration);
-    state.counters["time/eval"] = benchmark::Counter(static_cast<double>(evaluations_per_iteration),
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+    state.counters["time/eval"] =
+        benchmark::Counter(static_cast<double>(evaluations_per_iteration),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_all_fixed_codes_full_history(benchmark::State& state) {
@@ -64,8 +63,8 @@ std::vector<std::string_view> current_draw_codes() {
     for (const fixed_indicator& entry : fixed_indicators()) {
         const std::string_view c = entry.code;
         const bool walks = c.ends_with("yl") || c.ends_with("ylzf") || c.ends_with("zf") || c.ends_with("_toall") ||
-                           c.find("lwr") != std::string_view::npos || c == "z_ylhz" || c == "z_cmgs" ||
-                           c == "z_nmzs" || c == "z_pd" || c == "f_pd";
+                           c.find("lwr") != std::string_view::npos || c == "z_ylhz" || c == "z_cmgs" || c == "z_nmzs" ||
+                           c == "z_pd" || c == "f_pd";
         if (!walks) out.push_back(c);
     }
     return out;

@@ -17,9 +17,9 @@ namespace {
 const char* const formulas[] = {
     "e_hns_khkn(2,11,3)",
     "e_hns_zhxt(2,11,3)",
-    "e_hns_khkn_dynamic(2,11,3,0,1,0,30)",   // by frequency over 30 draws
-    "e_hns_zhxt_dynamic(0,3,11,0,0,1,0)",     // by omission
-    "e_hns_zhxt_dynamic(2,5,2,1,0,0,0)",      // tails by omission
+    "e_hns_khkn_dynamic(2,11,3,0,1,0,30)",  // by frequency over 30 draws
+    "e_hns_zhxt_dynamic(0,3,11,0,0,1,0)",   // by omission
+    "e_hns_zhxt_dynamic(2,5,2,1,0,0,0)",    // tails by omission
     "e_hns_khkn_extend(2,5,2,1,0,1,2,3,4,5,6,7,8,9)",
 };
 

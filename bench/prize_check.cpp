@@ -37,7 +37,9 @@ void prize_order_random_hits(benchmark::State& state) {
     const std::vector<int32_t> drawn{1, 2, 3, 4, 5, 6};
     for (int64_t r = 1; r <= all_6_of_49; ++r) {
         const int hits = static_cast<int>(random() % 7);
-        for (int j = 0; j < 6; ++j) rows[static_cast<int32_t>(r)].bytes[static_cast<std::size_t>(j)] = static_cast<uint8_t>(j < hits ? j + 1 : 40 + j);
+        for (int j = 0; j < 6; ++j)
+            rows[static_cast<int32_t>(r)].bytes[static_cast<std::size_t>(j)] =
+                static_cast<uint8_t>(j < hits ? j + 1 : 40 + j);
     }
     tcombo_list work;
     for (auto _ : state) {

@@ -31,8 +31,8 @@ bool is_omission_code(std::string_view c) { return c.ends_with("yl") || c.ends_w
 
 // Codes that look at no draw but the current one and the one before it.
 bool is_single_draw(std::string_view c) {
-    return !(is_omission_code(c) || c.ends_with("_toall") || c.find("lwr") != std::string_view::npos ||
-             c == "z_ylhz" || c == "z_ylhzzf");
+    return !(is_omission_code(c) || c.ends_with("_toall") || c.find("lwr") != std::string_view::npos || c == "z_ylhz" ||
+             c == "z_ylhzzf");
 }
 
 [[gnu::noinline]] int64_t workload_series(const std::vector<std::string_view>& codes) {

@@ -40,7 +40,7 @@ void run_over_history(benchmark::State& state, const char* formula) {
     if (failures > 0) state.SkipWithError(formula_calc.errmsg.c_str());
     state.SetItemsProcessed(state.iterations() * rows);
     state.counters["per_draw"] = benchmark::Counter(static_cast<double>(state.iterations() * rows),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_back_reference(benchmark::State& state) { run_over_history(state, "[-1]z_hz+z_hz"); }

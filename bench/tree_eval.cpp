@@ -42,30 +42,30 @@ void run_over_history(benchmark::State& state, const tnode_cell& tree) {
     }
     state.counters["draws"] = draws;
     // Seconds per draw, shown with an SI prefix (e.g. "45ns").
-    state.counters["per_draw"] = benchmark::Counter(
-        draws, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_draw"] =
+        benchmark::Counter(draws, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // (sum>100)&(sum<150)
 void bm_sum_window(benchmark::State& state) {
-    const tnode_cell tree = op('&', op('>', create_indicator(zb_bench_sum), num(100)),
-                               op('<', create_indicator(zb_bench_sum), num(150)));
+    const tnode_cell tree =
+        op('&', op('>', create_indicator(zb_bench_sum), num(100)), op('<', create_indicator(zb_bench_sum), num(150)));
     run_over_history(state, tree);
 }
 BENCHMARK(bm_sum_window);
 
 // ((sum*3+extra)%7!5=3)#((sum/4-extra)^1>20): every kind of operator once or more.
 void bm_mixed_operators(benchmark::State& state) {
-    tnode_cell left = op('=',
-                         op('!', op('%', op('+', op('*', create_indicator(zb_bench_sum), num(3)),
-                                            create_indicator(zb_bench_extra)),
-                                    num(7)),
-                            num(5)),
-                         num(3));
-    tnode_cell right = op('>', op('^', op('-', op('/', create_indicator(zb_bench_sum), num(4)),
-                                           create_indicator(zb_bench_extra)),
-                                  num(1)),
-                          num(20));
+    tnode_cell left = op(
+        '=',
+        op('!',
+           op('%', op('+', op('*', create_indicator(zb_bench_sum), num(3)), create_indicator(zb_bench_extra)), num(7)),
+           num(5)),
+        num(3));
+    tnode_cell right =
+        op('>',
+           op('^', op('-', op('/', create_indicator(zb_bench_sum), num(4)), create_indicator(zb_bench_extra)), num(1)),
+           num(20));
     const tnode_cell tree = op('#', std::move(left), std::move(right));
     run_over_history(state, tree);
 }

@@ -1,7 +1,7 @@
 // Prepares a program folder that a new user can open at once: lottery type 0 is "双色球" (6 of 1..33
 // plus 1 of 1..16) with its real draw history imported from a text file, analysed with all seven
-// numbers, and system indicator sets for that play way. An existing history or settings file is left alone, so the tool never overwrites a
-// user's draws.
+// numbers, and system indicator sets for that play way. An existing history or settings file is left alone, so the tool
+// never overwrites a user's draws.
 //
 //   orvanta_make_demo_folder <program folder> <draw text file>
 #include <cstdio>

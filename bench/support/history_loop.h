@@ -34,7 +34,7 @@ void evaluate_over_history(benchmark::State& state, const Cell& tree, bool warm_
     const int64_t allocated = allocation_count.load() - before;
     state.counters["draws"] = draws;
     state.counters["allocs"] = static_cast<double>(allocated);
-    state.counters["per_draw"] = benchmark::Counter(
-        draws, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_draw"] =
+        benchmark::Counter(draws, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     if (allocated != 0) state.SkipWithError("evaluation allocated");
 }

@@ -39,7 +39,8 @@ opened_window& analysis_window(const char* formula) {
         w.window = Tf_zbpxz::embedded_in(w.panel.get());
         w.panel->show();
     }
-    prepare_series(w.window->model(), {.instance = analysis_instance::embedded, .formula = formula, .caption = "bench"});
+    prepare_series(w.window->model(),
+                   {.instance = analysis_instance::embedded, .formula = formula, .caption = "bench"});
     w.window->reset_for_series();
     return w;
 }
@@ -70,13 +71,13 @@ int main(int argc, char** argv) {
     set_app_dir(folder.string() + "/");
     for (std::size_t i = 1; i < analysis_page_count; ++i) {
         const auto page = static_cast<analysis_page>(i);
-        benchmark::RegisterBenchmark(std::string(analysis_pages[i].sheet).c_str(),
-                                     [page](benchmark::State& s) { paint_tab(s, page, "z_num1"); })
-            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(std::string(analysis_pages[i].sheet).c_str(), [page](benchmark::State& s) {
+            paint_tab(s, page, "z_num1");
+        })->Unit(benchmark::kMillisecond);
     }
-    benchmark::RegisterBenchmark("ts_ylfbd_200_values",
-                                 [](benchmark::State& s) { paint_tab(s, analysis_page::ylfbd, "z_hz*7%200"); })
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ts_ylfbd_200_values", [](benchmark::State& s) {
+        paint_tab(s, analysis_page::ylfbd, "z_hz*7%200");
+    })->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

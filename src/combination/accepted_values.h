@@ -17,7 +17,8 @@ public:
         const auto i = static_cast<uint64_t>(static_cast<int64_t>(v) - low_);
         if (i < small_limit_) return ((small_[i / 64] >> (i % 64)) & 1u) != 0;
         if (!bits_.empty()) {
-            return i < static_cast<uint64_t>(span_) && ((bits_[static_cast<std::size_t>(i / 64)] >> (i % 64)) & 1u) != 0;
+            return i < static_cast<uint64_t>(span_) &&
+                   ((bits_[static_cast<std::size_t>(i / 64)] >> (i % 64)) & 1u) != 0;
         }
         return small_limit_ == 0 && !sorted_.empty() && accepts_sorted(v);
     }

@@ -12,20 +12,20 @@ constexpr std::array<const char*, 3> pair_values{"z_num1%10*10+z_num2%10", "z_nu
 
 bool in_tail_class(int32_t index, int t) {
     switch (index) {
-    case 1: return t % 2 == 1;                                   // 奇数
-    case 2: return t % 2 == 0;                                   // 偶数
+    case 1: return t % 2 == 1;                                      // 奇数
+    case 2: return t % 2 == 0;                                      // 偶数
     case 3: return t == 1 || t == 2 || t == 3 || t == 5 || t == 7;  // 质数, 1 counted
     case 4: return t == 0 || t == 4 || t == 6 || t == 8 || t == 9;  // 合数
-    case 5: return t >= 5;                                       // 大数
-    case 6: return t <= 4;                                       // 小数
+    case 5: return t >= 5;                                          // 大数
+    case 6: return t <= 4;                                          // 小数
     case 7: return t == 0 || t == 3 || t == 4 || t == 6 || t == 7;  // 阴码
     case 8: return t == 1 || t == 2 || t == 5 || t == 8 || t == 9;  // 阳码
-    case 9: return t % 3 == 0;                                   // 0路
-    case 10: return t % 3 == 1;                                  // 1路
-    case 11: return t % 3 == 2;                                  // 2路
-    case 12: return t >= 6;                                      // 大号
-    case 13: return t >= 3 && t <= 5;                            // 中号
-    case 14: return t <= 2;                                      // 小号
+    case 9: return t % 3 == 0;                                      // 0路
+    case 10: return t % 3 == 1;                                     // 1路
+    case 11: return t % 3 == 2;                                     // 2路
+    case 12: return t >= 6;                                         // 大号
+    case 13: return t >= 3 && t <= 5;                               // 中号
+    case 14: return t <= 2;                                         // 小号
     default: return false;
     }
 }
@@ -43,8 +43,9 @@ const std::array<std::string_view, 11>& adv_pair_matches() {
 }
 
 const std::array<std::string_view, 15>& adv_pair_tail_classes() {
-    static const std::array<std::string_view, 15> classes{"选号", "奇数", "偶数", "质数", "合数", "大数", "小数", "阴码",
-                                                          "阳码", "0路",  "1路",  "2路",  "大号", "中号", "小号"};
+    static const std::array<std::string_view, 15> classes{"选号", "奇数", "偶数", "质数", "合数",
+                                                          "大数", "小数", "阴码", "阳码", "0路",
+                                                          "1路",  "2路",  "大号", "中号", "小号"};
     return classes;
 }
 
@@ -94,15 +95,17 @@ void adv_2mgl::load_line(const std::string& line) {
 
 bool adv_2mgl::check(bool replacing) const {
     const std::string what = replacing ? "替换条件" : "添加条件";
-    const char* missing = !pairs_.any_ticked() ? "前须选择二码!" : (!counts_.any_ticked() ? "前须选择命中个数!" : nullptr);
+    const char* missing =
+        !pairs_.any_ticked() ? "前须选择二码!" : (!counts_.any_ticked() ? "前须选择命中个数!" : nullptr);
     if (missing) show_message(what + missing);
     return missing == nullptr;
 }
 
 adv_line adv_2mgl::build_line() const {
     const std::string pairs = pairs_.ticked_texts(",");
-    const std::string hit = type_ == any_order ? "e_zx2m(" + pairs + ")"
-                                               : "in(" + std::string(pair_values[static_cast<std::size_t>(type_)]) + "," + pairs + ")";
+    const std::string hit = type_ == any_order
+                                ? "e_zx2m(" + pairs + ")"
+                                : "in(" + std::string(pair_values[static_cast<std::size_t>(type_)]) + "," + pairs + ")";
     return {std::to_string(type_) + "|" + pairs + ":" + counts_.ticked_texts(",") + ";",
             "in(" + hit + count_list(counts_) + ")"};
 }
@@ -110,8 +113,9 @@ adv_line adv_2mgl::build_line() const {
 series_analysis_request adv_2mgl::assistant() const {
     // Written as the pairs each with a comma, the last character then turned into ")": without a
     // pair, 组选二码 loses its opening bracket and the expression does not compile.
-    std::string expression = type_ == any_order ? std::string("e_zx2m(")
-                                                : "in(" + std::string(pair_values[static_cast<std::size_t>(type_)]) + ",";
+    std::string expression = type_ == any_order
+                                 ? std::string("e_zx2m(")
+                                 : "in(" + std::string(pair_values[static_cast<std::size_t>(type_)]) + ",";
     for (const std::size_t i : pairs_.ticked_indexes()) expression += pairs_.text(i) + ",";
     expression.back() = ')';
     const std::string caption = "二码过滤(" + std::to_string(type_) + "|" + pairs_.ticked_texts(",") + ")";

@@ -31,9 +31,7 @@ void adv_builder::show(const adv_condition& handed_in) {
     reset_controls();
 }
 
-void adv_builder::set_label(int32_t number) {
-    label_ = std::to_string(number) + "/" + std::to_string(s_.lines.size());
-}
+void adv_builder::set_label(int32_t number) { label_ = std::to_string(number) + "/" + std::to_string(s_.lines.size()); }
 
 void adv_builder::click_line(int32_t index) {
     if (index < 0 || index >= static_cast<int32_t>(s_.lines.size())) return;
@@ -139,7 +137,9 @@ std::string keep_formula(std::string formula, bool retain) { return retain ? for
 
 bool line_retains(const std::string& line) { return line.empty() || line.front() != 'D'; }
 
-std::string line_body(const std::string& line) { return line.size() < 3 ? std::string() : line.substr(2, line.size() - 3); }
+std::string line_body(const std::string& line) {
+    return line.size() < 3 ? std::string() : line.substr(2, line.size() - 3);
+}
 
 std::vector<std::string> split_text(std::string_view text, char separator) {
     std::vector<std::string> pieces;
@@ -196,7 +196,8 @@ std::optional<std::vector<std::string>> bet_file_for_import(const check_items& c
         show_message("导入文件前请先选择好匹配个数!");
         return std::nullopt;
     }
-    const auto chosen = noted(messages().choose_open_file(std::string(fsf_open_title), bet_file_filter, dialog_folder()));
+    const auto chosen =
+        noted(messages().choose_open_file(std::string(fsf_open_title), bet_file_filter, dialog_folder()));
     if (!chosen) return std::nullopt;
     return text_file_lines(*chosen);
 }

@@ -41,8 +41,8 @@ adv_settings parse_adv_condition(const adv_condition& c, const adv_settings& ran
     if (const std::size_t p = rest.find(head_mark); p != std::string_view::npos) {
         // The range runs from the mark to the first comma after it; the lines follow that comma.
         const std::size_t q = rest.find(',', p + head_mark.size());
-        const std::string_view range =
-            rest.substr(p + head_mark.size(), q == std::string_view::npos ? std::string_view::npos : q - p - head_mark.size());
+        const std::string_view range = rest.substr(
+            p + head_mark.size(), q == std::string_view::npos ? std::string_view::npos : q - p - head_mark.size());
         const std::size_t dash = range.find('-');
         s.rc_from = std::string(range.substr(0, dash));
         if (dash != std::string_view::npos) {
@@ -66,7 +66,8 @@ adv_settings parse_adv_condition(const adv_condition& c, const adv_settings& ran
     // The members lie between "combine_cond(" and the second comma from the end (the range follows).
     const std::string_view f = c.formula;
     const std::size_t last = f.rfind(',');
-    const std::size_t second = last == std::string_view::npos || last == 0 ? std::string_view::npos : f.rfind(',', last - 1);
+    const std::size_t second =
+        last == std::string_view::npos || last == 0 ? std::string_view::npos : f.rfind(',', last - 1);
     if (second == std::string_view::npos || second < formula_head.size()) return s;
     const std::string_view members = f.substr(formula_head.size(), second + 1 - formula_head.size());
     std::size_t slot = 0;

@@ -4,9 +4,7 @@
 
 namespace {
 
-std::string class_call(int32_t family) {
-    return "e_3zbtz(z_num1,z_num2,z_num3," + std::to_string(family) + ")";
-}
+std::string class_call(int32_t family) { return "e_3zbtz(z_num1,z_num2,z_num3," + std::to_string(family) + ")"; }
 
 }  // namespace
 
@@ -34,12 +32,14 @@ void adv_datastyle::select_family(int32_t code) {
 void adv_datastyle::load_line(const std::string& line) {
     retain = line_retains(line);
     const std::size_t colon = line.find(':');
-    const std::string name = line.size() < 2 ? std::string() : line.substr(2, colon == std::string::npos ? std::string::npos : colon - 2);
+    const std::string name =
+        line.size() < 2 ? std::string() : line.substr(2, colon == std::string::npos ? std::string::npos : colon - 2);
     for (std::size_t i = 0; i < adv_families().size(); ++i)
         if (adv_families()[i].name == name) family_ = static_cast<int32_t>(i);
     select_family(family_);
     const std::string values = colon == std::string::npos ? std::string() : line.substr(colon + 1);
-    for (std::size_t i = 0; i < classes_.size(); ++i) classes_.tick(i, values.find(classes_.text(i)) != std::string::npos);
+    for (std::size_t i = 0; i < classes_.size(); ++i)
+        classes_.tick(i, values.find(classes_.text(i)) != std::string::npos);
 }
 
 bool adv_datastyle::check(bool replacing) const {
@@ -59,7 +59,8 @@ adv_line adv_datastyle::build_line() const {
 series_analysis_request adv_datastyle::assistant() const {
     const adv_family& f = adv_families()[static_cast<std::size_t>(family_)];
     std::string caption = std::string(f.name) + "(";
-    for (std::size_t i = 0; i < f.classes.size(); ++i) caption += std::to_string(i + 1) + ":" + std::string(f.classes[i]) + ";";
+    for (std::size_t i = 0; i < f.classes.size(); ++i)
+        caption += std::to_string(i + 1) + ":" + std::string(f.classes[i]) + ";";
     caption += ")";
     return {.formula = class_call(family_), .caption = caption, .series_code = std::string(f.name)};
 }

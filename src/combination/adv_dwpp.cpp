@@ -8,7 +8,8 @@ namespace {
 
 constexpr std::array<const char*, 3> position_codes{"z_num1", "z_num2", "z_num3"};
 constexpr std::array<const char*, 3> position_names{"百位", "十位", "个位"};
-constexpr std::array<const char*, 3> position_empty_texts{"百位号码不能为空!", "十位号码不能为空!", "个位号码不能为空!"};
+constexpr std::array<const char*, 3> position_empty_texts{"百位号码不能为空!", "十位号码不能为空!",
+                                                          "个位号码不能为空!"};
 constexpr const char* every_digit = "0123456789";
 
 }  // namespace
@@ -106,9 +107,9 @@ void adv_dwpp::import_bet_lines(const std::vector<std::string>& bets) {
         // A line of fewer than three characters holds no bet of three positions.
         const std::vector<std::string> c = characters_of(bet);
         if (c.size() < 3) continue;
-        append_line({keep_head(retain) + c[0] + "," + c[1] + "," + c[2] + ":" + counts + ";",
-                     keep_formula("in(in(z_num1," + c[0] + ")+in(z_num2," + c[1] + ")+in(z_num3," + c[2] + ")," +
-                                      counts + ")",
-                                  retain)});
+        append_line(
+            {keep_head(retain) + c[0] + "," + c[1] + "," + c[2] + ":" + counts + ";",
+             keep_formula("in(in(z_num1," + c[0] + ")+in(z_num2," + c[1] + ")+in(z_num3," + c[2] + ")," + counts + ")",
+                          retain)});
     }
 }

@@ -41,4 +41,3 @@ private:
 
     check_items counts_;
 };
-

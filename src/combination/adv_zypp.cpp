@@ -17,7 +17,8 @@ void adv_zypp::load_line(const std::string& line) {
     const std::string body = line_body(line);
     accumulate = !body.empty() && body.front() == '0';
     const std::vector<std::string> parts = split_text(body.size() < 2 ? std::string() : body.substr(2), ':');
-    for (std::size_t i = 0; i < digits_.size(); ++i) digits_.tick(i, parts[0].find(digits_.text(i)) != std::string::npos);
+    for (std::size_t i = 0; i < digits_.size(); ++i)
+        digits_.tick(i, parts[0].find(digits_.text(i)) != std::string::npos);
     tick_counts(counts_, parts.size() > 1 ? parts[1] : std::string());
 }
 

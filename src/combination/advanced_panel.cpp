@@ -108,7 +108,8 @@ std::vector<std::string> advanced_condition_lines(const zh_model& m) {
     int32_t j = 0;
     for (const tfuncpart_data& p : m.funcparts.parts) {
         if (!p.selected) continue;
-        lines.push_back("<" + std::to_string(++j) + ">" + p.part_name + "：" + p.text + (p.tolerance ? "（容错）" : ""));
+        lines.push_back("<" + std::to_string(++j) + ">" + p.part_name + "：" + p.text +
+                        (p.tolerance ? "（容错）" : ""));
     }
     return lines;
 }

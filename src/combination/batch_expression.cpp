@@ -134,8 +134,10 @@ void batch_evaluator::eval_at(int32_t index, uint64_t active, int32_t* out, int 
         each(active, [&](int i) { out[i] = n.value; });
         for (int32_t c = 0; c < n.count; ++c) {
             sub(c, active, a);
-            if (n.kind == cexpr_kind::max) each(active, [&](int i) { out[i] = std::max(out[i], a[i]); });
-            else each(active, [&](int i) { out[i] = std::min(out[i], a[i]); });
+            if (n.kind == cexpr_kind::max)
+                each(active, [&](int i) { out[i] = std::max(out[i], a[i]); });
+            else
+                each(active, [&](int i) { out[i] = std::min(out[i], a[i]); });
         }
         return;
     case cexpr_kind::aver:

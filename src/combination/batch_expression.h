@@ -22,9 +22,7 @@ public:
     int count() const { return n_; }
     const std::array<uint8_t, 8>& candidate(int i) const { return c_[static_cast<std::size_t>(i)]; }
     // Lane l of candidate i's table sums.
-    int32_t lane(int i, int32_t l) const {
-        return lanes_[static_cast<std::size_t>(i * pool_.lanes.count + l)];
-    }
+    int32_t lane(int i, int32_t l) const { return lanes_[static_cast<std::size_t>(i * pool_.lanes.count + l)]; }
 
     // out[i] := the node's value for every candidate i in `active`; the others are left alone.
     void eval(int32_t node, uint64_t active, int32_t* out) { eval_at(node, active, out, 0); }
@@ -57,4 +55,3 @@ private:
 
 // Depth of the expression below the node (1 for a leaf).
 int32_t expression_depth(const expression_pool& pool, int32_t node);
-

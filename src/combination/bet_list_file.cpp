@@ -32,8 +32,10 @@ public:
 
     void line(std::string_view text) {
         ++line_number_;
-        if (style_ == bet_text_style::lotto) lotto_line(text);
-        else digit_line(text);
+        if (style_ == bet_text_style::lotto)
+            lotto_line(text);
+        else
+            digit_line(text);
     }
     bet_file_content finish() {
         out_.count = static_cast<int32_t>(count_);
@@ -84,7 +86,8 @@ private:
             while (end < text.size() && is_digit(text[end])) ++end;
             if (end - i == static_cast<std::size_t>(k_)) {
                 std::array<uint8_t, tcombo_row::size> bytes{};
-                for (int j = 0; j < k_; ++j) bytes[static_cast<std::size_t>(j)] = static_cast<uint8_t>(text[i + j] - '0');
+                for (int j = 0; j < k_; ++j)
+                    bytes[static_cast<std::size_t>(j)] = static_cast<uint8_t>(text[i + j] - '0');
                 add(bytes);
             }
             i = end;
@@ -161,7 +164,8 @@ std::string bet_text(const tcombo_list& rows, int32_t count, const bet_text_form
 bool save_bet_file(const std::string& path, const tcombo_list& rows, int32_t count, const bet_text_format& format,
                    job_control* control) {
     atomic_file_writer file(path);
-    if (!write_bet_text(rows, count, format, [&file](std::string_view part) { file.write(part); }, control))
+    if (!write_bet_text(
+            rows, count, format, [&file](std::string_view part) { file.write(part); }, control))
         return false;  // the writer goes without a commit: the old file stays
     file.commit();
     return true;

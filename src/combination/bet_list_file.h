@@ -32,9 +32,9 @@ int32_t bets_per_line();
 struct bet_text_format {
     bet_text_style style = bet_text_style::lotto;
     int k = 6;
-    int32_t per_line = 10;         // digit style
-    std::string separator = " ";   // lotto style, between the numbers of a bet
-    bool end_short_line = true;    // digit style: CR LF after a last line of fewer than per_line bets
+    int32_t per_line = 10;        // digit style
+    std::string separator = " ";  // lotto style, between the numbers of a bet
+    bool end_short_line = true;   // digit style: CR LF after a last line of fewer than per_line bets
 };
 
 // Rows 1..count as text, handed to `sink` in parts of about a megabyte. With a control: the rows

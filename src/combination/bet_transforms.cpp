@@ -105,7 +105,8 @@ void convert_digits(int k, Each&& each) {
     for (int32_t i = 0; i < count; ++i) {
         std::array<uint8_t, 7> digits{};
         std::copy_n(rows[i].bytes.begin(), k, digits.begin());
-        each(digits, [&](const std::array<uint8_t, 7>& d) { flags[static_cast<std::size_t>(code_of(d.data(), k))] = 1; });
+        each(digits,
+             [&](const std::array<uint8_t, 7>& d) { flags[static_cast<std::size_t>(code_of(d.data(), k))] = 1; });
     }
     rebuild_from_codes(flags, k);
 }
@@ -257,7 +258,8 @@ void map_bets_back(int32_t map_row, int k) {
         std::array<int32_t, 7> mapped{};
         for (int j = 0; j < k; ++j) {
             const int n = rows[i].bytes[static_cast<std::size_t>(j)];
-            mapped[static_cast<std::size_t>(j)] = n >= 1 && n < tdm_field_count ? map.fields[static_cast<std::size_t>(n)] : n;
+            mapped[static_cast<std::size_t>(j)] =
+                n >= 1 && n < tdm_field_count ? map.fields[static_cast<std::size_t>(n)] : n;
         }
         std::stable_sort(mapped.begin(), mapped.begin() + k);
         for (int j = 0; j < k; ++j)

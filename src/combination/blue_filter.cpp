@@ -50,9 +50,9 @@ namespace {
 
 // What a run knows of the history for the built-in conditions, computed once.
 struct blue_history {
-    int32_t latest = 0;                     // extra number of the newest draw, 0 without one
-    std::array<int64_t, 5> mean_sums{};     // the real extras each mean adds to the candidate
-    std::vector<int32_t> omission;          // by number: draws since it was last drawn
+    int32_t latest = 0;                  // extra number of the newest draw, 0 without one
+    std::array<int64_t, 5> mean_sums{};  // the real extras each mean adds to the candidate
+    std::vector<int32_t> omission;       // by number: draws since it was last drawn
 };
 
 blue_history read_history(extra_zone_context& at, int extra_max) {
@@ -125,8 +125,10 @@ blue_run_outcome run_blue_filter(const blue_page_state& page, const textra_value
         int32_t r = 0;
         bool passing = true;
         const auto failed = [&](bool tolerance) {
-            if (tolerance) ++r;
-            else passing = false;
+            if (tolerance)
+                ++r;
+            else
+                passing = false;
         };
         for (int i = 0; i < 3 && passing; ++i) {
             const blue_choice_condition& c = page.choices[static_cast<std::size_t>(i)];

@@ -40,14 +40,14 @@ enum class cexpr_kind : uint8_t {
     min,
     aver,
     range,
-    in_set,        // args[0] among the set `table`
-    combine_cond,  // args: the conditions, then from and to
-    zf,            // |args[0] - value|, value = the argument on the draw before
-    omission,      // ylz: lookup of args[0] in omission table `table`
+    in_set,          // args[0] among the set `table`
+    combine_cond,    // args: the conditions, then from and to
+    zf,              // |args[0] - value|, value = the argument on the draw before
+    omission,        // ylz: lookup of args[0] in omission table `table`
     omission_limit,  // ylz_limit: the same, at most args[1]
-    window_sum,    // value + args[0] (value: the window's draws before the candidate)
-    window_count,  // value + (args[0] != 0)
-    window_mean,   // rounded_quotient(value + args[0], limit)
+    window_sum,      // value + args[0] (value: the window's draws before the candidate)
+    window_count,    // value + (args[0] != 0)
+    window_mean,     // rounded_quotient(value + args[0], limit)
 };
 
 struct cexpr_node {
@@ -87,9 +87,9 @@ struct sum_lanes {
 struct omission_table {
     int32_t history_rows = 0;
     int32_t low = 0;
-    std::vector<int32_t> dense;                           // last row of low + i
-    std::vector<std::pair<int32_t, int32_t>> sparse;      // (value, last row), sorted, when spread wide
-    int32_t passed(int32_t v) const;  // draws walked back before one with v
+    std::vector<int32_t> dense;                       // last row of low + i
+    std::vector<std::pair<int32_t, int32_t>> sparse;  // (value, last row), sorted, when spread wide
+    int32_t passed(int32_t v) const;                  // draws walked back before one with v
 };
 
 struct expression_pool {

@@ -7,8 +7,8 @@
 
 std::optional<std::vector<int64_t>> count_refused_each(const compiled_conditions& set,
                                                        const std::vector<int32_t>& conditions,
-                                                       const candidate_space& space, const t_s_dm& working,
-                                                       int threads, job_control* control, int32_t history_rows) {
+                                                       const candidate_space& space, const t_s_dm& working, int threads,
+                                                       job_control* control, int32_t history_rows) {
     require_evaluation_context();
     const int32_t drawn = drawn_rows(working);
     candidate_context master(working, space.k, history_rows < 0 ? drawn : std::min(history_rows, drawn));

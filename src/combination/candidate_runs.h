@@ -20,9 +20,8 @@
 // must be ready; the type-level state is frozen while the run goes on.
 std::optional<std::vector<int64_t>> count_refused_each(const compiled_conditions& set,
                                                        const std::vector<int32_t>& conditions,
-                                                       const candidate_space& space, const t_s_dm& working,
-                                                       int threads, job_control* control = nullptr,
-                                                       int32_t history_rows = -1);
+                                                       const candidate_space& space, const t_s_dm& working, int threads,
+                                                       job_control* control = nullptr, int32_t history_rows = -1);
 
 // The same for one condition.
 int64_t count_refused(const compiled_conditions& set, int32_t n, const candidate_space& space, const t_s_dm& working,

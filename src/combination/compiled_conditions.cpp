@@ -31,8 +31,8 @@ tnode_cell compile_formula(const std::string& text, candidate_context& at) {
 bool formula_compiles(const std::string& text, candidate_context& at) { return !compile_formula(text, at).is_nil(); }
 
 struct condition_compiler {
-    static bool add_indicators(compiled_conditions& set, const tselfzb& list, candidate_context& at,
-                               const char* before, const char* after, std::string& error) {
+    static bool add_indicators(compiled_conditions& set, const tselfzb& list, candidate_context& at, const char* before,
+                               const char* after, std::string& error) {
         for (int32_t i = 1; i <= list.count; ++i) {
             const tselfzbnode& e = list[i];
             tnode_cell tree = compile_formula(e.formula, at);

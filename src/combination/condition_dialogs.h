@@ -38,7 +38,7 @@ struct group_choice_request {
     std::optional<bool> same_digit_once{};  // tail groups: "重复号码不累加"
 };
 struct group_choice {
-    std::vector<int32_t> numbers{};  // ascending
+    std::vector<int32_t> numbers{};     // ascending
     std::vector<int32_t> hit_counts{};  // ascending
     bool tolerance = false;
     bool same_digit_once = false;

@@ -228,14 +228,15 @@ std::string error_count_caption(const std::vector<tselfzbnode>& members) {
 }
 
 std::string history_caption(const std::vector<tselfzbnode>& members, const std::string& from, const std::string& to) {
-    return member_names(members) + " " + trimmed(from) + "<=组内容错<=" + trimmed(to) + " 历史对错(0代表错误,1代表正确)";
+    return member_names(members) + " " + trimmed(from) + "<=组内容错<=" + trimmed(to) +
+           " 历史对错(0代表错误,1代表正确)";
 }
 
 std::string fz_file_text(const group_file& g) {
     const group_settings& s = g.settings;
     std::string text;
-    for (const std::string& line : {s.name, std::string(s.total_tolerance ? "1" : "0"), std::string(s.retain ? "1" : "0"),
-                                    s.from, s.to})
+    for (const std::string& line :
+         {s.name, std::string(s.total_tolerance ? "1" : "0"), std::string(s.retain ? "1" : "0"), s.from, s.to})
         text += line + "\r\n";
     for (std::size_t i = 0; i < g.members.size(); ++i) {
         const tselfzbnode& m = g.members[i];

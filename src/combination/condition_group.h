@@ -17,10 +17,10 @@
 
 // What the group dialog holds beside its members.
 struct group_settings {
-    std::string name{};         // e_fzcaption "条件分组命名"
-    std::string from{"0"};      // e_rcfrom, as typed
-    std::string to{"0"};        // e_rcto
-    bool retain = true;         // rb_retain "保留", else rb_exclude "滤除"
+    std::string name{};            // e_fzcaption "条件分组命名"
+    std::string from{"0"};         // e_rcfrom, as typed
+    std::string to{"0"};           // e_rcto
+    bool retain = true;            // rb_retain "保留", else rb_exclude "滤除"
     bool total_tolerance = false;  // cb_rc "是否参与总容错"
 };
 

@@ -31,7 +31,8 @@ std::string indicator_condition_line(const tselfzbnode& e, custom_line_form form
         return line + "  取值: " + each(e.values, form == custom_line_form::exported ? " " : "  ");
     }
     std::string line = form == custom_line_form::added || !e.caption.empty() ? e.caption : e.formula;
-    if (e.tolerance == 1) line += form == custom_line_form::modified || form == custom_line_form::loaded ? "  容错" : " 容错";
+    if (e.tolerance == 1)
+        line += form == custom_line_form::modified || form == custom_line_form::loaded ? "  容错" : " 容错";
     line += form == custom_line_form::loaded ? "  取值：" : " 取值: ";
     return line + each(e.values, " ");
 }
@@ -40,7 +41,9 @@ std::string custom_list_line(const tselfzbnode& e, custom_line_form form) {
     return is_group_caption(e.caption) ? e.caption : indicator_condition_line(e, form);
 }
 
-std::string group_member_line(const tselfzbnode& member) { return member.caption + " 取值: " + each(member.values, " "); }
+std::string group_member_line(const tselfzbnode& member) {
+    return member.caption + " 取值: " + each(member.values, " ");
+}
 
 std::string number_group_line(const tgroup_cond& g, number_line_form form) {
     std::string line;
@@ -62,8 +65,10 @@ std::string tail_group_line(const tgroup_cond& g, tail_line_form form, bool lott
     case tail_line_form::tab: break;
     case tail_line_form::entry_point: suffix = "(相同尾数仅计算一次)"; break;
     case tail_line_form::reloaded:
-        if (lotto_style) suffix = "(重复尾数不累加)";
-        else head = "号码组: ";
+        if (lotto_style)
+            suffix = "(重复尾数不累加)";
+        else
+            head = "号码组: ";
         break;
     case tail_line_form::loaded:
         head = lotto_style ? "尾号组" : "号码组:";

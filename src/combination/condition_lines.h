@@ -41,8 +41,10 @@ std::string number_group_line(const tgroup_cond& g, number_line_form form);
 enum class tail_line_form {
     tab,          // "尾号组: " ... "(重复号码不累加)"
     entry_point,  // addforselfcond_ws: "尾号组: " ... "(相同尾数仅计算一次)"
-    reloaded,     // after a text list: lotto-style "尾号组: " ... "(重复尾数不累加)", other "号码组: " ... "(重复号码不累加)"
-    loaded,       // the condition-set file: lotto-style "尾号组" ... "(重复尾数不累加)", other "号码组:" ... "(重复号码不累加)"
+    reloaded,     // after a text list: lotto-style "尾号组: " ... "(重复尾数不累加)", other "号码组: " ...
+                  // "(重复号码不累加)"
+    loaded,  // the condition-set file: lotto-style "尾号组" ... "(重复尾数不累加)", other "号码组:" ...
+             // "(重复号码不累加)"
 };
 std::string tail_group_line(const tgroup_cond& g, tail_line_form form, bool lotto_style);
 

@@ -155,9 +155,9 @@ condition_lowering::lowered condition_lowering::identifier(const tbtreenode& nod
     case candidate_feature::distinct_tails: {
         // They read the type's numbers: only a candidate of that many numbers is the same.
         if (k_ < 1 || k_ > 7 || k_ != work_main_count) break;
-        static constexpr cexpr_kind kinds[] = {cexpr_kind::largest, cexpr_kind::smallest,     cexpr_kind::span,
-                                               cexpr_kind::adjacent_pairs, cexpr_kind::ac_value,
-                                               cexpr_kind::distinct_tails};
+        static constexpr cexpr_kind kinds[] = {cexpr_kind::largest,  cexpr_kind::smallest,
+                                               cexpr_kind::span,     cexpr_kind::adjacent_pairs,
+                                               cexpr_kind::ac_value, cexpr_kind::distinct_tails};
         n.kind = kinds[static_cast<int>(f) - static_cast<int>(candidate_feature::largest)];
         return add(n, {}, true, false, cost_feature);
     }
@@ -191,8 +191,10 @@ std::optional<int32_t> condition_lowering::omission_table_of(const tbtreenode& x
             for (int32_t r = 1; r <= t.history_rows; ++r) last.emplace_back(values[static_cast<std::size_t>(r - 1)], r);
             std::stable_sort(last.begin(), last.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
             for (const auto& e : last) {
-                if (!t.sparse.empty() && t.sparse.back().first == e.first) t.sparse.back().second = e.second;
-                else t.sparse.push_back(e);
+                if (!t.sparse.empty() && t.sparse.back().first == e.first)
+                    t.sparse.back().second = e.second;
+                else
+                    t.sparse.push_back(e);
             }
         }
     }
@@ -248,10 +250,14 @@ condition_lowering::lowered condition_lowering::function(const tbtreenode& node,
         name == "max" || name == "min" || (name == "aver" && argc >= 1)) {
         const int32_t used = name == "abs" ? 1 : name == "if" || name == "range" ? 3 : argc;
         const std::vector<lowered> children = visit_all(used, pure, fixed);
-        if (name == "abs") n.kind = cexpr_kind::abs;
-        else if (name == "if") n.kind = cexpr_kind::if_then_else;
-        else if (name == "range") n.kind = cexpr_kind::range;
-        else if (name == "aver") n.kind = cexpr_kind::aver;
+        if (name == "abs")
+            n.kind = cexpr_kind::abs;
+        else if (name == "if")
+            n.kind = cexpr_kind::if_then_else;
+        else if (name == "range")
+            n.kind = cexpr_kind::range;
+        else if (name == "aver")
+            n.kind = cexpr_kind::aver;
         else if (name == "max") {
             n.kind = cexpr_kind::max;
             n.value = -999999999;
@@ -313,8 +319,9 @@ condition_lowering::lowered condition_lowering::function(const tbtreenode& node,
         } catch (const std::exception&) {
             return general(node);
         }
-        n.kind = name == "sum" ? cexpr_kind::window_sum : name == "count" ? cexpr_kind::window_count
-                                                                           : cexpr_kind::window_mean;
+        n.kind = name == "sum"     ? cexpr_kind::window_sum
+                 : name == "count" ? cexpr_kind::window_count
+                                   : cexpr_kind::window_mean;
         n.value = before;
         n.limit = *c;
         return add(n, {x}, true, false, 1);

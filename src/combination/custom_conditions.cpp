@@ -18,7 +18,8 @@ std::vector<std::string> lines_of(const tselfzb& list, bool groups_by_caption) {
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(list.count));
     for (int32_t i = 1; i <= list.count; ++i)
-        lines.push_back(groups_by_caption ? custom_list_line(list[i]) : indicator_condition_line(list[i], custom_line_form::tab));
+        lines.push_back(groups_by_caption ? custom_list_line(list[i])
+                                          : indicator_condition_line(list[i], custom_line_form::tab));
     return lines;
 }
 
@@ -148,7 +149,8 @@ void addforfqselfzb(zh_model& w, const std::string& formula, const std::string& 
     const tselfzbnode e = condition_of(formula, caption, *picked);
     const std::string line = indicator_condition_line(e, custom_line_form::added);
     if (!w.add_indicator_condition(zone.box, e, line)) return;
-    show_message("过滤条件设置结果是：" + line + "。现已成功导出到vava的" + lottery_types[cur_lottery_type].extra_label +
+    show_message("过滤条件设置结果是：" + line + "。现已成功导出到vava的" +
+                 lottery_types[cur_lottery_type].extra_label +
                  "自定义指标条件中。如果点击vava中的过滤按钮即可得到组号结果。");
 }
 
@@ -159,9 +161,9 @@ bool add_exported_condition(zh_model& w, const condition_export_request& request
     e.tolerance = request.tolerance ? 1 : 0;
     e.values.assign(request.values);
     const bool main_zone = request.list == indicator_condition_list::custom;
-    const zh_list box = main_zone ? zh_list::custom
+    const zh_list box = main_zone                                        ? zh_list::custom
                         : request.list == indicator_condition_list::blue ? zh_list::blue
-                                                                        : zh_list::extra;
+                                                                         : zh_list::extra;
     const custom_line_form form = main_zone ? custom_line_form::exported : custom_line_form::exported_second_zone;
     return w.add_indicator_condition(box, e, indicator_condition_line(e, form));
 }

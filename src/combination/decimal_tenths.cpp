@@ -15,9 +15,7 @@ int64_t floor_div(int64_t a, int64_t b) {
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
-[[noreturn]] void not_a_number(const std::string& text) {
-    throw conversion_error("“" + text + "”不是有效的浮点数");
-}
+[[noreturn]] void not_a_number(const std::string& text) { throw conversion_error("“" + text + "”不是有效的浮点数"); }
 
 }  // namespace
 
@@ -72,8 +70,10 @@ decimal_bound parse_decimal_bound(const std::string& raw) {
     for (std::size_t d = 0; d < digits.size(); ++d) {
         const int64_t place = static_cast<int64_t>(d) - point;  // 0: first digit after the point
         if (place <= 0) {
-            if (tenths > tenths_limit) huge = true;
-            else tenths = tenths * 10 + (digits[d] - '0');
+            if (tenths > tenths_limit)
+                huge = true;
+            else
+                tenths = tenths * 10 + (digits[d] - '0');
         } else if (digits[d] != '0') {
             rest = true;
         }
@@ -81,8 +81,10 @@ decimal_bound parse_decimal_bound(const std::string& raw) {
     // Digits that end before the tenths place still count as whole places.
     for (int64_t missing = point + 1 - static_cast<int64_t>(digits.size()); missing > 0 && !huge; --missing) {
         if (tenths == 0) break;
-        if (tenths > tenths_limit) huge = true;
-        else tenths *= 10;
+        if (tenths > tenths_limit)
+            huge = true;
+        else
+            tenths *= 10;
     }
     if (huge || tenths > tenths_limit) tenths = tenths_limit, rest = false;
 

@@ -12,14 +12,13 @@
 
 namespace {
 
-int32_t uniform(std::mt19937_64& random, int32_t n) {
-    return std::uniform_int_distribution<int32_t>(0, n - 1)(random);
-}
+int32_t uniform(std::mt19937_64& random, int32_t n) { return std::uniform_int_distribution<int32_t>(0, n - 1)(random); }
 
 tdouble_zone_row row_of(const tcombo_row& bet, int k, const textra_result& extra, int m) {
     tdouble_zone_row r;
     for (int j = 0; j < k; ++j) r.numbers[static_cast<std::size_t>(j)] = bet.bytes[static_cast<std::size_t>(j)];
-    for (int j = 0; j < m && j < 2; ++j) r.numbers[static_cast<std::size_t>(k + j)] = extra[static_cast<std::size_t>(j)];
+    for (int j = 0; j < m && j < 2; ++j)
+        r.numbers[static_cast<std::size_t>(k + j)] = extra[static_cast<std::size_t>(j)];
     return r;
 }
 
@@ -80,9 +79,12 @@ match_outcome random_double_zone_bets(const std::string& count_text, int k, int 
     std::vector<int32_t> pool(static_cast<std::size_t>(main_max) + 1);
     std::iota(pool.begin(), pool.end(), 0);  // P[1..main_max] = 1..main_max
     for (int32_t r = 0; r < n; ++r) {
-        for (int i = 1; i <= main_max; ++i) std::swap(pool[static_cast<std::size_t>(i)], pool[static_cast<std::size_t>(uniform(random, main_max) + 1)]);
+        for (int i = 1; i <= main_max; ++i)
+            std::swap(pool[static_cast<std::size_t>(i)], pool[static_cast<std::size_t>(uniform(random, main_max) + 1)]);
         tdouble_zone_row row;
-        for (int j = 0; j < k; ++j) row.numbers[static_cast<std::size_t>(j)] = static_cast<uint8_t>(pool[static_cast<std::size_t>(main_max - k + 1 + j)]);
+        for (int j = 0; j < k; ++j)
+            row.numbers[static_cast<std::size_t>(j)] =
+                static_cast<uint8_t>(pool[static_cast<std::size_t>(main_max - k + 1 + j)]);
         std::sort(row.numbers.begin(), row.numbers.begin() + k);
         if (m == 2) {
             const int32_t a = uniform(random, extra_max) + 1;
@@ -123,13 +125,15 @@ double_zone_file_content read_double_zone_text(std::string_view text, int number
     return out;
 }
 
-std::string double_zone_print_text(std::span<const tdouble_zone_row> rows, int k, int m,
-                                   const std::string& separator, const std::string& zone_separator) {
+std::string double_zone_print_text(std::span<const tdouble_zone_row> rows, int k, int m, const std::string& separator,
+                                   const std::string& zone_separator) {
     std::string text;
     for (const tdouble_zone_row& r : rows) {
         for (int j = 0; j < k + m; ++j) {
-            if (j == k) text += zone_separator;
-            else if (j > 0) text += separator;
+            if (j == k)
+                text += zone_separator;
+            else if (j > 0)
+                text += separator;
             text += format_ball_number(r.numbers[static_cast<std::size_t>(j)]);
         }
         text += "\r\n";
@@ -154,10 +158,12 @@ tdouble_zone_row double_zone_row_of(const std::string& main_text, const std::str
     check_counts(k, m);
     tdouble_zone_row r;
     const std::vector<int32_t> mains = split_entry_numbers(main_text, k);
-    for (int j = 0; j < k; ++j) r.numbers[static_cast<std::size_t>(j)] = checked_byte(mains[static_cast<std::size_t>(j)]);
+    for (int j = 0; j < k; ++j)
+        r.numbers[static_cast<std::size_t>(j)] = checked_byte(mains[static_cast<std::size_t>(j)]);
     if (m >= 2) {
         const std::vector<int32_t> extras = split_entry_numbers(extra_text, m);
-        for (int j = 0; j < m; ++j) r.numbers[static_cast<std::size_t>(k + j)] = checked_byte(extras[static_cast<std::size_t>(j)]);
+        for (int j = 0; j < m; ++j)
+            r.numbers[static_cast<std::size_t>(k + j)] = checked_byte(extras[static_cast<std::size_t>(j)]);
     } else if (m == 1) {
         r.numbers[static_cast<std::size_t>(k)] = checked_byte(text_to_int(trimmed(extra_text)));
     }

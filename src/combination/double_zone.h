@@ -56,8 +56,8 @@ struct double_zone_file_content {
 double_zone_file_content read_double_zone_text(std::string_view text, int numbers);
 
 // The printout: two-digit numbers, zone_separator after number k, separator between the others.
-std::string double_zone_print_text(std::span<const tdouble_zone_row> rows, int k, int m,
-                                   const std::string& separator, const std::string& zone_separator);
+std::string double_zone_print_text(std::span<const tdouble_zone_row> rows, int k, int m, const std::string& separator,
+                                   const std::string& zone_separator);
 
 // The grid's header cells: "序号", main label + 1..k, the second-zone label (+ column number when
 // m > 1), "中奖情况".

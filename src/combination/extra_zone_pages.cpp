@@ -153,9 +153,12 @@ void delete_extra_condition(zh_model& w, zh_list box, int line) {
 }
 
 void custom_list_action(zh_model& w, zh_list box, int button, int line) {
-    if (button == 0) add_extra_condition(w, box);
-    else if (button == 1) delete_extra_condition(w, box, line);
-    else modify_extra_condition(w, box, line);
+    if (button == 0)
+        add_extra_condition(w, box);
+    else if (button == 1)
+        delete_extra_condition(w, box, line);
+    else
+        modify_extra_condition(w, box, line);
 }
 
 void modify_extra_condition(zh_model& w, zh_list box, int line) {
@@ -372,15 +375,16 @@ void sub_page_model::n_fqgl_savezhClick() {
 }
 
 void sub_page_model::n_fqgl_loadzhClick() {
-    const auto chosen = messages().choose_open_file(" 打开副区组号结果存储文件", bet_texts::file_filter, current_folder());
+    const auto chosen =
+        messages().choose_open_file(" 打开副区组号结果存储文件", bet_texts::file_filter, current_folder());
     if (chosen) load_pairs_from(*chosen);
 }
 
 void sub_page_model::save_pairs_to(const std::string& chosen) {
     shown([&] {
-        write_file_atomic(with_extension(chosen, ".txt"),
-                          pair_file_text({extra_result_list.data(), static_cast<std::size_t>(extra_result_count)},
-                                         work_extra_count));
+        write_file_atomic(
+            with_extension(chosen, ".txt"),
+            pair_file_text({extra_result_list.data(), static_cast<std::size_t>(extra_result_count)}, work_extra_count));
     });
 }
 
@@ -418,7 +422,8 @@ void sub_page_model::load_from(zh_model& w, const std::string& path) {
     shown([&] {
         sub_page_state reset_state = state;
         reset_state.reset();
-        const sub_file_content read = read_fzh(read_file_bytes(path), reset_state, type_extra_min, type_extra_max, path);
+        const sub_file_content read =
+            read_fzh(read_file_bytes(path), reset_state, type_extra_min, type_extra_max, path);
         reset(w);
         state = read.page;
         // Loaded as they are, more fixed numbers than a pair holds too (a run refuses them).
@@ -461,10 +466,9 @@ void double_zone_model::showsqzhpage() {
 
 void double_zone_model::b_kszhClick() {
     shown([&] {
-        match_outcome out =
-            match_double_zone(style, combo_list, combo_count, work_main_count,
-                              {extra_result_list.data(), static_cast<std::size_t>(extra_result_count)},
-                              work_extra_count, extra_zone_label(), random);
+        match_outcome out = match_double_zone(style, combo_list, combo_count, work_main_count,
+                                              {extra_result_list.data(), static_cast<std::size_t>(extra_result_count)},
+                                              work_extra_count, extra_zone_label(), random);
         if (!out.error.empty()) {
             show_message(out.error);
             return;
@@ -510,14 +514,12 @@ void double_zone_model::MenuItem1Click(int32_t row) {
 void double_zone_model::MenuItem2Click() { delete_forecast_row(); }
 
 void double_zone_model::MenuItem4Click() {
-    const auto chosen =
-        messages().choose_save_file(bet_texts::save_title, bet_texts::file_filter, current_folder());
+    const auto chosen = messages().choose_save_file(bet_texts::save_title, bet_texts::file_filter, current_folder());
     if (chosen) save_to(*chosen);
 }
 
 void double_zone_model::MenuItem5Click() {
-    const auto chosen =
-        messages().choose_open_file(bet_texts::load_title, bet_texts::file_filter, current_folder());
+    const auto chosen = messages().choose_open_file(bet_texts::load_title, bet_texts::file_filter, current_folder());
     if (chosen) load_from(*chosen);
 }
 
@@ -529,7 +531,8 @@ void double_zone_model::save_to(const std::string& chosen) {
 
 void double_zone_model::load_from(const std::string& path) {
     shown([&] {
-        double_zone_file_content read = read_double_zone_text(read_file_bytes(path), work_main_count + work_extra_count);
+        double_zone_file_content read =
+            read_double_zone_text(read_file_bytes(path), work_main_count + work_extra_count);
         rows = std::move(read.rows);
         showsqzhpage();
         if (read.truncated)
@@ -609,7 +612,8 @@ void n_zqrewardClick(zh_model& w, const std::string& issue_text) {
     if (row == 0) row = work_set.rec_no();
     std::vector<int32_t> drawn;
     if (row >= 1 && row <= work_set.record_count())
-        for (int p = 1; p <= work_main_count; ++p) drawn.push_back(work_set.row(row).fields[static_cast<std::size_t>(p)]);
+        for (int p = 1; p <= work_main_count; ++p)
+            drawn.push_back(work_set.row(row).fields[static_cast<std::size_t>(p)]);
     w.show_hit_column = 1;
     run_long_job("正在对奖中，请稍候...", [&](job_control&) {
         check_bet_hits(combo_list, std::min(combo_count, combo_list.rows()), work_main_count, drawn);

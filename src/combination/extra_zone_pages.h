@@ -35,7 +35,7 @@ void pick_extra_values(int i);
 class blue_page_model {
 public:
     blue_page_state state;
-    std::vector<std::string> result_lines;   // lb_bluefilter
+    std::vector<std::string> result_lines;    // lb_bluefilter
     std::string result_label = "投注结果：";  // l_lhgl_tzresult
 
     // resetbluecond: every condition unticked, the custom list emptied; value sets and results stay.
@@ -103,7 +103,7 @@ public:
     std::string reward_memo;                 // m_reward
     bool prize_column = false;               // the grid shows "中奖情况" after a prize check
     std::string style = double_zone_texts::sequential;
-    std::string random_count = "  10";       // me_zh_jxzh
+    std::string random_count = "  10";  // me_zh_jxzh
     std::mt19937_64 random{std::random_device{}()};
 
     void b_kszhClick();
@@ -117,8 +117,8 @@ public:
     void MenuItem5Click();             // 载入组号
     void save_to(const std::string& chosen);
     void load_from(const std::string& path);
-    void MenuItem7Click(const std::string& main_text, const std::string& extra_text);  // 添加组号
-    void MenuItem8Click(int32_t row);                                                  // 删除组号
+    void MenuItem7Click(const std::string& main_text, const std::string& extra_text);               // 添加组号
+    void MenuItem8Click(int32_t row);                                                               // 删除组号
     void MenuItem9Click(int32_t row, const std::string& main_text, const std::string& extra_text);  // 修改组号
     // 对奖 with the dialog's texts.
     void Button14Click(const std::string& main_text, const std::string& extra_text);

@@ -71,8 +71,7 @@ filter_plan::filter_plan(const compiled_conditions& set, candidate_context& mast
         if (e.kind == compiled_conditions::kind::number_group && e.root >= 0)
             e.lane = pool_.sums[static_cast<std::size_t>(e.root)].lane;
     order_tests(master, candidate_space{combination_game, k_, low, high});
-    if (options.not_in_history)
-        history_ = history_draws(master.draws(), master.history_rows(), k_, combination_game);
+    if (options.not_in_history) history_ = history_draws(master.draws(), master.history_rows(), k_, combination_game);
 }
 
 filter_plan::~filter_plan() = default;
@@ -247,8 +246,10 @@ uint64_t filter_plan::tester::batch_holds(const entry& e, uint64_t active) {
         return held;
     }
     batch_.eval(e.root, active, values_.data());
-    if (e.kind == compiled_conditions::kind::advanced) take([&](int i) { return values_[static_cast<std::size_t>(i)] != 0; });
-    else take([&](int i) { return e.values.accepts(values_[static_cast<std::size_t>(i)]); });
+    if (e.kind == compiled_conditions::kind::advanced)
+        take([&](int i) { return values_[static_cast<std::size_t>(i)] != 0; });
+    else
+        take([&](int i) { return e.values.accepts(values_[static_cast<std::size_t>(i)]); });
     return held;
 }
 

@@ -55,8 +55,8 @@ class filter_plan {
 public:
     // The candidates' numbers are low..high at positions 1..k (the master context's k). The
     // options may be left out where only single conditions are tested (the statistics).
-    filter_plan(const compiled_conditions& set, candidate_context& master, int low, int high,
-                bool combination_game, const filter_options& options = {});
+    filter_plan(const compiled_conditions& set, candidate_context& master, int low, int high, bool combination_game,
+                const filter_options& options = {});
     ~filter_plan();
     filter_plan(const filter_plan&) = delete;
     filter_plan& operator=(const filter_plan&) = delete;
@@ -89,7 +89,7 @@ public:
         }
 
     private:
-        friend class filter_plan;  // samples the conditions through a tester
+        friend class filter_plan;                                    // samples the conditions through a tester
         bool start(const std::array<uint8_t, 8>& c, bool in_range);  // false: a number beyond the tables
         bool numbers_allowed() const;
         bool condition_holds(const entry& e, bool in_range);

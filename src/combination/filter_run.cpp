@@ -111,7 +111,8 @@ filter_outcome run_filter(const filter_request& request, const compiled_conditio
                 batch[static_cast<std::size_t>(in_batch++)] = c;
                 return !stopped;
             };
-            for (int32_t s = begin; s < end && !stopped; ++s) visit_share(space, shares[static_cast<std::size_t>(s)], one);
+            for (int32_t s = begin; s < end && !stopped; ++s)
+                visit_share(space, shares[static_cast<std::size_t>(s)], one);
             if (in_batch > 0 && !stopped) flush();
         }
         control.advance(since_report);

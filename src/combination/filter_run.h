@@ -17,7 +17,7 @@
 #include "core/store/evaluation_job.h"
 
 struct filter_request {
-    candidate_space space;           // the type's candidates (their numbers' range also for the bets)
+    candidate_space space;              // the type's candidates (their numbers' range also for the bets)
     const tcombo_list* bets = nullptr;  // 继续过滤: rows 1..bet_count of this list instead
     int32_t bet_count = 0;
     filter_options options;

@@ -112,7 +112,9 @@ series_analysis_request group_choice_model::filter_assistant_request() const {
     values.reserve(static_cast<std::size_t>(work_set.record_count()));
     for (int32_t r = 1; r <= work_set.record_count(); ++r) {
         std::array<uint8_t, 8> numbers{};
-        for (int p = 1; p <= k; ++p) numbers[static_cast<std::size_t>(p)] = static_cast<uint8_t>(work_set.row(r).fields[static_cast<std::size_t>(p)]);
+        for (int p = 1; p <= k; ++p)
+            numbers[static_cast<std::size_t>(p)] =
+                static_cast<uint8_t>(work_set.row(r).fields[static_cast<std::size_t>(p)]);
         values.push_back(group_hits(g, kind_, numbers, k));
     }
     return {.values = std::move(values),

@@ -57,8 +57,9 @@ std::vector<std::string> lines_of(const List& list, group_kind kind, bool reload
     std::vector<std::string> lines;
     for (int32_t i = 1; i <= list.count; ++i) {
         const tgroup_cond& g = list[i];
-        lines.push_back(reloaded && kind == group_kind::tail_group ? tail_group_line(g, tail_line_form::reloaded, lotto_style())
-                                                                   : tab_line(g, kind));
+        lines.push_back(reloaded && kind == group_kind::tail_group
+                            ? tail_group_line(g, tail_line_form::reloaded, lotto_style())
+                            : tab_line(g, kind));
     }
     return lines;
 }
@@ -78,7 +79,8 @@ tgroup_cond entry_of(const group_choice& c, group_kind kind) {
 }
 
 std::optional<group_choice> run_dialog(group_kind kind, const group_choice_request& request) {
-    return kind == group_kind::number_group ? zh_dialogs().number_group.run(request) : zh_dialogs().tail_group.run(request);
+    return kind == group_kind::number_group ? zh_dialogs().number_group.run(request)
+                                            : zh_dialogs().tail_group.run(request);
 }
 
 bool has_room(group_kind kind) {
@@ -138,14 +140,16 @@ void add_group_condition(zh_model& w, group_kind kind) {
 }
 
 void addforselfcond(zh_model& w) {
-    const auto line = add_from_dialog(
-        w, group_kind::number_group, [](const tgroup_cond& g) { return number_group_line(g, number_line_form::entry_point); });
+    const auto line = add_from_dialog(w, group_kind::number_group, [](const tgroup_cond& g) {
+        return number_group_line(g, number_line_form::entry_point);
+    });
     if (line) show_message("过滤条件设置结果是：" + *line + "。现已成功导出到vava的出号设置条件列表中");
 }
 
 void addforselfcond_ws(zh_model& w) {
-    const auto line = add_from_dialog(
-        w, group_kind::tail_group, [](const tgroup_cond& g) { return tail_group_line(g, tail_line_form::entry_point, true); });
+    const auto line = add_from_dialog(w, group_kind::tail_group, [](const tgroup_cond& g) {
+        return tail_group_line(g, tail_line_form::entry_point, true);
+    });
     if (line) show_message("尾号设置过滤条件：" + *line + "。现已成功导出到vava的尾号设置中");
 }
 
@@ -182,8 +186,8 @@ void clear_group_conditions(zh_model& w, group_kind kind) {
 
 void set_group_tolerance(zh_model& w, group_kind kind, const std::optional<std::vector<int>>& selected, bool on) {
     on_list(kind, [&](auto& list) {
-        const std::vector<bool> chosen =
-            selected ? lines_chosen(list.count, *selected) : std::vector<bool>(static_cast<std::size_t>(list.count), true);
+        const std::vector<bool> chosen = selected ? lines_chosen(list.count, *selected)
+                                                  : std::vector<bool>(static_cast<std::size_t>(list.count), true);
         for (int32_t i = 1; i <= list.count; ++i)
             if (chosen[static_cast<std::size_t>(i - 1)]) list[i].tolerance = on ? 1 : 0;
     });
@@ -200,8 +204,8 @@ void pack_group_conditions(zh_model& w, group_kind kind, const std::optional<std
     cond_group_members.count = 0;
     std::vector<std::string> lines;
     on_list(kind, [&](const auto& list) {
-        const std::vector<bool> packed =
-            selected ? lines_chosen(list.count, *selected) : std::vector<bool>(static_cast<std::size_t>(list.count), true);
+        const std::vector<bool> packed = selected ? lines_chosen(list.count, *selected)
+                                                  : std::vector<bool>(static_cast<std::size_t>(list.count), true);
         for (int32_t i = 1; i <= list.count; ++i) {
             if (!packed[static_cast<std::size_t>(i - 1)]) continue;
             tselfzbnode m = member_of(list[i], kind);
@@ -212,8 +216,10 @@ void pack_group_conditions(zh_model& w, group_kind kind, const std::optional<std
     const auto settings = zh_dialogs().group.run({.lines = lines});
     if (!settings) return;
     on_list(kind, [&](auto& list) {
-        if (selected) remove_lines(list, *selected);
-        else list.count = 0;
+        if (selected)
+            remove_lines(list, *selected);
+        else
+            list.count = 0;
     });
     rebuild(w, kind);
     show_message(selected ? tab.packed_selected : tab.packed_all);

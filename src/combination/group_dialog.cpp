@@ -136,15 +136,18 @@ void group_dialog_model::filter_assistant(const std::vector<int>& selected) cons
     const auto line = the_one(selected, members_.count, member_study_unselected_text);
     if (!line) return;
     const tselfzbnode& m = members_[*line + 1];
-    series_analysis_window().run(
-        {.formula = m.formula, .caption = m.caption + "(过滤助手)", .series_code = m.caption, .formula_text = m.formula});
+    series_analysis_window().run({.formula = m.formula,
+                                  .caption = m.caption + "(过滤助手)",
+                                  .series_code = m.caption,
+                                  .formula_text = m.formula});
 }
 
 void group_dialog_model::error_count_assistant(const std::vector<int>& selected) const {
     const std::vector<tselfzbnode> members = chosen(selected);
     const std::string caption = error_count_caption(members);
     const std::string formula = error_count_formula(members);
-    series_analysis_window().run({.formula = formula, .caption = caption, .series_code = caption, .formula_text = formula});
+    series_analysis_window().run(
+        {.formula = formula, .caption = caption, .series_code = caption, .formula_text = formula});
 }
 
 void group_dialog_model::all_error_count_assistant() const {

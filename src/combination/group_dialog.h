@@ -14,7 +14,8 @@
 
 inline constexpr const char* member_modify_unselected_text = "请先在右边的条件列表框中选择一项要修改的条件";
 inline constexpr const char* member_delete_unselected_text = "请先在右边条件列表框中选择一项要删除的条件";
-inline constexpr const char* member_study_unselected_text = "请先在右边列表中选中一个条件，再对这个条件所用指标进行剖析.";
+inline constexpr const char* member_study_unselected_text =
+    "请先在右边列表中选中一个条件，再对这个条件所用指标进行剖析.";
 inline constexpr const char* group_list_hint = "按住shift或ctr键的同时，可用鼠标在条件列表中选择多项条件";
 inline constexpr const char* group_dialog_hint_text =
     "（1）加入条件分组内的所有指标条件都服从本级容错。（2）按住shift或ctr键的同时，可用鼠标在条件列表中选择多项条件，"

@@ -46,7 +46,8 @@ group_test::group_test(const tgroup_cond& g, group_kind kind)
     if (kind == group_kind::tail_group && same_digit_once_) {
         // The distinct group digits that are some position's last digit.
         for (int i = 0; i < number_count_; ++i)
-            if (numbers_[static_cast<std::size_t>(i)] < 10) mask_ |= uint64_t{1} << numbers_[static_cast<std::size_t>(i)];
+            if (numbers_[static_cast<std::size_t>(i)] < 10)
+                mask_ |= uint64_t{1} << numbers_[static_cast<std::size_t>(i)];
         way_ = way::digit_mask;
         return;
     }
@@ -76,7 +77,8 @@ int32_t group_test::hits(const candidate_view& c) const {
         if (c.distinct) return bit_count(c.number_mask & mask_);
         if (c.all_small) {  // digit games repeat numbers: each position on its own
             int32_t hits = 0;
-            for (int p = 1; p <= c.k; ++p) hits += static_cast<int32_t>((mask_ >> c.bytes[static_cast<std::size_t>(p)]) & 1u);
+            for (int p = 1; p <= c.k; ++p)
+                hits += static_cast<int32_t>((mask_ >> c.bytes[static_cast<std::size_t>(p)]) & 1u);
             return hits;
         }
         return hits_by_definition(c);

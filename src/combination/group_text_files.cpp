@@ -233,8 +233,8 @@ void save_group_list(group_kind kind) {
 bool load_group_list(group_kind kind, bool lotto_style) {
     const bool numbers = kind == group_kind::number_group;
     const std::string word = numbers || !lotto_style ? "出号" : "尾号";
-    const std::string filter = word + "设置条件格式(*." + (numbers ? "chs" : "whs") + ")|*." + (numbers ? "chs" : "whs") +
-                               "| 记事本格式(*.txt)|*.txt";
+    const std::string filter = word + "设置条件格式(*." + (numbers ? "chs" : "whs") + ")|*." +
+                               (numbers ? "chs" : "whs") + "| 记事本格式(*.txt)|*.txt";
     const auto chosen = messages().choose_open_file("载入" + word + "设置", filter, current_folder());
     if (!chosen) return false;
     const bool replace = ask_yes_no(group_file_texts::replace_or_append, group_file_texts::choose);

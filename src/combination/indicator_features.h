@@ -16,7 +16,7 @@
 
 enum class candidate_feature : uint8_t {
     none,
-    additive,        // Σ over positions of a contribution of (position, number)
+    additive,  // Σ over positions of a contribution of (position, number)
     largest,
     smallest,
     span,

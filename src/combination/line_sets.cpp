@@ -103,7 +103,8 @@ void keep_lines(std::vector<std::string>& r, Keep&& keep) {
 tcombo_row bet_of_line(const std::string& line, int k, bet_text_style style) {
     tcombo_row row{};
     for (int j = 0; j < k; ++j) {
-        const std::size_t at = style == bet_text_style::lotto ? 3 * static_cast<std::size_t>(j) : static_cast<std::size_t>(j);
+        const std::size_t at =
+            style == bet_text_style::lotto ? 3 * static_cast<std::size_t>(j) : static_cast<std::size_t>(j);
         const std::size_t width = style == bet_text_style::lotto ? 2 : 1;
         const std::string part = at < line.size() ? line.substr(at, width) : std::string();
         row.bytes[static_cast<std::size_t>(j)] = checked_byte(text_to_int(part));
@@ -136,9 +137,7 @@ void combine_lines(std::vector<std::string>& r, const std::vector<std::string>& 
         for (const std::size_t i : added) r.push_back(b[i]);
         return;
     }
-    case line_set_mode::concatenation:
-        r.insert(r.end(), b.begin(), b.end());
-        return;
+    case line_set_mode::concatenation: r.insert(r.end(), b.begin(), b.end()); return;
     }
 }
 

@@ -34,7 +34,7 @@ std::vector<std::string> read_text_lines(const std::string& path);
 struct line_set_state {
     std::vector<std::string> files;  // ListBox1
     line_set_mode mode = line_set_mode::intersection;
-    std::vector<std::string> result;                    // Memo1
+    std::vector<std::string> result;                       // Memo1
     std::string count_label = line_set_texts::count_head;  // l_result_count
 
     // 添加 / 修改 / 删除 / 清空 / 上移 / 下移; `selected` is the list's selected entry (-1: none)

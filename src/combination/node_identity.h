@@ -14,8 +14,8 @@ enum class node_shape : uint8_t { constant, identifier, binary, function, unknow
 
 struct node_identity {
     node_shape shape = node_shape::unknown;
-    char op = 0;            // binary: "+", "-", "*", "/", "%", "!", "&", "^", "#", ">", "<", "="
-    std::string function;   // function: its registered name
+    char op = 0;           // binary: "+", "-", "*", "/", "%", "!", "&", "^", "#", ">", "<", "="
+    std::string function;  // function: its registered name
 };
 
 class node_identifier {

@@ -18,9 +18,7 @@ constexpr std::size_t at_chunk = 0, at_caption = 201, at_more = 402, at_custom_c
                       at_high = 8631, at_tolerance = 8639;
 constexpr std::size_t text_field = 201;
 
-void put_text(uint8_t* p, const std::string& gbk) {
-    std::memcpy(p, gbk.data(), std::min(gbk.size(), text_field - 1));
-}
+void put_text(uint8_t* p, const std::string& gbk) { std::memcpy(p, gbk.data(), std::min(gbk.size(), text_field - 1)); }
 std::string get_text(const uint8_t* p) {
     std::size_t n = 0;
     while (n < text_field && p[n] != 0) ++n;
@@ -157,7 +155,8 @@ std::array<uint8_t, subcond_record_size> encode_subcond_record(const subcond_rec
     put_le_i32(b.data() + at_custom_count, r.custom_count);
     put_le_i32(b.data() + at_on, r.on);
     if (r.numbers_record) {
-        for (int i = 1; i <= 49; ++i) put_le_i32(b.data() + 415 + 4 * static_cast<std::size_t>(i), r.numbers[static_cast<std::size_t>(i)]);
+        for (int i = 1; i <= 49; ++i)
+            put_le_i32(b.data() + 415 + 4 * static_cast<std::size_t>(i), r.numbers[static_cast<std::size_t>(i)]);
     } else {
         put_le_i32(b.data() + at_choice, r.choice_or_from);
         put_le_i32(b.data() + at_to, r.to);
@@ -179,7 +178,8 @@ subcond_record decode_subcond_record(const uint8_t* p) {
     r.on = get_le_i32(p + at_on);
     r.choice_or_from = get_le_i32(p + at_choice);
     r.to = get_le_i32(p + at_to);
-    for (int i = 1; i <= 49; ++i) r.numbers[static_cast<std::size_t>(i)] = get_le_i32(p + 415 + 4 * static_cast<std::size_t>(i));
+    for (int i = 1; i <= 49; ++i)
+        r.numbers[static_cast<std::size_t>(i)] = get_le_i32(p + 415 + 4 * static_cast<std::size_t>(i));
     for (std::size_t i = 0; i < r.values.size(); ++i) r.values[i] = get_le_i32(p + at_values + 4 * i);
     r.value_count = std::clamp(get_le_i32(p + at_value_count), 0, value_list::max_values);
     r.low = get_double(p + at_low);

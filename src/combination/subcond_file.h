@@ -34,7 +34,7 @@ struct subcond_record {
     int32_t on = 0;
     int32_t choice_or_from = 0;
     int32_t to = 0;
-    bool numbers_record = false;   // the number array at 419 instead of the two fields
+    bool numbers_record = false;        // the number array at 419 instead of the two fields
     std::array<int32_t, 50> numbers{};  // numbers[i] for i = 1..49
     std::array<int32_t, value_list::max_values> values{};
     int32_t value_count = 0;
@@ -47,7 +47,7 @@ subcond_record decode_subcond_record(const uint8_t* bytes);
 
 // What a condition file restores on a page.
 struct blue_file_content {
-    blue_page_state page;       // from a reset page: only what the file ticks is set
+    blue_page_state page;  // from a reset page: only what the file ticks is set
     std::array<bool, 5> set_loaded{};
     std::array<value_list, 5> sets;  // of the ticked value-set conditions
     std::vector<tselfzbnode> customs;

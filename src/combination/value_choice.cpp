@@ -26,10 +26,10 @@ struct pattern_word {
     std::string_view attribute;  // short name in attribute_label_tables
     bool ordered;                // "单选": a pattern; "组选": a count
 };
-constexpr std::array<std::string_view, 12> attribute_words{"奇偶", "质合", "大小", "大中小", "012路", "复隔中",
-                                                            "邻孤传", "阴阳", "升降", "升平降", "上下平", "冷温热"};
-constexpr std::array<std::string_view, 12> attribute_names{"jo", "zh", "dx", "dzx", "012l", "fgz",
-                                                            "lgc", "yy", "sj", "spj", "sxp", "lwr"};
+constexpr std::array<std::string_view, 12> attribute_words{"奇偶",   "质合", "大小", "大中小", "012路",  "复隔中",
+                                                           "邻孤传", "阴阳", "升降", "升平降", "上下平", "冷温热"};
+constexpr std::array<std::string_view, 12> attribute_names{"jo",  "zh", "dx", "dzx", "012l", "fgz",
+                                                           "lgc", "yy", "sj", "spj", "sxp",  "lwr"};
 
 // The label table the name asks for, or nothing.
 std::optional<std::span<const std::string_view>> pattern_table(const std::string& name, int main_count) {
@@ -214,16 +214,14 @@ std::string value_choice_model::value_label(int32_t v) const {
             if (b < a || c < b) return "X";
         }
         return pad_text(number, "0", work_main_count, false);
-    case value_label_kind::two_digit:
-        return format_ball_number(v);
+    case value_label_kind::two_digit: return format_ball_number(v);
     case value_label_kind::pattern: {
         const auto table = pattern_table(name_, work_main_count);
         // Beyond its table (a widened list) a value keeps its plain number.
         if (v < 0 || static_cast<std::size_t>(v) >= table->size()) return number;
         return number + "=  " + std::string((*table)[static_cast<std::size_t>(v)]);
     }
-    case value_label_kind::plain:
-        break;
+    case value_label_kind::plain: break;
     }
     return number;
 }

@@ -13,9 +13,9 @@
 
 #include "shell/dialog_slots.h"
 
-inline constexpr int32_t value_choice_widest = 2000;     // "扩展可选范围" lists 0..2000
-inline constexpr std::size_t typed_value_limit = 2001;   // tokens read from a typed list
-inline constexpr int64_t value_choice_limit = 100000;    // values the list can hold
+inline constexpr int32_t value_choice_widest = 2000;    // "扩展可选范围" lists 0..2000
+inline constexpr std::size_t typed_value_limit = 2001;  // tokens read from a typed list
+inline constexpr int64_t value_choice_limit = 100000;   // values the list can hold
 inline constexpr std::string_view change_bounds_missing_text = "变化量未输入数据";
 inline constexpr std::string_view range_bounds_missing_text = "取值范围未输入数据";
 inline constexpr std::string_view value_formula_error_text = "公式有误";
@@ -39,9 +39,9 @@ struct value_tests {
     bool prime = true;  // "质数", else "合数"
     bool tail = false;  // "尾数"
     std::string tail_digits{"0 1 2 3 4 5 6 7 8 9"};
-    std::array<bool, 7> remainder{};                   // "除3余数" .. "除9余数"
-    std::array<std::array<bool, 9>, 7> remainders{};   // [divisor - 3][remainder]: "除5余2" ...
-    bool change = false;  // "振幅": from <= |v - current| <= to
+    std::array<bool, 7> remainder{};                  // "除3余数" .. "除9余数"
+    std::array<std::array<bool, 9>, 7> remainders{};  // [divisor - 3][remainder]: "除5余2" ...
+    bool change = false;                              // "振幅": from <= |v - current| <= to
     std::string change_from{};
     std::string change_to{};
     bool rise_fall = false;  // "升降"

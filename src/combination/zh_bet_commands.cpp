@@ -132,9 +132,8 @@ void load_bets_from(zh_model& window, const std::string& path) {
         std::optional<bet_file_content> read;
         const bet_text_style style = current_bet_style();
         const int k = work_main_count;
-        const bool completed = run_long_job(bet_texts::loading, [&](job_control& control) {
-            read = read_bet_file(path, k, style, &control);
-        });
+        const bool completed = run_long_job(
+            bet_texts::loading, [&](job_control& control) { read = read_bet_file(path, k, style, &control); });
         if (!completed || !read) return;
         combo_list = std::move(read->rows);
         combo_count = read->count;
@@ -199,7 +198,8 @@ void add_to_forecast(zh_model& window, int32_t grid_row) {
         row = work_set.rec_no();
     }
     tdm_record& r = work_set.row(row);
-    for (int p = 1; p <= k; ++p) r.fields[static_cast<std::size_t>(p)] = combo_list[bet].bytes[static_cast<std::size_t>(p - 1)];
+    for (int p = 1; p <= k; ++p)
+        r.fields[static_cast<std::size_t>(p)] = combo_list[bet].bytes[static_cast<std::size_t>(p - 1)];
     r.fields[static_cast<std::size_t>(k + 1)] = 1;
     r.fields[static_cast<std::size_t>(k + 2)] = 2;
     r.fields[0] = forecast_issue;

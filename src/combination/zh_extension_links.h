@@ -7,9 +7,9 @@
 #include <string>
 
 struct zh_extension_link {
-    std::string_view label;    // the link's object name
+    std::string_view label;  // the link's object name
     std::string_view caption;
-    std::string_view tab;      // the tab of the trend window's pc_redfxd
+    std::string_view tab;  // the tab of the trend window's pc_redfxd
 };
 
 inline constexpr std::array<zh_extension_link, 7> zh_extension_links{{

@@ -62,9 +62,8 @@ void run_filter_step(zh_model& window, const compiled_conditions& set, zh_filter
         t_s_dm draws;
         work_set.copy_rows_to(draws);
         filter_outcome outcome;
-        const bool completed = run_long_job(filter_wait_text, [&](job_control& control) {
-            outcome = run_filter(request, set, draws, control);
-        });
+        const bool completed = run_long_job(
+            filter_wait_text, [&](job_control& control) { outcome = run_filter(request, set, draws, control); });
         if (!completed || !outcome.completed) return;  // the user stopped it: the bets stay
         combo_list = std::move(outcome.rows);
         combo_count = outcome.count;

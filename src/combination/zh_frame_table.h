@@ -17,9 +17,9 @@ struct zh_tab_def {
 const std::vector<zh_tab_def>& zh_tab_table();
 
 struct zh_menu_entry {
-    std::string_view name;     // object name; "-" is a separator
+    std::string_view name;  // object name; "-" is a separator
     std::string_view caption;
-    bool visible = true;       // hidden entries stay in the menu, never shown
+    bool visible = true;         // hidden entries stay in the menu, never shown
     std::string_view submenu{};  // the entry it sits under, empty at the top level
 };
 

@@ -212,7 +212,8 @@ bool zh_model::add_indicator_condition(zh_list list, tselfzbnode entry, std::str
 
 bool zh_model::add_group_condition(zh_list list, tgroup_cond entry, std::string line) {
     if (list == zh_list::number_groups)
-        return add_checked(number_group_conds.append(std::move(entry)), list, std::move(line), number_group_full_text());
+        return add_checked(number_group_conds.append(std::move(entry)), list, std::move(line),
+                           number_group_full_text());
     if (list == zh_list::tail_groups)
         return add_checked(tail_group_conds.append(std::move(entry)), list, std::move(line), tail_group_full_text());
     throw range_error("条件列表不是号码组条件列表");

@@ -30,11 +30,11 @@ struct zh_condition_set;
 
 // The condition lists that show in a list box of the window, one line per entry.
 enum class zh_list : uint8_t {
-    custom,        // custom_indicator_conds in lb_selfzb
-    number_groups, // number_group_conds in lb_selfcond
-    tail_groups,   // tail_group_conds in lb_wsset
-    blue,          // blue_indicator_conds in lb_lhgl_selfzb
-    extra,         // extra_indicator_conds in lb_fqgl_selfzb
+    custom,         // custom_indicator_conds in lb_selfzb
+    number_groups,  // number_group_conds in lb_selfcond
+    tail_groups,    // tail_group_conds in lb_wsset
+    blue,           // blue_indicator_conds in lb_lhgl_selfzb
+    extra,          // extra_indicator_conds in lb_fqgl_selfzb
 };
 
 // The 组号类型 radio group.
@@ -148,20 +148,20 @@ public:
     static step_slots& steps();
 
     // ---- State that other windows read and set ----
-    int32_t cur_page = 1;          // the bet-list page shown, 1-based
-    int32_t page_count = 0;        // set by showzhpage
-    uint8_t show_hit_column = 0;   // 1 shows "中奖情况"
-    int32_t results_loaded = 0;    // 1 after any load or transfer of bets
-    std::array<int32_t, 50> main_optional_flags{};  // -1 = allowed (可选号码), 0 = excluded
-    std::array<int32_t, 50> main_fixed_flags{};     // -1 = fixed (胆码), 0 = not
+    int32_t cur_page = 1;                            // the bet-list page shown, 1-based
+    int32_t page_count = 0;                          // set by showzhpage
+    uint8_t show_hit_column = 0;                     // 1 shows "中奖情况"
+    int32_t results_loaded = 0;                      // 1 after any load or transfer of bets
+    std::array<int32_t, 50> main_optional_flags{};   // -1 = allowed (可选号码), 0 = excluded
+    std::array<int32_t, 50> main_fixed_flags{};      // -1 = fixed (胆码), 0 = not
     std::array<int32_t, 50> extra_optional_flags{};  // per second-zone number, -1 = optional
     std::array<int32_t, 50> extra_fixed_flags{};     // per second-zone number, -1 = fixed
-    tloadzbinfo loadzb_rows;       // the 常用指标 panel's rows
-    loadzb_panel loadzb;           // its display list, tabs, grid and scroll bars
-    tfuncpart funcparts;           // the advanced panel
-    tfuncpart_collect adv_conds;   // its ticked rows, rebuilt by collect_adv_conds
-    tjlq restore_ring;             // the condition sets saved before the filtering runs
-    std::string active_subtab = "ts_loadzb";  // the shown sub-tab of the conditions
+    tloadzbinfo loadzb_rows;                         // the 常用指标 panel's rows
+    loadzb_panel loadzb;                             // its display list, tabs, grid and scroll bars
+    tfuncpart funcparts;                             // the advanced panel
+    tfuncpart_collect adv_conds;                     // its ticked rows, rebuilt by collect_adv_conds
+    tjlq restore_ring;                               // the condition sets saved before the filtering runs
+    std::string active_subtab = "ts_loadzb";         // the shown sub-tab of the conditions
 
     const zh_controls& controls() const { return controls_; }
     zh_controls& controls() { return controls_; }
@@ -174,9 +174,9 @@ public:
     // ---- Creation, show and the broadcast messages ----
     void FormCreate();
     void FormShow();
-    void wm_draws_changed();                 // 1034
-    void wm_lottery_changed(bool showing);   // 1035
-    void wm_settings_loaded();               // 1036
+    void wm_draws_changed();                // 1034
+    void wm_lottery_changed(bool showing);  // 1035
+    void wm_settings_loaded();              // 1036
 
     // ---- Conditions ----
     // Empties every main-zone list, panel choice and number choice ("清空条件", a play-way change).

@@ -29,11 +29,11 @@ struct tloadzbinfo {
 
 // One part of the advanced panel, and the panel row's controls (select box, text edit, 容错 box).
 struct tfuncpart_data {
-    std::string part_name;  // as read from database/funcpart.fp
-    std::string formula;    // set by the part's builder dialog
-    bool selected = false;  // the row's select box
-    std::string text;       // the row's edit box
-    bool tolerance = false; // the row's 容错 box
+    std::string part_name;   // as read from database/funcpart.fp
+    std::string formula;     // set by the part's builder dialog
+    bool selected = false;   // the row's select box
+    std::string text;        // the row's edit box
+    bool tolerance = false;  // the row's 容错 box
 };
 
 // Parts 1..part_count are panel rows 0..part_count-1 (at most 100).

@@ -118,8 +118,8 @@ std::vector<std::string> removal_lines(const std::vector<int64_t>& removed, int6
     for (int32_t j = 1; j <= number_group_conds.count; ++j, ++n) {
         if (j == 1) lines.insert(lines.end(), {"", "出号设置："});
         const tgroup_cond& g = number_group_conds[j];
-        lines.push_back("<" + std::to_string(j) + ">号码组:" + group_numbers(g, ",") + "命中个数:" +
-                        each(g.hit_counts, ",") + count_of(n));
+        lines.push_back("<" + std::to_string(j) + ">号码组:" + group_numbers(g, ",") +
+                        "命中个数:" + each(g.hit_counts, ",") + count_of(n));
     }
     for (int32_t j = 1; j <= tail_group_conds.count; ++j, ++n) {
         if (j == 1) lines.insert(lines.end(), {"", "尾号设置："});

@@ -47,8 +47,9 @@ bool fetch_latest_draw(char* result_buffer, std::string_view lottery_name, std::
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) bool CreateDLLForm(
-    void* app_handle, void* screen, char* result_buffer, const char* lottery_name, int32_t newest_issue) {
+extern "C" __attribute__((visibility("default"))) bool CreateDLLForm(void* app_handle, void* screen,
+                                                                     char* result_buffer, const char* lottery_name,
+                                                                     int32_t newest_issue) {
     (void)app_handle;
     (void)screen;
     if (result_buffer == nullptr || lottery_name == nullptr) return false;

@@ -57,6 +57,7 @@ feed_settings current_feed_settings() {
     settings.feed_base_address = checked_base(base != nullptr ? base : NADREL_DEFAULT_FEED_BASE);
     settings.total_timeout_ms = timeout_from_environment("NADREL_TIMEOUT_MS", default_total_timeout_ms);
     settings.connect_timeout_ms = timeout_from_environment("NADREL_CONNECT_TIMEOUT_MS", default_connect_timeout_ms);
-    if (settings.connect_timeout_ms > settings.total_timeout_ms) settings.connect_timeout_ms = settings.total_timeout_ms;
+    if (settings.connect_timeout_ms > settings.total_timeout_ms)
+        settings.connect_timeout_ms = settings.total_timeout_ms;
     return settings;
 }

@@ -21,12 +21,13 @@
    than newest_issue; then the buffer holds "issue numbers time" (UTF-8, NUL-terminated). The buffer
    is written whenever the newest draw was read, and left untouched when the name is unknown or the
    feed cannot be read. Never throws, shows nothing, keeps no state between calls. */
-NADREL_EXTERN_C __attribute__((visibility("default"))) bool CreateDLLForm(
-    void* app_handle, void* screen, char* result_buffer, const char* lottery_name, int32_t newest_issue);
+NADREL_EXTERN_C __attribute__((visibility("default"))) bool CreateDLLForm(void* app_handle, void* screen,
+                                                                          char* result_buffer, const char* lottery_name,
+                                                                          int32_t newest_issue);
 
 /* The type the host uses for the pointer it gets from dlsym. */
-typedef bool (*create_dll_form_fn)(void* app_handle, void* screen, char* result_buffer,
-                                   const char* lottery_name, int32_t newest_issue);
+typedef bool (*create_dll_form_fn)(void* app_handle, void* screen, char* result_buffer, const char* lottery_name,
+                                   int32_t newest_issue);
 
 #undef NADREL_EXTERN_C
 

@@ -1,6 +1,7 @@
 #include "fetcher/result_text.h"
 
-std::optional<std::string> compose_result_text(std::string_view issue, std::string_view numbers, std::string_view time) {
+std::optional<std::string> compose_result_text(std::string_view issue, std::string_view numbers,
+                                               std::string_view time) {
     std::string text;
     text.reserve(issue.size() + numbers.size() + time.size() + 2);
     text.append(issue).append(" ").append(numbers).append(" ");

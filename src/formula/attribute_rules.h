@@ -9,8 +9,18 @@
 
 // The twelve attributes, in the order of their label tables (attribute_label_tables).
 enum class number_attribute {
-    odd_even, prime, big_small, big_mid_small, road, repeat_skip, neighbour, yin_yang, rise, rise_flat_fall,
-    cold_hot, above_below
+    odd_even,
+    prime,
+    big_small,
+    big_mid_small,
+    road,
+    repeat_skip,
+    neighbour,
+    yin_yang,
+    rise,
+    rise_flat_fall,
+    cold_hot,
+    above_below
 };
 
 // How many classes the attribute has: two or three.

@@ -9,11 +9,11 @@
 #include "formula/tbtreenode.h"
 
 // Declares `class name`, a function node built from its argument cells that defines evaluate().
-#define ORVANTA_FUNCTION_NODE(name)                                                              \
-    class name final : public tbtreenode {                                                       \
-    public:                                                                                      \
-        explicit name(std::vector<tnode_cell> args) : tbtreenode(function, std::move(args)) {}   \
-        int32_t evaluate() const override;                                                       \
+#define ORVANTA_FUNCTION_NODE(name)                                                            \
+    class name final : public tbtreenode {                                                     \
+    public:                                                                                    \
+        explicit name(std::vector<tnode_cell> args) : tbtreenode(function, std::move(args)) {} \
+        int32_t evaluate() const override;                                                     \
     };
 
 // A function node whose arguments from index From on are read as a list.

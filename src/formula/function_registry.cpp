@@ -9,8 +9,7 @@ namespace {
 bool is_identifier_text(std::string_view s) {
     auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
     if (s.empty() || !letter(s[0])) return false;
-    return std::all_of(s.begin() + 1, s.end(),
-                       [&](char c) { return letter(c) || (c >= '0' && c <= '9') || c == '_'; });
+    return std::all_of(s.begin() + 1, s.end(), [&](char c) { return letter(c) || (c >= '0' && c <= '9') || c == '_'; });
 }
 
 // Built on first use, so families may register from anywhere during start-up.

@@ -208,9 +208,7 @@ int32_t omission(const tnode_cell& e, int32_t value, int32_t limit) {
     return passed;
 }
 
-int32_t tbtreenode_ylz::evaluate() const {
-    return omission(arg(0), arg_value(0), whole_history);
-}
+int32_t tbtreenode_ylz::evaluate() const { return omission(arg(0), arg_value(0), whole_history); }
 
 // A limit of 0 or below gives 0.
 int32_t tbtreenode_ylz_limit::evaluate() const {

@@ -175,7 +175,8 @@ public:
         std::array<int32_t, 3> classes{};
         for (std::size_t i = 0; i < 3; ++i)
             classes[i] = heat_class(counts[static_cast<std::size_t>(tail_digit(evaluate_cell(*cells[i])))], cold, hot);
-        if ((style == 0 || style == 1) && argc() != 9) return shape_by_style(std::span(classes).first(2), 3, style, which);
+        if ((style == 0 || style == 1) && argc() != 9)
+            return shape_by_style(std::span(classes).first(2), 3, style, which);
         return shape_by_style(classes, 3, style, which);
     }
 };

@@ -7,11 +7,11 @@
 // counters raise overflow_error. Walks put the cursor back on the starting row.
 #include "formula/tbtreenode.h"
 
-#define ORVANTA_COMBINE_NODE(name)                                                              \
-    class name final : public tbtreenode {                                                      \
-    public:                                                                                     \
+#define ORVANTA_COMBINE_NODE(name)                                                             \
+    class name final : public tbtreenode {                                                     \
+    public:                                                                                    \
         explicit name(std::vector<tnode_cell> args) : tbtreenode(function, std::move(args)) {} \
-        int32_t evaluate() const override;                                                      \
+        int32_t evaluate() const override;                                                     \
     };
 
 // (c1..cn, low, high): 0 at the first ci of 0 or when the ci of 2 exceed high; else count >= low.

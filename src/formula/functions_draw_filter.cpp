@@ -275,8 +275,7 @@ tbtreenode_e_hmzh::tbtreenode_e_hmzh(std::vector<tnode_cell> args) : list_functi
 // Mode 0 counts and mode 1 sums the pairs (main number, listed number) that are equal.
 int32_t tbtreenode_e_hmzh::evaluate() const {
     const int32_t mode = arg_value(0);
-    if (mode == 2 || mode == 3)
-        return omission_total(list(), mode, [](int32_t n, int32_t x) { return n == x; });
+    if (mode == 2 || mode == 3) return omission_total(list(), mode, [](int32_t n, int32_t x) { return n == x; });
     if (mode != 0 && mode != 1) return 0;
     const std::span<const int32_t> numbers = main_numbers(active_work_set(), current_row());
     tally t(mode);

@@ -61,7 +61,8 @@ std::array<int32_t, N> classes_of(const tbtreenode& node, const std::array<int32
         }
         restore_row(row);
         for (std::size_t i = 0; i < N; ++i)
-            c[i] = a == attribute::repeat_skip ? repeat_skip_class(v[i], previous, before) : neighbour_class(v[i], previous);
+            c[i] = a == attribute::repeat_skip ? repeat_skip_class(v[i], previous, before)
+                                               : neighbour_class(v[i], previous);
         return c;
     }
     case attribute::rise:

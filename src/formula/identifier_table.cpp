@@ -10,8 +10,10 @@
 namespace {
 
 constexpr auto in_formulas = [](const indicator_entry& e) { return e.is_identifier(); };
-constexpr auto identifiers = derive_from_registry<count_in_registry(in_formulas), formula_identifier>(
-    in_formulas, [](const indicator_entry& e) { return formula_identifier{e.code, e.fn}; });
+constexpr auto identifiers =
+    derive_from_registry<count_in_registry(in_formulas), formula_identifier>(in_formulas, [](const indicator_entry& e) {
+        return formula_identifier{e.code, e.fn};
+    });
 static_assert(identifiers.size() == 122);
 
 constexpr auto by_name = [] {

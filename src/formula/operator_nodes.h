@@ -4,11 +4,11 @@
 // as logical operators only on 0/1 operands such as comparison results.
 #include "formula/tbtreenode.h"
 
-#define ORVANTA_OPERATOR_NODE(name)                                                        \
-    class name final : public tbtreenode {                                                 \
-    public:                                                                                \
+#define ORVANTA_OPERATOR_NODE(name)                                                          \
+    class name final : public tbtreenode {                                                   \
+    public:                                                                                  \
         name(tnode_cell l, tnode_cell r) : tbtreenode(binary, std::move(l), std::move(r)) {} \
-        int32_t evaluate() const override;                                                 \
+        int32_t evaluate() const override;                                                   \
     };
 
 ORVANTA_OPERATOR_NODE(tbtreenode_add)      // "+", overflow_error

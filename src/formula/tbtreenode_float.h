@@ -46,11 +46,11 @@ public:
 
 // The three functions of the float language. Each reads only the arguments it needs; the compiler
 // refuses a call that gives fewer.
-#define ORVANTA_FLOAT_FUNCTION_NODE(name)                                                          \
-    class name final : public tbtreenode_float {                                                   \
-    public:                                                                                        \
+#define ORVANTA_FLOAT_FUNCTION_NODE(name)                                                            \
+    class name final : public tbtreenode_float {                                                     \
+    public:                                                                                          \
         explicit name(std::vector<tnode_cell_float> a) : tbtreenode_float(function, std::move(a)) {} \
-        double evaluate() const override;                                                          \
+        double evaluate() const override;                                                            \
     };
 
 ORVANTA_FLOAT_FUNCTION_NODE(tbtreenode_float_abs)      // abs(x)
@@ -61,11 +61,11 @@ ORVANTA_FLOAT_FUNCTION_NODE(tbtreenode_float_roundto)  // roundto(x,d): x rounde
 
 // The operator nodes. Each evaluates its left operand, then its right one, except "%", which
 // evaluates the right one first. "!" has no float node.
-#define ORVANTA_FLOAT_OPERATOR_NODE(name)                                                           \
-    class name final : public tbtreenode_float {                                                    \
-    public:                                                                                         \
+#define ORVANTA_FLOAT_OPERATOR_NODE(name)                                                                      \
+    class name final : public tbtreenode_float {                                                               \
+    public:                                                                                                    \
         name(tnode_cell_float l, tnode_cell_float r) : tbtreenode_float(binary, std::move(l), std::move(r)) {} \
-        double evaluate() const override;                                                           \
+        double evaluate() const override;                                                                      \
     };
 
 ORVANTA_FLOAT_OPERATOR_NODE(tbtreenode_float_add)      // "+"

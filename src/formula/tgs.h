@@ -41,8 +41,17 @@ public:
     std::string errmsg;
 
 private:
-    enum class step : uint8_t { first_operand, number, name, operator_char, back_reference, open_bracket,
-                                close_bracket, function_call, finish };
+    enum class step : uint8_t {
+        first_operand,
+        number,
+        name,
+        operator_char,
+        back_reference,
+        open_bracket,
+        close_bracket,
+        function_call,
+        finish
+    };
 
     char at() const { return text_[position_]; }
     bool at_end() const { return position_ >= text_.size(); }
@@ -76,7 +85,7 @@ private:
     int32_t operand_ = 0;          // value of the last operand read
     bool back_reference_ = false;  // the cursor stands on a back-referenced draw
     bool ok_ = true;
-    bool value_reached_ = false;   // false while nothing has been read
+    bool value_reached_ = false;  // false while nothing has been read
     tmystack stack_;
     // For a text calculated again: the fixed indicator of the name that starts at each position
     // (nullptr: not a fixed code), so a repeated formula looks its names up once.

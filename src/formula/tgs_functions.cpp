@@ -167,9 +167,7 @@ int32_t evaluate_tgs_function(tgs_function f, std::string_view body) {
     switch (f) {
     case tgs_function::max: return std::max(accumulator, value_of(last, start));
     case tgs_function::min: return std::min(accumulator, value_of(last, start));
-    case tgs_function::mid:
-        mid.add(value_of(last, start));
-        return mid.nearest();
+    case tgs_function::mid: mid.add(value_of(last, start)); return mid.nearest();
     case tgs_function::abs: return absolute(value_of(last, start));
     case tgs_function::if_: {
         const int32_t v = value_of(last, start);

@@ -26,7 +26,9 @@ struct integer_language {
         return function->factory(std::move(args));
     }
     static cell indicator(indicator_fn fn) { return create_indicator(fn); }
-    static cell binary(char op, cell left, cell right) { return make_operator_node(op, std::move(left), std::move(right)); }
+    static cell binary(char op, cell left, cell right) {
+        return make_operator_node(op, std::move(left), std::move(right));
+    }
 };
 
 static_assert(tbtreenode::max_args == formula_grammar::max_call_args);
@@ -51,9 +53,13 @@ bool tmycompiler::is_number(std::string_view text) const { return formula_gramma
 
 bool tmycompiler::is_identifier(std::string_view text) const { return formula_grammar::is_identifier(text); }
 
-tnode_cell tmycompiler::resolve_function(std::string_view text) const { return integer_parser::resolve_function(text, 0); }
+tnode_cell tmycompiler::resolve_function(std::string_view text) const {
+    return integer_parser::resolve_function(text, 0);
+}
 
-tnode_cell tmycompiler::resolve_indicator(std::string_view text) const { return integer_parser::resolve_indicator(text); }
+tnode_cell tmycompiler::resolve_indicator(std::string_view text) const {
+    return integer_parser::resolve_indicator(text);
+}
 
 int32_t tmycompiler::count_groups(std::string_view text) { return formula_grammar::count_groups(text); }
 

@@ -35,4 +35,3 @@ private:
 
 class tbtreenode;
 using tnode_cell = node_cell<tbtreenode>;
-

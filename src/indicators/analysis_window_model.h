@@ -71,11 +71,11 @@ public:
     bool filter_export_enabled = true;  // "过滤设置" of the signal chart
 
     std::array<uint8_t, 500> txd_column_flags{};  // flagged columns of the characteristics grid
-    int32_t selected_number = -1;                  // value picked in the omission table, -1 = none
-    screen_point image_crosshair{};                // last crosshair drawn on an image chart
-    uint8_t ball_display_mode = 0;                 // hits in the grids: 0 ball+number .. 3 square
-    scroll_menu_state grid_scroll;                 // menu "pm1" of the omission and characteristics grids
-    scroll_menu_state chart_scroll;                // menu "pm_zsd" of the trend pictures
+    int32_t selected_number = -1;                 // value picked in the omission table, -1 = none
+    screen_point image_crosshair{};               // last crosshair drawn on an image chart
+    uint8_t ball_display_mode = 0;                // hits in the grids: 0 ball+number .. 3 square
+    scroll_menu_state grid_scroll;                // menu "pm1" of the omission and characteristics grids
+    scroll_menu_state chart_scroll;               // menu "pm_zsd" of the trend pictures
 
     signal_view view = signal_view::regular;
     signal_kind signal = signal_kind::rise_fall;

@@ -47,20 +47,16 @@ std::optional<component_def> component_of_name(const std::string& name) {
 
 std::vector<std::string> component_labels(const component_def& c) {
     switch (c.kind) {
-    case component_kind::parity:
-        return {"奇", "偶"};
-    case component_kind::prime:
-        return {"质", "合"};
-    case component_kind::halves:
-        return {"小", "大"};
+    case component_kind::parity: return {"奇", "偶"};
+    case component_kind::prime: return {"质", "合"};
+    case component_kind::halves: return {"小", "大"};
     case component_kind::zones: {
         std::vector<std::string> labels;
         for (int32_t z = 1; z <= c.n; ++z) labels.push_back(numeral(z));
         return labels;
     }
     case component_kind::tail:
-    case component_kind::remainder:
-        break;
+    case component_kind::remainder: break;
     }
     std::vector<std::string> labels;
     for (int32_t r = 0; r < c.n; ++r) labels.push_back(std::to_string(r));
@@ -79,14 +75,10 @@ std::vector<int32_t> bounds_for(const component_def& c, int32_t value_min, int32
 int32_t class_with_bounds(const component_def& c, int32_t value, const std::vector<int32_t>& bounds) {
     switch (c.kind) {
     case component_kind::tail:
-    case component_kind::remainder:
-        return value < 0 || c.n < 1 ? -1 : value % c.n;
-    case component_kind::parity:
-        return value % 2 != 0 ? 0 : 1;
-    case component_kind::prime:
-        return is_prime(value) ? 0 : 1;
-    case component_kind::halves:
-        return value > bounds[1] ? 1 : 0;
+    case component_kind::remainder: return value < 0 || c.n < 1 ? -1 : value % c.n;
+    case component_kind::parity: return value % 2 != 0 ? 0 : 1;
+    case component_kind::prime: return is_prime(value) ? 0 : 1;
+    case component_kind::halves: return value > bounds[1] ? 1 : 0;
     case component_kind::zones:
         for (int32_t z = 1; z <= c.n; ++z)
             if (bounds[static_cast<std::size_t>(z)] >= value) return z - 1;
@@ -188,7 +180,9 @@ std::string characteristics_table::text(int32_t column, int32_t row) const {
     return c >= 0 && e.first_column + 1 + c == column ? label_at(column) : std::string();
 }
 
-int32_t characteristics_table::column_width(int32_t column) const { return column < 2 ? grid_default_column_width : cell_width_; }
+int32_t characteristics_table::column_width(int32_t column) const {
+    return column < 2 ? grid_default_column_width : cell_width_;
+}
 
 std::pair<int32_t, int32_t> characteristics_table::span(int32_t column, int32_t row) const {
     const int32_t i = entry_of_column(column);
@@ -219,7 +213,8 @@ void characteristics_table::paint_cell(tcanvas& canvas, int32_t column, int32_t 
     const int32_t i = entry_of_column(column);
     fill_cell(canvas, rect, i % 2 != 0 ? grid_odd_fill : grid_even_fill);
     if (cell.empty()) return;
-    if (row == pick_row() && (column - 1 >= static_cast<int32_t>(flags.size()) || flags[static_cast<std::size_t>(column - 1)] == 0))
+    if (row == pick_row() &&
+        (column - 1 >= static_cast<int32_t>(flags.size()) || flags[static_cast<std::size_t>(column - 1)] == 0))
         return;
     draw_ball(canvas, rect, ball_style_of(display_mode), i % 9);
     canvas.copy_mode = copy_src;

@@ -50,8 +50,8 @@ using column_flags = std::array<uint8_t, 500>;
 
 class characteristics_table {
 public:
-    void build(const analysed_series& s, int32_t value_min, int32_t value_max, const std::vector<tzbpxz_zj1>& components,
-               const characteristics_settings& settings);
+    void build(const analysed_series& s, int32_t value_min, int32_t value_max,
+               const std::vector<tzbpxz_zj1>& components, const characteristics_settings& settings);
     void clear();
 
     bool empty() const { return rows_ == 0; }

@@ -41,7 +41,8 @@ count_chart_pair itemised_chart(const itemised_counts& counts, bool percent, boo
     std::vector<chart_bar> bars;
     for (int32_t c = counts.first_class; c <= counts.last_class; ++c) {
         const auto i = static_cast<std::size_t>(c - counts.first_class);
-        bars.push_back({c, counts.counts[static_cast<std::size_t>(c)], i < counts.labels.size() ? counts.labels[i] : ""});
+        bars.push_back(
+            {c, counts.counts[static_cast<std::size_t>(c)], i < counts.labels.size() ? counts.labels[i] : ""});
     }
     return paged(std::move(bars), bars_per_page, percent, three_d);
 }
@@ -57,16 +58,19 @@ std::string bar_mark(const count_chart_pair& pair, const chart_bar& bar) {
     return s + "%";
 }
 
-std::string slice_mark(const count_chart_pair& pair, const chart_bar& bar) { return bar.label + " " + bar_mark(pair, bar); }
+std::string slice_mark(const count_chart_pair& pair, const chart_bar& bar) {
+    return bar.label + " " + bar_mark(pair, bar);
+}
 
 bar_page page_at(const count_chart_pair& pair, int32_t scroll_position) {
     const std::size_t n = pair.bars.size();
     if (pair.per_page <= 0 || n == 0) return {0, n};
     // The page starts at the bar of the scroll position; at the scroll bar's minimum it is the first page.
     const int32_t start = std::clamp(scroll_position, pair.scroll_min, std::max(pair.scroll_min, pair.scroll_max));
-    const auto from = static_cast<std::size_t>(std::lower_bound(pair.bars.begin(), pair.bars.end(), start,
-                                                                [](const chart_bar& b, int32_t p) { return b.position < p; }) -
-                                               pair.bars.begin());
+    const auto from =
+        static_cast<std::size_t>(std::lower_bound(pair.bars.begin(), pair.bars.end(), start,
+                                                  [](const chart_bar& b, int32_t p) { return b.position < p; }) -
+                                 pair.bars.begin());
     return {std::min(from, n), std::min(n, from + static_cast<std::size_t>(pair.per_page))};
 }
 

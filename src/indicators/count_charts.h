@@ -18,7 +18,7 @@ struct chart_bar {
 };
 
 struct count_chart_pair {
-    std::vector<chart_bar> bars;  // in position order
+    std::vector<chart_bar> bars;       // in position order
     int32_t per_page = bars_per_page;  // 0: every bar on one page
     // The bar chart's page scroll bar; all three equal when everything fits one page.
     int32_t scroll_min = 0;

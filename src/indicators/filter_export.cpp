@@ -68,7 +68,8 @@ std::string view_caption(std::string_view caption, signal_view view, int32_t div
     return c;
 }
 
-std::vector<int32_t> filtered_values(int32_t low, int32_t high, const filter_options& filters, int32_t last_view_value) {
+std::vector<int32_t> filtered_values(int32_t low, int32_t high, const filter_options& filters,
+                                     int32_t last_view_value) {
     std::vector<int32_t> kept;
     for (int64_t v64 = low; v64 <= high; ++v64) {
         const auto v = static_cast<int32_t>(v64);

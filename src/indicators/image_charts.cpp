@@ -73,8 +73,8 @@ void draw_run_chart(tcanvas& canvas, int32_t width, int32_t bottom, int32_t plot
 
 }  // namespace
 
-const std::array<tcolor, 6> mean_line_colors{clr_black,           rgb(0, 128, 0), rgb(163, 64, 191),
-                                             rgb(248, 134, 7),    rgb(255, 0, 0), rgb(0, 0, 255)};
+const std::array<tcolor, 6> mean_line_colors{clr_black,        rgb(0, 128, 0), rgb(163, 64, 191),
+                                             rgb(248, 134, 7), rgb(255, 0, 0), rgb(0, 0, 255)};
 
 tcoordinate chart_coordinate(tcanvas& canvas, const chart_frame& frame, const std::vector<std::string>& x_labels,
                              const std::vector<std::string>& y_labels) {
@@ -122,7 +122,8 @@ int32_t omission_trend_step(const value_runs& runs) { return runs.largest / 10 +
 void draw_value_omission_trend(tcanvas& canvas, int32_t width, int32_t height, const value_runs& runs,
                                std::size_t first, const std::string& value_text) {
     const int32_t step = omission_trend_step(runs);
-    draw_run_chart(canvas, width, height / 2 - 35, height / 2 - 60, step, value_text + "的遗漏走势", runs, first, false);
+    draw_run_chart(canvas, width, height / 2 - 35, height / 2 - 60, step, value_text + "的遗漏走势", runs, first,
+                   false);
     draw_run_chart(canvas, width, height - 35, height / 2 - 60, step, value_text + "的遗漏振幅走势", runs, first, true);
 }
 
@@ -134,7 +135,9 @@ void draw_segment_trend(tcanvas& canvas, int32_t width, int32_t height, const st
                         int32_t view_end) {
     const auto count = static_cast<int32_t>(segments.size());
     view_end = std::min(view_end, count);
-    const auto segment = [&segments](int32_t i) -> const tsegment& { return segments[static_cast<std::size_t>(i - 1)]; };
+    const auto segment = [&segments](int32_t i) -> const tsegment& {
+        return segments[static_cast<std::size_t>(i - 1)];
+    };
     int32_t largest = 0;
     for (const tsegment& g : segments) largest = std::max(largest, g.value);
     const int32_t step = largest / 10 + 1;
@@ -182,7 +185,8 @@ mean_axis mean_trend_axis(int32_t value_min, int32_t value_max) {
     if (d < 10) {
         for (int64_t v = int64_t{value_min} + 1; v <= value_max; ++v) axis.labels.push_back(std::to_string(v));
     } else {
-        for (int32_t k = 1; k <= 10; ++k) axis.labels.push_back(std::to_string(value_min + int64_t{k} * axis.major / 10));
+        for (int32_t k = 1; k <= 10; ++k)
+            axis.labels.push_back(std::to_string(value_min + int64_t{k} * axis.major / 10));
     }
     return axis;
 }

@@ -51,11 +51,11 @@ struct custom_indicator_result {
 
 struct indicator_dialog_slots {
     dialog_slot<std::optional<filter_options>(const filter_options_request&)> filter_settings{"f_filter_zbpxz",
-                                                                                             "indicators"};
+                                                                                              "indicators"};
     dialog_slot<std::optional<indicator_code_result>(const indicator_code_request&)> indicator_code{"f_zbcode",
                                                                                                     "indicators"};
-    dialog_slot<std::optional<custom_indicator_result>(const custom_indicator_request&)> custom_indicator{
-        "f_addselfzb", "indicators"};
+    dialog_slot<std::optional<custom_indicator_result>(const custom_indicator_request&)> custom_indicator{"f_addselfzb",
+                                                                                                          "indicators"};
     dialog_slot<std::optional<list_edit_result>(const list_edit_request&)> list_editor{"f_memo", "shell"};
 };
 indicator_dialog_slots& indicator_dialogs();

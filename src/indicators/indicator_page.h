@@ -40,11 +40,11 @@ own_member split_imported_line(std::string_view line);
 class indicator_page_model {
 public:
     // ---- what to analyse ----
-    bool analyse_existing = true;     // rb_yyzb "选择已有指标", else rb_selfzb "手工编辑指标"
-    std::string existing = "z_num1";  // e_yyzb
-    std::string typed;                // e_selfzb
-    std::string range_from;           // me_zbqzfrom
-    std::string range_to;             // me_zbqzto
+    bool analyse_existing = true;        // rb_yyzb "选择已有指标", else rb_selfzb "手工编辑指标"
+    std::string existing = "z_num1";     // e_yyzb
+    std::string typed;                   // e_selfzb
+    std::string range_from;              // me_zbqzfrom
+    std::string range_to;                // me_zbqzto
     std::string series_name = "红号一";  // e_zbmm
     // rb_yyzbClick: "手工编辑指标" also names the series "自定义指标" and empties the range.
     void choose_existing(bool existing_indicator);
@@ -86,9 +86,9 @@ public:
     void import_set();     // "导入"
 
     // ---- look-up (TabSheet1) ----
-    bool lookup_by_code = true;  // rb_js_zbcode, else rb_js_zbcaption
-    std::string lookup_code;     // e_js_zbcode
-    std::string lookup_caption;  // e_js_zbcaption
+    bool lookup_by_code = true;              // rb_js_zbcode, else rb_js_zbcaption
+    std::string lookup_code;                 // e_js_zbcode
+    std::string lookup_caption;              // e_js_zbcaption
     std::vector<std::string> lookup_result;  // m_js_result
     void lookup();
 

@@ -21,7 +21,8 @@ std::string indicator_values_text(const analysed_series& s) {
 }
 
 std::optional<std::string> export_indicator_values(const analysed_series& s) {
-    const std::optional<std::string> chosen = messages().choose_save_file("导出指标值", "指标值(*.txt)|*.txt", app_dir());
+    const std::optional<std::string> chosen =
+        messages().choose_save_file("导出指标值", "指标值(*.txt)|*.txt", app_dir());
     if (!chosen || chosen->empty()) return std::nullopt;
     const std::string name = indicator_values_file_name(*chosen);
     write_file_atomic(name, indicator_values_text(s));

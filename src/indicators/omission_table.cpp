@@ -96,10 +96,12 @@ bool omission_table::build(const analysed_series& s, int32_t value_min, int32_t 
         while (z < zones && value_min + k - 1 > bounds[static_cast<std::size_t>(z)]) ++z;
         return z;
     };
-    for (int32_t k = 1; k <= n_; ++k) class_of_position_.push_back(settings.class_order != 0 ? class_at(k) : zone_at(k));
+    for (int32_t k = 1; k <= n_; ++k)
+        class_of_position_.push_back(settings.class_order != 0 ? class_at(k) : zone_at(k));
     for (int32_t k = 1; k <= n_; ++k) {
         const int32_t u = column_values_[static_cast<std::size_t>(k - 1)];
-        if (u >= 0 && u <= series_value_limit) summary_[static_cast<std::size_t>(k - 1)] = stats[static_cast<std::size_t>(u)];
+        if (u >= 0 && u <= series_value_limit)
+            summary_[static_cast<std::size_t>(k - 1)] = stats[static_cast<std::size_t>(u)];
     }
 
     const int64_t draw_rows = std::llabs(int64_t{settings.to_index} - settings.from_index + 1);
@@ -155,14 +157,10 @@ std::string omission_table::text(int32_t column, int32_t row) const {
         const auto i = static_cast<std::size_t>(row - 1);
         const int32_t hit = hit_column(row);
         switch (column) {
-        case 0:
-            return issues_[i] == forecast_issue ? "预测区" : std::to_string(issues_[i]);
-        case 1:
-            return numbers_[i];
-        case 2:
-            return std::to_string(values_[i]);
-        default:
-            break;
+        case 0: return issues_[i] == forecast_issue ? "预测区" : std::to_string(issues_[i]);
+        case 1: return numbers_[i];
+        case 2: return std::to_string(values_[i]);
+        default: break;
         }
         if (column == n_ + 3) return hit < 0 ? std::string() : std::to_string(hit);
         if (column == n_ + 4) return hit < 0 ? std::string() : std::to_string(row);
@@ -175,18 +173,12 @@ std::string omission_table::text(int32_t column, int32_t row) const {
     if (!value_column) return {};
     const tvalue_stats& st = summary_[static_cast<std::size_t>(column - 3)];
     switch (summary) {
-    case 0:
-        return std::to_string(value_of_column(column));
-    case 1:
-        return std::to_string(st.count);
-    case 2:
-        return std::to_string(st.largest);
-    case 3:
-        return std::to_string(st.mean);
-    case 4:
-        return std::to_string(st.last);
-    default:
-        return text(column, pick_row()) == text(2, last_draw_row()) ? "0" : text(column, last_draw_row());
+    case 0: return std::to_string(value_of_column(column));
+    case 1: return std::to_string(st.count);
+    case 2: return std::to_string(st.largest);
+    case 3: return std::to_string(st.mean);
+    case 4: return std::to_string(st.last);
+    default: return text(column, pick_row()) == text(2, last_draw_row()) ? "0" : text(column, last_draw_row());
     }
 }
 

@@ -16,8 +16,7 @@
 #include "indicators/series_statistics.h"
 
 inline constexpr int32_t omission_value_limit = 200;
-inline constexpr const char* omission_too_wide_text =
-    "该指标取值范围太宽,不宜用图表显示，请选择取值范围小于200的指标";
+inline constexpr const char* omission_too_wide_text = "该指标取值范围太宽,不宜用图表显示，请选择取值范围小于200的指标";
 inline constexpr const char* omission_counting_text = "正在统计中，请稍候...";
 
 // Items of "按类型显示".
@@ -98,7 +97,8 @@ private:
     int32_t omission_at(int32_t position, int32_t row) const;
     bool filter_shows(int32_t value) const;
     tcolor background_of(int32_t column) const;
-    void paint_hit(tcanvas& canvas, const trect& rect, const std::string& text, uint8_t display_mode, tcolor text_color) const;
+    void paint_hit(tcanvas& canvas, const trect& rect, const std::string& text, uint8_t display_mode,
+                   tcolor text_color) const;
 
     int32_t rows_ = 0;
     int32_t n_ = 0;
@@ -108,9 +108,9 @@ private:
     std::vector<int32_t> issues_;
     std::vector<std::string> numbers_;
     std::vector<int32_t> values_;
-    std::vector<int32_t> column_values_;           // by position 1..n (index 0 = position 1)
-    std::vector<int32_t> position_of_value_;       // by value - value_min: position, 0 = none
-    std::vector<std::vector<int32_t>> hit_rows_;   // by position: rows the value hit, ascending
-    std::vector<int32_t> class_of_position_;       // class (class orders) or zone (regular order)
+    std::vector<int32_t> column_values_;                        // by position 1..n (index 0 = position 1)
+    std::vector<int32_t> position_of_value_;                    // by value - value_min: position, 0 = none
+    std::vector<std::vector<int32_t>> hit_rows_;                // by position: rows the value hit, ascending
+    std::vector<int32_t> class_of_position_;                    // class (class orders) or zone (regular order)
     std::array<tvalue_stats, omission_value_limit> summary_{};  // by position
 };

@@ -37,8 +37,7 @@ std::vector<std::string> own_set_names() {
 }
 
 tzbcollect_node* own_set(int index) {
-    if (index < 0 || index >= indicator_sets.own_count ||
-        index >= static_cast<int>(indicator_sets.own_sets.size()))
+    if (index < 0 || index >= indicator_sets.own_count || index >= static_cast<int>(indicator_sets.own_sets.size()))
         return nullptr;
     return &indicator_sets.own_sets[static_cast<std::size_t>(index)];
 }

@@ -25,8 +25,8 @@ std::vector<std::string> partition_listing(const std::string& heading, int32_t k
     partition_range(std::max(k, 1), from, to, bounds);
     std::string line = "第1分区<" + std::to_string(from) + ".." + std::to_string(bounds[1]) + ">;  ";
     for (int32_t z = 2; z <= k; ++z)
-        line += "第" + std::to_string(z) + "分区<" + std::to_string(bounds[static_cast<std::size_t>(z - 1)] + 1) + ".." +
-                std::to_string(bounds[static_cast<std::size_t>(z)]) + ">;  ";
+        line += "第" + std::to_string(z) + "分区<" + std::to_string(bounds[static_cast<std::size_t>(z - 1)] + 1) +
+                ".." + std::to_string(bounds[static_cast<std::size_t>(z)]) + ">;  ";
     return {"(" + heading + "分区的分区设定)", line, ""};
 }
 

@@ -16,9 +16,9 @@ std::vector<std::string> partition_listing(const std::string& heading, int32_t k
 
 class range_dialog_model {
 public:
-    std::string from_text;  // me_zbqzfrom
-    std::string to_text;    // me_zbqzto
-    bool regular = true;    // "显示常用分区", else "显示指定分区"
+    std::string from_text;         // me_zbqzfrom
+    std::string to_text;           // me_zbqzto
+    bool regular = true;           // "显示常用分区", else "显示指定分区"
     std::string zone_text = "20";  // cb_zd_fq
     int32_t range_from = 0;
     int32_t range_to = 0;

@@ -229,9 +229,7 @@ itemised_counts build_itemised_stats(const analysed_series& s, int32_t value_min
         out.labels = {"奇", "偶"};
         break;
     // clang-format on
-    case itemised_kind::prime_composite:
-        out.labels = {"质", "合"};
-        break;
+    case itemised_kind::prime_composite: out.labels = {"质", "合"}; break;
     case itemised_kind::zones:
         if (zones < 1 || zones > itemised_class_limit) throw range_error("分区数超出范围");
         out.first_class = 1;
@@ -248,17 +246,14 @@ itemised_counts build_itemised_stats(const analysed_series& s, int32_t value_min
     }
     const auto class_of = [&](int32_t v) -> int32_t {
         switch (options.kind) {
-        case itemised_kind::odd_even:
-            return v % 2 == 1 ? 0 : 1;
-        case itemised_kind::prime_composite:
-            return is_prime(v) ? 0 : 1;
+        case itemised_kind::odd_even: return v % 2 == 1 ? 0 : 1;
+        case itemised_kind::prime_composite: return is_prime(v) ? 0 : 1;
         case itemised_kind::zones:
             for (int32_t z = 1; z <= zones; ++z) {
                 if (bounds[static_cast<std::size_t>(z)] >= v) return z;
             }
             return -1;
-        case itemised_kind::remainders:
-            return v % divisor;
+        case itemised_kind::remainders: return v % divisor;
         }
         return -1;
     };

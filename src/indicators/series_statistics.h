@@ -74,8 +74,8 @@ inline constexpr std::string_view segment_max = "区段最大值";
 inline constexpr std::string_view segment_min = "区段最小值";
 inline constexpr std::string_view segment_mean_amplitude = "区段平均振幅";
 inline constexpr std::string_view segment_repeats = "相同个数";
-inline constexpr std::array<std::string_view, 6> segment_modes{segment_sum, segment_mean, segment_max, segment_min,
-                                                               segment_mean_amplitude, segment_repeats};
+inline constexpr std::array<std::string_view, 6> segment_modes{segment_sum, segment_mean,           segment_max,
+                                                               segment_min, segment_mean_amplitude, segment_repeats};
 
 struct tsegment {
     int32_t oldest_issue = 0;

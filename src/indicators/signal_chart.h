@@ -64,7 +64,7 @@ uint8_t signal_kind_of(signal_kind kind, int32_t p, int32_t w, int32_t threshold
 
 inline constexpr int signal_run_rows = 5;  // entries per column below the issue row
 struct signal_column {
-    std::string issue;  // the draw that starts the column
+    std::string issue;           // the draw that starts the column
     std::vector<uint8_t> kinds;  // 1..5 entries
 };
 // The columns of the grid, column 0 empty: a run of one kind fills a column downwards, a sixth

@@ -16,8 +16,8 @@ public:
 
     signal_chart_settings settings;
     signal_chart_paging paging;
-    view_series series;                 // the chart's points
-    std::vector<signal_column> grid;    // the signal grid's columns
+    view_series series;               // the chart's points
+    std::vector<signal_column> grid;  // the signal grid's columns
 
     signal_view view() const { return window_.view; }
     signal_kind signal() const { return window_.signal; }

@@ -48,7 +48,8 @@ void draw_value_discs(tcanvas& canvas, const tcoordinate& co, const analysed_ser
             const double dx = p.x - previous.x;
             const double dy = p.y - previous.y;
             const double length = std::max(1.0, std::sqrt(dx * dx + dy * dy));
-            const tpoint from{previous.x + coord_near(disc_radius * dx / length), previous.y + coord_near(disc_radius * dy / length)};
+            const tpoint from{previous.x + coord_near(disc_radius * dx / length),
+                              previous.y + coord_near(disc_radius * dy / length)};
             canvas.pen = {clr_black, 1, pen_solid};
             canvas.line(from, p);
             canvas.brush.set_color(clr_blue);
@@ -81,20 +82,13 @@ void draw_separator(tcanvas& canvas, const tcoordinate& co, double y) {
 
 std::vector<int32_t> remainder_divisors(int style) {
     switch (style) {
-    case 0:
-        return {3, 4, 5};
-    case 1:
-        return {6, 7};
-    case 2:
-        return {8, 9};
-    case 3:
-        return {10, 11};
-    case 4:
-        return {12, 13};
-    case 5:
-        return {14, 15};
-    default:
-        return {};
+    case 0: return {3, 4, 5};
+    case 1: return {6, 7};
+    case 2: return {8, 9};
+    case 3: return {10, 11};
+    case 4: return {12, 13};
+    case 5: return {14, 15};
+    default: return {};
     }
 }
 
@@ -261,7 +255,8 @@ void load_field_rows(int32_t row_count, field_rows& rows) {
 void save_field_rows(int32_t row_count, const field_rows& rows) {
     std::string text;
     for (const auto& chart : rows)
-        for (int32_t j = 0; j < row_count && j < field_row_limit; ++j) text += chart[static_cast<std::size_t>(j)] + "\r\n";
+        for (int32_t j = 0; j < row_count && j < field_row_limit; ++j)
+            text += chart[static_cast<std::size_t>(j)] + "\r\n";
     make_folders(app_path("database"));
     write_file_atomic(field_rows_file_name(row_count), utf8_to_gbk(text));
 }

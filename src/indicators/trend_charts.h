@@ -16,8 +16,9 @@
 // ---- remainders ----
 
 // The divisor choices of "余数走势图" and the divisors of each.
-inline constexpr std::array<const char*, 6> remainder_styles{"除三、除四、除五余数", "除六、除七余数", "除八、除九余数",
-                                                             "除十、除十一余数", "除十二、除十三余数", "除十四、除十五余数"};
+inline constexpr std::array<const char*, 6> remainder_styles{"除三、除四、除五余数", "除六、除七余数",
+                                                             "除八、除九余数",       "除十、除十一余数",
+                                                             "除十二、除十三余数",   "除十四、除十五余数"};
 std::vector<int32_t> remainder_divisors(int style);
 // One chart per divisor, stacked: red, blue, green points joined, each with its remainder.
 void draw_remainder_trend(tcanvas& canvas, int32_t width, int32_t height, const analysed_series& s, int32_t start_row,

@@ -42,8 +42,7 @@ std::string stored_value(std::string_view value) {
     for (char& c : v) {
         if (c == '\r' || c == '\n') c = ' ';
     }
-    const bool needs_quotes =
-        !v.empty() && (is_blank(v.front()) || is_blank(v.back()) || enclosed_in_quotes(v));
+    const bool needs_quotes = !v.empty() && (is_blank(v.front()) || is_blank(v.back()) || enclosed_in_quotes(v));
     return needs_quotes ? '"' + v + '"' : v;
 }
 

@@ -17,9 +17,7 @@ inline void put_le_i32(uint8_t* p, int32_t v) {
     p[3] = static_cast<uint8_t>(u >> 24);
 }
 
-inline uint16_t get_le_u16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
+inline uint16_t get_le_u16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
 inline void put_le_u16(uint8_t* p, uint16_t v) {
     p[0] = static_cast<uint8_t>(v);

@@ -75,7 +75,8 @@ void xml_document::reset(std::string_view root_name) {
 void xml_document::load(const std::string& path) {
     doc_.reset();
     const std::string utf8 = gbk_to_utf8(read_file_bytes(path));
-    const pugi::xml_parse_result r = doc_.load_buffer(utf8.data(), utf8.size(), pugi::parse_default, pugi::encoding_utf8);
+    const pugi::xml_parse_result r =
+        doc_.load_buffer(utf8.data(), utf8.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!r || !doc_.document_element()) {
         doc_.reset();
         throw io_error("文件“" + path + "”不是有效的XML文档（位置 " + std::to_string(r.offset) + "）");

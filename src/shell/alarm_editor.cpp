@@ -71,8 +71,8 @@ struct one_alarm {
 
 one_alarm single_number_alarm(const alarm_editor_fields& f, int h, bool any_number) {
     const std::string n_text = alarm_number_items()[static_cast<std::size_t>(h)];
-    const std::string param = join_at({"0", std::to_string(h), std::to_string(f.dm_style), f.dm_qs, f.dm_compare,
-                                       f.dm_cs, f.dm_onlyone ? "1" : "0"});
+    const std::string param = join_at(
+        {"0", std::to_string(h), std::to_string(f.dm_style), f.dm_qs, f.dm_compare, f.dm_cs, f.dm_onlyone ? "1" : "0"});
     if (f.dm_style == 0) {
         return {(any_number ? "单码" : "单码报警：") + n_text + "遗漏" + f.dm_qs + "期以上",
                 "combine_num_ylz(" + main_number_list() + n_text + ")>" + draws_minus_one(f.dm_qs), param};
@@ -107,9 +107,12 @@ std::vector<std::string> characters(const std::string& text) {
     for (std::size_t i = 0; i < text.size();) {
         std::size_t n = 1;
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0xF0) n = 4;
-        else if (c >= 0xE0) n = 3;
-        else if (c >= 0xC0) n = 2;
+        if (c >= 0xF0)
+            n = 4;
+        else if (c >= 0xE0)
+            n = 3;
+        else if (c >= 0xC0)
+            n = 2;
         out.push_back(text.substr(i, n));
         i += n;
     }
@@ -133,8 +136,10 @@ std::string base_tickets(const std::string& content) {
         run.clear();
     };
     for (const char c : joined) {
-        if (c >= '0' && c <= '9') run += c;
-        else flush();
+        if (c >= '0' && c <= '9')
+            run += c;
+        else
+            flush();
     }
     flush();
     return out;
@@ -152,9 +157,11 @@ struct group_choice {
 };
 
 one_alarm group_alarm(const group_choice& g) {
-    const std::string param = join_at({std::to_string(g.kind), g.group, std::to_string(g.style), g.qs, g.compare, g.cs});
+    const std::string param =
+        join_at({std::to_string(g.kind), g.group, std::to_string(g.style), g.qs, g.compare, g.cs});
     if (g.style == 0)
-        return {g.caption_head + g.group + "遗漏" + g.qs + "期以上", "count(" + g.call + "=0," + g.qs + ")=" + g.qs, param};
+        return {g.caption_head + g.group + "遗漏" + g.qs + "期以上", "count(" + g.call + "=0," + g.qs + ")=" + g.qs,
+                param};
     return {g.caption_head + g.group + "在近" + g.qs + "期内出现次数" + g.compare + g.cs,
             "count(" + g.call + "=" + std::to_string(g.members) + "," + g.qs + ")" + g.compare + g.cs, param};
 }
@@ -196,8 +203,9 @@ alarm_build build(alarm_editor_fields& f) {
         item_index(f.fs_style, alarm_style_items());
         if (f.fs_hm.empty()) return failed("号码组不能为空！");
         // The group counts as drawn when all its numbers are drawn, as the tail group does.
-        append_part(texts, group_alarm({alarm_number_group, "号码组报警：号码组：", f.fs_hm, "e_hmzh(0," + f.fs_hm + ")",
-                                        group_size(f.fs_hm), f.fs_style, f.fs_qs, f.fs_compare, f.fs_cs}));
+        append_part(texts,
+                    group_alarm({alarm_number_group, "号码组报警：号码组：", f.fs_hm, "e_hmzh(0," + f.fs_hm + ")",
+                                 group_size(f.fs_hm), f.fs_style, f.fs_qs, f.fs_compare, f.fs_cs}));
         break;
     }
     case alarm_tail_group: {
@@ -209,9 +217,9 @@ alarm_build build(alarm_editor_fields& f) {
         const std::vector<std::string> digits = characters(f.whz_hm);
         std::string t;
         for (const std::string& c : digits) t += "," + c;
-        append_part(texts, group_alarm({alarm_tail_group, "尾号组报警：尾号组：", f.whz_hm, "e_whzh(0,1" + t + ")",
-                                        static_cast<int>(digits.size()), f.whz_style, f.whz_qs, f.whz_compare,
-                                        f.whz_cs}));
+        append_part(texts,
+                    group_alarm({alarm_tail_group, "尾号组报警：尾号组：", f.whz_hm, "e_whzh(0,1" + t + ")",
+                                 static_cast<int>(digits.size()), f.whz_style, f.whz_qs, f.whz_compare, f.whz_cs}));
         break;
     }
     case alarm_tail_shape: {
@@ -272,9 +280,7 @@ alarm_build build(alarm_editor_fields& f) {
                             join_at({"5", std::to_string(style), b, f.dd_qs, f.dd_compare, f.dd_cs})});
         break;
     }
-    default:
-        f.kind = alarm_single_number;
-        return build(f);
+    default: f.kind = alarm_single_number; return build(f);
     }
     return {texts, {}};
 }
@@ -415,8 +421,7 @@ bool fill_alarm_fields(const std::string& param, alarm_editor_fields& fields) {
         take_compare(f, 4, fields.dd_compare);
         take(f, 5, fields.dd_cs);
         break;
-    default:
-        break;
+    default: break;
     }
     return true;
 }

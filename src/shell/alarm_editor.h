@@ -25,12 +25,12 @@ enum alarm_indicator_subkind : int {
 };
 
 // The item lists of the editor's choices.
-const std::vector<std::string>& alarm_number_items();   // "任意码", "01" .. "49"
-const std::vector<std::string>& alarm_style_items();    // "遗漏", "出现次数"
-const std::vector<std::string>& alarm_compare_items();  // ">", "<", "="
+const std::vector<std::string>& alarm_number_items();         // "任意码", "01" .. "49"
+const std::vector<std::string>& alarm_style_items();          // "遗漏", "出现次数"
+const std::vector<std::string>& alarm_compare_items();        // ">", "<", "="
 const std::vector<std::string>& alarm_tail_position_items();  // "尾1" .. "尾7"
-const std::vector<std::string>& alarm_shape_items();    // "大" "小" "奇" "偶" "质" "合" "阴" "阳"
-const std::vector<std::string>& alarm_base_style_items();  // "单选", "组选"
+const std::vector<std::string>& alarm_shape_items();          // "大" "小" "奇" "偶" "质" "合" "阴" "阳"
+const std::vector<std::string>& alarm_base_style_items();     // "单选", "组选"
 
 // The editor's fields with their design defaults; kept between uses of the editor. Counts are
 // texts as typed; list choices are item indexes.

@@ -96,7 +96,8 @@ pugi::xml_node slot_at(pugi::xml_node root, int s) {
 
 // "bln_addition" must be there and be a Boolean text.
 bool addition_flag(pugi::xml_node entry) {
-    if (!entry.attribute("bln_addition")) throw conversion_error("警报历史文件的记录缺少 bln_addition：" + alarm_calc_file());
+    if (!entry.attribute("bln_addition"))
+        throw conversion_error("警报历史文件的记录缺少 bln_addition：" + alarm_calc_file());
     return xml_read_bool(entry, "bln_addition", false);
 }
 

@@ -16,8 +16,8 @@ std::size_t add_alarms(const alarm_texts& texts) {
     const std::vector<std::string> formulas = alarm_text_parts(texts.formula);
     const std::vector<std::string> params = alarm_text_parts(texts.param);
     for (std::size_t i = 0; i < formulas.size(); ++i) {
-        alarm_list.push_back({i < captions.size() ? captions[i] : "", formulas[i], i < params.size() ? params[i] : "",
-                              texts.addition});
+        alarm_list.push_back(
+            {i < captions.size() ? captions[i] : "", formulas[i], i < params.size() ? params[i] : "", texts.addition});
     }
     if (formulas.size() > 1)
         show_message("任意码条件已转换成" + std::to_string(formulas.size()) + "个具体的警报条件。");

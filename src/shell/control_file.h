@@ -9,17 +9,17 @@
 #include <string>
 
 inline constexpr int tdsh_tab_count = 8;
-inline constexpr int tdsh_plan_items = 10;        // "方案一" .. "方案十"
-inline constexpr int tdsh_list_order_items = 3;   // "常规显示", "按频率从低到高", "按频率从高到低"
+inline constexpr int tdsh_plan_items = 10;       // "方案一" .. "方案十"
+inline constexpr int tdsh_list_order_items = 3;  // "常规显示", "按频率从低到高", "按频率从高到低"
 inline constexpr const char* control_read_error_text = "读入窗体参数时出现错误！";
 inline constexpr const char* control_write_error_text = "保存窗体参数时出现错误！";
 
 struct tdsh_tab_controls {
-    const char* tab = "";           // "hmsh", ..: the middle of the key names and of the control names
-    bool has_list_order = true;     // "ddtj" has no list-order box
-    int plan = 0;                   // cb_<tab>_fa: selected index, -1 for none
-    std::string formula_count;      // cb_<tab>_gsgs: the text shown (typed texts too)
-    int list_order = 0;             // cb_<tab>_lbxs: selected index, -1 for none
+    const char* tab = "";        // "hmsh", ..: the middle of the key names and of the control names
+    bool has_list_order = true;  // "ddtj" has no list-order box
+    int plan = 0;                // cb_<tab>_fa: selected index, -1 for none
+    std::string formula_count;   // cb_<tab>_gsgs: the text shown (typed texts too)
+    int list_order = 0;          // cb_<tab>_lbxs: selected index, -1 for none
 };
 
 // The eight tabs in file order with the defaults of a missing file.

@@ -101,7 +101,8 @@ public:
 
         const CURLcode code = curl_easy_perform(h);
         if (code != CURLE_OK) {
-            answer.error = t.too_large || code == CURLE_FILESIZE_EXCEEDED ? "answer too large" : curl_easy_strerror(code);
+            answer.error =
+                t.too_large || code == CURLE_FILESIZE_EXCEEDED ? "answer too large" : curl_easy_strerror(code);
             return answer;
         }
         long status = 0;

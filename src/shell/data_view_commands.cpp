@@ -101,7 +101,8 @@ void transfer_single_tickets(data_view_host& host, const recommendation_result& 
     for (int i = 0; i < count; ++i) {
         tcombo_row& row = combo_list[++combo_count];
         row = tcombo_row{};
-        for (int j = 0; j < numbers; ++j) row.set(j, r.tickets[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]);
+        for (int j = 0; j < numbers; ++j)
+            row.set(j, r.tickets[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]);
     }
     host.show_transferred_bets();
     show_message(transfer_single_text);
@@ -110,7 +111,8 @@ void transfer_single_tickets(data_view_host& host, const recommendation_result& 
 void transfer_compound(data_view_host& host, const recommendation_result& r) {
     // The count is read and checked before the list grows, so a bad text leaves no empty group.
     const int32_t k = text_to_int(trimmed(r.compound_count_text));
-    if (k < 0 || k > tgroup_cond::max_numbers) throw range_error("推荐号码个数超出范围：" + trimmed(r.compound_count_text));
+    if (k < 0 || k > tgroup_cond::max_numbers)
+        throw range_error("推荐号码个数超出范围：" + trimmed(r.compound_count_text));
     if (number_group_conds.count >= tnumber_group_list::capacity)
         throw range_error("号码组条件已满（" + std::to_string(tnumber_group_list::capacity) + "个）");
     tgroup_cond& g = number_group_conds[number_group_conds.count + 1];
@@ -201,14 +203,16 @@ void run_profile_save_command(data_view_host& host) {
     for (store_id id : {store_id::datainfo, store_id::zhgl_xml, store_id::predict_xml, store_id::alarm_settings,
                         store_id::indicator_sets, store_id::vergrid_default})
         stores.save(id);
-    const std::optional<std::string> chosen = messages().choose_save_file(profile_save_title, profile_filter, app_dir());
+    const std::optional<std::string> chosen =
+        messages().choose_save_file(profile_save_title, profile_filter, app_dir());
     if (!chosen || chosen->empty()) return;
     const wait_scope wait(wait_text_saving);
     pack_folder(app_path("save"), profile_name(*chosen));
 }
 
 void run_profile_load_command(data_view_host& host) {
-    const std::optional<std::string> chosen = messages().choose_open_file(profile_load_title, profile_filter, app_dir());
+    const std::optional<std::string> chosen =
+        messages().choose_open_file(profile_load_title, profile_filter, app_dir());
     if (!chosen || chosen->empty()) return;
     int result = 0;
     {
@@ -217,8 +221,9 @@ void run_profile_load_command(data_view_host& host) {
     }
     // Nothing was unpacked: the settings in memory stay, and the user learns why.
     if (result <= 0) {
-        show_message(result == -1 ? profile_not_archive_text : result == -2 ? profile_wrong_version_text
-                                                                              : profile_empty_text);
+        show_message(result == -1   ? profile_not_archive_text
+                     : result == -2 ? profile_wrong_version_text
+                                    : profile_empty_text);
         return;
     }
     program_stores& stores = host.stores();

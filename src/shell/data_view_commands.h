@@ -49,8 +49,8 @@ public:
     // page 1, "继续过滤" enabled.
     virtual void show_transferred_bets() = 0;
     virtual void add_group_condition_line(const std::string& line) = 0;  // to lb_selfcond
-    virtual void refresh_condition_lists() = 0;      // refresh_selfzb_list, refresh_sub_selfzb_list
-    virtual void save_recommendation_plans() = 0;    // Tf_zntj.save_plans
+    virtual void refresh_condition_lists() = 0;                          // refresh_selfzb_list, refresh_sub_selfzb_list
+    virtual void save_recommendation_plans() = 0;                        // Tf_zntj.save_plans
 };
 
 // Rebuilds work_set from base_set for the current settings and readies the evaluation of

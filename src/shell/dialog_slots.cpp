@@ -61,8 +61,7 @@ trend_tab_slot& trend_tab_window() {
 }
 
 std::vector<const dialog_slot_base*> dialog_slots() {
-    return {&formula_input_dialog(), &series_analysis_window(), &value_choice_dialog(),
-            &wait_box_window(),      &interval_view_window(),   &transform_window(),
-            &recommendation_window(), &condition_search_window(), &condition_group_dialog(),
-            &condition_export_window(), &chart_options_dialog(), &trend_tab_window()};
+    return {&formula_input_dialog(),   &series_analysis_window(),  &value_choice_dialog(),   &wait_box_window(),
+            &interval_view_window(),   &transform_window(),        &recommendation_window(), &condition_search_window(),
+            &condition_group_dialog(), &condition_export_window(), &chart_options_dialog(),  &trend_tab_window()};
 }

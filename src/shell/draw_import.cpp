@@ -33,16 +33,15 @@ bool read_int(std::string_view token, int32_t& value) {
     return ec == std::errc() && ptr == end;
 }
 
-std::string shown_token(std::string_view token) {
-    return "“" + gbk_cut(gbk_to_utf8(token.substr(0, 40)), 30) + "”";
-}
+std::string shown_token(std::string_view token) { return "“" + gbk_cut(gbk_to_utf8(token.substr(0, 40)), 30) + "”"; }
 
 std::string range_text(int low, int high) { return "（" + std::to_string(low) + "-" + std::to_string(high) + "）"; }
 
 }  // namespace
 
 int32_t repeated_main_number(const std::vector<int32_t>& numbers, int main_count) {
-    const auto end = numbers.begin() + std::min<std::ptrdiff_t>(main_count, static_cast<std::ptrdiff_t>(numbers.size()));
+    const auto end =
+        numbers.begin() + std::min<std::ptrdiff_t>(main_count, static_cast<std::ptrdiff_t>(numbers.size()));
     for (auto it = numbers.begin(); it != end; ++it) {
         if (std::find(numbers.begin(), it, *it) != it) return *it;
     }
@@ -76,7 +75,8 @@ draw_parse_result parse_draw_text(std::string_view text, const draw_line_layout&
     std::size_t pos = 0;
     while (pos < text.size()) {
         const std::size_t nl = text.find('\n', pos);
-        const std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        const std::string_view line =
+            text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
         pos = nl == std::string_view::npos ? text.size() : nl + 1;
         ++line_no;
         const auto tokens = split_tokens(line);

@@ -51,8 +51,8 @@ struct draw_parse_result {
 draw_parse_result parse_draw_text(std::string_view gbk_text, const draw_line_layout& layout);
 
 struct draw_import_result {
-    int added = 0;      // rows appended to the table
-    int skipped = 0;    // lines skipped because their issue was stored already (append mode)
+    int added = 0;    // rows appended to the table
+    int skipped = 0;  // lines skipped because their issue was stored already (append mode)
     bool complete = true;
     std::string error;  // the message shown when not complete
 };

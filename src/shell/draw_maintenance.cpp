@@ -258,7 +258,8 @@ bool import_draws_command(import_mode mode) {
 }
 
 bool export_draws_command() {
-    const auto chosen = messages().choose_save_file(draw_texts::export_title, draw_texts::export_filter, current_folder());
+    const auto chosen =
+        messages().choose_save_file(draw_texts::export_title, draw_texts::export_filter, current_folder());
     if (!chosen) return false;
     const std::string path = export_file_name(*chosen);
     const bool with_extra = ask_yes_no(draw_texts::ask_has_extra + current_extra_label() + "？",

@@ -53,8 +53,8 @@ const std::vector<std::string>& calculator_candidates() {
 }
 
 const std::vector<std::string>& text_editor_candidates() {
-    static const std::vector<std::string> names{"gedit",    "gnome-text-editor", "kate", "kwrite",
-                                                "mousepad", "xed",               "pluma", "xdg-open"};
+    static const std::vector<std::string> names{"gedit", "gnome-text-editor", "kate", "kwrite", "mousepad", "xed",
+                                                "pluma", "xdg-open"};
     return names;
 }
 

@@ -41,7 +41,7 @@ std::vector<std::string> split_at_blanks(const std::string& line) {
 }  // namespace
 
 std::vector<std::string> count_frequencies(std::vector<std::string>& lines, const std::string& from_text,
-                                  const std::string& to_text, bool two_digit) {
+                                           const std::string& to_text, bool two_digit) {
     const int from = to_integer(from_text);
     const int to = to_integer(to_text);
     for (std::string& line : lines)
@@ -64,8 +64,7 @@ std::vector<std::string> count_frequencies(std::vector<std::string>& lines, cons
     const int64_t high = *std::max_element(counts.begin(), counts.end());
     const int64_t width = static_cast<int64_t>(to) - from + 1;
     if (width == 0) throw division_error("整数除以零");
-    out.push_back("======一共" + std::to_string(total) + "次，平均" + std::to_string(total / width) +
-                               "次=====");
+    out.push_back("======一共" + std::to_string(total) + "次，平均" + std::to_string(total / width) + "次=====");
     for (int64_t c = low; c <= high; ++c) {
         std::string line = "共" + std::to_string(c) + "次:";
         for (int n = from; n <= to; ++n) {

@@ -11,4 +11,4 @@
 // that is not an integer raises conversion_error; an item above 1000 or a range outside 0..1000
 // raises range_error; an empty range (to = from - 1) raises division_error.
 std::vector<std::string> count_frequencies(std::vector<std::string>& lines, const std::string& from_text,
-                                  const std::string& to_text, bool two_digit);
+                                           const std::string& to_text, bool two_digit);

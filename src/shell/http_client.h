@@ -18,7 +18,7 @@ struct http_answer {
     bool transferred = false;  // a complete answer arrived (any status)
     int status = 0;            // HTTP status code
     std::string body;
-    std::string error;         // why nothing (complete) arrived
+    std::string error;  // why nothing (complete) arrived
 
     bool ok() const { return transferred && status >= 200 && status <= 299; }
 };

@@ -58,7 +58,7 @@ inline constexpr const char* no_indicator_chosen = "你尚未选择指标!";
 struct indicator_pick_request {
     std::string caption = indicator_picker_caption;
     uint8_t choose_mode = 0;  // 0 all, 1 main-zone indicators, 2 extra-number indicators
-    std::string code{};         // shown in the fields at the start; usually empty
+    std::string code{};       // shown in the fields at the start; usually empty
     std::string name{};
     const indicator_set_source* sets = nullptr;  // nullptr: the program's indicator sets
 };

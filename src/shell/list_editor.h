@@ -5,7 +5,8 @@
 #include <vector>
 
 inline constexpr const char* list_editor_caption = "编辑";
-inline constexpr const char* list_editor_hint = "提示：增加项目请另起一行，删除项目则将其所在行去除，修改项目在其所在行修改。";
+inline constexpr const char* list_editor_hint =
+    "提示：增加项目请另起一行，删除项目则将其所在行去除，修改项目在其所在行修改。";
 
 struct list_edit_request {
     std::string caption = list_editor_caption;

@@ -10,10 +10,10 @@ std::string latest_draw_label_text();
 
 // What the quick update runs besides the broadcast; empty hooks are skipped.
 struct quick_update_steps {
-    std::function<void()> refill_draw_grid;        // the draw-maintenance window's server button
-    std::function<void()> show_data_view_status;   // the data-view status label
+    std::function<void()> refill_draw_grid;       // the draw-maintenance window's server button
+    std::function<void()> show_data_view_status;  // the data-view status label
     std::function<void()> rebuild_work_set;
-    std::function<void()> send_draws_changed;      // send_to_pages(msg_draws_changed)
+    std::function<void()> send_draws_changed;  // send_to_pages(msg_draws_changed)
 };
 // Refill, wait box "请稍候，正在配置中...", untransformed view, status, rebuild, broadcast, wait box off.
 void run_quick_update(const quick_update_steps& steps);

@@ -1,6 +1,5 @@
 #include "shell/menu_table.h"
 
-
 namespace {
 
 constexpr menu_action page = menu_action::open_page;
@@ -54,24 +53,26 @@ std::vector<menu_def> build_main_menu() {
         late_hidden("n_vedio", "开奖视频", page),
     }});
     // clang-format on
-    menus.push_back({"N2", "数据维护", {
-        // Shown (the earlier menu hid both): the type editor and the play-way dialog are how a user
-        // changes the lottery type and the play way.
-        late("n_cpstyle", "彩种选择", cmd),
-        late("n_playway", "玩法设置", cmd),
-        separator("N5"),
-        late("n_gxsjq", "数据更新", cmd),
-        separator("N13"),
-        late("n_set", "设置", page),
-        separator("N3"),
-        late("n_zbpx", "指标管理", page),
-        separator("N8"),
-        late("n_gqcl", "隔期处理", cmd),
-        late("n_perm_style", "排列方式", cmd),
-        separator("N12"),
-        late("n_saveset", "保存用户配置", cmd),
-        late("n_loadset", "载入用户配置", cmd),
-    }});
+    menus.push_back({"N2",
+                     "数据维护",
+                     {
+                         // Shown (the earlier menu hid both): the type editor and the play-way dialog are how a user
+                         // changes the lottery type and the play way.
+                         late("n_cpstyle", "彩种选择", cmd),
+                         late("n_playway", "玩法设置", cmd),
+                         separator("N5"),
+                         late("n_gxsjq", "数据更新", cmd),
+                         separator("N13"),
+                         late("n_set", "设置", page),
+                         separator("N3"),
+                         late("n_zbpx", "指标管理", page),
+                         separator("N8"),
+                         late("n_gqcl", "隔期处理", cmd),
+                         late("n_perm_style", "排列方式", cmd),
+                         separator("N12"),
+                         late("n_saveset", "保存用户配置", cmd),
+                         late("n_loadset", "载入用户配置", cmd),
+                     }});
     menu_item_def roll = item("n_ggroll", "允许广告滚动", cmd);
     roll.checkable = true;
     roll.checked = true;

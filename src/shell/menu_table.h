@@ -21,8 +21,8 @@ struct menu_item_def {
     std::string_view name;     // object name of the entry, e.g. "n_zh"
     std::string_view caption;  // empty for a separator
     menu_action action = menu_action::none;
-    std::string_view target;   // the entry run in its place (forward)
-    bool hidden = false;       // not visible in the menu
+    std::string_view target;       // the entry run in its place (forward)
+    bool hidden = false;           // not visible in the menu
     bool enabled_at_start = true;  // false: enabled by the show handler
     bool checkable = false;
     bool checked = false;

@@ -30,6 +30,7 @@ std::string join_num_param(std::span<const int32_t> values) {
 }
 
 uint8_t num_param_byte(int32_t value, std::string_view field) {
-    if (value < 0 || value > 255) throw range_error(std::string(field) + " 的值 " + std::to_string(value) + " 超出范围");
+    if (value < 0 || value > 255)
+        throw range_error(std::string(field) + " 的值 " + std::to_string(value) + " 超出范围");
     return static_cast<uint8_t>(value);
 }

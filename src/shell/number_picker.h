@@ -13,7 +13,7 @@ struct number_pick_request {
     std::string caption = number_picker_caption;
     int from = 0;
     int to = 9;
-    bool two_digit = false;  // "07" rather than "7"
+    bool two_digit = false;              // "07" rather than "7"
     std::vector<std::string> checked{};  // texts of the items checked at the start
 };
 
@@ -27,7 +27,7 @@ public:
     const std::vector<std::string>& items() const { return items_; }
     bool checked(std::size_t i) const { return checks_.at(i); }
     void set_checked(std::size_t i, bool on) { checks_.at(i) = on; }
-    void check_all() { checks_.assign(checks_.size(), true); }    // "全选"
+    void check_all() { checks_.assign(checks_.size(), true); }     // "全选"
     void uncheck_all() { checks_.assign(checks_.size(), false); }  // "复位"
     void invert();                                                 // "反选"
 

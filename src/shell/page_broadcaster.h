@@ -3,8 +3,8 @@
 //
 // The receivers are fixed by name and order: the main window first, so that its status line and
 // alarms are current before any page reacts, then the pages in the order of the page table. A
-// page's receiver is attached when its window is made (its registration supplies it). Delivery is synchronous; an exception thrown by one
-// receiver is reported as the default error box would and the broadcast goes on with the next.
+// page's receiver is attached when its window is made (its registration supplies it). Delivery is synchronous; an
+// exception thrown by one receiver is reported as the default error box would and the broadcast goes on with the next.
 #include <vector>
 #include <string>
 #include <string_view>

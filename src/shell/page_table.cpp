@@ -42,7 +42,8 @@ std::vector<std::string_view> ordered_by(int page_def::*rank) {
     for (const page_def& p : page_table()) {
         if (p.*rank > 0) ranked.push_back(&p);
     }
-    std::sort(ranked.begin(), ranked.end(), [rank](const page_def* a, const page_def* b) { return a->*rank < b->*rank; });
+    std::sort(ranked.begin(), ranked.end(),
+              [rank](const page_def* a, const page_def* b) { return a->*rank < b->*rank; });
     std::vector<std::string_view> names;
     for (const page_def* p : ranked) names.push_back(p->name);
     return names;

@@ -6,15 +6,15 @@
 #include <vector>
 
 struct page_def {
-    std::string_view name;       // object name, e.g. "f_zh"
-    std::string_view tab;        // tab of the page row, e.g. "ts_zh"
-    std::string_view caption;    // tab caption, e.g. "vava"
-    std::string_view menu_item;  // the entry that opens it, e.g. "n_zh"
-    int broadcast_rank;          // 1.. : place in the full broadcast, after the main window
-    int chart_rank;              // 1.. : place in the chart broadcast; 0: not a chart page
-    int create_rank;             // 1.. : created in this order by the show handler
-    int free_rank;               // 1.. : freed in this order by the close
-    bool tab_shown_at_start;     // the show handler reveals its tab ("开奖视频" stays hidden)
+    std::string_view name;         // object name, e.g. "f_zh"
+    std::string_view tab;          // tab of the page row, e.g. "ts_zh"
+    std::string_view caption;      // tab caption, e.g. "vava"
+    std::string_view menu_item;    // the entry that opens it, e.g. "n_zh"
+    int broadcast_rank;            // 1.. : place in the full broadcast, after the main window
+    int chart_rank;                // 1.. : place in the chart broadcast; 0: not a chart page
+    int create_rank;               // 1.. : created in this order by the show handler
+    int free_rank;                 // 1.. : freed in this order by the close
+    bool tab_shown_at_start;       // the show handler reveals its tab ("开奖视频" stays hidden)
     bool closes_draw_maintenance;  // its entry closes a showing draw-maintenance window first
     bool drops_forecast_row;       // its entry removes the forecast row from work_set (plan pages)
 };

@@ -26,7 +26,8 @@ tmlszh_fa read_scheme(pugi::xml_node element) {
         throw range_error("方案“" + scheme.str_fa_name + "”的计划多于" + std::to_string(mlszh_max_plans) + "个");
     scheme.i_count = static_cast<int32_t>(plans);
     std::size_t j = 0;
-    for (pugi::xml_node plan_element = element.first_child(); plan_element; plan_element = plan_element.next_sibling()) {
+    for (pugi::xml_node plan_element = element.first_child(); plan_element;
+         plan_element = plan_element.next_sibling()) {
         tmlszh_fa_data& plan = scheme.data[j++];
         plan.str_zb = xml_read_text(plan_element, "str_zb", "");
         plan.str_caption = xml_read_text(plan_element, "str_caption", "");
@@ -65,9 +66,9 @@ std::string default_predict_xml_file() {
 }
 
 std::string format_num_param(const tmlszh_fa_data& p) {
-    const int32_t values[] = {p.b_kind,        p.b_method,           p.i_zb_min,
-                              p.i_zb_max,      p.i_mlszh_index,      p.bln_check ? 1 : 0,
-                              p.bln_show_ws ? 1 : 0, p.b_justify, p.b_show_ws};
+    const int32_t values[] = {
+        p.b_kind,    p.b_method, p.i_zb_min, p.i_zb_max, p.i_mlszh_index, p.bln_check ? 1 : 0, p.bln_show_ws ? 1 : 0,
+        p.b_justify, p.b_show_ws};
     return join_num_param(values);
 }
 

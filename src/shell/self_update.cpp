@@ -105,8 +105,9 @@ download_result download_update(const update_plan& plan, const std::string& down
         }
         const http_answer file = http.get(download_url + e.name, limits, on_bytes);
         if (!file.ok()) {
-            result.error = "下载文件失败：" + e.name +
-                           (file.transferred ? "（HTTP " + std::to_string(file.status) + "）" : "（" + file.error + "）");
+            result.error =
+                "下载文件失败：" + e.name +
+                (file.transferred ? "（HTTP " + std::to_string(file.status) + "）" : "（" + file.error + "）");
             return result;
         }
         // A file without a signature is still staged: the install step refuses and lists it.

@@ -8,7 +8,7 @@
 void register_settings_file_stores() {
     register_store(store_id::alarm_settings,
                    {[] { load_alarm_files_reporting(); }, [] { save_loaded_alarm_files(); }, [] { clear_alarms(); }});
-    register_store(store_id::predict_xml, {[] { load_predict_xml(default_predict_xml_file()); },
-                                           [] { save_predict_xml(default_predict_xml_file()); },
-                                           [] { mlszh_schemes.clear(); }});
+    register_store(store_id::predict_xml,
+                   {[] { load_predict_xml(default_predict_xml_file()); },
+                    [] { save_predict_xml(default_predict_xml_file()); }, [] { mlszh_schemes.clear(); }});
 }

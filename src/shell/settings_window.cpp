@@ -35,7 +35,8 @@ std::string zone_line(int32_t k) {
 
 std::string entries_line(std::span<const std::string_view> entries) {
     std::string line;
-    for (std::size_t i = 0; i < entries.size(); ++i) line += "      " + std::to_string(i) + "=  " + std::string(entries[i]);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        line += "      " + std::to_string(i) + "=  " + std::string(entries[i]);
     return line;
 }
 

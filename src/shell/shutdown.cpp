@@ -69,8 +69,8 @@ bool shutdown_sequence::save_stores() {
 
 void shutdown_sequence::write_stores() {
     failed_ = false;
-    const store_id order[] = {store_id::history,        store_id::control_ini,  store_id::datainfo,
-                              store_id::predict_xml,    store_id::zhgl_xml,     store_id::ssjh_library,
+    const store_id order[] = {store_id::history,        store_id::control_ini,    store_id::datainfo,
+                              store_id::predict_xml,    store_id::zhgl_xml,       store_id::ssjh_library,
                               store_id::alarm_settings, store_id::indicator_sets, store_id::vergrid_default};
     for (store_id id : order) attempt([&] { stores_.save(id); });
     attempt([&] { startup_.run_step(program_step::exit_conditions); });

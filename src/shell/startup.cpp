@@ -73,8 +73,8 @@ bool startup_sequence::run_create() {
         {"current_type", [this] { run_step(program_step::current_type); }},
         {"tables",
          [this] {
-             for (t_s_dm* t : {&base_set, &interval_work_set, &work_set, &work_backup_set, &transform_map_set,
-                               &transform_work_set})
+             for (t_s_dm* t :
+                  {&base_set, &interval_work_set, &work_set, &work_backup_set, &transform_map_set, &transform_work_set})
                  t->reset();
              tables_created_ = true;
          }},
@@ -93,11 +93,13 @@ bool startup_sequence::run_create() {
 }
 
 bool startup_sequence::classify_cold_hot() {
-    return guarded("cold_hot", [this] { run_step(program_step::classify_newest_draw); }, false);
+    return guarded(
+        "cold_hot", [this] { run_step(program_step::classify_newest_draw); }, false);
 }
 
 bool startup_sequence::load_control_file() {
-    return guarded("control_ini", [this] { stores_.load(store_id::control_ini); }, false);
+    return guarded(
+        "control_ini", [this] { stores_.load(store_id::control_ini); }, false);
 }
 
 void startup_sequence::position_work_set() {
@@ -107,5 +109,6 @@ void startup_sequence::position_work_set() {
 }
 
 bool startup_sequence::load_indicator_sets() {
-    return guarded("indicator_sets", [this] { stores_.load(store_id::indicator_sets); }, false);
+    return guarded(
+        "indicator_sets", [this] { stores_.load(store_id::indicator_sets); }, false);
 }

@@ -24,10 +24,10 @@ public:
     bool run_create();
 
     // Show-handler steps, each reporting its own error (false) without stopping the others.
-    bool classify_cold_hot();       // the cold/warm/hot lists
-    bool load_control_file();       // the window control file
-    void position_work_set();       // work_set at its last row, then 12 rows back
-    bool load_indicator_sets();     // system and own indicator sets
+    bool classify_cold_hot();    // the cold/warm/hot lists
+    bool load_control_file();    // the window control file
+    void position_work_set();    // work_set at its last row, then 12 rows back
+    bool load_indicator_sets();  // system and own indicator sets
 
     // True once the six draw tables were set up (the close saves nothing before that).
     bool tables_created() const { return tables_created_; }

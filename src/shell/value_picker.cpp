@@ -28,5 +28,6 @@ bool value_picker_model::filter_assistant_available() { return series_analysis_w
 
 void value_picker_model::filter_assistant() const {
     if (!filter_assistant_available()) return;
-    series_analysis_window().run({.formula = formula_, .caption = formula_ + filter_assistant_suffix, .series_code = name_});
+    series_analysis_window().run(
+        {.formula = formula_, .caption = formula_ + filter_assistant_suffix, .series_code = name_});
 }

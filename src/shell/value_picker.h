@@ -26,9 +26,9 @@ public:
     const std::vector<std::string>& values() const { return values_; }
     bool ticked(std::size_t item) const { return ticks_.at(item); }
     void tick(std::size_t item, bool on) { ticks_.at(item) = on; }
-    void tick_all() { ticks_.assign(ticks_.size(), true); }    // "全选"
+    void tick_all() { ticks_.assign(ticks_.size(), true); }     // "全选"
     void untick_all() { ticks_.assign(ticks_.size(), false); }  // "全不选"
-    void invert();                                               // "反选"
+    void invert();                                              // "反选"
 
     bool tolerance() const { return tolerance_; }
     void set_tolerance(bool on) { tolerance_ = on; }

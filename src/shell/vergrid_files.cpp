@@ -50,9 +50,9 @@ void write_column(pugi::xml_node e, const titem_data_info& column) {
     xml_write(e, "str_a", column.str_a);
     xml_write(e, "str_b", column.str_b);
     xml_write(e, "str_c", column.str_c);
-    const int32_t v[] = {column.bln_drawlinkline, column.bln_showylz, column.tzstyle, column.gridtype,
-                         column.i_qz_from,        column.i_qz_to,     column.b_szws,  column.bln_showcyli,
-                         column.bln_vari_bgcolor};
+    const int32_t v[] = {column.bln_drawlinkline, column.bln_showylz,  column.tzstyle,
+                         column.gridtype,         column.i_qz_from,    column.i_qz_to,
+                         column.b_szws,           column.bln_showcyli, column.bln_vari_bgcolor};
     xml_write(e, "str_num_param", join_num_param(v));
 }
 

@@ -56,7 +56,8 @@ TEST_F(adv_builders, the_edge_cases_of_the_four_kinds) {
         {"数据类型 clicking that line back",
          [] {
              adv_datastyle b;
-             b.show({.caption = "D-连号类型:不连;", .formula = "combine_cond(in(e_3zbtz(z_num1,z_num2,z_num3,1),7)=0,0,0)"});
+             b.show({.caption = "D-连号类型:不连;",
+                     .formula = "combine_cond(in(e_3zbtz(z_num1,z_num2,z_num3,1),7)=0,0,0)"});
              b.classes().tick_all();
              b.click_line(0);
              return std::string(b.retain ? "保留" : "滤除") + " " + std::to_string(b.family()) + " " +
@@ -93,15 +94,16 @@ TEST_F(adv_builders, the_edge_cases_of_the_four_kinds) {
              b.digits().tick_all();
              b.counts().untick_all();
              b.click_line(0);
-             return built + " " + (b.accumulate ? "累加" : "不累加") + " " + ticked(b.digits()) + " " + ticked(b.counts());
+             return built + " " + (b.accumulate ? "累加" : "不累加") + " " + ticked(b.digits()) + " " +
+                    ticked(b.counts());
          },
          "K-1|01:2; in(e_whzh(0,1,0,1),2) 不累加 0,1 2"},
         {"二码过滤 组选二码 and back to 百、十位二码",
          [] {
              adv_2mgl b;
              b.select_type(3);
-             std::string seen = std::to_string(b.pairs().size()) + " " + b.pairs().text(10) + " " + b.pairs().texts().back() +
-                                " " + b.counts().texts().back();
+             std::string seen = std::to_string(b.pairs().size()) + " " + b.pairs().text(10) + " " +
+                                b.pairs().texts().back() + " " + b.counts().texts().back();
              b.pairs().tick(0, true);
              b.counts().tick(0, true);
              b.select_type(0);
@@ -175,12 +177,14 @@ TEST_F(adv_builders, lines_load_back_into_the_controls_they_were_built_from) {
     d.counts().tick(3, true);
     d.retain = false;
     ASSERT_TRUE(d.add());
-    EXPECT_EQ(line_and_formula(d, 0), "D-123,456,789:2,3; in(in(z_num1,1,2,3)+in(z_num2,4,5,6)+in(z_num3,7,8,9),2,3)=0");
+    EXPECT_EQ(line_and_formula(d, 0),
+              "D-123,456,789:2,3; in(in(z_num1,1,2,3)+in(z_num2,4,5,6)+in(z_num3,7,8,9),2,3)=0");
     d.show({});  // empties the edits and the counts
     EXPECT_EQ(d.positions[0] + d.positions[1] + d.positions[2] + ticked(d.counts()), "");
     d.show({.caption = "D-123,456,789:2,3;", .formula = "combine_cond(x,0,0)"});
     d.click_line(0);
-    EXPECT_EQ(d.positions[0] + "," + d.positions[1] + "," + d.positions[2] + ":" + ticked(d.counts()), "123,456,789:2,3");
+    EXPECT_EQ(d.positions[0] + "," + d.positions[1] + "," + d.positions[2] + ":" + ticked(d.counts()),
+              "123,456,789:2,3");
     EXPECT_FALSE(d.retain);
     EXPECT_EQ(d.position_label(), "1/1");
 
@@ -248,8 +252,18 @@ TEST_F(adv_builders, every_check_shows_its_message_and_changes_nothing) {
         b.click_line(0);
     };
     const std::vector<check_case> cases = {
-        {"replace without a selected line", [&] { s.show({}); return s.replace(); }, "请先在右边列表中选择要替换的条件。"},
-        {"数据类型 add without a class", [&] { s.classes().untick_all(); return s.add(); }, "添加条件前请先选择好取值!"},
+        {"replace without a selected line",
+         [&] {
+             s.show({});
+             return s.replace();
+         },
+         "请先在右边列表中选择要替换的条件。"},
+        {"数据类型 add without a class",
+         [&] {
+             s.classes().untick_all();
+             return s.add();
+         },
+         "添加条件前请先选择好取值!"},
         {"数据类型 replace without a class",
          [&] {
              with_a_line(s, "K-基本类型:AAA;");
@@ -257,10 +271,30 @@ TEST_F(adv_builders, every_check_shows_its_message_and_changes_nothing) {
              return s.replace();
          },
          "替换条件前请先选择好取值!"},
-        {"定位匹配 empty 百位", [&] { d.positions = {"", "1", "2"}; return d.add(); }, "百位号码不能为空!"},
-        {"定位匹配 empty 十位", [&] { d.positions = {"1", "", "2"}; return d.add(); }, "十位号码不能为空!"},
-        {"定位匹配 empty 个位", [&] { d.positions = {"1", "2", ""}; return d.add(); }, "个位号码不能为空!"},
-        {"定位匹配 add without a count", [&] { d.positions = {"1", "2", "x"}; return d.add(); }, "添加条件前须选择好匹配个数!"},
+        {"定位匹配 empty 百位",
+         [&] {
+             d.positions = {"", "1", "2"};
+             return d.add();
+         },
+         "百位号码不能为空!"},
+        {"定位匹配 empty 十位",
+         [&] {
+             d.positions = {"1", "", "2"};
+             return d.add();
+         },
+         "十位号码不能为空!"},
+        {"定位匹配 empty 个位",
+         [&] {
+             d.positions = {"1", "2", ""};
+             return d.add();
+         },
+         "个位号码不能为空!"},
+        {"定位匹配 add without a count",
+         [&] {
+             d.positions = {"1", "2", "x"};
+             return d.add();
+         },
+         "添加条件前须选择好匹配个数!"},
         {"定位匹配 replace without a count",
          [&] {
              with_a_line(d, "K-1,2,3:3;");
@@ -268,9 +302,19 @@ TEST_F(adv_builders, every_check_shows_its_message_and_changes_nothing) {
              return d.replace();
          },
          "替换条件前须选择好匹配个数!"},
-        {"定位匹配 import without a count", [&] { d.counts().untick_all(); return d.import_bets(); }, "导入文件前请先选择好匹配个数!"},
+        {"定位匹配 import without a count",
+         [&] {
+             d.counts().untick_all();
+             return d.import_bets();
+         },
+         "导入文件前请先选择好匹配个数!"},
         {"自由匹配 add without a digit", [&] { return z.add(); }, "添加条件前须选择好组选复式号码!"},
-        {"自由匹配 add without a count", [&] { z.digits().tick(4, true); return z.add(); }, "添加条件前须选择好匹配个数!"},
+        {"自由匹配 add without a count",
+         [&] {
+             z.digits().tick(4, true);
+             return z.add();
+         },
+         "添加条件前须选择好匹配个数!"},
         {"自由匹配 replace without a digit",
          [&] {
              with_a_line(z, "K-0|1:1;");
@@ -287,7 +331,12 @@ TEST_F(adv_builders, every_check_shows_its_message_and_changes_nothing) {
          "替换条件前须选择好匹配个数!"},
         {"自由匹配 import without a count", [&] { return z.import_bets(); }, "导入文件前请先选择好匹配个数!"},
         {"二码过滤 add without a pair", [&] { return p.add(); }, "添加条件前须选择二码!"},
-        {"二码过滤 add without a hit count", [&] { p.pairs().tick(3, true); return p.add(); }, "添加条件前须选择命中个数!"},
+        {"二码过滤 add without a hit count",
+         [&] {
+             p.pairs().tick(3, true);
+             return p.add();
+         },
+         "添加条件前须选择命中个数!"},
         {"二码过滤 replace without a pair",
          [&] {
              with_a_line(p, "0|03:1;");
@@ -564,8 +613,8 @@ protected:
     int64_t refused(const adv_condition& c) {
         candidate_context at(work_set, work_main_count);
         const std::vector<advanced_source> advanced{{0, "高级", c.formula, c.caption, 0}};
-        const compile_result r = compile_conditions(regular_indicator_conds, custom_indicator_conds,
-                                                    number_group_conds, tail_group_conds, advanced, at);
+        const compile_result r = compile_conditions(regular_indicator_conds, custom_indicator_conds, number_group_conds,
+                                                    tail_group_conds, advanced, at);
         EXPECT_TRUE(r.set) << r.error << " " << c.formula;
         if (!r.set) return -1;
         return count_refused(*r.set, 1, candidate_space::current(), work_set, 4);

@@ -24,7 +24,9 @@ protected:
         use_three_digits();
         ready_advanced_functions();
     }
-    void write_parts(const std::string& utf8) { write_file_atomic(app_path("database/funcpart.fp"), utf8_to_gbk(utf8)); }
+    void write_parts(const std::string& utf8) {
+        write_file_atomic(app_path("database/funcpart.fp"), utf8_to_gbk(utf8));
+    }
     std::vector<std::string> part_names() const {
         std::vector<std::string> names;
         for (const tfuncpart_data& p : model.funcparts.parts) names.push_back(p.part_name);
@@ -87,9 +89,10 @@ TEST_F(advanced_panel, set_opens_the_builder_of_the_part_and_takes_back_its_ok) 
             return answer;
         };
     };
-    scoped_registration<adv_builder_call> pair_dialog(adv_builder_dialogs(), "f_adv_2mgl",
-                                    builder("f_adv_2mgl", adv_condition{"1|05,50:1;", "combine_cond(f,0,0)"}));
-    scoped_registration<adv_builder_call> place_dialog(adv_builder_dialogs(), "f_adv_dwpp", builder("f_adv_dwpp", std::nullopt));
+    scoped_registration<adv_builder_call> pair_dialog(
+        adv_builder_dialogs(), "f_adv_2mgl", builder("f_adv_2mgl", adv_condition{"1|05,50:1;", "combine_cond(f,0,0)"}));
+    scoped_registration<adv_builder_call> place_dialog(adv_builder_dialogs(), "f_adv_dwpp",
+                                                       builder("f_adv_dwpp", std::nullopt));
 
     select_advanced_row(model, 0, true);
     set_advanced_row(model, 0);

@@ -35,8 +35,9 @@ class bet_list_file_test : public combination_fixture {
 protected:
     void SetUp() override {
         combination_fixture::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("orvanta-bets-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() / ("orvanta-bets-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
     }
     void TearDown() override {
@@ -66,14 +67,15 @@ TEST_F(bet_list_file_test, digit_style_lines_and_the_copy_without_a_last_line_en
     EXPECT_EQ(bet_text(list, 7, f), "005 105 205\r\n305 405 505\r\n605\r\n");  // the file
     f.end_short_line = false;
     EXPECT_EQ(bet_text(list, 7, f), "005 105 205\r\n305 405 505\r\n605");  // the copy: a short last line
-    EXPECT_EQ(bet_text(list, 6, f), "005 105 205\r\n305 405 505\r\n");    // a full last line
+    EXPECT_EQ(bet_text(list, 6, f), "005 105 205\r\n305 405 505\r\n");     // a full last line
 }
 
 TEST_F(bet_list_file_test, the_readers_are_lenient) {
     const auto lotto = read_bet_text("01,02,03,04,05,06+07\n\n01 02 03 04 05 06:07\r\nabc\r\n1 2 3 4 5 6 7 8 9 0 1\n",
                                      6, bet_text_style::lotto);
     EXPECT_EQ(rows_of(lotto.rows, lotto.count),
-              (std::vector<std::array<uint8_t, 8>>{{1, 2, 3, 4, 5, 6, 0, 0}, {1, 2, 3, 4, 5, 6, 0, 0},
+              (std::vector<std::array<uint8_t, 8>>{{1, 2, 3, 4, 5, 6, 0, 0},
+                                                   {1, 2, 3, 4, 5, 6, 0, 0},
                                                    {12, 34, 56, 78, 90, 1, 0, 0}}));  // two digits a number
     const auto digits = read_bet_text("123 45 678 9012\n", 3, bet_text_style::digits);
     EXPECT_EQ(rows_of(digits.rows, digits.count),
@@ -211,9 +213,11 @@ TEST_F(bet_list_file_test, copy_asks_before_a_very_long_list_and_print_shows_the
     scoped_slot<std::function<void(std::string)>> clipboard(zh_desktop().to_clipboard,
                                                             [&](std::string t) { copied.push_back(std::move(t)); });
     scoped_slot<std::function<void(const std::string&, const std::string&)>> viewer(
-        zh_desktop().show_text_file, [&](const std::string&, const std::string& path) { shown.push_back(read_file_bytes(path)); });
+        zh_desktop().show_text_file,
+        [&](const std::string&, const std::string& path) { shown.push_back(read_file_bytes(path)); });
     cpdatainfo.i_zh_count_per_row = 3;
-    combo_list = list_of({{3, 0, 5, 0, 0, 0, 0, 0}, {1, 1, 2, 0, 0, 0, 0, 0}, {9, 8, 7, 0, 0, 0, 0, 0}, {4, 5, 0, 0, 0, 0, 0, 0}});
+    combo_list = list_of(
+        {{3, 0, 5, 0, 0, 0, 0, 0}, {1, 1, 2, 0, 0, 0, 0, 0}, {9, 8, 7, 0, 0, 0, 0, 0}, {4, 5, 0, 0, 0, 0, 0, 0}});
     combo_count = 4;
     copy_bets(model);
     print_bets(model, separator_of("无"));

@@ -50,7 +50,10 @@ protected:
 TEST_F(bet_transforms_test, removing_typed_bets_compares_number_by_number_and_keeps_the_order) {
     use_ssq();
     zh_model model;
-    set_bets({{1, 2, 3, 4, 5, 6, 3, 0}, {7, 8, 9, 10, 11, 12, 1, 0}, {1, 2, 3, 4, 5, 6, 0, 0}, {2, 1, 3, 4, 5, 6, 0, 0},
+    set_bets({{1, 2, 3, 4, 5, 6, 3, 0},
+              {7, 8, 9, 10, 11, 12, 1, 0},
+              {1, 2, 3, 4, 5, 6, 0, 0},
+              {2, 1, 3, 4, 5, 6, 0, 0},
               {20, 21, 22, 23, 24, 25, 0, 0}});
     model.show_hit_column = 1;
     EXPECT_TRUE(n_zq_lczh(model, {"01 02 03 04 05 06", "", "  20-21-22-23-24-25 ", "abc"}));
@@ -150,7 +153,8 @@ TEST_F(bet_transforms_test, bets_go_back_through_the_map_row_of_the_chosen_issue
     data_transform_index = 3;
     transform_map_set.set_record_count(3);
     for (int32_t r = 1; r <= 3; ++r)
-        for (int n = 1; n <= 33; ++n) transform_map_set.row(r).fields[static_cast<std::size_t>(n)] = r == 1 ? 34 - n : n;
+        for (int n = 1; n <= 33; ++n)
+            transform_map_set.row(r).fields[static_cast<std::size_t>(n)] = r == 1 ? 34 - n : n;
     zh_controls& c = model.controls();
     c.cb_glqh_items = {"2003001", "2003002", "2003003", transform_texts::not_yet_drawn};
     c.cb_glqh_text = "2003002";  // item 1: row 1

@@ -43,9 +43,9 @@ TEST(candidate_space, counts_every_candidate_of_the_common_types) {
         int64_t count;
     };
     const std::vector<count_case> cases = {
-        {{true, 6, 1, 33}, 1'107'568},   {{true, 5, 1, 35}, 324'632},  {{true, 6, 1, 49}, 13'983'816},
-        {{true, 7, 1, 49}, 85'900'584},  {{false, 3, 0, 9}, 1'000},    {{false, 5, 0, 9}, 100'000},
-        {{false, 7, 0, 9}, 10'000'000},  {{true, 7, 1, 6}, 0},         {{false, 0, 0, 9}, 0},
+        {{true, 6, 1, 33}, 1'107'568},  {{true, 5, 1, 35}, 324'632}, {{true, 6, 1, 49}, 13'983'816},
+        {{true, 7, 1, 49}, 85'900'584}, {{false, 3, 0, 9}, 1'000},   {{false, 5, 0, 9}, 100'000},
+        {{false, 7, 0, 9}, 10'000'000}, {{true, 7, 1, 6}, 0},        {{false, 0, 0, 9}, 0},
         {{true, 0, 1, 33}, 1},
     };
     for (const count_case& c : cases) {
@@ -60,7 +60,8 @@ TEST(candidate_space, counts_every_candidate_of_the_common_types) {
 }
 
 TEST(candidate_space, combination_games_go_in_the_order_of_the_recursion) {
-    for (const auto& [k, low, high] : {std::array{4, 1, 9}, std::array{1, 1, 5}, std::array{6, 3, 11}, std::array{3, 5, 7}}) {
+    for (const auto& [k, low, high] :
+         {std::array{4, 1, 9}, std::array{1, 1, 5}, std::array{6, 3, 11}, std::array{3, 5, 7}}) {
         std::vector<bytes> expected;
         bytes c{};
         recursion(low - 1, high, k, c, expected);
@@ -86,10 +87,10 @@ TEST(candidate_space, digit_games_turn_the_last_position_fastest) {
 }
 
 TEST(candidate_space, the_shares_hold_every_candidate_once_in_order) {
-    for (const candidate_space& s : {candidate_space{true, 6, 1, 20}, candidate_space{true, 1, 1, 9},
-                                     candidate_space{true, 2, 3, 8}, candidate_space{false, 3, 0, 9},
-                                     candidate_space{false, 1, 0, 9}, candidate_space{true, 0, 1, 9},
-                                     candidate_space{true, 7, 1, 6}}) {
+    for (const candidate_space& s :
+         {candidate_space{true, 6, 1, 20}, candidate_space{true, 1, 1, 9}, candidate_space{true, 2, 3, 8},
+          candidate_space{false, 3, 0, 9}, candidate_space{false, 1, 0, 9}, candidate_space{true, 0, 1, 9},
+          candidate_space{true, 7, 1, 6}}) {
         SCOPED_TRACE(std::to_string(s.k) + " of " + std::to_string(s.low) + ".." + std::to_string(s.high));
         std::vector<bytes> joined;
         for (const candidate_share& share : candidate_shares(s)) {
@@ -115,7 +116,7 @@ TEST(candidate_space, a_share_that_holds_no_candidate_visits_nothing) {
     EXPECT_EQ(visits({true, 3, 1, 7}, {1, {6, 0}}), 0);  // 6 7 has no third number
     EXPECT_EQ(visits({true, 3, 1, 7}, {2, {4, 3}}), 0);  // not ascending
     EXPECT_EQ(visits({false, 3, 0, 9}, {1, {10, 0}}), 0);
-    EXPECT_EQ(visits({true, 7, 250, 255}, {}), 0);     // no byte wraps round
+    EXPECT_EQ(visits({true, 7, 250, 255}, {}), 0);  // no byte wraps round
     EXPECT_EQ(visits({true, 3, 1, 7}, {2, {1, 2}}), 5);
 }
 

@@ -17,8 +17,8 @@ using bytes = std::array<uint8_t, 8>;
 class candidate_tester : public combination_fixture {
 protected:
     compile_result compile(std::vector<advanced_source> advanced = {}) {
-        return compile_conditions(regular_indicator_conds, custom_indicator_conds, number_group_conds,
-                                  tail_group_conds, advanced, *context);
+        return compile_conditions(regular_indicator_conds, custom_indicator_conds, number_group_conds, tail_group_conds,
+                                  advanced, *context);
     }
     int32_t test(const compiled_conditions& set, int32_t n, const bytes& candidate) {
         context->put(candidate);
@@ -61,7 +61,7 @@ TEST_F(candidate_tester, numbers_the_conditions_through_every_list_in_order) {
     const compile_result r = compile({{4, "定位匹配", "z_num2=2", "第二位是2", 0}});
     ASSERT_TRUE(r.set) << r.error;
     EXPECT_EQ(r.set->counts().total(), 5);
-    const bytes ones{6, 1, 2, 3, 4, 5, 6};       // passes 1, 2, 5; no 7; one tail 3
+    const bytes ones{6, 1, 2, 3, 4, 5, 6};        // passes 1, 2, 5; no 7; one tail 3
     const bytes others{6, 2, 7, 13, 23, 30, 31};  // passes 3 and 4 only
     const std::vector<std::pair<int32_t, std::array<int32_t, 2>>> expected = {
         {1, {-1, 0}}, {2, {-1, 0}}, {3, {0, -1}}, {4, {0, -1}}, {5, {-1, 0}}, {6, {-1, -1}}, {0, {-1, -1}}};
@@ -81,9 +81,12 @@ TEST_F(candidate_tester, a_formula_that_does_not_compile_names_its_condition) {
         const char* message;
     };
     const std::vector<failing> cases = {
-        {"regular", [] { regular_indicator_conds.append(indicator("z_hz>", {})); }, {},
+        {"regular",
+         [] { regular_indicator_conds.append(indicator("z_hz>", {})); },
+         {},
          "选中的第1条指标你无权限使用，或者指标有误,请修正好"},
-        {"custom", [] {
+        {"custom",
+         [] {
              custom_indicator_conds.append(indicator("z_hz", {}));
              custom_indicator_conds.append(indicator("no_such_code", {}));
              // clang-format off

@@ -68,7 +68,8 @@ protected:
     std::string path(const std::string& relative) const { return (folder_ / relative).string(); }
 
     static void empty_lists() {
-        for (tselfzb* l : {&custom_indicator_conds, &regular_indicator_conds, &blue_indicator_conds, &extra_indicator_conds})
+        for (tselfzb* l :
+             {&custom_indicator_conds, &regular_indicator_conds, &blue_indicator_conds, &extra_indicator_conds})
             l->count = 0;
         cond_group_members.count = 0;
         number_group_conds.count = 0;

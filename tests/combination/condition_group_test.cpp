@@ -16,7 +16,9 @@ std::vector<tselfzbnode> example_members() {
     return {indicator("z_hz", {90, 91}, "和值"), indicator("z_kd", {20, 21, 22}, "跨度")};
 }
 
-group_settings example_settings() { return {.name = "A", .from = "0", .to = "1", .retain = true, .total_tolerance = true}; }
+group_settings example_settings() {
+    return {.name = "A", .from = "0", .to = "1", .retain = true, .total_tolerance = true};
+}
 
 TEST(condition_group, builds_the_stored_group_of_its_members) {
     const tselfzbnode e = group_entry(example_members(), example_settings());
@@ -99,7 +101,9 @@ TEST(condition_group, the_fz_file_holds_the_dialog_and_reads_back) {
                  .lines = {"和 值 取值: 90 91 ", "空 取值: "},
                  .members = {indicator("z_hz", {90, 91}, "和 值"), indicator("z_kd", {}, "空")}};
     const std::string text = fz_file_text(g);
-    EXPECT_EQ(text, "我的 分组\r\n1\r\n0\r\n1\r\n2\r\n和 值 取值: 90 91 \r\n和 值\\z_hz\\90,91\r\n空 取值: \r\n空\\z_kd\\\r\n");
+    EXPECT_EQ(
+        text,
+        "我的 分组\r\n1\r\n0\r\n1\r\n2\r\n和 值 取值: 90 91 \r\n和 值\\z_hz\\90,91\r\n空 取值: \r\n空\\z_kd\\\r\n");
     const group_file read = read_fz_text(text);
     EXPECT_EQ(read.settings.name, g.settings.name);
     EXPECT_TRUE(read.settings.total_tolerance);

@@ -133,8 +133,8 @@ protected:
                         }
                         continue;
                     }
-                    ASSERT_EQ(got[i], expected.value_or(-78)) << l.text << " at " << int(run[i][1]) << " .. "
-                                                               << int(run[i][6]);
+                    ASSERT_EQ(got[i], expected.value_or(-78))
+                        << l.text << " at " << int(run[i][1]) << " .. " << int(run[i][6]);
                 }
                 ASSERT_EQ(raised, any_raises) << l.text;
             }
@@ -163,7 +163,8 @@ protected:
             "count(z_hz>100,20)",
             "ma(z_hz,5)",
             "sum(z_jsgs,0)",
-            "combine_cond(in(z_hz%10,1,3,5),in(z_kd,20,21,22,23),in(z_num1,1,2,3),in(z_ac,7,8),in(z_ylhz,20,30,40),1,3)",
+            "combine_cond(in(z_hz%10,1,3,5),in(z_kd,20,21,22,23),in(z_num1,1,2,3),in(z_ac,7,8),in(z_ylhz,20,30,40),1,"
+            "3)",
             "if(z_hz>100,z_kd,z_ac)",
             "max(z_num1,z_num2)-3>z_kd%10",
             "min(z_num6,30)+aver(z_num1,z_num2)",
@@ -173,8 +174,8 @@ protected:
             "e_ys(1,3,0)",
             "e_selffq(0,5,15)",
             "e_hmzh(0,1,2,3,4,5)",
-            "z_hz/(z_num1-1)",          // divides by zero when 1 comes first
-            "z_hz*100000000",           // overflows
+            "z_hz/(z_num1-1)",            // divides by zero when 1 comes first
+            "z_hz*100000000",             // overflows
             "mid(z_num1,z_num2,z_num3)",  // left to the formula
             "z_hw+z_cmgs*10+z_ylhz",
             "in(z_hz,100,101,102)#in(z_jsgs,3)",

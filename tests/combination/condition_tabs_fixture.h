@@ -35,28 +35,29 @@ protected:
     std::vector<series_analysis_request> analysed;
 
 private:
-    provided_slot<decltype(zh_dialogs().indicator)> indicator_{
-        zh_dialogs().indicator, [this](const indicator_pick_request& r) {
-            indicator_asked.push_back(r);
-            return indicator_answer;
-        }};
+    provided_slot<decltype(zh_dialogs().indicator)> indicator_{zh_dialogs().indicator,
+                                                               [this](const indicator_pick_request& r) {
+                                                                   indicator_asked.push_back(r);
+                                                                   return indicator_answer;
+                                                               }};
     provided_slot<value_choice_slot> values_{value_choice_dialog(), [this](const value_choice_request& r) {
                                                  values_asked.push_back(r);
                                                  return values_answer;
                                              }};
     provided_slot<decltype(zh_dialogs().group)> group_{zh_dialogs().group, [this](const group_dialog_request& r) {
-                                                          group_asked.push_back(r);
-                                                          if (in_group_dialog) in_group_dialog();
-                                                          // OK with no member acts as cancel.
-                                                          return cond_group_members.count > 0 ? group_answer
-                                                                                              : std::nullopt;
-                                                      }};
+                                                           group_asked.push_back(r);
+                                                           if (in_group_dialog) in_group_dialog();
+                                                           // OK with no member acts as cancel.
+                                                           return cond_group_members.count > 0 ? group_answer
+                                                                                               : std::nullopt;
+                                                       }};
     provided_slot<decltype(zh_dialogs().number_group)> numbers_{zh_dialogs().number_group,
                                                                 [this](const group_choice_request& r) {
                                                                     choice_asked.push_back(r);
                                                                     return choice_answer;
                                                                 }};
-    provided_slot<decltype(zh_dialogs().tail_group)> tails_{zh_dialogs().tail_group, [this](const group_choice_request& r) {
+    provided_slot<decltype(zh_dialogs().tail_group)> tails_{zh_dialogs().tail_group,
+                                                            [this](const group_choice_request& r) {
                                                                 choice_asked.push_back(r);
                                                                 return choice_answer;
                                                             }};

@@ -39,7 +39,8 @@ TEST_F(custom_tab, deleting_lines_2_and_4_of_five_keeps_1_3_5) {
 TEST_F(custom_tab, adds_an_indicator_with_the_values_picked_on_the_newest_draw) {
     work_set.set_rec_no(5);
     indicator_answer = indicator_pick_result{"z_hz", " 和值 "};
-    values_answer = value_choice_result{.values = {90, 91}, .value_min = 21, .value_max = 183, .tolerance = true, .name = "和值"};
+    values_answer =
+        value_choice_result{.values = {90, 91}, .value_min = 21, .value_max = 183, .tolerance = true, .name = "和值"};
     b_addselfzbClick(model);
     ASSERT_EQ(indicator_asked.size(), 1u);
     EXPECT_EQ(indicator_asked[0].choose_mode, 1);
@@ -75,7 +76,8 @@ TEST_F(custom_tab, modifying_values_outside_the_range_opens_the_picker_on_0_to_2
     custom_indicator_conds.append(indicator("z_kd", {3, 500}, "跨度"));
     custom_indicator_conds[1].tolerance = 1;
     refresh_selfzb_list(model);
-    values_answer = value_choice_result{.values = {4, 5}, .value_min = 0, .value_max = 2000, .tolerance = true, .name = ""};
+    values_answer =
+        value_choice_result{.values = {4, 5}, .value_min = 0, .value_max = 2000, .tolerance = true, .name = ""};
     b_selfzb_modifyClick(model, 0);
     ASSERT_EQ(values_asked.size(), 1u);
     EXPECT_EQ(values_asked[0].value_min, 0);
@@ -122,8 +124,9 @@ TEST_F(custom_tab, other_windows_add_with_a_message_and_the_cursor_back) {
     addforselfzb(model, "z_hz", "和值");
     EXPECT_EQ(values_asked.at(0).name, "和值");
     EXPECT_EQ(custom_indicator_conds[1].caption, "和值范围");
-    EXPECT_TRUE(messages.saw("过滤条件设置结果是：和值范围 取值: 90 91 。现已成功导出到vava的自定义指标条件中。"
-                             "如果点击vava中的过滤按钮即可得到组号结果。"));
+    EXPECT_TRUE(
+        messages.saw("过滤条件设置结果是：和值范围 取值: 90 91 。现已成功导出到vava的自定义指标条件中。"
+                     "如果点击vava中的过滤按钮即可得到组号结果。"));
     EXPECT_EQ(work_set.rec_no(), 100);
 
     addforselfzb(model, "  ", "空");  // nothing for an empty formula
@@ -134,8 +137,9 @@ TEST_F(custom_tab, other_windows_add_with_a_message_and_the_cursor_back) {
     ASSERT_EQ(blue_indicator_conds.count, 1);
     EXPECT_EQ(blue_indicator_conds[1].caption, "蓝号");
     EXPECT_EQ(model.lines(zh_list::blue), (std::vector<std::string>{"蓝号 取值: 90 91 "}));
-    EXPECT_TRUE(messages.saw("过滤条件设置结果是：蓝号 取值: 90 91 。现已成功导出到vava的蓝号自定义指标条件中。"
-                             "如果点击vava中的过滤按钮即可得到组号结果。"));
+    EXPECT_TRUE(
+        messages.saw("过滤条件设置结果是：蓝号 取值: 90 91 。现已成功导出到vava的蓝号自定义指标条件中。"
+                     "如果点击vava中的过滤按钮即可得到组号结果。"));
     EXPECT_EQ(work_set.rec_no(), 100);
 }
 

@@ -24,8 +24,8 @@ TEST(decimal_tenths, means_round_to_the_nearest_tenth_with_halves_down) {
     struct row {
         int64_t sum, n, tenths;
     };
-    for (const row& r : {row{11, 4, 27}, row{9, 4, 22}, row{10, 4, 25}, row{20, 3, 67}, row{19, 3, 63},
-                         row{13, 2, 65}, row{0, 10, 0}, row{1, 3, 3}, row{7, 5, 14}})
+    for (const row& r : {row{11, 4, 27}, row{9, 4, 22}, row{10, 4, 25}, row{20, 3, 67}, row{19, 3, 63}, row{13, 2, 65},
+                         row{0, 10, 0}, row{1, 3, 3}, row{7, 5, 14}})
         EXPECT_EQ(mean_tenths(r.sum, r.n), r.tenths) << r.sum << "/" << r.n;
 }
 
@@ -203,8 +203,8 @@ TEST(second_zone_pairs, optional_and_fixed_numbers_give_the_pairs_in_order) {
     EXPECT_EQ(pair_texts(all).back(), "11-12");
 
     EXPECT_EQ(pair_texts(candidate_pairs(twelve, {5})),
-              (std::vector<std::string>{"01-05", "02-05", "03-05", "04-05", "05-06", "05-07", "05-08", "05-09",
-                                        "05-10", "05-11", "05-12"}));
+              (std::vector<std::string>{"01-05", "02-05", "03-05", "04-05", "05-06", "05-07", "05-08", "05-09", "05-10",
+                                        "05-11", "05-12"}));
     EXPECT_EQ(pair_texts(candidate_pairs(twelve, {3, 9})), (std::vector<std::string>{"03-09"}));
     EXPECT_EQ(pair_texts(candidate_pairs({1, 2, 3, 4}, {5})),
               (std::vector<std::string>{"01-05", "02-05", "03-05", "04-05"}));

@@ -78,7 +78,8 @@ TEST_F(extra_zone_pages_test, a_blue_run_fills_the_result_list_or_only_clears_th
 
     blue_indicator_conds.append(indicator("f_num1+", {1}));
     blue.b_bluefilterClick(window);
-    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"第1条自定义指标有误,请修正好"})) << "the compile comes first";
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"第1条自定义指标有误,请修正好"}))
+        << "the compile comes first";
     EXPECT_EQ(forecast(), row);
     blue_indicator_conds.count = 0;
     blue.b_bluefilterClick(window);

@@ -35,8 +35,10 @@ protected:
 
     // 常规过滤 (or 继续过滤): the bets it leaves.
     int32_t filter(zh_filter_start start = zh_filter_start::all_candidates) {
-        if (start == zh_filter_start::all_candidates) model.b_filterClick();
-        else model.b_contfilterClick();
+        if (start == zh_filter_start::all_candidates)
+            model.b_filterClick();
+        else
+            model.b_contfilterClick();
         return combo_count;
     }
     std::vector<std::array<uint8_t, 8>> bets() const {
@@ -74,7 +76,9 @@ std::vector<std::array<uint8_t, 8>> bets_by_formulas(const compiled_conditions& 
         case compiled_conditions::kind::regular: tolerated.push_back(set.indicator(i).tolerance != 0); break;
         case compiled_conditions::kind::custom: tolerated.push_back(set.indicator(s.regular + i).tolerance != 0); break;
         case compiled_conditions::kind::number_group: tolerated.push_back(set.group(i).tolerance() != 0); break;
-        case compiled_conditions::kind::tail_group: tolerated.push_back(set.group(s.groups + i).tolerance() != 0); break;
+        case compiled_conditions::kind::tail_group:
+            tolerated.push_back(set.group(s.groups + i).tolerance() != 0);
+            break;
         default: tolerated.push_back(false);
         }
     }
@@ -116,9 +120,9 @@ TEST_F(filter_run_test, a_number_group_leaves_what_combinatorics_predicts) {
 
 TEST_F(filter_run_test, each_tolerated_failure_counts_and_the_total_range_decides) {
     // A: holds a number of 1..7; B: holds a number of 8..14 (both groups want no hit).
-    const int32_t neither = 27'132;         // C(19,6)
-    const int32_t both = 674'240;           // all - 2 x C(26,6) + C(19,6)
-    const int32_t exactly_one = 406'196;    // 2 x (all - C(26,6)) - 2 x both
+    const int32_t neither = 27'132;       // C(19,6)
+    const int32_t both = 674'240;         // all - 2 x C(26,6) + C(19,6)
+    const int32_t exactly_one = 406'196;  // 2 x (all - C(26,6)) - 2 x both
     number_group_conds.append(group({1, 2, 3, 4, 5, 6, 7}, {0}));
     number_group_conds.append(group({8, 9, 10, 11, 12, 13, 14}, {0}));
     EXPECT_EQ(filter(), neither);
@@ -308,7 +312,8 @@ TEST_F(filter_run_test, the_run_leaves_the_bets_the_formulas_leave_one_by_one) {
             "combine_cond(in(z_hz%10,0,1,2,3,4,5),in(z_kd,15,16,17),in(z_num1,1,2,3),in(z_ac,7,8),1,2)", {0}));
         custom_indicator_conds.append(indicator("ylz(z_hz%10)", values_from(0, 15)));
         custom_indicator_conds.append(indicator("zf(z_hz)+sum(z_kd,10)", values_from(0, 250)));
-        custom_indicator_conds.append(indicator("if(z_ac>7,max(z_num1,z_num2),aver(z_num5,z_num6))", values_from(2, 20)));
+        custom_indicator_conds.append(
+            indicator("if(z_ac>7,max(z_num1,z_num2),aver(z_num5,z_num6))", values_from(2, 20)));
         custom_indicator_conds.append(indicator("mid(z_num1,z_num3,z_num6)", values_from(5, 15)));
         custom_indicator_conds[fillers + 2].tolerance = 1;
         custom_indicator_conds[fillers + 4].tolerance = 1;
@@ -325,8 +330,8 @@ TEST_F(filter_run_test, the_run_leaves_the_bets_the_formulas_leave_one_by_one) {
         SCOPED_TRACE(fillers);
         conditions(fillers);
         candidate_context at(work_set, 6);
-        const compile_result r = compile_conditions(regular_indicator_conds, custom_indicator_conds,
-                                                    number_group_conds, tail_group_conds, {}, at);
+        const compile_result r = compile_conditions(regular_indicator_conds, custom_indicator_conds, number_group_conds,
+                                                    tail_group_conds, {}, at);
         ASSERT_TRUE(r.set) << r.error;
         filter_request request;
         request.space = space;

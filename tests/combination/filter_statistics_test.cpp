@@ -123,8 +123,8 @@ TEST_F(filter_statistics_test, counts_as_of_the_chosen_issue_leave_the_draws_as_
     model.freecond();
     ASSERT_TRUE(expected && newest);
     EXPECT_NE(*expected, *newest);
-    EXPECT_EQ(cut[3], "<1>zf(z_hz):0,1,2,3,4,5,6,7,8,9,10,：滤除注数" + std::to_string((*expected)[0]) + "注，滤除比例" +
-                          removal_share((*expected)[0], 1'107'568) + "%");
+    EXPECT_EQ(cut[3], "<1>zf(z_hz):0,1,2,3,4,5,6,7,8,9,10,：滤除注数" + std::to_string((*expected)[0]) +
+                          "注，滤除比例" + removal_share((*expected)[0], 1'107'568) + "%");
 
     shown.clear();
     model.controls().cb_glqh_text = "二〇〇八";
@@ -134,10 +134,10 @@ TEST_F(filter_statistics_test, counts_as_of_the_chosen_issue_leave_the_draws_as_
 }
 
 TEST_F(filter_statistics_test, sorting_by_removed_count_keeps_equal_counts_in_order) {
-    custom_indicator_conds.append(indicator("z_hz", {}, "甲"));              // removes nothing
-    custom_indicator_conds.append(indicator("z_jsgs", {3}, "乙"));           // removes 726,768
-    custom_indicator_conds.append(indicator("z_kd", {}, "丙"));              // removes nothing
-    custom_indicator_conds.append(indicator("z_jsgs", {2, 3, 4}, "丁"));    // removes fewer
+    custom_indicator_conds.append(indicator("z_hz", {}, "甲"));           // removes nothing
+    custom_indicator_conds.append(indicator("z_jsgs", {3}, "乙"));        // removes 726,768
+    custom_indicator_conds.append(indicator("z_kd", {}, "丙"));           // removes nothing
+    custom_indicator_conds.append(indicator("z_jsgs", {2, 3, 4}, "丁"));  // removes fewer
     model.lines(zh_list::custom) = {"甲", "乙", "丙", "丁"};
     const auto captions = [] {
         std::vector<std::string> out;
@@ -184,7 +184,8 @@ protected:
     }
     std::vector<std::string> judge(int32_t mode, const std::string& issue = "2099001") {
         shown.clear();
-        N13Click(model, [&] { return std::optional<std::string>(issue); }, [mode] { return mode; });
+        N13Click(
+            model, [&] { return std::optional<std::string>(issue); }, [mode] { return mode; });
         return shown_lines();
     }
 };
@@ -202,8 +203,8 @@ TEST_F(condition_listing_test, shows_the_conditions_as_they_are_set) {
     std::string optional = "可选号码：";
     for (int n = 1; n <= 33; ++n) optional += std::to_string(n) + "，";
     EXPECT_EQ(lines, (std::vector<std::string>{optional, "胆码：7，", "", "不允许和历史数据相同", "已设定了容错个数",
-                                               "0<=总容错<=3", "", "系统指标过滤设置：", "<1>和值：100,101,（容错）", "",
-                                               "自定义指标过滤设置：", "<1>跨度：20,21,", "", "出号设置：",
+                                               "0<=总容错<=3", "", "系统指标过滤设置：", "<1>和值：100,101,（容错）",
+                                               "", "自定义指标过滤设置：", "<1>跨度：20,21,", "", "出号设置：",
                                                "<1>号码组：1，2，命中个数：0，1，", "", "尾号设置：",
                                                "<1>尾号组：3，7，命中个数：1，（重复号不累加）"}));
 }
@@ -238,7 +239,8 @@ TEST_F(condition_listing_test, judges_each_condition_against_a_drawn_draw) {
     EXPECT_EQ(std::count_if(wrong.begin(), wrong.end(), [](const std::string& l) { return l.starts_with("错误"); }), 3);
     EXPECT_EQ(std::count_if(wrong.begin(), wrong.end(), [](const std::string& l) { return l.starts_with("正确"); }), 0);
 
-    for (int p = 1; p <= 6; ++p) work_set.row(row).fields[static_cast<std::size_t>(p)] = 3 + 2 * (p - 1);  // 03 05 .. 13
+    for (int p = 1; p <= 6; ++p)
+        work_set.row(row).fields[static_cast<std::size_t>(p)] = 3 + 2 * (p - 1);  // 03 05 .. 13
     const std::vector<std::string> spaced = judge(1);
     EXPECT_EQ(spaced[4], "错误 去除等间距组合");
     EXPECT_EQ(spaced[5], "正确 去除特殊连号");

@@ -44,7 +44,8 @@ TEST_F(group_tabs, the_tail_suffix_follows_the_writer) {
     choice_answer = group_choice{.numbers = {1, 3}, .hit_counts = {2}, .tolerance = true, .same_digit_once = true};
     addforselfcond_ws(model);
     EXPECT_EQ(model.lines(zh_list::tail_groups)[0], "尾号组: 1 3 ;命中个数: 2 容错(相同尾数仅计算一次)");
-    EXPECT_TRUE(messages.saw("尾号设置过滤条件：尾号组: 1 3 ;命中个数: 2 容错(相同尾数仅计算一次)。现已成功导出到vava的尾号设置中"));
+    EXPECT_TRUE(messages.saw(
+        "尾号设置过滤条件：尾号组: 1 3 ;命中个数: 2 容错(相同尾数仅计算一次)。现已成功导出到vava的尾号设置中"));
     set_group_tolerance(model, group_kind::tail_group, std::vector<int>{0}, true);
     EXPECT_EQ(model.lines(zh_list::tail_groups)[0], "尾号组: 1 3 ;命中个数: 2 容错(重复号码不累加)");
     reload_wsset_list(model);
@@ -63,7 +64,8 @@ TEST_F(group_tabs, modifying_fills_the_dialog_and_rewrites_the_line) {
     choice_answer = group_choice{.numbers = {3, 17}, .hit_counts = {1}, .tolerance = false};
     modify_group_condition(model, group_kind::number_group, 0);
     ASSERT_EQ(choice_asked.size(), 1u);
-    EXPECT_EQ(choice_asked[0].numbers, (std::vector<int32_t>{3, 17, 40}));  // the dialog leaves out what it has no item for
+    EXPECT_EQ(choice_asked[0].numbers,
+              (std::vector<int32_t>{3, 17, 40}));  // the dialog leaves out what it has no item for
     EXPECT_EQ(choice_asked[0].tolerance, true);
     EXPECT_FALSE(choice_asked[0].same_digit_once);
     EXPECT_EQ(number_group_conds.count, 1);
@@ -81,8 +83,8 @@ TEST_F(group_tabs, delete_tolerance_and_clear_keep_lines_and_entries_in_step) {
     set_group_tolerance(model, group_kind::tail_group, std::vector<int>{1, 3}, false);
     set_group_tolerance(model, group_kind::tail_group, std::vector<int>{2}, true);
     EXPECT_EQ(model.lines(zh_list::tail_groups),
-              (std::vector<std::string>{"尾号组: 1 ;命中个数: 1 ", "尾号组: 2 ;命中个数: 1 ", "尾号组: 3 ;命中个数: 1 容错",
-                                        "尾号组: 4 ;命中个数: 1 "}));
+              (std::vector<std::string>{"尾号组: 1 ;命中个数: 1 ", "尾号组: 2 ;命中个数: 1 ",
+                                        "尾号组: 3 ;命中个数: 1 容错", "尾号组: 4 ;命中个数: 1 "}));
     delete_group_conditions(model, group_kind::tail_group, {0, 2});
     EXPECT_EQ(model.lines(zh_list::tail_groups),
               (std::vector<std::string>{"尾号组: 2 ;命中个数: 1 ", "尾号组: 4 ;命中个数: 1 "}));
@@ -107,7 +109,8 @@ TEST_F(group_tabs, packing_numbers_makes_e_hmzh_members_and_a_group_at_the_end) 
     group_answer = group_settings{.name = "号", .from = "0", .to = "1"};
     pack_group_conditions(model, group_kind::number_group, std::vector<int>{0, 2});
     EXPECT_EQ(messages.texts().front(), "出号设置条件不管原来容错与否，加入条件分组内后都将服从本级容错。");
-    EXPECT_EQ(group_asked.at(0).lines, (std::vector<std::string>{"号码组03,17的命中个数 取值: 1 2 ", "号码组08,09的命中个数 取值: 2 "}));
+    EXPECT_EQ(group_asked.at(0).lines,
+              (std::vector<std::string>{"号码组03,17的命中个数 取值: 1 2 ", "号码组08,09的命中个数 取值: 2 "}));
     EXPECT_EQ(group_asked[0].name, "");
     EXPECT_FALSE(group_asked[0].total_tolerance);
     EXPECT_EQ(number_group_conds.count, 1);

@@ -65,7 +65,8 @@ TEST(group_conditions, accept_exactly_their_hit_counts) {
 
     // No hit counts: nothing is accepted, whatever the hits.
     const group_test empty(group({1, 2, 3}, {}), group_kind::number_group);
-    for (const auto& c : {candidate({1, 2, 3, 4, 5, 6}), candidate({7, 8, 9, 10, 11, 12})}) EXPECT_FALSE(empty.accepts(c));
+    for (const auto& c : {candidate({1, 2, 3, 4, 5, 6}), candidate({7, 8, 9, 10, 11, 12})})
+        EXPECT_FALSE(empty.accepts(c));
 
     // Hit counts nobody can score are harmless.
     const group_test odd(group({1}, {-1, 5000, 1}), group_kind::number_group);

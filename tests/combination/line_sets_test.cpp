@@ -49,7 +49,8 @@ TEST(line_sets, the_four_ways_keep_their_growth_and_duplicate_rules) {
 }
 
 TEST(line_sets, letters_match_in_any_case_and_blanks_count) {
-    EXPECT_EQ(combined({"Ab 01", "ab 01 ", "甲乙"}, {"aB 01", "甲乙"}, line_set_mode::intersection), (lines{"Ab 01", "甲乙"}));
+    EXPECT_EQ(combined({"Ab 01", "ab 01 ", "甲乙"}, {"aB 01", "甲乙"}, line_set_mode::intersection),
+              (lines{"Ab 01", "甲乙"}));
     EXPECT_EQ(combined({"Ab"}, {"AB", "ab ", "aB"}, line_set_mode::union_of), (lines{"Ab", "ab "}));
     EXPECT_EQ(combined({"", "a", ""}, {""}, line_set_mode::difference), lines{"a"});
 }

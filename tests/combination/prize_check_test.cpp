@@ -66,13 +66,13 @@ TEST(prize_check, the_fixed_table_of_six_and_one) {
 }
 
 TEST(prize_check, double_zone_rows_by_level_and_the_count_line) {
-    std::vector<tdouble_zone_row> rows{dz({1, 2, 3, 20, 21, 22, 5}),   // 3 + 0: none
-                                       dz({1, 2, 3, 4, 5, 6, 9}),      // 6 + 1: 一等奖
+    std::vector<tdouble_zone_row> rows{dz({1, 2, 3, 20, 21, 22, 5}),     // 3 + 0: none
+                                       dz({1, 2, 3, 4, 5, 6, 9}),        // 6 + 1: 一等奖
                                        dz({30, 31, 32, 33, 29, 28, 9}),  // 0 + 1: 六等奖
-                                       dz({1, 2, 3, 4, 5, 7, 9}),      // 5 + 1: 三等奖
-                                       dz({1, 2, 10, 11, 12, 13, 1})};  // 2 + 0: none
-    const prize_counters c = check_double_zone_prizes(rows, 6, 1, std::vector<int32_t>{1, 2, 3, 4, 5, 6},
-                                                      std::vector<int32_t>{9});
+                                       dz({1, 2, 3, 4, 5, 7, 9}),        // 5 + 1: 三等奖
+                                       dz({1, 2, 10, 11, 12, 13, 1})};   // 2 + 0: none
+    const prize_counters c =
+        check_double_zone_prizes(rows, 6, 1, std::vector<int32_t>{1, 2, 3, 4, 5, 6}, std::vector<int32_t>{9});
     std::vector<int> order, levels;
     for (const auto& r : rows) order.push_back(r.numbers[6]), levels.push_back(r.numbers[7]);
     EXPECT_EQ(levels, (std::vector<int>{1, 3, 6, 0, 0}));
@@ -111,7 +111,8 @@ TEST(double_zone, matching_styles_and_their_limits) {
     tcombo_list many;
     many.ensure_rows(300);
     const std::vector<textra_result> results(200, textra_result{3, 0});
-    EXPECT_EQ(match_double_zone("全组合匹配", many, 300, 6, results, 1, "蓝号", random).error, double_zone_texts::too_many);
+    EXPECT_EQ(match_double_zone("全组合匹配", many, 300, 6, results, 1, "蓝号", random).error,
+              double_zone_texts::too_many);
     EXPECT_EQ(match_double_zone("顺序匹配", many, 300, 6, results, 1, "蓝号", random).rows.size(), 300u);
     EXPECT_EQ(match_double_zone("顺序匹配", bets, 0, 6, two, 1, "蓝号", random).error, double_zone_texts::no_main_bets);
     EXPECT_EQ(match_double_zone("顺序匹配", bets, 5, 6, {}, 1, "蓝号", random).error,
@@ -150,8 +151,9 @@ TEST(double_zone, the_file_round_trips_and_reads_as_main_bets) {
     EXPECT_EQ(as_bets.rows[1].bytes[5], 33);
 
     EXPECT_EQ(double_zone_print_text(rows, 6, 1, "", "+").substr(0, 15), "030815212733+09");
-    EXPECT_EQ(double_zone_headers(5, 2, "前区", "后区"),
-              (std::vector<std::string>{"序号", "前区1", "前区2", "前区3", "前区4", "前区5", "后区6", "后区7", "中奖情况"}));
+    EXPECT_EQ(
+        double_zone_headers(5, 2, "前区", "后区"),
+        (std::vector<std::string>{"序号", "前区1", "前区2", "前区3", "前区4", "前区5", "后区6", "后区7", "中奖情况"}));
     EXPECT_EQ(zone_entry_text(rows[0], 6, 1), "09");
     const tdouble_zone_row typed = double_zone_row_of("03-08-15-21-27-33", " 9", 6, 1);
     EXPECT_EQ(typed.numbers, rows[0].numbers);

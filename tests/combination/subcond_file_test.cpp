@@ -132,8 +132,8 @@ TEST_F(subcond_file_test, the_second_zone_page_comes_back_as_saved) {
 TEST_F(subcond_file_test, damaged_files_are_refused_whole) {
     customs.append(entry("f_num1", "", {1}));
     const std::string good = lzh_bytes(blue, sets, customs);
-    std::vector<std::string> bad{good.substr(0, good.size() - 1), good.substr(0, 14 * subcond_record_size),
-                                 good + "x", ""};
+    std::vector<std::string> bad{good.substr(0, good.size() - 1), good.substr(0, 14 * subcond_record_size), good + "x",
+                                 ""};
     std::string count_past = good;
     put_le_i32(reinterpret_cast<uint8_t*>(count_past.data()) + 14 * subcond_record_size + 407, 2);
     bad.push_back(count_past);

@@ -50,8 +50,8 @@ protected:
 // ---- the list ----
 
 TEST_F(value_choice, font_size_follows_the_width_of_the_range) {
-    const std::pair<int32_t, int> cases[] = {{9, 20}, {10, 18}, {49, 18}, {50, 16}, {99, 16}, {100, 14},
-                                            {149, 14}, {150, 12}, {999, 12}, {1000, 8}, {2000, 8}};
+    const std::pair<int32_t, int> cases[] = {{9, 20},   {10, 18},  {49, 18},  {50, 16},  {99, 16}, {100, 14},
+                                             {149, 14}, {150, 12}, {999, 12}, {1000, 8}, {2000, 8}};
     for (const auto& [max, size] : cases) {
         m.start({.value_min = 0, .value_max = max});
         EXPECT_EQ(m.font_size(), size) << max;
@@ -247,7 +247,7 @@ TEST_F(value_choice, an_opening_unticks_the_test_boxes_and_keeps_their_texts) {
     EXPECT_EQ(t.change_from, "");
     EXPECT_FALSE(t.range);
     EXPECT_EQ(t.range_from, "0");  // the list's bounds
-    EXPECT_TRUE(m.tolerance());  // as the caller gave it
+    EXPECT_TRUE(m.tolerance());    // as the caller gave it
     m.tick_all();
     m.reset();
     EXPECT_TRUE(m.result().values.empty());

@@ -44,7 +44,7 @@ TEST_F(zh_window, pages_the_bet_list_ten_thousand_bets_a_page) {
     EXPECT_EQ(model.controls().l_zh_pageinfo, "第2页/ 2页");
     EXPECT_EQ(model.grid().first_bet, 10'001);
     EXPECT_EQ(model.grid().rows + 1, 2'346);  // with the header row
-    model.next_page();                         // stays on the last page
+    model.next_page();                        // stays on the last page
     EXPECT_EQ(model.cur_page, 2);
     model.prior_page();
     model.prior_page();
@@ -71,7 +71,8 @@ TEST_F(zh_window, clearing_the_results_shows_the_zone_s_headers) {
     EXPECT_EQ(combo_count, 0);
     EXPECT_EQ(model.cur_page, 3);  // neither the page nor the count label move
     EXPECT_EQ(model.controls().l_zh_pageinfo, "");
-    EXPECT_EQ(model.grid().headers, (std::vector<std::string>{"序号", "红号1", "红号2", "红号3", "红号4", "红号5", "红号6"}));
+    EXPECT_EQ(model.grid().headers,
+              (std::vector<std::string>{"序号", "红号1", "红号2", "红号3", "红号4", "红号5", "红号6"}));
     EXPECT_EQ(model.grid().width_text, " 红号一 ");
 }
 
@@ -232,14 +233,15 @@ class zh_filter : public zh_window {
 protected:
     using run_step = std::function<void(zh_model&, const compiled_conditions&, zh_filter_start)>;
     std::vector<int32_t> runs;  // conditions each run was given
-    scoped_slot<run_step> run{zh_model::steps().filter_run,
-                              [this](zh_model&, const compiled_conditions& set, zh_filter_start) {
-                                  runs.push_back(set.counts().total());
-                              }};
+    scoped_slot<run_step> run{
+        zh_model::steps().filter_run,
+        [this](zh_model&, const compiled_conditions& set, zh_filter_start) { runs.push_back(set.counts().total()); }};
 };
 
 TEST_F(zh_filter, collects_the_ticked_rows_and_names_the_last_without_values) {
-    model.loadzb_rows.rows = {{"和值", "z_hz", 1, 0, {100}}, {"跨度", "z_kd", 1, 1, {}}, {"奇数", "z_jsgs", 0, 0, {}},
+    model.loadzb_rows.rows = {{"和值", "z_hz", 1, 0, {100}},
+                              {"跨度", "z_kd", 1, 1, {}},
+                              {"奇数", "z_jsgs", 0, 0, {}},
                               {"AC值", "z_ac", 1, 0, {}}};
     int32_t row = -1;
     std::string name;

@@ -88,7 +88,8 @@ TEST_F(fetcher_test, newer_draw_gives_true_and_the_draw_text) {
     EXPECT_EQ(outcome.text(), newest_text);
     // Only the text and its terminating zero are written.
     const std::size_t used = std::strlen(newest_text) + 1;
-    EXPECT_TRUE(std::all_of(outcome.buffer.begin() + used, outcome.buffer.end(), [](char c) { return c == untouched_byte; }));
+    EXPECT_TRUE(
+        std::all_of(outcome.buffer.begin() + used, outcome.buffer.end(), [](char c) { return c == untouched_byte; }));
     EXPECT_EQ(server.paths(), std::vector<std::string>{zor_path});
 }
 
@@ -132,9 +133,9 @@ TEST_F(fetcher_test, issue_is_normalised_by_its_length_before_the_comparison) {
         const char* normalised;
     };
     const issue_case cases[] = {
-        {"24051", "2024051"},         {"98123", "1998123"},          {"9", "199"},
-        {"051", "20051"},             {"123456", "123456"},          {"123456789", "123456789"},
-        {"2024051001", "24051001"},   {"123456789012", "345678901"}, {"1234567890123456", "345678901"},
+        {"24051", "2024051"},       {"98123", "1998123"},          {"9", "199"},
+        {"051", "20051"},           {"123456", "123456"},          {"123456789", "123456789"},
+        {"2024051001", "24051001"}, {"123456789012", "345678901"}, {"1234567890123456", "345678901"},
         {"0000001", "0000001"},
     };
     for (const issue_case& c : cases) {
@@ -210,7 +211,8 @@ TEST_F(fetcher_test, unreadable_feeds_give_false_and_leave_the_buffer_untouched)
         {"numbers longer than the buffer", {200, feed_document(draw_row("2024051", std::string(300, '1'), "t"))}},
         {"document over the size cap",
          {200, feed_document(std::string(newest_row) + "<!--" + std::string(1100 * 1024, 'x') + "-->")}},
-        {"undeclared entity", {200, "<!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><xml><row expect=\"&e;\"/></xml>"}},
+        {"undeclared entity",
+         {200, "<!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><xml><row expect=\"&e;\"/></xml>"}},
     };
     for (const bad_case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -268,8 +270,8 @@ TEST_F(fetcher_test, a_feed_that_never_answers_gives_false_within_the_time_out) 
 
 TEST_F(fetcher_test, base_addresses_other_than_http_make_no_request) {
     const std::string port = server.base_address().substr(std::string("http://127.0.0.1").size());
-    const std::vector<std::string> bases = {"", "ftp://127.0.0.1" + port, "file:///etc", "127.0.0.1" + port,
-                                            server.base_address() + "/?q=", "http://"};
+    const std::vector<std::string> bases = {
+        "", "ftp://127.0.0.1" + port, "file:///etc", "127.0.0.1" + port, server.base_address() + "/?q=", "http://"};
     for (const std::string& base : bases) {
         SCOPED_TRACE(base);
         ::setenv("NADREL_FEED_BASE", base.c_str(), 1);

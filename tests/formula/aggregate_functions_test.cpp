@@ -30,17 +30,28 @@ protected:
 TEST_F(aggregate_functions_test, worked_cases_on_the_current_draw) {
     expect_cases({
         // max and min start their search from -999999999 and 999999999.
-        {"max(3,9,-2)", 5, 9}, {"min(3,9,-2)", 5, -2}, {"max(z_num1,z_num2)", 5, 8},
-        {"max(-1000000000)", 5, -999999999}, {"min(1000000000)", 5, 999999999},
+        {"max(3,9,-2)", 5, 9},
+        {"min(3,9,-2)", 5, -2},
+        {"max(z_num1,z_num2)", 5, 8},
+        {"max(-1000000000)", 5, -999999999},
+        {"min(1000000000)", 5, 999999999},
         // mid: the value nearest to the average, the first of equally near ones.
-        {"mid(1,2,3,4)", 5, 2}, {"mid(4,3,2,1)", 5, 3}, {"mid(5)", 5, 5}, {"mid(1,2,100)", 5, 2},
+        {"mid(1,2,3,4)", 5, 2},
+        {"mid(4,3,2,1)", 5, 3},
+        {"mid(5)", 5, 5},
+        {"mid(1,2,100)", 5, 2},
         {"mid(z_num1,z_num2,z_num3)", 5, 8},
         // Every value lies 2e9 from the average 0: the first is still the nearest.
         {"mid(2000000000,-2000000000)", 5, 2000000000},
-        {"abs(-5)", 5, 5}, {"abs(0)", 5, 0}, {"abs(-2147483647)", 5, 2147483647},
+        {"abs(-5)", 5, 5},
+        {"abs(0)", 5, 0},
+        {"abs(-2147483647)", 5, 2147483647},
         {"abs(-3,1/0)", 5, 3},  // arguments a function does not read are not evaluated
         // aver: truncate(sum / k + 0.5).
-        {"aver(1,2)", 5, 2}, {"aver(1,1,2)", 5, 1}, {"aver(-3,-2)", 5, -2}, {"aver(7)", 5, 7},
+        {"aver(1,2)", 5, 2},
+        {"aver(1,1,2)", 5, 1},
+        {"aver(-3,-2)", 5, -2},
+        {"aver(7)", 5, 7},
         {"aver(z_num1,z_num2)", 4, 5},
         // clang-format off
         {"in(z_hz)", 5, 1}, {"index(z_hz)", 5, 0}, {"in(5,1,5,9)", 5, 1}, {"in(4,1,5,9)", 5, 0},
@@ -51,7 +62,10 @@ TEST_F(aggregate_functions_test, worked_cases_on_the_current_draw) {
         {"rc(5,0)", 5, 5}, {"rc(5,3)", 5, 7}, {"rc(5,-1)", 5, 7},
         // clang-format on
         // if evaluates only the branch it chooses.
-        {"if(0,1/0,5)", 5, 5}, {"if(1,5,1/0)", 5, 5}, {"if(z_num1=1,10,20)", 5, 10}, {"if(z_num1=1,10,20)", 4, 20},
+        {"if(0,1/0,5)", 5, 5},
+        {"if(1,5,1/0)", 5, 5},
+        {"if(z_num1=1,10,20)", 5, 10},
+        {"if(z_num1=1,10,20)", 4, 20},
     });
 }
 
@@ -64,14 +78,18 @@ TEST_F(aggregate_functions_test, worked_cases_over_earlier_draws) {
         {"count(z_num1>1,0)", 5, 3}, {"count(z_num1>1,2)", 5, 1}, {"count(z_num1,0)", 3, 3},
         // clang-format on
         // ma divides by n even where fewer draws exist.
-        {"ma(z_num1,5)", 2, 1}, {"ma(z_num1,2)", 5, 3}, {"ma(z_hz,3)", 3, 87},
+        {"ma(z_num1,5)", 2, 1},
+        {"ma(z_num1,2)", 5, 3},
+        {"ma(z_hz,3)", 3, 87},
         // Omission of the current value, 0 on the first draw, all earlier draws when never seen.
         // clang-format off
         {"ylz(z_num1)", 5, 3}, {"ylz(z_num1)", 1, 0}, {"ylz(z_num1)", 4, 3}, {"ylz(z_num2)", 2, 0},
         {"ylz_limit(z_num1,2)", 5, 2}, {"ylz_limit(z_num1,10)", 5, 3}, {"ylz_limit(z_num1,0)", 5, 0},
         // clang-format on
         {"ylz_limit(z_num1,-5)", 5, 0},
-        {"zf(z_num1)", 5, 3}, {"zf(z_num1)", 1, 0}, {"zf(z_hz)", 2, 15},
+        {"zf(z_num1)", 5, 3},
+        {"zf(z_num1)", 1, 0},
+        {"zf(z_hz)", 2, 15},
         // ref clamps at both ends; nested moves add up.
         // clang-format off
         {"ref(z_num1,1)", 5, 4}, {"ref(z_num1,1)", 1, 1}, {"ref(z_num1,10)", 5, 1}, {"ref(z_num1,-1)", 3, 4},
@@ -88,8 +106,11 @@ TEST_F(aggregate_functions_test, errors_reach_the_caller) {
         const char* kind;
     };
     const error_case cases[] = {
-        {"abs(-2147483648)", "overflow"}, {"aver(2147483647,1)", "overflow"}, {"sum(z_hz*10000000,0)", "overflow"},
-        {"ma(z_hz*10000000,0)", "overflow"}, {"rc(2147483647,1)", "overflow"},
+        {"abs(-2147483648)", "overflow"},
+        {"aver(2147483647,1)", "overflow"},
+        {"sum(z_hz*10000000,0)", "overflow"},
+        {"ma(z_hz*10000000,0)", "overflow"},
+        {"rc(2147483647,1)", "overflow"},
         {"zf(if(zqs=4,2147483647,-2147483647))", "overflow"},
         // clang-format off
         {"round(1,0)", "float"}, {"round(0,0)", "float"}, {"ma(z_num1,0)", "float"},
@@ -97,7 +118,9 @@ TEST_F(aggregate_functions_test, errors_reach_the_caller) {
         {"if(1,1/0,5)", "division"}, {"in(1,2,1/0)", "division"},  // every listed value is evaluated
         // clang-format on
         // A negative window has no draws to walk.
-        {"sum(z_num1,-1)", "range"}, {"count(z_num1,-1)", "range"}, {"ma(z_num1,-2147483648)", "range"},
+        {"sum(z_num1,-1)", "range"},
+        {"count(z_num1,-1)", "range"},
+        {"ma(z_num1,-2147483648)", "range"},
     };
     for (const error_case& c : cases) EXPECT_EQ(error_kind(c.formula, 5), c.kind) << c.formula;
 
@@ -115,9 +138,10 @@ TEST_F(aggregate_functions_test, errors_reach_the_caller) {
 }
 
 TEST_F(aggregate_functions_test, calls_without_the_arguments_a_function_reads_do_not_compile) {
-    for (const char* text : {"max()", "min()", "mid()", "abs()", "aver()", "in()", "index()", "range(1,2)",
-                             "round(1)", "rc(1)", "if(1,2)", "sum(z_hz)", "count(z_hz)", "ma(z_hz)", "ylz()",
-                             "ylz_limit(z_hz)", "zf()", "ref(z_hz)", "Max(1,2)", "max(1,)", "sum(z_hz,3"})
+    for (const char* text :
+         {"max()",      "min()",           "mid()", "abs()",     "aver()",    "in()",        "index()",
+          "range(1,2)", "round(1)",        "rc(1)", "if(1,2)",   "sum(z_hz)", "count(z_hz)", "ma(z_hz)",
+          "ylz()",      "ylz_limit(z_hz)", "zf()",  "ref(z_hz)", "Max(1,2)",  "max(1,)",     "sum(z_hz,3"})
         EXPECT_FALSE(compile(text)) << text;
     for (const char* text : {"max(1)", "range(1,2,3)", "if(1,2,3)", "ref(z_hz,1)", "ylz(z_hz)", "in(z_hz)"})
         EXPECT_TRUE(compile(text)) << text;

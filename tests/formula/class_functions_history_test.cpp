@@ -92,8 +92,10 @@ TEST_F(class_functions_history, group_functions_follow_the_drawn_numbers) {
     const std::string g3 = "23,24,25,26,27,28,29,30,31,32,33";
     const values two_two_two =
         series("fw_ljfs(" + g1 + ",jgf," + g1 + ",jgf," + g2 + ",jgf," + g2 + ",jgf," + g3 + ",jgf," + g3 + ")");
-    const values any_six = series("fw_ljfs(" + repeated("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,"
-                                                           "24,25,26,27,28,29,30,31,32,33,jgf", 5) +
+    const values any_six = series("fw_ljfs(" +
+                                  repeated("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,"
+                                           "24,25,26,27,28,29,30,31,32,33,jgf",
+                                           5) +
                                   ",1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,"
                                   "31,32,33)");
     int32_t balanced = 0;
@@ -257,7 +259,8 @@ TEST_F(class_functions_history, eight_threads_give_the_values_of_one) {
     for (t_s_dm& copy : copies) work_set.copy_to(copy);
     std::vector<std::thread> threads;
     for (int i = 0; i < thread_count; ++i)
-        threads.emplace_back([&, i] { evaluate_all(copies[static_cast<std::size_t>(i)], results[static_cast<std::size_t>(i)]); });
+        threads.emplace_back(
+            [&, i] { evaluate_all(copies[static_cast<std::size_t>(i)], results[static_cast<std::size_t>(i)]); });
     for (std::thread& t : threads) t.join();
     for (const auto& r : results) EXPECT_EQ(r, one);
 }

@@ -164,8 +164,8 @@ TEST_F(combine_history_test, repeated_digits_count_once_per_draw_or_per_occurren
 TEST_F(combine_history_test, kinds_agree_with_the_indicators_of_the_same_meaning) {
     use_ssq();
     const std::pair<int, const char*> same_as[] = {
-        {0, "z_jsgs"}, {1, "z_zsgs"}, {3, "z_wzgs"}, {7, "z_kd"},  {8, "z_zdjj"},
-        {9, "z_zxjj"}, {10, "z_jjgs"}, {27, "z_hz"}, {28, "z_hw"}, {29, "z_wh"},
+        {0, "z_jsgs"}, {1, "z_zsgs"},  {3, "z_wzgs"}, {7, "z_kd"},  {8, "z_zdjj"},
+        {9, "z_zxjj"}, {10, "z_jjgs"}, {27, "z_hz"},  {28, "z_hw"}, {29, "z_wh"},
     };
     for (const auto& [kind, code] : same_as)
         EXPECT_EQ(series("combine(" + F6 + "," + std::to_string(kind) + ")"), series(code)) << code;
@@ -179,8 +179,9 @@ TEST_F(combine_history_test, kinds_agree_with_the_indicators_of_the_same_meaning
 
 TEST_F(combine_history_test, condition_groups_as_the_combination_window_builds_them) {
     use_ssq();
-    const std::string members = "in(z_hz,100,101,102,103,104,105,106,107,108,109,110),in(z_kd,20,21,22,23,24,25),"
-                                "in(z_num1%2,1),";
+    const std::string members =
+        "in(z_hz,100,101,102,103,104,105,106,107,108,109,110),in(z_kd,20,21,22,23,24,25),"
+        "in(z_num1%2,1),";
     const int32_t ranges[][2] = {{0, 0}, {1, 1}, {0, 1}, {2, 3}, {3, 3}};
     for (const auto& range : ranges) {
         const std::string tail = std::to_string(range[0]) + "," + std::to_string(range[1]) + ")";

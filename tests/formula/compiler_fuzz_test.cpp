@@ -45,9 +45,8 @@ protected:
         register_formula_function("fz", build_function_node<tsum_node>);
         register_formula_function("fz2", build_function_node<tdiff_node>, 2);
         const int32_t draws[5][8] = {
-            {2024001, 1, 5, 9, 14, 22, 30, 7},   {2024002, 3, 5, 12, 18, 25, 33, 2},
-            {2024003, 2, 8, 9, 14, 20, 31, 16},  {2024004, 4, 6, 10, 19, 27, 32, 9},
-            {2024005, 1, 6, 11, 14, 20, 33, 9},
+            {2024001, 1, 5, 9, 14, 22, 30, 7},  {2024002, 3, 5, 12, 18, 25, 33, 2}, {2024003, 2, 8, 9, 14, 20, 31, 16},
+            {2024004, 4, 6, 10, 19, 27, 32, 9}, {2024005, 1, 6, 11, 14, 20, 33, 9},
         };
         work_set.clear(false);
         for (const auto& d : draws) {
@@ -114,7 +113,8 @@ TEST_F(compiler_fuzz_test, truncated_and_damaged_formulas) {
     int cases = 0;
     for (const std::string& f : valid_formulas) {
         for (std::size_t n = 0; n <= f.size(); ++n) {
-            for (const std::string& t : {f.substr(0, n), f.substr(n), f.substr(0, n) + f.substr(std::min(n + 1, f.size()))}) {
+            for (const std::string& t :
+                 {f.substr(0, n), f.substr(n), f.substr(0, n) + f.substr(std::min(n + 1, f.size()))}) {
                 const std::string fault = check(t);
                 ++cases;
                 ASSERT_EQ(fault, "") << '"' << t << '"';
@@ -148,10 +148,10 @@ TEST_F(compiler_fuzz_test, random_strings_over_the_formula_alphabet) {
 
 TEST_F(compiler_fuzz_test, random_token_soups) {
     const std::vector<std::string> tokens = {
-        "z_hz", "z_num1", "z_kd",  "zqs", "jgf", "Z_HZ", "fz(", "fz2(", "max(", "(",   ")",  ",",  "+",  "-",
-        "*",    "/",      "%",     "!",   "&",   "#",    "^",   ">",    "<",    "=",   "0",  "7",  "-5", "100",
-        "1.5",  "'a'",    "'a'{",  "}",   "{",   "'",    " ",   "2147483647",   "99999999999", "--",
-        "和值", "\t",
+        "z_hz", "z_num1", "z_kd", "zqs", "jgf", "Z_HZ",       "fz(",         "fz2(", "max(", "(",
+        ")",    ",",      "+",    "-",   "*",   "/",          "%",           "!",    "&",    "#",
+        "^",    ">",      "<",    "=",   "0",   "7",          "-5",          "100",  "1.5",  "'a'",
+        "'a'{", "}",      "{",    "'",   " ",   "2147483647", "99999999999", "--",   "和值", "\t",
     };
     std::mt19937 rng(17);
     std::uniform_int_distribution<std::size_t> pick(0, tokens.size() - 1);

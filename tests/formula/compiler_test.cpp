@@ -93,8 +93,7 @@ TEST(operator_table, holds_the_twelve_operators_in_order) {
         EXPECT_EQ(p, prio[i]) << ops[i];
     }
     int32_t p = 0;
-    for (char c : std::string("(),{}'._ a0|~?"))
-        EXPECT_FALSE(operator_priority(c, p)) << c;
+    for (char c : std::string("(),{}'._ a0|~?")) EXPECT_FALSE(operator_priority(c, p)) << c;
 }
 
 TEST_F(compiler_test, comparison_over_an_identifier_builds_the_expected_tree) {
@@ -120,19 +119,19 @@ TEST_F(compiler_test, precedence_and_grouping) {
         {"1+2*3", 7},
         {"(1+2)*3", 9},
         {"10%4-1", 1},
-        {"7/2*2", 6},                 // left to right: (7/2)*2, not 7/(2*2) = 1
+        {"7/2*2", 6},                  // left to right: (7/2)*2, not 7/(2*2) = 1
         {"z_num6-z_num2-z_num1", 21},  // (31-8)-2, not 31-(8-2) = 25
-        {"6&5>3", 0},                 // 6&(5>3) = 6&1; (6&5)>3 would be 1
-        {"2^3>1", 3},                 // 2^(3>1)
+        {"6&5>3", 0},                  // 6&(5>3) = 6&1; (6&5)>3 would be 1
+        {"2^3>1", 3},                  // 2^(3>1)
         {"5>3#2<1", 1},
         {"1=1&2=2", 1},
         {"z_hz=84&z_num1<3", 1},
         {"10!3", 1},
-        {"2+10!3", 3},                // "!" binds like "*": 2+(10!3)
+        {"2+10!3", 3},  // "!" binds like "*": 2+(10!3)
         {"((z_hz))", 84},
         {"(z_hz)+(z_num1)", 86},
         {"((1+2)*(3+4))", 21},
-        {"z_hz+10-3", 91},            // split at the last "-": (z_hz+10)-3
+        {"z_hz+10-3", 91},  // split at the last "-": (z_hz+10)-3
         {"(6&3)+(6^3)+(6#3)", 14},
     };
     for (const row& r : rows) EXPECT_EQ(value(r.text), r.expected) << r.text;
@@ -161,8 +160,8 @@ TEST_F(compiler_test, numbers_and_their_conversion_errors) {
 }
 
 TEST_F(compiler_test, empty_and_bracket_only_texts_do_not_compile) {
-    for (const char* text : {"", " ", "\t\r\n", "()", "(( ))", "(", ")", ")(", "((z_hz)", "z_hz)", "+", "1+", "+1",
-                             ">", "z_hz>=0", "z_hz>", "a,b", "1,2"})
+    for (const char* text : {"", " ", "\t\r\n", "()", "(( ))", "(", ")", ")(", "((z_hz)", "z_hz)", "+", "1+", "+1", ">",
+                             "z_hz>=0", "z_hz>", "a,b", "1,2"})
         EXPECT_FALSE(compile(text)) << '"' << text << '"';
 }
 
@@ -170,14 +169,14 @@ TEST_F(compiler_test, function_calls) {
     EXPECT_EQ(value("tsum(z_num1,z_num2)"), 10);
     EXPECT_EQ(value("tsum(tsum(z_num1,z_num2),3)"), 13);  // only the depth-0 comma splits
     EXPECT_EQ(value("targc(tsum(1,2),tdiff(5,3))"), 2);
-    EXPECT_EQ(value("tsum(1)+1"), 2);                      // split at "+" first, then the call
+    EXPECT_EQ(value("tsum(1)+1"), 2);  // split at "+" first, then the call
     EXPECT_EQ(value("(tsum(1,2))*2"), 6);
     EXPECT_EQ(value("tdiff(tsum(1,2)*3,(4))"), 5);
     EXPECT_EQ(value("targc((1),(2),(3))"), 3);
 
-    for (const char* text : {"tsum()",     "tsum(z_hz,)", "tsum(,1)",  "foo(1)",     "Tsum(1)",   "tsum (1)",
-                             "tsum(1)(2)", "tsum(1",      "1tsum(1)",  "tdiff(1)",   "zzz(1,2)",  "tsum(Z_HZ)",
-                             "(tsum)(1)",  "tsum((1,2))", "tsum(1)+()"})
+    for (const char* text :
+         {"tsum()", "tsum(z_hz,)", "tsum(,1)", "foo(1)", "Tsum(1)", "tsum (1)", "tsum(1)(2)", "tsum(1", "1tsum(1)",
+          "tdiff(1)", "zzz(1,2)", "tsum(Z_HZ)", "(tsum)(1)", "tsum((1,2))", "tsum(1)+()"})
         EXPECT_FALSE(compile(text)) << text;
 }
 
@@ -204,11 +203,9 @@ TEST_F(compiler_test, brace_definitions) {
         int32_t expected;
     };
     const row rows[] = {
-        {"'a'{z_num1+z_num2}*2-'A'", 10},
-        {"'a'*2+'a'{1+2}", 9},                   // a definition may follow its uses
-        {"'x'{z_num1}+'y'{z_num2}*'x'", 18},    // 2 + 8*2
-        {"'sum'{z_hz}>80&'SUM'<90", 1},
-        {"tsum('n'{1},'n','n')", 3},
+        {"'a'{z_num1+z_num2}*2-'A'", 10},    {"'a'*2+'a'{1+2}", 9},  // a definition may follow its uses
+        {"'x'{z_num1}+'y'{z_num2}*'x'", 18},                         // 2 + 8*2
+        {"'sum'{z_hz}>80&'SUM'<90", 1},      {"tsum('n'{1},'n','n')", 3},
     };
     for (const row& r : rows) EXPECT_EQ(value(r.text), r.expected) << r.text;
 
@@ -236,9 +233,9 @@ TEST_F(compiler_test, identifiers_are_case_sensitive_and_listed) {
         EXPECT_EQ(find_formula_identifier(id.name), id.fn) << id.name;
     }
     EXPECT_EQ(value("z_hz"), 84);
-    EXPECT_EQ(value("zqs"), 3);                 // the 1-based row number
+    EXPECT_EQ(value("zqs"), 3);  // the 1-based row number
     EXPECT_EQ(value("jgf"), 2000000000);
-    EXPECT_EQ(value("test"), 33);               // field 10
+    EXPECT_EQ(value("test"), 33);  // field 10
     EXPECT_EQ(value("f_num1"), 16);
     EXPECT_EQ(value("z_kd"), 29);
     for (const char* text : {"Z_HZ", "z_Hz", "z_hz_", "zhz", "a", "z_num8", "xh21", "z_hz1", "_z_hz", "z_hz.1"})
@@ -351,9 +348,9 @@ TEST(compiler_steps, text_tests) {
         const char* in;
         const char* out;
     };
-    for (const strip_row& r : {strip_row{"((a+b))", "a+b"}, strip_row{"(a)+(b)", "(a)+(b)"},
-                               strip_row{"((a)+(b))", "(a)+(b)"}, strip_row{"(())", ""}, strip_row{"()", ""},
-                               strip_row{"(a))(", "(a))("}, strip_row{"f(a)", "f(a)"}}) {
+    for (const strip_row& r :
+         {strip_row{"((a+b))", "a+b"}, strip_row{"(a)+(b)", "(a)+(b)"}, strip_row{"((a)+(b))", "(a)+(b)"},
+          strip_row{"(())", ""}, strip_row{"()", ""}, strip_row{"(a))(", "(a))("}, strip_row{"f(a)", "f(a)"}}) {
         std::string s = r.in;
         c.strip_brackets(s);
         EXPECT_EQ(s, r.out) << r.in;

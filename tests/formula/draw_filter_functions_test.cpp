@@ -63,7 +63,11 @@ TEST_F(draw_filter_functions_test, zones_groups_and_classes_of_the_current_draw)
 TEST_F(draw_filter_functions_test, pairs_repeats_and_omissions) {
     expect_cases({
         // Against the previous draw 2 9 15 22 28 33; the first draw is its own previous draw.
-        {"e_xw_cz(0)", 5, 3}, {"e_xw_cz(1)", 5, 1}, {"e_xw_cz(2)", 5, 2}, {"e_xw_cz(0)", 1, 6}, {"e_xw_hz(24)", 5, 3},
+        {"e_xw_cz(0)", 5, 3},
+        {"e_xw_cz(1)", 5, 1},
+        {"e_xw_cz(2)", 5, 2},
+        {"e_xw_cz(0)", 1, 6},
+        {"e_xw_hz(24)", 5, 3},
         // Omissions from the previous draw: 3:1 9:0 11:3 15:0 22:0 30:1.
         // clang-format off
         {"e_ylz(0,0,0)", 5, 3}, {"e_ylz(1,0,0)", 5, 46}, {"e_ylz(0,1,3)", 5, 3}, {"e_ylz(1,3,3)", 5, 11},
@@ -158,16 +162,17 @@ TEST_F(draw_filter_functions_test, calls_without_the_arguments_a_function_reads_
 }
 
 TEST_F(draw_filter_functions_test, extreme_arguments_give_a_value_or_an_error) {
-    feed_extreme_arguments({"e_fq", "e_selffq", "e_hmzh", "e_whzh", "e_zbfq", "e_zx2m", "e_zbfq_auto",
-                            "e_zbfq_custom", "e_ys", "e_cz", "e_hz", "e_xw_cz", "e_xw_hz", "e_ylz", "e_same", "e_cs",
-                            "e_zblwr", "e_zbcs", "e_gqch", "e_twyc"},
+    feed_extreme_arguments({"e_fq",          "e_selffq", "e_hmzh",  "e_whzh", "e_zbfq",  "e_zx2m",  "e_zbfq_auto",
+                            "e_zbfq_custom", "e_ys",     "e_cz",    "e_hz",   "e_xw_cz", "e_xw_hz", "e_ylz",
+                            "e_same",        "e_cs",     "e_zblwr", "e_zbcs", "e_gqch",  "e_twyc"},
                            {1, 3, 5});
 }
 
 TEST_F(draw_filter_functions_test, deep_nesting_fits_a_worker_stack) {
-    expect_deep_nesting_fits_a_worker_stack({"e_fq", "e_selffq", "e_hmzh", "e_whzh", "e_zbfq", "e_zx2m", "e_zbfq_auto",
-                                             "e_zbfq_custom", "e_ys", "e_cz", "e_hz", "e_xw_cz", "e_xw_hz", "e_ylz",
-                                             "e_same", "e_cs", "e_zblwr", "e_zbcs", "e_gqch", "e_twyc"});
+    expect_deep_nesting_fits_a_worker_stack({"e_fq",   "e_selffq",    "e_hmzh",        "e_whzh", "e_zbfq",
+                                             "e_zx2m", "e_zbfq_auto", "e_zbfq_custom", "e_ys",   "e_cz",
+                                             "e_hz",   "e_xw_cz",     "e_xw_hz",       "e_ylz",  "e_same",
+                                             "e_cs",   "e_zblwr",     "e_zbcs",        "e_gqch", "e_twyc"});
 }
 
 // The walking functions over real histories, each against a plain loop over the draws.
@@ -284,9 +289,9 @@ TEST_F(draw_filter_history_test, fc3d_history_matches_plain_loops) {
 TEST_F(draw_filter_history_test, huge_windows_walk_what_exists) {
     use_history("ssq.txt", 6, 1, 1, 33);
     const int32_t n = work_set.record_count();
-    feed_extreme_arguments({"e_hmzh", "e_whzh", "e_xw_cz", "e_ylz", "e_same", "e_cs", "e_zblwr", "e_zbcs", "e_gqch",
-                            "e_twyc"},
-                           {1, n / 2, n});
+    feed_extreme_arguments(
+        {"e_hmzh", "e_whzh", "e_xw_cz", "e_ylz", "e_same", "e_cs", "e_zblwr", "e_zbcs", "e_gqch", "e_twyc"},
+        {1, n / 2, n});
     EXPECT_EQ(value_at("e_zbcs(1,2147483647)", n), n);
     EXPECT_EQ(value_at("e_same(2147483647,0)", n), n - 1);
 }

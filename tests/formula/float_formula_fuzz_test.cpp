@@ -81,7 +81,8 @@ TEST_F(float_formula_fuzz_test, valid_formulas_compile) {
 }
 
 TEST_F(float_formula_fuzz_test, truncated_and_damaged_formulas) {
-    const int cases = for_each_damaged(valid_formulas, [&](const std::string& t) { ASSERT_EQ(check(t), "") << '"' << t << '"'; });
+    const int cases =
+        for_each_damaged(valid_formulas, [&](const std::string& t) { ASSERT_EQ(check(t), "") << '"' << t << '"'; });
     EXPECT_GT(cases, 500);
     EXPECT_GT(compiled_count, 50);
 }

@@ -59,10 +59,10 @@ TEST_F(float_formula_test, values) {
         {"5.+1", 6},
         {"1+2*3", 7},
         {"(1+2)*3", 9},
-        {"8/2*4", 16},    // equal priorities associate to the left
+        {"8/2*4", 16},  // equal priorities associate to the left
         {"10/4/5", 0.5},
         {"z_hz-1-z_num1", 81},
-        {"1>2#3", 3},     // (1>2)#3
+        {"1>2#3", 3},  // (1>2)#3
         {"6&3", 2},
         {"6^3", 5},
         {"6#3", 7},
@@ -85,7 +85,7 @@ TEST_F(float_formula_test, values) {
         {"roundto(2/3,-3)", 0.667},
         {"ref(z_hz,1)", 96},
         {"ref(z_hz,-1)", 98},
-        {"ref(z_hz,99)", 81},  // clamped at the first draw
+        {"ref(z_hz,99)", 81},   // clamped at the first draw
         {"ref(z_hz,1.9)", 96},  // the distance is truncated
         {"ref(ref(z_hz,1),1)", 81},
         {"z_hz-ref(z_hz,1)", -12},
@@ -102,27 +102,19 @@ TEST_F(float_formula_test, values) {
 
 TEST_F(float_formula_test, texts_outside_the_language_give_nil) {
     for (const char* text : {
-             "3!2",            // "!" is in the operator table but has no float meaning
+             "3!2",  // "!" is in the operator table but has no float meaning
              "z_hz!2",
-             "-7%2",           // the split at the leading "-" leaves an empty left side
-             "-z_hz",
-             "5*-3",
-             "1 + 2",          // blanks are never skipped
+             "-7%2",  // the split at the leading "-" leaves an empty left side
+             "-z_hz",        "5*-3",
+             "1 + 2",  // blanks are never skipped
              " z_hz",
-             "max(z_hz,1)",    // only abs, ref and roundto
+             "max(z_hz,1)",  // only abs, ref and roundto
              "Abs(1)",
-             "abs()",          // an empty argument does not compile
+             "abs()",  // an empty argument does not compile
              "roundto(1,)",
-             "ref(z_hz)",      // fewer arguments than the function reads
-             "roundto(2.5)",
-             "Z_HZ",
-             "foo",
-             "",
-             "()",
-             "1e5",
-             "z_hz>",
-             "(z_hz",
-             "'a'{1",          // a brace without its end
+             "ref(z_hz)",  // fewer arguments than the function reads
+             "roundto(2.5)", "Z_HZ", "foo", "", "()", "1e5", "z_hz>", "(z_hz",
+             "'a'{1",  // a brace without its end
              "{1}",
          }) {
         SCOPED_TRACE(text);
@@ -159,14 +151,14 @@ TEST_F(float_formula_test, evaluation_errors) {
         {"z_hz/(z_num1-2)", "float"},
         {big_text + "*" + big_text, "float"},  // overflow
         {"1%0", "division"},
-        {"1%0.5", "division"},                 // the truncation is 0
-        {"99999999999999999999%2", "float"},   // beyond 64 bits
+        {"1%0.5", "division"},                // the truncation is 0
+        {"99999999999999999999%2", "float"},  // beyond 64 bits
         {"99999999999999999999&1", "float"},
         {"roundto(1,38)", "range"},
         {"roundto(1,-38)", "range"},
         {"roundto(" + big_text + ",-37)", "float"},  // the quotient leaves 64 bits
         {"roundto(1,-19)", "float"},                 // 1e19 does too
-        {"ref(z_hz,2147483649)", "overflow"},  // -n leaves 32 bits
+        {"ref(z_hz,2147483649)", "overflow"},        // -n leaves 32 bits
         {"ref(z_hz,-2147483648)", "overflow"},
     };
     for (const row& r : rows) {
@@ -205,7 +197,7 @@ TEST_F(float_formula_test, ref_clamps_at_the_first_draw_and_puts_the_cursor_back
     const tnode_cell_float tree = compile_float_formula("z_hz-ref(z_hz,1)");
     ASSERT_TRUE(tree);
     work_set.set_rec_no(1);
-    work_set.prior();  // the begin flag set by the caller
+    work_set.prior();                          // the begin flag set by the caller
     EXPECT_DOUBLE_EQ(evaluate_cell(tree), 0);  // the first draw is its own previous draw
     EXPECT_EQ(work_set.rec_no(), 1);
     EXPECT_FALSE(work_set.bof());

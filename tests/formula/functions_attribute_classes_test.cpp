@@ -60,15 +60,15 @@ protected:
 TEST_F(attribute_classes, shape_styles_of_the_plain_attributes) {
     use_draws(3, 0, {{1, 2, 3}});
     check({
-        {"e_jo(3,4,8,0,0)", 3},    // odd, even, even: 0*4 + 1*2 + 1
-        {"e_jo(3,4,8,1,0)", 2},    // "一奇两偶"
+        {"e_jo(3,4,8,0,0)", 3},  // odd, even, even: 0*4 + 1*2 + 1
+        {"e_jo(3,4,8,1,0)", 2},  // "一奇两偶"
         {"e_jo(3,4,8,2,1)", 0},
         {"e_jo(3,4,8,3,2)", 2},
-        {"e_dzx(7,4,1,0,0)", 5},   // 0*9 + 1*3 + 2
-        {"e_dzx(7,4,1,1,0)", 4},   // sorted 12: "一大一中一小"
-        {"e_dx(6,2,0,0)", 1},      // "大小"
-        {"e_dx(6,2,1,0)", 1},      // "一大一小"
-        {"e_dx(13,13,2,1)", 1},    // by the last digit
+        {"e_dzx(7,4,1,0,0)", 5},  // 0*9 + 1*3 + 2
+        {"e_dzx(7,4,1,1,0)", 4},  // sorted 12: "一大一中一小"
+        {"e_dx(6,2,0,0)", 1},     // "大小"
+        {"e_dx(6,2,1,0)", 1},     // "一大一小"
+        {"e_dx(13,13,2,1)", 1},   // by the last digit
         {"e_zh(1,4,9,0,0)", 3},
         {"e_yy(0,1,5,0,0)", 3},
         {"e_012l(3,4,5,0,0)", 5},
@@ -85,7 +85,7 @@ TEST_F(attribute_classes, shape_styles_of_the_plain_attributes) {
         {"e_jo(2,2,3,4,1,0)", 1},
         {"e_jo(1,2,3,4,3,2)", 2},
         {"e_jo(1,2,3,4,2,4)", 1},
-        {"e_jo(3,3,2)", 0},        // no value counts in class 1
+        {"e_jo(3,3,2)", 0},  // no value counts in class 1
         // What the styles do not define gives 0.
         // clang-format off
         {"e_jo(3,0,0)", 0},        {"e_jo(3,1,0)", 0},        {"e_jo(3,4,8,7,1)", 0},
@@ -109,17 +109,17 @@ TEST_F(attribute_classes, shape_classes_against_the_draws_before) {
     });
     work_set.set_rec_no(2);
     check({
-        {"e_sj(z_num1,z_num2,z_num3,0,0)", 2},     // rise, equal counts as fall, rise
-        {"e_spj(z_num1,z_num2,z_num3,0,0)", 3},    // rise, flat, rise
-        {"e_lgc(z_num1,z_num2,z_num3,0,0)", 7},    // 2 next to 1, 5 repeated, 20 isolated
-        {"e_lgc(z_num1,z_num2,z_num3,1,0)", 4},    // sorted 012: "一邻一孤一传"
-        {"e_lgc(z_num1,2,1)", 0},                  // one value against one previous value
+        {"e_sj(z_num1,z_num2,z_num3,0,0)", 2},   // rise, equal counts as fall, rise
+        {"e_spj(z_num1,z_num2,z_num3,0,0)", 3},  // rise, flat, rise
+        {"e_lgc(z_num1,z_num2,z_num3,0,0)", 7},  // 2 next to 1, 5 repeated, 20 isolated
+        {"e_lgc(z_num1,z_num2,z_num3,1,0)", 4},  // sorted 012: "一邻一孤一传"
+        {"e_lgc(z_num1,2,1)", 0},                // one value against one previous value
     });
     work_set.set_rec_no(3);
     check({
-        {"e_fgz(z_num1,z_num2,z_num3,0,0)", 17},   // 1 two draws back, 6 and 30 neither
+        {"e_fgz(z_num1,z_num2,z_num3,0,0)", 17},  // 1 two draws back, 6 and 30 neither
         {"e_fgz(z_num1,z_num2,z_num3,3,3)", 2},
-        {"e_fgz(z_num1,z_num2,z_num3,1,0)", 8},    // sorted 122
+        {"e_fgz(z_num1,z_num2,z_num3,1,0)", 8},  // sorted 122
         {"e_sj(z_num1,z_num2,z_num3,3,1)", 2},
     });
 }
@@ -132,7 +132,7 @@ TEST_F(attribute_classes, e_lwr_classes_each_tail_over_the_draws_before) {
         // occurrence 1 is hot.
         {"e_lwr(z_num1,z_num2,z_num3,0,0,0,1,0,2)", 10},
         {"e_lwr(z_num1,z_num2,z_num3,0,0,1,1,0,2)", 20},
-        {"e_lwr(z_num1,z_num2,z_num3,1,0,1,1,0,2)", 5},   // sorted 022
+        {"e_lwr(z_num1,z_num2,z_num3,1,0,1,1,0,2)", 5},  // sorted 022
         {"e_lwr(z_num1,z_num2,z_num3,2,2,1,1,0,2)", 0},
         {"e_lwr(z_num1,z_num2,z_num3,3,3,1,1,0,2)", 2},
         {"e_lwr(z_num1,z_num2,z_num3,2,4,1,1,0,2)", 0},
@@ -151,8 +151,8 @@ TEST_F(attribute_classes, e_lwr_classes_each_tail_over_the_draws_before) {
 
 TEST_F(attribute_classes, calls_with_too_few_arguments_do_not_compile) {
     use_draws(3, 0, {{1, 2, 3}});
-    for (const char* text : {"e_jo(1)", "e_sxp(1,2,3,0)", "e_lwr(1,2,3,0,0,0,8,0)", "fbd_sxp(1,2)",
-                             "fbd_lwr(1,2,3,0,8,0)", "fbd_dx()"}) {
+    for (const char* text :
+         {"e_jo(1)", "e_sxp(1,2,3,0)", "e_lwr(1,2,3,0,0,0,8,0)", "fbd_sxp(1,2)", "fbd_lwr(1,2,3,0,8,0)", "fbd_dx()"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(formula_compiler.compile(text));
     }
@@ -166,8 +166,10 @@ TEST_F(attribute_classes, distribution_chart_classes_of_the_handed_value) {
         int32_t expected;
     };
     const row rows[] = {
-        {"fbd_regular(1,2,2,3,3,3,3,3)", 1, 0}, {"fbd_regular(1,2,2,3,3,3,3,3)", 2, 1},
-        {"fbd_regular(1,2,2,3,3,3,3,3)", 3, 2}, {"fbd_regular(1,2,2,3,3,3,3,3)", 4, 0},
+        {"fbd_regular(1,2,2,3,3,3,3,3)", 1, 0},
+        {"fbd_regular(1,2,2,3,3,3,3,3)", 2, 1},
+        {"fbd_regular(1,2,2,3,3,3,3,3)", 3, 2},
+        {"fbd_regular(1,2,2,3,3,3,3,3)", 4, 0},
         {"fbd_regular(0,49,49)", 49, 1},
         // clang-format off
         {"fbd_dx(0)", 7, 0},   {"fbd_dx(0)", 13, 0},  {"fbd_dx(0)", 4, 1},  {"fbd_dx(0)", -2147483647 - 1, 1},
@@ -201,7 +203,7 @@ TEST_F(attribute_classes, distribution_chart_classes_in_selection_mode) {
     fbd_cur_value = 4;
     EXPECT_EQ(value("fbd_sxp(100,100,100)"), 2);  // the mean of rows 2 and 5, 3.5, rounds to 4
     fbd_cur_value = 3;
-    EXPECT_EQ(value("fbd_sxp(1/0,0,0)"), 1);      // the arguments are not used
+    EXPECT_EQ(value("fbd_sxp(1/0,0,0)"), 1);  // the arguments are not used
     EXPECT_EQ(value("fbd_regular(3,3,3)"), 0);
     select_rows(0, 10, {});
     EXPECT_THROW(value("fbd_sxp(1,2,3)"), float_error);  // no row selected: 0/0
@@ -229,8 +231,10 @@ TEST_F(attribute_classes, distribution_chart_classes_against_a_reference_draw) {
         {3, "fbd_lgc(z_num1,z_num2,z_num3)", 21, 0}, {3, "fbd_lgc(z_num1,z_num2,z_num3)", 9, 1},
         // clang-format on
         {1, "fbd_fgz(z_num1,z_num2,z_num3)", 9, 0},
-        {3, "fbd_fgz(z_num1,z_num2,z_num3)", 20, 0}, {3, "fbd_fgz(z_num1,z_num2,z_num3)", 9, 1},
-        {3, "fbd_fgz(z_num1,z_num2,z_num3)", 30, 2}, {2, "fbd_fgz(z_num1,z_num2,z_num3)", 9, 0},
+        {3, "fbd_fgz(z_num1,z_num2,z_num3)", 20, 0},
+        {3, "fbd_fgz(z_num1,z_num2,z_num3)", 9, 1},
+        {3, "fbd_fgz(z_num1,z_num2,z_num3)", 30, 2},
+        {2, "fbd_fgz(z_num1,z_num2,z_num3)", 9, 0},
         // Tails before draw 4: 1 5 9 | 2 5 0 | 1 6 0 (once per draw).
         {4, "fbd_lwr(z_num1,z_num2,z_num3,0,8,0,2)", 21, 2},
         {4, "fbd_lwr(z_num1,z_num2,z_num3,0,8,0,2)", 9, 1},

@@ -119,12 +119,12 @@ TEST_F(number_classes, fw_ljfs_covers_the_main_numbers_group_by_group) {
         {{9, 1, 5}, "fw_ljfs(1,2,jgf,5,6,jgf,9)", 0},
         {{5, 9, 2}, "fw_ljfs(1,2,jgf,5,6,jgf,9)", 0},
         {{1, 5, 7}, "fw_ljfs(1,2,jgf,5,6,jgf,9)", 1},
-        {{1, 6, 9}, "fw_ljfs(5,jgf,1,jgf,9)", 1},     // group 1 finds nothing, so no later group counts
-        {{1, 5, 9}, "fw_ljfs(5,jgf,1,jgf,9)", 0},     // any position
-        {{1, 5, 9}, "fw_ljfs(1,5,9)", 1},             // one group gives one match at most
-        {{1, 5, 9}, "fw_ljfs(1,jgf,1,5,jgf,9)", 0},   // a used number is passed over
+        {{1, 6, 9}, "fw_ljfs(5,jgf,1,jgf,9)", 1},    // group 1 finds nothing, so no later group counts
+        {{1, 5, 9}, "fw_ljfs(5,jgf,1,jgf,9)", 0},    // any position
+        {{1, 5, 9}, "fw_ljfs(1,5,9)", 1},            // one group gives one match at most
+        {{1, 5, 9}, "fw_ljfs(1,jgf,1,5,jgf,9)", 0},  // a used number is passed over
         {{1, 5, 9}, "fw_ljfs(1,jgf,1,jgf,9)", 1},
-        {{3, 3, 5}, "fw_ljfs(3,jgf,3,jgf,5)", 0},     // repeated digits match once each
+        {{3, 3, 5}, "fw_ljfs(3,jgf,3,jgf,5)", 0},  // repeated digits match once each
         {{3, 4, 5}, "fw_ljfs(3,jgf,3,jgf,5)", 1},
         {{1, 5, 9}, "fw_ljfs(1,jgf,5,jgf,9,jgf,2)", 0},
         {{1, 5, 9}, "fw_ljfs(2147483647,-2147483648)", 1},

@@ -36,22 +36,22 @@ TEST_F(shapes, three_value_kinds) {
     use_three_draws();
     // Before: 2 5 20, and two draws back 1 5 9.
     const int32_t expected[] = {
-        3, 2,    // 奇偶: odd even even
-        3, 2,    // 质合: prime composite composite
-        5, 2,    // 大小: small big small
-        20, 5,   // 大中小 by the last digit: small big small
-        9, 1,    // 012路: 1 0 0
-        17, 8,   // 复隔中: skip middle middle
-        1, 1,    // 邻孤传: neighbour neighbour isolated
-        4, 1,    // 阴阳: 1 is yin, 6 and 30 yang
-        4, 1,    // 升降: fall rise rise
-        18, 2,   // 升平降: fall rise rise
-        12, 3,   // 上下平: m = 12
-        19, 103, 3,  // gap difference, weighted sum, distinct gaps
-        0,           // none of 1 6 30 came on the draw before
-        24, 29, 12, 30, 6, 1, 37, 7,  // max gap, span, mean, max, nearest the mean, min, sum, its tail
-        1, 2, 0, 3, 0,                // positions keeping parity, prime, road, small tail, value
-        0, 0,                         // kinds 39 and 40 are not defined
+        3,  2,                         // 奇偶: odd even even
+        3,  2,                         // 质合: prime composite composite
+        5,  2,                         // 大小: small big small
+        20, 5,                         // 大中小 by the last digit: small big small
+        9,  1,                         // 012路: 1 0 0
+        17, 8,                         // 复隔中: skip middle middle
+        1,  1,                         // 邻孤传: neighbour neighbour isolated
+        4,  1,                         // 阴阳: 1 is yin, 6 and 30 yang
+        4,  1,                         // 升降: fall rise rise
+        18, 2,                         // 升平降: fall rise rise
+        12, 3,                         // 上下平: m = 12
+        19, 103, 3,                    // gap difference, weighted sum, distinct gaps
+        0,                             // none of 1 6 30 came on the draw before
+        24, 29,  12, 30, 6, 1, 37, 7,  // max gap, span, mean, max, nearest the mean, min, sum, its tail
+        1,  2,   0,  3,  0,            // positions keeping parity, prime, road, small tail, value
+        0,  0,                         // kinds 39 and 40 are not defined
     };
     for (int kind = 0; kind < static_cast<int>(std::size(expected)); ++kind) {
         SCOPED_TRACE(three(kind));
@@ -111,7 +111,10 @@ TEST_F(shapes, worked_cases_and_the_first_draw) {
 TEST_F(shapes, three_digit_kinds) {
     use_three_draws();
     check({
-        {"e_3zbtz(3,3,3,0)", 4}, {"e_3zbtz(1,1,2,0)", 3}, {"e_3zbtz(1,2,2,0)", 1}, {"e_3zbtz(2,1,2,0)", 2},
+        {"e_3zbtz(3,3,3,0)", 4},
+        {"e_3zbtz(1,1,2,0)", 3},
+        {"e_3zbtz(1,2,2,0)", 1},
+        {"e_3zbtz(2,1,2,0)", 2},
         {"e_3zbtz(1,2,3,0)", 5},
         // clang-format off
         {"e_3zbtz(0,9,5,1)", 4}, {"e_3zbtz(3,4,5,1)", 1}, {"e_3zbtz(4,3,5,1)", 2}, {"e_3zbtz(3,3,4,1)", 3},

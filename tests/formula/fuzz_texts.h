@@ -14,7 +14,8 @@ int for_each_damaged(const std::vector<std::string>& formulas, Check check) {
     int made = 0;
     for (const std::string& f : formulas) {
         for (std::size_t n = 0; n <= f.size(); ++n) {
-            for (const std::string& t : {f.substr(0, n), f.substr(n), f.substr(0, n) + f.substr(std::min(n + 1, f.size()))}) {
+            for (const std::string& t :
+                 {f.substr(0, n), f.substr(n), f.substr(0, n) + f.substr(std::min(n + 1, f.size()))}) {
                 check(t);
                 ++made;
             }

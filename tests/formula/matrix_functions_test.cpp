@@ -58,7 +58,7 @@ TEST_F(matrix_functions_test, plain_matrices) {
         // All in row 1 of three: "010".
         {{12, 13, 14}, "e_hns_zhxt(0,11,3)", 2},
         {{12, 13, 14}, "e_hns_khkn(0,11,3)", 2},
-        {{12, 13, 14}, "e_hns_zhxt(1,11,3)", 7},   // columns 0, 1, 2
+        {{12, 13, 14}, "e_hns_zhxt(1,11,3)", 7},  // columns 0, 1, 2
         // Rows 0 and 2 of three: "101".
         {{2, 30}, "e_hns_zhxt(0,11,3)", 5},
         {{2, 30}, "e_hns_khkn(2,11,3)", 1 + 9},
@@ -86,15 +86,15 @@ TEST_F(matrix_functions_test, range_and_overflow_errors) {
         bool overflow;
     };
     const std::vector<row> rows = {
-        {{1, 12, 23}, "e_hns_khkn(0,11,10)", false},       // layout numbers up to 110
+        {{1, 12, 23}, "e_hns_khkn(0,11,10)", false},  // layout numbers up to 110
         {{1, 12, 23}, "e_hns_khkn(0,2000000000,1)", false},
-        {{1, 100}, "e_hns_khkn(0,11,3)", false},           // a drawn number above 99
+        {{1, 100}, "e_hns_khkn(0,11,3)", false},  // a drawn number above 99
         {{1, -3}, "e_hns_khkn(0,11,3)", false},
         {{1, 12}, "e_hns_khkn_dynamic(0,10,11,0,1,0,5)", false},  // cell 100 of the order
         {{1, 12}, "e_hns_khkn_extend(0,3,1,0,1,2)", false},       // three cells, two given
         {{1, 12}, "e_hns_khkn_extend(0,2,1,0,1,100)", false},     // a cell above 99
-        {{33}, "e_hns_zhxt(1,33,1)", true},                        // column 32 is bit 32
-        {{1}, "e_hns_zhxt(2,1,31)", true},                         // column 0 after 31 rows
+        {{33}, "e_hns_zhxt(1,33,1)", true},                       // column 32 is bit 32
+        {{1}, "e_hns_zhxt(2,1,31)", true},                        // column 0 after 31 rows
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.text);
@@ -232,7 +232,8 @@ TEST_F(matrix_history_test, omission_order_is_sorted_by_the_omissions) {
         for (int32_t i = 1; i < 33; ++i) {
             const int32_t a = omission(order[static_cast<std::size_t>(i - 1)]);
             const int32_t b = omission(order[static_cast<std::size_t>(i)]);
-            ASSERT_TRUE(a < b || (a == b && order[static_cast<std::size_t>(i - 1)] < order[static_cast<std::size_t>(i)]))
+            ASSERT_TRUE(a < b ||
+                        (a == b && order[static_cast<std::size_t>(i - 1)] < order[static_cast<std::size_t>(i)]))
                 << "row " << r << " position " << i;
         }
         EXPECT_EQ(work_set.rec_no(), r);

@@ -23,12 +23,40 @@ namespace {
 // Family codes of every family, with parameters that walk far, not at all, backwards, and that
 // raise (division, conversion, range).
 const char* const family_codes[] = {
-    "c_cz_1", "c_cz_0", "c_hz_34", "c_xw_cz_0", "c_xw_hz_33", "c_ylz_0_0_0", "c_ylz_1_0_5", "c_ylz_0_3_10",
-    "c_ylz_0_0_300", "c_gqch_0_0_0", "c_gqch_1_1_3", "c_gqch_0_5_2", "c_gqch_0_-1_2", "c_gqch_1_3000_4000",
-    "c_twyc_0_0_0", "c_twyc_1_4_2", "c_fq_0_4_2", "c_fq_1_3_3", "c_fq_0_4_x", "c_ys_0_3_1", "c_ys_1_5_0",
-    "c_ys_0_0_0", "c_lwr_30_2_4", "c_lwr_10_0_0", "c_lwr_0_0_0", "c_lwr_5000_100_200", "c_lwr_-3_0_1",
-    "c_same_0_10_2", "c_same_0_3_1", "c_2zbzh_z_num1|z_num2:10", "c_3zbzh_z_hz|z_num1|[-1]z_num6:25",
-    "c_3zbzh_z_num1|z_num2|z_num3:34", "c_zhfx_z_num1|z_num2|z_num3|z_num4:5", "c_zhfx_z_hz|[-2]z_hz:27",
+    "c_cz_1",
+    "c_cz_0",
+    "c_hz_34",
+    "c_xw_cz_0",
+    "c_xw_hz_33",
+    "c_ylz_0_0_0",
+    "c_ylz_1_0_5",
+    "c_ylz_0_3_10",
+    "c_ylz_0_0_300",
+    "c_gqch_0_0_0",
+    "c_gqch_1_1_3",
+    "c_gqch_0_5_2",
+    "c_gqch_0_-1_2",
+    "c_gqch_1_3000_4000",
+    "c_twyc_0_0_0",
+    "c_twyc_1_4_2",
+    "c_fq_0_4_2",
+    "c_fq_1_3_3",
+    "c_fq_0_4_x",
+    "c_ys_0_3_1",
+    "c_ys_1_5_0",
+    "c_ys_0_0_0",
+    "c_lwr_30_2_4",
+    "c_lwr_10_0_0",
+    "c_lwr_0_0_0",
+    "c_lwr_5000_100_200",
+    "c_lwr_-3_0_1",
+    "c_same_0_10_2",
+    "c_same_0_3_1",
+    "c_2zbzh_z_num1|z_num2:10",
+    "c_3zbzh_z_hz|z_num1|[-1]z_num6:25",
+    "c_3zbzh_z_num1|z_num2|z_num3:34",
+    "c_zhfx_z_num1|z_num2|z_num3|z_num4:5",
+    "c_zhfx_z_hz|[-2]z_hz:27",
     "no_such_code",
 };
 
@@ -104,7 +132,8 @@ protected:
         const int32_t rows = work_set.record_count();
         ASSERT_EQ(series.values.size(), static_cast<std::size_t>(rows)) << code;
         std::vector<outcome> from_series(static_cast<std::size_t>(rows));
-        for (int32_t r = 1; r <= rows; ++r) from_series[static_cast<std::size_t>(r - 1)].value = series.values[static_cast<std::size_t>(r - 1)];
+        for (int32_t r = 1; r <= rows; ++r)
+            from_series[static_cast<std::size_t>(r - 1)].value = series.values[static_cast<std::size_t>(r - 1)];
         int32_t last_error_row = 0;
         for (const draw_error& e : series.errors) {
             ASSERT_GT(e.row, last_error_row) << code << ": errors in ascending order";
@@ -176,16 +205,26 @@ INSTANTIATE_TEST_SUITE_P(real_histories, series_over_history_test,
                          ::testing::Values(history_case{"ssq.txt", 6, 1, 1, 33, 16},
                                            history_case{"qlc.txt", 7, 1, 1, 30, 30},
                                            history_case{"fc3d.txt", 3, 0, 0, 9, 0}),
-                         [](const auto& info) { return std::string(info.param.file).substr(0, std::string(info.param.file).find('.')); });
+                         [](const auto& info) {
+                             return std::string(info.param.file).substr(0, std::string(info.param.file).find('.'));
+                         });
 
 // Draws that make the indicators raise: numbers of 50 and more (cold/hot counters), above 255
 // (byte copies), negative (tails), far apart (overflow); eight main numbers (the seven-slot copies).
 TEST_F(series_identity_test, draws_that_raise_raise_alike) {
     const std::vector<std::vector<int32_t>> draws = {
-        {1, 2, 3, 4, 5, 6, 7, 8, 9},         {3, 9, 12, 20, 31, 33, 40, 41, 2},     {1, 2, 3, 4, 5, 6, 7, 8, 9},
-        {60, 9, 12, 20, 31, 33, 40, 41, 2},  {3, 9, 12, 20, 300, 33, 40, 41, 2},    {3, -9, 12, 20, 31, 33, 40, 41, 2},
-        {2000000000, -2000000000, 1, 2, 3, 4, 5, 6, 7}, {3, 9, 12, 20, 31, 33, 40, 41, 2}, {1, 2, 3, 4, 5, 6, 7, 8, 9},
-        {5, 5, 5, 5, 5, 5, 5, 5, 5},         {3, 9, 12, 20, 31, 33, 40, 41, 2},     {1, 2, 3, 4, 5, 6, 7, 8, 9},
+        {1, 2, 3, 4, 5, 6, 7, 8, 9},
+        {3, 9, 12, 20, 31, 33, 40, 41, 2},
+        {1, 2, 3, 4, 5, 6, 7, 8, 9},
+        {60, 9, 12, 20, 31, 33, 40, 41, 2},
+        {3, 9, 12, 20, 300, 33, 40, 41, 2},
+        {3, -9, 12, 20, 31, 33, 40, 41, 2},
+        {2000000000, -2000000000, 1, 2, 3, 4, 5, 6, 7},
+        {3, 9, 12, 20, 31, 33, 40, 41, 2},
+        {1, 2, 3, 4, 5, 6, 7, 8, 9},
+        {5, 5, 5, 5, 5, 5, 5, 5, 5},
+        {3, 9, 12, 20, 31, 33, 40, 41, 2},
+        {1, 2, 3, 4, 5, 6, 7, 8, 9},
     };
     for (int k : {8, 6}) {
         use_draws(k, 9 - k, draws, 1, 33, 16);

@@ -26,9 +26,9 @@ struct draw {
     int32_t test;
 };
 const draw history[] = {
-    {2020001, {1, 2, 3, 4, 5, 6, 7}, 3},       {2020002, {10, 11, 12, 13, 14, 15, 1}, 5},
-    {2020003, {1, 2, 3, 4, 5, 6, 2}, 3},       {2020004, {20, 21, 22, 23, 24, 25, 3}, 8},
-    {2020005, {5, 6, 7, 8, 9, 10, 4}, 5},      {2020006, {2, 4, 6, 8, 10, 12, 5}, 3},
+    {2020001, {1, 2, 3, 4, 5, 6, 7}, 3},  {2020002, {10, 11, 12, 13, 14, 15, 1}, 5},
+    {2020003, {1, 2, 3, 4, 5, 6, 2}, 3},  {2020004, {20, 21, 22, 23, 24, 25, 3}, 8},
+    {2020005, {5, 6, 7, 8, 9, 10, 4}, 5}, {2020006, {2, 4, 6, 8, 10, 12, 5}, 3},
 };
 constexpr int32_t last_row = 6;
 
@@ -125,7 +125,10 @@ TEST_F(tgs_test, arithmetic_is_strictly_left_to_right) {
             {"test", 3},            {"nosuch+1", -998},
             // clang-format on
             // A blank ends the formula; after a closing bracket anything ends it.
-            {"z_hz 123", 42},       {"5 +x", 5},             {"(1)2", 1},          {"(1)abc", 1},
+            {"z_hz 123", 42},
+            {"5 +x", 5},
+            {"(1)2", 1},
+            {"(1)abc", 1},
         },
         &value_of);
 }
@@ -305,10 +308,9 @@ TEST_F(tgs_test, cursor_returns_to_the_starting_draw) {
         bool ok;
     };
     const cursor_case cases[] = {
-        {"[-1]z_hz", true},         {"[-3]z_hz+ref(z_hz,2)", true}, {"getylz([-1]z_hz)", true},
-        {"getylzzf(test)", true},   {"getzfylz(z_hz)", true},       {"[-1]z_hz+", false},
-        {"[-1]foo(1)", false},      {"[-2]", true},                 {"[-1]max(1,2", false},
-        {"ref(z_hz,2)+", false},    {"[-1]z_hz+(1", false},         {"[-1]max(1,2)x", false},
+        {"[-1]z_hz", true},       {"[-3]z_hz+ref(z_hz,2)", true}, {"getylz([-1]z_hz)", true}, {"getylzzf(test)", true},
+        {"getzfylz(z_hz)", true}, {"[-1]z_hz+", false},           {"[-1]foo(1)", false},      {"[-2]", true},
+        {"[-1]max(1,2", false},   {"ref(z_hz,2)+", false},        {"[-1]z_hz+(1", false},     {"[-1]max(1,2)x", false},
     };
     for (int32_t row = 1; row <= last_row; ++row) {
         for (const cursor_case& c : cases) {
@@ -394,8 +396,9 @@ TEST_F(tgs_test, formula_hook_evaluates_with_a_fresh_interpreter) {
 // every draw, then after another text, it answers as a fresh interpreter does, for fixed, family
 // and unknown codes, failures and the cursor included.
 TEST_F(tgs_test, a_repeated_text_answers_as_a_fresh_one) {
-    const char* const texts[] = {"z_hz-z_num1*2+z_num6", "[-1]z_hz+c_cz_1", "no_code+z_num2", "z_hz",
-                                 "z_num1+(z_hz", "max(z_num1,[-2]z_num3)*test"};
+    const char* const texts[] = {"z_hz-z_num1*2+z_num6", "[-1]z_hz+c_cz_1",
+                                 "no_code+z_num2",       "z_hz",
+                                 "z_num1+(z_hz",         "max(z_num1,[-2]z_num3)*test"};
     tgs repeated;
     for (int round = 0; round < 2; ++round) {
         for (const char* text : texts) {

@@ -107,7 +107,9 @@ TEST(operator_nodes, values_of_each_operator) {
         {'!', -7, -3, -7},   {'!', -3, -3, -3},
         // clang-format on
         // A right operand 0: the loop does not run for a left operand not above 0 (0!0 is 0).
-        {'!', 0, 0, 0},      {'!', -5, 0, -5},  {'!', int_min, 0, int_min},
+        {'!', 0, 0, 0},
+        {'!', -5, 0, -5},
+        {'!', int_min, 0, int_min},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(std::to_string(r.l) + ' ' + r.c + ' ' + std::to_string(r.r));
@@ -241,8 +243,7 @@ TEST_F(tree_nodes_test, indicator_leaves_read_the_current_row) {
 
 TEST_F(tree_nodes_test, range_window_over_the_sum) {
     // (sum>10)&(sum<20) per draw.
-    const tnode_cell tree =
-        op('&', op('>', leaf(zb_test_sum), num(10)), op('<', leaf(zb_test_sum), num(20)));
+    const tnode_cell tree = op('&', op('>', leaf(zb_test_sum), num(10)), op('<', leaf(zb_test_sum), num(20)));
     std::vector<int32_t> hits;
     for (int32_t r = 1; r <= 5; ++r) {
         work_set.set_rec_no(r);

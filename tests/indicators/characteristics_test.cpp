@@ -63,11 +63,12 @@ TEST_P(component_classes, over_one_to_thirty_three) {
 }
 
 INSTANTIATE_TEST_SUITE_P(edge_cases, component_classes,
-                         ::testing::Values(class_case{"三区", 11, 0}, class_case{"三区", 12, 1}, class_case{"三区", 23, 2},
-                                           class_case{"三区", 34, -1}, class_case{"小大", 16, 0}, class_case{"小大", 17, 1},
-                                           class_case{"质合", 1, 0}, class_case{"质合", 9, 1}, class_case{"十五区", 33, 14},
-                                           class_case{"除十五余数", 31, 1}, class_case{"尾号", -3, -1},
-                                           class_case{"奇偶", -3, 0}));
+                         ::testing::Values(class_case{"三区", 11, 0}, class_case{"三区", 12, 1},
+                                           class_case{"三区", 23, 2}, class_case{"三区", 34, -1},
+                                           class_case{"小大", 16, 0}, class_case{"小大", 17, 1},
+                                           class_case{"质合", 1, 0}, class_case{"质合", 9, 1},
+                                           class_case{"十五区", 33, 14}, class_case{"除十五余数", 31, 1},
+                                           class_case{"尾号", -3, -1}, class_case{"奇偶", -3, 0}));
 
 TEST(characteristics, value_twelve_shows_two_under_the_second_zone_of_three) {
     t_s_dm rows;
@@ -145,8 +146,9 @@ TEST(range_dialog, lists_the_zones_of_the_range) {
     d.regular = false;
     d.zone_text = "4";
     ASSERT_TRUE(d.apply());
-    EXPECT_EQ(d.memo, (std::vector<std::string>{"(4分区的分区设定)",
-                                                "第1分区<1..8>;  第2分区<9..16>;  第3分区<17..24>;  第4分区<25..33>;  ", ""}));
+    EXPECT_EQ(d.memo,
+              (std::vector<std::string>{"(4分区的分区设定)",
+                                        "第1分区<1..8>;  第2分区<9..16>;  第3分区<17..24>;  第4分区<25..33>;  ", ""}));
 }
 
 TEST(range_dialog, bad_bounds_give_the_message_and_keep_the_last_range) {

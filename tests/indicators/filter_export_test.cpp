@@ -58,20 +58,20 @@ protected:
     int broadcasts = 0;
 
 private:
-    provided_slot<decltype(indicator_dialogs().filter_settings)> options_{
-        indicator_dialogs().filter_settings, [this](const filter_options_request& r) {
-            offered = r;
-            return answer;
-        }};
+    provided_slot<decltype(indicator_dialogs().filter_settings)> options_{indicator_dialogs().filter_settings,
+                                                                          [this](const filter_options_request& r) {
+                                                                              offered = r;
+                                                                              return answer;
+                                                                          }};
     provided_slot<condition_export_slot> export_{condition_export_window(), [this](const condition_export_request& r) {
                                                      exported = r;
                                                      return true;
                                                  }};
-    provided_slot<decltype(indicator_dialogs().indicator_code)> code_{
-        indicator_dialogs().indicator_code, [this](const indicator_code_request& r) {
-            code_request = r;
-            return code_answer;
-        }};
+    provided_slot<decltype(indicator_dialogs().indicator_code)> code_{indicator_dialogs().indicator_code,
+                                                                      [this](const indicator_code_request& r) {
+                                                                          code_request = r;
+                                                                          return code_answer;
+                                                                      }};
     std::string saved_code_;
     tzbcollect saved_sets_;
     std::function<void()> previous_sender_;
@@ -84,12 +84,12 @@ TEST(filter_export_view, formula_and_caption_of_each_view) {
         const char* formula;
         const char* caption;
     };
-    for (const row& r : {row{signal_view::regular, 2, "z_hz", "红号和值"},
-                         row{signal_view::amplitude, 2, "zf(z_hz)", "红号和值振幅"},
-                         row{signal_view::omission, 2, "ylz(z_hz)", "红号和值遗漏"},
-                         row{signal_view::omission_amplitude, 2, "zf(ylz(z_hz))", "红号和值遗漏振幅"},
-                         row{signal_view::tail, 2, "(z_hz)%10", "红号和值尾数"},
-                         row{signal_view::remainder, 3, "(z_hz)%3", "红号和值除3余数"}}) {
+    for (const row& r :
+         {row{signal_view::regular, 2, "z_hz", "红号和值"}, row{signal_view::amplitude, 2, "zf(z_hz)", "红号和值振幅"},
+          row{signal_view::omission, 2, "ylz(z_hz)", "红号和值遗漏"},
+          row{signal_view::omission_amplitude, 2, "zf(ylz(z_hz))", "红号和值遗漏振幅"},
+          row{signal_view::tail, 2, "(z_hz)%10", "红号和值尾数"},
+          row{signal_view::remainder, 3, "(z_hz)%3", "红号和值除3余数"}}) {
         EXPECT_EQ(view_formula("z_hz", r.view, r.divisor), r.formula);
         EXPECT_EQ(view_caption("红号和值", r.view, r.divisor), r.caption);
     }
@@ -126,7 +126,8 @@ TEST_F(filter_export, the_remainder_view_is_exported_with_its_range_and_filters)
     EXPECT_EQ(exported->caption, "红号和值除3余数");
     EXPECT_TRUE(exported->tolerance);
     EXPECT_EQ(exported->values, (std::vector<int32_t>{0, 1}));  // not above the newest view value 1
-    EXPECT_EQ(rec.texts(), (std::vector<std::string>{"红号和值除3余数过滤设置成功。可在vava的自定义指标列表框中查看。"}));
+    EXPECT_EQ(rec.texts(),
+              (std::vector<std::string>{"红号和值除3余数过滤设置成功。可在vava的自定义指标列表框中查看。"}));
     EXPECT_EQ(work_set.rec_no(), work_set.record_count());
 }
 

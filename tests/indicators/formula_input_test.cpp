@@ -67,8 +67,8 @@ TEST_F(formula_input, the_custom_indicator_dialog_refuses_what_it_cannot_store) 
         const char* formula;
         const char* message;
     };
-    for (const row& r : {row{"", "自定义公式不能为空"}, row{"  ", "自定义公式不能为空"},
-                         row{"(z_hz", nullptr}, row{"z_hz+", "无权限使用该指标，或指标有误"}}) {
+    for (const row& r : {row{"", "自定义公式不能为空"}, row{"  ", "自定义公式不能为空"}, row{"(z_hz", nullptr},
+                         row{"z_hz+", "无权限使用该指标，或指标有误"}}) {
         rec.clear();
         m.set_formula(r.formula);
         EXPECT_FALSE(m.accept()) << r.formula;

@@ -48,7 +48,8 @@ TEST(value_omission_trend, steps_by_a_tenth_of_the_largest_omission) {
     // The dotted purple middle line of the upper chart at 15 of 0..30.
     bool middle = false;
     for (const canvas_call& l : c.of_kind(kind::line))
-        if (l.pen.style == pen_dot && l.pen.color == chart_middle_line_color && l.from.y == 600 / 2 - 35 - (600 / 2 - 60) / 2)
+        if (l.pen.style == pen_dot && l.pen.color == chart_middle_line_color &&
+            l.from.y == 600 / 2 - 35 - (600 / 2 - 60) / 2)
             middle = true;
     EXPECT_TRUE(middle);
     // Issues in two lines under the points: "2024" over "005".

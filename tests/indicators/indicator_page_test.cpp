@@ -226,7 +226,8 @@ TEST_F(indicator_page, an_exported_set_imports_into_an_empty_set_unchanged) {
     std::filesystem::remove(file + ".txt");
     rec.files.push_back(file);
     page.export_set();
-    EXPECT_EQ(gbk_to_utf8(read_file_bytes(file + ".txt")), "我的和值    z_hz\r\n跨度    z_kd\r\n前二和    z_num1+z_num2\r\n");
+    EXPECT_EQ(gbk_to_utf8(read_file_bytes(file + ".txt")),
+              "我的和值    z_hz\r\n跨度    z_kd\r\n前二和    z_num1+z_num2\r\n");
 
     auto e = editor(std::vector<std::string>{"集一", "集二", "集三", "空集"});
     page.edit_groups();
@@ -234,7 +235,8 @@ TEST_F(indicator_page, an_exported_set_imports_into_an_empty_set_unchanged) {
     rec.files.push_back(file + ".txt");
     page.import_set();
     EXPECT_EQ(members(3), members(0));
-    EXPECT_EQ(page.member_lines(), (std::vector<std::string>{"我的和值    z_hz", "跨度    z_kd", "前二和    z_num1+z_num2"}));
+    EXPECT_EQ(page.member_lines(),
+              (std::vector<std::string>{"我的和值    z_hz", "跨度    z_kd", "前二和    z_num1+z_num2"}));
 }
 
 TEST_F(indicator_page, an_import_with_a_bad_line_leaves_the_set_as_it_was) {
@@ -251,7 +253,8 @@ TEST_F(indicator_page, an_import_with_a_bad_line_leaves_the_set_as_it_was) {
 TEST_F(indicator_page, the_lookup_reports_the_system_set_first) {
     page.lookup_code = " z_hz ";
     page.lookup();
-    EXPECT_EQ(page.lookup_result, (std::vector<std::string>{"指标所在分组：常用指标", "指标名称：主区和值", "指标代码：z_hz"}));
+    EXPECT_EQ(page.lookup_result,
+              (std::vector<std::string>{"指标所在分组：常用指标", "指标名称：主区和值", "指标代码：z_hz"}));
     page.lookup_by_code = false;
     page.lookup_caption = "跨度";
     page.lookup();

@@ -129,7 +129,8 @@ TEST_F(omission, filters_show_content_only_in_their_columns) {
     const auto content = [this](int32_t column) {
         recording_canvas c;
         table.paint_cell(c, column, 4, {0, 0, 20, 22}, 0, -1);
-        return c.of_kind(canvas_call::kind_t::text_clipped).size() > 1 || !c.of_kind(canvas_call::kind_t::picture).empty();
+        return c.of_kind(canvas_call::kind_t::text_clipped).size() > 1 ||
+               !c.of_kind(canvas_call::kind_t::picture).empty();
     };
     EXPECT_TRUE(content(4));   // value 2
     EXPECT_TRUE(content(7));   // value 5: the hit of row 4

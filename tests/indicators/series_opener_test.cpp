@@ -73,7 +73,8 @@ TEST_F(series_opener, the_dialog_opens_36_draws_back_the_embedded_window_on_the_
     draws(100);
     ASSERT_TRUE(prepare_series(page, {.values = std::vector<int32_t>(100, 1)}));
     EXPECT_EQ(work_set.rec_no(), 64);
-    ASSERT_TRUE(prepare_series(embedded, {.instance = analysis_instance::embedded, .values = std::vector<int32_t>(100, 2)}));
+    ASSERT_TRUE(
+        prepare_series(embedded, {.instance = analysis_instance::embedded, .values = std::vector<int32_t>(100, 2)}));
     EXPECT_EQ(work_set.rec_no(), 100);
     EXPECT_EQ(at(50, analysis_value_field), 1);  // the two windows keep their own series
     EXPECT_EQ(at(50, embedded_analysis_value_field), 2);
@@ -145,7 +146,8 @@ TEST_F(series_opener, a_play_way_with_numbers_in_the_scratch_fields_is_refused) 
     EXPECT_THROW(prepare_series(page, {.values = std::vector<int32_t>{1}}), range_error);
     EXPECT_EQ(at(1, analysis_value_field), 10);  // the tenth number stays
     use_draws(7, 2, {{1, 2, 3, 4, 5, 6, 7, 8, 9}});
-    ASSERT_TRUE(prepare_series(embedded, {.instance = analysis_instance::embedded, .values = std::vector<int32_t>{44}}));
+    ASSERT_TRUE(
+        prepare_series(embedded, {.instance = analysis_instance::embedded, .values = std::vector<int32_t>{44}}));
     EXPECT_EQ(at(1, 9), 9);  // the ninth number is not the embedded window's field
     EXPECT_EQ(at(1, embedded_analysis_value_field), 44);
 }

@@ -62,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         number_case{"m4 2.25 halves to even", {6, 3, 8}, mean(2), 22}, number_case{"m5", {6, 3, 8}, mean(3), 18},
         number_case{"m10", {6, 3, 8}, mean(4), 9},
         // 1 + 2 + 0 over 4 = 0.75: two decimals 0.75, in tenths 7.5 -> 8.
-        number_case{"m4 7.5 tenths to even", {0, 1, 2}, [](const analysed_series& s) { return moving_means(s, 3).m4; }, 8},
+        number_case{
+            "m4 7.5 tenths to even", {0, 1, 2}, [](const analysed_series& s) { return moving_means(s, 3).m4; }, 8},
         number_case{"repeats", {4, 7, 4, 4, 9}, segment(1, 5, segment_repeats), 3},
         number_case{"repeats with two pairs", {4, 7, 4, 7, 7}, segment(1, 5, segment_repeats), 5},
         number_case{"sum", {4, 7, 4, 4, 9}, segment(1, 5, segment_sum), 28},
@@ -195,11 +196,13 @@ TEST_F(series_table, counts_in_descending_order_keep_equal_counts_in_value_order
     for (int32_t v = 0; v < 4; ++v) values.insert(values.end(), static_cast<std::size_t>(counts[v]), v);
     const analysed_series s = with(values, 7);
     std::vector<tvalue_count> c = count_values(s, 0, 3, {.order = count_order::descending});
-    EXPECT_EQ((std::vector<int32_t>{c[0].value, c[1].value, c[2].value, c[3].value}), (std::vector<int32_t>{1, 2, 0, 3}));
+    EXPECT_EQ((std::vector<int32_t>{c[0].value, c[1].value, c[2].value, c[3].value}),
+              (std::vector<int32_t>{1, 2, 0, 3}));
     EXPECT_EQ(c[0].count, 9);
     EXPECT_EQ(c[4].value, 4);  // beyond the range: in place
     c = count_values(s, 0, 3, {.order = count_order::ascending});
-    EXPECT_EQ((std::vector<int32_t>{c[0].value, c[1].value, c[2].value, c[3].value}), (std::vector<int32_t>{3, 0, 1, 2}));
+    EXPECT_EQ((std::vector<int32_t>{c[0].value, c[1].value, c[2].value, c[3].value}),
+              (std::vector<int32_t>{3, 0, 1, 2}));
     EXPECT_EQ(table.rec_no(), 7);
 }
 
@@ -239,8 +242,9 @@ TEST_F(series_table, itemised_counts_by_class_and_leave_the_cursor_where_the_wal
     EXPECT_EQ(c.labels, (std::vector<std::string>{"1区", "2区", "3区"}));
     EXPECT_EQ((std::vector<int32_t>{c.counts[1], c.counts[2], c.counts[3]}), (std::vector<int32_t>{3, 3, 4}));
 
-    c = build_itemised_stats(s, 1, 10, {.kind = itemised_kind::remainders, .divisor = "4", .own_range = true,
-                                        .from_issue = "5", .to_issue = "8"});
+    c = build_itemised_stats(
+        s, 1, 10,
+        {.kind = itemised_kind::remainders, .divisor = "4", .own_range = true, .from_issue = "5", .to_issue = "8"});
     EXPECT_EQ(c.labels.back(), "余3");
     EXPECT_EQ((std::vector<int32_t>{c.counts[0], c.counts[1], c.counts[2], c.counts[3]}),
               (std::vector<int32_t>{1, 1, 1, 1}));

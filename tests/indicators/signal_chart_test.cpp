@@ -52,7 +52,8 @@ TEST_F(signal_chart, the_views_of_a_series_go_into_the_view_field) {
     EXPECT_EQ(view_of(signal_view::omission_amplitude), (std::vector<int32_t>{0, 1, 1, 3, 0, 1}));
     EXPECT_EQ(view_of(signal_view::tail), (std::vector<int32_t>{3, 5, 5, -3, 3, 5}));
     EXPECT_EQ(view_of(signal_view::remainder, 4), (std::vector<int32_t>{3, 1, 1, -1, 3, 1}));
-    for (int32_t r = 1; r <= 6; ++r) EXPECT_EQ(at(r, analysis_view_field), (std::vector<int32_t>{3, 1, 1, -1, 3, 1})[r - 1]);
+    for (int32_t r = 1; r <= 6; ++r)
+        EXPECT_EQ(at(r, analysis_view_field), (std::vector<int32_t>{3, 1, 1, -1, 3, 1})[r - 1]);
     EXPECT_EQ(at(4, analysis_value_field), -13);  // the series itself stays
 }
 

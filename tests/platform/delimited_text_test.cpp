@@ -26,7 +26,10 @@ TEST(delimited_split, pieces_end_at_the_delimiter_and_at_blanks) {
         {"1,13 2,14", ',', {"1", "13", "2", "14"}},
         {"1,13,25 2,14,26\\3", '\\', {"1,13,25", "2,14,26", "3"}},
         {"1, 13, 25", '\\', {"1,", "13,", "25"}},
-        {"a\tb\x01" "c", ';', {"a", "b", "c"}},  // every code up to 32 ends a piece
+        {"a\tb\x01"
+         "c",
+         ';',
+         {"a", "b", "c"}},  // every code up to 32 ends a piece
         {"\"a b\",c", ',', {"a b", "c"}},
         {"\"say \"\"hi\"\"\",x", ',', {"say \"hi\"", "x"}},
         {"\"\"", ',', {""}},

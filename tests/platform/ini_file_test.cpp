@@ -50,9 +50,9 @@ TEST(ini_file_read, values_are_trimmed_and_lose_one_pair_of_quotes) {
         const char* key;
         const char* value;
     };
-    for (const expected& e : {expected{"plain", "a b"}, expected{"dq", " padded "}, expected{"sq", "x"},
-                              expected{"nested", "\"two\""}, expected{"half", "\"open"}, expected{"mixed", "\"a'"},
-                              expected{"empty", ""}, expected{"eq", "a=b"}}) {
+    for (const expected& e :
+         {expected{"plain", "a b"}, expected{"dq", " padded "}, expected{"sq", "x"}, expected{"nested", "\"two\""},
+          expected{"half", "\"open"}, expected{"mixed", "\"a'"}, expected{"empty", ""}, expected{"eq", "a=b"}}) {
         EXPECT_EQ(ini.read_string("s", e.key, "default"), e.value) << e.key;
     }
     EXPECT_EQ(ini.read_section_keys("s"),
@@ -181,7 +181,8 @@ TEST_F(ini_file_test, file_is_gbk_with_crlf_and_keeps_unknown_lines) {
     ini.save();
     EXPECT_FALSE(ini.last_save_lossy());
     const std::string bytes = read_file_bytes(p);
-    EXPECT_EQ(bytes, utf8_to_gbk("[cp0]\r\nstr_playway_name=前三直选\r\nunknown_key=keep me\r\n;note\r\n[other]\r\nk=v\r\n"));
+    EXPECT_EQ(bytes,
+              utf8_to_gbk("[cp0]\r\nstr_playway_name=前三直选\r\nunknown_key=keep me\r\n;note\r\n[other]\r\nk=v\r\n"));
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] == '\n') {
             EXPECT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare LF at " << i;

@@ -22,7 +22,10 @@ TEST(text_codec, cut_never_splits_a_character) {
 
 TEST(text_codec, characters_without_gbk_form_become_question_marks) {
     bool lossy = false;
-    EXPECT_EQ(utf8_to_gbk("a\xF0\x9F\x98\x80" "b", &lossy), "a?b");  // an emoji
+    EXPECT_EQ(utf8_to_gbk("a\xF0\x9F\x98\x80"
+                          "b",
+                          &lossy),
+              "a?b");  // an emoji
     EXPECT_TRUE(lossy);
     utf8_to_gbk("abc", &lossy);
     EXPECT_FALSE(lossy);
@@ -39,7 +42,7 @@ TEST(text_codec, trail_bytes_in_the_ascii_range_and_bad_bytes_amid_long_ascii_te
     const std::string gbk = ascii + "\x81\x40" + ascii + "\x81\x20" + "y" + utf8_to_gbk("红") + "\xC9";
     EXPECT_EQ(gbk_to_utf8(gbk), ascii + "丂" + ascii + "?y红?");
     bool lossy = false;
-    EXPECT_EQ(utf8_to_gbk(ascii + "红\xF0\x9F\x98\x80" + "球" + ascii, &lossy), ascii + utf8_to_gbk("红") + "?" +
-                                                                               utf8_to_gbk("球") + ascii);
+    EXPECT_EQ(utf8_to_gbk(ascii + "红\xF0\x9F\x98\x80" + "球" + ascii, &lossy),
+              ascii + utf8_to_gbk("红") + "?" + utf8_to_gbk("球") + ascii);
     EXPECT_TRUE(lossy);
 }

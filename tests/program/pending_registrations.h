@@ -16,9 +16,11 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
              // Kill-number plans.
              "f_tdsh",
              // Prediction schemes and search plans.
-             "f_predict", "f_zhgl",
+             "f_predict",
+             "f_zhgl",
              // Extra charts and the statistics page.
-             "f_moredb", "f_tjq",
+             "f_moredb",
+             "f_tjq",
          }},
         {"store", {}},
         {"step", {}},
@@ -40,10 +42,12 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
          {
              // The extra-charts subsystem's interval view and data transformation window, opened by
              // "隔期处理" and "数据变换荐杀".
-             "f_jgcl", "f_bh",
+             "f_jgcl",
+             "f_bh",
              // The prediction subsystem's recommendation and limit-condition search windows, opened by
              // "智能推荐" and "极限条件搜索".
-             "f_zntj", "f_searchcond",
+             "f_zntj",
+             "f_searchcond",
              // The trend subsystem's chart options "图表设置", opened from the analysis window's
              // signal chart.
              "f_chart_set",

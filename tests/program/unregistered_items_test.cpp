@@ -67,8 +67,8 @@ TEST(unregistered_items, the_pending_list_names_only_known_items) {
 }
 
 TEST(unregistered_items, the_shell_s_own_commands_and_the_core_stores_are_registered) {
-    for (const char* entry : {"n_gxsjq", "n_jsq", "n_jsb", "n_ggroll", "n_changeskin", "N16", "n_forbiddenskin",
-                              "n_help", "mi_close"})
+    for (const char* entry :
+         {"n_gxsjq", "n_jsq", "n_jsb", "n_ggroll", "n_changeskin", "N16", "n_forbiddenskin", "n_help", "mi_close"})
         EXPECT_TRUE(menu_commands().has(entry)) << entry;
     for (store_id id : {store_id::datainfo, store_id::procinfo, store_id::lottery_types_file, store_id::history,
                         store_id::ssjh_library, store_id::lwrset, store_id::indicator_sets})

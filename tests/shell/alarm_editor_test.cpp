@@ -34,19 +34,19 @@ alarm_editor_fields with(auto change) {
 TEST_F(alarm_editor_test, each_kind_makes_its_caption_formula_and_parameter) {
     const kind_case cases[] = {
         {"single number omission", with([](auto& f) { f.dm_hm = 7; }),
-         "combine_num_ylz(z_num1,z_num2,z_num3,z_num4,z_num5,z_num6,07)>4", "单码报警：07遗漏5期以上",
-         "0@7@0@5@>@3@0"},
-        {"single number occurrences, repeats once a draw",
-         with([](auto& f) { f.dm_hm = 12, f.dm_style = 1, f.dm_qs = "10", f.dm_compare = "<", f.dm_cs = "2",
-                            f.dm_onlyone = true; }),
+         "combine_num_ylz(z_num1,z_num2,z_num3,z_num4,z_num5,z_num6,07)>4", "单码报警：07遗漏5期以上", "0@7@0@5@>@3@0"},
+        {"single number occurrences, repeats once a draw", with([](auto& f) {
+             f.dm_hm = 12, f.dm_style = 1, f.dm_qs = "10", f.dm_compare = "<", f.dm_cs = "2", f.dm_onlyone = true;
+         }),
          "combine_num_cs(z_num1,z_num2,z_num3,z_num4,z_num5,z_num6,12,10,0)<2",
          "单码报警：12在近10期内出现次数<2(重复不累加)", "0@12@1@10@<@2@1"},
         {"single number occurrences, repeats add up", with([](auto& f) { f.dm_hm = 3, f.dm_style = 1; }),
          "combine_num_cs(z_num1,z_num2,z_num3,z_num4,z_num5,z_num6,03,5,1)>3", "单码报警：03在近5期内出现次数>3",
          "0@3@1@5@>@3@0"},
-        {"number group omission", with([](auto& f) { f.kind = alarm_number_group; }),
-         "count(e_hmzh(0,01,02,03)=0,5)=5", "号码组报警：号码组：01,02,03遗漏5期以上", "1@01,02,03@0@5@>@3"},
-        {"number group occurrences", with([](auto& f) { f.kind = alarm_number_group, f.fs_style = 1, f.fs_hm = "05,09"; }),
+        {"number group omission", with([](auto& f) { f.kind = alarm_number_group; }), "count(e_hmzh(0,01,02,03)=0,5)=5",
+         "号码组报警：号码组：01,02,03遗漏5期以上", "1@01,02,03@0@5@>@3"},
+        {"number group occurrences",
+         with([](auto& f) { f.kind = alarm_number_group, f.fs_style = 1, f.fs_hm = "05,09"; }),
          "count(e_hmzh(0,05,09)=2,5)>3", "号码组报警：号码组：05,09在近5期内出现次数>3", "1@05,09@1@5@>@3"},
         {"tail group omission", with([](auto& f) { f.kind = alarm_tail_group, f.whz_hm = " 47 "; }),
          "count(e_whzh(0,1,4,7)=0,5)=5", "尾号组报警：尾号组：47遗漏5期以上", "2@47@0@5@>@3"},
@@ -58,9 +58,10 @@ TEST_F(alarm_editor_test, each_kind_makes_its_caption_formula_and_parameter) {
          "combine_num_ylz(yy(z_num7%10),1)>2", "尾形态报警：尾7的形态（阳）遗漏3期以上", "3@6@7@3"},
         {"indicator value omission", with([](auto& f) { f.kind = alarm_indicator, f.zb_sel = "和值 z_hz"; }),
          "count(in(z_hz,1,2),5)=0", "指标值遗漏报警：和值的值（1,2）遗漏5期以上", "4@和值@z_hz@0@1,2@5"},
-        {"indicator value occurrences",
-         with([](auto& f) { f.kind = alarm_indicator, f.zb_sel = "跨度 z_kd", f.zb_subkind = indicator_value_count,
-                            f.zb_cs_z = "20,21", f.zb_cs_compare = "="; }),
+        {"indicator value occurrences", with([](auto& f) {
+             f.kind = alarm_indicator, f.zb_sel = "跨度 z_kd", f.zb_subkind = indicator_value_count,
+             f.zb_cs_z = "20,21", f.zb_cs_compare = "=";
+         }),
          "count(in(z_kd,20,21),5)=3", "指标值出现次数报警：跨度的值（20,21）在近5期内出现次数=3",
          "4@跨度@z_kd@2@20,21@5@=@3"},
         {"indicator repeat",
@@ -68,8 +69,7 @@ TEST_F(alarm_editor_test, each_kind_makes_its_caption_formula_and_parameter) {
          "combine_ycz(z_hw,z_hw)>1", "指标遗传警报：z_hw的当前遗传>=2期", "4@z_hw@z_hw@1@2"},
         {"base: lines joined, digit runs padded to the main count",
          with([](auto& f) { f.kind = alarm_base, f.dd_content = "123456 12\r\n3 x 0102", f.dd_style = 1; }),
-         "count(in(z_zxhm,123456,000123,000102),5)=0",
-         "大底警报：5期内出现次数=0（组选号码：123456,000123,000102）",
+         "count(in(z_zxhm,123456,000123,000102),5)=0", "大底警报：5期内出现次数=0（组选号码：123456,000123,000102）",
          "5@1@123456,000123,000102@5@=@0"},
     };
     for (const kind_case& c : cases) {

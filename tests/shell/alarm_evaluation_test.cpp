@@ -49,8 +49,12 @@ TEST_F(alarm_evaluation_test, the_alarm_that_holds_is_listed_checked_under_the_n
 }
 
 TEST_F(alarm_evaluation_test, only_a_value_of_exactly_one_fires_and_bad_formulas_never_do) {
-    alarm_list = {alarm("二", "1+1"), alarm("不能编译", "z_hz>>0"), alarm("数值转换", "10-3"),
-                  alarm("除零", "z_hz/(z_hz-z_hz)"), alarm("未知函数", "nofunc(1)"), alarm("成立", "1=1")};
+    alarm_list = {alarm("二", "1+1"),
+                  alarm("不能编译", "z_hz>>0"),
+                  alarm("数值转换", "10-3"),
+                  alarm("除零", "z_hz/(z_hz-z_hz)"),
+                  alarm("未知函数", "nofunc(1)"),
+                  alarm("成立", "1=1")};
     evaluate_alarms(window_);
     ASSERT_EQ(window_.items().size(), 1u);
     EXPECT_EQ(window_.items()[0].caption, "成立");

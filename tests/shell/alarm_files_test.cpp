@@ -31,8 +31,7 @@ protected:
         program_folder_test::TearDown();
     }
     static talarminfodata alarm(int i) {
-        return {"警报" + std::to_string(i), "z_hz>" + std::to_string(100 + i), i % 2 ? "0@7@0@5@>@3@0" : "",
-                i == 2};
+        return {"警报" + std::to_string(i), "z_hz>" + std::to_string(100 + i), i % 2 ? "0@7@0@5@>@3@0" : "", i == 2};
     }
     int saved_main_ = 0, saved_extra_ = 0;
 };
@@ -64,8 +63,9 @@ TEST_F(alarm_files_test, missing_file_reads_empty_and_addition_is_set_only_by_on
     EXPECT_TRUE(alarm_list.empty());
 
     const std::string file = path("save/user.6ini");
-    write_file_atomic(file, "[basic]\r\ni_count=3\r\n[data0]\r\nstr_caption=a\r\nbln_addition=2\r\n"
-                            "[data1]\r\nbln_addition=1\r\n");
+    write_file_atomic(file,
+                      "[basic]\r\ni_count=3\r\n[data0]\r\nstr_caption=a\r\nbln_addition=2\r\n"
+                      "[data1]\r\nbln_addition=1\r\n");
     load_alarm_set(file);
     ASSERT_EQ(alarm_list.size(), 3u);
     EXPECT_EQ(alarm_list[0].str_caption, "a");
@@ -120,9 +120,10 @@ TEST_F(alarm_files_test, damaged_history_raises_and_keeps_the_users_file) {
     EXPECT_THROW(load_alarm_calc(), range_error);
     std::string slots;
     for (int s = 0; s < 10; ++s) slots += "<history" + std::to_string(s) + "/>";
-    write_file_atomic(file, "<alarm_calc b_cur=\"1\"><history0>"
-                                "<data0 str_caption=\"x\" bln_addition=\"maybe\"/></history0>" + slots.substr(11) +
-                                "</alarm_calc>");
+    write_file_atomic(file,
+                      "<alarm_calc b_cur=\"1\"><history0>"
+                      "<data0 str_caption=\"x\" bln_addition=\"maybe\"/></history0>" +
+                          slots.substr(11) + "</alarm_calc>");
     EXPECT_THROW(load_alarm_calc(), conversion_error);
 
     // A root without children changes nothing.

@@ -35,8 +35,8 @@ class broadcast_test : public ::testing::Test {
 protected:
     void SetUp() override {
         // Attach in an order unlike the delivery order, so the test sees the broadcaster's order.
-        const char* names[] = {"f_vedio", "f_zbpx", "f_main", "f_set", "f_zhgl", "f_predict",
-                               "f_moredb", "f_tdsh", "f_tjq", "f_zh", "f_fxd"};
+        const char* names[] = {"f_vedio",  "f_zbpx", "f_main", "f_set", "f_zhgl", "f_predict",
+                               "f_moredb", "f_tdsh", "f_tjq",  "f_zh",  "f_fxd"};
         for (const char* n : names) {
             windows.emplace_back(std::make_unique<logging_window>(n, log));
             ASSERT_TRUE(pages.attach(n, windows.back().get()));
@@ -60,8 +60,8 @@ protected:
     recording_messages rec;
 };
 
-const std::vector<std::string> full_order{"f_main", "f_fxd",     "f_zh",   "f_tjq",  "f_tdsh", "f_moredb",
-                                          "f_predict", "f_zhgl", "f_zbpx", "f_set",  "f_vedio"};
+const std::vector<std::string> full_order{"f_main",    "f_fxd",  "f_zh",   "f_tjq", "f_tdsh", "f_moredb",
+                                          "f_predict", "f_zhgl", "f_zbpx", "f_set", "f_vedio"};
 
 TEST(message_numbers, are_the_user_range_numbers_the_windows_share) {
     EXPECT_EQ(msg_draws_changed, 1034);

@@ -67,10 +67,10 @@ TEST_F(control_file_test, a_save_writes_every_key_in_table_order_and_reads_back)
     save_control_ini();
     ini_file ini(path("save/control.ini"));
     EXPECT_EQ(ini.read_section_keys("tdsh"),
-              (std::vector<std::string>{"i_hmsh_fa",   "i_hmsh_gsgs", "i_hmsh_lbxs", "i_hmtd_fa",   "i_hmtd_gsgs",
-                                        "i_hmtd_lbxs", "i_lmsh_fa",   "i_lmsh_gsgs", "i_lmsh_lbxs", "i_fqtd_fa",
-                                        "i_fqtd_gsgs", "i_fqtd_lbxs", "i_hmsw_fa",   "i_hmsw_gsgs", "i_hmsw_lbxs",
-                                        "i_xtjs_fa",   "i_xtjs_gsgs", "i_xtjs_lbxs", "i_ddtj_fa",   "i_ddtj_gsgs",
+              (std::vector<std::string>{"i_hmsh_fa",   "i_hmsh_gsgs",   "i_hmsh_lbxs",  "i_hmtd_fa",   "i_hmtd_gsgs",
+                                        "i_hmtd_lbxs", "i_lmsh_fa",     "i_lmsh_gsgs",  "i_lmsh_lbxs", "i_fqtd_fa",
+                                        "i_fqtd_gsgs", "i_fqtd_lbxs",   "i_hmsw_fa",    "i_hmsw_gsgs", "i_hmsw_lbxs",
+                                        "i_xtjs_fa",   "i_xtjs_gsgs",   "i_xtjs_lbxs",  "i_ddtj_fa",   "i_ddtj_gsgs",
                                         "i_selfsh_fa", "i_selfsh_gsgs", "i_selfsh_lbxs"}));
     EXPECT_EQ(ini.read_integer("other", "keep", 0), 1);
     tdsh_controls() = default_tdsh_controls();

@@ -33,7 +33,8 @@ public:
         for (int i = 0; i < store_count; ++i) {
             const std::string name = store_name(static_cast<store_id>(i));
             registry_.add(name, {[this, name] { log_.push_back("load " + name); },
-                                 [this, name] { log_.push_back("save " + name); }, {}});
+                                 [this, name] { log_.push_back("save " + name); },
+                                 {}});
             stores_.mark_loaded(static_cast<store_id>(i));
         }
     }
@@ -131,9 +132,8 @@ TEST_F(data_view_commands_test, play_way_saves_the_old_shape_asks_then_rebuilds_
     host.playway_answer = playway_result{"后区", " 67 "};
     run_playway_command(host);
     EXPECT_EQ(log, (log_t{"save vergrid_default", "save alarm_settings", "sound", "save zhgl_xml", "save predict_xml",
-                          "playway dialog 12345", "rebuild_work_set", "load alarm_settings",
-                          "load vergrid_default", "send 1035", "send 1034", "send 1036", "reset conditions",
-                          "status"}));
+                          "playway dialog 12345", "rebuild_work_set", "load alarm_settings", "load vergrid_default",
+                          "send 1035", "send 1034", "send 1036", "reset conditions", "status"}));
     EXPECT_EQ(entry().str_playway_name, "后区");
     EXPECT_EQ(entry().str_playway_site, "67");
     EXPECT_EQ(data_transform_index, 0);
@@ -168,7 +168,8 @@ TEST_F(data_view_commands_test, interval_processing_is_refused_on_transformed_dr
                                                  [&](const interval_view_request&) { opened = true; });
     data_transform_index = 2;
     run_interval_command(host);
-    EXPECT_EQ(rec.texts(), (log_t{"由于现在是变换过的开奖数据，不能使用间隔处理。请在数据变换荐杀窗口中将开奖数据恢复到原始数据，再使用此功能。"}));
+    EXPECT_EQ(rec.texts(), (log_t{"由于现在是变换过的开奖数据，不能使用间隔处理。请在数据变换荐杀窗口中将开奖数据恢复到"
+                                  "原始数据，再使用此功能。"}));
     EXPECT_FALSE(opened);
     EXPECT_TRUE(log.empty());
 }
@@ -201,8 +202,8 @@ TEST_F(data_view_commands_test, transformation_clears_interval_processing_first_
         data_transform_index = 4;
     });
     run_transform_command(host);
-    EXPECT_EQ(log, (log_t{"sound", "rebuild_work_set", "transform style 0", "evaluation_context", "status",
-                          "send 1034"}));
+    EXPECT_EQ(log,
+              (log_t{"sound", "rebuild_work_set", "transform style 0", "evaluation_context", "status", "send 1034"}));
     EXPECT_EQ(entry().i_jgcl_qs, 0);
     EXPECT_EQ(entry().i_jgcl_offset, 0);
     EXPECT_EQ(entry().b_jgcl_qwh, 5);
@@ -380,8 +381,8 @@ TEST_F(transfer_test, a_compound_becomes_a_number_group_with_its_list_line) {
 }
 
 TEST_F(data_view_commands_test, limit_condition_search_refreshes_the_condition_lists_after_it) {
-    const provided_slot<condition_search_slot> search(condition_search_window(),
-                                                      [&](const condition_search_request&) { log.push_back("search"); });
+    const provided_slot<condition_search_slot> search(
+        condition_search_window(), [&](const condition_search_request&) { log.push_back("search"); });
     run_condition_search_command(host);
     EXPECT_EQ(log, (log_t{"search", "refresh lists", "sound"}));
 }
@@ -397,8 +398,8 @@ TEST_F(data_view_commands_test, the_type_editor_switches_only_to_another_slot_or
     run_lottery_type_command(host);
     EXPECT_EQ(log, (log_t{"type editor 0", "save vergrid_default", "save alarm_settings", "save zhgl_xml",
                           "save predict_xml", "save history", "current_type", "load history", "rebuild_work_set",
-                          "load alarm_settings", "load vergrid_default", "classify_newest_draw",
-                          "send 1035", "send 1034", "send 1036", "reset conditions", "status"}));
+                          "load alarm_settings", "load vergrid_default", "classify_newest_draw", "send 1035",
+                          "send 1034", "send 1036", "reset conditions", "status"}));
 
     log.clear();
     host.edit = nullptr;

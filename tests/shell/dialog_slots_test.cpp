@@ -44,9 +44,9 @@ TEST(dialog_slots, every_slot_is_listed_once_with_its_owner) {
         names.push_back(s->name());
         EXPECT_STRNE(s->owner(), "") << s->name();
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"f_fzsr", "f_zbpxz", "f_getchoiceextend_plus", "f_formwait", "f_jgcl",
-                                               "f_bh", "f_zntj", "f_searchcond", "f_tjfz", "f_zh",
-                                               "f_chart_set", "f_fxd"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"f_fzsr", "f_zbpxz", "f_getchoiceextend_plus", "f_formwait", "f_jgcl", "f_bh",
+                                        "f_zntj", "f_searchcond", "f_tjfz", "f_zh", "f_chart_set", "f_fxd"}));
 }
 
 }  // namespace

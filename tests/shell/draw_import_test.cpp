@@ -62,8 +62,8 @@ TEST_F(draw_import, enter_on_the_extra_question_keeps_the_extra_numbers_of_the_f
 
 TEST_F(draw_import, a_line_with_a_repeated_main_number_is_named_and_keeps_the_history) {
     put(2024001, {1, 2, 3, 4, 5, 6, 7});
-    const auto r = import_draw_file(write("a.txt", "2024002 1 2 3 4 5 6 7\n2024003 1 1 2 3 4 5 5\n"),
-                                    import_mode::replace, true);
+    const auto r =
+        import_draw_file(write("a.txt", "2024002 1 2 3 4 5 6 7\n2024003 1 1 2 3 4 5 5\n"), import_mode::replace, true);
     EXPECT_FALSE(r.complete);
     EXPECT_EQ(r.error, "导入失败，第2行：红号01重复：同一期的红号不能相同。原有数据未作改动。");
     EXPECT_EQ(issues(), std::vector<int32_t>{2024001});
@@ -75,8 +75,9 @@ TEST_F(draw_import, a_line_with_a_repeated_main_number_is_named_and_keeps_the_hi
 TEST_F(draw_import, append_keeps_stored_draws_and_adds_only_new_issues) {
     put(2024001, {9, 9, 9, 9, 9, 9, 9});
     put(2024003, {8, 8, 8, 8, 8, 8, 8});
-    const auto r = import_draw_file(write("a.txt", "2024003 1 2 3 4 5 6 7\n2024002 1 2 3 4 5 6 7\n"
-                                                   "2024004 1 2 3 4 5 6 7\n2024004 2 3 4 5 6 7 8\n"),
+    const auto r = import_draw_file(write("a.txt",
+                                          "2024003 1 2 3 4 5 6 7\n2024002 1 2 3 4 5 6 7\n"
+                                          "2024004 1 2 3 4 5 6 7\n2024004 2 3 4 5 6 7 8\n"),
                                     import_mode::append, true);
     EXPECT_EQ(r.added, 2);
     EXPECT_EQ(issues(), (std::vector<int32_t>{2024001, 2024002, 2024003, 2024004}));
@@ -90,8 +91,9 @@ TEST_F(draw_import, append_keeps_stored_draws_and_adds_only_new_issues) {
 
 TEST_F(draw_import, replace_takes_the_file_whole_duplicates_included) {
     put(2020001, {1, 2, 3, 4, 5, 6, 7});
-    const auto r = import_draw_file(write("r.txt", "2024002 1 2 3 4 5 6 7\n2024001 1 2 3 4 5 6 7\n2024001 3 4 5 6 7 8 9\n"),
-                                    import_mode::replace, true);
+    const auto r =
+        import_draw_file(write("r.txt", "2024002 1 2 3 4 5 6 7\n2024001 1 2 3 4 5 6 7\n2024001 3 4 5 6 7 8 9\n"),
+                         import_mode::replace, true);
     EXPECT_TRUE(r.complete);
     EXPECT_EQ(issues(), (std::vector<int32_t>{2024001, 2024001, 2024002}));
     EXPECT_EQ(base_set.row(1).fields[1], 1);
@@ -99,7 +101,8 @@ TEST_F(draw_import, replace_takes_the_file_whole_duplicates_included) {
 }
 
 TEST_F(draw_import, without_extra_numbers_each_draw_gets_extra_one) {
-    EXPECT_TRUE(run_command(import_mode::append, write("m.txt", "2024001 1 2 3 4 5 6\n2024002 7 8 9 10 11 12 99\n"), false));
+    EXPECT_TRUE(
+        run_command(import_mode::append, write("m.txt", "2024001 1 2 3 4 5 6\n2024002 7 8 9 10 11 12 99\n"), false));
     ASSERT_EQ(base_set.record_count(), 2);
     EXPECT_EQ(base_set.row(1).fields[7], 1);
     EXPECT_EQ(base_set.row(2).fields[6], 12);
@@ -130,7 +133,8 @@ TEST_F(draw_import, a_bad_line_names_itself_and_costs_no_stored_draw) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        const std::string file = write("bad.txt", std::string("2024001 1 2 3 4 5 6 7\n") + c.line + "\n2024003 1 2 3 4 5 6 7\n");
+        const std::string file =
+            write("bad.txt", std::string("2024001 1 2 3 4 5 6 7\n") + c.line + "\n2024003 1 2 3 4 5 6 7\n");
         base_set.clear(false);
         put(2019001, {5, 6, 7, 8, 9, 10, 11});
         rec.clear();

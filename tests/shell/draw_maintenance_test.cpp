@@ -27,8 +27,8 @@ bool found_by_key(int32_t issue) {
 }
 
 TEST_F(draw_maintenance, grid_headers_follow_the_type) {
-    EXPECT_EQ(draw_grid_headers(), (std::vector<std::string>{"序号", "期数", "红号1", "红号2", "红号3", "红号4", "红号5",
-                                                             "红号6", "蓝号"}));
+    EXPECT_EQ(draw_grid_headers(),
+              (std::vector<std::string>{"序号", "期数", "红号1", "红号2", "红号3", "红号4", "红号5", "红号6", "蓝号"}));
     set_type("七星", 5, 1, 35, 2, 1, 12, 1);
     const auto h = draw_grid_headers();
     ASSERT_EQ(h.size(), 9u);
@@ -211,8 +211,7 @@ TEST_F(draw_maintenance, export_writes_the_line_layout) {
     EXPECT_EQ(rec.log.at(0).caption, "导出到文本文件");
     EXPECT_EQ(rec.log.at(0).text, "文本文件(*.txt)|*.txt");
     EXPECT_EQ(rec.log.at(1).text, "是否有蓝号？");
-    EXPECT_EQ(read_file_bytes(path("out.txt")),
-              "2024001 01 02 03 04 05 33 07 \r\n2024002 10 11 12 13 14 15 16 \r\n");
+    EXPECT_EQ(read_file_bytes(path("out.txt")), "2024001 01 02 03 04 05 33 07 \r\n2024002 10 11 12 13 14 15 16 \r\n");
 
     EXPECT_EQ(rec.log.at(1).default_button, answer::yes);
     rec.files.push_back(path("main.txt"));

@@ -14,18 +14,22 @@ using lines = std::vector<std::string>;
 
 TEST(frequency_counter, counts_the_groups_over_the_range_lowest_count_first) {
     lines groups{"01 02 03", "02,03;04"};
-    EXPECT_EQ(count_frequencies(groups, "1", "4", true), (lines{"======一共6次，平均1次=====", "共0次:", "共1次:01,04,", "共2次:02,03,"}));
+    EXPECT_EQ(count_frequencies(groups, "1", "4", true),
+              (lines{"======一共6次，平均1次=====", "共0次:", "共1次:01,04,", "共2次:02,03,"}));
     EXPECT_EQ(groups, (lines{"01 02 03", "02 03 04"}));
 }
 
 TEST(frequency_counter, digit_types_write_plain_numbers_and_every_count_between_gets_a_line) {
     lines groups{"7 7 7 x8"};
-    EXPECT_EQ(count_frequencies(groups, "7", "9", false), (lines{"======一共4次，平均1次=====", "共0次:9,", "共1次:8,", "共2次:", "共3次:7,"}));
+    EXPECT_EQ(count_frequencies(groups, "7", "9", false),
+              (lines{"======一共4次，平均1次=====", "共0次:9,", "共1次:8,", "共2次:", "共3次:7,"}));
     EXPECT_EQ(groups, lines{"7 7 7  8"});
 }
 
 TEST(frequency_counter, bad_input_raises_the_conversion_range_and_division_errors) {
-    const auto count = [](lines groups, const char* from, const char* to) { count_frequencies(groups, from, to, true); };
+    const auto count = [](lines groups, const char* from, const char* to) {
+        count_frequencies(groups, from, to, true);
+    };
     EXPECT_THROW(count({"1"}, "a", "4"), conversion_error);
     EXPECT_THROW(count({"1"}, "1", ""), conversion_error);
     EXPECT_THROW(count({"1001"}, "1", "4"), range_error);

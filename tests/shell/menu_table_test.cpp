@@ -23,7 +23,8 @@ TEST(menu_table, main_menu_lists_the_four_menus_and_their_entries_in_display_ord
     for (const menu_item_def& d : menus[0].items) {
         if (!d.hidden) shown += d.separator() ? std::string("|") : std::string(d.caption) + ",";
     }
-    EXPECT_EQ(shown, "vava,|综合分析,更多图表,|统计区,|定胆杀号,数据变换荐杀,智能推荐,预测集锦,追号攻略,|极限条件搜索,");
+    EXPECT_EQ(shown,
+              "vava,|综合分析,更多图表,|统计区,|定胆杀号,数据变换荐杀,智能推荐,预测集锦,追号攻略,|极限条件搜索,");
     std::string tools;
     for (const menu_item_def& d : menus[2].items) {
         if (!d.hidden) tools += d.separator() ? std::string("|") : std::string(d.caption) + ",";

@@ -89,8 +89,9 @@ TEST_F(playway_model_test, list_buttons_without_a_selection_say_so_and_change_no
     EXPECT_FALSE(model.remove());
     EXPECT_FALSE(model.move_up());
     EXPECT_FALSE(model.move_down());
-    EXPECT_EQ(rec.texts(), (std::vector<std::string>{"请先在左边列表中选中要修改的条目！", "请先在左边列表中选中要删除的条目！",
-                                                     "请先在左边列表中选中要上移的条目！", "请先在左边列表中选中要下移的条目！"}));
+    EXPECT_EQ(rec.texts(),
+              (std::vector<std::string>{"请先在左边列表中选中要修改的条目！", "请先在左边列表中选中要删除的条目！",
+                                        "请先在左边列表中选中要上移的条目！", "请先在左边列表中选中要下移的条目！"}));
     EXPECT_EQ(entries, before);
 }
 
@@ -141,8 +142,8 @@ TEST_F(playway_model_test, ok_needs_positions_that_a_rebuild_can_use) {
         rec.clear();
         model.site = c.site;
         EXPECT_EQ(model.accept(), std::string(c.message).empty()) << c.site;
-        EXPECT_EQ(rec.texts(), std::string(c.message).empty() ? std::vector<std::string>{}
-                                                              : std::vector<std::string>{c.message})
+        EXPECT_EQ(rec.texts(),
+                  std::string(c.message).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message})
             << c.site;
     }
     model.name = " 名 ";

@@ -81,7 +81,8 @@ TEST_F(predict_xml_test, new_shape_creates_its_file_with_the_skeleton_and_loads_
         EXPECT_STREQ(cp.first_child().name(), "mls");
         EXPECT_EQ(xml_child_count(cp.first_child()), 0u);
     }
-    EXPECT_EQ(read_file_bytes(file).rfind("<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<predict><regular_set/>", 0), 0u);
+    EXPECT_EQ(read_file_bytes(file).rfind("<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<predict><regular_set/>", 0),
+              0u);
 }
 
 TEST_F(predict_xml_test, schemes_round_trip_through_the_current_types_node_only) {

@@ -139,7 +139,7 @@ TEST_F(profile_archive_test, header_results) {
         std::string bytes;
         int result;
     } cases[] = {
-        {std::string("\x03qvx", 4), 0},              // shorter than 5 bytes
+        {std::string("\x03qvx", 4), 0},               // shorter than 5 bytes
         {std::string("\x03qvz\x01\0\0\0\0", 9), -1},  // magic
         {std::string("\x02qvx\x01\0\0\0\0", 9), -1},  // magic length
         {std::string("\x03qvx\x02\0\0\0\0", 9), -2},  // version
@@ -230,7 +230,8 @@ TEST_F(profile_archive_test, small_operations) {
         const char* text;
         const char* before;
         const char* after;
-    } cases[] = {{"a.ini|12", "a.ini", "12"}, {"a|b|c", "a", "b|c"}, {"none", "", ""}, {"|5", "", "5"}, {"x|", "x", ""}};
+    } cases[] = {
+        {"a.ini|12", "a.ini", "12"}, {"a|b|c", "a", "b|c"}, {"none", "", ""}, {"|5", "", "5"}, {"x|", "x", ""}};
     for (const auto& c : cases) {
         EXPECT_EQ(text_before(c.text, "|"), c.before) << c.text;
         EXPECT_EQ(text_after(c.text, "|"), c.after) << c.text;

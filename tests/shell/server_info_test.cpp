@@ -27,7 +27,7 @@ protected:
 
 TEST_F(server_info_test, fields_lie_between_the_first_opening_and_the_first_closing_tag) {
     EXPECT_EQ(tag_field("x download:a,b,2,r:download y", "download"), "a,b,2,r");
-    EXPECT_EQ(tag_field("download:a,b,2,r", "download"), "");  // no closing tag
+    EXPECT_EQ(tag_field("download:a,b,2,r", "download"), "");       // no closing tag
     EXPECT_EQ(tag_field("a:download download:b", "download"), "");  // closing before opening
     EXPECT_EQ(tag_field("download::download", "download"), "");
     EXPECT_EQ(tag_field("21info1:x:21info1 21info2:y:21info2", "21info2"), "y");
@@ -97,9 +97,10 @@ TEST_F(server_info_test, server_addresses_are_plain_web_bases) {
 TEST_F(server_info_test, the_fetched_text_fills_the_lists_from_gbk) {
     feed_server server;
     server.set_reply_for(server_info_path,
-                         {200, utf8_to_gbk("download:a,b,3,r:download dlfrom:http://h/f/:dlfrom "
-                                           "21info1:{{{最新公告|||http://h/1}}}{{{第二条|||http://h/2}}}:21info1"
-                                           "21info2:{{{跑马灯|||}}}:21info2"),
+                         {200,
+                          utf8_to_gbk("download:a,b,3,r:download dlfrom:http://h/f/:dlfrom "
+                                      "21info1:{{{最新公告|||http://h/1}}}{{{第二条|||http://h/2}}}:21info1"
+                                      "21info2:{{{跑马灯|||}}}:21info2"),
                           false});
     auto http = make_http_client();
     ASSERT_EQ(fetch_server_info(5000, *http, server.base_address()), fetch_status::done);

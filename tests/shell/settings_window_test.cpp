@@ -54,9 +54,10 @@ TEST_F(settings_window_test, zone_explanation_of_1_to_33) {
     EXPECT_EQ(lines[4], "一区<1..11>          二区<12..22>          三区<23..33>");
     EXPECT_EQ(lines[24], "(十区的分区设定)");
     // Nine blanks before the sixth to tenth zones; the last three zones get the extra numbers.
-    EXPECT_EQ(lines[25], "一区<1..3>          二区<4..6>          三区<7..9>          四区<10..12>          五区<13..15>"
-                         "         六区<16..18>         七区<19..21>         八区<22..25>         九区<26..29>"
-                         "         十区<30..33>");
+    EXPECT_EQ(lines[25],
+              "一区<1..3>          二区<4..6>          三区<7..9>          四区<10..12>          五区<13..15>"
+              "         六区<16..18>         七区<19..21>         八区<22..25>         九区<26..29>"
+              "         十区<30..33>");
 }
 
 TEST_F(settings_window_test, shape_value_explanation_has_four_sections_of_eleven_attributes) {
@@ -64,8 +65,9 @@ TEST_F(settings_window_test, shape_value_explanation_has_four_sections_of_eleven
     ASSERT_EQ(lines.size(), 4u * 12 + 3);
     EXPECT_EQ(lines[0], "两个指标组合的单选形态");
     EXPECT_EQ(lines[1], "      0=  奇奇      1=  奇偶      2=  偶奇      3=  偶偶");
-    EXPECT_EQ(lines[11], "      0=  冷冷      1=  冷温      2=  冷热      3=  温冷      4=  温温      5=  温热      6=  热冷"
-                         "      7=  热温      8=  热热");
+    EXPECT_EQ(lines[11],
+              "      0=  冷冷      1=  冷温      2=  冷热      3=  温冷      4=  温温      5=  温热      6=  热冷"
+              "      7=  热温      8=  热热");
     EXPECT_EQ(lines[12], "");
     EXPECT_EQ(lines[13], "两个指标组合的组选形态");
     EXPECT_EQ(lines[14], "      0=  两奇      1=  一奇一偶      2=  两偶");
@@ -122,7 +124,8 @@ TEST_F(settings_window_test, property_lines_are_written_as_the_file_and_read_int
     EXPECT_TRUE(read_property_file_lines(property_kind::five_elements).empty());
     const std::vector<std::string> lines{"[2012年]", "金=1,13,25", "木=2,14,26", "", "[2013]", "金=3"};
     save_property_file_lines(property_kind::five_elements, lines);
-    EXPECT_EQ(read_file_bytes(property_wh_file_name()), utf8_to_gbk("[2012年]\r\n金=1,13,25\r\n木=2,14,26\r\n\r\n[2013]\r\n金=3\r\n"));
+    EXPECT_EQ(read_file_bytes(property_wh_file_name()),
+              utf8_to_gbk("[2012年]\r\n金=1,13,25\r\n木=2,14,26\r\n\r\n[2013]\r\n金=3\r\n"));
     ASSERT_EQ(property_wh.size(), 2u);
     EXPECT_EQ(property_wh[0].year, 2012);
     EXPECT_EQ(property_wh[0].groups, (std::vector<std::vector<int32_t>>{{1, 13, 25}, {2, 14, 26}}));

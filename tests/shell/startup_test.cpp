@@ -39,12 +39,14 @@ protected:
     sequence_test() : stores(registered), startup(stores, steps), shutdown(stores, startup) {
         for (int i = 0; i < store_count; ++i) {
             const std::string name = store_name(static_cast<store_id>(i));
-            registered.add(name, {[this, name] { log.push_back("load " + name); },
-                                  [this, name] { log.push_back("save " + name); }, {}});
+            registered.add(
+                name,
+                {[this, name] { log.push_back("load " + name); }, [this, name] { log.push_back("save " + name); }, {}});
         }
-        for (store_id id : {store_id::ssjh_library, store_id::indicator_sets}) change(id, [this, id](store_hooks& h) {
-            h.release = [this, id] { log.push_back(std::string("release ") + store_name(id)); };
-        });
+        for (store_id id : {store_id::ssjh_library, store_id::indicator_sets})
+            change(id, [this, id](store_hooks& h) {
+                h.release = [this, id] { log.push_back(std::string("release ") + store_name(id)); };
+            });
         for (program_step step : {program_step::pictures, program_step::current_type, program_step::rebuild_work_set})
             steps.add(step_name(step), [this, step] { log.push_back(step_name(step)); });
         steps.add(step_name(program_step::exit_conditions), [this] { log.push_back("exitset"); });
@@ -77,11 +79,10 @@ protected:
 
 TEST_F(sequence_test, creation_loads_in_the_fixed_order) {
     ASSERT_TRUE(startup.run_create());
-    EXPECT_EQ(log, (std::vector<std::string>{"load datainfo", "load procinfo", "load property_tables",
-                                             "pictures", "load lottery_types_file", "current_type",
-                                             "load history", "rebuild_work_set", "load alarm_settings",
-                                             "load ssjh_library", "load lwrset", "load vergrid_default",
-                                             "load playway_list"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"load datainfo", "load procinfo", "load property_tables", "pictures",
+                                             "load lottery_types_file", "current_type", "load history",
+                                             "rebuild_work_set", "load alarm_settings", "load ssjh_library",
+                                             "load lwrset", "load vergrid_default", "load playway_list"}));
     EXPECT_TRUE(startup.tables_created());
     EXPECT_TRUE(startup.failed_step().empty());
     EXPECT_EQ(data_transform_index, 0);
@@ -99,11 +100,11 @@ TEST_F(sequence_test, close_saves_loaded_stores_in_the_fixed_order_under_the_wai
     stores.mark_loaded(store_id::zhgl_xml);
     log.clear();
     ASSERT_TRUE(shutdown.save_all());
-    EXPECT_EQ(log, (std::vector<std::string>{"wait:正在保存配置，稍后即将退出软件。", "save history",
-                                             "save control_ini", "save datainfo", "save predict_xml",
-                                             "save zhgl_xml", "save ssjh_library", "save alarm_settings",
-                                             "save indicator_sets", "save vergrid_default", "exitset", "wait:",
-                                             "release ssjh_library", "release indicator_sets"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"wait:正在保存配置，稍后即将退出软件。", "save history", "save control_ini",
+                                        "save datainfo", "save predict_xml", "save zhgl_xml", "save ssjh_library",
+                                        "save alarm_settings", "save indicator_sets", "save vergrid_default", "exitset",
+                                        "wait:", "release ssjh_library", "release indicator_sets"}));
 }
 
 TEST_F(sequence_test, a_failing_step_is_shown_and_stops_the_creation) {
@@ -214,7 +215,8 @@ TEST_F(program_start_test, first_start_on_an_empty_folder_creates_the_start_up_f
     EXPECT_EQ(file_size(path("database/cps.typ")), 21 * 162);
     EXPECT_EQ(file_size(path("database/basedata0.rec")), 0);
     EXPECT_TRUE(file_exists(path("database/procinfo.ini")));
-    EXPECT_EQ(read_file_bytes(path("save/lwrset.lwr")), "30\r\n3\r\n8\r\n16\r\n0\r\n2\r\n5\r\n1\r\n3\r\n8\r\n0\r\n2\r\n");
+    EXPECT_EQ(read_file_bytes(path("save/lwrset.lwr")),
+              "30\r\n3\r\n8\r\n16\r\n0\r\n2\r\n5\r\n1\r\n3\r\n8\r\n0\r\n2\r\n");
     EXPECT_FALSE(file_exists(path("save/datainfo.ini")));  // read at start, written at close
     EXPECT_EQ(cur_lottery_type, 0);
     EXPECT_EQ(lottery_types[20].name, "自定义彩种20");

@@ -76,7 +76,7 @@ TEST_F(tickers, a_narrow_notice_rolls_in_rests_400_ticks_and_rolls_out_downwards
 
 TEST_F(tickers, a_notice_wider_than_the_label_scrolls_left_after_its_rest) {
     add_notice(notice_list1, std::string(15, 'w'), "");  // 150 pixels in a 100-pixel label
-    rolling_ticker t;  // tag 0: rests at once
+    rolling_ticker t;                                    // tag 0: rests at once
     for (int i = 1; i < rolling_ticker::rest_ticks; ++i) t.tick(notice_list1, 100, 17, measure);
     ticker_draw d = t.tick(notice_list1, 100, 17, measure);
     EXPECT_EQ(t.ticker_sideways, 1);
@@ -120,7 +120,7 @@ TEST(ticker_links, only_web_addresses_are_opened) {
         {"http://example.com/notice.htm", true},
         {"HTTPS://example.com", true},
         {"https://例子.中国/公告", true},
-        {"", false},                       // the default notices
+        {"", false},  // the default notices
         {"file:///etc/passwd", false},
         {"/usr/bin/xterm", false},
         {"calc.exe", false},

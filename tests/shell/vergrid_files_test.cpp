@@ -93,7 +93,8 @@ TEST_F(vergrid_files_test, a_missing_default_file_is_created_as_the_skeleton_and
     add_chart(0, "old chart", 1);
     load_vergrid_default();
     EXPECT_EQ(vergrid_default_file_name(), path("save/vergrid_p61.vg"));
-    EXPECT_EQ(read_file_bytes(path("save/vergrid_p61.vg")), "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<ver_grid/>");
+    EXPECT_EQ(read_file_bytes(path("save/vergrid_p61.vg")),
+              "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<ver_grid/>");
     EXPECT_EQ(grid_admin.tgrid_class.count, 0);
     EXPECT_EQ(grid_admin.tgridsetting.item_count, 0);
 }
@@ -145,8 +146,9 @@ TEST_F(vergrid_files_test, a_system_round_trips_with_its_column_parameters_and_c
 }
 
 TEST_F(vergrid_files_test, missing_attributes_give_true_for_the_statistics_flag_and_zeros_for_the_parameters) {
-    write_file_atomic(path("save/short.tbx"),
-                      "<ver_grid><grid_class0><grid0><grid_item0 str_num_param=\"1\\0\\7\"/></grid0></grid_class0></ver_grid>");
+    write_file_atomic(
+        path("save/short.tbx"),
+        "<ver_grid><grid_class0><grid0><grid_item0 str_num_param=\"1\\0\\7\"/></grid0></grid_class0></ver_grid>");
     load_vergrid(path("save/short.tbx"));
     const tgrid_item& chart = grid_admin.tgridsetting.items[0];
     EXPECT_TRUE(chart.bln_tjq);
@@ -173,17 +175,19 @@ TEST_F(vergrid_files_test, loading_a_class_file_twice_duplicates_its_charts_unde
     load_vergrid_class(path("save/xt.ltb"));
     load_vergrid_class(path("save/xt.ltb"));
     EXPECT_EQ(grid_admin.tgrid_class.count, 2);
-    EXPECT_EQ(charts(), (chart_list{{0, "红一"}, {1, "奇偶"}, {1, "大小"}, {1, "奇偶"}, {1, "大小"}, {1, "奇偶"},
-                                    {1, "大小"}}));
+    EXPECT_EQ(charts(),
+              (chart_list{{0, "红一"}, {1, "奇偶"}, {1, "大小"}, {1, "奇偶"}, {1, "大小"}, {1, "奇偶"}, {1, "大小"}}));
     EXPECT_EQ(grid_admin.tgridsetting.items[5].item_count, 2);
-    EXPECT_EQ(rec.texts(), (std::vector<std::string>{"已加载《形态》分类图表到图表系统", "已加载《形态》分类图表到图表系统"}));
+    EXPECT_EQ(rec.texts(),
+              (std::vector<std::string>{"已加载《形态》分类图表到图表系统", "已加载《形态》分类图表到图表系统"}));
 }
 
 TEST_F(vergrid_files_test, a_class_file_with_a_new_name_adds_a_class) {
     add_class("红球");
-    write_file_atomic(path("save/new.ltb"), utf8_to_gbk(
-                      "<ver_grid><grid_class0 str_grid_class_mm=\"新类\"><grid0 str_grid_mm=\"一\"/></grid_class0>"
-                      "<grid_class1 str_grid_class_mm=\"新类\"><grid0 str_grid_mm=\"二\"/></grid_class1></ver_grid>"));
+    write_file_atomic(
+        path("save/new.ltb"),
+        utf8_to_gbk("<ver_grid><grid_class0 str_grid_class_mm=\"新类\"><grid0 str_grid_mm=\"一\"/></grid_class0>"
+                    "<grid_class1 str_grid_class_mm=\"新类\"><grid0 str_grid_mm=\"二\"/></grid_class1></ver_grid>"));
     load_vergrid_class(path("save/new.ltb"));
     EXPECT_EQ(grid_admin.tgrid_class.count, 2);
     EXPECT_EQ(grid_admin.tgrid_class.names[1], "新类");
@@ -228,8 +232,9 @@ TEST_F(vergrid_files_test, files_that_fail_leave_the_system_as_it_was) {
 TEST_F(vergrid_files_test, merging_beyond_the_limits_of_the_system_adds_nothing) {
     for (int c = 0; c < 51; ++c) add_class("c" + std::to_string(c));
     add_chart(0, "kept", 1);
-    write_file_atomic(path("save/one.ltb"),
-                      utf8_to_gbk("<ver_grid><grid_class0 str_grid_class_mm=\"另一\"><grid0/></grid_class0></ver_grid>"));
+    write_file_atomic(
+        path("save/one.ltb"),
+        utf8_to_gbk("<ver_grid><grid_class0 str_grid_class_mm=\"另一\"><grid0/></grid_class0></ver_grid>"));
     EXPECT_THROW(load_vergrid_class(path("save/one.ltb")), range_error);
     EXPECT_EQ(grid_admin.tgrid_class.count, 51);
     EXPECT_EQ(grid_admin.tgridsetting.item_count, 1);

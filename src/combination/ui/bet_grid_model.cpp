@@ -29,7 +29,8 @@ QVariant bet_grid_model::data(const QModelIndex& index, int role) const {
 
 QVariant bet_grid_model::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= columns_) return {};
-    if (role == Qt::DisplayRole) return QString::fromStdString(window_.grid().headers[static_cast<std::size_t>(section)]);
+    if (role == Qt::DisplayRole)
+        return QString::fromStdString(window_.grid().headers[static_cast<std::size_t>(section)]);
     return numbered_grid_header_style(role);
 }
 

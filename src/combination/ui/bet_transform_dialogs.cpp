@@ -83,7 +83,9 @@ std::optional<memo_lines_result> Tf_zq_lczh::run(const removal_request& request)
     return modal_call::run<Tf_zq_lczh>(request);
 }
 
-std::vector<std::string> Tf_zq_lczh::get_digit_lines() { return digit_lines(shared_instance<Tf_zq_lczh>()->read().lines); }
+std::vector<std::string> Tf_zq_lczh::get_digit_lines() {
+    return digit_lines(shared_instance<Tf_zq_lczh>()->read().lines);
+}
 
 memo_lines_result Tf_zq_lczh::read() const { return {lines_of(m_delete)}; }
 
@@ -144,8 +146,9 @@ Tf_jqys::Tf_jqys(QWidget* owner) : shared_dialog(owner) {
     l_result_count = named(new QLabel(this), "l_result_count");
 
     auto* file_buttons = new QVBoxLayout;
-    const std::pair<const char*, const char*> file_button_names[] = {
-        {"添加", "b_add"}, {"删除", "b_delete"}, {"清空", "b_clear"}, {"上移", "b_up"}, {"下移", "b_down"}, {"修改", "b_modify"}};
+    const std::pair<const char*, const char*> file_button_names[] = {{"添加", "b_add"},   {"删除", "b_delete"},
+                                                                     {"清空", "b_clear"}, {"上移", "b_up"},
+                                                                     {"下移", "b_down"},  {"修改", "b_modify"}};
     QPushButton* b[6];
     for (int i = 0; i < 6; ++i) {
         b[i] = button(file_button_names[i].first, file_button_names[i].second, this);
@@ -230,7 +233,9 @@ Tf_jqys::Tf_jqys(QWidget* owner) : shared_dialog(owner) {
     connect(b_cancel, &QPushButton::clicked, this, &shared_dialog::reject);
 }
 
-std::optional<memo_lines_result> Tf_jqys::run(const line_set_request& request) { return modal_call::run<Tf_jqys>(request); }
+std::optional<memo_lines_result> Tf_jqys::run(const line_set_request& request) {
+    return modal_call::run<Tf_jqys>(request);
+}
 
 void Tf_jqys::start(const line_set_request&) {
     show_files(selected());

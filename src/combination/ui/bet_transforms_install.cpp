@@ -34,8 +34,8 @@ void register_group_text_buttons() {
     }
     c.add("b_chset_jsb", [](Tf_zh& w) {
         zh_model* model = &w.model();
-        Tf_chset_jsb::open(
-            {.lines = notepad_lines_of_groups(), .written_back = [model] { rebuild_list(*model, group_kind::number_group); }});
+        Tf_chset_jsb::open({.lines = notepad_lines_of_groups(),
+                            .written_back = [model] { rebuild_list(*model, group_kind::number_group); }});
     });
 }
 

@@ -32,11 +32,12 @@ constexpr const char* set_names[5][4] = {{"cb_bluec3ys", "e_bluec3ys", "cb_bluec
                                          {"cb_bluec5ys", "e_bluec5ys", "cb_bluec5ysrc", "b_bluec5ys"},
                                          {"cb_bluezf", "e_bluezf", "cb_bluezfrc", "b_bluezf"},
                                          {"cb_blueyl", "e_blueyl", "cb_blueylrc", "b_blueyl"}};
-constexpr const char* mean_names[5][4] = {{"cb_bluetwojz", "e_bluetwojzfrom", "e_bluetwojzto", "cb_bluetwojzrc"},
-                                          {"cb_bluethreejz", "e_bluethreejzfrom", "e_bluethreejzto", "cb_bluethreejzrc"},
-                                          {"cb_bluefourjz", "e_bluefourjzfrom", "e_bluefourjzto", "cb_bluefourjzrc"},
-                                          {"cb_bluefivejz", "me_bluefivejzfrom", "me_bluefivejzto", "cb_bluefivejzrc"},
-                                          {"cb_bluetenjz", "me_bluetenjzfrom", "me_bluetenjzto", "cb_bluetenjzrc"}};
+constexpr const char* mean_names[5][4] = {
+    {"cb_bluetwojz", "e_bluetwojzfrom", "e_bluetwojzto", "cb_bluetwojzrc"},
+    {"cb_bluethreejz", "e_bluethreejzfrom", "e_bluethreejzto", "cb_bluethreejzrc"},
+    {"cb_bluefourjz", "e_bluefourjzfrom", "e_bluefourjzto", "cb_bluefourjzrc"},
+    {"cb_bluefivejz", "me_bluefivejzfrom", "me_bluefivejzto", "cb_bluefivejzrc"},
+    {"cb_bluetenjz", "me_bluetenjzfrom", "me_bluetenjzto", "cb_bluetenjzrc"}};
 
 QLineEdit* edit(const char* name, QWidget* parent, int width) {
     auto* e = new QLineEdit(parent);
@@ -126,7 +127,8 @@ QWidget* blue_filter_page::make_conditions() {
         choice_on[i] = check(blue_choice_names[static_cast<std::size_t>(i)], choice_names[i][0], page);
         choice_combo[i] = new QComboBox(page);
         choice_combo[i]->setObjectName(QString::fromLatin1(choice_names[i][1]));
-        for (const char* item : blue_choice_items[static_cast<std::size_t>(i)]) choice_combo[i]->addItem(QString::fromUtf8(item));
+        for (const char* item : blue_choice_items[static_cast<std::size_t>(i)])
+            choice_combo[i]->addItem(QString::fromUtf8(item));
         choice_rc[i] = check("", choice_names[i][2], page);
         grid->addWidget(choice_on[i], row, 0);
         grid->addWidget(choice_combo[i], row, 1, 1, 2);
@@ -169,7 +171,8 @@ QWidget* blue_filter_page::make_conditions() {
         mean_rc[i] = check("", mean_names[i][3], page);
         auto* bounds = new QHBoxLayout;
         bounds->addWidget(mean_from[i]);
-        bounds->addWidget(new QLabel(QString::fromUtf8("<=") + QString::fromUtf8(blue_mean_names[static_cast<std::size_t>(i)]) + "<=", page));
+        bounds->addWidget(new QLabel(
+            QString::fromUtf8("<=") + QString::fromUtf8(blue_mean_names[static_cast<std::size_t>(i)]) + "<=", page));
         bounds->addWidget(mean_to[i]);
         grid->addWidget(mean_on[i], row, 0);
         grid->addLayout(bounds, row, 1, 1, 2);

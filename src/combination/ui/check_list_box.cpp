@@ -49,9 +49,7 @@ int check_list_box::row_height() const {
     return std::max(fontMetrics().height(), style()->pixelMetric(QStyle::PM_IndicatorHeight)) + 6;
 }
 
-void check_list_box::fit(int width, int rows) {
-    setFixedSize(width, rows * row_height() + 2 * frameWidth());
-}
+void check_list_box::fit(int width, int rows) { setFixedSize(width, rows * row_height() + 2 * frameWidth()); }
 
 void check_list_box::resizeEvent(QResizeEvent* event) {
     QListWidget::resizeEvent(event);

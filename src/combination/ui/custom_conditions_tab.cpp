@@ -18,8 +18,8 @@ custom_conditions_tab::custom_conditions_tab(Tf_zh& window, QWidget* parent)
     : QWidget(parent), window_(window), model_(window.model()) {
     setObjectName("selfzb_tab");
     lb_selfzb = new condition_list_box(
-        "lb_selfzb", [](int line, int count, const std::string& text) { return custom_list_line_hint(text, line, count); },
-        this);
+        "lb_selfzb",
+        [](int line, int count, const std::string& text) { return custom_list_line_hint(text, line, count); }, this);
     b_addselfzb = tab_button("添加", "b_addselfzb", this);
     b_addselfzb->setToolTip(qtext(custom_indicator_full_text()));
     b_deleteselfzb = tab_button("删除", "b_deleteselfzb", this);
@@ -34,11 +34,13 @@ custom_conditions_tab::custom_conditions_tab(Tf_zh& window, QWidget* parent)
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, [action] { told_on_error(action); });
     };
-    item("n_selfzb_selectto", "所选条件打包到条件分组", [this] { pack_custom_conditions(model_, lb_selfzb->selected_lines()); });
+    item("n_selfzb_selectto", "所选条件打包到条件分组",
+         [this] { pack_custom_conditions(model_, lb_selfzb->selected_lines()); });
     item("n_selfzb_allto", "全部条件打包到条件分组", [this] { pack_custom_conditions(model_, std::nullopt); });
     pm_selfzb->addSeparator();
     item("n_selfzb_selrc", "所选条件容错", [this] { set_custom_tolerance(model_, lb_selfzb->selected_lines(), true); });
-    item("n_selfzb_selnorc", "所选条件不容错", [this] { set_custom_tolerance(model_, lb_selfzb->selected_lines(), false); });
+    item("n_selfzb_selnorc", "所选条件不容错",
+         [this] { set_custom_tolerance(model_, lb_selfzb->selected_lines(), false); });
     pm_selfzb->addSeparator();
     item("n_selfzb_allrc", "全部条件容错", [this] { set_all_custom_tolerance(model_, true); });
     item("n_selfzb_allnorc", "全部条件不容错", [this] { set_all_custom_tolerance(model_, false); });
@@ -56,7 +58,8 @@ custom_conditions_tab::custom_conditions_tab(Tf_zh& window, QWidget* parent)
     connect(b_addfz, &QPushButton::clicked, this, [this] { told_on_error([this] { b_addfzClick(model_); }); });
 
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {b_addselfzb, b_deleteselfzb, b_selfzb_modify, b_addfz, b_selfzb_moreoper}) buttons->addWidget(b);
+    for (QPushButton* b : {b_addselfzb, b_deleteselfzb, b_selfzb_modify, b_addfz, b_selfzb_moreoper})
+        buttons->addWidget(b);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);

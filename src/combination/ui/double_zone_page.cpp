@@ -92,9 +92,9 @@ double_zone_view::double_zone_view(Tf_zh& window, QWidget* parent) : QWidget(par
     controls->addWidget(l_sqzh_zs);
     controls->addStretch(1);
     controls->addWidget(cb_sqzh_style);
-    for (QWidget* w : {static_cast<QWidget*>(b_kszh), static_cast<QWidget*>(Button14), static_cast<QWidget*>(b_zh_print),
-                       static_cast<QWidget*>(b_zh_jxhm), static_cast<QWidget*>(me_zh_jxzh),
-                       static_cast<QWidget*>(b_sq_more)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(b_kszh), static_cast<QWidget*>(Button14), static_cast<QWidget*>(b_zh_print),
+          static_cast<QWidget*>(b_zh_jxhm), static_cast<QWidget*>(me_zh_jxzh), static_cast<QWidget*>(b_sq_more)})
         controls->addWidget(w);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(sg_sqzh, 1);

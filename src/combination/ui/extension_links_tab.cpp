@@ -35,7 +35,9 @@ protected:
     }
 
 private:
-    void paint(bool hot) { setStyleSheet(hot ? "QLabel { color: red; }" : "QLabel { color: blue; } QLabel:disabled { color: gray; }"); }
+    void paint(bool hot) {
+        setStyleSheet(hot ? "QLabel { color: red; }" : "QLabel { color: blue; } QLabel:disabled { color: gray; }");
+    }
     std::string tab_;
 };
 

@@ -29,28 +29,28 @@ struct tab_names {
     const char* modify;
     const char* more;
     const char* menu;
-    std::array<const char*, 7> menu_items;  // pack selected, pack all, tolerance x4, clear
+    std::array<const char*, 7> menu_items;                          // pack selected, pack all, tolerance x4, clear
     std::vector<std::pair<const char*, const char*>> file_buttons;  // caption, command
 };
 
 const tab_names& names_of(group_kind kind) {
-    static const tab_names numbers{"lb_selfcond",
-                                   "b_addanyzh",
-                                   "b_selfcondsub",
-                                   "b_selfcond_modify",
-                                   "b_selfcond_moreoper",
-                                   "pm_selfcond",
-                                   {"MenuItem10", "MenuItem11", "MenuItem14", "MenuItem16", "MenuItem18", "MenuItem19",
-                                    "MenuItem21"},
-                                   {{"保存", "b_chset_dc"}, {"载入", "b_chset_dr"}, {"记事版", "b_chset_jsb"}}};
+    static const tab_names numbers{
+        "lb_selfcond",
+        "b_addanyzh",
+        "b_selfcondsub",
+        "b_selfcond_modify",
+        "b_selfcond_moreoper",
+        "pm_selfcond",
+        {"MenuItem10", "MenuItem11", "MenuItem14", "MenuItem16", "MenuItem18", "MenuItem19", "MenuItem21"},
+        {{"保存", "b_chset_dc"}, {"载入", "b_chset_dr"}, {"记事版", "b_chset_jsb"}}};
     static const tab_names tails{"lb_wsset",
                                  "b_wsset_add",
                                  "b_wsset_delete",
                                  "b_wsset_modify",
                                  "b_chset_moreoper",
                                  "pm_chset",
-                                 {"n_chset_seltofz", "n_chset_alltofz", "n_chset_selrc", "n_chset_selnorc", "n_chset_allrc",
-                                  "n_chset_allnorc", "n_chset_clear"},
+                                 {"n_chset_seltofz", "n_chset_alltofz", "n_chset_selrc", "n_chset_selnorc",
+                                  "n_chset_allrc", "n_chset_allnorc", "n_chset_clear"},
                                  {{"保存", "ts_zh_selfcond_ws/Button1"}, {"载入", "ts_zh_selfcond_ws/Button2"}}};
     return kind == group_kind::number_group ? numbers : tails;
 }
@@ -75,7 +75,8 @@ group_conditions_tab::group_conditions_tab(Tf_zh& window, group_kind kind, QWidg
     auto* remove = tab_button("删除", n.remove, this);
     auto* modify = tab_button("修改", n.modify, this);
     auto* more = tab_button("更多", n.more, this);
-    connect(add, &QPushButton::clicked, this, [this] { told_on_error([this] { add_group_condition(model_, kind_); }); });
+    connect(add, &QPushButton::clicked, this,
+            [this] { told_on_error([this] { add_group_condition(model_, kind_); }); });
     connect(remove, &QPushButton::clicked, this,
             [this] { told_on_error([this] { delete_group_conditions(model_, kind_, list_->selected_lines()); }); });
     connect(modify, &QPushButton::clicked, this,
@@ -86,12 +87,14 @@ group_conditions_tab::group_conditions_tab(Tf_zh& window, group_kind kind, QWidg
     for (const auto& [caption, command] : n.file_buttons) {
         auto* b = tab_button(caption, button_name(command), this);
         const std::string name = command;
-        connect(b, &QPushButton::clicked, this, [this, name] { told_on_error([&] { zh_commands().run(name, window_); }); });
+        connect(b, &QPushButton::clicked, this,
+                [this, name] { told_on_error([&] { zh_commands().run(name, window_); }); });
         buttons->addWidget(b);
     }
     if (kind == group_kind::number_group) {
         auto* clear = tab_button("清除", "b_selfcond_clear", this);
-        connect(clear, &QPushButton::clicked, this, [this] { told_on_error([this] { clear_group_conditions(model_, kind_); }); });
+        connect(clear, &QPushButton::clicked, this,
+                [this] { told_on_error([this] { clear_group_conditions(model_, kind_); }); });
         buttons->addWidget(clear);
     }
     buttons->addWidget(more);

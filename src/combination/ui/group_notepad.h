@@ -39,8 +39,8 @@ private:
 };
 
 struct chset_notepad_request {
-    std::vector<std::string> lines{};       // the memo's new content
-    std::function<void()> written_back{};   // after "写回" replaced the number groups
+    std::vector<std::string> lines{};      // the memo's new content
+    std::function<void()> written_back{};  // after "写回" replaced the number groups
 };
 
 class Tf_chset_jsb final : public QDialog {

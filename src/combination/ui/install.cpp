@@ -52,7 +52,8 @@ namespace {
 void edit_numbers(Tf_zh& w, zh_numbers which) {
     const row_restore back(work_set);
     work_set.last();
-    if (const auto chosen = Tf_getchoiceextend::run(w.model().number_choice(which))) w.model().set_numbers(which, *chosen);
+    if (const auto chosen = Tf_getchoiceextend::run(w.model().number_choice(which)))
+        w.model().set_numbers(which, *chosen);
 }
 
 void register_condition_panels() {
@@ -66,7 +67,8 @@ void register_condition_panels() {
 // The 高级条件 tab: its parts, its rows and the four builder dialogs behind "设置".
 void register_advanced_conditions() {
     zh_model::steps().loadfuncpart.set([](zh_model& m) { loadfuncpart(m); });
-    zh_tab_widgets().add("ts_advance", [](Tf_zh& w, QWidget* page) { return new advanced_panel_view(w.model(), page); });
+    zh_tab_widgets().add("ts_advance",
+                         [](Tf_zh& w, QWidget* page) { return new advanced_panel_view(w.model(), page); });
     adv_builder_dialogs().add("f_adv_datastyle", Tf_adv_datastyle::run);
     adv_builder_dialogs().add("f_adv_dwpp", Tf_adv_dwpp::run);
     adv_builder_dialogs().add("f_adv_zypp", Tf_adv_zypp::run);
@@ -84,7 +86,6 @@ void register_condition_sets() {
         if (const auto batch = Tf_groupfilter::run({})) w.model().batch_filter(batch->files);
     });
 }
-
 
 // The shared draw editor with only the main numbers, as adding and modifying a bet show it.
 std::optional<draw_edit_result> edit_bet(const char* caption, const std::string& text) {

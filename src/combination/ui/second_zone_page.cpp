@@ -228,7 +228,9 @@ std::optional<std::string> second_zone_page::edit_pair(const std::string& captio
 bool second_zone_page::eventFilter(QObject* watched, QEvent* event) {
     // A click on a memo fires its button.
     if (event->type() == QEvent::MouseButtonRelease) {
-        const char* button_name = watched == m_fqkxhm->viewport() ? "b_fqkxhm" : watched == m_fqdm->viewport() ? "b_fqdm" : nullptr;
+        const char* button_name = watched == m_fqkxhm->viewport() ? "b_fqkxhm"
+                                  : watched == m_fqdm->viewport() ? "b_fqdm"
+                                                                  : nullptr;
         if (button_name) {
             if (const zh_command* run = zh_commands().find(button_name)) (*run)(window_);
             refresh();

@@ -54,7 +54,8 @@ Tf_adv_2mgl::Tf_adv_2mgl(QWidget* owner) : Tf_adv_frame(std::make_unique<adv_2mg
     value_area()->addWidget(clb_gs);
     value_area()->addStretch(1);
 
-    connect(combo_style, &QComboBox::currentIndexChanged, this, [this](int i) { act([this, i] { m().select_type(i); }); });
+    connect(combo_style, &QComboBox::currentIndexChanged, this,
+            [this](int i) { act([this, i] { m().select_type(i); }); });
     connect(combo_pp, &QComboBox::currentTextChanged, this,
             [this](const QString& t) { act([this, t] { m().set_match(t.toStdString()); }); });
     connect(combo_ws_sel, &QComboBox::currentIndexChanged, this,

@@ -34,7 +34,8 @@ Tf_adv_datastyle::Tf_adv_datastyle(QWidget* owner)
     value_area()->addWidget(named(new QLabel("符合条件的投注", page), "Label4"));
     value_area()->addStretch(1);
 
-    connect(combo_style, &QComboBox::currentIndexChanged, this, [this](int i) { act([this, i] { m().select_family(i); }); });
+    connect(combo_style, &QComboBox::currentIndexChanged, this,
+            [this](int i) { act([this, i] { m().select_family(i); }); });
     connect(Button1, &QPushButton::clicked, this, [this] { act([this] { m().classes().tick_all(); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { act([this] { m().classes().untick_all(); }); });
     connect(Button3, &QPushButton::clicked, this, [this] { act([this] { m().classes().invert(); }); });

@@ -26,7 +26,8 @@ Tf_adv_dwpp::Tf_adv_dwpp(QWidget* owner) : Tf_adv_frame(std::make_unique<adv_dwp
         grid->addWidget(new QLabel(labels[i], GroupBox1), p, 0);
         grid->addWidget(edits_[i], p, 1);
         grid->addWidget(pick, p, 2);
-        connect(edits_[i], &QLineEdit::textChanged, this, [this, i](const QString& t) { m().positions[i] = t.toStdString(); });
+        connect(edits_[i], &QLineEdit::textChanged, this,
+                [this, i](const QString& t) { m().positions[i] = t.toStdString(); });
         connect(pick, &QPushButton::clicked, this, [this, p] { act([this, p] { m().pick_digits(p); }); });
     }
     auto* Button1 = button("全选", "Button1", GroupBox1);

@@ -126,7 +126,8 @@ void Tf_adv_frame::build_frame() {
     connect(b_save, &QPushButton::clicked, this, [this] { act([this] { model_->save_file(); }); });
     connect(b_load, &QPushButton::clicked, this, [this] { act([this] { model_->load_file(); }); });
     connect(cb_rc, &QCheckBox::toggled, this, [this](bool on) { model_->set_rc(on); });
-    connect(e_rc_from, &QLineEdit::textChanged, this, [this](const QString& t) { model_->set_rc_from(t.toStdString()); });
+    connect(e_rc_from, &QLineEdit::textChanged, this,
+            [this](const QString& t) { model_->set_rc_from(t.toStdString()); });
     connect(e_rc_to, &QLineEdit::textChanged, this, [this](const QString& t) { model_->set_rc_to(t.toStdString()); });
     connect(b_ok, &QPushButton::clicked, this, [this] {
         result_ = model_->ok();

@@ -13,10 +13,10 @@ class QLineEdit;
 class QPushButton;
 
 struct check_reward_request {
-    std::string main_mask;   // "!99-99-..;1;_" for k numbers
-    std::string extra_mask;  // the same for m numbers
-    std::string main_label;  // l_zh
-    std::string extra_label; // l_spec
+    std::string main_mask;    // "!99-99-..;1;_" for k numbers
+    std::string extra_mask;   // the same for m numbers
+    std::string main_label;   // l_zh
+    std::string extra_label;  // l_spec
 };
 struct check_reward_result {
     std::string main;   // e_zh

@@ -217,7 +217,8 @@ void Tf_getchoiceextend_plus::build_tests() {
     rb_sj_j = radio(box, "rb_sj_j", "降");
     pair(box, rb_sj_s, rb_sj_j);
     auto* choices = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{cb_jo, rb_js, rb_os, cb_zh, rb_zs, rb_hs, cb_sj, rb_sj_s, rb_sj_j}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cb_jo, rb_js, rb_os, cb_zh, rb_zs, rb_hs, cb_sj, rb_sj_s, rb_sj_j}) {
         choices->addWidget(w);
         if (w == rb_os || w == rb_hs) choices->addSpacing(24);
     }
@@ -237,8 +238,8 @@ void Tf_getchoiceextend_plus::build_tests() {
         cb_ys[i]->setText("除" + n + "余数");
         grid->addWidget(cb_ys[i], row, 0);
         for (int r = 0; r < d; ++r) {
-            auto* b = named(new QCheckBox("除" + n + "余" + QString::number(r), box),
-                            "cb_c" + n + "y" + QString::number(r));
+            auto* b =
+                named(new QCheckBox("除" + n + "余" + QString::number(r), box), "cb_c" + n + "y" + QString::number(r));
             cb_ys_r[i][static_cast<std::size_t>(r)] = b;
             grid->addWidget(b, row, r + 1);
         }
@@ -321,7 +322,8 @@ void Tf_getchoiceextend_plus::connect_tests() {
     connect(e_ws, &QLineEdit::textChanged, this, [&t](const QString& s) { t.tail_digits = s.toStdString(); });
     connect(me_changefrom, &QLineEdit::textChanged, this, [&t](const QString& s) { t.change_from = s.toStdString(); });
     connect(me_changeto, &QLineEdit::textChanged, this, [&t](const QString& s) { t.change_to = s.toStdString(); });
-    connect(me_qzfwfrom, &QComboBox::currentTextChanged, this, [&t](const QString& s) { t.range_from = s.toStdString(); });
+    connect(me_qzfwfrom, &QComboBox::currentTextChanged, this,
+            [&t](const QString& s) { t.range_from = s.toStdString(); });
     connect(me_qzfwto, &QComboBox::currentTextChanged, this, [&t](const QString& s) { t.range_to = s.toStdString(); });
     connect(e_textsr, &QLineEdit::textChanged, this, [&t](const QString& s) { t.typed_text = s.toStdString(); });
     connect(b_textsr_load, &QPushButton::clicked, this, [this] {

@@ -58,8 +58,8 @@ private:
     QRadioButton* rb_hs;
     QCheckBox* cb_ws;
     QLineEdit* e_ws;
-    std::array<QCheckBox*, 7> cb_ys{};                    // cb_c3ys .. cb_c9ys
-    std::array<std::array<QCheckBox*, 9>, 7> cb_ys_r{};   // cb_c3y0 .. cb_c9y8
+    std::array<QCheckBox*, 7> cb_ys{};                   // cb_c3ys .. cb_c9ys
+    std::array<std::array<QCheckBox*, 9>, 7> cb_ys_r{};  // cb_c3y0 .. cb_c9y8
     QCheckBox* cb_change;
     QLineEdit* me_changefrom;
     QLineEdit* me_changeto;

@@ -131,7 +131,8 @@ void group_choice_dialog::show_lists() {
     fill(numbers_, model_.number_labels());
     fill(clb_gs, model_.hit_count_labels());
     const int cell = QFontMetrics(font()).horizontalAdvance(QStringLiteral("000")) + 36;
-    fit(numbers_, model_.kind() == group_kind::number_group ? 6 : 2, model_.kind() == group_kind::number_group ? cell : cell * 2);
+    fit(numbers_, model_.kind() == group_kind::number_group ? 6 : 2,
+        model_.kind() == group_kind::number_group ? cell : cell * 2);
     fit(clb_gs, 8, cell);
     show_ticks();
 }
@@ -139,9 +140,11 @@ void group_choice_dialog::show_lists() {
 void group_choice_dialog::show_ticks() {
     const QSignalBlocker b1(numbers_), b2(clb_gs), b3(tolerance_), b4(cb_onlyone);
     for (int i = 0; i < numbers_->count(); ++i)
-        numbers_->item(i)->setCheckState(model_.number_ticked(static_cast<std::size_t>(i)) ? Qt::Checked : Qt::Unchecked);
+        numbers_->item(i)->setCheckState(model_.number_ticked(static_cast<std::size_t>(i)) ? Qt::Checked
+                                                                                           : Qt::Unchecked);
     for (int i = 0; i < clb_gs->count(); ++i)
-        clb_gs->item(i)->setCheckState(model_.hit_count_ticked(static_cast<std::size_t>(i)) ? Qt::Checked : Qt::Unchecked);
+        clb_gs->item(i)->setCheckState(model_.hit_count_ticked(static_cast<std::size_t>(i)) ? Qt::Checked
+                                                                                            : Qt::Unchecked);
     tolerance_->setChecked(model_.tolerance);
     cb_onlyone->setChecked(model_.same_digit_once);
 }

@@ -55,7 +55,9 @@ public:
 class Tf_wsset final : public group_choice_dialog {
 public:
     explicit Tf_wsset(QWidget* owner = nullptr) : group_choice_dialog(group_kind::tail_group, owner) {}
-    static std::optional<group_choice> run(const group_choice_request& request) { return modal_call::run<Tf_wsset>(request); }
+    static std::optional<group_choice> run(const group_choice_request& request) {
+        return modal_call::run<Tf_wsset>(request);
+    }
 };
 
 // The one dialog of each kind; their widgets are private (tests find them by object name).

@@ -41,7 +41,9 @@ void show_range(QSpinBox* box, const std::string& text) {
 
 Tf_tjfz* f_tjfz() { return shared_instance<Tf_tjfz>(); }
 
-std::optional<group_settings> Tf_tjfz::run(const group_dialog_request& request) { return modal_call::run<Tf_tjfz>(request); }
+std::optional<group_settings> Tf_tjfz::run(const group_dialog_request& request) {
+    return modal_call::run<Tf_tjfz>(request);
+}
 
 Tf_tjfz::Tf_tjfz(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_tjfz");
@@ -87,7 +89,8 @@ Tf_tjfz::Tf_tjfz(QWidget* owner) : shared_dialog(owner) {
     b_ok = tab_button("确定", "b_ok", this);
     b_cancel = tab_button("取消", "b_cancel", this);
 
-    connect(e_fzcaption, &QLineEdit::textEdited, this, [this](const QString& t) { model_.settings().name = t.toStdString(); });
+    connect(e_fzcaption, &QLineEdit::textEdited, this,
+            [this](const QString& t) { model_.settings().name = t.toStdString(); });
     connect(e_rcfrom, &QSpinBox::valueChanged, this, [this](int v) { model_.settings().from = std::to_string(v); });
     connect(e_rcto, &QSpinBox::valueChanged, this, [this](int v) { model_.settings().to = std::to_string(v); });
     connect(rb_retain, &QRadioButton::toggled, this, [this](bool on) { model_.settings().retain = on; });
@@ -105,7 +108,8 @@ Tf_tjfz::Tf_tjfz(QWidget* owner) : shared_dialog(owner) {
         });
     });
     connect(Button1, &QPushButton::clicked, this, [] { Tf_hint::run({.lines = {group_dialog_hint_text}}); });
-    connect(b_ok, &QPushButton::clicked, this, [this] { done(model_.accepts() ? modal_result_ok : modal_result_cancel); });
+    connect(b_ok, &QPushButton::clicked, this,
+            [this] { done(model_.accepts() ? modal_result_ok : modal_result_cancel); });
     connect(b_cancel, &QPushButton::clicked, this, [this] { done(modal_result_cancel); });
 
     auto* name_row = new QHBoxLayout;
@@ -186,7 +190,8 @@ void Tf_tjfz::act(Step step) {
     // The member list may have changed; the selection stays where the lines stay.
     const std::vector<int> selected = selected_lines();
     if (static_cast<int>(model_.lines().size()) == lb_tjfz->count()) {
-        for (int i = 0; i < lb_tjfz->count(); ++i) lb_tjfz->item(i)->setText(qtext(model_.lines()[static_cast<std::size_t>(i)]));
+        for (int i = 0; i < lb_tjfz->count(); ++i)
+            lb_tjfz->item(i)->setText(qtext(model_.lines()[static_cast<std::size_t>(i)]));
         l_count->setText(qtext(model_.count_text()));
         return;
     }

@@ -65,8 +65,10 @@ Tf_zh::Tf_zh(QWidget* owner) : QWidget(owner), model_(zh_window_model()) {
         QWidget* page = t.name == "ts_zqgl" ? make_filter_page() : new QWidget;
         page->setObjectName(q(t.name));
         p_hmzh->addTab(page, q(t.caption));
-        if (t.name == "ts_zqgl") ts_zqgl = page;
-        else fill_tab(page, q(t.name));
+        if (t.name == "ts_zqgl")
+            ts_zqgl = page;
+        else
+            fill_tab(page, q(t.name));
     }
     ts_lhgl = tab_pages_["ts_lhgl"];
     ts_fqgl = tab_pages_["ts_fqgl"];
@@ -139,7 +141,8 @@ QWidget* Tf_zh::make_options() {
     cb_xzjz->addItems({"中六保五", "中五保五", "中五保四", "中六保四", "中四保四"});
     cb_xzjz->hide();
     auto* style_row = new QHBoxLayout(gb_zhstyle);
-    for (QWidget* w : std::initializer_list<QWidget*>{rb_cgzh, rb_jxzh, me_jxzh, rb_xzjz, cb_xzjz}) style_row->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{rb_cgzh, rb_jxzh, me_jxzh, rb_xzjz, cb_xzjz})
+        style_row->addWidget(w);
     style_row->addStretch();
     const auto pick = [this](QRadioButton* rb, zh_pick_kind kind) {
         connect(rb, &QRadioButton::toggled, this, [this, kind](bool on) {
@@ -154,8 +157,8 @@ QWidget* Tf_zh::make_options() {
 
     gb_tzstyle = named(new QGroupBox("投注类型", box), "gb_tzstyle");
     auto* tz_row = new QHBoxLayout(gb_tzstyle);
-    for (const auto& [caption, name] : {std::pair{"单选", "rb_dx"}, std::pair{"组选", "rb_zx"}, std::pair{"组六", "rb_z6"},
-                                        std::pair{"组三", "rb_z3"}}) {
+    for (const auto& [caption, name] : {std::pair{"单选", "rb_dx"}, std::pair{"组选", "rb_zx"},
+                                        std::pair{"组六", "rb_z6"}, std::pair{"组三", "rb_z3"}}) {
         auto* rb = named(new QRadioButton(QString::fromUtf8(caption), gb_tzstyle), name);
         rb->setChecked(std::string_view(name) == "rb_dx");
         tz_row->addWidget(rb);
@@ -200,7 +203,8 @@ QWidget* Tf_zh::make_options() {
     issue_row->addWidget(gb_tzstyle);
 
     auto* checks = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{cb_nothistory, cb_notequaldist, cb_specnext}) checks->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{cb_nothistory, cb_notequaldist, cb_specnext})
+        checks->addWidget(w);
     checks->addStretch();
 
     auto* run_row = new QHBoxLayout;
@@ -381,10 +385,10 @@ void Tf_zh::refresh(unsigned changes) {
 
 void Tf_zh::refresh_controls() {
     const zh_controls& c = model_.controls();
-    const QSignalBlocker blockers[] = {QSignalBlocker(cb_glqh),         QSignalBlocker(rb_cgzh),
-                                       QSignalBlocker(rb_jxzh),         QSignalBlocker(rb_xzjz),
-                                       QSignalBlocker(cb_nothistory),   QSignalBlocker(cb_notequaldist),
-                                       QSignalBlocker(cb_specnext),     QSignalBlocker(cb_rcnumlimit),
+    const QSignalBlocker blockers[] = {QSignalBlocker(cb_glqh),          QSignalBlocker(rb_cgzh),
+                                       QSignalBlocker(rb_jxzh),          QSignalBlocker(rb_xzjz),
+                                       QSignalBlocker(cb_nothistory),    QSignalBlocker(cb_notequaldist),
+                                       QSignalBlocker(cb_specnext),      QSignalBlocker(cb_rcnumlimit),
                                        QSignalBlocker(combo_rcnum_from), QSignalBlocker(combo_rcnum_to)};
     m_zqkxhm->setPlainText(q(c.m_zqkxhm));
     m_zqdm->setPlainText(q(c.m_zqdm));

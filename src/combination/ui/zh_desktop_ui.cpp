@@ -91,7 +91,8 @@ QWidget* show_text_file_viewer(const std::string& caption, const std::string& pa
     auto* viewer = new QDialog(dialog_owner());
     viewer->setObjectName("f_textview");
     viewer->setAttribute(Qt::WA_DeleteOnClose);
-    viewer->setWindowTitle(QString::fromStdString(caption) + " - " + QFileInfo(QString::fromStdString(path)).fileName());
+    viewer->setWindowTitle(QString::fromStdString(caption) + " - " +
+                           QFileInfo(QString::fromStdString(path)).fileName());
     auto* text = new QPlainTextEdit(viewer);
     text->setObjectName("m_text");
     text->setReadOnly(true);
@@ -114,7 +115,8 @@ void provide_zh_desktop() {
     d.run_long_job.set([](const std::string& text, const std::function<void(job_control&)>& work, bool& completed) {
         completed = run_with_progress(text, work);
     });
-    d.show_text_file.set([](const std::string& caption, const std::string& path) { show_text_file_viewer(caption, path); });
+    d.show_text_file.set(
+        [](const std::string& caption, const std::string& path) { show_text_file_viewer(caption, path); });
     d.to_clipboard.set([](std::string text) {
         const QString copy = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
         std::string().swap(text);  // the bytes go before the clipboard takes its own copy

@@ -16,8 +16,7 @@ void provide_zh_desktop();
 // progress bar with `text` and a "取消" button shows (the windows keep painting, input goes to the
 // bar only); until then user input waits. True when the work ran to its end; an error of the work
 // is raised again here once its thread has ended.
-bool run_with_progress(const std::string& text, const std::function<void(job_control&)>& work,
-                       int show_after_ms = 250);
+bool run_with_progress(const std::string& text, const std::function<void(job_control&)>& work, int show_after_ms = 250);
 
 // A read-only viewer of a text file of the program (GBK), not modal; it deletes itself on close.
 QWidget* show_text_file_viewer(const std::string& caption, const std::string& path);

@@ -11,8 +11,10 @@ tsetaccostr zb_info;
 namespace {
 
 constexpr auto catalogued = [](const indicator_entry& e) { return e.in_catalogue(); };
-constexpr auto catalogue = derive_from_registry<count_in_registry(catalogued), catalogue_entry>(
-    catalogued, [](const indicator_entry& e) { return catalogue_entry{e.code, e.display_name, e.low, e.high}; });
+constexpr auto catalogue =
+    derive_from_registry<count_in_registry(catalogued), catalogue_entry>(catalogued, [](const indicator_entry& e) {
+        return catalogue_entry{e.code, e.display_name, e.low, e.high};
+    });
 static_assert(catalogue.size() == 239);
 
 }  // namespace

@@ -13,8 +13,10 @@
 namespace {
 
 constexpr auto by_code = [](const indicator_entry& e) { return e.is_code(); };
-constexpr auto fixed_table = derive_from_registry<count_in_registry(by_code), fixed_indicator>(
-    by_code, [](const indicator_entry& e) { return fixed_indicator{e.code, e.fn, e.series}; });
+constexpr auto fixed_table =
+    derive_from_registry<count_in_registry(by_code), fixed_indicator>(by_code, [](const indicator_entry& e) {
+        return fixed_indicator{e.code, e.fn, e.series};
+    });
 static_assert(fixed_table.size() == 188);
 
 constexpr uint32_t hash_code(std::string_view code) {

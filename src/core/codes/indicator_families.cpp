@@ -24,7 +24,8 @@ int32_t parse_integer(std::string_view text) {
         v = v * 10 + (c - '0');
     }
     if (negative) v = -v;
-    if (!has_digits || i != text.size() || v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+    if (!has_digits || i != text.size() || v < std::numeric_limits<int32_t>::min() ||
+        v > std::numeric_limits<int32_t>::max())
         throw conversion_error("\"" + std::string(text) + "\"不是有效的整数");
     return static_cast<int32_t>(v);
 }

@@ -31,18 +31,18 @@ bool indicator_family_series(std::string_view code, t_s_dm& table, series_fill& 
 // ---- Numeric families; results 0..255 (range_error above) except c_same ----
 // mode 0 counts the numbers that meet the condition, any other mode sums them.
 
-int32_t zb_c_cz(uint8_t difference);     // pairs of main numbers with that difference
-int32_t zb_c_hz(uint8_t sum);            // pairs of main numbers with that sum
-int32_t zb_c_xw_cz(uint8_t difference);  // pairs (previous draw, this draw) with that difference
-int32_t zb_c_xw_hz(uint8_t sum);         // pairs (previous draw, this draw) with that sum
+int32_t zb_c_cz(uint8_t difference);                        // pairs of main numbers with that difference
+int32_t zb_c_hz(uint8_t sum);                               // pairs of main numbers with that sum
+int32_t zb_c_xw_cz(uint8_t difference);                     // pairs (previous draw, this draw) with that difference
+int32_t zb_c_xw_hz(uint8_t sum);                            // pairs (previous draw, this draw) with that sum
 int32_t zb_c_ylz(uint8_t mode, uint8_t low, uint8_t high);  // omission within low..high
 // Numbers also drawn first_skip + 1 .. last_skip + 1 draws back.
 int32_t zb_c_gqch(uint8_t mode, int32_t first_skip, int32_t last_skip);
 // Positions whose number shares an attribute (kind 0..4) with the number skip + 1 draws back.
 int32_t zb_c_twyc(uint8_t mode, uint8_t kind, int32_t skip);
-int32_t zb_c_fq(uint8_t mode, uint8_t zones, uint8_t zone);           // numbers in one zone
-int32_t zb_c_ys(uint8_t mode, uint8_t divisor, uint8_t remainder);    // n mod divisor = remainder
-int32_t zb_c_lwr(int32_t draws, int32_t low, int32_t high);           // drawn low..high times before
+int32_t zb_c_fq(uint8_t mode, uint8_t zones, uint8_t zone);         // numbers in one zone
+int32_t zb_c_ys(uint8_t mode, uint8_t divisor, uint8_t remainder);  // n mod divisor = remainder
+int32_t zb_c_lwr(int32_t draws, int32_t low, int32_t high);         // drawn low..high times before
 // Earlier draws (of the last `draws`) sharing at least `minimum` main numbers with this one.
 int32_t zb_c_same(uint8_t ignored, int32_t draws, uint8_t minimum);
 

@@ -148,14 +148,16 @@ int32_t zb_c_3zbzh(const std::array<std::string_view, 3>& formulas, uint8_t kind
         const auto e = values_back<3>(formulas, true);
         std::array<int32_t, 3> c{};
         for (std::size_t i = 0; i < 3; ++i) c[i] = repeat_skip_class(v[i], e.previous, e.before);
-        return kind == triple_kind::repeat_skip_pattern ? 9 * c[0] + 3 * c[1] + c[2] : triple_shape(triple_codes_3, c[0], c[1], c[2]);
+        return kind == triple_kind::repeat_skip_pattern ? 9 * c[0] + 3 * c[1] + c[2]
+                                                        : triple_shape(triple_codes_3, c[0], c[1], c[2]);
     }
     case triple_kind::neighbour_pattern:
     case triple_kind::neighbour_shape: {
         const auto e = values_back<3>(formulas, false);
         std::array<int32_t, 3> c{};
         for (std::size_t i = 0; i < 3; ++i) c[i] = neighbour_class(v[i], e.previous);
-        return kind == triple_kind::neighbour_pattern ? 9 * c[0] + 3 * c[1] + c[2] : triple_shape(triple_codes_3, c[0], c[1], c[2]);
+        return kind == triple_kind::neighbour_pattern ? 9 * c[0] + 3 * c[1] + c[2]
+                                                      : triple_shape(triple_codes_3, c[0], c[1], c[2]);
     }
     default:
         if (const auto statistic = shape3_statistic(kind, v)) return *statistic;
@@ -281,11 +283,13 @@ int32_t zb_c_zhfx(std::span<const std::string_view> formulas, uint8_t kind) {
             smallest = std::min(smallest, d);
             if (kind == statistic_kind::distinct_steps && seen.mark(d)) ++distinct;
         }
-        return kind == statistic_kind::largest_step ? largest : (kind == statistic_kind::smallest_step ? smallest : distinct);
+        return kind == statistic_kind::largest_step ? largest
+                                                    : (kind == statistic_kind::smallest_step ? smallest : distinct);
     }
     case statistic_kind::big_tail_count: return count_if_value(v, [](int32_t x) { return x % 10 >= 5; });
     case statistic_kind::tail_6_to_9_count: return count_if_value(v, [](int32_t x) { return x % 10 >= 6; });
-    case statistic_kind::tail_3_to_5_count: return count_if_value(v, [](int32_t x) { return x % 10 >= 3 && x % 10 <= 5; });
+    case statistic_kind::tail_3_to_5_count:
+        return count_if_value(v, [](int32_t x) { return x % 10 >= 3 && x % 10 <= 5; });
     case statistic_kind::tail_0_to_2_count: return count_if_value(v, [](int32_t x) { return x % 10 <= 2; });
     case statistic_kind::road_0_count:
     case statistic_kind::road_0_count + 1:

@@ -98,15 +98,11 @@ bool holds_main_number(const t_s_dm& table, int32_t number) {
 
 }  // namespace
 
-int32_t zb_c_cz(uint8_t difference) {
-    return pairs_in_draw<max_difference + 1>(difference, pair_difference);
-}
+int32_t zb_c_cz(uint8_t difference) { return pairs_in_draw<max_difference + 1>(difference, pair_difference); }
 
 int32_t zb_c_hz(uint8_t sum) { return pairs_in_draw<max_pair_sum + 1>(sum, pair_sum); }
 
-int32_t zb_c_xw_cz(uint8_t difference) {
-    return pairs_with_previous<max_difference + 1>(difference, pair_difference);
-}
+int32_t zb_c_xw_cz(uint8_t difference) { return pairs_with_previous<max_difference + 1>(difference, pair_difference); }
 
 int32_t zb_c_xw_hz(uint8_t sum) { return pairs_with_previous<max_pair_sum + 1>(sum, pair_sum); }
 

@@ -26,11 +26,17 @@ int32_t indicator_omission_change(indicator_fn f);
 
 // The same three of a fixed base, each with its pass over a whole table, for the registry.
 template <indicator_fn F>
-int32_t amplitude_value() { return zb_amplitude(F); }
+int32_t amplitude_value() {
+    return zb_amplitude(F);
+}
 template <indicator_fn F>
-int32_t omission_value() { return indicator_omission(F); }
+int32_t omission_value() {
+    return indicator_omission(F);
+}
 template <indicator_fn F>
-int32_t omission_change_value() { return indicator_omission_change(F); }
+int32_t omission_change_value() {
+    return indicator_omission_change(F);
+}
 
 template <indicator_fn F>
 bool amplitude_series(t_s_dm& table, series_fill& out) {

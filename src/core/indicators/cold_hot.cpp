@@ -33,7 +33,9 @@ constexpr int count_slots = 50;     // numbers 0..49
 constexpr int32_t count_max = 255;  // one byte per number
 
 // The twelve values in file order.
-std::array<tlwr_rule*, 4> rules_in_file_order() { return {&lwr_main_set, &lwr_extra_set, &lwr_tail_set, &lwr_zbtail_set}; }
+std::array<tlwr_rule*, 4> rules_in_file_order() {
+    return {&lwr_main_set, &lwr_extra_set, &lwr_tail_set, &lwr_zbtail_set};
+}
 
 std::array<int32_t, lwrset_line_count> default_values() {
     std::array<int32_t, lwrset_line_count> v{};
@@ -203,8 +205,7 @@ void classify_lwr(int32_t issue) {
     const int e = work_extra_count < 0 ? 0 : work_extra_count;
     row_restore back(t);
     classify_zone(t, row, 1, k, main_max, lwr_main_set, lwr_main_cold, lwr_main_warm, lwr_main_hot);
-    classify_zone(t, row, k + 1, k + e, type_extra_max, lwr_extra_set, lwr_extra_cold, lwr_extra_warm,
-                  lwr_extra_hot);
+    classify_zone(t, row, k + 1, k + e, type_extra_max, lwr_extra_set, lwr_extra_cold, lwr_extra_warm, lwr_extra_hot);
 }
 
 void calc_lwr_ratio() {}

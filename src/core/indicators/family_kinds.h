@@ -15,8 +15,8 @@ enum : uint8_t {
     parity = 0,
     prime = 1,
     road = 2,
-    small_tail = 3,    // tail 0..4
-    tail_class = 4,    // tails 0-2, 3-6, 7-9 (not the 3-5 of the formula families)
+    small_tail = 3,  // tail 0..4
+    tail_class = 4,  // tails 0-2, 3-6, 7-9 (not the 3-5 of the formula families)
 };
 }  // namespace twyc_kind
 
@@ -58,18 +58,18 @@ enum : uint8_t {
     neighbour_pattern = 12,
     neighbour_shape = 13,
     // Statistics of the three values a, b, c.
-    gap_difference = 22,    // abs(abs(a-b) - abs(b-c))
-    weighted_sum = 23,      // a + 2b + 3c
-    distinct_gaps = 24,     // distinct of |a-b|, |b-c|, |a-c|
-    repeated_values = 25,   // values among those of the draw before
-    largest_gap = 26,       // largest of a+9-c, |a-b|, |b-c|
-    span = 27,              // max - min
-    integer_mean = 28,      // (a+b+c) div 3
+    gap_difference = 22,   // abs(abs(a-b) - abs(b-c))
+    weighted_sum = 23,     // a + 2b + 3c
+    distinct_gaps = 24,    // distinct of |a-b|, |b-c|, |a-c|
+    repeated_values = 25,  // values among those of the draw before
+    largest_gap = 26,      // largest of a+9-c, |a-b|, |b-c|
+    span = 27,             // max - min
+    integer_mean = 28,     // (a+b+c) div 3
     largest = 29,
-    nearest_mean = 30,      // the value nearest the mean
+    nearest_mean = 30,  // the value nearest the mean
     smallest = 31,
     sum = 32,
-    sum_tail = 33,          // (a+b+c) mod 10
+    sum_tail = 33,  // (a+b+c) mod 10
     // Positions that keep their attribute against the draw before.
     kept_parity = 34,
     kept_prime = 35,
@@ -90,16 +90,16 @@ enum : uint8_t {
     values_of_previous_draw = 5,  // values among those of the draw before
     kept_values = 6,              // positions with the value of the draw before
     span = 7,
-    largest_step = 8,             // of |v[i] - v[i-1]|
+    largest_step = 8,  // of |v[i] - v[i-1]|
     smallest_step = 9,
     distinct_steps = 10,
-    big_tail_count = 11,          // tail 5..9
+    big_tail_count = 11,  // tail 5..9
     tail_6_to_9_count = 12,
     tail_3_to_5_count = 13,
     tail_0_to_2_count = 14,
-    road_0_count = 15,            // 15..17: v mod 3 = 0, 1, 2
-    mod4_0_count = 18,            // 18..21: v mod 4 = 0..3
-    mod5_0_count = 22,            // 22..26: v mod 5 = 0..4
+    road_0_count = 15,  // 15..17: v mod 3 = 0, 1, 2
+    mod4_0_count = 18,  // 18..21: v mod 4 = 0..3
+    mod5_0_count = 22,  // 22..26: v mod 5 = 0..4
     sum = 27,
     sum_tail = 28,
     tail_sum = 29,

@@ -21,7 +21,9 @@ int32_t count_remainder(int32_t divisor, int32_t remainder) {
 }
 }  // namespace
 
-int32_t zb_z_jsgs() { return count_main([](int32_t n) { return n % 2 == 1; }); }
+int32_t zb_z_jsgs() {
+    return count_main([](int32_t n) { return n % 2 == 1; });
+}
 int32_t zb_z_zsgs() { return count_main(is_prime); }
 
 int32_t zb_z_dsgs() {
@@ -30,7 +32,9 @@ int32_t zb_z_dsgs() {
     return count_main([threshold](int32_t n) { return n > threshold; });
 }
 
-int32_t zb_z_gwgs() { return count_main([](int32_t n) { return n % 10 >= 5; }); }
+int32_t zb_z_gwgs() {
+    return count_main([](int32_t n) { return n % 10 >= 5; });
+}
 
 int32_t zb_z_wzgs() {
     const main_numbers_view m = current_main_numbers();

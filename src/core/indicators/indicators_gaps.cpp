@@ -83,7 +83,8 @@ int32_t zb_z_jjgs() {
     int32_t distinct = 1;
     for (int32_t i = 0; i < count - 1; ++i) {
         bool again = false;
-        for (int32_t j = i + 1; j < count && !again; ++j) again = gaps[static_cast<std::size_t>(i)] == gaps[static_cast<std::size_t>(j)];
+        for (int32_t j = i + 1; j < count && !again; ++j)
+            again = gaps[static_cast<std::size_t>(i)] == gaps[static_cast<std::size_t>(j)];
         if (!again) ++distinct;
     }
     return distinct;
@@ -127,7 +128,8 @@ int32_t zb_z_ac() {
                 seen[static_cast<std::size_t>(d >> 6)] |= uint64_t{1} << (d & 63);
             }
         }
-        const int distinct = std::popcount(seen[0]) + std::popcount(seen[1]) + std::popcount(seen[2]) + std::popcount(seen[3]);
+        const int distinct =
+            std::popcount(seen[0]) + std::popcount(seen[1]) + std::popcount(seen[2]) + std::popcount(seen[3]);
         return distinct - m.k + 1;
     }
     int32_t distinct = 0;

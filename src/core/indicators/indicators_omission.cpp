@@ -131,9 +131,7 @@ void read_pair(draw_pair& p, bool seven_at_most) {
     t_s_dm& t = active_work_set();
     p.k = main_count();
     if (seven_at_most && p.k > max_copied_numbers) throw range_error("号码个数超出范围");
-    const auto fields = [&t] {
-        return has_current_row(t) ? current_fields(t) : std::as_const(t).row(0).fields.data();
-    };
+    const auto fields = [&t] { return has_current_row(t) ? current_fields(t) : std::as_const(t).row(0).fields.data(); };
     p.current = fields();
     p.moved = false;
     if (has_current_row(t) && t.move_by(-1) == -1) {
@@ -389,7 +387,8 @@ bool main_toall_series(int n, t_s_dm& table, series_fill& out) {
     occurrence_index index;
     index_domain(index, table, omission_domain::main_numbers);
     for (int32_t r = 1; r <= out.rows(); ++r)
-        out.set(r, omission_since(index.latest_before(std::as_const(table).row(r).fields[static_cast<std::size_t>(n)], r), r));
+        out.set(r, omission_since(
+                       index.latest_before(std::as_const(table).row(r).fields[static_cast<std::size_t>(n)], r), r));
     return true;
 }
 

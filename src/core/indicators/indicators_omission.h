@@ -65,7 +65,9 @@ int32_t zb_z_whlwr_rmgs_1();
 
 bool main_toall_series(int n, t_s_dm& table, series_fill& out);
 template <int N>
-bool main_toall_series_of(t_s_dm& table, series_fill& out) { return main_toall_series(N, table, out); }
+bool main_toall_series_of(t_s_dm& table, series_fill& out) {
+    return main_toall_series(N, table, out);
+}
 
 bool ylhz_series(t_s_dm& table, series_fill& out);
 bool ylhzzf_series(t_s_dm& table, series_fill& out);
@@ -74,8 +76,12 @@ enum class lwr_class : uint8_t { cold, warm, hot };
 
 bool main_lwr_series(lwr_class which, t_s_dm& table, series_fill& out);
 template <lwr_class Which>
-bool main_lwr_series_of(t_s_dm& table, series_fill& out) { return main_lwr_series(Which, table, out); }
+bool main_lwr_series_of(t_s_dm& table, series_fill& out) {
+    return main_lwr_series(Which, table, out);
+}
 
 bool tail_lwr_series(lwr_class which, bool every_number, t_s_dm& table, series_fill& out);
 template <lwr_class Which, bool EveryNumber>
-bool tail_lwr_series_of(t_s_dm& table, series_fill& out) { return tail_lwr_series(Which, EveryNumber, table, out); }
+bool tail_lwr_series_of(t_s_dm& table, series_fill& out) {
+    return tail_lwr_series(Which, EveryNumber, table, out);
+}

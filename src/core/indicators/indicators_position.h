@@ -11,7 +11,6 @@
 #include "core/indicators/indicator_fn.h"
 #include "core/store/analysis_fields.h"
 
-
 // Separator of argument groups in formula argument lists.
 constexpr int32_t group_separator_value = 2000000000;
 

@@ -41,7 +41,8 @@ void sort_into(const int32_t* n, int32_t count, sorted_numbers& out) {
     for (int32_t i = 0; i < count; ++i) {
         const int32_t v = n[i];
         int32_t j = i;
-        for (; j > 0 && out[static_cast<std::size_t>(j - 1)] > v; --j) out[static_cast<std::size_t>(j)] = out[static_cast<std::size_t>(j - 1)];
+        for (; j > 0 && out[static_cast<std::size_t>(j - 1)] > v; --j)
+            out[static_cast<std::size_t>(j)] = out[static_cast<std::size_t>(j - 1)];
         out[static_cast<std::size_t>(j)] = v;
     }
 }
@@ -86,7 +87,8 @@ int32_t largest_nearest_within(const int32_t* n, int32_t count) {
     for (int32_t i = 0; i < count; ++i) {
         int32_t nearest = no_partner;
         if (i > 0) nearest = std::min(nearest, s[static_cast<std::size_t>(i)] - s[static_cast<std::size_t>(i - 1)]);
-        if (i + 1 < count) nearest = std::min(nearest, s[static_cast<std::size_t>(i + 1)] - s[static_cast<std::size_t>(i)]);
+        if (i + 1 < count)
+            nearest = std::min(nearest, s[static_cast<std::size_t>(i + 1)] - s[static_cast<std::size_t>(i)]);
         largest = std::max(largest, nearest);
     }
     return largest;

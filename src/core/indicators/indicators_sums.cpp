@@ -31,7 +31,9 @@ constexpr auto every = [](int32_t) { return true; };
 
 int32_t zb_z_hz() { return sum_main_if(every); }
 int32_t zb_z_hw() { return zb_z_hz() % 10; }
-int32_t zb_z_wh() { return sum_main(every, [](int32_t n) { return n % 10; }); }
+int32_t zb_z_wh() {
+    return sum_main(every, [](int32_t n) { return n % 10; });
+}
 int32_t zb_z_jshe() { return sum_main_if(is_odd); }
 int32_t zb_z_oshe() { return sum_main_if(is_even); }
 int32_t zb_z_zshe() { return sum_main_if(is_prime); }

@@ -43,12 +43,12 @@ int32_t zb_z_c5yshe();    // sum of the remainders of 5
 int32_t zb_z_0lhe();      // sum of the numbers of road 0 (n mod 3 = 0)
 int32_t zb_z_1lhe();
 int32_t zb_z_2lhe();
-int32_t zb_z_gwhe();      // sum of the high tails (5..9)
-int32_t zb_z_xjhe();      // sum of the small odd numbers
-int32_t zb_z_djhe();      // sum of the big odd numbers
-int32_t zb_z_xohe();      // sum of the small even numbers
-int32_t zb_z_dohe();      // sum of the big even numbers
-int32_t zb_z_xzhe();      // sum of the small primes
-int32_t zb_z_dzhe();      // sum of the big primes
-int32_t zb_z_xhhe();      // sum of the small composites
-int32_t zb_z_dhhe();      // sum of the big composites
+int32_t zb_z_gwhe();  // sum of the high tails (5..9)
+int32_t zb_z_xjhe();  // sum of the small odd numbers
+int32_t zb_z_djhe();  // sum of the big odd numbers
+int32_t zb_z_xohe();  // sum of the small even numbers
+int32_t zb_z_dohe();  // sum of the big even numbers
+int32_t zb_z_xzhe();  // sum of the small primes
+int32_t zb_z_dzhe();  // sum of the big primes
+int32_t zb_z_xhhe();  // sum of the small composites
+int32_t zb_z_dhhe();  // sum of the big composites

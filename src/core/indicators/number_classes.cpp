@@ -27,7 +27,8 @@ void build_number_classes(uint8_t mode, int32_t low, int32_t high) {
         for (int64_t n = low; n <= high; ++n) add_member(1, static_cast<int32_t>(n));
     } else if (mode == 1) {
         number_classes.class_count = 2;
-        for (int64_t n = low; n <= high; ++n) add_member(is_prime(static_cast<int32_t>(n)) ? 1 : 2, static_cast<int32_t>(n));
+        for (int64_t n = low; n <= high; ++n)
+            add_member(is_prime(static_cast<int32_t>(n)) ? 1 : 2, static_cast<int32_t>(n));
     } else if (mode <= number_class_max) {
         number_classes.class_count = mode;
         for (int64_t n = low; n <= high; ++n) add_member(static_cast<int32_t>(n % mode) + 1, static_cast<int32_t>(n));
@@ -55,7 +56,7 @@ int32_t class_order_number(int32_t pos) {
 }
 
 void chinese_numeral(uint8_t n, std::string& text) {
-    static constexpr std::string_view numerals[] = {"0",  "一",  "二",  "三",  "四",  "五",  "六",  "七",
+    static constexpr std::string_view numerals[] = {"0",  "一", "二", "三",   "四",   "五",   "六",   "七",
                                                     "八", "九", "十", "十一", "十二", "十三", "十四", "十五"};
     if (n < std::size(numerals)) text = numerals[n];
 }

@@ -54,12 +54,14 @@ void occurrence_index::build(int32_t rows, Values values) {
     if (high - low <= static_cast<int64_t>(4 * entries + 1024)) {
         low_ = low;
         starts_.assign(static_cast<std::size_t>(high - low + 2), 0);
-        for (int32_t r = 1; r <= rows; ++r) values(r, [&](int32_t v) { ++starts_[static_cast<std::size_t>(v - low + 1)]; });
+        for (int32_t r = 1; r <= rows; ++r)
+            values(r, [&](int32_t v) { ++starts_[static_cast<std::size_t>(v - low + 1)]; });
         for (std::size_t i = 1; i < starts_.size(); ++i) starts_[i] += starts_[i - 1];
         rows_.resize(entries);
         std::vector<int32_t> next(starts_.begin(), starts_.end() - 1);
         for (int32_t r = 1; r <= rows; ++r) {
-            values(r, [&](int32_t v) { rows_[static_cast<std::size_t>(next[static_cast<std::size_t>(v - low)]++)] = r; });
+            values(r,
+                   [&](int32_t v) { rows_[static_cast<std::size_t>(next[static_cast<std::size_t>(v - low)]++)] = r; });
         }
         return;
     }

@@ -79,8 +79,8 @@ table_slot* slot_for(t_s_dm& t, uint64_t fields) {
 // have not seen) and answers, as they do, where nothing it read was written since.
 bool ready_to_build(table_slot& slot, t_s_dm& t) {
     if (slot.walked < t.record_count()) return false;
-    const bool first = slot.indicators.empty() &&
-                       std::none_of(slot.domains.begin(), slot.domains.end(), [](const auto& d) { return d != nullptr; });
+    const bool first = slot.indicators.empty() && std::none_of(slot.domains.begin(), slot.domains.end(),
+                                                               [](const auto& d) { return d != nullptr; });
     if (first) {
         t.renew_content_stamp();
         slot.stamp = t.content_stamp().value();

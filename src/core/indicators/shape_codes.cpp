@@ -130,7 +130,8 @@ std::optional<int32_t> shape3_statistic(int32_t kind, std::span<const int32_t> v
 }
 
 bool shape3_compares_previous(int32_t kind) {
-    return kind == triple_kind::repeated_values || (kind >= triple_kind::kept_parity && kind <= triple_kind::kept_value);
+    return kind == triple_kind::repeated_values ||
+           (kind >= triple_kind::kept_parity && kind <= triple_kind::kept_value);
 }
 
 int32_t shape3_against_previous(int32_t kind, std::span<const int32_t> values, std::span<const int32_t> previous) {

@@ -24,12 +24,12 @@ void partition_range(int32_t k, int32_t low, int32_t high, std::span<int32_t> bo
     const int32_t n = checked_add(checked_sub(high, low), 1);
     const int32_t q = checked_div(n, k);
     const int32_t r = checked_mod(n, k);
-    if (bounds.empty() || (k > 0 && static_cast<std::size_t>(k) >= bounds.size()))
-        throw range_error("分区数超出范围");
+    if (bounds.empty() || (k > 0 && static_cast<std::size_t>(k) >= bounds.size())) throw range_error("分区数超出范围");
     bounds[0] = checked_sub(low, 1);
     for (int32_t i = 1; i <= k; ++i) {
         // The extra numbers of an uneven split go to the last zones.
-        bounds[static_cast<std::size_t>(i)] = checked_add(bounds[static_cast<std::size_t>(i - 1)], k - i < r ? q + 1 : q);
+        bounds[static_cast<std::size_t>(i)] =
+            checked_add(bounds[static_cast<std::size_t>(i - 1)], k - i < r ? q + 1 : q);
     }
 }
 

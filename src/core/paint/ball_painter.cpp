@@ -6,14 +6,10 @@ int32_t ball_sprite_size(int style) {
     switch (style) {
     case 1:
     case 4:
-    case 5:
-        return 18;
-    case 2:
-        return 46;
-    case 3:
-        return 25;
-    default:
-        return 0;
+    case 5: return 18;
+    case 2: return 46;
+    case 3: return 25;
+    default: return 0;
     }
 }
 
@@ -37,15 +33,11 @@ trect ball_target_rect(int style, const trect& r) {
     const trect sq = ball_fit_square(r);
     switch (style) {
     case 1:
-    case 3:
-        return r;
-    case 5:
-        return {sq.left + 1, sq.top + 1, sq.right - 1, sq.bottom - 1};
+    case 3: return r;
+    case 5: return {sq.left + 1, sq.top + 1, sq.right - 1, sq.bottom - 1};
     case 2:
-    case 4:
-        return sq;
-    default:
-        return {};
+    case 4: return sq;
+    default: return {};
     }
 }
 

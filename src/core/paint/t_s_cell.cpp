@@ -77,9 +77,7 @@ void t_s_cell::draw_shape() {
     const tsize e = extent();
     const tpoint m = centre();
     switch (shape_kind) {
-    case 1:
-        draw_ball(c, {left, top, left + e.width, top + e.height}, ball_style_of_set(ball_set), ball_index);
-        break;
+    case 1: draw_ball(c, {left, top, left + e.width, top + e.height}, ball_style_of_set(ball_set), ball_index); break;
     case 2:
     case 3: {
         c.pen = shape_pen;
@@ -91,8 +89,7 @@ void t_s_cell::draw_shape() {
             c.rectangle(r);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -202,7 +202,8 @@ std::array<tgrid_copy, 2> t_s_grid::copy_blocks() const {
     const int32_t w = bounds.right - bounds.left;
     const int32_t h = bounds.bottom - bounds.top;
     tgrid_copy header{{0, 0, f, h}, {bounds.left, bounds.top, bounds.left + f, bounds.bottom}};
-    tgrid_copy scrolled{{scroll_x + f - 1, 0, scroll_x + w - 1, h}, {bounds.left + f, bounds.top, bounds.right, bounds.bottom}};
+    tgrid_copy scrolled{{scroll_x + f - 1, 0, scroll_x + w - 1, h},
+                        {bounds.left + f, bounds.top, bounds.right, bounds.bottom}};
     return {header, scrolled};
 }
 
@@ -313,12 +314,14 @@ tgrid_hit t_s_grid::cell_at(tpoint p) const {
 
 void t_s_grid::save_row(int32_t row) {
     check_row(row, row_count);
-    for (int32_t c = 0; c < col_count; ++c) copy_row_fields(cells_[index(c, row)], row_buffer_[static_cast<std::size_t>(c)]);
+    for (int32_t c = 0; c < col_count; ++c)
+        copy_row_fields(cells_[index(c, row)], row_buffer_[static_cast<std::size_t>(c)]);
 }
 
 void t_s_grid::restore_row(int32_t row) {
     check_row(row, row_count);
-    for (int32_t c = 0; c < col_count; ++c) copy_row_fields(row_buffer_[static_cast<std::size_t>(c)], cells_[index(c, row)]);
+    for (int32_t c = 0; c < col_count; ++c)
+        copy_row_fields(row_buffer_[static_cast<std::size_t>(c)], cells_[index(c, row)]);
 }
 
 void t_s_grid::clear_row_buffer() {

@@ -6,7 +6,7 @@
 #include <string>
 
 struct tcoordinate {
-    int32_t origin_x = 0, origin_y = 0;  // plot's left edge and bottom edge (the minimum lies there)
+    int32_t origin_x = 0, origin_y = 0;         // plot's left edge and bottom edge (the minimum lies there)
     int32_t x_grid_step = 0, x_label_step = 0;  // value units between plain / labelled grid lines
     int32_t y_grid_step = 0, y_label_step = 0;
     float x_grid_step_px = 0, x_label_step_px = 0, y_grid_step_px = 0, y_label_step_px = 0;  // derived
@@ -15,7 +15,7 @@ struct tcoordinate {
     std::array<std::string, 101> x_labels, y_labels;  // label i belongs to the i-th labelled line
     uint16_t x_label_count = 0, y_label_count = 0;
     float plot_width = 0, plot_height = 0;
-    float x_scale = 0, y_scale = 0;  // derived: pixels per value unit
+    float x_scale = 0, y_scale = 0;                                                    // derived: pixels per value unit
     int32_t x_grid_count = 0, y_grid_count = 0, x_label_lines = 0, y_label_lines = 0;  // derived
     int32_t x_label_width = 0, y_label_width = 0;
     int32_t y_label_height = 0;

@@ -21,8 +21,8 @@ constexpr const char* forecast_issue_text = "2111111111";
 void coord_draw_frame(tcoordinate& co, tcanvas& canvas, const std::string& caption) {
     coord_calc_scales(co);
     const tsize cap = canvas.text_extent(caption);
-    canvas.text_out(co.origin_x + coord_near(co.plot_width / 2.0) - cap.width / 2, co.origin_y - coord_near(co.plot_height) - 20,
-                    caption);
+    canvas.text_out(co.origin_x + coord_near(co.plot_width / 2.0) - cap.width / 2,
+                    co.origin_y - coord_near(co.plot_height) - 20, caption);
 
     for (int32_t i = 1; i <= co.x_grid_count; ++i) {
         const int32_t x = co.origin_x + coord_near(static_cast<double>(i) * co.x_grid_step_px);
@@ -58,7 +58,8 @@ void coord_draw_frame(tcoordinate& co, tcanvas& canvas, const std::string& capti
 tpoint coord_point_of(const tcoordinate& co, int32_t x, int32_t y) {
     const double dx = static_cast<double>(std::llabs(static_cast<int64_t>(x) - co.x_min));
     const double dy = static_cast<double>(std::llabs(static_cast<int64_t>(y) - co.y_min));
-    return {checked_add(co.origin_x, coord_near(dx * co.x_scale)), checked_sub(co.origin_y, coord_near(dy * co.y_scale))};
+    return {checked_add(co.origin_x, coord_near(dx * co.x_scale)),
+            checked_sub(co.origin_y, coord_near(dy * co.y_scale))};
 }
 
 bool on_forecast_row() {
@@ -74,7 +75,8 @@ tpoint coord_draw_point(const tcoordinate& co, tcanvas& canvas, int32_t x, int32
         canvas.pen.style = pen_dot;
         canvas.pen.color = clr_red;
         canvas.brush.clear = true;
-        canvas.rectangle({p.x - half, coord_near(co.origin_y - static_cast<double>(co.plot_height)), p.x + half, co.origin_y});
+        canvas.rectangle(
+            {p.x - half, coord_near(co.origin_y - static_cast<double>(co.plot_height)), p.x + half, co.origin_y});
     }
     canvas.pen.style = pen_solid;
     canvas.pen.color = clr_black;

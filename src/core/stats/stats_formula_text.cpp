@@ -15,8 +15,8 @@ constexpr int32_t highest_balance_value = 2000;
 
 // The compiled text, or nil. A compile that raises (a number-like text that is no integer, too
 // many arguments, an identifier check that failed) counts as not compiling: these callers only
-// want to know whether there is a tree. A context that is not ready is raised all the same. The compile's own identifier checks may move the cursor,
-// so it goes back to its row.
+// want to know whether there is a tree. A context that is not ready is raised all the same. The compile's own
+// identifier checks may move the cursor, so it goes back to its row.
 tnode_cell compile_or_nil(const std::string& text) {
     t_s_dm& t = active_work_set();
     const int32_t row = t.rec_no();

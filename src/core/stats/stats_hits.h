@@ -40,5 +40,4 @@ void omission_stats_by_field(int32_t v, int f, int32_t s, int32_t low, int32_t h
 // value beyond it is a range error raised before anything is walked.
 void last_hit_rows_by_formula(std::span<int32_t> rows, int32_t start, formula_span formulas, int32_t k,
                               int32_t low_value, int32_t high_value);
-void last_hit_rows_by_field(std::span<int32_t> rows, int32_t start, int f, int32_t low_value,
-                            int32_t high_value);
+void last_hit_rows_by_field(std::span<int32_t> rows, int32_t start, int f, int32_t low_value, int32_t high_value);

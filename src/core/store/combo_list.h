@@ -33,7 +33,9 @@ struct large_block_allocator {
     T* allocate(std::size_t n);
     void deallocate(T* p, std::size_t) { release_large_block(p); }
     template <typename U>
-    bool operator==(const large_block_allocator<U>&) const { return true; }
+    bool operator==(const large_block_allocator<U>&) const {
+        return true;
+    }
 
     static void* allocate_large_block(std::size_t bytes);
     static void release_large_block(void* p);

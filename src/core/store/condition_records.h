@@ -64,7 +64,7 @@ struct tgroup_cond {
     uint8_t number_count = 0;
     uint8_t tolerance = 0;        // 1 = "容错"
     uint8_t same_digit_once = 0;  // tail groups: each group digit counts at most once
-    value_list hit_counts;  // accepted hit counts; none accepts no candidate
+    value_list hit_counts;        // accepted hit counts; none accepts no candidate
 
     int32_t hit_count_count() const { return hit_counts.size(); }
 
@@ -78,10 +78,10 @@ using ttail_group_list = tcondition_list<tgroup_cond, 500>;
 
 extern tselfzb custom_indicator_conds;   // 自定义指标, condition groups included
 extern tselfzb regular_indicator_conds;  // the ticked 常用指标 rows, rebuilt before every use
-extern tselfzb blue_indicator_conds;    // second zone with one extra number
-extern tselfzb extra_indicator_conds;   // second zone with two or more extra numbers
-extern tselfzb cond_group_members;      // members of the condition group being edited
-extern tselfzb limit_search_hits;       // hits of the limit-condition search window
+extern tselfzb blue_indicator_conds;     // second zone with one extra number
+extern tselfzb extra_indicator_conds;    // second zone with two or more extra numbers
+extern tselfzb cond_group_members;       // members of the condition group being edited
+extern tselfzb limit_search_hits;        // hits of the limit-condition search window
 extern tnumber_group_list number_group_conds;
 extern ttail_group_list tail_group_conds;
 extern tnumber_group_list number_group_conds_tmp;  // scratch list of the group notepad editor

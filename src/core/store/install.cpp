@@ -19,8 +19,8 @@ void apply_current_type() {
 }
 
 void classify_newest_draw() {
-    for (tseqlist* list : {&lwr_main_cold, &lwr_main_hot, &lwr_main_warm, &lwr_extra_cold, &lwr_extra_hot,
-                           &lwr_extra_warm})
+    for (tseqlist* list :
+         {&lwr_main_cold, &lwr_main_hot, &lwr_main_warm, &lwr_extra_cold, &lwr_extra_hot, &lwr_extra_warm})
         list->clear();
     if (work_set.record_count() > 0) classify_lwr(work_set.row(work_set.record_count()).fields[0]);
 }
@@ -36,12 +36,12 @@ void install_store() {
     // the tables. A damaged file is reported and does not stop the start.
     register_store(store_id::property_tables,
                    {[] { load_property_tables_reporting(); }, {}, [] { clear_property_tables(); }});
-    register_store(store_id::indicator_sets, {[] {
-                                                  load_sys_indicator_sets();
-                                                  load_own_indicator_sets();
-                                              },
-                                              [] { save_own_indicator_sets_if_changed(); },
-                                              [] { indicator_sets = tzbcollect{}; }});
+    register_store(store_id::indicator_sets,
+                   {[] {
+                        load_sys_indicator_sets();
+                        load_own_indicator_sets();
+                    },
+                    [] { save_own_indicator_sets_if_changed(); }, [] { indicator_sets = tzbcollect{}; }});
     register_store(store_id::ssjh_library, {[] { load_ssjh_gs_library(); }, [] { save_ssjh_gs_library_if_dirty(); },
                                             [] { ssjh_gs_library.clear(); }});
 

@@ -55,8 +55,8 @@ void parse_number_list(std::string_view text, tseqlist& list) {
     std::string walk(text);
     walk += ' ';
 
-    std::vector<int32_t> numbers;      // in text order
-    std::vector<std::size_t> ranges;   // a range runs from numbers[i] to numbers[i + 1]
+    std::vector<int32_t> numbers;     // in text order
+    std::vector<std::size_t> ranges;  // a range runs from numbers[i] to numbers[i + 1]
     std::string digits;
     for (char c : walk) {
         if (c >= '0' && c <= '9') {
@@ -110,7 +110,8 @@ void permute_rec(std::array<int32_t, 8>& work, int32_t k, int32_t n) {
         if (perm_count < 0 || static_cast<std::size_t>(perm_count) >= perm_rows.size())
             throw range_error("排列行数超出数组范围");
         tperm_row& row = perm_rows[static_cast<std::size_t>(perm_count)];
-        for (int32_t j = 1; j <= n; ++j) row[static_cast<std::size_t>(j)] = checked_byte(work[static_cast<std::size_t>(j)]);
+        for (int32_t j = 1; j <= n; ++j)
+            row[static_cast<std::size_t>(j)] = checked_byte(work[static_cast<std::size_t>(j)]);
         ++perm_count;
         return;
     }
@@ -144,7 +145,8 @@ void order_values_by_count(std::span<int32_t> values, int32_t& count, uint8_t or
     }
     auto ranking = std::make_unique<tsortseqlist>();
     for (int32_t v = 0; v < counted_values; ++v)
-        if (counts[static_cast<std::size_t>(v)] > 0) ranking->add_keyed(v, static_cast<float>(counts[static_cast<std::size_t>(v)]));
+        if (counts[static_cast<std::size_t>(v)] > 0)
+            ranking->add_keyed(v, static_cast<float>(counts[static_cast<std::size_t>(v)]));
     ranking->sort(order == 2);
     for (int32_t i = 1; i <= ranking->count(); ++i) values[static_cast<std::size_t>(i)] = ranking->get(i).key;
     count = ranking->count();

@@ -72,9 +72,8 @@ public:
         if (value < 0 || value > 255) {
             // The default stays; the first bad key is reported once everything else is read.
             if (!first_error_) {
-                first_error_ = "设置文件“" + file_ + "”中 [" + section + "] " + key + " 的值 " +
-                               std::to_string(value) + " 超出范围 0..255，已改用默认值 " + std::to_string(field) +
-                               "。";
+                first_error_ = "设置文件“" + file_ + "”中 [" + section + "] " + key + " 的值 " + std::to_string(value) +
+                               " 超出范围 0..255，已改用默认值 " + std::to_string(field) + "。";
             }
             return;
         }
@@ -101,9 +100,8 @@ void load_datainfo() {
     const ini_file ini(file);
     field_reader reader(ini, file);
     tcpdatainfo loaded;  // starts with every default
-    visit_global_fields(loaded, [&](const char* section, const char* key, auto& field) {
-        reader.read(section, key, field);
-    });
+    visit_global_fields(loaded,
+                        [&](const char* section, const char* key, auto& field) { reader.read(section, key, field); });
     for (int n = 0; n < lottery_type_slots; ++n) {
         const std::string section = type_section(n);
         visit_type_fields(loaded.types[n], [&](const char* key, auto& field) { reader.read(section, key, field); });
@@ -141,9 +139,8 @@ void save_datainfo() {
             ini.write_integer(section, key, static_cast<int32_t>(field));
         }
     };
-    visit_global_fields(out, [&](const char* section, const char* key, const auto& field) {
-        write(section, key, field);
-    });
+    visit_global_fields(out,
+                        [&](const char* section, const char* key, const auto& field) { write(section, key, field); });
     for (int n = 0; n < lottery_type_slots; ++n) {
         const std::string section = type_section(n);
         visit_type_fields(out.types[n], [&](const char* key, const auto& field) { write(section, key, field); });

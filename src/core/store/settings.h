@@ -10,8 +10,8 @@
 
 // Limits of the draw history, used by the draw maintenance window.
 struct tgxsjq {
-    uint8_t b_gxsjq_limit = 1;  // 1 = the history is limited
-    int32_t i_gxsjq_over_qs = 5000;  // draws above which the limit applies
+    uint8_t b_gxsjq_limit = 1;        // 1 = the history is limited
+    int32_t i_gxsjq_over_qs = 5000;   // draws above which the limit applies
     int32_t i_gxsjq_retain_qs = 500;  // draws kept when it applies
     uint8_t b_gxsjq_overjq = 0;
 };
@@ -20,10 +20,10 @@ struct tgxsjq {
 struct tcpdatainfotype {
     std::string str_playway_name = "原始玩法";
     std::string str_playway_site = "12345";  // stored fields forming the working numbers
-    int32_t b_jgcl_style = 0;  // interval processing: 0 none, 1 every (i_jgcl_qs + 1)-th, 2 issue tail
+    int32_t b_jgcl_style = 0;                // interval processing: 0 none, 1 every (i_jgcl_qs + 1)-th, 2 issue tail
     int32_t i_jgcl_qs = 0;
     int32_t i_jgcl_offset = 0;
-    int32_t b_jgcl_qwh = 1;  // issue tail digit kept by mode 2
+    int32_t b_jgcl_qwh = 1;   // issue tail digit kept by mode 2
     uint8_t b_permstyle = 0;  // 1 = main numbers sorted ascending
     tgxsjq gxsjq;
 };
@@ -53,9 +53,9 @@ struct tcpdatainfo {
     uint8_t b_point_style = 1;  // 0..7: 方形 圆形 三角 倒三角 十字 叉形 星形 菱形
     uint8_t b_mark_font_size = 10;
 
-    uint8_t b_allow = 1;  // 1 = the background draw poll may run
+    uint8_t b_allow = 1;         // 1 = the background draw poll may run
     int32_t i_interval = 60000;  // poll interval in milliseconds
-    uint8_t b_auto_gxsjq = 0;  // 1 = a polled new draw is taken over automatically
+    uint8_t b_auto_gxsjq = 0;    // 1 = a polled new draw is taken over automatically
     int32_t i_zh_count_per_row = 10;
     int32_t i_zhgl_zh_count_per_row = 5;
 };

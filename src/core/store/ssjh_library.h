@@ -13,13 +13,13 @@
 
 struct tzhgl_ssjh_gs_library {
     std::string formula;
-    int32_t kind = 0;          // the search-plan window stores 100
-    std::string plan_type;     // 计划类型, such as "不定位胆码"; the library window filters on it
-    std::string plan_method;   // 计划方式
-    std::string lottery_name;  // 彩种
-    std::string history_stats; // 历史统计信息 when the entry was stored
-    int32_t number_count = 0;  // 号码个数
-    int32_t plan_period = 0;   // 计划周期
+    int32_t kind = 0;           // the search-plan window stores 100
+    std::string plan_type;      // 计划类型, such as "不定位胆码"; the library window filters on it
+    std::string plan_method;    // 计划方式
+    std::string lottery_name;   // 彩种
+    std::string history_stats;  // 历史统计信息 when the entry was stored
+    int32_t number_count = 0;   // 号码个数
+    int32_t plan_period = 0;    // 计划周期
     bool operator==(const tzhgl_ssjh_gs_library&) const = default;
 };
 

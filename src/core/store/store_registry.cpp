@@ -5,9 +5,9 @@
 namespace {
 // In the order of the enumerations.
 constexpr std::array<const char*, store_count> store_names{
-    "datainfo",     "procinfo", "property_tables", "lottery_types_file", "history",     "alarm_settings",
-    "ssjh_library", "lwrset",   "vergrid_default", "indicator_sets",     "control_ini", "predict_xml",
-    "zhgl_xml",     "playway_list"};
+    "datainfo",       "procinfo",     "property_tables", "lottery_types_file", "history",
+    "alarm_settings", "ssjh_library", "lwrset",          "vergrid_default",    "indicator_sets",
+    "control_ini",    "predict_xml",  "zhgl_xml",        "playway_list"};
 constexpr std::array<const char*, program_step_count> step_names{
     "pictures", "current_type", "rebuild_work_set", "evaluation_context", "classify_newest_draw", "exit_conditions"};
 static_assert(store_names.back() != nullptr && step_names.back() != nullptr, "a name for every store and step");

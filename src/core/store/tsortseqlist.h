@@ -6,9 +6,9 @@
 #include <cstdint>
 
 struct tsortseqnode {
-    int32_t seq = 0;      // position at the time of adding (1 = first add after a clear)
-    float value = 0.0f;   // the sort value, single precision
-    int32_t key = 0;      // the caller's key; only add_keyed sets it
+    int32_t seq = 0;     // position at the time of adding (1 = first add after a clear)
+    float value = 0.0f;  // the sort value, single precision
+    int32_t key = 0;     // the caller's key; only add_keyed sets it
 };
 
 class tsortseqlist {

@@ -15,7 +15,9 @@ public:
     static constexpr int32_t inline_values = 6;
 
     value_list() = default;
-    value_list(std::initializer_list<int32_t> values) { assign(std::span<const int32_t>(values.begin(), values.size())); }
+    value_list(std::initializer_list<int32_t> values) {
+        assign(std::span<const int32_t>(values.begin(), values.size()));
+    }
     value_list(const value_list& other) { assign(other.values()); }
     value_list(value_list&& other) noexcept { take(other); }
     value_list& operator=(const value_list& other) {

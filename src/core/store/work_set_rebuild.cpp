@@ -48,13 +48,15 @@ void copy_working_fields(t_s_dm& from, t_s_dm& to, int k) {
     to.clear(false);
     for (int32_t r = 1; r <= from.record_count(); ++r) {
         to.append();
-        for (int f = 0; f <= k; ++f) to.row(to.rec_no()).fields[static_cast<std::size_t>(f)] = from.row(r).fields[static_cast<std::size_t>(f)];
+        for (int f = 0; f <= k; ++f)
+            to.row(to.rec_no()).fields[static_cast<std::size_t>(f)] = from.row(r).fields[static_cast<std::size_t>(f)];
     }
 }
 
 void append_working_fields(const tdm_record& source, t_s_dm& to, int k) {
     to.append();
-    for (int f = 0; f <= k; ++f) to.row(to.rec_no()).fields[static_cast<std::size_t>(f)] = source.fields[static_cast<std::size_t>(f)];
+    for (int f = 0; f <= k; ++f)
+        to.row(to.rec_no()).fields[static_cast<std::size_t>(f)] = source.fields[static_cast<std::size_t>(f)];
 }
 
 }  // namespace
@@ -89,9 +91,8 @@ void load_work_set_from_base() {
     const playway_positions p = parse_playway(entry.str_playway_site);
     work_extra_count = p.extra_count;
 
-    const bool only_extra_fields =
-        p.main_count > 0 && std::all_of(p.main.begin(), p.main.begin() + p.main_count,
-                                        [](int d) { return d > type_main_count; });
+    const bool only_extra_fields = p.main_count > 0 && std::all_of(p.main.begin(), p.main.begin() + p.main_count,
+                                                                   [](int d) { return d > type_main_count; });
     const tcpstyle& type = lottery_types.at(cur_lottery_type);
     if (only_extra_fields) {
         main_min = type_extra_min;
@@ -108,7 +109,8 @@ void load_work_set_from_base() {
         tdm_record& row = work_set.row(work_set.rec_no());
         row.fields[0] = stored.fields[0];
         for (int j = 0; j < p.main_count; ++j)
-            row.fields[static_cast<std::size_t>(j + 1)] = stored.fields[static_cast<std::size_t>(p.main[static_cast<std::size_t>(j)])];
+            row.fields[static_cast<std::size_t>(j + 1)] =
+                stored.fields[static_cast<std::size_t>(p.main[static_cast<std::size_t>(j)])];
         for (int j = 0; j < p.extra_count; ++j)
             row.fields[static_cast<std::size_t>(p.main_count + j + 1)] =
                 stored.fields[static_cast<std::size_t>(p.extra[static_cast<std::size_t>(j)])];
@@ -132,7 +134,8 @@ void apply_interval_filter() {
         // A start before the first row does not move the cursor, which stays on the last row.
         int64_t r = start >= 1 ? start : n;
         work_set.clear(false);
-        for (; r >= 1 && r <= n; r += step) append_working_fields(interval_work_set.row(static_cast<int32_t>(r)), work_set, k);
+        for (; r >= 1 && r <= n; r += step)
+            append_working_fields(interval_work_set.row(static_cast<int32_t>(r)), work_set, k);
     } else if (entry.b_jgcl_style == 2) {
         copy_working_fields(work_set, interval_work_set, k);
         work_set.clear(false);

@@ -17,7 +17,7 @@ namespace {
 
 QImage* picture_slot(int n) {
     static const std::array<QImage*, ball_picture_count> pictures{&bmp_ball1, &bmp_ball2, &bmp_ball3, &bmp_ball4,
-                                                               &bmp_ball5};
+                                                                  &bmp_ball5};
     if (n < 1 || n > ball_picture_count) return nullptr;
     return pictures[static_cast<std::size_t>(n - 1)];
 }
@@ -27,10 +27,9 @@ bool masked(int n) { return n == 2 || n == 4; }
 }  // namespace
 
 QRgb drawn_ball_color(int k) {
-    static const std::array<QRgb, 10> colors{qRgb(214, 32, 32),  qRgb(32, 84, 214),  qRgb(24, 150, 60),
-                                             qRgb(236, 132, 0),  qRgb(140, 56, 196), qRgb(0, 150, 160),
-                                             qRgb(200, 170, 0),  qRgb(110, 110, 110), qRgb(226, 80, 150),
-                                             qRgb(140, 84, 36)};
+    static const std::array<QRgb, 10> colors{
+        qRgb(214, 32, 32), qRgb(32, 84, 214), qRgb(24, 150, 60),   qRgb(236, 132, 0),  qRgb(140, 56, 196),
+        qRgb(0, 150, 160), qRgb(200, 170, 0), qRgb(110, 110, 110), qRgb(226, 80, 150), qRgb(140, 84, 36)};
     return colors[static_cast<std::size_t>(k) % colors.size()];
 }
 
@@ -66,7 +65,8 @@ QImage make_ball_strip(int n) {
 }
 
 void set_ball_picture(int n, const QImage& image) {
-    if (QImage* target = picture_slot(n)) *target = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+    if (QImage* target = picture_slot(n))
+        *target = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
 }
 
 const QImage& ball_picture(int n) {

@@ -22,8 +22,7 @@ QColor qcolor_of(tcolor c) {
             return pal.color(QPalette::Button);
         case 18:  // button text
             return pal.color(QPalette::ButtonText);
-        default:
-            return pal.color(QPalette::WindowText);
+        default: return pal.color(QPalette::WindowText);
         }
     }
     return QColor(red_of(c), green_of(c), blue_of(c));
@@ -36,7 +35,8 @@ int font_pixel_size(int32_t points) {
 
 int qt_text_cache::font_id(const t_s_font& f) {
     for (std::size_t i = 0; i < faces_.size(); ++i)
-        if (faces_[i].size == f.size && faces_[i].style == f.style && faces_[i].name == f.name) return static_cast<int>(i);
+        if (faces_[i].size == f.size && faces_[i].style == f.style && faces_[i].name == f.name)
+            return static_cast<int>(i);
     if (faces_.size() >= 250) {
         faces_.clear();
         entries_.clear();
@@ -62,8 +62,8 @@ qt_text_cache::entry& qt_text_cache::get(int font, const QFontMetrics& metrics, 
     return entries_.emplace(key_, std::move(e)).first->second;
 }
 
-const qt_text_cache::entry& qt_text_cache::rendered(int font, const QFont& qfont, const QFontMetrics& metrics, QRgb color,
-                                                    const std::string& text) {
+const qt_text_cache::entry& qt_text_cache::rendered(int font, const QFont& qfont, const QFontMetrics& metrics,
+                                                    QRgb color, const std::string& text) {
     const int width = get(font, metrics, text).width;
     make_key(font, color | 0x01000000u, text);  // never equal to a measuring key
     auto it = entries_.find(key_);
@@ -112,15 +112,9 @@ void qt_canvas::use_pen() {
     qp.setWidth(pen.width <= 1 ? 0 : pen.width);
     qp.setCapStyle(pen.width <= 1 ? Qt::FlatCap : Qt::RoundCap);
     switch (pen.style) {
-    case pen_dash:
-        qp.setStyle(Qt::DashLine);
-        break;
-    case pen_dot:
-        qp.setStyle(Qt::DotLine);
-        break;
-    default:
-        qp.setStyle(Qt::SolidLine);
-        break;
+    case pen_dash: qp.setStyle(Qt::DashLine); break;
+    case pen_dot: qp.setStyle(Qt::DotLine); break;
+    default: qp.setStyle(Qt::SolidLine); break;
     }
     p_.setPen(qp);
 }
@@ -222,15 +216,9 @@ void qt_canvas::copy_picture(int picture, const trect& source, const trect& dest
     const QImage& img = ball_picture(picture);
     if (img.isNull() || dest.right <= dest.left || dest.bottom <= dest.top) return;
     switch (copy_mode) {
-    case copy_paint:
-        p_.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-        break;
-    case copy_and:
-        p_.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-        break;
-    default:
-        p_.setCompositionMode(QPainter::CompositionMode_Source);
-        break;
+    case copy_paint: p_.setCompositionMode(QPainter::RasterOp_SourceOrDestination); break;
+    case copy_and: p_.setCompositionMode(QPainter::RasterOp_SourceAndDestination); break;
+    default: p_.setCompositionMode(QPainter::CompositionMode_Source); break;
     }
     p_.drawImage(QRect(dest.left, dest.top, dest.right - dest.left, dest.bottom - dest.top), img,
                  QRect(source.left, source.top, source.right - source.left, source.bottom - source.top));

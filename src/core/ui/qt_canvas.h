@@ -25,8 +25,8 @@ int font_pixel_size(int32_t points);
 class qt_text_cache {
 public:
     struct entry {
-        int width = 0;       // advance, as the font metrics give it
-        QImage picture;      // the text on transparent ground, top-left at the text's position
+        int width = 0;   // advance, as the font metrics give it
+        QImage picture;  // the text on transparent ground, top-left at the text's position
         bool rendered = false;
     };
     // Id of the face (name, size, style) of a font; the colour does not matter.
@@ -34,7 +34,8 @@ public:
     // The entry of a text in a font; measured on first use.
     entry& get(int font, const QFontMetrics& metrics, const std::string& text);
     // The entry with its picture in the colour, rendered on first use.
-    const entry& rendered(int font, const QFont& qfont, const QFontMetrics& metrics, QRgb color, const std::string& text);
+    const entry& rendered(int font, const QFont& qfont, const QFontMetrics& metrics, QRgb color,
+                          const std::string& text);
 
 private:
     struct face {

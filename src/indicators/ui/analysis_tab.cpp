@@ -36,11 +36,11 @@ private:
     void show_summary() {
         const analysis_window_model& m = model();
         QStringList lines;
-        lines << QString::fromUtf8(analysis_pages[static_cast<std::size_t>(page_)].caption.data(),
-                                   static_cast<qsizetype>(analysis_pages[static_cast<std::size_t>(page_)].caption.size()));
+        lines << QString::fromUtf8(
+            analysis_pages[static_cast<std::size_t>(page_)].caption.data(),
+            static_cast<qsizetype>(analysis_pages[static_cast<std::size_t>(page_)].caption.size()));
         if (!m.series_code.empty()) lines << QStringLiteral("指标：") + text_of(m.series_code);
-        if (m.value_min <= m.value_max)
-            lines << QStringLiteral("取值范围：%1 至 %2").arg(m.value_min).arg(m.value_max);
+        if (m.value_min <= m.value_max) lines << QStringLiteral("取值范围：%1 至 %2").arg(m.value_min).arg(m.value_max);
         const issue_choices& c = m.issues;
         if (!c.issues.empty()) {
             lines << QStringLiteral("期号：%1 至 %2，共%3期")

@@ -12,9 +12,9 @@
 #include "indicators/ui/tf_zbpxz.h"
 
 count_chart_tab::count_chart_tab(Tf_zbpxz& window) : analysis_tab(window) {
-    range_ = new draw_range_choice(window.model(),
-                                   {"rb_tjt_nearqs", "combo_tjt_nearqs", "sb_tjt", "rb_tjt_self", "me_from", "me_to", "l_tjt"},
-                                   this);
+    range_ = new draw_range_choice(
+        window.model(), {"rb_tjt_nearqs", "combo_tjt_nearqs", "sb_tjt", "rb_tjt_self", "me_from", "me_to", "l_tjt"},
+        this);
     rb_appcs_xscs = named(new QRadioButton("显示次数", this), "rb_appcs_xscs");
     rb_appcs_xsbfb = named(new QRadioButton("显示百分比例", this), "rb_appcs_xsbfb");
     rb_appcs_regular = named(new QRadioButton("常规", this), "rb_appcs_regular");
@@ -53,7 +53,8 @@ count_chart_tab::count_chart_tab(Tf_zbpxz& window) : analysis_tab(window) {
     connect(range_, &draw_range_choice::changed, this, [this] { recount(); });
     for (QRadioButton* b : {rb_appcs_regular, rb_appcs_sx, rb_appcs_jx})
         connect(b, &QRadioButton::clicked, this, [this] { recount(); });
-    for (QRadioButton* b : {rb_appcs_xscs, rb_appcs_xsbfb}) connect(b, &QRadioButton::clicked, this, [this] { redraw(); });
+    for (QRadioButton* b : {rb_appcs_xscs, rb_appcs_xsbfb})
+        connect(b, &QRadioButton::clicked, this, [this] { redraw(); });
     for (QCheckBox* b : {cb_appcs_3d, cb_appcs_showall}) connect(b, &QCheckBox::clicked, this, [this] { redraw(); });
 }
 

@@ -113,7 +113,8 @@ void count_chart_view::show_page(int32_t position) {
     int64_t highest = 0;
     for (std::size_t i = page.first; i < page.last; ++i) {
         const chart_bar& b = pair_.bars[i];
-        const double height = pair_.percent && pair_.total > 0 ? 100.0 * b.count / static_cast<double>(pair_.total) : b.count;
+        const double height =
+            pair_.percent && pair_.total > 0 ? 100.0 * b.count / static_cast<double>(pair_.total) : b.count;
         *set << height;
         categories << qs(b.label);
         highest = std::max<int64_t>(highest, static_cast<int64_t>(height + 0.999));

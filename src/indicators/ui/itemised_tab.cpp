@@ -36,7 +36,8 @@ itemised_tab::itemised_tab(Tf_zbpxz& window) : analysis_tab(window) {
     rb_fxtj_xsbfb = named(new QRadioButton("显示百分比例", this), "rb_fxtj_xsbfb");
     cb_fxtj_3d = named(new QCheckBox("三维图", this), "cb_fxtj_3d");
     range_ = new draw_range_choice(
-        window.model(), {"rb_fxtj_nearqs", "combo_fxtj_nearqs", "sb_fxtj", "rb_fxtj_self", "cb_fxtj_from", "cb_fxtj_to", "l_fxtj"},
+        window.model(),
+        {"rb_fxtj_nearqs", "combo_fxtj_nearqs", "sb_fxtj", "rb_fxtj_self", "cb_fxtj_from", "cb_fxtj_to", "l_fxtj"},
         this);
     charts_ = new count_chart_view("chart_fxtj_bar", "Chart_fxtj_pie", "sb_fxtj_bar", this);
     auto* kinds = new QButtonGroup(this);

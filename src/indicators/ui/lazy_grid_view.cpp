@@ -120,7 +120,8 @@ void lazy_grid_view::paintEvent(QPaintEvent*) {
         QPainter p(&buffer_);
         // Grid lines show between the cells; beyond the last column and row the ground stays white.
         const int grid_width = std::min(size.width(), lefts_.back() - horizontalScrollBar()->value());
-        const int grid_height = std::min(size.height(), (source_->fixed_rows() + source_->rows() - top_row()) * (row_height + 1));
+        const int grid_height =
+            std::min(size.height(), (source_->fixed_rows() + source_->rows() - top_row()) * (row_height + 1));
         p.fillRect(QRect(0, 0, grid_width, grid_height), grid_line_color);
         qt_canvas canvas(p, &texts_);
         const int32_t fixed_rows = source_->fixed_rows();

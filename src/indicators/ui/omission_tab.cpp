@@ -28,11 +28,11 @@ int32_t number_of(const QComboBox* combo, int32_t fallback) {
 
 }  // namespace
 
-omission_tab::omission_tab(Tf_zbpxz& window)
-    : analysis_tab(window), stats_(std::make_unique<value_stats_table>()) {
+omission_tab::omission_tab(Tf_zbpxz& window) : analysis_tab(window), stats_(std::make_unique<value_stats_table>()) {
     cb_ylfbd_startfrom = named(new QComboBox(this), "cb_ylfbd_startfrom");
     cb_ylfbd_to = named(new QComboBox(this), "cb_ylfbd_to");
-    cb_specshow = item_combo(this, "cb_specshow", {omission_filters.begin(), omission_filters.end()}, omission_filters[0]);
+    cb_specshow =
+        item_combo(this, "cb_specshow", {omission_filters.begin(), omission_filters.end()}, omission_filters[0]);
     cb_fq = item_combo(this, "cb_fq", numbers_from(2, 15), "2");
     cb_sortaccofq = item_combo(this, "cb_sortaccofq", omission_class_orders(), "常规顺序");
     cb_ylfbd_cell_width = item_combo(this, "cb_ylfbd_cell_width", numbers_from(10, 40), "20");
@@ -102,8 +102,8 @@ void omission_tab::refresh_and_build() {
         show_wait(omission_counting_text);
         guarded([&] {
             const omission_settings o = settings();
-            compute_value_stats(s, m.value_min, m.value_max, tmycompiler::to_integer(o.from_issue), tmycompiler::to_integer(o.to_issue),
-                                *stats_);
+            compute_value_stats(s, m.value_min, m.value_max, tmycompiler::to_integer(o.from_issue),
+                                tmycompiler::to_integer(o.to_issue), *stats_);
             counted = true;
         });
         show_wait("");
@@ -142,7 +142,8 @@ void omission_tab::paint_over(tcanvas& canvas, int32_t first_row, int32_t last_r
 
 void omission_tab::cell_pressed(grid_cell cell, Qt::MouseButton button, QPoint global) {
     const bool right = button == Qt::RightButton;
-    if (table_.mouse_down(right, cell, window().model().selected_number) == omission_table::click_effect::display_menu) {
+    if (table_.mouse_down(right, cell, window().model().selected_number) ==
+        omission_table::click_effect::display_menu) {
         pm1->popup_at(global);
         return;
     }

@@ -83,7 +83,8 @@ segment_trend_tab::segment_trend_tab(Tf_zbpxz& window) : analysis_tab(window) {
 void segment_trend_tab::build_segments() {
     segments_.clear();
     guarded([this] {
-        segments_ = ::build_segments(model().series(), number_in(cb_qdcd, 5), number_in(cb_wztj, 0), ss(cb_xslr->currentText()));
+        segments_ = ::build_segments(model().series(), number_in(cb_qdcd, 5), number_in(cb_wztj, 0),
+                                     ss(cb_xslr->currentText()));
     });
 }
 
@@ -110,7 +111,8 @@ single_value_tab::single_value_tab(Tf_zbpxz& window) : analysis_tab(window) {
     cb_dgqzylzs->setMinimumContentsLength(6);
     i_dgqzylzs = named(new picture_chart(window.model().image_crosshair, this), "i_dgqzylzs");
     i_dgqzylzs->set_drawing([this](tcanvas& canvas, int32_t w, int32_t h) {
-        if (!runs_.runs.empty()) draw_value_omission_trend(canvas, w, h, runs_, runs_.first_shown, ss(cb_dgqzylzs->currentText()));
+        if (!runs_.runs.empty())
+            draw_value_omission_trend(canvas, w, h, runs_, runs_.first_shown, ss(cb_dgqzylzs->currentText()));
     });
     sb_dgqzylzzs_h = window_bar(this, "sb_dgqzylzzs_h");
     auto* controls = new QHBoxLayout;

@@ -8,7 +8,8 @@ scroll_menu::scroll_menu(kind k, scroll_menu_state& state, QTimer& timer, QWidge
     setObjectName(grid ? "pm1" : "pm_zsd");
     if (grid) {
         QMenu* display = addMenu("显示模式");
-        static constexpr const char* names[] = {"pm_item_ballnum", "pm_item_ball", "pm_item_squarenum", "pm_item_square"};
+        static constexpr const char* names[] = {"pm_item_ballnum", "pm_item_ball", "pm_item_squarenum",
+                                                "pm_item_square"};
         static constexpr const char* captions[] = {"球+数字", "球", "方块+数字", "方块"};
         for (uint8_t i = 0; i < 4; ++i) {
             modes_[i] = item(display, names[i], captions[i]);
@@ -67,7 +68,8 @@ void scroll_menu::sync() {
     stop_->setChecked(!state_.running);
     forward_->setChecked(state_.forward);
     backward_->setChecked(!state_.forward);
-    for (std::size_t i = 0; i < speeds_.size(); ++i) speeds_[i]->setChecked(static_cast<std::size_t>(state_.speed) == i);
+    for (std::size_t i = 0; i < speeds_.size(); ++i)
+        speeds_[i]->setChecked(static_cast<std::size_t>(state_.speed) == i);
 }
 
 void scroll_menu::popup_at(QPoint global) {

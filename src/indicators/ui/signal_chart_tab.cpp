@@ -30,9 +30,9 @@ struct view_def {
     signal_view view;
 };
 constexpr view_def view_defs[6] = {
-    {"rb_ftc_cgd", "常规图", signal_view::regular},   {"rb_ftc_zfd", "振幅图", signal_view::amplitude},
-    {"rb_ftc_yld", "遗漏图", signal_view::omission},  {"rb_ftc_ylzfd", "遗漏振幅图", signal_view::omission_amplitude},
-    {"rb_ftc_wsd", "尾数图", signal_view::tail},      {"rb_ftc_ysd", "除", signal_view::remainder},
+    {"rb_ftc_cgd", "常规图", signal_view::regular},  {"rb_ftc_zfd", "振幅图", signal_view::amplitude},
+    {"rb_ftc_yld", "遗漏图", signal_view::omission}, {"rb_ftc_ylzfd", "遗漏振幅图", signal_view::omission_amplitude},
+    {"rb_ftc_wsd", "尾数图", signal_view::tail},     {"rb_ftc_ysd", "除", signal_view::remainder},
 };
 struct signal_def {
     const char* name;
@@ -129,9 +129,10 @@ signal_chart_tab::signal_chart_tab(Tf_zbpxz& window) : analysis_tab(window), mod
     Memo2->setReadOnly(true);
     Memo2->setStyleSheet("QPlainTextEdit { background: rgb(166, 202, 240); }");
     Memo2->setMaximumHeight(sg_ftc_signal->maximumHeight());
-    Memo2->setFixedWidth(QFontMetrics(Memo2->font()).horizontalAdvance(
-                             "升降图：如果本期数据的值小于或等于上期数据的值则标示为Ｏ，代表降，否则为") +
-                         24);
+    Memo2->setFixedWidth(
+        QFontMetrics(Memo2->font())
+            .horizontalAdvance("升降图：如果本期数据的值小于或等于上期数据的值则标示为Ｏ，代表降，否则为") +
+        24);
 
     auto* choices = new QHBoxLayout;
     choices->addWidget(views);
@@ -184,9 +185,8 @@ signal_chart_tab::signal_chart_tab(Tf_zbpxz& window) : analysis_tab(window), mod
     connect(sb_ftc_h, &QScrollBar::valueChanged, this, &signal_chart_tab::sb_ftc_hScroll);
     connect(bb_ftc_larger, &QPushButton::clicked, this, &signal_chart_tab::bb_ftc_largerClick);
     connect(bb_ftc_smaller, &QPushButton::clicked, this, &signal_chart_tab::bb_ftc_smallerClick);
-    connect(b_ftc_filter, &QPushButton::clicked, this, [this] {
-        b_ftc_filterClick(model(), model_.view(), model_.divisor(), model_.series.values);
-    });
+    connect(b_ftc_filter, &QPushButton::clicked, this,
+            [this] { b_ftc_filterClick(model(), model_.view(), model_.divisor(), model_.series.values); });
     connect(b_zbcode, &QPushButton::clicked, this, [this] { b_zbcodeClick(model(), model_.view(), model_.divisor()); });
     connect(Chart_ftc, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu pm_chart_set;

@@ -115,8 +115,9 @@ void signal_chart_view::draw_forecast_frame(QPainter* painter) const {
     if (count_ == 0 || labels_.back() != forecast_label) return;
     const QRectF plot = chart()->mapToScene(chart()->plotArea()).boundingRect();
     const QPointF last = chart()->mapToScene(chart()->mapToPosition(line_->at(count_ - 1), line_));
-    const double width = count_ > 1 ? last.x() - chart()->mapToScene(chart()->mapToPosition(line_->at(count_ - 2), line_)).x()
-                                    : plot.width() / 2;
+    const double width = count_ > 1
+                             ? last.x() - chart()->mapToScene(chart()->mapToPosition(line_->at(count_ - 2), line_)).x()
+                             : plot.width() / 2;
     if (last.x() < plot.left() || last.x() > plot.right()) return;
     painter->save();
     painter->setPen(QPen(frame_green, 1, Qt::DashLine));

@@ -24,8 +24,8 @@ W* named(W* w, const char* name) {
 }
 
 // A combo with the items, the given text chosen; editable combos keep typed text.
-QComboBox* item_combo(QWidget* parent, const char* name, const std::vector<std::string>& items,
-                      const std::string& text, bool editable = false);
+QComboBox* item_combo(QWidget* parent, const char* name, const std::vector<std::string>& items, const std::string& text,
+                      bool editable = false);
 // Fills a combo with the items without firing its change handlers.
 void fill_combo(QComboBox* combo, const std::vector<std::string>& items, int current);
 // The two issue combos of a range-based tab, from the window's issues and default range.

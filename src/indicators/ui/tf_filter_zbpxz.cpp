@@ -69,8 +69,8 @@ Tf_filter_zbpxz::Tf_filter_zbpxz(QWidget* owner) : shared_dialog(owner) {
     range->addWidget(me_qzfwto);
     grid->addLayout(range, 0, 0, 1, 3);
     int row = 1;
-    for (auto [box, a, b] : {std::tuple{cb_updown, rb_up, rb_down}, std::tuple{cb_jo, rb_js, rb_os},
-                             std::tuple{cb_zh, rb_zs, rb_hs}}) {
+    for (auto [box, a, b] :
+         {std::tuple{cb_updown, rb_up, rb_down}, std::tuple{cb_jo, rb_js, rb_os}, std::tuple{cb_zh, rb_zs, rb_hs}}) {
         grid->addWidget(box, row, 0);
         grid->addWidget(a, row, 1);
         grid->addWidget(b, row, 2);
@@ -109,8 +109,8 @@ filter_options Tf_filter_zbpxz::read() const {
 }
 
 void Tf_filter_zbpxz::enable_pairs() {
-    for (auto [box, a, b] : {std::tuple{cb_updown, rb_up, rb_down}, std::tuple{cb_jo, rb_js, rb_os},
-                             std::tuple{cb_zh, rb_zs, rb_hs}}) {
+    for (auto [box, a, b] :
+         {std::tuple{cb_updown, rb_up, rb_down}, std::tuple{cb_jo, rb_js, rb_os}, std::tuple{cb_zh, rb_zs, rb_hs}}) {
         a->setEnabled(box->isChecked());
         b->setEnabled(box->isChecked());
     }

@@ -18,8 +18,8 @@ namespace {
 // The edits hold three digits, or as many as the window's range needs, with room for a sign when
 // the range reaches below 0 (a mask that dropped it would change the range on closing).
 QString range_mask(int32_t low, int32_t high) {
-    const auto digits = static_cast<qsizetype>(
-        std::max({std::size_t{3}, std::to_string(std::abs(int64_t{low})).size(), std::to_string(std::abs(int64_t{high})).size()}));
+    const auto digits = static_cast<qsizetype>(std::max({std::size_t{3}, std::to_string(std::abs(int64_t{low})).size(),
+                                                         std::to_string(std::abs(int64_t{high})).size()}));
     return QString(low < 0 ? "#" : "") + QString(digits, '0') + "; ";
 }
 }  // namespace

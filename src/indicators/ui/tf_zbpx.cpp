@@ -71,9 +71,8 @@ Tf_zbpx::Tf_zbpx(QWidget* owner) : QWidget(owner) {
         own_buttons->addWidget(b);
         member_buttons_.push_back(b);
         const auto operation = d.operation;
-        connect(b, &QPushButton::clicked, this, [this, operation] {
-            own_set_operation([this, operation] { (model_.*operation)(); });
-        });
+        connect(b, &QPushButton::clicked, this,
+                [this, operation] { own_set_operation([this, operation] { (model_.*operation)(); }); });
     }
     own_buttons->addStretch();
     auto* set_row = new QHBoxLayout;
@@ -156,8 +155,7 @@ Tf_zbpx::Tf_zbpx(QWidget* owner) : QWidget(owner) {
         model_.choose_set(index);
         show_own_sets();
     });
-    connect(b_editfz, &QPushButton::clicked, this,
-            [this] { own_set_operation([this] { model_.edit_groups(); }); });
+    connect(b_editfz, &QPushButton::clicked, this, [this] { own_set_operation([this] { model_.edit_groups(); }); });
     connect(lb_save, &QListWidget::currentRowChanged, this, [this](int row) { model_.selected_line = row; });
     connect(lb_save, &QListWidget::itemClicked, this, &Tf_zbpx::lb_cgxlDblClick);
     connect(lb_save, &QListWidget::itemDoubleClicked, this, &Tf_zbpx::lb_cgxlDblClick);
@@ -185,8 +183,7 @@ void Tf_zbpx::handle_message(int message) {
     guarded([&] {
         if (message == msg_indicators_changed && isVisible() && pg_zbcollect->currentWidget() == ts_selfzb)
             ts_selfzbShow();
-        if (message == msg_settings_loaded && isVisible() && pg_zbcollect->currentWidget() == ts_syszb)
-            ts_syszbShow();
+        if (message == msg_settings_loaded && isVisible() && pg_zbcollect->currentWidget() == ts_syszb) ts_syszbShow();
     });
 }
 
@@ -245,7 +242,8 @@ void Tf_zbpx::ts_selfzbShow() {
 void Tf_zbpx::ts_syszbShow() {
     model_.fill_system_tree();
     const auto& sets = model_.system_tree();
-    fill_indicator_tree(tv_syszb, sets, [](const picker_indicator& i) { return q(indicator_page_model::node_text(i)); });
+    fill_indicator_tree(tv_syszb, sets,
+                        [](const picker_indicator& i) { return q(indicator_page_model::node_text(i)); });
     tv_syszb->expandAll();
     if (!sets.empty() && !sets.front().pairs.empty()) {
         tv_syszb->setCurrentItem(tv_syszb->topLevelItem(0)->child(0));

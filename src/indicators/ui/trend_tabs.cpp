@@ -39,7 +39,8 @@ mean_trend_tab::mean_trend_tab(Tf_zbpxz& window)
 void mean_trend_tab::draw(tcanvas& canvas, int32_t width, int32_t height, int32_t start) {
     mean_lines lines;
     for (std::size_t i = 0; i < lines_.size(); ++i) lines.shown[i] = lines_[i]->isChecked();
-    draw_mean_trend(canvas, width, height, model().series(), start, periods(), model().value_min, model().value_max, lines);
+    draw_mean_trend(canvas, width, height, model().series(), start, periods(), model().value_min, model().value_max,
+                    lines);
 }
 
 void mean_trend_tab::b_dczbzClick() {
@@ -50,7 +51,8 @@ void mean_trend_tab::b_dczbzClick() {
 
 remainder_trend_tab::remainder_trend_tab(Tf_zbpxz& window)
     : view_trend_tab(window, {analysis_page::yszsd, "i_yszsd", "sb_yszsd_h", "cb_yszsd", nullptr}) {
-    cb_ysstyle = item_combo(this, "cb_ysstyle", {remainder_styles.begin(), remainder_styles.end()}, remainder_styles[0]);
+    cb_ysstyle =
+        item_combo(this, "cb_ysstyle", {remainder_styles.begin(), remainder_styles.end()}, remainder_styles[0]);
     controls()->addWidget(period_combo());
     controls()->addWidget(cb_ysstyle);
     controls()->addStretch(1);
@@ -106,7 +108,8 @@ void distribution_tab::draw(tcanvas& canvas, int32_t width, int32_t height, int3
 // ---- 田野走势图 ----
 
 field_trend_tab::field_trend_tab(Tf_zbpxz& window)
-    : view_trend_tab(window, {analysis_page::mlsjtyzsd, "i_mlsjtyzsd", "sb_mlsjtyzsd_h", "cb_sysjtyzsdqs", "t_tyzsd_scroll"}) {
+    : view_trend_tab(window,
+                     {analysis_page::mlsjtyzsd, "i_mlsjtyzsd", "sb_mlsjtyzsd_h", "cb_sysjtyzsdqs", "t_tyzsd_scroll"}) {
     std::vector<std::string> charts;
     for (uint8_t k = 1; k <= field_chart_count; ++k) {
         std::string numeral;

@@ -16,7 +16,8 @@ protected:
         if (event->type() == QEvent::MouseButtonRelease) {
             auto* edit = static_cast<QLineEdit*>(watched);
             const int blank = first_blank_position(edit);
-            if (blank >= 0 && !edit->hasSelectedText() && edit->cursorPosition() > blank) edit->setCursorPosition(blank);
+            if (blank >= 0 && !edit->hasSelectedText() && edit->cursorPosition() > blank)
+                edit->setCursorPosition(blank);
         }
         return false;
     }

@@ -9,7 +9,8 @@ bool install_qt_translations(QCoreApplication& app) {
     auto* translator = new QTranslator(&app);
     // "qt" is the catalogue that pulls in qtbase, qtmultimedia and the other modules' texts.
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qt"), QStringLiteral("_"), folder)) {
+    if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qt"), QStringLiteral("_"),
+                          folder)) {
         delete translator;
         return false;
     }

@@ -55,8 +55,8 @@ alarm_settings_page::alarm_settings_page(QWidget* parent) : QWidget(parent) {
     window_row->addStretch();
 
     auto* commands = new QGridLayout;
-    QPushButton* const order[] = {b_alarm_add,  b_alarm_modify, b_alarm_name,    b_alarm_delete,  b_alarm_clear,
-                                  b_alarm_tjfh, b_alarm_save,   b_alarm_load,    b_alarm_refresh, b_alarm_history};
+    QPushButton* const order[] = {b_alarm_add,  b_alarm_modify, b_alarm_name, b_alarm_delete,  b_alarm_clear,
+                                  b_alarm_tjfh, b_alarm_save,   b_alarm_load, b_alarm_refresh, b_alarm_history};
     for (int i = 0; i < 10; ++i) {
         order[i]->setMinimumWidth(96);
         commands->addWidget(order[i], i, 0);

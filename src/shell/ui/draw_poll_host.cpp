@@ -34,7 +34,8 @@ draw_poll_host::draw_poll_host(Tf_main& main)
     : QObject(&main),
       main_or_alarm_window_active(active_window_allows_poll),
       main_(main),
-      poll_([this](std::function<void()> step) { QMetaObject::invokeMethod(this, std::move(step), Qt::QueuedConnection); },
+      poll_([this](
+                std::function<void()> step) { QMetaObject::invokeMethod(this, std::move(step), Qt::QueuedConnection); },
             gui_steps()) {
     setObjectName("draw_poll_host");
 }

@@ -22,12 +22,12 @@ void register_menu_command(std::string_view entry, menu_command handler);
 struct main_window_slots {
     using window_step = std::function<void(Tf_main&)>;
     named_slot<window_step> reset_poll_and_tickers{"reset_poll_and_tickers"};  // the show handler: poll_idle := 1
-    named_slot<window_step> check_server_update{"check_server_update"};  // server notice; offer a newer version
-    named_slot<window_step> apply_chart_settings{"apply_chart_settings"};  // chart options onto the analysis charts
-    named_slot<window_step> evaluate_alarms{"evaluate_alarms"};  // after the latest-draw label is rewritten
+    named_slot<window_step> check_server_update{"check_server_update"};        // server notice; offer a newer version
+    named_slot<window_step> apply_chart_settings{"apply_chart_settings"};      // chart options onto the analysis charts
+    named_slot<window_step> evaluate_alarms{"evaluate_alarms"};      // after the latest-draw label is rewritten
     named_slot<window_step> show_alarm_window{"show_alarm_window"};  // Timer_alarm's one-shot
-    named_slot<window_step> poll_tick{"poll_tick"};  // timer_nadrel: start a draw poll
-    named_slot<window_step> refill_draw_grid{"refill_draw_grid"};  // the quick update: the maintenance grid
+    named_slot<window_step> poll_tick{"poll_tick"};                  // timer_nadrel: start a draw poll
+    named_slot<window_step> refill_draw_grid{"refill_draw_grid"};    // the quick update: the maintenance grid
     // The combination window: a new play way or type clears its condition lists (resetallcond,
     // resetbluecond, resetsubcond).
     named_slot<window_step> reset_combination_conditions{"reset_combination_conditions"};

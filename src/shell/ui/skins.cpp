@@ -13,17 +13,17 @@ namespace {
 // text colour keeps a contrast of at least 4.5 to 1 with the background it is drawn on.
 struct skin_colours {
     const char* name;
-    const char* window;       // window and dialog background, the status line and the tickers
+    const char* window;  // window and dialog background, the status line and the tickers
     const char* text;
-    const char* bar;          // menu bar, tab row, headers
+    const char* bar;  // menu bar, tab row, headers
     const char* bar_text;
-    const char* accent;       // selected or hovered tab, highlighted menu entry, pressed button, selection
+    const char* accent;  // selected or hovered tab, highlighted menu entry, pressed button, selection
     const char* accent_text;
-    const char* field;        // edits, lists, tables
+    const char* field;  // edits, lists, tables
     const char* border;
-    const char* status;       // the latest draw and the first ticker
+    const char* status;  // the latest draw and the first ticker
     const char* status_hover;
-    const char* view;         // the data view and the second ticker
+    const char* view;  // the data view and the second ticker
     const char* view_hover;
 };
 
@@ -56,8 +56,10 @@ QString live_label_rules(const char* status, const char* status_hover, const cha
         "hover_label#l_status2_info1, ticker_label#l_status_info1 { color: %1; }\n"
         "hover_label#l_status2_info1[hovered=\"true\"], ticker_label#l_status_info1[hovered=\"true\"] { color: %2; }\n"
         "hover_label#l_status2_info2, ticker_label#l_status_info2 { color: %3; }\n"
-        "hover_label#l_status2_info2[hovered=\"true\"], ticker_label#l_status_info2[hovered=\"true\"] { color: %4; }\n");
-    return rules.arg(QLatin1String(status), QLatin1String(status_hover), QLatin1String(view), QLatin1String(view_hover));
+        "hover_label#l_status2_info2[hovered=\"true\"], ticker_label#l_status_info2[hovered=\"true\"] { color: %4; "
+        "}\n");
+    return rules.arg(QLatin1String(status), QLatin1String(status_hover), QLatin1String(view),
+                     QLatin1String(view_hover));
 }
 
 QString build_style_sheet(const skin_colours& c) {

@@ -200,7 +200,9 @@ Tf_alarm_set::Tf_alarm_set(QWidget* owner) : shared_dialog(owner) {
 
     // 1: a number group (picked); 2: a tail group (typed).
     grid->addWidget(rb_fs, 1, 0);
-    grid->addWidget(group_row(this, "fs", "号码组", true, {e_fs_hm, combo_fs_style, e_fs_qs, combo_fs_compare, l_fs_cs, e_fs_cs}), 1, 1);
+    grid->addWidget(
+        group_row(this, "fs", "号码组", true, {e_fs_hm, combo_fs_style, e_fs_qs, combo_fs_compare, l_fs_cs, e_fs_cs}),
+        1, 1);
     e_fs_hm->setMinimumWidth(170);
     grid->addWidget(rb_whz, 2, 0);
     grid->addWidget(group_row(this, "whz", "尾号组", false,
@@ -445,9 +447,12 @@ void Tf_alarm_set::combo_whz_styleChange() { show_counts(combo_whz_style, {combo
 
 bool Tf_alarm_set::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == e_fs_hm) e_fs_hmClick();
-        else if (watched == e_zb_yl_z) e_zb_yl_zClick();
-        else if (watched == e_zb_cs_z) e_zb_cs_zClick();
+        if (watched == e_fs_hm)
+            e_fs_hmClick();
+        else if (watched == e_zb_yl_z)
+            e_zb_yl_zClick();
+        else if (watched == e_zb_cs_z)
+            e_zb_cs_zClick();
     }
     return shared_dialog::eventFilter(watched, event);
 }
@@ -467,8 +472,8 @@ void Tf_alarm_set::pick_values(QLineEdit* edit) {
         request.value_max = alarm_value_max;
         request.tolerance_shown = false;
         picked = value_choice_dialog().run(request);
-    } else if (const auto texts = Tf_selectwh::run(
-                   {value_choice_caption, alarm_value_min, alarm_value_max, false, {}})) {
+    } else if (const auto texts =
+                   Tf_selectwh::run({value_choice_caption, alarm_value_min, alarm_value_max, false, {}})) {
         // Until the combination window provides its value picker, the number picker offers the values.
         picked = value_choice_result{};
         for (const std::string& t : *texts) picked->values.push_back(std::stoi(t));

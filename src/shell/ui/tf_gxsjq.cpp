@@ -140,7 +140,8 @@ Tf_gxsjq::Tf_gxsjq(QWidget* owner) : shared_dialog(owner) {
 
     connect(Button2, &QPushButton::clicked, this, &Tf_gxsjq::Button2Click);
     // Enter in any of the three add fields adds the draw, as "添加" does.
-    for (QLineEdit* field : {e_qs, e_zh, e_spec}) connect(field, &QLineEdit::returnPressed, this, &Tf_gxsjq::Button2Click);
+    for (QLineEdit* field : {e_qs, e_zh, e_spec})
+        connect(field, &QLineEdit::returnPressed, this, &Tf_gxsjq::Button2Click);
     connect(b_picadd, &QPushButton::clicked, this, &Tf_gxsjq::b_picaddClick);
     connect(b_modify, &QPushButton::clicked, this, &Tf_gxsjq::b_modifyClick);
     connect(b_delete, &QPushButton::clicked, this, &Tf_gxsjq::b_deleteClick);

@@ -83,7 +83,7 @@ private:
     QPushButton* b_dc;       // "导出"
     QPushButton* b_server1;  // "在线更新"
     QPushButton* b_return;
-    QGroupBox* gb_update;    // "更新设置" (hidden)
+    QGroupBox* gb_update;  // "更新设置" (hidden)
     QCheckBox* cb_gxsjq_limit;
     QSpinBox* e_over_qs;
     QSpinBox* e_retain_qs;

@@ -55,7 +55,8 @@ void Tf_inform::fit_to_text() {
     const int info_width = std::max(233, fontMetrics().horizontalAdvance(l_info->text()) + 4);
     const int width = std::max(design_width, 16 + info_width + 8);
     Label1->setGeometry(16, 10, fontMetrics().horizontalAdvance(Label1->text()) + 4, line);
-    const int close_side = std::max({17, fontMetrics().height(), fontMetrics().horizontalAdvance(SpeedButton1->text()) + 6});
+    const int close_side =
+        std::max({17, fontMetrics().height(), fontMetrics().horizontalAdvance(SpeedButton1->text()) + 6});
     SpeedButton1->setGeometry(width - close_side - 16, 8, close_side, close_side);
     const int info_top = std::max(30, 10 + line + 2);
     l_info->setGeometry(16, info_top, info_width, line);

@@ -38,7 +38,7 @@ private:
     void place_in_corner();
     void l_status_info1MouseDown();
 
-    QImage picture_;         // the file as loaded
+    QImage picture_;        // the file as loaded
     QImage inform_bitmap_;  // the picture stretched to the window
 };
 

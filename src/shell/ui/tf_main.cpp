@@ -379,9 +379,7 @@ void Tf_main::apply_skin() {
         deactivate_skin();
 }
 
-void Tf_main::pagecontrol1MouseDown(const QPoint& pos) {
-    pm1->popup(PageControl1->mapToGlobal(pos) + QPoint(5, 0));
-}
+void Tf_main::pagecontrol1MouseDown(const QPoint& pos) { pm1->popup(PageControl1->mapToGlobal(pos) + QPoint(5, 0)); }
 
 // ---- Status line and tickers ----
 
@@ -418,7 +416,8 @@ void Tf_main::Timer1Timer() {
                                         measure_with(l_status_info1->fontMetrics()));
     l_status_info1->show_at(QString::fromStdString(notice_list1.items[static_cast<std::size_t>(d1.index)].text), d1.x,
                             d1.y);
-    const ticker_draw d2 = ticker2.tick(notice_list2, l_status_info2->width(), measure_with(l_status_info2->fontMetrics()));
+    const ticker_draw d2 =
+        ticker2.tick(notice_list2, l_status_info2->width(), measure_with(l_status_info2->fontMetrics()));
     l_status_info2->show_at(QString::fromStdString(notice_list2.items[static_cast<std::size_t>(d2.index)].text), d2.x,
                             d2.y);
 }

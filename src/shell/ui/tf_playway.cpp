@@ -68,7 +68,8 @@ Tf_playway::Tf_playway(QWidget* owner) : shared_dialog(owner) {
         const QList<QListWidgetItem*> chosen = ListBox1->selectedItems();
         if (!chosen.isEmpty()) ListBox1Click(ListBox1->row(chosen.front()));
     });
-    connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ListBox1Click(ListBox1->row(item)); });
+    connect(ListBox1, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { ListBox1Click(ListBox1->row(item)); });
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         ListBox1Click(ListBox1->row(item));
         b_okClick();

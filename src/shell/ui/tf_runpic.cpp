@@ -47,8 +47,7 @@ QPixmap splash_picture() {
 Tf_runpic::Tf_runpic() : QSplashScreen(splash_picture()) {
     setObjectName("f_runpic");
     setAttribute(Qt::WA_DeleteOnClose);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
     shown_.start();
 }
 

@@ -140,8 +140,9 @@ QWidget* Tf_set::make_lwr_tab() {
     b_zbwlwr = button(tab, "b_zbwlwr", "指标尾数的冷温热设置       ");
     auto* grid = new QGridLayout(tab);
     int row = 0;
-    for (auto [b, e, name] : {std::tuple{b_redlwr, &e_redlwr, "e_redlwr"}, std::tuple{b_bluelwr, &e_bluelwr, "e_bluelwr"},
-                              std::tuple{b_whlwr, &e_whlwr, "e_whlwr"}, std::tuple{b_zbwlwr, &e_zbwlwr, "e_zbwlwr"}}) {
+    for (auto [b, e, name] :
+         {std::tuple{b_redlwr, &e_redlwr, "e_redlwr"}, std::tuple{b_bluelwr, &e_bluelwr, "e_bluelwr"},
+          std::tuple{b_whlwr, &e_whlwr, "e_whlwr"}, std::tuple{b_zbwlwr, &e_zbwlwr, "e_zbwlwr"}}) {
         *e = new QLineEdit(tab);
         (*e)->setObjectName(name);
         (*e)->setReadOnly(true);
@@ -323,8 +324,8 @@ void Tf_set::cb_nadrel_allowClick() { e_nadrel_interval->setEnabled(cb_nadrel_al
 void Tf_set::b_modify_okClick() {
     e_nadrel_interval->interpretText();  // a number still being typed counts
     try {
-        const poll_settings_outcome out = apply_poll_settings(
-            {cb_nadrel_allow->isChecked(), e_nadrel_interval->value(), cb_auto_gxsjq->isChecked()});
+        const poll_settings_outcome out =
+            apply_poll_settings({cb_nadrel_allow->isChecked(), e_nadrel_interval->value(), cb_auto_gxsjq->isChecked()});
         e_nadrel_interval->setValue(out.interval_seconds);
         if (!poll_timer_) return;
         poll_timer_->stop();
@@ -338,7 +339,8 @@ void Tf_set::b_modify_okClick() {
 }
 
 void Tf_set::ts_whandsxShow() {
-    for (auto [kind, m] : {std::pair{property_kind::five_elements, m_property_wh}, std::pair{property_kind::zodiac, m_property_sx}}) {
+    for (auto [kind, m] :
+         {std::pair{property_kind::five_elements, m_property_wh}, std::pair{property_kind::zodiac, m_property_sx}}) {
         m->clear();
         try {
             m->setPlainText(lines_text(read_property_file_lines(kind)));

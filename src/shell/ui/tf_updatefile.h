@@ -37,10 +37,10 @@ public:
 
     // What the dialog reaches outside; the program's defaults are set in the constructor.
     struct hooks_type {
-        std::function<bool()> save_stores;             // the close's saves, before downloading
-        std::function<void()> quit_program;            // ends the message loop at once
+        std::function<bool()> save_stores;   // the close's saves, before downloading
+        std::function<void()> quit_program;  // ends the message loop at once
         std::function<std::unique_ptr<http_client>()> make_http;
-        std::string public_key;                        // the key built into the program
+        std::string public_key;  // the key built into the program
     } hooks;
 
     // For tests and the screenshot: starts the request without the modal loop.

@@ -74,7 +74,8 @@ protected:
         std::filesystem::create_directories(folder_ + "/database");
         previous_app_dir_ = app_dir();
         set_app_dir(folder_);
-        write_file_atomic(app_path("database/funcpart.fp"), utf8_to_gbk("数据类型\r\n定位匹配\r\n自由匹配\r\n二码过滤\r\n"));
+        write_file_atomic(app_path("database/funcpart.fp"),
+                          utf8_to_gbk("数据类型\r\n定位匹配\r\n自由匹配\r\n二码过滤\r\n"));
     }
     void TearDown() override {
         zh_window_model().resetallcond();

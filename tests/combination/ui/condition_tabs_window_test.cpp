@@ -72,7 +72,9 @@ protected:
             {.name = "形态组", .from = "0", .to = "1", .retain = false, .total_tolerance = true}));
         refresh_selfzb_list(m);
         for (const auto& [numbers, hits] : std::vector<std::pair<std::vector<uint8_t>, std::vector<int32_t>>>{
-                 {{3, 17, 22}, {1, 2}}, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {1, 2, 3}}, {{28, 29, 30, 31, 32, 33}, {0, 1}}})
+                 {{3, 17, 22}, {1, 2}},
+                 {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {1, 2, 3}},
+                 {{28, 29, 30, 31, 32, 33}, {0, 1}}})
             number_group_conds.append(group(numbers, hits));
         number_group_conds[1].tolerance = 1;
         refresh_selfcond_list(m);
@@ -125,8 +127,8 @@ TEST_F(condition_tabs_window, the_custom_tab_deletes_the_selected_lines_and_hint
     w.show();
     child<QTabWidget>(&w, "PageControl2")->setCurrentWidget(w.tab_page("ts_zh_selfzb"));
     const QPoint at = list->visualItemRect(list->item(2)).center();
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(list->viewport()->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(list->viewport()->mapToGlobal(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(list->viewport(), &move);
     EXPECT_EQ(QToolTip::text(), "z_num5 取值: 5 \n当前行:3 总行数:3");
     w.hide();
@@ -137,8 +139,9 @@ TEST_F(condition_tabs_window, the_custom_tab_deletes_the_selected_lines_and_hint
             names.push_back(a->isSeparator() ? "-" : a->objectName().toStdString());
         return names;
     }();
-    EXPECT_EQ(menu, (std::vector<std::string>{"n_selfzb_selectto", "n_selfzb_allto", "-", "n_selfzb_selrc", "n_selfzb_selnorc",
-                                              "-", "n_selfzb_allrc", "n_selfzb_allnorc", "-", "N27", "-", "N30"}));
+    EXPECT_EQ(menu, (std::vector<std::string>{"n_selfzb_selectto", "n_selfzb_allto", "-", "n_selfzb_selrc",
+                                              "n_selfzb_selnorc", "-", "n_selfzb_allrc", "n_selfzb_allnorc", "-", "N27",
+                                              "-", "N30"}));
 }
 
 TEST_F(condition_tabs_window, the_group_dialog_saves_and_loads_its_file) {
@@ -169,7 +172,8 @@ TEST_F(condition_tabs_window, the_group_dialog_saves_and_loads_its_file) {
         EXPECT_EQ(child<QSpinBox>(d, "e_rcto")->value(), 1);
         click(d, "b_ok");
     });
-    const auto settings = Tf_tjfz::run({.lines = {"和值 取值: 90 91 ", "跨度 取值: 20 "}, .from = "0", .to = "0", .retain = true});
+    const auto settings =
+        Tf_tjfz::run({.lines = {"和值 取值: 90 91 ", "跨度 取值: 20 "}, .from = "0", .to = "0", .retain = true});
     ASSERT_TRUE(settings);
     const tselfzbnode g = group_entry(members_of(cond_group_members), *settings);
     EXPECT_EQ(g.caption, "E|0-1,D-A{[和值],[跨度]},容错");
@@ -196,8 +200,10 @@ TEST_F(condition_tabs_window, the_alarm_window_s_group_lands_in_the_custom_list)
         {"条件分组（警报条件取值为0，代表使警报条件不成立，即消除警报）", {"消除警报：和值大 取值：0 "}}));
     ASSERT_EQ(custom_indicator_conds.count, 1);
     // The range is what the dialog kept from its last use.
-    EXPECT_TRUE(custom_indicator_conds[1].formula.starts_with("combine_cond(in(z_hz>150,0),")) << custom_indicator_conds[1].formula;
-    EXPECT_EQ(lines_of(child<QListWidget>(&w, "lb_selfzb")), (std::vector<std::string>{custom_indicator_conds[1].caption}));
+    EXPECT_TRUE(custom_indicator_conds[1].formula.starts_with("combine_cond(in(z_hz>150,0),"))
+        << custom_indicator_conds[1].formula;
+    EXPECT_EQ(lines_of(child<QListWidget>(&w, "lb_selfzb")),
+              (std::vector<std::string>{custom_indicator_conds[1].caption}));
     EXPECT_EQ(child<QTabWidget>(&w, "PageControl2")->currentWidget(), w.tab_page("ts_zh_selfzb"));
     when_open(d, [&] {
         EXPECT_EQ(d->windowTitle(), "条件分组");

@@ -32,7 +32,8 @@ namespace {
 
 QProgressDialog* open_progress_bar() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* bar = qobject_cast<QProgressDialog*>(w); bar && bar->isVisible() && bar->objectName() == "zh_progress")
+        if (auto* bar = qobject_cast<QProgressDialog*>(w);
+            bar && bar->isVisible() && bar->objectName() == "zh_progress")
             return bar;
     return nullptr;
 }

@@ -33,7 +33,8 @@ protected:
     static void fill_bets(int32_t n) {
         combo_list.ensure_rows(n);
         for (int32_t r = 1; r <= n; ++r)
-            combo_list[r].bytes = {static_cast<uint8_t>(1 + r % 28), 29, 30, 31, 32, 33, static_cast<uint8_t>(r % 7), 0};
+            combo_list[r].bytes = {static_cast<uint8_t>(1 + r % 28), 29, 30, 31, 32, 33,
+                                   static_cast<uint8_t>(r % 7),      0};
         combo_count = n;
     }
     static QString text_of(const QLabel* l) { return l->text(); }

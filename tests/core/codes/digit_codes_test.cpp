@@ -15,9 +15,7 @@
 
 namespace {
 
-bool holds(const auto& table, int32_t code) {
-    return std::find(table.begin() + 1, table.end(), code) != table.end();
-}
+bool holds(const auto& table, int32_t code) { return std::find(table.begin() + 1, table.end(), code) != table.end(); }
 
 TEST(group_code_tables, contents) {
     build_group_code_tables();
@@ -103,9 +101,9 @@ TEST_F(digit_game_test, digit_pair_in_number) {
         int32_t pair, number;
         bool expected;
     };
-    for (const row& r : {row{33, 303, true}, row{33, 301, false}, row{12, 21, true}, row{0, 100, true},
-                         row{0, 1, true}, row{10, 12, true}, row{11, 123, false}, row{98, 7, false},
-                         row{5, 50, true}, row{55, 5, false}})
+    for (const row& r :
+         {row{33, 303, true}, row{33, 301, false}, row{12, 21, true}, row{0, 100, true}, row{0, 1, true},
+          row{10, 12, true}, row{11, 123, false}, row{98, 7, false}, row{5, 50, true}, row{55, 5, false}})
         EXPECT_EQ(digit_pair_in_number(r.pair, r.number), r.expected) << r.pair << " in " << r.number;
     EXPECT_THROW(digit_pair_in_number(100, 123), range_error);
     work_main_count = 8;
@@ -184,7 +182,7 @@ TEST_F(digit_game_test, count_follow_values_range_errors) {
     EXPECT_THROW(count_follow_values(counts, 8, "000", 1, 1, 1, 0, 0), range_error);   // main_max 9 > 8
     EXPECT_THROW(count_follow_values(counts, 10, "000", 1, 1, 1, 0, 0), range_error);  // beyond the array
     load({{1, 2, 3}, {12, 2, 3}, {4, 5, 6}}, 3, 0, 9);
-    EXPECT_THROW(count_follow_values(counts, 9, "000", 1, 1, 1, 0, 0), range_error);   // 12 counted
+    EXPECT_THROW(count_follow_values(counts, 9, "000", 1, 1, 1, 0, 0), range_error);  // 12 counted
 }
 
 TEST_F(digit_game_test, predict_value_by_method) {
@@ -199,8 +197,8 @@ TEST_F(digit_game_test, predict_value_by_method) {
     // Method 0 counts row 7 (0) and row 3 (3): ranking least first 1, 2, 0, 3.
     // Method 1 also counts row 4 (2): ranking 1, 0, 2, 3. The pick is evaluated on row 7 (value 0).
     const row rows[] = {
-        {0, "z_num1", 1}, {0, "z_num1+2", 0}, {0, "z_num1+7", 3}, {1, "z_num1", 1}, {1, "z_num1+1", 0},
-        {1, "z_num1+6", 2},
+        {0, "z_num1", 1}, {0, "z_num1+2", 0}, {0, "z_num1+7", 3},
+        {1, "z_num1", 1}, {1, "z_num1+1", 0}, {1, "z_num1+6", 2},
     };
     for (const row& r : rows) {
         predict_method_formulas[static_cast<std::size_t>(r.method)] = r.pick;

@@ -64,7 +64,11 @@ TEST_F(indicator_families_test, draw_limits_of_the_copying_families) {
 TEST_F(indicator_families_test, pairs_with_the_previous_draw) {
     use_draws(3, 0, {{1, 5, 9}, {2, 5, 10}});
     // Differences of (previous, current): 1-2 1, 1-5 4, 1-10 9, 5-2 3, 5-5 0, 5-10 5, 9-2 7, 9-5 4, 9-10 1.
-    expect_values({{"c_xw_cz_0", 1}, {"c_xw_cz_1", 2}, {"c_xw_cz_4", 2}, {"c_xw_hz_10", 1}, {"c_xw_hz_15", 1},
+    expect_values({{"c_xw_cz_0", 1},
+                   {"c_xw_cz_1", 2},
+                   {"c_xw_cz_4", 2},
+                   {"c_xw_hz_10", 1},
+                   {"c_xw_hz_15", 1},
                    {"c_xw_hz_11", 2}});
     EXPECT_EQ(work_set.rec_no(), 2);
     // On the first draw the previous draw is the draw itself: k pairs at difference 0.
@@ -103,13 +107,18 @@ TEST_F(indicator_families_test, repeats_at_a_distance) {
 TEST_F(indicator_families_test, same_position_attributes) {
     use_draws(3, 0, {{1, 2, 13}, {3, 7, 6}, {5, 4, 20}});
     // Against the previous draw (3 7 6): parity 5|3 and 20|6 agree; primes (1 counts) the same two.
-    expect_values({{"c_twyc_0_0_0", 2}, {"c_twyc_1_0_0", 25}, {"c_twyc_0_1_0", 2}, {"c_twyc_1_1_0", 25},
+    expect_values({{"c_twyc_0_0_0", 2},
+                   {"c_twyc_1_0_0", 25},
+                   {"c_twyc_0_1_0", 2},
+                   {"c_twyc_1_1_0", 25},
                    // mod 3: 2|0, 1|1, 2|0; tail below 5: 5|3, 4|7, 0|6 all differ
-                   {"c_twyc_0_2_0", 1}, {"c_twyc_0_3_0", 0},
+                   {"c_twyc_0_2_0", 1},
+                   {"c_twyc_0_3_0", 0},
                    // tail classes 0-2, 3-6, 7-9: 5->1 3->1, 4->1 7->2, 0->0 6->1
                    {"c_twyc_0_4_0", 1},
                    // two draws back (1 2 13): parity 5|1 yes, 4|2 yes, 20|13 no
-                   {"c_twyc_0_0_1", 2}, {"c_twyc_0_5_0", 0}});
+                   {"c_twyc_0_0_1", 2},
+                   {"c_twyc_0_5_0", 0}});
     EXPECT_EQ(work_set.rec_no(), 3);
     // Fewer draws than skip + 1: the first draw stands in.
     EXPECT_EQ(get_zb_value("c_twyc_0_0_9"), 2);
@@ -180,10 +189,10 @@ TEST_F(indicator_families_test, parameters_are_parsed_as_the_code_text_says) {
     use_draws(6, 0, {{5, 10, 12, 15, 20, 33}});
     expect_values({
         {"c_ys_1_5_0", 50},
-        {"c_ys#1_5_0", 50},           // the separator is skipped whatever it is
+        {"c_ys#1_5_0", 50},  // the separator is skipped whatever it is
         {"ab_ys_1_5_0", zb_unknown_code},
         {"abc_ys_1_5_0", 50},
-        {"xc_ys_1_5_0", 50},          // the prefix may stand anywhere
+        {"xc_ys_1_5_0", 50},  // the prefix may stand anywhere
         {"c_ys_+1_5_0", 50},
         {"C_YS_1_5_0", zb_unknown_code},
     });
@@ -249,24 +258,24 @@ TEST_F(indicator_families_test, three_formula_shapes) {
     const std::string f = "c_3zbzh_z_num1|z_num2|z_num3:";
     // Current 4 10 17, previous 4 9 12.
     expect_values({
-        {(f + "0").c_str(), 1},    // even even odd
-        {(f + "1").c_str(), 1},    // one odd
-        {(f + "2").c_str(), 1},    // 17 prime
-        {(f + "4").c_str(), 1},    // tail 7
+        {(f + "0").c_str(), 1},  // even even odd
+        {(f + "1").c_str(), 1},  // one odd
+        {(f + "2").c_str(), 1},  // 17 prime
+        {(f + "4").c_str(), 1},  // tail 7
         {(f + "6").c_str(), 9 * 1 + 0 + 2},
-        {(f + "7").c_str(), 4},    // sorted 0 1 2 -> 12
+        {(f + "7").c_str(), 4},  // sorted 0 1 2 -> 12
         {(f + "8").c_str(), 9 * 1 + 3 * 1 + 2},
-        {(f + "9").c_str(), 7},    // 1 1 2 -> 112
-        {(f + "22").c_str(), 1},   // |6 - 7|
+        {(f + "9").c_str(), 7},   // 1 1 2 -> 112
+        {(f + "22").c_str(), 1},  // |6 - 7|
         {(f + "23").c_str(), 4 + 20 + 51},
-        {(f + "25").c_str(), 1},   // 4 repeats
+        {(f + "25").c_str(), 1},  // 4 repeats
         {(f + "27").c_str(), 13},
         {(f + "29").c_str(), 17},
         {(f + "31").c_str(), 4},
         {(f + "32").c_str(), 31},
         {(f + "33").c_str(), 1},
-        {(f + "34").c_str(), 1},   // 4|4 same parity; 10|9 and 17|12 differ
-        {(f + "35").c_str(), 2},   // 4|4 and 10|9 both not prime
+        {(f + "34").c_str(), 1},  // 4|4 same parity; 10|9 and 17|12 differ
+        {(f + "35").c_str(), 2},  // 4|4 and 10|9 both not prime
         {(f + "38").c_str(), 1},
         {(f + "14").c_str(), 0},
         {(f + "39").c_str(), 0},
@@ -278,9 +287,9 @@ TEST_F(indicator_families_test, formula_statistics) {
     use_draws(3, 0, {{3, 8, 11}, {4, 9, 12}, {4, 10, 17}});
     const std::string f = "c_zhfx_z_num1|z_num2|z_num3|26:";  // 4 10 17 26; previous 4 9 12 26
     const std::vector<std::pair<int, int32_t>> kinds{
-        {0, 1}, {1, 1}, {2, 14}, {3, 4}, {4, 4}, {5, 2}, {6, 2}, {7, 22}, {8, 9}, {9, 6}, {10, 3},
-        {11, 2}, {12, 2}, {13, 1}, {14, 1}, {15, 0}, {16, 2}, {17, 2}, {18, 1}, {19, 1}, {20, 2},
-        {21, 0}, {22, 1}, {23, 1}, {24, 1}, {25, 0}, {26, 1}, {27, 57}, {28, 7}, {29, 17}, {30, 0}};
+        {0, 1},  {1, 1},  {2, 14}, {3, 4},  {4, 4},  {5, 2},   {6, 2},  {7, 22},  {8, 9},  {9, 6},  {10, 3},
+        {11, 2}, {12, 2}, {13, 1}, {14, 1}, {15, 0}, {16, 2},  {17, 2}, {18, 1},  {19, 1}, {20, 2}, {21, 0},
+        {22, 1}, {23, 1}, {24, 1}, {25, 0}, {26, 1}, {27, 57}, {28, 7}, {29, 17}, {30, 0}};
     for (const auto& [kind, value] : kinds) EXPECT_EQ(get_zb_value(f + std::to_string(kind)), value) << kind;
     EXPECT_EQ(get_zb_value("c_zhfx_5:8"), -1);
     EXPECT_EQ(get_zb_value("c_zhfx_5:9"), 999999);
@@ -307,7 +316,7 @@ TEST_F(indicator_families_test, spread_indicators) {
     work_set.last();
     EXPECT_EQ(zb_z_pd(), 24);  // 33 is 24 from 9
     EXPECT_EQ(zb_f_pd(), 7);
-    EXPECT_EQ(zb_z_sd(), 18);  // 2->20, 20->13, 33->13
+    EXPECT_EQ(zb_z_sd(), 18);    // 2->20, 20->13, 33->13
     EXPECT_EQ(zb_z_aver(), 18);  // 55 / 3 = 18.33
     EXPECT_EQ(zb_f_aver(), 11);
     EXPECT_EQ(work_set.rec_no(), 2);
@@ -345,7 +354,8 @@ TEST_F(indicator_families_test, real_history_agrees_with_direct_counts) {
             if (om == 0) ++omission_0;
             if (om <= 5) omission_le_5_sum += x;
             int32_t freq = 0;
-            for (int32_t b = row - 1; b >= std::max(1, row - 10); --b) freq += static_cast<int32_t>(numbers_of(b).count(x));
+            for (int32_t b = row - 1; b >= std::max(1, row - 10); --b)
+                freq += static_cast<int32_t>(numbers_of(b).count(x));
             if (freq >= 2 && freq <= 3) ++freq_2_3;
         }
         for (int32_t b = row - 1; b >= std::max(1, row - 20); --b) {

@@ -19,9 +19,9 @@ namespace {
 const std::string default_file = "30\r\n3\r\n8\r\n16\r\n0\r\n2\r\n5\r\n1\r\n3\r\n8\r\n0\r\n2\r\n";
 
 std::array<int32_t, 12> rule_values() {
-    return {lwr_main_set.window,  lwr_main_set.cold_limit,  lwr_main_set.hot_limit,  lwr_extra_set.window,
-            lwr_extra_set.cold_limit, lwr_extra_set.hot_limit, lwr_tail_set.window,  lwr_tail_set.cold_limit,
-            lwr_tail_set.hot_limit,  lwr_zbtail_set.window, lwr_zbtail_set.cold_limit, lwr_zbtail_set.hot_limit};
+    return {lwr_main_set.window,      lwr_main_set.cold_limit, lwr_main_set.hot_limit,    lwr_extra_set.window,
+            lwr_extra_set.cold_limit, lwr_extra_set.hot_limit, lwr_tail_set.window,       lwr_tail_set.cold_limit,
+            lwr_tail_set.hot_limit,   lwr_zbtail_set.window,   lwr_zbtail_set.cold_limit, lwr_zbtail_set.hot_limit};
 }
 
 std::vector<int32_t> items(const tseqlist& l) {
@@ -81,18 +81,24 @@ struct damaged_case {
 // told once, the file stays as it was, and loading it again (the next start) works the same way.
 TEST_F(lwrset_file_test, short_or_damaged_file_gives_defaults_for_the_bad_lines) {
     const std::vector<damaged_case> cases{
-        {"nine lines of the settings window", "30\r\n2\r\n8\r\n16\r\n0\r\n2\r\n16\r\n0\r\n2\r\n",
+        {"nine lines of the settings window",
+         "30\r\n2\r\n8\r\n16\r\n0\r\n2\r\n16\r\n0\r\n2\r\n",
          {30, 2, 8, 16, 0, 2, 16, 0, 2, 8, 0, 2}},
         {"empty file", "", {30, 3, 8, 16, 0, 2, 5, 1, 3, 8, 0, 2}},
-        {"a word in line 4", "31\r\n4\r\n9\r\nabc\r\n1\r\n3\r\n6\r\n2\r\n4\r\n9\r\n1\r\n3\r\n",
+        {"a word in line 4",
+         "31\r\n4\r\n9\r\nabc\r\n1\r\n3\r\n6\r\n2\r\n4\r\n9\r\n1\r\n3\r\n",
          {31, 4, 9, 16, 1, 3, 6, 2, 4, 9, 1, 3}},
-        {"beyond 32 bits", "99999999999\r\n4\r\n9\r\n17\r\n1\r\n3\r\n6\r\n2\r\n4\r\n9\r\n1\r\n3\r\n",
+        {"beyond 32 bits",
+         "99999999999\r\n4\r\n9\r\n17\r\n1\r\n3\r\n6\r\n2\r\n4\r\n9\r\n1\r\n3\r\n",
          {30, 4, 9, 17, 1, 3, 6, 2, 4, 9, 1, 3}},
-        {"an empty line", "31\r\n\r\n9\r\n17\r\n1\r\n3\r\n6\r\n2\r\n4\r\n9\r\n1\r\n3\r\n",
+        {"an empty line",
+         "31\r\n\r\n9\r\n17\r\n1\r\n3\r\n6\r\n2\r\n4\r\n9\r\n1\r\n3\r\n",
          {31, 3, 9, 17, 1, 3, 6, 2, 4, 9, 1, 3}},
-        {"a cut last line", "31\r\n4\r\n9\r\n17\r\n1\r\n3\r\n6\r\n2\r\n4\r\n9\r\n1\r\n3x",
+        {"a cut last line",
+         "31\r\n4\r\n9\r\n17\r\n1\r\n3\r\n6\r\n2\r\n4\r\n9\r\n1\r\n3x",
          {31, 4, 9, 17, 1, 3, 6, 2, 4, 9, 1, 2}},
-        {"a number with a decimal point", "31.5\r\n4\r\n9\r\n17\r\n1\r\n3\r\n6\r\n2\r\n4\r\n9\r\n1\r\n3\r\n",
+        {"a number with a decimal point",
+         "31.5\r\n4\r\n9\r\n17\r\n1\r\n3\r\n6\r\n2\r\n4\r\n9\r\n1\r\n3\r\n",
          {30, 4, 9, 17, 1, 3, 6, 2, 4, 9, 1, 3}},
     };
     for (const auto& c : cases) {
@@ -110,7 +116,7 @@ TEST_F(lwrset_file_test, short_or_damaged_file_gives_defaults_for_the_bad_lines)
 
 TEST_F(lwrset_file_test, lenient_line_forms_are_read_whole) {
     const std::vector<std::string> contents{
-        "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12",                              // LF, no final line end
+        "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12",                                        // LF, no final line end
         " 1 \r\n+2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\nextra\r\n",  // blanks, sign, a 13th line
     };
     for (const auto& content : contents) {
@@ -161,7 +167,8 @@ protected:
         type_extra_max = saved_counts_[3];
         lwr_main_set = saved_rules_[0];
         lwr_extra_set = saved_rules_[1];
-        for (tseqlist* l : {&lwr_main_cold, &lwr_main_warm, &lwr_main_hot, &lwr_extra_cold, &lwr_extra_warm, &lwr_extra_hot})
+        for (tseqlist* l :
+             {&lwr_main_cold, &lwr_main_warm, &lwr_main_hot, &lwr_extra_cold, &lwr_extra_warm, &lwr_extra_hot})
             l->clear();
     }
 
@@ -318,7 +325,8 @@ TEST_F(classify_test, real_history_lists_cover_the_range) {
     EXPECT_EQ(lwr_main_cold.count() + lwr_main_warm.count() + lwr_main_hot.count(), 33);
     EXPECT_EQ(lwr_extra_cold.count() + lwr_extra_warm.count() + lwr_extra_hot.count(), 16);
     for (int32_t n : items(lwr_main_cold)) EXPECT_LE(count[static_cast<std::size_t>(n)], 3) << n;
-    for (int32_t n : items(lwr_main_warm)) EXPECT_TRUE(count[static_cast<std::size_t>(n)] > 3 && count[static_cast<std::size_t>(n)] < 8) << n;
+    for (int32_t n : items(lwr_main_warm))
+        EXPECT_TRUE(count[static_cast<std::size_t>(n)] > 3 && count[static_cast<std::size_t>(n)] < 8) << n;
     for (int32_t n : items(lwr_main_hot)) EXPECT_GE(count[static_cast<std::size_t>(n)], 8) << n;
 }
 

@@ -63,17 +63,20 @@ protected:
             work_set.set_rec_no(r);
             EXPECT_EQ(zb_z_sd(), k == 0 ? 0 : largest_nearest(now, now, true));
             EXPECT_EQ(zb_z_pd(), r == 1 ? 0 : largest_nearest(now, before, false));
-            EXPECT_EQ(zb_f_pd(), r == 1 ? 0 : largest_nearest(numbers_of(r, k + 1, e), numbers_of(r - 1, k + 1, e), false));
+            EXPECT_EQ(zb_f_pd(),
+                      r == 1 ? 0 : largest_nearest(numbers_of(r, k + 1, e), numbers_of(r - 1, k + 1, e), false));
             std::set<int32_t> gaps;
             for (int i = 0; i < k; ++i)
-                for (int j = i + 1; j < k; ++j) gaps.insert(std::abs(now[static_cast<std::size_t>(j)] - now[static_cast<std::size_t>(i)]));
+                for (int j = i + 1; j < k; ++j)
+                    gaps.insert(std::abs(now[static_cast<std::size_t>(j)] - now[static_cast<std::size_t>(i)]));
             EXPECT_EQ(zb_z_ac(), static_cast<int32_t>(gaps.size()) - k + 1);
             int32_t repeats = 0;
             int32_t neighbours = 0;
             int32_t shared_tails = 0;
             for (int32_t n : now) {
                 repeats += std::count(before.begin(), before.end(), n) != 0;
-                neighbours += std::any_of(before.begin(), before.end(), [n](int32_t p) { return std::abs(n - p) == 1; });
+                neighbours +=
+                    std::any_of(before.begin(), before.end(), [n](int32_t p) { return std::abs(n - p) == 1; });
                 shared_tails += tails(before).count(n % 10) != 0;
             }
             EXPECT_EQ(zb_z_cmgs(), r == 1 ? 0 : repeats);

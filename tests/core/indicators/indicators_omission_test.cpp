@@ -168,8 +168,8 @@ TEST_F(omission_test, cold_warm_hot_counts_over_the_window_before_the_draw) {
         for (int32_t row = 1; row <= 5; ++row) {
             for (std::size_t j = 0; j < 3; ++j)
                 EXPECT_EQ(at(row, fns[j]), c.cold_warm_hot[static_cast<std::size_t>(row - 1)][j])
-                    << f << " window " << c.rule.window << " cold " << c.rule.cold_limit << " hot "
-                    << c.rule.hot_limit << " row " << row << " class " << j;
+                    << f << " window " << c.rule.window << " cold " << c.rule.cold_limit << " hot " << c.rule.hot_limit
+                    << " row " << row << " class " << j;
         }
     }
 }
@@ -219,8 +219,8 @@ TEST_F(omission_test, ylhz_returns_to_its_row_when_issues_repeat) {
 // On the first draw the previous draw cannot be reached: the cursor stays, the draw stands in.
 TEST_F(omission_test, first_draw_relations_compare_the_draw_with_itself) {
     fill(3, 0, {{1001, 7, 8, 17}, {1002, 1, 2, 3}});
-    const std::vector<std::pair<indicator, int32_t>> cases{
-        {zb_z_cmgs, 0}, {zb_z_twycgs, 3}, {zb_z_szycgs, 3}, {zb_z_nmzs, 2}, {zb_z_zxlgs, 1}, {zb_z_yxlgs, 1}};
+    const std::vector<std::pair<indicator, int32_t>> cases{{zb_z_cmgs, 0}, {zb_z_twycgs, 3}, {zb_z_szycgs, 3},
+                                                           {zb_z_nmzs, 2}, {zb_z_zxlgs, 1},  {zb_z_yxlgs, 1}};
     for (const auto& [fn, value] : cases) {
         EXPECT_EQ(at(1, fn), value);
         EXPECT_EQ(work_set.rec_no(), 1);
@@ -294,7 +294,7 @@ TEST_F(omission_test, real_history_omissions_match_a_forward_sweep) {
         rows.push_back(r);
     }
     fill(6, 1, rows);
-    std::array<int32_t, 50> last_main{};   // row where a main number was last drawn, 0 never
+    std::array<int32_t, 50> last_main{};  // row where a main number was last drawn, 0 never
     std::array<int32_t, 10> last_tail{};
     std::array<int32_t, 50> last_extra{};
     const auto omission = [](int32_t row, int32_t last) { return last == 0 ? row - 1 : row - 1 - last; };

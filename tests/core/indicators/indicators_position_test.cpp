@@ -60,9 +60,9 @@ struct digit_case {
 TEST_F(position_test, digit_number_indicators_worked_by_hand) {
     const std::vector<digit_case> cases{
         {{3, 0, 7},
-         {{"z_dxhm", 307}, {"z_zxhm", 37},  {"z_zds", 7},  {"z_zxs", 0},  {"z_kd", 7},   {"z_zjs", 3},  {"z_c3ys", 1},
-          {"z_c4ys", 3},   {"z_c6ys", 1},   {"z_c7ys", 6}, {"z_c8ys", 3}, {"z_c9ys", 1}, {"z_ymgs", 0}, {"z_dds", 2},
-          {"z_dxmj", 7},   {"z_zxmj", 4},   {"z_js", 0},   {"z_wjh", 24}, {"z_fwjh", 16}, {"z_jwh", 1}}},
+         {{"z_dxhm", 307}, {"z_zxhm", 37}, {"z_zds", 7},  {"z_zxs", 0},  {"z_kd", 7},    {"z_zjs", 3},  {"z_c3ys", 1},
+          {"z_c4ys", 3},   {"z_c6ys", 1},  {"z_c7ys", 6}, {"z_c8ys", 3}, {"z_c9ys", 1},  {"z_ymgs", 0}, {"z_dds", 2},
+          {"z_dxmj", 7},   {"z_zxmj", 4},  {"z_js", 0},   {"z_wjh", 24}, {"z_fwjh", 16}, {"z_jwh", 1}}},
         {{5, 5, 5},
          // clang-format off
          {{"z_zjs", 5}, {"z_dds", 0}, {"z_zxhm", 555}, {"z_ymgs", 3}, {"z_kd", 0}, {"z_zxmj", 9}, {"z_js", 125},
@@ -121,7 +121,8 @@ TEST_F(position_test, numbers_that_leave_32_bits_raise) {
         std::vector<int32_t> fields{1};
         fields.insert(fields.end(), c.numbers.begin(), c.numbers.end());
         draw(static_cast<int>(c.numbers.size()), 0, fields);
-        for (const auto& code : c.range_codes) EXPECT_THROW(digit_indicators().at(code)(), range_error) << c.what << " " << code;
+        for (const auto& code : c.range_codes)
+            EXPECT_THROW(digit_indicators().at(code)(), range_error) << c.what << " " << code;
         for (const auto& code : c.overflow_codes)
             EXPECT_THROW(digit_indicators().at(code)(), overflow_error) << c.what << " " << code;
     }

@@ -78,8 +78,8 @@ protected:
         // build_zone_tables rewrote every zone table; put back what the other tests saw.
         for (int32_t k = 2; k <= 15; ++k) {
             const auto bounds = zone_bounds(k);
-            std::copy(saved_zones_[static_cast<std::size_t>(k)].begin(), saved_zones_[static_cast<std::size_t>(k)].end(),
-                      const_cast<int32_t*>(bounds.data()));
+            std::copy(saved_zones_[static_cast<std::size_t>(k)].begin(),
+                      saved_zones_[static_cast<std::size_t>(k)].end(), const_cast<int32_t*>(bounds.data()));
         }
     }
 
@@ -314,7 +314,8 @@ protected:
             work_set.append();
             work_set.edit();
             work_set.set_field(0, d.issue);
-            for (std::size_t i = 0; i < d.numbers.size(); ++i) work_set.set_field(static_cast<int>(i) + 1, d.numbers[i]);
+            for (std::size_t i = 0; i < d.numbers.size(); ++i)
+                work_set.set_field(static_cast<int>(i) + 1, d.numbers[i]);
         }
         work_main_count = k;
         work_extra_count = static_cast<int>(draws.front().numbers.size()) - k;
@@ -343,7 +344,8 @@ TEST_F(real_history_test, double_colour_ball_history) {
         work_set.set_rec_no(row);
         const int32_t hz = zb_z_hz();
         total += hz;
-        for (int i = 0; i < 6; ++i) expected_total += draws[static_cast<std::size_t>(row - 1)].numbers[static_cast<std::size_t>(i)];
+        for (int i = 0; i < 6; ++i)
+            expected_total += draws[static_cast<std::size_t>(row - 1)].numbers[static_cast<std::size_t>(i)];
         // Complementary sums and counts split the draw completely.
         ASSERT_EQ(zb_z_jshe() + zb_z_oshe(), hz) << row;
         ASSERT_EQ(zb_z_zshe() + zb_z_hshe(), hz) << row;

@@ -69,7 +69,7 @@ TEST_F(zone_tables_test, built_from_the_main_range) {
     EXPECT_EQ(zone_bounds_2, (std::array<int32_t, 3>{0, 16, 33}));
     EXPECT_EQ(zone_bounds_3, (std::array<int32_t, 4>{0, 11, 22, 33}));
     EXPECT_EQ(zone_bounds_15.front(), 0);
-    EXPECT_EQ(zone_bounds_15[1], 2);   // 33 = 15 * 2 + 3: the last three zones hold 3 numbers
+    EXPECT_EQ(zone_bounds_15[1], 2);  // 33 = 15 * 2 + 3: the last three zones hold 3 numbers
     EXPECT_EQ(zone_bounds_15[13], 27);
     for (int32_t k = 2; k <= 15; ++k) {
         const auto bounds = zone_bounds(k);
@@ -148,7 +148,7 @@ TEST(number_classes_test, capacity_and_negative_remainders) {
 }
 
 TEST(chinese_numeral_test, numerals_zero_to_fifteen) {
-    const std::vector<std::string> expected{"0",  "一",  "二",  "三",  "四",  "五",  "六",  "七",
+    const std::vector<std::string> expected{"0",  "一", "二", "三",   "四",   "五",   "六",   "七",
                                             "八", "九", "十", "十一", "十二", "十三", "十四", "十五"};
     for (uint8_t n = 0; n < expected.size(); ++n) {
         std::string text = "x";
@@ -218,9 +218,9 @@ std::vector<std::string> strings(std::span<const std::string_view> table) { retu
 
 TEST(shape_codes_test, label_tables_follow_the_naming_rules) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> attributes{
-        {"jo", {"奇", "偶"}},       {"zh", {"质", "合"}},       {"dx", {"大", "小"}},
-        {"dzx", {"大", "中", "小"}}, {"012l", {"0", "1", "2"}},  {"fgz", {"复", "隔", "中"}},
-        {"lgc", {"邻", "孤", "传"}}, {"yy", {"阴", "阳"}},       {"sj", {"升", "降"}},
+        {"jo", {"奇", "偶"}},        {"zh", {"质", "合"}},        {"dx", {"大", "小"}},
+        {"dzx", {"大", "中", "小"}}, {"012l", {"0", "1", "2"}},   {"fgz", {"复", "隔", "中"}},
+        {"lgc", {"邻", "孤", "传"}}, {"yy", {"阴", "阳"}},        {"sj", {"升", "降"}},
         {"spj", {"升", "平", "降"}}, {"lwr", {"冷", "温", "热"}}, {"sxp", {"上", "下", "平"}}};
     ASSERT_EQ(attribute_label_tables.size(), attributes.size());
     for (std::size_t i = 0; i < attributes.size(); ++i) {
@@ -240,8 +240,9 @@ TEST(shape_codes_test, label_tables_follow_the_naming_rules) {
     EXPECT_EQ(strings(labels2_jo), (std::vector<std::string>{"奇奇", "奇偶", "偶奇", "偶偶"}));
     EXPECT_EQ(strings(counts2_012l),
               (std::vector<std::string>{"两0路", "一0路一1路", "一0路一2路", "两1路", "一1路一2路", "两2路"}));
-    EXPECT_EQ(strings(counts3_dzx), (std::vector<std::string>{"三大", "两大一中", "两大一小", "一大两中", "一大一中一小",
-                                                              "一大两小", "三中", "两中一小", "一中两小", "三小"}));
+    EXPECT_EQ(strings(counts3_dzx),
+              (std::vector<std::string>{"三大", "两大一中", "两大一小", "一大两中", "一大一中一小", "一大两小", "三中",
+                                        "两中一小", "一中两小", "三小"}));
     EXPECT_EQ(labels3_dzx.front(), "大大大");
     EXPECT_EQ(labels3_dzx[3], "大中大");
     EXPECT_EQ(labels3_dzx.back(), "小小小");

@@ -77,8 +77,8 @@ TEST(coordinate_scales, near_rounds_halves_to_even) {
         double v;
         int32_t expected;
     };
-    const case_t cases[] = {{0.5, 0},  {1.5, 2},   {2.5, 2},   {-0.5, 0}, {-1.5, -2},
-                            {2.4, 2},  {2.6, 3},   {-2.6, -3}, {7.0, 7},  {1e9, 1000000000}};
+    const case_t cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2},   {-0.5, 0}, {-1.5, -2},
+                            {2.4, 2}, {2.6, 3}, {-2.6, -3}, {7.0, 7},  {1e9, 1000000000}};
     for (const case_t& k : cases) EXPECT_EQ(coord_near(k.v), k.expected) << k.v;
     EXPECT_THROW(coord_near(std::numeric_limits<double>::infinity()), float_error);
     EXPECT_THROW(coord_near(std::nan("")), float_error);

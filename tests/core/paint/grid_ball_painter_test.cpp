@@ -33,9 +33,8 @@ TEST(ball_painter, each_style_copies_its_sprite_to_its_target) {
     };
     const trect r{100, 50, 140, 70};  // 40 x 20
     const case_t cases[] = {
-        {1, {100, 50, 140, 70}, copy_src},  // stretched over the whole rectangle
-        {3, {100, 50, 140, 70}, copy_src},
-        {5, {111, 51, 129, 69}, copy_src},  // the square shrunk by a pixel
+        {1, {100, 50, 140, 70}, copy_src},                                     // stretched over the whole rectangle
+        {3, {100, 50, 140, 70}, copy_src}, {5, {111, 51, 129, 69}, copy_src},  // the square shrunk by a pixel
         {2, {110, 50, 130, 70}, copy_and},  // the square, left edge 10 px right of the rectangle's
         {4, {110, 50, 130, 70}, copy_and},
     };

@@ -81,15 +81,19 @@ TEST_F(painted_grid, walks_backgrounds_then_links_then_shapes_and_texts) {
     g.cell(4, 2).shape_kind = 2;
     paint();
     const auto first_of = [&](canvas_call::kind_t k) {
-        return std::find_if(canvas.calls.begin(), canvas.calls.end(), [k](const canvas_call& c) { return c.kind == k; }) -
+        return std::find_if(canvas.calls.begin(), canvas.calls.end(),
+                            [k](const canvas_call& c) { return c.kind == k; }) -
                canvas.calls.begin();
     };
-    const auto last_rect = std::find_if(canvas.calls.rbegin(), canvas.calls.rend(), [](const canvas_call& c) {
-                               return c.kind == canvas_call::kind_t::rectangle;
-                           }).base() - canvas.calls.begin();
-    const auto link = std::find_if(canvas.calls.begin(), canvas.calls.end(), [](const canvas_call& c) {
-                          return c.kind == canvas_call::kind_t::line && c.from == tpoint{60, 30};
-                      }) - canvas.calls.begin();
+    const auto last_rect = std::find_if(canvas.calls.rbegin(), canvas.calls.rend(),
+                                        [](const canvas_call& c) { return c.kind == canvas_call::kind_t::rectangle; })
+                               .base() -
+                           canvas.calls.begin();
+    const auto link = std::find_if(canvas.calls.begin(), canvas.calls.end(),
+                                   [](const canvas_call& c) {
+                                       return c.kind == canvas_call::kind_t::line && c.from == tpoint{60, 30};
+                                   }) -
+                      canvas.calls.begin();
     EXPECT_GT(link, last_rect - 1);
     EXPECT_LT(link, first_of(canvas_call::kind_t::ellipse));
     EXPECT_LT(link, first_of(canvas_call::kind_t::text));
@@ -124,9 +128,13 @@ TEST_F(painted_grid, merged_cell_draws_one_background_and_one_centred_text) {
     paint();
     const auto rects = canvas.of_kind(canvas_call::kind_t::rectangle);
     EXPECT_EQ(rects.size(), 24u - 2u);
-    EXPECT_EQ(std::count_if(rects.begin(), rects.end(), [](const canvas_call& c) { return c.rect == trect{80, 20, 201, 41}; }),
+    EXPECT_EQ(std::count_if(rects.begin(), rects.end(),
+                            [](const canvas_call& c) {
+                                return c.rect == trect{80, 20, 201, 41};
+                            }),
               1);
-    EXPECT_EQ(std::count_if(rects.begin(), rects.end(), [](const canvas_call& c) { return c.rect.left == 120 && c.rect.top == 20; }),
+    EXPECT_EQ(std::count_if(rects.begin(), rects.end(),
+                            [](const canvas_call& c) { return c.rect.left == 120 && c.rect.top == 20; }),
               0);
     const auto t = texts();
     ASSERT_EQ(t.size(), 1u);
@@ -171,7 +179,9 @@ TEST_F(painted_grid, shapes_fill_the_cell_with_their_pen_and_brush) {
     EXPECT_FALSE(ellipses[0].brush.clear);
     const auto rects = canvas.of_kind(canvas_call::kind_t::rectangle);
     EXPECT_EQ(std::count_if(rects.begin(), rects.end(),
-                            [](const canvas_call& c) { return c.rect == trect{80, 20, 120, 40} && c.brush.color == rgb(0, 0, 99); }),
+                            [](const canvas_call& c) {
+                                return c.rect == trect{80, 20, 120, 40} && c.brush.color == rgb(0, 0, 99);
+                            }),
               1);
 }
 

@@ -49,14 +49,14 @@ TEST_F(scroll_grid, cell_at_maps_points_through_the_scroll_offset) {
         {0, {139, 73}, {0, 0}},
         {0, {140, 74}, {1, 1}},
         {0, {170, 94}, {2, 2}},
-        {0, {399, 173}, {6, 5}},  // x 299: column 2 + (299 - 70) div 50
-        {0, {99, 60}, {-1, 0}},   // left of the grid
-        {0, {150, 49}, {1, -1}},  // above it
+        {0, {399, 173}, {6, 5}},   // x 299: column 2 + (299 - 70) div 50
+        {0, {99, 60}, {-1, 0}},    // left of the grid
+        {0, {150, 49}, {1, -1}},   // above it
         {0, {150, 174}, {1, -1}},  // below the last drawn row
         // Scrolled by 50: every column, the header ones too, answers what lies 50 px to the right.
-        {50, {100, 60}, {1, 0}},  // x 50 in the layout: column 1
-        {50, {125, 60}, {2, 0}},  // x 75: column 2
-        {50, {170, 60}, {3, 0}},  // x 120: column 3
+        {50, {100, 60}, {1, 0}},    // x 50 in the layout: column 1
+        {50, {125, 60}, {2, 0}},    // x 75: column 2
+        {50, {170, 60}, {3, 0}},    // x 120: column 3
         {600, {120, 60}, {-1, 0}},  // x 620 is past the last column (ends at 470)
     };
     for (const case_t& k : cases) {

@@ -8,7 +8,7 @@
 
 struct canvas_call {
     enum class kind_t { rectangle, ellipse, fill, line, text, text_clipped, picture } kind;
-    trect rect;  // rectangle, ellipse, fill, clip of text_clipped, dest of picture
+    trect rect;       // rectangle, ellipse, fill, clip of text_clipped, dest of picture
     tpoint from, to;  // line; from = position of a text
     trect source;     // picture
     int picture_no = 0;

@@ -19,8 +19,8 @@ struct walk_result {
 };
 
 std::ostream& operator<<(std::ostream& os, const walk_result& r) {
-    return os << "{" << r.count << "," << r.omission << "," << r.longest << "," << r.max_gap << ","
-              << r.average_gap << "}";
+    return os << "{" << r.count << "," << r.omission << "," << r.longest << "," << r.max_gap << "," << r.average_gap
+              << "}";
 }
 
 walk_result by_field(int32_t v, int f, int32_t s, int32_t low, int32_t high) {
@@ -64,12 +64,12 @@ TEST_F(stats_hits_test, walks_from_the_current_draw_to_the_stop_record) {
         {5, 3, {2, 1, 1, 2, 1}},
         // ... then hit, hit down to record 1: gaps 1, 2, 1, 0, 0
         {5, 1, {4, 1, 2, 2, 0}},
-        {5, 0, {4, 1, 2, 2, 0}},   // a stop record before 1 ends at record 1
-        {5, 9, {4, 1, 2, 2, 0}},   // one newer than the current draw is never met
-        {5, 8, {0, 1, 1, 1, 0}},   // stop at the current draw: only it is tested
+        {5, 0, {4, 1, 2, 2, 0}},  // a stop record before 1 ends at record 1
+        {5, 9, {4, 1, 2, 2, 0}},  // one newer than the current draw is never met
+        {5, 8, {0, 1, 1, 1, 0}},  // stop at the current draw: only it is tested
         {0, 8, {1, 0, 1, 0, 0}},
-        {0, 1, {1, 0, 1, 7, 7}},   // hit at once, then 7 misses
-        {7, 1, {0, 8, 1, 8, 0}},   // nothing hits: the run is still 1
+        {0, 1, {1, 0, 1, 7, 7}},  // hit at once, then 7 misses
+        {7, 1, {0, 8, 1, 8, 0}},  // nothing hits: the run is still 1
         {2, 2, {1, 3, 1, 3, 3}},
     };
     for (const walk_case& c : cases) {

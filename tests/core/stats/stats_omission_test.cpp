@@ -12,21 +12,19 @@ namespace {
 class stats_omission_test : public stats_fixture {};
 
 TEST_F(stats_omission_test, counts_draws_back_to_the_last_appearance) {
-    use_draws(6, 1,
-              {{7, 8, 9, 10, 11, 12, 3},
-               {1, 20, 21, 22, 23, 33, 5},
-               {2, 3, 20, 30, 31, 32, 9},
-               {1, 2, 3, 4, 5, 6, 16}});
+    use_draws(
+        6, 1,
+        {{7, 8, 9, 10, 11, 12, 3}, {1, 20, 21, 22, 23, 33, 5}, {2, 3, 20, 30, 31, 32, 9}, {1, 2, 3, 4, 5, 6, 16}});
     std::vector<int32_t> counts(34, -1);
     main_number_omissions(counts);
     for (int n = 1; n <= 6; ++n) EXPECT_EQ(counts[n], 0) << n;
     EXPECT_EQ(counts[33], 2);
     EXPECT_EQ(counts[30], 1);
-    EXPECT_EQ(counts[20], 1);   // newer appearance wins over the older one
+    EXPECT_EQ(counts[20], 1);  // newer appearance wins over the older one
     EXPECT_EQ(counts[21], 2);
     EXPECT_EQ(counts[7], 3);
-    EXPECT_EQ(counts[13], 0);   // never drawn keeps 0
-    EXPECT_EQ(counts[0], -1);   // outside main_min..main_max untouched
+    EXPECT_EQ(counts[13], 0);  // never drawn keeps 0
+    EXPECT_EQ(counts[0], -1);  // outside main_min..main_max untouched
 
     std::vector<int32_t> extra(17, -1);
     extra_number_omissions(extra);

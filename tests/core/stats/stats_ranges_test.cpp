@@ -56,10 +56,7 @@ TEST_F(stats_ranges_test, compiled_formula_over_a_stretch_of_records) {
         int32_t from, to;
         range expected;
     } cases[] = {
-        {1, 6, {2, 9}},
-        {3, 5, {2, 7}},
-        {4, 4, {7, 7}},
-        {4, 100, {5, 7}},   // ends at the last record
+        {1, 6, {2, 9}},    {3, 5, {2, 7}}, {4, 4, {7, 7}}, {4, 100, {5, 7}},  // ends at the last record
         {-3, 2, {4, 9}},    // starts at record 1, wherever the cursor stood
         {5, 4, untouched},  // empty stretch
         {7, 9, untouched},  // beyond the table: nothing, not the cursor's record
@@ -137,7 +134,8 @@ TEST_F(stats_ranges_test, real_history_against_direct_sums) {
     EXPECT_EQ(work_set.rec_no(), last);
 
     long double worst = -100;
-    for (const auto& [value, n] : counts) worst = std::max(worst, (static_cast<long double>(n) / last - 1.0L / 3) * 100);
+    for (const auto& [value, n] : counts)
+        worst = std::max(worst, (static_cast<long double>(n) / last - 1.0L / 3) * 100);
     const auto bound = static_cast<int32_t>(worst);  // worst lies strictly between bound and bound + 1
     EXPECT_FALSE(check_formula_balance("z_hz%3", bound));
     EXPECT_TRUE(check_formula_balance("z_hz%3", bound + 1));

@@ -13,7 +13,9 @@ namespace {
 
 class stats_texts_test : public stats_fixture {
 protected:
-    void current_draw(const std::vector<int32_t>& numbers) { use_draws(static_cast<int>(numbers.size()), 0, {numbers}); }
+    void current_draw(const std::vector<int32_t>& numbers) {
+        use_draws(static_cast<int>(numbers.size()), 0, {numbers});
+    }
 };
 
 TEST_F(stats_texts_test, consecutive_runs) {
@@ -158,12 +160,14 @@ TEST_F(stats_texts_test, real_history_matches_independent_texts) {
         ASSERT_EQ(text_neighbour_numbers(), neighbours_of(cur, prev)) << r;
         ASSERT_EQ(text_same_tail_groups(), tails_of(cur)) << r;
         ASSERT_EQ(current_numbers_by_kind("js"), kind_of(cur, [](int32_t n) { return n % 2 == 1; })) << r;
-        ASSERT_EQ(current_numbers_by_kind("zs"), kind_of(cur, [](int32_t n) {
-                      if (n < 2) return n == 1;
-                      for (int32_t d = 2; d * d <= n; ++d)
-                          if (n % d == 0) return false;
-                      return true;
-                  })) << r;
+        ASSERT_EQ(current_numbers_by_kind("zs"), kind_of(cur,
+                                                         [](int32_t n) {
+                                                             if (n < 2) return n == 1;
+                                                             for (int32_t d = 2; d * d <= n; ++d)
+                                                                 if (n % d == 0) return false;
+                                                             return true;
+                                                         }))
+            << r;
         ASSERT_EQ(current_numbers_by_kind("ds"), kind_of(cur, [](int32_t n) { return n >= 17; })) << r;
         ASSERT_EQ(work_set.rec_no(), r);
     }

@@ -146,12 +146,13 @@ protected:
     // One series per code, the codes shared out over the threads; a draw that raised is `raised`.
     static std::vector<std::vector<double>> series_on_threads(int threads) {
         const std::vector<std::string_view> codes = series_codes();
-        return run_job<std::vector<double>>(work_set, static_cast<int32_t>(codes.size()), threads, [&](t_s_dm& own, int32_t i) {
-            const value_series<int32_t> s = series_of(codes[static_cast<std::size_t>(i)], own);
-            std::vector<double> v(s.values.begin(), s.values.end());
-            for (const draw_error& e : s.errors) v[static_cast<std::size_t>(e.row - 1)] = raised;
-            return v;
-        });
+        return run_job<std::vector<double>>(
+            work_set, static_cast<int32_t>(codes.size()), threads, [&](t_s_dm& own, int32_t i) {
+                const value_series<int32_t> s = series_of(codes[static_cast<std::size_t>(i)], own);
+                std::vector<double> v(s.values.begin(), s.values.end());
+                for (const draw_error& e : s.errors) v[static_cast<std::size_t>(e.row - 1)] = raised;
+                return v;
+            });
     }
 
     std::vector<tnode_cell> trees;

@@ -11,7 +11,9 @@
 
 namespace {
 
-std::vector<int> numbers_of(const tcombo_row& row, int k) { return std::vector<int>(row.bytes.begin(), row.bytes.begin() + k); }
+std::vector<int> numbers_of(const tcombo_row& row, int k) {
+    return std::vector<int>(row.bytes.begin(), row.bytes.begin() + k);
+}
 
 // Fills the bet list as the callers do: count 0, state zero, last 0.
 void fill_main(int k, int n) {
@@ -52,7 +54,8 @@ TEST_F(combo_list_test, six_of_33_in_lexicographic_order) {
     const tcombo_row* rows = combo_list.data();
     for (int32_t r = 0; r < combo_count; ++r) {
         const auto& b = rows[r].bytes;
-        ASSERT_TRUE(std::is_sorted(b.begin(), b.begin() + 6) && std::adjacent_find(b.begin(), b.begin() + 6) == b.begin() + 6);
+        ASSERT_TRUE(std::is_sorted(b.begin(), b.begin() + 6) &&
+                    std::adjacent_find(b.begin(), b.begin() + 6) == b.begin() + 6);
         ASSERT_EQ(b[6], 0);
         ASSERT_EQ(b[7], 0);
         if (r > 0) {
@@ -138,7 +141,7 @@ TEST_F(combo_list_test, find_returns_the_first_matching_row) {
     fill_main(6, 33);
     EXPECT_EQ(find_main_combination(wanted), 2);
     EXPECT_EQ(find_main_combination(std::array<int32_t, 6>{28, 29, 30, 31, 32, 33}), 1'107'568);
-    EXPECT_EQ(find_main_combination(std::array<int32_t, 6>{2, 1, 3, 4, 5, 6}), 0);  // order matters
+    EXPECT_EQ(find_main_combination(std::array<int32_t, 6>{2, 1, 3, 4, 5, 6}), 0);    // order matters
     EXPECT_EQ(find_main_combination(std::array<int32_t, 6>{257, 2, 3, 4, 5, 6}), 0);  // no byte wraps
     // Only the first k bytes count: a hit count stored at position 6 changes nothing.
     combo_list[2].set(6, 4);
@@ -161,9 +164,9 @@ TEST_F(combo_list_test, count_combinations_matches_the_walk) {
         int k, last, n;
         int32_t expected;
     };
-    for (const auto& c : {count_case{6, 0, 33, 1'107'568}, count_case{6, 0, 49, 13'983'816},
-                          count_case{7, 0, 49, 85'900'584}, count_case{6, 30, 33, 0}, count_case{2, 3, 7, 6},
-                          count_case{0, 0, 9, 1}}) {
+    for (const auto& c :
+         {count_case{6, 0, 33, 1'107'568}, count_case{6, 0, 49, 13'983'816}, count_case{7, 0, 49, 85'900'584},
+          count_case{6, 30, 33, 0}, count_case{2, 3, 7, 6}, count_case{0, 0, 9, 1}}) {
         work_main_count = c.k;
         int32_t depth = 0, count = 0;
         count_combinations(static_cast<uint8_t>(c.last), static_cast<uint8_t>(c.n), depth, count);

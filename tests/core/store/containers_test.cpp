@@ -191,10 +191,10 @@ TEST(format_int_padded, pads_and_cuts_to_the_width) {
         const char* expected;
     };
     const row rows[] = {
-        {5, 3, false, "005"},    {5, 3, true, "  5"},     {1234, 3, false, "234"},
-        {0, 0, false, ""},       {7, -2, false, ""},      {-5, 3, false, "0-5"},
-        {-5, 2, true, "-5"},     {-123, 3, false, "123"}, {2147483647, 12, false, "002147483647"},
-        {0, 1, true, "0"},       {42, 2, false, "42"},
+        {5, 3, false, "005"}, {5, 3, true, "  5"},     {1234, 3, false, "234"},
+        {0, 0, false, ""},    {7, -2, false, ""},      {-5, 3, false, "0-5"},
+        {-5, 2, true, "-5"},  {-123, 3, false, "123"}, {2147483647, 12, false, "002147483647"},
+        {0, 1, true, "0"},    {42, 2, false, "42"},
     };
     for (const row& r : rows) {
         EXPECT_EQ(format_int_padded(r.n, r.width, r.blank), r.expected)

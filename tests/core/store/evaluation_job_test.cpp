@@ -40,8 +40,8 @@ TEST_F(evaluation_job_test, results_are_in_row_order_for_any_number_of_workers) 
         expected.push_back(zb_z_hz() * 1000 + zb_z_ylhz());
     }
     for (int threads : {1, 2, 3, 8, 64}) {
-        const std::vector<int32_t> values = run_job_over_rows<int32_t>(
-            work_set, threads, [](t_s_dm&) { return zb_z_hz() * 1000 + zb_z_ylhz(); });
+        const std::vector<int32_t> values =
+            run_job_over_rows<int32_t>(work_set, threads, [](t_s_dm&) { return zb_z_hz() * 1000 + zb_z_ylhz(); });
         EXPECT_EQ(values, expected) << threads << " workers";
     }
 }
@@ -54,16 +54,17 @@ TEST_F(evaluation_job_test, each_worker_has_its_own_copy_and_the_source_is_left_
     std::mutex lock;
     std::set<const t_s_dm*> tables;
     std::set<std::thread::id> threads;
-    const std::vector<int32_t> issues = run_job<int32_t>(work_set, work_set.record_count(), 4, [&](t_s_dm& own, int32_t i) {
-        EXPECT_EQ(&active_work_set(), &own);
-        EXPECT_NE(&own, &work_set);
-        {
-            const std::lock_guard<std::mutex> guard(lock);
-            tables.insert(&own);
-            threads.insert(std::this_thread::get_id());
-        }
-        return own.row(i + 1).fields[0];
-    });
+    const std::vector<int32_t> issues =
+        run_job<int32_t>(work_set, work_set.record_count(), 4, [&](t_s_dm& own, int32_t i) {
+            EXPECT_EQ(&active_work_set(), &own);
+            EXPECT_NE(&own, &work_set);
+            {
+                const std::lock_guard<std::mutex> guard(lock);
+                tables.insert(&own);
+                threads.insert(std::this_thread::get_id());
+            }
+            return own.row(i + 1).fields[0];
+        });
     for (int32_t r = 1; r <= work_set.record_count(); ++r)
         ASSERT_EQ(issues[static_cast<std::size_t>(r - 1)], work_set.row(r).fields[0]);
     EXPECT_EQ(tables.size(), threads.size());
@@ -106,10 +107,13 @@ TEST_F(evaluation_job_test, a_cancel_stops_the_workers_and_the_progress_adds_up)
     job_control control;
     control.set_total(3000);
     std::atomic<int32_t> ran{0};
-    EXPECT_TRUE(run_job_ranges(work_set, 3000, 4, [&](t_s_dm&, int32_t begin, int32_t end) {
-        control.advance(end - begin);
-        ran += end - begin;
-    }, &control));
+    EXPECT_TRUE(run_job_ranges(
+        work_set, 3000, 4,
+        [&](t_s_dm&, int32_t begin, int32_t end) {
+            control.advance(end - begin);
+            ran += end - begin;
+        },
+        &control));
     EXPECT_EQ(ran.load(), 3000);
     EXPECT_EQ(control.done(), 3000);
     EXPECT_DOUBLE_EQ(control.fraction(), 1.0);
@@ -117,10 +121,13 @@ TEST_F(evaluation_job_test, a_cancel_stops_the_workers_and_the_progress_adds_up)
     // Cancelled from inside the first range: no range is handed out after it.
     job_control stop;
     std::atomic<int32_t> ranges{0};
-    EXPECT_FALSE(run_job_ranges(work_set, 3000, 1, [&](t_s_dm&, int32_t, int32_t) {
-        ++ranges;
-        stop.cancel();
-    }, &stop));
+    EXPECT_FALSE(run_job_ranges(
+        work_set, 3000, 1,
+        [&](t_s_dm&, int32_t, int32_t) {
+            ++ranges;
+            stop.cancel();
+        },
+        &stop));
     EXPECT_EQ(ranges.load(), 1);
     EXPECT_FALSE(type_state_frozen());
     EXPECT_DOUBLE_EQ(job_control().fraction(), 0.0);

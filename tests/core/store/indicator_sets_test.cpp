@@ -66,20 +66,20 @@ protected:
 
 TEST(indicator_set_text, lines_give_sets_and_entries) {
     const auto sets = parse_indicator_sets(
-        "和值 z_hz\r\n"          // before the first set: ignored
+        "和值 z_hz\r\n"  // before the first set: ignored
         "<<<常用\r\n"
         "和值 z_hz\r\n"
-        "  跨度    z_kd  \r\n"   // trimmed, split at the first blank, code trimmed
+        "  跨度    z_kd  \r\n"  // trimmed, split at the first blank, code trimmed
         "\r\n"
-        "z_ac\n"                 // no blank: caption and code are the whole line
-        "奇偶 比 z_jo\r\n"       // split at the first blank only
-        "<<<\r\n"                // a set with an empty name
-        "前缀<<<第二组\r"        // the name is the text after "<<<"
+        "z_ac\n"                    // no blank: caption and code are the whole line
+        "奇偶 比 z_jo\r\n"          // split at the first blank only
+        "<<<\r\n"                   // a set with an empty name
+        "前缀<<<第二组\r"           // the name is the text after "<<<"
         "\t质数个数\tz_zs\t\r\n");  // tabs are trimmed at the ends but do not split
     ASSERT_EQ(sets.size(), 3u);
     EXPECT_EQ(sets[0].name, "常用");
-    EXPECT_EQ(entries_of(sets[0]), (std::vector<entry_row>{
-                                       {"和值", "z_hz"}, {"跨度", "z_kd"}, {"z_ac", "z_ac"}, {"奇偶", "比 z_jo"}}));
+    EXPECT_EQ(entries_of(sets[0]),
+              (std::vector<entry_row>{{"和值", "z_hz"}, {"跨度", "z_kd"}, {"z_ac", "z_ac"}, {"奇偶", "比 z_jo"}}));
     EXPECT_EQ(sets[1].name, "");
     EXPECT_EQ(sets[1].entry_count, 0);
     EXPECT_EQ(sets[2].name, "第二组");
@@ -242,7 +242,8 @@ TEST_F(folder_tree, nested_folders_leave_nothing_behind) {
     const fs::path root = path("updt");
     fs::create_directories(root / "a" / "b" / "c");
     fs::create_directories(root / "empty");
-    for (const auto& f : {root / "x.dll", root / "a" / "y.txt", root / "a" / "b" / "c" / ".hidden"}) std::ofstream(f) << "x";
+    for (const auto& f : {root / "x.dll", root / "a" / "y.txt", root / "a" / "b" / "c" / ".hidden"})
+        std::ofstream(f) << "x";
     fs::permissions(root / "a" / "y.txt", fs::perms::owner_read);  // read-only files go too
     delete_folder_tree(path("updt"));
     EXPECT_FALSE(fs::exists(root));

@@ -88,8 +88,8 @@ TEST_F(lottery_types_test, edited_types_with_chinese_texts_survive_a_round_trip)
     EXPECT_EQ(ssq.extra_label, "蓝号");
     const tcpstyle& d3 = lottery_types[5];
     EXPECT_EQ(d3.name, "福彩3D");
-    EXPECT_EQ((std::array<int, 8>{d3.main_count, d3.main_min, d3.main_max, d3.extra_count, d3.extra_min,
-                                  d3.extra_max, d3.has_extra, d3.lotto_style}),
+    EXPECT_EQ((std::array<int, 8>{d3.main_count, d3.main_min, d3.main_max, d3.extra_count, d3.extra_min, d3.extra_max,
+                                  d3.has_extra, d3.lotto_style}),
               (std::array<int, 8>{3, 0, 9, 0, 0, 0, 0, 0}));
     EXPECT_EQ(lottery_types[6].name, long_name.substr(0, 25 * 3));
     EXPECT_EQ(lottery_types[6].main_count, 7);
@@ -146,9 +146,9 @@ TEST_F(lottery_types_test, current_type_sets_the_derived_globals) {
     lottery_types[5] = {"排列三", 3, 0, 9, 0, 0, 0, 0, 0, "", ""};
     cur_lottery_type = 4;
     apply_cur_lottery_type();
-    EXPECT_EQ((std::array<int, 6>{type_main_count, type_extra_count, main_min, main_max, type_extra_min,
-                                  type_extra_max}),
-              (std::array<int, 6>{7, 1, 1, 30, 1, 30}));
+    EXPECT_EQ(
+        (std::array<int, 6>{type_main_count, type_extra_count, main_min, main_max, type_extra_min, type_extra_max}),
+        (std::array<int, 6>{7, 1, 1, 30, 1, 30}));
     EXPECT_TRUE(has_extra_balls);
     cur_lottery_type = 5;
     apply_cur_lottery_type();
@@ -170,9 +170,8 @@ TEST_F(lottery_types_test, zone_labels_follow_the_name_then_the_style) {
         const char* extra;
     };
     const label_case cases[] = {
-        {"双色球", 1, "红号", "蓝号"},        {"双色球", 0, "红号", "蓝号"},
-        {"超级大乐透", 0, "主号", "副号"},    {"香港六合彩", 1, "主号", "特码"},
-        {"自定义彩种3", 1, "主号", "特别号"}, {"", 0, "位", "特别号"},
+        {"双色球", 1, "红号", "蓝号"},     {"双色球", 0, "红号", "蓝号"},        {"超级大乐透", 0, "主号", "副号"},
+        {"香港六合彩", 1, "主号", "特码"}, {"自定义彩种3", 1, "主号", "特别号"}, {"", 0, "位", "特别号"},
         {"", 2, "位", "特别号"},
     };
     for (const auto& c : cases) {

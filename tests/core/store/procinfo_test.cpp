@@ -31,7 +31,8 @@ TEST_F(procinfo_file, reads_the_version_or_falls_back_to_one) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.value_line);
-        write_file_atomic(path("database/procinfo.ini"), std::string("[basic]\r\ni_proc_bbh=1\r\n") + r.value_line + "\r\n");
+        write_file_atomic(path("database/procinfo.ini"),
+                          std::string("[basic]\r\ni_proc_bbh=1\r\n") + r.value_line + "\r\n");
         data_version = 9.0;
         load_procinfo();
         EXPECT_DOUBLE_EQ(data_version, r.expected);
@@ -39,7 +40,8 @@ TEST_F(procinfo_file, reads_the_version_or_falls_back_to_one) {
 }
 
 TEST_F(procinfo_file, saved_version_reads_back_and_other_keys_stay) {
-    write_file_atomic(path("database/procinfo.ini"), utf8_to_gbk("; 版本\r\n[basic]\r\ni_proc_bbh=1\r\nf_proc_bbh=1.2\r\n[x]\r\ny=中\r\n"));
+    write_file_atomic(path("database/procinfo.ini"),
+                      utf8_to_gbk("; 版本\r\n[basic]\r\ni_proc_bbh=1\r\nf_proc_bbh=1.2\r\n[x]\r\ny=中\r\n"));
     load_procinfo();
     data_version = 1.05;
     save_procinfo_version();

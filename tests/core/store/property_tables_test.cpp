@@ -112,10 +112,10 @@ TEST(property_tables, group_lookup_picks_the_row_of_the_year) {
         int32_t group;
     };
     const row rows[] = {
-        {2012, 9, 2},  {2012, 1, -1}, {2010, 3, 2},   // the year's own row
-        {2005, 2, 1},  {2005, 9, -1},                 // before the first row: the first row
-        {2011, 1, 1},                                 // rows are taken in file order, not sorted
-        {2020, 1, 1},  {2020, 7, -1},                 // a year without a row: the last row
+        {2012, 9, 2}, {2012, 1, -1}, {2010, 3, 2},  // the year's own row
+        {2005, 2, 1}, {2005, 9, -1},                // before the first row: the first row
+        {2011, 1, 1},                               // rows are taken in file order, not sorted
+        {2020, 1, 1}, {2020, 7, -1},                // a year without a row: the last row
     };
     for (const row& r : rows) {
         SCOPED_TRACE(std::to_string(r.year) + " " + std::to_string(r.number));

@@ -79,8 +79,8 @@ TEST(formula_text, blanks_substrings_and_zone) {
         const char* text;
         int32_t count;
     };
-    const row rows[] = {{"ab", "ababab", 3}, {"aa", "aaaa", 2}, {"aa", "aaa", 1}, {"", "abc", 0}, {"x", "", 0},
-                        {"和", "和值和", 2}};
+    const row rows[] = {{"ab", "ababab", 3}, {"aa", "aaaa", 2}, {"aa", "aaa", 1},
+                        {"", "abc", 0},      {"x", "", 0},      {"和", "和值和", 2}};
     for (const auto& r : rows) EXPECT_EQ(count_substring(r.sub, r.text), r.count) << r.sub << " in " << r.text;
     EXPECT_TRUE(is_main_zone_formula("z_hz+z_num1"));
     EXPECT_FALSE(is_main_zone_formula("f_num1%3"));
@@ -210,11 +210,9 @@ TEST(order_values_by_count, frequency_orders) {
         std::vector<int32_t> expected;
     };
     const std::vector<row> rows{
-        {{-1, 5, 5, 5, 2, 2, 9}, 2, {5, 2, 9}},
-        {{-1, 5, 5, 5, 2, 2, 9}, 1, {9, 2, 5}},
+        {{-1, 5, 5, 5, 2, 2, 9}, 2, {5, 2, 9}},        {{-1, 5, 5, 5, 2, 2, 9}, 1, {9, 2, 5}},
         {{-1, 7, 3, 7, 3, 0, 999}, 2, {3, 7, 0, 999}},  // ties in ascending value order
-        {{-1, 7, 3, 7, 3, 0, 999}, 1, {0, 999, 3, 7}},
-        {{-1}, 1, {}},
+        {{-1, 7, 3, 7, 3, 0, 999}, 1, {0, 999, 3, 7}}, {{-1}, 1, {}},
     };
     for (const auto& r : rows) {
         std::vector<int32_t> values = r.values;
@@ -265,10 +263,10 @@ TEST_F(indicator_lookup, by_code_and_by_caption) {
         const char* set;
     };
     const row rows[] = {
-        {true, "z_hz", true, "和值", "常用"},      // system sets first
-        {true, "z_kd", true, "跨度", "形态"},      // the first match of a set has no caption
+        {true, "z_hz", true, "和值", "常用"},  // system sets first
+        {true, "z_kd", true, "跨度", "形态"},  // the first match of a set has no caption
         {true, "c_x", true, "自定义", "我的"},
-        {true, "Z_HZ", false, "", ""},             // exact comparison
+        {true, "Z_HZ", false, "", ""},  // exact comparison
         {true, "", false, "", ""},
         {false, "我的和值", true, "z_hz", "我的"},
         {false, "奇偶", true, "z_jo", "形态"},
@@ -278,8 +276,8 @@ TEST_F(indicator_lookup, by_code_and_by_caption) {
         SCOPED_TRACE(r.key);
         std::string answer = "old";
         std::string set = "old";
-        const bool found = r.by_code ? find_indicator_by_code(r.key, answer, set)
-                                     : find_indicator_by_caption(r.key, answer, set);
+        const bool found =
+            r.by_code ? find_indicator_by_code(r.key, answer, set) : find_indicator_by_caption(r.key, answer, set);
         EXPECT_EQ(found, r.found);
         EXPECT_EQ(answer, r.answer);
         EXPECT_EQ(set, r.set);

@@ -193,14 +193,13 @@ TEST_F(settings_test, fresh_file_has_sections_and_keys_in_order) {
                                         "i_zhgl_zh_count_per_row"}));
     EXPECT_EQ(ini.read_section_keys("chart_set_info"),
               (std::vector<std::string>{"bln_show3d", "bln_shownet", "bln_showmark", "bln_showpoint",
-                                        "bln_showpointborder", "b_point_width", "b_point_height",
-                                        "b_pointborder_width", "b_line_width", "b_point_style", "c_point",
-                                        "c_pointborder", "c_line", "b_mark_font_size", "c_mark_font"}));
+                                        "bln_showpointborder", "b_point_width", "b_point_height", "b_pointborder_width",
+                                        "b_line_width", "b_point_style", "c_point", "c_pointborder", "c_line",
+                                        "b_mark_font_size", "c_mark_font"}));
     EXPECT_EQ(ini.read_section_keys("cp20"),
               (std::vector<std::string>{"str_playway_name", "str_playway_site", "b_jgcl_style", "i_jgcl_qs",
                                         "i_jgcl_offset", "b_jgcl_qwh", "b_permstyle", "gxsjq.b_gxsjq_limit",
-                                        "gxsjq.i_gxsjq_over_qs", "gxsjq.i_gxsjq_retain_qs",
-                                        "gxsjq.b_gxsjq_overjq"}));
+                                        "gxsjq.i_gxsjq_over_qs", "gxsjq.i_gxsjq_retain_qs", "gxsjq.b_gxsjq_overjq"}));
     // GBK on disk: the default play-way name is stored as its GBK bytes.
     const std::string bytes = read_file_bytes(path("save/datainfo.ini"));
     EXPECT_NE(bytes.find(utf8_to_gbk("str_playway_name=原始玩法\r\n")), std::string::npos);

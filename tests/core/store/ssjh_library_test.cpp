@@ -91,7 +91,7 @@ TEST_F(ssjh_library_file, line_reading_rules) {
         {"f\\+7\\t\\m\\n\\3\\5\\s", true, "f", 7, "s"},
         {"f\\100\\t\\m\\n\\3\\5\\s\\more", true, "f", 100, "s\\more"},  // the last field keeps its "\"
         {"\\0\\\\\\\\0\\0\\", true, "", 0, ""},
-        {"f\\100\\t\\m\\n\\3\\5", false, "", 0, ""},                  // seven items
+        {"f\\100\\t\\m\\n\\3\\5", false, "", 0, ""},  // seven items
         {"f\\x\\t\\m\\n\\3\\5\\s", false, "", 0, ""},
         {"f\\1 \\t\\m\\n\\3\\5\\s", false, "", 0, ""},
         {"f\\100\\t\\m\\n\\3\\5.5\\s", false, "", 0, ""},
@@ -135,8 +135,9 @@ TEST_F(ssjh_library_file, faulty_line_keeps_earlier_entries_adds_nothing_and_lea
     EXPECT_TRUE(ssjh_gs_library_dirty());
     EXPECT_TRUE(save_ssjh_gs_library_if_dirty());
     EXPECT_EQ(read_file_bytes(file() + ".bak"), bytes);
-    EXPECT_EQ(read_file_bytes(file()),
-              utf8_to_gbk("甲\\100\\不定位胆码\\滚动\\双色球\\3\\5\\好\r\n丁\\100\\定位胆码\\滚动\\双色球\\1\\3\\\r\n"));
+    EXPECT_EQ(
+        read_file_bytes(file()),
+        utf8_to_gbk("甲\\100\\不定位胆码\\滚动\\双色球\\3\\5\\好\r\n丁\\100\\定位胆码\\滚动\\双色球\\1\\3\\\r\n"));
     EXPECT_FALSE(ssjh_gs_library_dirty());
 }
 
@@ -167,7 +168,7 @@ TEST_F(ssjh_library_file, line_breaks_inside_a_field_do_not_split_the_entry) {
 }
 
 TEST_F(ssjh_library_file, close_writes_a_missing_or_changed_library_only) {
-    EXPECT_TRUE(load_ssjh_gs_library());  // missing file: empty library
+    EXPECT_TRUE(load_ssjh_gs_library());           // missing file: empty library
     EXPECT_TRUE(save_ssjh_gs_library_if_dirty());  // the first close creates the file
     EXPECT_EQ(read_file_bytes(file()), "");
     EXPECT_FALSE(save_ssjh_gs_library_if_dirty());  // unchanged and present: not written again

@@ -189,9 +189,9 @@ TEST(t_s_dm, cursor_moves_and_flags) {
         int32_t from, by, result, to;
         bool bof, eof;
     };
-    for (const move_case& c : {move_case{3, 1, 1, 4, false, false}, move_case{3, -5, -2, 1, true, false},
-                               move_case{3, 9, 2, 5, false, true}, move_case{1, -1, 0, 1, true, false},
-                               move_case{5, 0, 0, 5, false, false}}) {
+    for (const move_case& c :
+         {move_case{3, 1, 1, 4, false, false}, move_case{3, -5, -2, 1, true, false}, move_case{3, 9, 2, 5, false, true},
+          move_case{1, -1, 0, 1, true, false}, move_case{5, 0, 0, 5, false, false}}) {
         t.set_rec_no(c.from);
         EXPECT_EQ(t.move_by(c.by), c.result) << c.from << " by " << c.by;
         EXPECT_EQ(t.rec_no(), c.to);
@@ -390,7 +390,8 @@ TEST(t_s_dm, content_stamp_follows_every_change_of_the_rows) {
         bool renews;
     };
     const change changes[] = {
-        {"cursor moves and reads", [](t_s_dm& x) {
+        {"cursor moves and reads",
+         [](t_s_dm& x) {
              x.first();
              x.next();
              x.move_by(2);
@@ -398,12 +399,24 @@ TEST(t_s_dm, content_stamp_follows_every_change_of_the_rows) {
              x.set_field(0, 30);
              x.goto_key();
              static_cast<void>(std::as_const(x).row(2).fields[1] + x.get_field(1));
-         }, false},
+         },
+         false},
         {"a post of sorted rows", [](t_s_dm& x) { x.post(); }, false},
-        {"a field written", [](t_s_dm& x) { x.set_rec_no(2); x.edit(); x.set_field(3, 9); }, false},
+        {"a field written",
+         [](t_s_dm& x) {
+             x.set_rec_no(2);
+             x.edit();
+             x.set_field(3, 9);
+         },
+         false},
         {"an append", [](t_s_dm& x) { add_row(x, 5, {1}); }, true},
         {"a post that sorts", [](t_s_dm& x) { x.post(); }, true},
-        {"a delete", [](t_s_dm& x) { x.set_rec_no(3); x.delete_row(false); }, true},
+        {"a delete",
+         [](t_s_dm& x) {
+             x.set_rec_no(3);
+             x.delete_row(false);
+         },
+         true},
         {"a lowered count", [](t_s_dm& x) { x.set_record_count(3); }, true},
         {"a reset", [](t_s_dm& x) { x.reset(); }, true},
     };

@@ -58,11 +58,10 @@ TEST_F(work_set_test, play_way_positions_choose_the_working_numbers) {
         std::vector<int32_t> numbers;
         int min, max;
     };
-    for (const play_case& c : {play_case{"123456+7", 6, 1, {12, 5, 33, 1, 9, 20, 7}, 1, 33},
-                               play_case{"7", 1, 0, {7}, 1, 16},
-                               play_case{"135", 3, 0, {12, 33, 9}, 1, 33},
-                               play_case{"12345", 5, 0, {12, 5, 33, 1, 9}, 1, 33},
-                               play_case{"61+7", 2, 1, {20, 12, 7}, 1, 33}}) {
+    for (const play_case& c :
+         {play_case{"123456+7", 6, 1, {12, 5, 33, 1, 9, 20, 7}, 1, 33}, play_case{"7", 1, 0, {7}, 1, 16},
+          play_case{"135", 3, 0, {12, 33, 9}, 1, 33}, play_case{"12345", 5, 0, {12, 5, 33, 1, 9}, 1, 33},
+          play_case{"61+7", 2, 1, {20, 12, 7}, 1, 33}}) {
         base_set.clear(false);
         add_draw(2020001, {12, 5, 33, 1, 9, 20, 7});
         entry().str_playway_site = c.site;

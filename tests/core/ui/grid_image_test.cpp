@@ -26,8 +26,8 @@ bool dark(QRgb pixel) { return qGray(pixel) < 128; }
     const QRgb p = img.pixel(x, y);
     if (same(p, c)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is " << qRed(p) << "," << qGreen(p) << ","
-                                         << qBlue(p) << ", expected " << int(red_of(c)) << "," << int(green_of(c)) << ","
-                                         << int(blue_of(c));
+                                         << qBlue(p) << ", expected " << int(red_of(c)) << "," << int(green_of(c))
+                                         << "," << int(blue_of(c));
 }
 
 int dark_pixels(const QImage& img, const QRect& area) {
@@ -92,7 +92,7 @@ TEST_F(grid_image, cells_take_their_column_widths_row_heights_colours_and_border
 
     // Header column 0 sits in place: bitmap x = target x - 10.
     EXPECT_TRUE(pixel_is(target, 10 + 15, 5 + 10, colours[0]));
-    EXPECT_TRUE(pixel_is(target, 10, 5 + 10, clr_black));       // left border
+    EXPECT_TRUE(pixel_is(target, 10, 5 + 10, clr_black));        // left border
     EXPECT_TRUE(pixel_is(target, 10 + 15, 5, clr_black));        // top border
     EXPECT_TRUE(pixel_is(target, 10 + 15, 5 + 20, clr_black));   // row 1's top border
     EXPECT_TRUE(pixel_is(target, 10 + 15, 5 + 40, clr_black));   // row 2's top
@@ -262,7 +262,8 @@ TEST_F(grid_image, link_line_joins_the_two_centres) {
     paint({0, 0, 120, 120});
     // Centres (30, 30) and (110, 30) in the bitmap: a horizontal line through the row's middle.
     for (int x : {45, 70, 95}) {
-        const bool on_line = same(target.pixel(x + 1, 29), rgb(0, 160, 0)) || same(target.pixel(x + 1, 30), rgb(0, 160, 0)) ||
+        const bool on_line = same(target.pixel(x + 1, 29), rgb(0, 160, 0)) ||
+                             same(target.pixel(x + 1, 30), rgb(0, 160, 0)) ||
                              same(target.pixel(x + 1, 31), rgb(0, 160, 0));
         EXPECT_TRUE(on_line) << x;
     }

@@ -46,9 +46,9 @@ class analysis_tabs : public work_set_fixture {
 protected:
     void SetUp() override {
         work_set_fixture::SetUp();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("orvanta-analysis-tabs-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ =
+            std::filesystem::temp_directory_path() / ("orvanta-analysis-tabs-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder_ / "database");
         previous_dir_ = app_dir();
         set_app_dir(folder_.string() + "/");
@@ -231,9 +231,9 @@ TEST_F(analysis_tabs, trend_views_open_36_draws_back_and_follow_their_scroll_bar
     prepare_evaluation_context();
     open({.formula = "z_num1", .caption = "红号一"});
     const int32_t rows = work_set.record_count();
-    for (const auto& [page, bar] : {std::pair{analysis_page::jzzs, "sb_zhzs_h"}, std::pair{analysis_page::yszsd, "sb_yszsd_h"},
-                                    std::pair{analysis_page::mlsjfbd, "sb_mlsjfbd_h"},
-                                    std::pair{analysis_page::mlsjtyzsd, "sb_mlsjtyzsd_h"}}) {
+    for (const auto& [page, bar] :
+         {std::pair{analysis_page::jzzs, "sb_zhzs_h"}, std::pair{analysis_page::yszsd, "sb_yszsd_h"},
+          std::pair{analysis_page::mlsjfbd, "sb_mlsjfbd_h"}, std::pair{analysis_page::mlsjtyzsd, "sb_mlsjtyzsd_h"}}) {
         show_page(page);
         EXPECT_EQ(find<QScrollBar>(bar)->value(), rows - 36);
         EXPECT_EQ(find<QScrollBar>(bar)->maximum(), rows);
@@ -340,7 +340,8 @@ TEST_F(analysis_tabs, every_tab_fits_the_dialog_on_a_1280_by_800_screen) {
 TEST_F(analysis_tabs, every_tab_shows_an_empty_or_one_draw_history) {
     for (int n : {0, 1}) {
         use_draws(6, 1, draws(n));
-        open({.values = std::vector<int32_t>(static_cast<std::size_t>(n), 4), .caption = "测试",
+        open({.values = std::vector<int32_t>(static_cast<std::size_t>(n), 4),
+              .caption = "测试",
               .range = series_range{1, 9}});
         for (std::size_t page = 1; page < analysis_page_count; ++page) {
             show_page(static_cast<analysis_page>(page));

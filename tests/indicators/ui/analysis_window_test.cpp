@@ -53,10 +53,8 @@ TEST_F(analysis_window, opens_through_the_slot_36_draws_back_and_puts_the_cursor
         title = w->windowTitle();
         w->reject();
     });
-    series_analysis_window().run({.formula = "z_hz",
-                                  .caption = "红号和值",
-                                  .series_code = "红号和值",
-                                  .status_shows_signal_chart = true});
+    series_analysis_window().run(
+        {.formula = "z_hz", .caption = "红号和值", .series_code = "红号和值", .status_shows_signal_chart = true});
     EXPECT_EQ(row_while_open, work_set.record_count() - 36);
     EXPECT_EQ(title, "红号和值");
     EXPECT_EQ(status(w), "红号和值的信号图");

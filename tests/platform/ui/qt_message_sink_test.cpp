@@ -39,7 +39,8 @@ TEST(qt_message_sink, buttons_are_chinese_and_the_default_is_the_callers) {
     EXPECT_TRUE(import_question.yes.startsWith(QString::fromUtf8("是"))) << import_question.yes.toStdString();
     EXPECT_TRUE(import_question.no.startsWith(QString::fromUtf8("否"))) << import_question.no.toStdString();
     EXPECT_EQ(import_question.default_text, import_question.yes);
-    const seen_box close_question = look_at_question([&] { sink.ask_yes_no("是否退出本软件？", "关闭软件确认", answer::no); });
+    const seen_box close_question =
+        look_at_question([&] { sink.ask_yes_no("是否退出本软件？", "关闭软件确认", answer::no); });
     EXPECT_EQ(close_question.default_text, close_question.no);
     // The file dialogs speak Chinese too.
     EXPECT_NE(QFileDialog::tr("Look in:"), QStringLiteral("Look in:"));

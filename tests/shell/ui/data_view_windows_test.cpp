@@ -283,7 +283,8 @@ TEST_F(type_switch_test, from_the_double_colour_ball_to_3d_and_back_each_type_ke
 
     rec.answers.push_back(answer::yes);
     EXPECT_TRUE(w.close());
-    EXPECT_EQ(ini_file(path("save/datainfo.ini")).read_integer("cur_cp_info", "b_cur_cpindex", -1), 1);  // next start: 3D
+    EXPECT_EQ(ini_file(path("save/datainfo.ini")).read_integer("cur_cp_info", "b_cur_cpindex", -1),
+              1);  // next start: 3D
 }
 
 }  // namespace

@@ -111,7 +111,8 @@ TEST_F(draw_window, typing_a_draw_adds_it_in_order) {
     EXPECT_EQ(cell(0, 7), "33");
     EXPECT_TRUE(edit("e_qs")->text().isEmpty());
     EXPECT_TRUE(w->history_changed());
-    EXPECT_EQ(base_set.row(1).get_text().substr(0, 4), get<QDateTimeEdit>("dt_date")->date().toString("yyyy").toStdString());
+    EXPECT_EQ(base_set.row(1).get_text().substr(0, 4),
+              get<QDateTimeEdit>("dt_date")->date().toString("yyyy").toStdString());
 
     type_into(edit("e_qs"), "20240");
     click("Button2");

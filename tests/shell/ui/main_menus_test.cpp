@@ -92,7 +92,8 @@ protected:
     std::vector<std::string> programs;
     scoped_slot<text_slot> sound_recorder{window_slots().play_sound,
                                           [this](const std::string& file) { sounds.push_back(file); }};
-    scoped_slot<text_slot> url_recorder{window_slots().open_url, [this](const std::string& url) { urls.push_back(url); }};
+    scoped_slot<text_slot> url_recorder{window_slots().open_url,
+                                        [this](const std::string& url) { urls.push_back(url); }};
     scoped_slot<program_slot> program_recorder{
         window_slots().start_program, [this](const std::string& program, const std::vector<std::string>& args) {
             programs.push_back(program);
@@ -108,8 +109,8 @@ TEST_F(main_menus_test, the_menu_bar_shows_the_menus_with_hidden_entries_hidden_
     EXPECT_EQ(bar[1]->text(), "数据维护");
     EXPECT_EQ(bar[2]->text(), "工具");
     EXPECT_EQ(bar[3]->text(), "帮助");
-    for (const char* name : {"n_zh", "n_sjbh", "n_zntj", "n_jzcondsearch", "n_cpstyle", "n_playway", "n_gxsjq",
-                             "n_set", "n_saveset", "n_loadset", "n_perm_style", "n_gqcl"}) {
+    for (const char* name : {"n_zh", "n_sjbh", "n_zntj", "n_jzcondsearch", "n_cpstyle", "n_playway", "n_gxsjq", "n_set",
+                             "n_saveset", "n_loadset", "n_perm_style", "n_gqcl"}) {
         ASSERT_NE(action(name), nullptr) << name;
         EXPECT_TRUE(action(name)->isVisible()) << name;
         EXPECT_TRUE(action(name)->isEnabled()) << name;
@@ -139,9 +140,9 @@ TEST_F(main_menus_test, each_page_entry_brings_its_page_and_tab_to_the_front_wit
         const char* page;
         const char* caption;
     } cases[] = {
-        {"n_zh", "f_zh", "vava"},           {"n_fxd", "f_fxd", "综合分析"},       {"n_moredb", "f_moredb", "更多图表"},
-        {"n_tjq", "f_tjq", "统计区"},       {"n_tdsh", "f_tdsh", "定胆杀号"},     {"n_predict", "f_predict", "预测集锦"},
-        {"n_set", "f_set", "设置"},         {"n_zbpx", "f_zbpx", "指标管理"},     {"n_zhgl", "f_zhgl", "追号攻略"},
+        {"n_zh", "f_zh", "vava"},     {"n_fxd", "f_fxd", "综合分析"},   {"n_moredb", "f_moredb", "更多图表"},
+        {"n_tjq", "f_tjq", "统计区"}, {"n_tdsh", "f_tdsh", "定胆杀号"}, {"n_predict", "f_predict", "预测集锦"},
+        {"n_set", "f_set", "设置"},   {"n_zbpx", "f_zbpx", "指标管理"}, {"n_zhgl", "f_zhgl", "追号攻略"},
     };
     for (const auto& c : cases) {
         sounds.clear();
@@ -257,8 +258,8 @@ TEST_F(main_menus_test, data_view_entries_and_their_popup_forwarders_run_the_sam
     for (QAction* a : w().pm_cpdatainfo->actions()) a->trigger();
     EXPECT_EQ(ran, (std::vector<std::string>{"cpstyle", "playway", "gqcl", "perm", "sjbh"}));
     ran.clear();
-    for (const char* item : {"n_gqcl", "n_perm_style", "n_sjbh", "n_saveset", "n_loadset", "n_zntj",
-                             "n_jzcondsearch", "n_pltjq", "n_cpstyle"})
+    for (const char* item : {"n_gqcl", "n_perm_style", "n_sjbh", "n_saveset", "n_loadset", "n_zntj", "n_jzcondsearch",
+                             "n_pltjq", "n_cpstyle"})
         action(item)->trigger();
     EXPECT_EQ(ran,
               (std::vector<std::string>{"gqcl", "perm", "sjbh", "save", "load", "zntj", "jzcond", "pltjq", "cpstyle"}));
@@ -386,8 +387,8 @@ TEST(help_page, ships_in_the_program_folder_and_names_every_command_and_button_b
         }
     }
     // The draw maintenance window and its dialogs.
-    for (const char* caption : {"更新数据库", "数据添加", "添加", "修改", "删除", "清空", "追加导入", "覆盖导入", "导出",
-                                "在线更新", "返回", "图形化添加", "添加开奖数据", "修改开奖号", "是否有蓝号?"})
+    for (const char* caption : {"更新数据库", "数据添加", "添加", "修改", "删除", "清空", "追加导入", "覆盖导入",
+                                "导出", "在线更新", "返回", "图形化添加", "添加开奖数据", "修改开奖号", "是否有蓝号?"})
         names.push_back(caption);
     for (std::string_view name : names) EXPECT_NE(page.find(name), std::string::npos) << name;
 }
@@ -435,7 +436,8 @@ TEST_F(main_menus_test, live_labels_change_colour_and_cursor_under_the_mouse) {
 
 TEST_F(main_menus_test, a_press_on_the_latest_draw_label_runs_the_quick_update) {
     int rebuilt = 0;
-    const scoped_registration<std::function<void()>> rebuild(registered_steps(), "rebuild_work_set", [&] { ++rebuilt; });
+    const scoped_registration<std::function<void()>> rebuild(registered_steps(), "rebuild_work_set",
+                                                             [&] { ++rebuilt; });
     const std::size_t heard = stand_in("f_zh")->received().size();
     press(w().l_status2_info1);
     EXPECT_EQ(rebuilt, 1);

@@ -32,7 +32,7 @@
 namespace {
 
 // The pages whose subsystems are not written yet (the draw-video page is the shell's own).
-const char* const page_names[] = {"f_set", "f_zbpx", "f_fxd", "f_moredb", "f_tjq",
+const char* const page_names[] = {"f_set", "f_zbpx", "f_fxd",     "f_moredb", "f_tjq",
                                   "f_zh",  "f_tdsh", "f_predict", "f_zhgl"};
 
 class main_window_test : public program_folder_test {
@@ -66,7 +66,7 @@ TEST_F(main_window_test, first_start_on_an_empty_folder_docks_the_pages_and_open
     EXPECT_TRUE(w.PageControl1->isTabVisible(w.tab_index("ts_tjq")));
     EXPECT_FALSE(w.PageControl1->isTabVisible(w.tab_index("ts_vedio")));
     QApplication::processEvents();
-    EXPECT_GT(w.PageControl1->height(), 0);  // the row is laid out again once its tabs appear
+    EXPECT_GT(w.PageControl1->height(), 0);    // the row is laid out again once its tabs appear
     EXPECT_EQ(w.l_status2_info1->text(), "");  // empty history: no latest draw
     // The offscreen screen is narrower than 1024 pixels: told once, after the charts and before the
     // indicator sets, whose missing files are reported.
@@ -172,7 +172,7 @@ TEST_F(main_window_test, a_new_draw_from_the_worker_runs_the_quick_update_on_the
                                                              [&] { rebuilt_on = std::this_thread::get_id(); });
     std::string sound;
     const scoped_slot<std::function<void(const std::string&)>> player(window_slots().play_sound,
-                                                                     [&](const std::string& file) { sound = file; });
+                                                                      [&](const std::string& file) { sound = file; });
     const std::size_t before = stand_in(w, "f_zh")->received().size();
 
     QEventLoop loop;
@@ -282,8 +282,12 @@ TEST_F(main_window_test, sounds_come_from_the_program_folder_and_a_missing_one_i
 
     // A short silent PCM wave file.
     std::string wav = "RIFF";
-    const auto le32 = [&wav](uint32_t v) { for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xFF); };
-    const auto le16 = [&wav](uint16_t v) { for (int i = 0; i < 2; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xFF); };
+    const auto le32 = [&wav](uint32_t v) {
+        for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    const auto le16 = [&wav](uint16_t v) {
+        for (int i = 0; i < 2; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
     const uint32_t samples = 800;
     le32(36 + samples * 2);
     wav += "WAVEfmt ";

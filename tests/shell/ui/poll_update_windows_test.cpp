@@ -308,8 +308,7 @@ TEST_F(poll_update_windows_test, frequency_counter_counts_the_pasted_groups) {
     counter->memo1->setPlainText("01 02 03\n02,03;04");
     counter->Button1Click();
     EXPECT_EQ(counter->memo1->toPlainText(), "01 02 03\n02 03 04");
-    EXPECT_EQ(counter->Memo2->toPlainText(),
-              "======一共6次，平均1次=====\n共0次:\n共1次:01,04,\n共2次:02,03,");
+    EXPECT_EQ(counter->Memo2->toPlainText(), "======一共6次，平均1次=====\n共0次:\n共1次:01,04,\n共2次:02,03,");
     counter->e_qzfrom->setText("1");
     counter->e_qzto->setText("33");
     counter->memo1->setPlainText("03 08 15 21 27 33\n01 08 12 21 30 33\n05,08,15,19,21,32");

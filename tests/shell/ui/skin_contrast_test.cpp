@@ -93,9 +93,9 @@ TEST(skin_contrast, every_built_in_skin_keeps_its_texts_readable) {
         s.expect_readable("QHeaderView::section", "color", "QHeaderView::section", "background");
         // Windows, menus, tabs and buttons.
         s.expect_readable("QMainWindow", "color", "QMainWindow", "background");
-        for (const char* selector : {"QMenuBar", "QMenuBar::item:selected", "QMenu", "QMenu::item:selected",
-                                     "QTabBar::tab", "QTabBar::tab:selected", "QTabBar::tab:hover:!selected",
-                                     "QPushButton:pressed"})
+        for (const char* selector :
+             {"QMenuBar", "QMenuBar::item:selected", "QMenu", "QMenu::item:selected", "QTabBar::tab",
+              "QTabBar::tab:selected", "QTabBar::tab:hover:!selected", "QPushButton:pressed"})
             s.expect_readable(selector, "color", selector, "background");
         s.expect_readable("QWidget", "color", "QPushButton", "background");
     }

@@ -14,7 +14,7 @@ public:
         std::string kind;  // "message", "yes_no", "yes_no_cancel", "open", "save"
         std::string text;
         std::string caption;
-        std::string folder{};  // where a file chooser opens (and the name it proposes)
+        std::string folder{};                // where a file chooser opens (and the name it proposes)
         answer default_button = answer::no;  // of a yes/no question
     };
 

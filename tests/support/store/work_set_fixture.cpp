@@ -13,8 +13,7 @@ void fill_work_set(const std::vector<int32_t>& issues, const std::vector<std::ve
     work_set.last();
 }
 
-void read_history_rows(const std::string& name, std::vector<int32_t>& issues,
-                       std::vector<std::vector<int32_t>>& rows) {
+void read_history_rows(const std::string& name, std::vector<int32_t>& issues, std::vector<std::vector<int32_t>>& rows) {
     for (const parsed_draw& d : read_history_text(name)) {
         issues.push_back(d.issue);
         rows.emplace_back(d.numbers.begin(), d.numbers.end());
