@@ -10,6 +10,7 @@
 #include "indicators/own_indicators.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "shell/store_edit_guard.h"
 #include "shell/text_numbers.h"
 
 namespace {
@@ -148,6 +149,8 @@ void b_zbcodeClick(const analysis_window_model& window, signal_view view, int32_
     request.set_index = code_dialog_set_index;
     const auto saved = indicator_dialogs().indicator_code.run(request);
     if (!saved) return;
+    // The dialog also shows the code to copy; only the save needs own sets whose edits are kept.
+    if (!may_edit_store(store_id::indicator_sets)) return;
     code_dialog_set_index = saved->set_index;
     const std::string code = trimmed(saved->code);
     const std::string name = trimmed(saved->name);

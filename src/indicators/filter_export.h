@@ -43,5 +43,6 @@ void b_ftc_filterClick(const analysis_window_model& window, signal_view view, in
                        const std::vector<int32_t>& view_values);
 
 // "指标代码": the view's formula and caption in the code dialog; "保存指标" appends them to the own
-// set chosen there and tells the pages. The dialog keeps the set chosen between openings.
+// set chosen there and tells the pages. The dialog keeps the set chosen between openings. Own sets
+// whose edits would not be kept refuse the save (store_edit_guard.h).
 void b_zbcodeClick(const analysis_window_model& window, signal_view view, int32_t divisor);

@@ -24,6 +24,7 @@ std::string data_section(std::size_t i) { return "data" + std::to_string(i); }
 // Which of the two files the start-up loaded.
 bool alarm_set_loaded = false;
 bool alarm_calc_loaded = false;
+bool alarm_set_failed = false;  // tried and not read, unlike a file never tried
 
 bool load_reporting(const std::function<void()>& load, const std::string& what) {
     try {
@@ -153,6 +154,7 @@ void save_alarm_calc() {
 
 void load_alarm_files_reporting() {
     alarm_set_loaded = load_reporting([] { load_alarm_set(""); }, "警报设置文件“" + default_alarm_set_file() + "”");
+    alarm_set_failed = !alarm_set_loaded;
     alarm_calc_loaded = load_reporting([] { load_alarm_calc(); }, "警报历史文件“" + alarm_calc_file() + "”");
 }
 
@@ -160,3 +162,5 @@ void save_loaded_alarm_files() {
     if (alarm_set_loaded) save_alarm_set("");
     if (alarm_calc_loaded) save_alarm_calc();
 }
+
+bool alarm_set_file_failed() { return alarm_set_failed; }

@@ -38,3 +38,6 @@ void save_alarm_calc();
 // user's file is never replaced by an empty list.
 void load_alarm_files_reporting();
 void save_loaded_alarm_files();
+// Whether the last of those loads could not read the definitions file: edits of alarm_list would
+// then not be written at close.
+bool alarm_set_file_failed();

@@ -10,6 +10,14 @@
 #include "platform/messages.h"
 #include "shell/alarm_data.h"
 #include "shell/alarm_files.h"
+#include "shell/store_edit_guard.h"
+
+bool may_edit_alarm_list() {
+    if (!may_edit_store(store_id::alarm_settings)) return false;
+    if (!alarm_set_file_failed()) return true;
+    refuse_store_edit(store_id::alarm_settings);
+    return false;
+}
 
 std::size_t add_alarms(const alarm_texts& texts) {
     const std::vector<std::string> captions = alarm_text_parts(texts.caption);

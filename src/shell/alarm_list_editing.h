@@ -10,6 +10,11 @@
 
 #include "shell/alarm_editor.h"
 
+// Whether the page may change alarm_list: the alarm store loaded and, in it, the definitions file,
+// so that the close writes the list. Otherwise the refusal of the alarm store is shown and nothing
+// may change. Asked before any dialog of an edit opens.
+bool may_edit_alarm_list();
+
 // Appends one alarm per part of the editor's texts; more than one part shows
 // "任意码条件已转换成" + n + "个具体的警报条件。". Returns the number added.
 std::size_t add_alarms(const alarm_texts& texts);

@@ -16,6 +16,7 @@
 #include "shell/profile_archive.h"
 #include "shell/program_stores.h"
 #include "shell/startup_objects.h"
+#include "shell/store_edit_guard.h"
 #include "shell/text_numbers.h"
 #include "shell/wait_box.h"
 
@@ -136,6 +137,9 @@ void rebuild_view_and_context() { run_step(program_step::rebuild_work_set); }
 void prepare_context() { run_step(program_step::evaluation_context); }
 
 void run_playway_command(data_view_host& host) {
+    // The dialog writes its list whenever it closes: a list that never loaded would replace the
+    // user's file.
+    if (!may_edit_store(store_id::playway_list)) return;
     const playway_change changing;
     {
         const wait_scope wait(wait_text_saving_settings);

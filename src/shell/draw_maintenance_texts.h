@@ -22,6 +22,4 @@ inline constexpr const char* ask_has_extra = "是否有";  // + extra label + "?
 inline constexpr const char* ask_has_extra_caption = "选择";
 inline constexpr const char* change_caption = "修改开奖号";
 inline constexpr const char* forecast_row = "预测区";
-inline constexpr const char* history_not_loaded =
-    "开奖数据没有载入（见启动时的提示），在这里所做的修改无法保存。请排除问题后重新启动本软件。";
 }  // namespace draw_texts

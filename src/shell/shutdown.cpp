@@ -67,6 +67,8 @@ bool shutdown_sequence::save_stores() {
     return !failed_;
 }
 
+bool shutdown_sequence::keeps_edits(store_id id) const { return startup_.tables_created() && stores_.loaded(id); }
+
 void shutdown_sequence::write_stores() {
     failed_ = false;
     const store_id order[] = {store_id::history,        store_id::control_ini,    store_id::datainfo,

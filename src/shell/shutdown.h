@@ -39,6 +39,11 @@ public:
     // stores. The errors, as texts.
     std::vector<std::string> save_unattended();
 
+    // Whether edits of the store outlast this run: it loaded, and the start got as far as the draw
+    // tables (a start that stopped before them writes nothing at close). The play-way list, which
+    // its dialog writes, loads only after the tables too.
+    bool keeps_edits(store_id id) const;
+
 private:
     void write_stores();
     bool attempt(const std::function<void()>& work);

@@ -13,6 +13,7 @@
 #include "indicators/filter_export.h"
 #include "indicators/own_indicators.h"
 #include "indicators/series_opener.h"
+#include "shell/store_edit_guard.h"
 #include "support/platform/recording_messages.h"
 #include "support/shell/provided_slot.h"
 #include "support/store/work_set_fixture.h"
@@ -186,6 +187,22 @@ TEST_F(filter_export, the_code_dialog_saves_the_view_into_the_chosen_own_set) {
     EXPECT_EQ(code_request->set_index, 1);
     EXPECT_EQ(indicator_sets.own_sets[1].entry_count, 1);
     EXPECT_EQ(broadcasts, 1);
+}
+
+TEST_F(filter_export, own_sets_whose_edits_are_not_kept_refuse_the_save_after_showing_the_code) {
+    open("z_hz");
+    indicator_sets.own_sets.clear();
+    indicator_sets.own_count = 0;
+    indicator_sets.add_own_set("自定义指标集一");
+    const store_edits_check previous =
+        set_store_edits_check([](store_id id) { return id != store_id::indicator_sets; });
+    code_answer = indicator_code_result{.code = "z_kd", .name = "跨度", .set_index = 0};
+    b_zbcodeClick(window, signal_view::regular, 2);
+    set_store_edits_check(previous);
+    EXPECT_TRUE(code_request);  // the code was still shown
+    EXPECT_EQ(indicator_sets.own_sets[0].entry_count, 0);
+    EXPECT_EQ(rec.texts(), std::vector<std::string>{store_not_loaded_text(store_id::indicator_sets)});
+    EXPECT_EQ(broadcasts, 0);
 }
 
 TEST_F(filter_export, a_full_own_set_takes_no_more) {

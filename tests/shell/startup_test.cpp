@@ -136,6 +136,23 @@ TEST_F(sequence_test, close_before_the_tables_existed_writes_nothing) {
     EXPECT_EQ(log, (std::vector<std::string>{"wait:正在保存配置，稍后即将退出软件。", "wait:"}));
 }
 
+TEST_F(sequence_test, edits_count_as_kept_only_for_loaded_stores_after_a_start_that_reached_the_tables) {
+    ASSERT_TRUE(startup.run_create());
+    EXPECT_TRUE(shutdown.keeps_edits(store_id::playway_list));
+    EXPECT_FALSE(shutdown.keeps_edits(store_id::control_ini));  // not loaded yet
+    startup.load_control_file();
+    EXPECT_TRUE(shutdown.keeps_edits(store_id::control_ini));
+
+    // A start that stops before the tables: the close writes nothing, whatever loaded.
+    fail_at(store_id::procinfo, "版本文件有误");
+    EXPECT_FALSE(startup.run_create());
+    startup.load_control_file();
+    ASSERT_TRUE(stores.loaded(store_id::datainfo));
+    ASSERT_TRUE(stores.loaded(store_id::control_ini));
+    EXPECT_FALSE(shutdown.keeps_edits(store_id::datainfo));
+    EXPECT_FALSE(shutdown.keeps_edits(store_id::control_ini));
+}
+
 TEST_F(sequence_test, a_failing_save_is_reported_the_others_still_run_and_the_user_may_stay) {
     ASSERT_TRUE(startup.run_create());
     change(store_id::datainfo, [](store_hooks& h) { h.save = [] { throw std::runtime_error("无法写入文件"); }; });

@@ -19,6 +19,7 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "shell/messages_ids.h"
+#include "shell/store_edit_guard.h"
 #include "shell/ui/edit_mask.h"
 #include "shell/ui/indicator_tree.h"
 
@@ -60,19 +61,21 @@ Tf_zbpx::Tf_zbpx(QWidget* owner) : QWidget(owner) {
         const char* name;
         const char* caption;
         void (indicator_page_model::*operation)();
+        bool edits;  // changes the own sets (the export only reads them)
     };
-    for (const button_def& d : {button_def{"b_add", "添加", &indicator_page_model::add},
-                                button_def{"b_modify", "修改", &indicator_page_model::modify},
-                                button_def{"b_delete", "删除", &indicator_page_model::remove},
-                                button_def{"b_simplemodify", "简易编辑", &indicator_page_model::simple_modify},
-                                button_def{"b_dcselfzb", "导出", &indicator_page_model::export_set},
-                                button_def{"b_drselfzb", "导入", &indicator_page_model::import_set}}) {
+    for (const button_def& d : {button_def{"b_add", "添加", &indicator_page_model::add, true},
+                                button_def{"b_modify", "修改", &indicator_page_model::modify, true},
+                                button_def{"b_delete", "删除", &indicator_page_model::remove, true},
+                                button_def{"b_simplemodify", "简易编辑", &indicator_page_model::simple_modify, true},
+                                button_def{"b_dcselfzb", "导出", &indicator_page_model::export_set, false},
+                                button_def{"b_drselfzb", "导入", &indicator_page_model::import_set, true}}) {
         auto* b = named(new QPushButton(d.caption, ts_selfzb), d.name);
         own_buttons->addWidget(b);
         member_buttons_.push_back(b);
         const auto operation = d.operation;
-        connect(b, &QPushButton::clicked, this,
-                [this, operation] { own_set_operation([this, operation] { (model_.*operation)(); }); });
+        connect(b, &QPushButton::clicked, this, [this, operation, edits = d.edits] {
+            own_set_operation([this, operation] { (model_.*operation)(); }, edits);
+        });
     }
     own_buttons->addStretch();
     auto* set_row = new QHBoxLayout;
@@ -155,7 +158,8 @@ Tf_zbpx::Tf_zbpx(QWidget* owner) : QWidget(owner) {
         model_.choose_set(index);
         show_own_sets();
     });
-    connect(b_editfz, &QPushButton::clicked, this, [this] { own_set_operation([this] { model_.edit_groups(); }); });
+    connect(b_editfz, &QPushButton::clicked, this,
+            [this] { own_set_operation([this] { model_.edit_groups(); }, true); });
     connect(lb_save, &QListWidget::currentRowChanged, this, [this](int row) { model_.selected_line = row; });
     connect(lb_save, &QListWidget::itemClicked, this, &Tf_zbpx::lb_cgxlDblClick);
     connect(lb_save, &QListWidget::itemDoubleClicked, this, &Tf_zbpx::lb_cgxlDblClick);
@@ -293,7 +297,9 @@ void Tf_zbpx::b_okClick() {
 }
 
 template <class F>
-void Tf_zbpx::own_set_operation(F&& f) {
+void Tf_zbpx::own_set_operation(F&& f, bool edits) {
+    // Own sets that never loaded are not written at close: their edits would be lost.
+    if (edits && !may_edit_store(store_id::indicator_sets)) return;
     read_fields();
     model_.selected_line = lb_save->currentRow();
     guarded(f);

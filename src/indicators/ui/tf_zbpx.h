@@ -44,9 +44,10 @@ private:
     void b_fzsrClick();
     void b_jsClick();
     void b_okClick();
-    // A member or set operation of the model, then the page shown again.
+    // A member or set operation of the model, then the page shown again. One that edits the own
+    // sets is refused when their edits could not be kept.
     template <class F>
-    void own_set_operation(F&& f);
+    void own_set_operation(F&& f, bool edits);
 
     indicator_page_model model_;
     QRadioButton* rb_yyzb;

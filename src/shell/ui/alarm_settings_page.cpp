@@ -14,6 +14,7 @@
 #include "core/store/settings.h"
 #include "shell/alarm_data.h"
 #include "shell/alarm_list_editing.h"
+#include "shell/store_edit_guard.h"
 #include "shell/ui/named_button.h"
 #include "shell/ui/tf_alarm.h"
 #include "shell/ui/tf_alarm_set.h"
@@ -105,11 +106,16 @@ std::vector<std::size_t> alarm_settings_page::selected_rows() const {
 
 void alarm_settings_page::ts_alarmShow() {
     fill_list(-1);
+    show_window_settings();
+}
+
+void alarm_settings_page::show_window_settings() {
     cb_alarm_active->setChecked(cpdatainfo.b_alarm_active == 1);
     e_alarm_delay->setValue(cpdatainfo.i_alarm_delay / 1000);
 }
 
 void alarm_settings_page::b_alarm_addClick() {
+    if (!may_edit_alarm_list()) return;
     const auto texts = Tf_alarm_set::run({});
     if (!texts) return;
     add_alarms(*texts);
@@ -118,7 +124,7 @@ void alarm_settings_page::b_alarm_addClick() {
 
 void alarm_settings_page::b_alarm_modifyClick() {
     const int row = lb_alarm_set->currentRow();
-    if (row < 0) return;
+    if (row < 0 || !may_edit_alarm_list()) return;
     const auto param = alarm_param_for_modify(static_cast<std::size_t>(row));
     if (!param) return;
     const auto texts = Tf_alarm_set::run({*param});
@@ -128,7 +134,7 @@ void alarm_settings_page::b_alarm_modifyClick() {
 
 void alarm_settings_page::b_alarm_nameClick() {
     const int row = lb_alarm_set->currentRow();
-    if (row < 0) return;
+    if (row < 0 || !may_edit_alarm_list()) return;
     const auto name = Tf_edit::run({"修改", "警报条件的名称：", lb_alarm_set->item(row)->text().toStdString()});
     if (!name) return;
     rename_alarm(static_cast<std::size_t>(row), *name);
@@ -136,14 +142,17 @@ void alarm_settings_page::b_alarm_nameClick() {
 }
 
 void alarm_settings_page::b_alarm_deleteClick() {
+    if (!may_edit_alarm_list()) return;
     fill_list(delete_alarms(selected_rows(), lb_alarm_set->currentRow()));
 }
 
 void alarm_settings_page::b_alarm_clearClick() {
+    if (!may_edit_alarm_list()) return;
     if (clear_alarms_asking()) fill_list(-1);
 }
 
 void alarm_settings_page::b_alarm_tjfhClick() {
+    if (!may_edit_alarm_list()) return;
     const std::vector<std::size_t> rows = selected_rows();
     if (!can_compound(rows)) return;
     compound_request request;
@@ -156,6 +165,7 @@ void alarm_settings_page::b_alarm_tjfhClick() {
 void alarm_settings_page::b_alarm_saveClick() { save_alarms_as(); }
 
 void alarm_settings_page::b_alarm_loadClick() {
+    if (!may_edit_alarm_list()) return;
     if (load_alarms_from()) ts_alarmShow();
 }
 
@@ -168,6 +178,10 @@ void alarm_settings_page::b_alarm_refreshClick() {
 }
 
 void alarm_settings_page::Button2Click() {
+    if (!may_edit_store(store_id::datainfo)) {
+        show_window_settings();  // the switch and delay in force again
+        return;
+    }
     cpdatainfo.b_alarm_active = cb_alarm_active->isChecked() ? 1 : 0;
     cpdatainfo.i_alarm_delay = e_alarm_delay->value() * 1000;
 }

@@ -36,6 +36,7 @@ protected:
 
 private:
     void fill_list(int current);
+    void show_window_settings();
     std::vector<std::size_t> selected_rows() const;
 
     QListWidget* lb_alarm_set;

@@ -26,6 +26,7 @@
 #include "shell/draw_maintenance_texts.h"
 #include "shell/messages_ids.h"
 #include "shell/startup.h"
+#include "shell/store_edit_guard.h"
 #include "shell/ui/draw_grid_model.h"
 #include "shell/ui/edit_mask.h"
 #include "shell/ui/main_window_registry.h"
@@ -334,10 +335,7 @@ Tf_gxsjq* f_gxsjq() { return shared_instance<Tf_gxsjq>(); }
 
 bool open_draw_maintenance(Tf_main& main) {
     // Changes to a history that was never loaded could not be saved.
-    if (!main.stores().loaded(store_id::history)) {
-        show_message(draw_texts::history_not_loaded);
-        return false;
-    }
+    if (!may_edit_store(store_id::history)) return false;
     return Tf_gxsjq::run({[&main] { main.startup().run_step(program_step::rebuild_work_set); }}).history_changed;
 }
 

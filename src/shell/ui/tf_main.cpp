@@ -30,6 +30,7 @@
 #include "shell/program_title.h"
 #include "shell/startup_objects.h"
 #include "shell/status_line.h"
+#include "shell/store_edit_guard.h"
 #include "shell/ui/main_menus.h"
 #include "shell/ui/main_window_registry.h"
 #include "shell/ui/page_registry.h"
@@ -51,6 +52,8 @@ Tf_main::Tf_main(QWidget* parent) : QMainWindow(parent) {
     setObjectName("f_main");
     setWindowTitle(QString::fromUtf8(program_title));
     f_main = this;
+    // The windows that edit a store ask the close whether it will write their edits.
+    set_store_edits_check([this](store_id id) { return shutdown_.keeps_edits(id); });
 
     menus_ = std::make_unique<main_menus>(this, [this](std::string_view item) { click_menu_item(item); });
     MainMenu1 = menus_->MainMenu1;
@@ -136,7 +139,9 @@ Tf_main::Tf_main(QWidget* parent) : QMainWindow(parent) {
 }
 
 Tf_main::~Tf_main() {
-    if (f_main == this) f_main = nullptr;
+    if (f_main != this) return;
+    f_main = nullptr;
+    set_store_edits_check({});
 }
 
 void Tf_main::FormCreate() {

@@ -24,6 +24,7 @@
 #include "platform/messages.h"
 #include "shell/memo_lines.h"
 #include "shell/messages_ids.h"
+#include "shell/store_edit_guard.h"
 #include "shell/ui/alarm_settings_page.h"
 #include "shell/ui/page_registry.h"
 #include "shell/ui/tf_coldhotset.h"
@@ -289,6 +290,8 @@ void Tf_set::ts_lwrsetShow() {
 }
 
 void Tf_set::edit_rule(const QString& caption, tlwr_rule& rule, QLineEdit* description) {
+    // The rules are written as one file: rules that never loaded would replace the user's.
+    if (!may_edit_store(store_id::lwrset)) return;
     try {
         const std::optional<tlwr_rule> edited = Tf_coldhotset::run({caption.toStdString(), rule});
         if (!edited) return;
@@ -322,6 +325,10 @@ void Tf_set::ts_other_setShow() {
 void Tf_set::cb_nadrel_allowClick() { e_nadrel_interval->setEnabled(cb_nadrel_allow->isChecked()); }
 
 void Tf_set::b_modify_okClick() {
+    if (!may_edit_store(store_id::datainfo)) {
+        ts_other_setShow();  // the edits show the settings in force again
+        return;
+    }
     e_nadrel_interval->interpretText();  // a number still being typed counts
     try {
         const poll_settings_outcome out =
