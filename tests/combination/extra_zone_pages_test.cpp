@@ -171,6 +171,41 @@ TEST_F(extra_zone_pages_test, the_second_zone_page_runs_and_edits_its_pairs) {
     EXPECT_EQ(forecast(), 0);
 }
 
+TEST_F(extra_zone_pages_test, a_bad_pair_text_leaves_the_pair_list_as_it_was) {
+    five_and_two();
+    append_extra_result(1, 5);
+    append_extra_result(3, 11);
+    // Both numbers are read before the row is written: a bad second number keeps the first one out too.
+    for (const char* typed : {"x-07", "07-x", "07-300", "07", ""}) {
+        messages.clear();
+        sub.n_fqgl_modifyzhClick(2, typed);
+        EXPECT_EQ(messages.texts().size(), 1u) << typed;
+        EXPECT_EQ(extra_result(2), (textra_result{3, 11})) << typed;
+        sub.n_fqgl_addzhClick(typed);
+        EXPECT_EQ(extra_result_count, 2) << typed;
+    }
+    sub.n_fqgl_modifyzhClick(2, " 04 - 12 ");
+    EXPECT_EQ(extra_result(2), (textra_result{4, 12}));
+}
+
+TEST_F(extra_zone_pages_test, a_full_result_list_and_an_empty_one_are_told) {
+    five_and_two();
+    // 加到预测区 on an empty pair list: told, and no forecast row is made.
+    sub.n_fqgl_addycqClick(1);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"请先在上边的列表中选择一组号码"});
+    EXPECT_EQ(forecast(), 0);
+
+    while (append_extra_result(1, 2)) {
+    }
+    ASSERT_EQ(extra_result_count, extra_result_capacity);
+    messages.clear();
+    blue.b_spec_addClick("3");
+    sub.n_fqgl_addzhClick("03-04");
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"副区结果列表已满", "副区结果列表已满"}));
+    EXPECT_EQ(extra_result_count, extra_result_capacity);
+    EXPECT_EQ(extra_result(extra_result_capacity), (textra_result{1, 2}));
+}
+
 TEST_F(extra_zone_pages_test, double_zone_rows_keep_their_levels_and_the_editor_checks_the_second_zone) {
     six_and_one();
     combo_list.ensure_rows(3);
