@@ -128,6 +128,8 @@ bool convert_with_wait(zh_model& window, int k, bool orderings) {
 
 }  // namespace
 
+std::string bad_bet_line_text(std::size_t line) { return "第" + std::to_string(line) + "行号码组有误，请正确填入"; }
+
 removal_bets read_removal_lines(const std::vector<std::string>& lines, int k) {
     removal_bets out;
     const int numbers = std::clamp(k, 0, 7);
@@ -139,7 +141,7 @@ removal_bets read_removal_lines(const std::vector<std::string>& lines, int k) {
             const std::size_t at = 2 * static_cast<std::size_t>(j);
             if (at >= digits.size()) {
                 out.bets.clear();
-                out.error = "第" + std::to_string(t + 1) + "行号码组有误，请正确填入";
+                out.error = bad_bet_line_text(t + 1);
                 return out;
             }
             const std::string part = digits.substr(at, 2);

@@ -4,6 +4,7 @@
 // here. Every input is checked before the list is touched: a bad line is refused with its number
 // and the list stays as it was. Each pass over the bets is linear in their number.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ inline constexpr const char* not_yet_drawn = "未开奖期";
 
 // The first k numbers of a bet.
 using bet_numbers = std::array<uint8_t, 7>;
+
+// The message naming a typed or read bet line (counted from 1) that gives no bet.
+std::string bad_bet_line_text(std::size_t line);
 
 // 滤除组号's reading of its memo: of each line only the digits count, and number j is the digits at
 // positions 2j - 1 and 2j. A line without digits is skipped. Either the bets or the message naming

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "combination/bet_list_file.h"
+#include "combination/bet_transforms.h"
 #include "combination/zh_bet_commands.h"
 #include "combination/zh_capacity.h"
 #include "combination/zh_desktop.h"
@@ -197,11 +198,13 @@ bool transfer_line_result(zh_model& window, const std::vector<std::string>& line
     const bet_text_style style = current_bet_style();
     std::vector<tcombo_row> bets;
     bets.reserve(lines.size());
-    try {
-        for (const std::string& line : lines) bets.push_back(bet_of_line(line, k, style));
-    } catch (const orvanta_error& e) {
-        show_message(e.what());
-        return false;
+    for (std::size_t t = 0; t < lines.size(); ++t) {
+        try {
+            bets.push_back(bet_of_line(lines[t], k, style));
+        } catch (const orvanta_error&) {
+            show_message(bad_bet_line_text(t + 1));
+            return false;
+        }
     }
     if (!window.hand_over_bets(bets, true)) return false;
     zh_desktop().play_sound(bet_texts::chime);

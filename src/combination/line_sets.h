@@ -53,6 +53,7 @@ struct line_set_state {
 line_set_state& jqys_state();
 
 // 结果转至投注: the bet list becomes one bet per result line (lotto style: number j the two
-// characters at 3(j - 1) + 1; digit style: character j). A line that does not convert, or more
-// lines than the bet list holds, is told and the bet list stays as it was.
+// characters at 3(j - 1) + 1; digit style: character j). The first line that does not convert is
+// named by its number ("第" + t + "行号码组有误，请正确填入"), more lines than the bet list holds are
+// told, and either way the bet list stays as it was.
 bool transfer_line_result(zh_model& window, const std::vector<std::string>& lines);

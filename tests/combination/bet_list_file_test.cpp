@@ -205,6 +205,51 @@ TEST_F(bet_list_file_test, the_forecast_row_holds_the_chosen_bet_and_goes_again)
     EXPECT_EQ(told, 3);
 }
 
+TEST_F(bet_list_file_test, a_digit_line_holds_at_least_one_bet) {
+    use_three_digits();
+    zh_model model;
+    std::vector<std::string> copied;
+    scoped_slot<std::function<void(std::string)>> clipboard(zh_desktop().to_clipboard,
+                                                            [&](std::string t) { copied.push_back(std::move(t)); });
+    std::vector<std::array<uint8_t, 8>> rows;
+    for (int i = 0; i < 12; ++i) {
+        const auto d = static_cast<uint8_t>(i % 10);
+        rows.push_back({d, d, d, 0, 0, 0, 0, 0});
+    }
+    combo_list = list_of(rows);
+    combo_count = 12;
+    const std::string ten_and_two = "000 111 222 333 444 555 666 777 888 999\r\n000 111";
+    const int32_t saved = cpdatainfo.i_zh_count_per_row;
+
+    // A count below 1 in the settings (a damaged file) is taken as 10, not as a line per bet or none.
+    for (const int32_t stored : {0, -4}) {
+        cpdatainfo.i_zh_count_per_row = stored;
+        EXPECT_EQ(bets_per_line(), 10) << stored;
+        copy_bets(model);
+        EXPECT_EQ(copied.back(), ten_and_two) << stored;
+    }
+
+    // 组号格式 refuses a count that is no number or below 1 and keeps the one it had.
+    cpdatainfo.i_zh_count_per_row = 3;
+    const struct {
+        const char* typed;
+        int32_t kept;
+        std::vector<std::string> told;
+    } typed[] = {
+        {"0", 3, {"每排注数必须大于0"}},
+        {"-2", 3, {"每排注数必须大于0"}},
+        {"x", 3, {"“x”不是有效的整数"}},
+        {" 4 ", 4, {}},
+    };
+    for (const auto& t : typed) {
+        messages.clear();
+        set_bets_per_line(t.typed);
+        EXPECT_EQ(cpdatainfo.i_zh_count_per_row, t.kept) << t.typed;
+        EXPECT_EQ(messages.texts(), t.told) << t.typed;
+    }
+    cpdatainfo.i_zh_count_per_row = saved;
+}
+
 TEST_F(bet_list_file_test, copy_asks_before_a_very_long_list_and_print_shows_the_text) {
     use_three_digits();
     zh_model model;

@@ -171,6 +171,93 @@ TEST_F(extra_zone_pages_test, the_second_zone_page_runs_and_edits_its_pairs) {
     EXPECT_EQ(forecast(), 0);
 }
 
+TEST_F(extra_zone_pages_test, a_bad_pair_text_leaves_the_pair_list_as_it_was) {
+    five_and_two();
+    append_extra_result(1, 5);
+    append_extra_result(3, 11);
+    // Both numbers are read before the row is written: a bad second number keeps the first one out too.
+    for (const char* typed : {"x-07", "07-x", "07-300", "07", ""}) {
+        messages.clear();
+        sub.n_fqgl_modifyzhClick(2, typed);
+        EXPECT_EQ(messages.texts().size(), 1u) << typed;
+        EXPECT_EQ(extra_result(2), (textra_result{3, 11})) << typed;
+        sub.n_fqgl_addzhClick(typed);
+        EXPECT_EQ(extra_result_count, 2) << typed;
+    }
+    sub.n_fqgl_modifyzhClick(2, " 04 - 12 ");
+    EXPECT_EQ(extra_result(2), (textra_result{4, 12}));
+}
+
+TEST_F(extra_zone_pages_test, a_full_result_list_and_an_empty_one_are_told) {
+    five_and_two();
+    // 加到预测区 on an empty pair list: told, and no forecast row is made.
+    sub.n_fqgl_addycqClick(1);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"请先在上边的列表中选择一组号码"});
+    EXPECT_EQ(forecast(), 0);
+
+    while (append_extra_result(1, 2)) {
+    }
+    ASSERT_EQ(extra_result_count, extra_result_capacity);
+    messages.clear();
+    blue.b_spec_addClick("3");
+    sub.n_fqgl_addzhClick("03-04");
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"副区结果列表已满", "副区结果列表已满"}));
+    EXPECT_EQ(extra_result_count, extra_result_capacity);
+    EXPECT_EQ(extra_result(extra_result_capacity), (textra_result{1, 2}));
+}
+
+TEST_F(extra_zone_pages_test, the_double_zone_file_reads_as_many_numbers_a_row_as_both_zones_hold) {
+    // Rows of k + m numbers, written by hand one a line: a reader of 7 a row would join or cut them.
+    struct type_case {
+        int k, m;
+        std::string file;
+        std::vector<std::vector<std::string>> cells;  // the numbers of each row read
+    };
+    const type_case table[] = {
+        {5,
+         1,
+         "01 02 03 04 05 06 \r\n07 08 09 10 11 12 \r\n",
+         {{"01", "02", "03", "04", "05", "06"}, {"07", "08", "09", "10", "11", "12"}}},
+        {7,
+         1,
+         "01 02 03 04 05 06 07 08 \r\n09 10 11 12 13 14 15 16 \r\n",
+         {{"01", "02", "03", "04", "05", "06", "07", "08"}, {"09", "10", "11", "12", "13", "14", "15", "16"}}},
+    };
+    for (const type_case& t : table) {
+        std::vector<int32_t> draw;
+        for (int j = 1; j <= t.k + t.m; ++j) draw.push_back(j);
+        use_draws(t.k, t.m, {draw}, 1, 30, 12);
+        write_file_atomic(file("typed.txt"), t.file);
+        pairs.load_from(file("typed.txt"));
+        ASSERT_EQ(pairs.rows.size(), t.cells.size()) << t.k << "+" << t.m;
+        for (std::size_t r = 0; r < t.cells.size(); ++r) {
+            const std::vector<std::string> cells = pairs.cells(static_cast<int32_t>(r + 1));
+            EXPECT_EQ(std::vector<std::string>(cells.begin() + 1, cells.end() - 1), t.cells[r]) << t.k << "+" << t.m;
+        }
+        // What the page writes it reads back the same.
+        pairs.save_to(file("again"));
+        EXPECT_EQ(read_file_bytes(file("again.txt")), t.file);
+    }
+    EXPECT_TRUE(messages.texts().empty());
+}
+
+TEST_F(extra_zone_pages_test, the_double_zone_file_loads_at_most_50000_rows) {
+    six_and_one();
+    for (const int lines : {double_zone_capacity, double_zone_capacity + 1}) {
+        std::string text;
+        for (int i = 0; i < lines; ++i) text += "01 02 03 04 05 06 07 \r\n";
+        write_file_atomic(file("many.txt"), text);
+        messages.clear();
+        pairs.load_from(file("many.txt"));
+        EXPECT_EQ(pairs.rows.size(), static_cast<std::size_t>(double_zone_capacity)) << lines;
+        EXPECT_EQ(pairs.count_label, "投注结果：共50000注") << lines;
+        EXPECT_EQ(messages.texts(), lines > double_zone_capacity
+                                        ? std::vector<std::string>{"组号文件超过50000注，只载入了前50000注"}
+                                        : std::vector<std::string>{})
+            << lines;
+    }
+}
+
 TEST_F(extra_zone_pages_test, double_zone_rows_keep_their_levels_and_the_editor_checks_the_second_zone) {
     six_and_one();
     combo_list.ensure_rows(3);

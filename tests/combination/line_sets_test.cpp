@@ -133,9 +133,11 @@ TEST_F(line_set_files_test, the_result_becomes_the_bet_list_only_when_every_line
     EXPECT_TRUE(model.controls().b_contfilter_enabled);
     EXPECT_EQ(sounds, std::vector<std::string>{"sound/chimes.wav"});
 
+    // The bad line is named by its number, and the bets read before it are dropped with the rest.
     EXPECT_FALSE(transfer_line_result(model, {"13 14 15 16 17 18", "01 02 03"}));
     EXPECT_FALSE(transfer_line_result(model, {"01 02 0x 04 05 06"}));
-    EXPECT_EQ(messages.texts().size(), 2u);
+    EXPECT_EQ(messages.texts(),
+              (std::vector<std::string>{"第2行号码组有误，请正确填入", "第1行号码组有误，请正确填入"}));
     EXPECT_EQ(combo_count, 2);
     EXPECT_EQ(combo_list[1].bytes, (std::array<uint8_t, 8>{1, 2, 3, 4, 5, 6, 0, 0}));
 
@@ -143,6 +145,11 @@ TEST_F(line_set_files_test, the_result_becomes_the_bet_list_only_when_every_line
     EXPECT_TRUE(transfer_line_result(model, {"907", "123 456"}));  // one bet a line: the first
     EXPECT_EQ(combo_count, 2);
     EXPECT_EQ(combo_list[2].bytes, (std::array<uint8_t, 8>{1, 2, 3, 0, 0, 0, 0, 0}));
+    messages.clear();
+    EXPECT_FALSE(transfer_line_result(model, {"555", "666", "7a7"}));
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"第3行号码组有误，请正确填入"});
+    EXPECT_EQ(combo_count, 2);
+    EXPECT_EQ(combo_list[1].bytes, (std::array<uint8_t, 8>{9, 0, 7, 0, 0, 0, 0, 0}));
 }
 
 }  // namespace

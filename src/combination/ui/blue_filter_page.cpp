@@ -18,6 +18,7 @@
 #include "combination/extra_zone_pages.h"
 #include "combination/ui/extra_zone_widgets.h"
 #include "combination/ui/tf_zh.h"
+#include "combination/zh_extension_links.h"
 #include "combination/zh_model.h"
 #include "core/store/lottery_types.h"
 
@@ -60,12 +61,14 @@ blue_filter_page::blue_filter_page(Tf_zh& window, QWidget* parent) : QWidget(par
     QWidget* regular = make_conditions();
     regular->setObjectName("ts_lhgl_cgtj");
     tabs->addTab(regular, "常规条件");
-    tabs->addTab(custom_list_tab("ts_lhgl_selfzb", "lb_lhgl_selfzb", "b_lhgl_selfzb_", lb_lhgl_selfzb,
-                                 [this](int button, int line) {
-                                     read_controls();
-                                     custom_list_action(window_.model(), zh_list::blue, button, line);
-                                     refresh();
-                                 }),
+    tabs->addTab(custom_list_tab(
+                     "ts_lhgl_selfzb", "lb_lhgl_selfzb", "b_lhgl_selfzb_", lb_lhgl_selfzb,
+                     [this](int button, int line) {
+                         read_controls();
+                         custom_list_action(window_.model(), zh_list::blue, button, line);
+                         refresh();
+                     },
+                     blue_list_hint),
                  "自定义指标");
 
     const tolerance_row total_row = make_tolerance_row("bluercnum", this);

@@ -9,8 +9,10 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <string>
 #include <vector>
@@ -51,11 +53,42 @@ tolerance_row make_tolerance_row(const char* name, QWidget* parent) {
     return r;
 }
 
+namespace {
+
+// A list box whose hint is that of the line under the mouse, shown as soon as the mouse moves.
+class hinted_list final : public QListWidget {
+public:
+    hinted_list(line_hint hint, QWidget* parent) : QListWidget(parent), hint_(std::move(hint)) {
+        setMouseTracking(true);
+    }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override {
+        QListWidget::mouseMoveEvent(event);
+        const QPoint at = event->position().toPoint();
+        const QModelIndex line = indexAt(at);
+        const std::optional<std::string> hint =
+            line.isValid() && visualRect(line).contains(at) ? hint_(line.row()) : std::nullopt;
+        if (!hint) {
+            setToolTip(QString());
+            QToolTip::hideText();
+            return;
+        }
+        setToolTip(q(*hint));
+        QToolTip::showText(event->globalPosition().toPoint(), toolTip(), viewport());
+    }
+
+private:
+    line_hint hint_;
+};
+
+}  // namespace
+
 QWidget* custom_list_tab(const char* tab_name, const char* list_name, const char* button_prefix, QListWidget*& list,
-                         std::function<void(int button, int line)> act) {
+                         std::function<void(int button, int line)> act, line_hint hint) {
     auto* page = new QWidget;
     page->setObjectName(QString::fromLatin1(tab_name));
-    list = new QListWidget(page);
+    list = hint ? new hinted_list(std::move(hint), page) : new QListWidget(page);
     list->setObjectName(QString::fromLatin1(list_name));
     list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     auto* buttons = new QHBoxLayout;

@@ -2,6 +2,7 @@
 // Small pieces the three second-zone pages build their controls from.
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +35,11 @@ tolerance_row make_tolerance_row(const char* name, QWidget* parent);
 
 // The "自定义指标" tab of a second-zone page: the list box (fixed font) and the buttons 添加,
 // 删除 and 修改 (prefix + "add", "delete", "modify"), which call act(button 0..2, current line).
+// With a hint, moving the mouse over line i (from 0) shows hint(i) at once; over no line, or a line
+// without a hint, the list has no hint.
+using line_hint = std::function<std::optional<std::string>(int line)>;
 QWidget* custom_list_tab(const char* tab_name, const char* list_name, const char* button_prefix, QListWidget*& list,
-                         std::function<void(int button, int line)> act);
+                         std::function<void(int button, int line)> act, line_hint hint = {});
 
 // A read-only grid with the zone colours: the header as row 0, blue row numbers, cyan cells. Its
 // cells are read on demand, so 50,000 rows cost nothing until shown.

@@ -1,16 +1,19 @@
 // The second-zone pages on screen: 蓝号过滤 over the real 双色球 history (a ticked condition, the
-// run, the result list), 副区过滤 over a five-and-two history, and 双区匹配 with its matching,
-// the prize dialog filled from a typed issue and the prize column.
+// run, the result list, the hint of its custom list), 副区过滤 over a five-and-two history, and
+// 双区匹配 with its matching, the prize dialog filled from a typed issue and the prize column.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,13 @@
 namespace {
 
 QString screenshot_folder() { return QString::fromLocal8Bit(qgetenv("ORVANTA_SCREENSHOTS")); }
+
+// The mouse moved to `at` of the list's lines.
+void move_mouse(QListWidget* list, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(list->viewport()->mapToGlobal(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &move);
+}
 
 void save(QWidget* w, const QString& name) {
     if (!screenshot_folder().isEmpty()) {
@@ -74,6 +84,33 @@ TEST_F(extra_zone_windows, the_blue_page_runs_its_ticked_conditions) {
     EXPECT_EQ(list->item(4)->text(), "07");
     EXPECT_EQ(child<QLabel>(page, "l_lhgl_tzresult")->text(), "过滤结果：共7个");
     save(window.get(), "ts_lhgl.png");
+}
+
+TEST_F(extra_zone_windows, the_blue_custom_list_hints_the_formula_of_the_line_under_the_mouse) {
+    use_ssq();
+    open();
+    blue_indicator_conds.append(indicator("f_num1%2", {0}, "蓝奇偶"));
+    blue_indicator_conds.append(indicator("f_num1%3", {1, 2}));
+    window->model().lines(zh_list::blue) = {"蓝奇偶 取值: 0 ", "f_num1%3 取值: 1 2 "};
+    show_tab("ts_lhgl");  // the page shows the lists as it comes up
+    QWidget* page = window->tab_page("ts_lhgl");
+    child<QTabWidget>(page, "pc_lhgl")->setCurrentWidget(child<QWidget>(page, "ts_lhgl_selfzb"));
+    auto* list = child<QListWidget>(page, "lb_lhgl_selfzb");
+    ASSERT_EQ(list->count(), 2);
+
+    // The formula, not the line's caption, and at once.
+    move_mouse(list, list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(QToolTip::text(), "该指标代码是：f_num1%2");
+    move_mouse(list, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(QToolTip::text(), "该指标代码是：f_num1%3");
+    EXPECT_EQ(list->toolTip(), "该指标代码是：f_num1%3");
+    save(window.get(), "ts_lhgl_selfzb.png");
+
+    // Below the last line the list has no hint.
+    const QRect last = list->visualItemRect(list->item(1));
+    ASSERT_LT(last.bottom() + 5, list->viewport()->height());
+    move_mouse(list, QPoint(last.center().x(), last.bottom() + 5));
+    EXPECT_TRUE(list->toolTip().isEmpty());
 }
 
 TEST_F(extra_zone_windows, the_second_zone_page_lists_its_pairs) {
