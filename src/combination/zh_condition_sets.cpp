@@ -256,6 +256,8 @@ void zh_model::remember_conditions() {
 }
 
 void zh_model::batch_filter(const std::vector<std::string>& files) {
+    // The first file that exists starts from all candidates even when files before it are missing:
+    // 继续过滤 there would narrow whatever bet list the window showed before the batch.
     bool first = true;
     for (const std::string& file : files) {
         if (!file_exists(file)) continue;

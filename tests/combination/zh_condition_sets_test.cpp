@@ -282,8 +282,12 @@ class zh_ring : public zh_sets {
 protected:
     using run_step = std::function<void(zh_model&, const compiled_conditions&, zh_filter_start)>;
     int runs = 0;
+    std::vector<zh_filter_start> starts;  // where each run took its candidates from
     scoped_slot<run_step> run{zh_model::steps().filter_run,
-                              [this](zh_model&, const compiled_conditions&, zh_filter_start) { ++runs; }};
+                              [this](zh_model&, const compiled_conditions&, zh_filter_start start) {
+                                  ++runs;
+                                  starts.push_back(start);
+                              }};
 
     void run_with(int32_t value) {
         custom_indicator_conds.count = 0;
@@ -344,6 +348,41 @@ TEST_F(zh_ring, the_batch_filter_runs_each_file_that_exists) {
     model.batch_filter({path("one.zh"), path("bad.zh"), path("two.zh")});
     EXPECT_EQ(runs, 1);  // a file that does not load ends the batch
     EXPECT_EQ(messages.texts().size(), 1u);
+}
+
+TEST_F(zh_ring, the_first_file_that_loads_starts_from_all_candidates_and_the_others_narrow_it) {
+    // A missing first file must not leave the next one to narrow the bet list shown before the batch.
+    run_with(100);
+    model.savezhcond(path("one.zh"));
+    run_with(101);
+    model.savezhcond(path("two.zh"));
+    run_with(102);
+    model.savezhcond(path("three.zh"));
+    using s = zh_filter_start;
+    const struct {
+        std::vector<std::string> files;
+        std::vector<zh_filter_start> starts;
+        int32_t last_value;
+    } cases[] = {
+        {{"one.zh", "two.zh", "three.zh"}, {s::all_candidates, s::current_bets, s::current_bets}, 102},
+        {{"gone.zh", "two.zh", "three.zh"}, {s::all_candidates, s::current_bets}, 102},
+        {{"gone.zh", "lost.zh", "three.zh"}, {s::all_candidates}, 102},
+        {{"one.zh", "gone.zh", "two.zh"}, {s::all_candidates, s::current_bets}, 101},
+        {{"gone.zh"}, {}, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> files;
+        for (const std::string& f : c.files) files.push_back(path(f));
+        starts.clear();
+        messages.clear();
+        custom_indicator_conds.count = 0;
+        model.batch_filter(files);
+        EXPECT_EQ(starts, c.starts) << c.files.front() << " " << c.files.back();
+        if (c.last_value != 0) {
+            EXPECT_EQ(current_value(), c.last_value);
+        }
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"批量过滤完毕"});
+    }
 }
 
 // ---- Optional and fixed numbers ----
