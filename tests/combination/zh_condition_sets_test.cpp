@@ -234,6 +234,19 @@ TEST_F(zh_sets, a_digit_game_keeps_its_groups_out_of_the_number_group_box) {
               std::vector<std::string>{"号码组:0 5   命中个数1 容错(重复号码不累加)"});
 }
 
+TEST_F(zh_sets, a_digit_game_shows_the_loaded_numbers_in_its_memos) {
+    // The memos stand for the flags the filtering run uses: left as a reset made them, they would
+    // show 5 as allowed and hide the fixed 3.
+    use_three_digits();
+    model.resetallcond();
+    write("d.zh", "1,1,1,1,1,0,1,1,1,1\\0,0,0,1,0,0,0,0,0,0\\0,0,0,0,0,3\\\n");
+    ASSERT_TRUE(model.loadzhcond(path("d.zh")));
+    EXPECT_EQ(model.main_optional_flags[5], 0);
+    EXPECT_EQ(model.main_fixed_flags[3], -1);
+    EXPECT_EQ(model.controls().m_zqkxhm, "00 01 02 03 04 06 07 08 09 ");
+    EXPECT_EQ(model.controls().m_zqdm, "03 ");
+}
+
 TEST_F(zh_sets, the_menu_entries_name_the_files_they_miss) {
     model.N14Click();
     model.N17Click();
