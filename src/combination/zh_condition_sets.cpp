@@ -139,7 +139,8 @@ void zh_model::apply_condition_set(const zh_condition_set& set) {
     for (const tgroup_cond& g : set.tail_groups) tail_group_conds.append(g);
     adv_conds.conds = set.advanced;
 
-    // The memos show the numbers as loaded, for digit games too (their flags are loaded alike).
+    // The memos show the numbers as loaded, for digit games too: their filtering runs use these
+    // flags, and memos left as the reset made them would show numbers the set excludes.
     controls_.m_zqkxhm.clear();
     controls_.m_zqdm.clear();
     const auto [low, high] = main_number_range();
@@ -256,6 +257,8 @@ void zh_model::remember_conditions() {
 }
 
 void zh_model::batch_filter(const std::vector<std::string>& files) {
+    // The first file that exists starts from all candidates even when files before it are missing:
+    // 继续过滤 there would narrow whatever bet list the window showed before the batch.
     bool first = true;
     for (const std::string& file : files) {
         if (!file_exists(file)) continue;

@@ -219,8 +219,9 @@ public:
     void N15Click();  // "覆盖常规过滤条件"
     void N17Click();  // "载入上次退出前的过滤条件"
     void N18Click();  // "恢复上一次过滤条件"
-    // "批量过滤" after its dialog: each file that exists is loaded, then 常规过滤 for the first and
-    // 继续过滤 for the others; a file that does not load ends the batch.
+    // "批量过滤" after its dialog: each file that exists is loaded, then 常规过滤 for the first file
+    // that exists (missing files before it included) and 继续过滤 for the others; a file that does
+    // not load ends the batch.
     void batch_filter(const std::vector<std::string>& files);
     // Before a filtering run: the conditions become the newest set of the restore ring.
     void remember_conditions();

@@ -234,6 +234,19 @@ TEST_F(zh_sets, a_digit_game_keeps_its_groups_out_of_the_number_group_box) {
               std::vector<std::string>{"号码组:0 5   命中个数1 容错(重复号码不累加)"});
 }
 
+TEST_F(zh_sets, a_digit_game_shows_the_loaded_numbers_in_its_memos) {
+    // The memos stand for the flags the filtering run uses: left as a reset made them, they would
+    // show 5 as allowed and hide the fixed 3.
+    use_three_digits();
+    model.resetallcond();
+    write("d.zh", "1,1,1,1,1,0,1,1,1,1\\0,0,0,1,0,0,0,0,0,0\\0,0,0,0,0,3\\\n");
+    ASSERT_TRUE(model.loadzhcond(path("d.zh")));
+    EXPECT_EQ(model.main_optional_flags[5], 0);
+    EXPECT_EQ(model.main_fixed_flags[3], -1);
+    EXPECT_EQ(model.controls().m_zqkxhm, "00 01 02 03 04 06 07 08 09 ");
+    EXPECT_EQ(model.controls().m_zqdm, "03 ");
+}
+
 TEST_F(zh_sets, the_menu_entries_name_the_files_they_miss) {
     model.N14Click();
     model.N17Click();
@@ -282,8 +295,12 @@ class zh_ring : public zh_sets {
 protected:
     using run_step = std::function<void(zh_model&, const compiled_conditions&, zh_filter_start)>;
     int runs = 0;
+    std::vector<zh_filter_start> starts;  // where each run took its candidates from
     scoped_slot<run_step> run{zh_model::steps().filter_run,
-                              [this](zh_model&, const compiled_conditions&, zh_filter_start) { ++runs; }};
+                              [this](zh_model&, const compiled_conditions&, zh_filter_start start) {
+                                  ++runs;
+                                  starts.push_back(start);
+                              }};
 
     void run_with(int32_t value) {
         custom_indicator_conds.count = 0;
@@ -344,6 +361,41 @@ TEST_F(zh_ring, the_batch_filter_runs_each_file_that_exists) {
     model.batch_filter({path("one.zh"), path("bad.zh"), path("two.zh")});
     EXPECT_EQ(runs, 1);  // a file that does not load ends the batch
     EXPECT_EQ(messages.texts().size(), 1u);
+}
+
+TEST_F(zh_ring, the_first_file_that_loads_starts_from_all_candidates_and_the_others_narrow_it) {
+    // A missing first file must not leave the next one to narrow the bet list shown before the batch.
+    run_with(100);
+    model.savezhcond(path("one.zh"));
+    run_with(101);
+    model.savezhcond(path("two.zh"));
+    run_with(102);
+    model.savezhcond(path("three.zh"));
+    using s = zh_filter_start;
+    const struct {
+        std::vector<std::string> files;
+        std::vector<zh_filter_start> starts;
+        int32_t last_value;
+    } cases[] = {
+        {{"one.zh", "two.zh", "three.zh"}, {s::all_candidates, s::current_bets, s::current_bets}, 102},
+        {{"gone.zh", "two.zh", "three.zh"}, {s::all_candidates, s::current_bets}, 102},
+        {{"gone.zh", "lost.zh", "three.zh"}, {s::all_candidates}, 102},
+        {{"one.zh", "gone.zh", "two.zh"}, {s::all_candidates, s::current_bets}, 101},
+        {{"gone.zh"}, {}, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> files;
+        for (const std::string& f : c.files) files.push_back(path(f));
+        starts.clear();
+        messages.clear();
+        custom_indicator_conds.count = 0;
+        model.batch_filter(files);
+        EXPECT_EQ(starts, c.starts) << c.files.front() << " " << c.files.back();
+        if (c.last_value != 0) {
+            EXPECT_EQ(current_value(), c.last_value);
+        }
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"批量过滤完毕"});
+    }
 }
 
 // ---- Optional and fixed numbers ----

@@ -319,4 +319,23 @@ TEST_F(draw_maintenance, the_picture_dialog_adds_to_the_stored_history) {
     EXPECT_EQ(file_size(history_file_name(0)), -1);
 }
 
+TEST_F(draw_maintenance, a_main_number_clicked_again_takes_no_second_slot) {
+    // The picture dialog cannot build a lotto draw with a repeated main number: a second click on a
+    // chosen main number leaves the slots as they were, and the draw stored has distinct numbers.
+    draw_picture_picker p;
+    p.configure_for_current_type();
+    for (int n : {5, 12, 5, 12, 5}) p.click(n);
+    EXPECT_EQ(p.next_slot(), 3);
+    EXPECT_EQ(p.slot_texts(), (std::vector<std::string>{"05", "12", "", "", "", "", ""}));
+    EXPECT_FALSE(p.add_to(base_set, "2024001", 0));
+    EXPECT_EQ(rec.texts(), std::vector<std::string>{"本彩票中，添加的开奖数据不能少于7个"});
+    rec.clear();
+    for (int n : {1, 2, 12, 3, 4, 5}) p.click(n);  // the last one is the blue number
+    const auto added = p.add_to(base_set, "2024001", 0);
+    ASSERT_TRUE(added);
+    EXPECT_TRUE(rec.texts().empty());
+    EXPECT_EQ(added->numbers, (std::vector<int32_t>{1, 2, 3, 4, 5, 12, 5}));
+    EXPECT_EQ(base_set.row(1).fields[6], 12);
+}
+
 }  // namespace

@@ -365,7 +365,8 @@ void Tf_getchoiceextend_plus::show_list() {
     QFont font = CheckListBox1->font();
     font.setPointSize(model_.font_size());
     CheckListBox1->setFont(font);
-    CheckListBox1->setGridSize(QSize((list_width - 6) / model_.columns(), item_height));
+    // The columns share the inside of the list: no sliver of the next column shows at its edge.
+    CheckListBox1->setGridSize(QSize(CheckListBox1->contentsRect().width() / model_.columns(), item_height));
     for (std::size_t i = 0; i < model_.item_count(); ++i) {
         auto* item = new QListWidgetItem(q(model_.label(i)), CheckListBox1);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

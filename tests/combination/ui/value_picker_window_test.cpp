@@ -17,6 +17,7 @@
 #include "support/shell/provided_slot.h"
 #include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
+#include "support/ui/screenshot.h"
 #include "support/ui/when_open.h"
 
 namespace {
@@ -140,6 +141,31 @@ TEST_F(value_picker_window, extending_the_range_returns_the_new_range) {
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->values, (std::vector<int32_t>{1500}));
     EXPECT_EQ(chosen->value_max, 2000);
+}
+
+TEST_F(value_picker_window, fits_the_screen_with_every_caption_whole_over_the_real_history) {
+    use_history("ssq.txt", 6, 1, 1, 33, 16);
+    prepare_evaluation_context();
+    std::vector<std::string> cut;
+    when_open(d, [&] {
+        click(d, "cb_jo");
+        click(d, "cb_c3ys");
+        click(d, "cb_c3y0");
+        click(d, "b_tjxz");
+        EXPECT_LE(d->width(), 1280);
+        EXPECT_LE(d->height(), 800);
+        EXPECT_LE(d->minimumSizeHint().width(), 1280);
+        EXPECT_LE(d->minimumSizeHint().height(), 800);
+        // A caption narrower than it asks for is cut off on the screen.
+        for (const auto* b : d->findChildren<QAbstractButton*>()) {
+            if (b->isVisible() && b->width() < b->sizeHint().width()) cut.push_back(b->text().toStdString());
+        }
+        save_with_dialog(*d, nullptr, "f_getchoiceextend_plus.png");
+        click(d, "b_cancel");
+    });
+    value_choice_dialog().run(
+        {.formula = "z_hz", .name = "和值", .caption = "和值(取值选择)", .value_min = 21, .value_max = 183});
+    EXPECT_EQ(cut, std::vector<std::string>{});
 }
 
 TEST(value_picker_install, provides_the_slot_that_the_other_subsystems_call) {
