@@ -52,7 +52,7 @@ bool shutdown_sequence::save_all() {
 
 std::vector<std::string> shutdown_sequence::save_unattended() {
     std::vector<std::string> errors;
-    if (!startup_.tables_created() || released_) return errors;
+    if (!startup_.tables_created() || released_ || stopped_) return errors;
     collected_errors_ = &errors;
     write_stores();
     collected_errors_ = nullptr;

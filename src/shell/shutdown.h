@@ -44,6 +44,10 @@ public:
     // its dialog writes, loads only after the tables too.
     bool keeps_edits(store_id id) const;
 
+    // The self-update has saved, replaced files and now ends the program: from here on nothing is
+    // written, so no store overwrites a file the update installed.
+    void stop_saving() { stopped_ = true; }
+
 private:
     void write_stores();
     bool attempt(const std::function<void()>& work);
@@ -52,5 +56,6 @@ private:
     const startup_sequence& startup_;
     bool failed_ = false;
     bool released_ = false;
+    bool stopped_ = false;
     std::vector<std::string>* collected_errors_ = nullptr;  // set while saving unattended
 };

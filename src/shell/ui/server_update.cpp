@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <QCoreApplication>
+
 #include "shell/http_client.h"
 #include "shell/self_update.h"
 #include "shell/server_info.h"
@@ -43,6 +45,11 @@ void check_server_update(Tf_main& main) {
             if (server_version_list.empty() || !update_available()) return;
             Tf_updatefile* dialog = f_updatefile();
             dialog->hooks.save_stores = [&main] { return main.shutdown().save_stores(); };
+            // The dialog saved before it replaced files; the end it asks for must not save again.
+            dialog->hooks.quit_program = [&main] {
+                main.shutdown().stop_saving();
+                QCoreApplication::exit(0);
+            };
             dialog->run({server_version_list, server_download_url});
         });
 }

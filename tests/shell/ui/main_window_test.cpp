@@ -245,6 +245,22 @@ TEST_F(main_window_test, an_end_by_signal_or_logout_saves_the_loaded_stores_with
     EXPECT_EQ(ini_file(path("save/datainfo.ini")).read_integer("cp_show", "i_skin_index", 0), 5);
 }
 
+TEST_F(main_window_test, after_the_self_update_has_saved_and_installed_its_end_writes_nothing) {
+    write_history("ssq.txt");
+    Tf_main w;
+    w.show();
+    const std::string history = read_file_bytes(path("database/basedata0.rec"));
+    ASSERT_TRUE(w.shutdown().save_stores());
+    // The update now replaces files, such as the history, and ends the program.
+    write_file_atomic(path("database/basedata0.rec"), history.substr(0, 248));
+    base_set.last();
+    base_set.append();
+    base_set.set_field(0, 2026097);
+    w.shutdown().stop_saving();
+    w.save_unattended();
+    EXPECT_EQ(file_size(path("database/basedata0.rec")), 248);
+}
+
 TEST_F(main_window_test, a_poll_interval_of_0_means_no_poll) {
     write_file_atomic(path("save/datainfo.ini"), "[direct_update]\r\nb_allow=1\r\ni_interval=0\r\n");
     Tf_main w;
