@@ -83,6 +83,12 @@ update_plan plan_update(const std::string& version_list, double installed) {
 
 bool update_available() { return !plan_update(server_version_list, data_version).entries.empty(); }
 
+std::vector<std::string> refused_update_entries() {
+    update_plan plan = plan_update(server_version_list, data_version);
+    if (!plan.entries.empty()) return {};
+    return std::move(plan.skipped);
+}
+
 std::string staging_folder() { return app_path("updt"); }
 
 download_result download_update(const update_plan& plan, const std::string& download_url, http_client& http,

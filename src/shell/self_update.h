@@ -42,6 +42,9 @@ update_plan plan_update(const std::string& version_list, double installed);
 // True when the server's list (server_version_list) names a file newer than data_version that
 // could be installed.
 bool update_available();
+// The entries of the server's list that were refused, when the list offers nothing that could be
+// installed: the update dialog, which lists them otherwise, does not open then. Empty otherwise.
+std::vector<std::string> refused_update_entries();
 
 // app_dir + "updt"
 std::string staging_folder();

@@ -11,6 +11,12 @@ update_dialog_view view_of(update_stage stage) {
     return {};
 }
 
+std::string joined_lines(const std::vector<std::string>& items) {
+    std::string out;
+    for (const std::string& s : items) out += (out.empty() ? "" : "\n") + s;
+    return out;
+}
+
 std::string skipped_entries_message(const std::string& joined_entries) {
     return "服务器的更新列表中以下项目无效（版本号不是数字，或路径超出软件目录），已跳过：\n" + joined_entries;
 }

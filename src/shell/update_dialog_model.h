@@ -1,6 +1,7 @@
 #pragma once
 // The states of the update dialog "最新软件下载", told by the caption of its next button.
 #include <string>
+#include <vector>
 
 enum class update_stage {
     start,        // "开始下载": nothing done
@@ -26,5 +27,7 @@ inline constexpr const char* update_exit_message = "即将退出软件。待退�
 
 // The texts that tell the user about refused entries and files.
 std::string skipped_entries_message(const std::string& joined_entries);
+// The items one a line, as the messages list them.
+std::string joined_lines(const std::vector<std::string>& items);
 std::string refused_files_message(const std::string& joined_names);
 std::string files_to_open_message(const std::string& joined_paths);

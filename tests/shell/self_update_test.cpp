@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "platform/files.h"
 #include "shell/http_client.h"
 #include "shell/self_update.h"
+#include "shell/server_info.h"
 #include "shell/update_signature.h"
 #include "support/platform/feed_server.h"
 #include "support/platform/signing_keys.h"
@@ -62,6 +64,17 @@ TEST(update_paths, entries_with_a_bad_version_or_an_escaping_path_are_skipped_an
     ASSERT_EQ(p.entries.size(), 1u);
     EXPECT_EQ(p.entries[0].name, "d");
     EXPECT_EQ(p.skipped, (std::vector<std::string>{"a,../a,2,r", "b,b,two,r", "c,/etc/c,3,n"}));
+}
+
+TEST_F(self_update_test, refused_entries_are_told_when_nothing_else_is_offered) {
+    // Otherwise the dialog lists them; without an installable entry it never opens.
+    server_version_list = "a,../a,2,r|b,b,two,r|e,e,0.5,n";
+    EXPECT_FALSE(update_available());
+    EXPECT_EQ(refused_update_entries(), (std::vector<std::string>{"a,../a,2,r", "b,b,two,r"}));
+    server_version_list = "a,../a,2,r|d,d,1.5,n";
+    EXPECT_TRUE(update_available());
+    EXPECT_TRUE(refused_update_entries().empty());
+    server_version_list.clear();
 }
 
 TEST(update_paths, no_more_than_101_entries_are_taken) {

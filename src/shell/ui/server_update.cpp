@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QCoreApplication>
 
+#include "platform/messages.h"
 #include "shell/http_client.h"
 #include "shell/self_update.h"
 #include "shell/server_info.h"
@@ -12,6 +14,7 @@
 #include "shell/ui/main_window_registry.h"
 #include "shell/ui/tf_main.h"
 #include "shell/ui/tf_updatefile.h"
+#include "shell/update_dialog_model.h"
 
 namespace {
 struct fetched {
@@ -42,7 +45,14 @@ void check_server_update(Tf_main& main) {
             // Taken over on the GUI thread, which the tickers read the lists on.
             if (result->status != fetch_status::done) return;
             apply_server_info(result->text);
-            if (server_version_list.empty() || !update_available()) return;
+            if (server_version_list.empty()) return;
+            if (!update_available()) {
+                // A list whose newer entries were all refused: the dialog that names them stays shut.
+                const std::vector<std::string> refused = refused_update_entries();
+                if (!refused.empty())
+                    show_message(skipped_entries_message(joined_lines(refused)), update_dialog_caption);
+                return;
+            }
             Tf_updatefile* dialog = f_updatefile();
             dialog->hooks.save_stores = [&main] { return main.shutdown().save_stores(); };
             // The dialog saved before it replaced files; the end it asks for must not save again.

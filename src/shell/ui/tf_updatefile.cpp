@@ -19,14 +19,6 @@
 #include "shell/ui/background_job.h"
 #include "shell/ui/shared_dialog.h"
 
-namespace {
-std::string joined(const std::vector<std::string>& items) {
-    std::string out;
-    for (const std::string& s : items) out += (out.empty() ? "" : "\n") + s;
-    return out;
-}
-}  // namespace
-
 Tf_updatefile::Tf_updatefile(QWidget* parent) : QDialog(parent) {
     setObjectName("f_updatefile");
     setWindowTitle(QString::fromUtf8(update_dialog_caption));
@@ -104,7 +96,8 @@ void Tf_updatefile::start_download() {
     if (!ask_yes_no(update_close_warning, update_dialog_caption)) return;
     if (hooks.save_stores && !hooks.save_stores()) return;
     plan_ = plan_update(request_.version_list, data_version);
-    if (!plan_.skipped.empty()) show_message(skipped_entries_message(joined(plan_.skipped)), update_dialog_caption);
+    if (!plan_.skipped.empty())
+        show_message(skipped_entries_message(joined_lines(plan_.skipped)), update_dialog_caption);
     set_stage(update_stage::downloading);
     pb_all->setRange(0, std::max<int>(1, static_cast<int>(plan_.entries.size())));
     pb_all->setValue(0);
@@ -139,7 +132,7 @@ void Tf_updatefile::install() {
     set_stage(update_stage::installing);
     const install_result r = install_update(plan_, hooks.public_key);
     if (!r.installed) {
-        if (!r.refused.empty()) show_message(refused_files_message(joined(r.refused)), update_dialog_caption);
+        if (!r.refused.empty()) show_message(refused_files_message(joined_lines(r.refused)), update_dialog_caption);
         if (!r.error.empty()) show_message(r.error, update_dialog_caption);
         discard_staging();
         done(modal_result_cancel);
@@ -148,7 +141,7 @@ void Tf_updatefile::install() {
     installed_ = update_installed{plan_.highest};
     show_message(update_exit_message, update_dialog_caption);
     // Downloaded files are never opened from here: the user starts the installers after the exit.
-    if (!r.to_open.empty()) show_message(files_to_open_message(joined(r.to_open)), update_dialog_caption);
+    if (!r.to_open.empty()) show_message(files_to_open_message(joined_lines(r.to_open)), update_dialog_caption);
     discard_staging();
     done(modal_result_ok);
     if (hooks.quit_program) hooks.quit_program();
