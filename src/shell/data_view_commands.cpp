@@ -46,12 +46,15 @@ void save_shape_files(data_view_host& host, bool with_sound) {
     stores.save(store_id::predict_xml);
 }
 
-// The new shape's alarm, indicator-set and chart files. The prediction and search-plan pages load
-// their own files when they hear msg_lottery_changed.
+// The new shape's alarm, indicator-set and chart files, and its search plans and prediction
+// schemes: those stay in memory whether or not their pages are open, and the close writes them to
+// the files of the new shape and type, which the old ones would overwrite.
 void load_shape_files(data_view_host& host) {
     host.stores().load(store_id::alarm_settings);
     load_sys_indicator_sets();
     host.stores().load(store_id::vergrid_default);
+    host.stores().load(store_id::zhgl_xml);
+    host.stores().load(store_id::predict_xml);
 }
 
 // playway_changing tells the draw-video page that a play-way change runs; it ends with the command.

@@ -133,7 +133,8 @@ TEST_F(data_view_commands_test, play_way_saves_the_old_shape_asks_then_rebuilds_
     run_playway_command(host);
     EXPECT_EQ(log, (log_t{"save vergrid_default", "save alarm_settings", "sound", "save zhgl_xml", "save predict_xml",
                           "playway dialog 12345", "rebuild_work_set", "load alarm_settings", "load vergrid_default",
-                          "send 1035", "send 1034", "send 1036", "reset conditions", "status"}));
+                          "load zhgl_xml", "load predict_xml", "send 1035", "send 1034", "send 1036",
+                          "reset conditions", "status"}));
     EXPECT_EQ(entry().str_playway_name, "后区");
     EXPECT_EQ(entry().str_playway_site, "67");
     EXPECT_EQ(data_transform_index, 0);
@@ -396,10 +397,11 @@ TEST_F(data_view_commands_test, the_type_editor_switches_only_to_another_slot_or
     host.type_answer = lottery_type_edit_result{0, true};
     host.edit = [] { lottery_types[0].main_max = 35; };
     run_lottery_type_command(host);
-    EXPECT_EQ(log, (log_t{"type editor 0", "save vergrid_default", "save alarm_settings", "save zhgl_xml",
-                          "save predict_xml", "save history", "current_type", "load history", "rebuild_work_set",
-                          "load alarm_settings", "load vergrid_default", "classify_newest_draw", "send 1035",
-                          "send 1034", "send 1036", "reset conditions", "status"}));
+    EXPECT_EQ(
+        log, (log_t{"type editor 0", "save vergrid_default", "save alarm_settings", "save zhgl_xml", "save predict_xml",
+                    "save history", "current_type", "load history", "rebuild_work_set", "load alarm_settings",
+                    "load vergrid_default", "load zhgl_xml", "load predict_xml", "classify_newest_draw", "send 1035",
+                    "send 1034", "send 1036", "reset conditions", "status"}));
 
     log.clear();
     host.edit = nullptr;
