@@ -1,6 +1,6 @@
 #pragma once
-// What the combination-function tests share: the functions registered (with a stand-in for `in`
-// while its own family is not registered), formulas compiled and evaluated on the current draw of
+// What the combination-function tests share: the functions registered (with the list functions
+// such as `in` that conditions over combinations call), formulas compiled and evaluated on the current draw of
 // work_set, and the outcome of an evaluation as text so that values and error kinds fit one table.
 #include <cstdint>
 #include <string>
@@ -11,25 +11,12 @@
 
 #include "core/store/draw_tables.h"
 #include "formula/function_registry.h"
+#include "formula/functions_aggregate.h"
 #include "formula/functions_combine.h"
 #include "formula/evaluation_context.h"
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
 #include "support/store/work_set_fixture.h"
-
-// in(x, y1..yk): 1 when x equals one of the y, else 0; 1 with x alone.
-class test_in_node final : public tbtreenode {
-public:
-    explicit test_in_node(std::vector<tnode_cell> args) : tbtreenode(function, std::move(args)) {}
-    int32_t evaluate() const override {
-        const int32_t x = arg_value(0);
-        if (argc() == 1) return 1;
-        for (int32_t i = 1; i < argc(); ++i) {
-            if (arg_value(i) == x) return 1;
-        }
-        return 0;
-    }
-};
 
 // The value as decimal text, or the kind of error the evaluation raised, or "nil".
 inline std::string formula_outcome(const std::string& text) {
@@ -66,16 +53,7 @@ protected:
         work_set_fixture::SetUp();
         prepare_evaluation_context();
         register_combine_functions();
-        if (find_formula_function("in") == nullptr) {
-            register_formula_function("in", build_function_node<test_in_node>, 1);
-            own_in_ = true;
-        }
+        // The combination functions call in() and the other list functions by name.
+        register_aggregate_functions();
     }
-    void TearDown() override {
-        if (own_in_) unregister_formula_function("in");
-        work_set_fixture::TearDown();
-    }
-
-private:
-    bool own_in_ = false;
 };
