@@ -25,6 +25,7 @@
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
 #include "support/ui/find_child.h"
+#include "support/ui/screenshot.h"
 #include "support/ui/when_open.h"
 
 namespace {
@@ -110,6 +111,11 @@ TEST_F(settings_page_test, showing_selects_the_alarm_tab_and_names_the_rules_aft
     open_tab("ts_fqsm");
     open_tab("ts_lwrset");
     EXPECT_EQ(find<QLineEdit>("e_redlwr")->text().toStdString(), lwr_description({30, 3, 8}));
+
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        save_with_dialog(*page, nullptr, QString("settings_page_%1.png").arg(i));
+    }
 
     page->hide();
     page->show();
