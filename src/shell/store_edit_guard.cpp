@@ -8,6 +8,7 @@
 namespace {
 
 // In the order of the enumeration.
+// clang-format off
 constexpr std::array<const char*, store_count> captions{
     "设置文件",          // datainfo
     "数据版本信息",      // procinfo
@@ -23,6 +24,7 @@ constexpr std::array<const char*, store_count> captions{
     "魔力定杀组合方案",  // predict_xml
     "追号攻略设置",      // zhgl_xml
     "玩法列表"};         // playway_list
+// clang-format on
 static_assert(captions.back() != nullptr, "a caption for every store");
 
 store_edits_check& current_check() {

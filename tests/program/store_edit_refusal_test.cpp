@@ -122,8 +122,7 @@ protected:
 
     edit_entry alarm_entry(const char* what, const char* button) {
         return {what, store_id::alarm_settings, [this](Tf_main& w) { alarm_page(w); },
-                [button](Tf_main& w) { click(child<QWidget>(w.page("f_set"), "alarm_page"), button); },
-                alarm_captions};
+                [button](Tf_main& w) { click(child<QWidget>(w.page("f_set"), "alarm_page"), button); }, alarm_captions};
     }
     edit_entry own_sets_entry(const char* what, const char* button) {
         return {what, store_id::indicator_sets, [this](Tf_main& w) { own_sets_page(w); },
@@ -203,8 +202,8 @@ TEST_F(store_edit_refusal_test, entries_that_only_read_a_store_still_work_while_
     Tf_main w;
     w.show();
     for (store_id id : {store_id::alarm_settings, store_id::indicator_sets}) w.stores().mark_loaded(id, false);
-    for (const edit_entry& e : {alarm_entry("警报设置 保存设置", "b_alarm_save"),
-                                own_sets_entry("指标管理 导出", "b_dcselfzb")}) {
+    for (const edit_entry& e :
+         {alarm_entry("警报设置 保存设置", "b_alarm_save"), own_sets_entry("指标管理 导出", "b_dcselfzb")}) {
         e.prepare(w);
         const std::string before = e.data();
         rec.clear();
