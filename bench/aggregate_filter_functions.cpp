@@ -8,7 +8,7 @@
 
 #include "support/history_loop.h"
 #include "support/ssq_history.h"
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 #include "formula/functions_aggregate.h"
 #include "formula/functions_draw_filter.h"
 #include "formula/evaluation_context.h"

@@ -18,7 +18,7 @@
 #include "combination/candidate_runs.h"
 #include "combination/candidate_space.h"
 #include "combination/compiled_conditions.h"
-#include "core/store/condition_records.h"
+#include "store/condition_records.h"
 #include "formula/functions_aggregate.h"
 #include "formula/functions_combine.h"
 #include "formula/evaluation_context.h"

@@ -15,8 +15,8 @@
 
 #include "support/history_loop.h"
 #include "support/ssq_history.h"
-#include "core/store/draw_tables.h"
-#include "core/store/lottery_types.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
 #include "formula/evaluation_context.h"
 #include "formula/tmycompiler.h"
 

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "core/store/t_s_dm.h"
+#include "store/t_s_dm.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // windows do when the lottery type or play way changes.
 #include <benchmark/benchmark.h>
 
-#include "core/store/combo_list.h"
-#include "core/store/lottery_types.h"
+#include "store/combo_list.h"
+#include "store/lottery_types.h"
 
 namespace {
 

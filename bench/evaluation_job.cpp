@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/codes/indicator_codes.h"
-#include "core/store/draw_tables.h"
-#include "core/store/evaluation_job.h"
+#include "formula/codes/indicator_codes.h"
+#include "store/draw_tables.h"
+#include "store/evaluation_job.h"
 #include "formula/evaluation_context.h"
 #include "support/ssq_history.h"
 

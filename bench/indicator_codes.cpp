@@ -14,10 +14,10 @@
 
 #include "support/allocation_counter.h"
 #include "support/ssq_history.h"
-#include "core/store/draw_tables.h"
-#include "core/codes/indicator_codes.h"
-#include "core/indicators/indicators_sums.h"
-#include "core/store/lottery_types.h"
+#include "store/draw_tables.h"
+#include "formula/codes/indicator_codes.h"
+#include "store/indicators/indicators_sums.h"
+#include "store/lottery_types.h"
 #include "formula/evaluation_context.h"
 
 namespace {

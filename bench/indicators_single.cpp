@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "support/ssq_history.h"
-#include "core/store/draw_tables.h"
-#include "core/indicators/indicators_counts.h"
-#include "core/indicators/indicators_gaps.h"
-#include "core/indicators/indicators_sums.h"
-#include "core/store/lottery_types.h"
-#include "core/indicators/zones.h"
+#include "store/draw_tables.h"
+#include "store/indicators/indicators_counts.h"
+#include "store/indicators/indicators_gaps.h"
+#include "store/indicators/indicators_sums.h"
+#include "store/lottery_types.h"
+#include "store/indicators/zones.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "support/ssq_history.h"
-#include "core/indicators/cold_hot.h"
-#include "core/store/draw_tables.h"
-#include "core/indicators/indicators_omission.h"
-#include "core/indicators/indicators_position.h"
-#include "core/store/lottery_types.h"
+#include "store/indicators/cold_hot.h"
+#include "store/draw_tables.h"
+#include "store/indicators/indicators_omission.h"
+#include "store/indicators/indicators_position.h"
+#include "store/lottery_types.h"
 
 namespace {
 

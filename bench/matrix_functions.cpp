@@ -7,7 +7,7 @@
 
 #include "support/history_loop.h"
 #include "support/ssq_history.h"
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 #include "formula/functions_matrix.h"
 #include "formula/evaluation_context.h"
 #include "formula/tmycompiler.h"

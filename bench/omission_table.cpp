@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/store/analysis_fields.h"
+#include "store/analysis_fields.h"
 #include "formula/evaluation_context.h"
 #include "indicators/analysis_series.h"
 #include "indicators/omission_table.h"

@@ -5,8 +5,8 @@
 #include <random>
 
 #include "combination/prize_check.h"
-#include "core/store/combo_list.h"
-#include "core/store/lottery_types.h"
+#include "store/combo_list.h"
+#include "store/lottery_types.h"
 
 namespace {
 

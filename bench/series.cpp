@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/codes/indicator_codes.h"
-#include "core/codes/indicator_registry.h"
-#include "core/store/draw_tables.h"
+#include "formula/codes/indicator_codes.h"
+#include "formula/codes/indicator_registry.h"
+#include "store/draw_tables.h"
 #include "formula/draw_values.h"
 #include "formula/evaluation_context.h"
 #include "formula/tgs.h"

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "core/paint/grid_admin.h"
-#include "core/store/lottery_types.h"
-#include "core/store/zhgl_items.h"
+#include "store/paint/grid_admin.h"
+#include "store/lottery_types.h"
+#include "store/zhgl_items.h"
 #include "platform/app_dir.h"
 #include "shell/startup_objects.h"
 #include "shell/vergrid_files.h"

@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/ssq_history.h"
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 #include "formula/operator_nodes.h"
 #include "formula/tbtreenode.h"
 

@@ -5,10 +5,10 @@
 #include <sstream>
 
 #include "support/ssq_history.h"
-#include "core/store/draw_tables.h"
-#include "core/store/lottery_types.h"
-#include "core/store/settings.h"
-#include "core/store/work_set_rebuild.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
+#include "store/settings.h"
+#include "store/work_set_rebuild.h"
 
 namespace {
 

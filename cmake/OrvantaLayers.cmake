@@ -7,21 +7,21 @@
 # Logic (no Qt Widgets).
 set(ORVANTA_LOGIC_LAYERS platform store formula stats shell indicators combination trend killplans prediction charts)
 set(orvanta_folders_platform platform)
-set(orvanta_folders_store core/store core/indicators core/paint)
-set(orvanta_folders_formula formula core/codes)
-set(orvanta_folders_stats core/stats)
+set(orvanta_folders_store store store/indicators store/paint)
+set(orvanta_folders_formula formula formula/codes)
+set(orvanta_folders_stats stats)
 foreach(_layer IN ITEMS shell indicators combination trend killplans prediction charts)
   set(orvanta_folders_${_layer} ${_layer})
 endforeach()
 
 # Widgets, in the same order. Each sits on a logic layer (it may use that one and those below) and
 # links the widget layer below it.
-set(ORVANTA_UI_LAYERS platform_ui core_ui shell_ui indicators_ui combination_ui trend_ui killplans_ui prediction_ui
+set(ORVANTA_UI_LAYERS platform_ui store_ui shell_ui indicators_ui combination_ui trend_ui killplans_ui prediction_ui
     charts_ui)
 set(orvanta_base_platform_ui platform)
 set(orvanta_folders_platform_ui platform/ui)
-set(orvanta_base_core_ui stats)
-set(orvanta_folders_core_ui core/ui)
+set(orvanta_base_store_ui stats)
+set(orvanta_folders_store_ui store/ui)
 foreach(_layer IN ITEMS shell indicators combination trend killplans prediction charts)
   set(orvanta_base_${_layer}_ui ${_layer})
   set(orvanta_folders_${_layer}_ui ${_layer}/ui)

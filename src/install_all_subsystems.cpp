@@ -2,8 +2,8 @@
 
 #include "charts/ui/install.h"
 #include "combination/ui/install.h"
-#include "core/stats/install.h"
-#include "core/store/install.h"
+#include "stats/install.h"
+#include "store/install.h"
 #include "formula/install.h"
 #include "indicators/ui/install.h"
 #include "killplans/ui/install.h"

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "core/store/draw_tables.h"
-#include "core/codes/indicator_catalogue.h"
-#include "core/codes/indicator_codes.h"
-#include "core/store/indicator_sets.h"
-#include "core/store/lottery_types.h"
-#include "core/store/settings.h"
+#include "store/draw_tables.h"
+#include "formula/codes/indicator_catalogue.h"
+#include "formula/codes/indicator_codes.h"
+#include "store/indicator_sets.h"
+#include "store/lottery_types.h"
+#include "store/settings.h"
 #include "platform/app_dir.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"

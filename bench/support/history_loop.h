@@ -9,7 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/allocation_counter.h"
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 
 // warm_up: one untimed pass first, for evaluations that set up per-thread scratch space once.
 template <class Cell>

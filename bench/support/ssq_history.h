@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/store/draw_tables.h"
-#include "core/store/lottery_types.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
 
 // Fills the table with the history (sorted, last row current) and returns its row count.
 inline int32_t fill_with_ssq_history(t_s_dm& table) {

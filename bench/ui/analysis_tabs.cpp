@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/store/analysis_fields.h"
+#include "store/analysis_fields.h"
 #include "formula/evaluation_context.h"
 #include "indicators/analysis_series.h"
 #include "indicators/series_opener.h"

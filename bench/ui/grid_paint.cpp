@@ -11,8 +11,8 @@
 #include <new>
 #include <string>
 
-#include "core/paint/t_s_grid.h"
-#include "core/ui/grid_painter.h"
+#include "store/paint/t_s_grid.h"
+#include "store/ui/grid_painter.h"
 
 namespace {
 

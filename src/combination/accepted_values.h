@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/store/value_list.h"
+#include "store/value_list.h"
 
 class accepted_values {
 public:

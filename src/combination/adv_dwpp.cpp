@@ -1,7 +1,7 @@
 #include "combination/adv_dwpp.h"
 
-#include "core/store/draw_tables.h"
-#include "core/store/row_restore.h"
+#include "store/draw_tables.h"
+#include "store/row_restore.h"
 #include "platform/messages.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "combination/adv_condition.h"
-#include "core/store/named_registry.h"
+#include "store/named_registry.h"
 
 class zh_model;
 

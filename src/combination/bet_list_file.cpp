@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "combination/zh_capacity.h"
-#include "core/store/lottery_types.h"
-#include "core/store/settings.h"
+#include "store/lottery_types.h"
+#include "store/settings.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 

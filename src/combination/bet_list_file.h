@@ -18,8 +18,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/store/combo_list.h"
-#include "core/store/evaluation_job.h"
+#include "store/combo_list.h"
+#include "store/evaluation_job.h"
 
 enum class bet_text_style : uint8_t { lotto, digits };
 

@@ -5,9 +5,9 @@
 #include "combination/compiled_conditions.h"
 #include "combination/decimal_tenths.h"
 #include "combination/extra_zone_context.h"
-#include "core/indicators/indicators_sums.h"
-#include "core/store/lottery_types.h"
-#include "core/store/tdm_record.h"
+#include "store/indicators/indicators_sums.h"
+#include "store/lottery_types.h"
+#include "store/tdm_record.h"
 #include "shell/text_numbers.h"
 
 const std::array<const char*, 3> blue_choice_names{"奇偶", "质数合数", "大小区"};

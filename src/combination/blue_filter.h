@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "combination/extra_zone_data.h"
-#include "core/store/condition_records.h"
-#include "core/store/t_s_dm.h"
+#include "store/condition_records.h"
+#include "store/t_s_dm.h"
 
 // The total-tolerance row of either filter page.
 struct total_tolerance_row {

@@ -1,6 +1,6 @@
 #include "combination/candidate_context.h"
 
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 #include "formula/tbtreenode.h"
 #include "platform/errors.h"
 

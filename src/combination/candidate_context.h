@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "combination/candidate_view.h"
-#include "core/store/t_s_dm.h"
+#include "store/t_s_dm.h"
 #include "formula/tnode_cell.h"
 
 // Issue of the placeholder draw that holds a candidate while it is tested.

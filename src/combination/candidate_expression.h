@@ -18,8 +18,8 @@
 
 #include "combination/accepted_values.h"
 #include "combination/candidate_context.h"
-#include "core/indicators/indicator_fn.h"
-#include "core/store/draw_tables.h"
+#include "store/indicators/indicator_fn.h"
+#include "store/draw_tables.h"
 #include "formula/tbtreenode.h"
 
 enum class cexpr_kind : uint8_t {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "combination/filter_plan.h"
-#include "core/store/evaluation_state.h"
+#include "store/evaluation_state.h"
 
 std::optional<std::vector<int64_t>> count_refused_each(const compiled_conditions& set,
                                                        const std::vector<int32_t>& conditions,

@@ -7,8 +7,8 @@
 
 #include "combination/candidate_space.h"
 #include "combination/compiled_conditions.h"
-#include "core/store/evaluation_job.h"
-#include "core/store/t_s_dm.h"
+#include "store/evaluation_job.h"
+#include "store/t_s_dm.h"
 
 // For each condition number of `conditions` (canonical numbering), the number of candidates of the
 // space it refuses, tested as evalzh judges one condition alone. One pass over the candidates tests

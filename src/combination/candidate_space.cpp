@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "core/store/combo_list.h"
-#include "core/store/lottery_types.h"
+#include "store/combo_list.h"
+#include "store/lottery_types.h"
 
 candidate_space candidate_space::current() {
     candidate_space s;

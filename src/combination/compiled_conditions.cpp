@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 #include "formula/tbtreenode.h"
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"

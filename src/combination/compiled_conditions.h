@@ -15,7 +15,7 @@
 #include "combination/accepted_values.h"
 #include "combination/candidate_context.h"
 #include "combination/group_test.h"
-#include "core/store/condition_records.h"
+#include "store/condition_records.h"
 #include "formula/tbtreenode.h"
 
 // A ticked row of the advanced panel as the compile reads it.

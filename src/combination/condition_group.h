@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/store/condition_records.h"
+#include "store/condition_records.h"
 
 // What the group dialog holds beside its members.
 struct group_settings {

@@ -1,6 +1,6 @@
 #include "combination/condition_lines.h"
 
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/store/condition_records.h"
+#include "store/condition_records.h"
 
 // A condition group is a custom entry whose caption holds "E|" and whose formula begins
 // "combine_cond".

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "combination/indicator_features.h"
-#include "core/store/lottery_types.h"
-#include "core/indicators/indicators_position.h"
+#include "store/lottery_types.h"
+#include "store/indicators/indicators_position.h"
 #include "platform/checked_int.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "combination/custom_groups.h"
 #include "combination/zh_capacity.h"
 #include "combination/zh_model.h"
-#include "core/store/draw_tables.h"
-#include "core/store/lottery_types.h"
-#include "core/store/row_restore.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
+#include "store/row_restore.h"
 #include "platform/messages.h"
 #include "shell/text_numbers.h"
 

@@ -5,7 +5,7 @@
 
 #include "combination/second_zone_filter.h"
 #include "combination/subcond_file.h"
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "platform/checked_int.h"
 #include "platform/errors.h"
 #include "shell/text_numbers.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "combination/extra_zone_data.h"
-#include "core/store/combo_list.h"
+#include "store/combo_list.h"
 
 struct tdouble_zone_row {
     std::array<uint8_t, 10> numbers{};  // numbers 1..k+m at index 0..k+m-1, the prize level at k+m

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/store/t_s_dm.h"
+#include "store/t_s_dm.h"
 
 // Every step d[i+1] - d[i] equals d[2] - d[1]; also true below three numbers.
 template <class Number>

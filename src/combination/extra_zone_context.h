@@ -9,7 +9,7 @@
 
 #include "combination/candidate_context.h"
 #include "combination/compiled_conditions.h"
-#include "core/store/t_s_dm.h"
+#include "store/t_s_dm.h"
 
 class extra_zone_context {
 public:

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/store/value_list.h"
+#include "store/value_list.h"
 
 // Value sets 0..29 of each page; only 0..4 are used (see the pages' condition tables).
 constexpr int extra_value_set_count = 30;

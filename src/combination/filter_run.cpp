@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "combination/zh_capacity.h"
-#include "core/store/evaluation_state.h"
+#include "store/evaluation_state.h"
 
 namespace {
 

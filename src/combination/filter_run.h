@@ -13,8 +13,8 @@
 #include "combination/candidate_space.h"
 #include "combination/compiled_conditions.h"
 #include "combination/filter_plan.h"
-#include "core/store/combo_list.h"
-#include "core/store/evaluation_job.h"
+#include "store/combo_list.h"
+#include "store/evaluation_job.h"
 
 struct filter_request {
     candidate_space space;              // the type's candidates (their numbers' range also for the bets)

@@ -7,7 +7,7 @@
 #include "combination/custom_groups.h"
 #include "combination/zh_capacity.h"
 #include "combination/zh_model.h"
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "platform/messages.h"
 
 namespace {

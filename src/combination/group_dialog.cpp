@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "combination/condition_lines.h"
-#include "core/store/draw_tables.h"
-#include "core/store/row_restore.h"
+#include "store/draw_tables.h"
+#include "store/row_restore.h"
 #include "platform/app_dir.h"
 #include "platform/errors.h"
 #include "platform/files.h"

@@ -10,7 +10,7 @@
 
 #include "combination/condition_dialogs.h"
 #include "combination/condition_group.h"
-#include "core/store/condition_records.h"
+#include "store/condition_records.h"
 
 inline constexpr const char* member_modify_unselected_text = "请先在右边的条件列表框中选择一项要修改的条件";
 inline constexpr const char* member_delete_unselected_text = "请先在右边条件列表框中选择一项要删除的条件";

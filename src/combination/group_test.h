@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "combination/candidate_view.h"
-#include "core/store/condition_records.h"
+#include "store/condition_records.h"
 
 enum class group_kind : uint8_t { number_group, tail_group };
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "combination/group_test.h"
-#include "core/store/condition_records.h"
+#include "store/condition_records.h"
 
 namespace group_file_texts {
 inline constexpr const char* chs_filter = "出号设置条件格式(*.chs)|*.chs| 记事本格式(*.txt)|*.txt";

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/indicators/indicator_fn.h"
+#include "store/indicators/indicator_fn.h"
 
 enum class candidate_feature : uint8_t {
     none,

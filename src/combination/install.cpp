@@ -2,7 +2,7 @@
 
 #include "combination/zh_condition_file.h"
 #include "combination/zh_model.h"
-#include "core/store/store_registry.h"
+#include "store/store_registry.h"
 #include "platform/app_dir.h"
 
 void install_combination_logic() {

@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "combination/loadzb_panel.h"
-#include "core/stats/stats_ranges.h"
-#include "core/store/draw_tables.h"
+#include "stats/stats_ranges.h"
+#include "store/draw_tables.h"
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
 #include "platform/messages.h"

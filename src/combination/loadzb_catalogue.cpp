@@ -1,6 +1,6 @@
 #include "combination/loadzb_catalogue.h"
 
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "platform/app_dir.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "combination/loadzb_catalogue.h"
 #include "combination/zh_panel_records.h"
-#include "core/paint/t_s_grid.h"
+#include "store/paint/t_s_grid.h"
 
 // One scroll bar: its range, position and steps.
 struct loadzb_scroll {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "combination/value_choice.h"
-#include "core/paint/t_s_grid_canvas.h"
-#include "core/store/combination_helpers.h"
+#include "store/paint/t_s_grid_canvas.h"
+#include "store/combination_helpers.h"
 
 inline constexpr tcolor chooser_free_color = rgb(53, 191, 202);
 inline constexpr tcolor chooser_chosen_color = rgb(227, 28, 199);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "combination/double_zone.h"
-#include "core/store/combo_list.h"
+#include "store/combo_list.h"
 
 // Hit count of rows 1..count (bytes 0..k-1 against the drawn main numbers, each bet number counted
 // once) into byte k, then the rows by hit count descending, equal counts in their order.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "combination/value_choice.h"
-#include "core/store/value_list.h"
+#include "store/value_list.h"
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
 #include "shell/dialog_slots.h"

@@ -2,7 +2,7 @@
 
 #include "combination/compiled_conditions.h"
 #include "combination/extra_zone_context.h"
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "platform/checked_int.h"
 #include "shell/text_numbers.h"
 

@@ -10,9 +10,9 @@
 
 #include "combination/blue_filter.h"
 #include "combination/extra_zone_data.h"
-#include "core/store/condition_records.h"
-#include "core/store/lottery_types.h"
-#include "core/store/t_s_dm.h"
+#include "store/condition_records.h"
+#include "store/lottery_types.h"
+#include "store/t_s_dm.h"
 
 // The optional (-1 = a candidate) and fixed (-1 = in every pair) flags of numbers 1..49, as the
 // window keeps them (extra_optional_flags, extra_fixed_flags).

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "combination/decimal_tenths.h"
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "platform/checked_int.h"
 #include "platform/errors.h"
 #include "platform/le_bytes.h"

@@ -18,7 +18,7 @@
 #include "combination/blue_filter.h"
 #include "combination/extra_zone_data.h"
 #include "combination/second_zone_filter.h"
-#include "core/store/condition_records.h"
+#include "store/condition_records.h"
 
 constexpr std::size_t subcond_record_size = 8643;
 constexpr int lzh_fixed_records = 14;  // records before the custom indicators

@@ -5,10 +5,10 @@
 #include <optional>
 #include <span>
 
-#include "core/indicators/indicators_sums.h"
-#include "core/indicators/shape_codes.h"
-#include "core/store/draw_tables.h"
-#include "core/store/lottery_types.h"
+#include "store/indicators/indicators_sums.h"
+#include "store/indicators/shape_codes.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
 #include "formula/draw_values.h"
 #include "formula/tbtreenode.h"
 #include "formula/tmycompiler.h"

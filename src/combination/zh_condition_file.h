@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "combination/zh_panel_records.h"
-#include "core/store/condition_records.h"
+#include "store/condition_records.h"
 
 inline constexpr const char* zh_file_filter = "主区过滤条件格式文件(*.zh)|*.zh";
 inline constexpr const char* zh_save_title = "保存主区过滤条件";

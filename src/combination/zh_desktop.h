@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "core/store/evaluation_job.h"
-#include "core/store/named_registry.h"
+#include "store/evaluation_job.h"
+#include "store/named_registry.h"
 
 struct zh_desktop_slots {
     // Runs work(control) while a progress bar with `text` and a cancel button shows, the windows

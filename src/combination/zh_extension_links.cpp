@@ -1,6 +1,6 @@
 #include "combination/zh_extension_links.h"
 
-#include "core/store/condition_records.h"
+#include "store/condition_records.h"
 
 std::optional<std::string> blue_list_hint(int line) {
     if (line < 0 || line >= blue_indicator_conds.count) return std::nullopt;

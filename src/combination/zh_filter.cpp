@@ -5,7 +5,7 @@
 
 #include "combination/filter_run.h"
 #include "combination/zh_desktop.h"
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "shell/text_numbers.h"

@@ -21,9 +21,9 @@
 #include "combination/number_chooser.h"
 #include "combination/restore_ring.h"
 #include "combination/zh_panel_records.h"
-#include "core/store/combo_list.h"
-#include "core/store/condition_records.h"
-#include "core/store/named_registry.h"
+#include "store/combo_list.h"
+#include "store/condition_records.h"
+#include "store/named_registry.h"
 
 class candidate_context;
 struct zh_condition_set;

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "combination/zh_model.h"
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "platform/messages.h"
 
 namespace {

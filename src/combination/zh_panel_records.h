@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/store/value_list.h"
+#include "store/value_list.h"
 
 struct tloadzbinfo_data {
     std::string caption;  // the indicator's name

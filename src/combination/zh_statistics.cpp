@@ -6,7 +6,7 @@
 #include "combination/candidate_runs.h"
 #include "combination/zh_bet_commands.h"
 #include "combination/zh_desktop.h"
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 #include "platform/app_dir.h"
 #include "platform/errors.h"
 #include "platform/files.h"

@@ -1,6 +1,6 @@
 #include "formula/argument_list.h"
 
-#include "core/indicators/indicators_position.h"
+#include "store/indicators/indicators_position.h"
 
 namespace {
 // A leaf whose value never depends on the draw: a number literal or the separator jgf.

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/indicators/indicators_sums.h"
+#include "store/indicators/indicators_sums.h"
 
 // The twelve attributes, in the order of their label tables (attribute_label_tables).
 enum class number_attribute {

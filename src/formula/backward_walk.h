@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 
 enum class walk_start { current_draw, previous_draw };
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 
 int32_t current_row() { return active_work_set().rec_no(); }
 

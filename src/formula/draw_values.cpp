@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/codes/indicator_codes.h"
-#include "core/codes/indicator_families.h"
-#include "core/indicators/indicator_series.h"
-#include "core/store/draw_tables.h"
-#include "core/store/evaluation_state.h"
+#include "formula/codes/indicator_codes.h"
+#include "formula/codes/indicator_families.h"
+#include "store/indicators/indicator_series.h"
+#include "store/draw_tables.h"
+#include "store/evaluation_state.h"
 #include "platform/errors.h"
 
 namespace {

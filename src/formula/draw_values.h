@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/store/t_s_dm.h"
+#include "store/t_s_dm.h"
 #include "formula/tbtreenode.h"
 #include "formula/tbtreenode_float.h"
 

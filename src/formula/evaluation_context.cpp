@@ -1,8 +1,8 @@
 #include "formula/evaluation_context.h"
 
-#include "core/indicators/zones.h"
-#include "core/store/evaluation_state.h"
-#include "core/store/work_set_rebuild.h"
+#include "store/indicators/zones.h"
+#include "store/evaluation_state.h"
+#include "store/work_set_rebuild.h"
 #include "formula/operator_priorities.h"
 #include "formula/tgs.h"
 

@@ -2,7 +2,7 @@
 // The one routine that makes the indicator and formula engines ready for the current lottery type,
 // play way, number order and interval processing. Evaluating before it ran, or after the type or
 // the play way changed the counts or the main range without it running again, raises state_error
-// (core/store/evaluation_state.h) instead of computing with stale tables. The doors are the
+// (store/evaluation_state.h) instead of computing with stale tables. The doors are the
 // lookups by code, the compilers, the interpreter, value_at/series_of and jobs; a tree compiled
 // earlier and evaluated directly is not checked again on every draw (that is the hot path).
 //

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/store/evaluation_state.h"
+#include "store/evaluation_state.h"
 #include "formula/formula_parser.h"
 #include "platform/errors.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 #include "formula/identifier_table.h"
 #include "formula/operator_priorities.h"
 #include "platform/errors.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/indicators/indicator_fn.h"
+#include "store/indicators/indicator_fn.h"
 
 namespace formula_grammar {
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/indicators/indicator_fn.h"
+#include "store/indicators/indicator_fn.h"
 #include "formula/tnode_cell.h"
 #include "platform/errors.h"
 

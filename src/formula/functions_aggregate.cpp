@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 #include "formula/backward_walk.h"
 #include "formula/cursor_rules.h"
 #include "formula/eval_scratch.h"

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/store/draw_tables.h"
-#include "core/indicators/fbd_globals.h"
-#include "core/indicators/shape_codes.h"
+#include "store/draw_tables.h"
+#include "store/indicators/fbd_globals.h"
+#include "store/indicators/shape_codes.h"
 #include "formula/attribute_rules.h"
 #include "formula/cursor_rules.h"
 #include "formula/eval_scratch.h"

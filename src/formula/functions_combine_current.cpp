@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/indicators/indicators_position.h"
+#include "store/indicators/indicators_position.h"
 #include "formula/eval_scratch.h"
 #include "formula/functions_combine.h"
 #include "formula/functions_combine_support.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "core/indicators/family_kinds.h"
-#include "core/indicators/indicators_sums.h"
+#include "store/indicators/family_kinds.h"
+#include "store/indicators/indicators_sums.h"
 #include "formula/cursor_rules.h"
 #include "formula/eval_scratch.h"
 #include "formula/functions_combine.h"

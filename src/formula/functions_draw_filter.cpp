@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/store/draw_tables.h"
-#include "core/indicators/indicators_sums.h"
-#include "core/store/lottery_types.h"
-#include "core/indicators/zones.h"
+#include "store/draw_tables.h"
+#include "store/indicators/indicators_sums.h"
+#include "store/lottery_types.h"
+#include "store/indicators/zones.h"
 #include "formula/backward_walk.h"
 #include "formula/cursor_rules.h"
 #include "formula/function_node.h"

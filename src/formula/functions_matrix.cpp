@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/store/draw_tables.h"
-#include "core/store/lottery_types.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
 #include "formula/function_registry.h"
 #include "formula/number_rankings.h"
 #include "formula/tbtreenode.h"

@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/indicators/cold_hot.h"
-#include "core/store/draw_tables.h"
-#include "core/indicators/indicators_main_numbers.h"
-#include "core/indicators/indicators_position.h"
-#include "core/store/property_tables.h"
-#include "core/indicators/shape_codes.h"
+#include "store/indicators/cold_hot.h"
+#include "store/draw_tables.h"
+#include "store/indicators/indicators_main_numbers.h"
+#include "store/indicators/indicators_position.h"
+#include "store/property_tables.h"
+#include "store/indicators/shape_codes.h"
 #include "formula/attribute_rules.h"
 #include "formula/cursor_rules.h"
 #include "formula/function_registry.h"

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/store/draw_tables.h"
-#include "core/indicators/family_kinds.h"
-#include "core/indicators/shape_codes.h"
+#include "store/draw_tables.h"
+#include "store/indicators/family_kinds.h"
+#include "store/indicators/shape_codes.h"
 #include "formula/attribute_rules.h"
 #include "formula/cursor_rules.h"
 #include "formula/function_registry.h"

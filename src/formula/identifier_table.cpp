@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/codes/indicator_registry.h"
+#include "formula/codes/indicator_registry.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/indicators/indicator_fn.h"
+#include "store/indicators/indicator_fn.h"
 
 struct formula_identifier {
     std::string_view name;

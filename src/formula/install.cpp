@@ -1,7 +1,7 @@
 #include "formula/install.h"
 
-#include "core/store/store_registry.h"
-#include "core/store/work_set_rebuild.h"
+#include "store/store_registry.h"
+#include "store/work_set_rebuild.h"
 #include "formula/evaluation_context.h"
 #include "formula/functions_aggregate.h"
 #include "formula/functions_classes.h"

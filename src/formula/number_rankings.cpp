@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/store/draw_tables.h"
-#include "core/store/lottery_types.h"
-#include "core/store/tsortseqlist.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
+#include "store/tsortseqlist.h"
 #include "formula/cursor_rules.h"
 #include "platform/errors.h"
 

@@ -3,7 +3,7 @@
 // character is an operator exactly when the table holds it. Lower priorities bind more loosely.
 #include <cstdint>
 
-#include "core/store/tdictionary.h"
+#include "store/tdictionary.h"
 
 extern tdictionary operator_priorities;
 

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/indicators/indicator_fn.h"
+#include "store/indicators/indicator_fn.h"
 #include "formula/formula_node.h"
-#include "core/indicators/indicator_fn.h"
+#include "store/indicators/indicator_fn.h"
 #include "formula/tnode_cell.h"
 
 class tbtreenode : public formula_node<tbtreenode, int32_t> {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "formula/formula_node.h"
-#include "core/indicators/indicator_fn.h"
+#include "store/indicators/indicator_fn.h"
 
 class tbtreenode_float : public formula_node<tbtreenode_float, double> {
 public:

@@ -3,10 +3,10 @@
 #include <array>
 #include <limits>
 
-#include "core/store/draw_tables.h"
-#include "core/store/evaluation_state.h"
-#include "core/indicators/formula_value_hook.h"
-#include "core/codes/indicator_codes.h"
+#include "store/draw_tables.h"
+#include "store/evaluation_state.h"
+#include "store/indicators/formula_value_hook.h"
+#include "formula/codes/indicator_codes.h"
 #include "formula/tgs_functions.h"
 #include "platform/checked_int.h"
 #include "platform/errors.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/indicators/indicator_fn.h"
+#include "store/indicators/indicator_fn.h"
 
 // Saved running values and operator codes of the open brackets: 11 slots, so at most five
 // brackets can be open at once. Overfull and empty access raise range_error.

@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "core/indicators/amplitude_omission.h"
-#include "core/store/draw_tables.h"
-#include "core/codes/indicator_codes.h"
+#include "store/indicators/amplitude_omission.h"
+#include "store/draw_tables.h"
+#include "formula/codes/indicator_codes.h"
 #include "formula/cursor_rules.h"
 #include "formula/tgs.h"
 #include "platform/checked_int.h"

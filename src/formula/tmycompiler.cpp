@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/store/draw_tables.h"
-#include "core/store/evaluation_state.h"
+#include "store/draw_tables.h"
+#include "store/evaluation_state.h"
 #include "formula/formula_parser.h"
 #include "formula/function_registry.h"
 #include "formula/operator_nodes.h"

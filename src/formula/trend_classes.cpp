@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 #include "formula/cursor_rules.h"
 #include "formula/tbtreenode.h"
 #include "platform/errors.h"

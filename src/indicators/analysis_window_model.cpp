@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 
 std::string zbpxz_zb_code;
 

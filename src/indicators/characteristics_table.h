@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/paint/t_s_grid_canvas.h"
+#include "store/paint/t_s_grid_canvas.h"
 #include "indicators/omission_table.h"
 #include "indicators/series_statistics.h"
 #include "shell/startup_objects.h"

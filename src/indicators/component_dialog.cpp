@@ -1,6 +1,6 @@
 #include "indicators/component_dialog.h"
 
-#include "core/indicators/number_classes.h"
+#include "store/indicators/number_classes.h"
 #include "indicators/characteristics_table.h"
 #include "shell/startup_objects.h"
 

@@ -1,6 +1,6 @@
 #include "indicators/formula_input.h"
 
-#include "core/store/formula_text.h"
+#include "store/formula_text.h"
 #include "indicators/own_indicators.h"
 #include "shell/dialog_slots.h"
 #include "shell/text_numbers.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/paint/t_s_grid_canvas.h"
+#include "store/paint/t_s_grid_canvas.h"
 
 // What both grids paint alike: the fixed cells' ground, the issue and value columns' text, the two
 // grounds that alternate by class or component, the text on a hit symbol, the width of a column

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/paint/trend_painter.h"
-#include "core/store/row_restore.h"
+#include "store/paint/trend_painter.h"
+#include "store/row_restore.h"
 
 namespace {
 

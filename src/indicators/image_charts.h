@@ -1,6 +1,6 @@
 #pragma once
 // The charts that the analysis window draws itself on a picture, through the coordinate system of
-// core/paint/trend_painter.h: the omission trend of one value ("单个取值遗漏走势"), the segment
+// store/paint/trend_painter.h: the omission trend of one value ("单个取值遗漏走势"), the segment
 // trend ("按期数分段走势") and the mean trend ("均值走势图"), and what the picture charts of the
 // trend tabs share (trend_charts.h). Each drawing paints a W x H picture that the caller cleared.
 // Charts that walk the draws stand the cursor of the series' table on each draw they plot (the
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/paint/t_s_grid_canvas.h"
-#include "core/paint/tcoordinate.h"
+#include "store/paint/t_s_grid_canvas.h"
+#include "store/paint/tcoordinate.h"
 #include "indicators/series_statistics.h"
 
 // The dotted middle line of every picture chart.

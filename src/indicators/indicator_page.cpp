@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/store/formula_text.h"
-#include "core/store/indicator_sets.h"
-#include "core/store/lookup_routines.h"
+#include "store/formula_text.h"
+#include "store/indicator_sets.h"
+#include "store/lookup_routines.h"
 #include "indicators/indicator_dialogs.h"
 #include "indicators/own_indicators.h"
 #include "platform/app_dir.h"

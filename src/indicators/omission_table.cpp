@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <limits>
 
-#include "core/indicators/indicators_sums.h"
-#include "core/indicators/number_classes.h"
-#include "core/indicators/zones.h"
-#include "core/paint/ball_painter.h"
-#include "core/store/lottery_types.h"
-#include "core/store/tdm_record.h"
+#include "store/indicators/indicators_sums.h"
+#include "store/indicators/number_classes.h"
+#include "store/indicators/zones.h"
+#include "store/paint/ball_painter.h"
+#include "store/lottery_types.h"
+#include "store/tdm_record.h"
 #include "formula/tmycompiler.h"
 #include "indicators/grid_cell_text.h"
 #include "platform/messages.h"

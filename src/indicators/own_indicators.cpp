@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/store/indicator_sets.h"
+#include "store/indicator_sets.h"
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
 #include "platform/messages.h"

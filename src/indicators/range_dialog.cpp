@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/indicators/zones.h"
+#include "store/indicators/zones.h"
 #include "platform/messages.h"
 #include "shell/text_numbers.h"
 #include "platform/errors.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/store/analysis_fields.h"
-#include "core/store/draw_tables.h"
-#include "core/store/lottery_types.h"
+#include "store/analysis_fields.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
 #include "indicators/analysis_series.h"
 #include "platform/errors.h"
 #include "platform/messages.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <utility>
 
-#include "core/indicators/indicators_sums.h"
-#include "core/indicators/zones.h"
+#include "store/indicators/indicators_sums.h"
+#include "store/indicators/zones.h"
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
 

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/store/t_s_dm.h"
+#include "store/t_s_dm.h"
 
 // Series values that the per-value statistics can index.
 inline constexpr int32_t series_value_limit = 2000;

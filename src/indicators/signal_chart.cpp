@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <unordered_map>
 
-#include "core/indicators/indicators_sums.h"
-#include "core/store/analysis_fields.h"
-#include "core/store/tdm_record.h"
+#include "store/indicators/indicators_sums.h"
+#include "store/analysis_fields.h"
+#include "store/tdm_record.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/store/t_s_dm.h"
+#include "store/t_s_dm.h"
 #include "indicators/analysis_window_model.h"
 
 // Divisors of the remainder view "除 N 余数" and thresholds of the big/small signal.

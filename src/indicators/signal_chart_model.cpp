@@ -1,6 +1,6 @@
 #include "indicators/signal_chart_model.h"
 
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 #include "platform/errors.h"
 #include "shell/text_numbers.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/indicators/number_classes.h"
-#include "core/paint/trend_painter.h"
-#include "core/store/lottery_types.h"
-#include "core/store/row_restore.h"
+#include "store/indicators/number_classes.h"
+#include "store/paint/trend_painter.h"
+#include "store/lottery_types.h"
+#include "store/row_restore.h"
 #include "shell/text_numbers.h"
 #include "indicators/image_charts.h"
 #include "platform/app_dir.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/paint/t_s_grid_canvas.h"
+#include "store/paint/t_s_grid_canvas.h"
 #include "indicators/series_statistics.h"
 
 // ---- remainders ----

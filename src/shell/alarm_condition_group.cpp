@@ -1,6 +1,6 @@
 #include "shell/alarm_condition_group.h"
 
-#include "core/store/condition_records.h"
+#include "store/condition_records.h"
 #include "platform/errors.h"
 
 condition_group_request prepare_alarm_condition_group(const std::vector<talarminfodata>& alarms) {

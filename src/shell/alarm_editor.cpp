@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <exception>
 
-#include "core/store/draw_tables.h"
-#include "core/store/lottery_types.h"
-#include "core/store/row_restore.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
+#include "store/row_restore.h"
 #include "formula/tmycompiler.h"
 #include "platform/ini_file.h"
 

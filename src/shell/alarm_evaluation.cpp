@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "core/store/draw_tables.h"
-#include "core/store/evaluation_state.h"
-#include "core/store/tdm_record.h"
+#include "store/draw_tables.h"
+#include "store/evaluation_state.h"
+#include "store/tdm_record.h"
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
 

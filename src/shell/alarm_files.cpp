@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "platform/app_dir.h"
 #include "platform/errors.h"
 #include "platform/files.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <set>
 
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "platform/messages.h"
 #include "shell/alarm_data.h"
 #include "shell/alarm_files.h"

@@ -3,7 +3,7 @@
 // checks nothing; its texts become numbers only when OK hands them back.
 #include <string>
 
-#include "core/indicators/cold_hot.h"
+#include "store/indicators/cold_hot.h"
 
 inline constexpr const char* cold_hot_caption = "冷热号设置";
 

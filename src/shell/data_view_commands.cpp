@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/store/combo_list.h"
-#include "core/store/condition_records.h"
-#include "core/store/indicator_sets.h"
-#include "core/store/lottery_types.h"
-#include "core/store/settings.h"
-#include "core/store/store_registry.h"
+#include "store/combo_list.h"
+#include "store/condition_records.h"
+#include "store/indicator_sets.h"
+#include "store/lottery_types.h"
+#include "store/settings.h"
+#include "store/store_registry.h"
 #include "platform/app_dir.h"
 #include "platform/errors.h"
 #include "platform/messages.h"

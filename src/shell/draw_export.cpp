@@ -1,6 +1,6 @@
 #include "shell/draw_export.h"
 
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "platform/files.h"
 
 std::string draw_export_text(const t_s_dm& table, int number_count, bool lotto_style) {

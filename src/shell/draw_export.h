@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/store/t_s_dm.h"
+#include "store/t_s_dm.h"
 
 std::string draw_export_text(const t_s_dm& table, int number_count, bool lotto_style);
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/store/draw_tables.h"
-#include "core/store/lottery_types.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
 

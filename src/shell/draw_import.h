@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/store/t_s_dm.h"
+#include "store/t_s_dm.h"
 
 enum class import_mode { append, replace };
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/store/draw_tables.h"
-#include "core/store/lottery_types.h"
-#include "core/store/settings.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
+#include "store/settings.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "shell/draw_export.h"

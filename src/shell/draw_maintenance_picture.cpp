@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "platform/messages.h"
 #include "shell/draw_import.h"
 #include "shell/draw_maintenance_texts.h"

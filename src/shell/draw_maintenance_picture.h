@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/store/t_s_dm.h"
+#include "store/t_s_dm.h"
 
 constexpr int picture_number_count = 40;
 

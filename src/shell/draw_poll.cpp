@@ -3,9 +3,9 @@
 #include <array>
 #include <cstring>
 
-#include "core/store/draw_tables.h"
-#include "core/store/lottery_types.h"
-#include "core/store/settings.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
+#include "store/settings.h"
 
 poll_request current_poll_request() {
     poll_request request;

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cstdint>
 
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "platform/errors.h"
 
 namespace {

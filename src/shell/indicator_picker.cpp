@@ -1,7 +1,7 @@
 #include "shell/indicator_picker.h"
 
-#include "core/store/formula_text.h"
-#include "core/store/indicator_sets.h"
+#include "store/formula_text.h"
+#include "store/indicator_sets.h"
 #include "platform/messages.h"
 #include "shell/dialog_slots.h"
 

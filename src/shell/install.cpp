@@ -1,6 +1,6 @@
 #include "shell/install.h"
 
-#include "core/store/store_registry.h"
+#include "store/store_registry.h"
 #include "shell/control_file.h"
 #include "shell/playway_list.h"
 #include "shell/settings_file_stores.h"

@@ -1,7 +1,7 @@
 #include "shell/issue_chooser.h"
 
-#include "core/store/draw_tables.h"
-#include "core/store/t_s_dm.h"
+#include "store/draw_tables.h"
+#include "store/t_s_dm.h"
 #include "shell/text_numbers.h"
 
 std::vector<int32_t> table_issues(const t_s_dm& table) {

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "shell/text_numbers.h"

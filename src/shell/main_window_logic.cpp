@@ -1,7 +1,7 @@
 #include "shell/main_window_logic.h"
 
-#include "core/store/draw_tables.h"
-#include "core/store/lottery_types.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
 #include "shell/startup_objects.h"
 #include "shell/wait_box.h"
 

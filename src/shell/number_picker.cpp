@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "platform/messages.h"
 
 void number_picker_model::fill_numbers(int from, int to, bool two_digit) {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/store/work_set_rebuild.h"
+#include "store/work_set_rebuild.h"
 #include "platform/app_dir.h"
 #include "platform/files.h"
 #include "platform/messages.h"

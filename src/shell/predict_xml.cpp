@@ -1,6 +1,6 @@
 #include "shell/predict_xml.h"
 
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "platform/app_dir.h"
 #include "platform/errors.h"
 #include "platform/files.h"

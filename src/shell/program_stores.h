@@ -6,7 +6,7 @@
 // replace the user's files. The routines of the stores come from their registrations.
 #include <array>
 
-#include "core/store/store_registry.h"
+#include "store/store_registry.h"
 
 class program_stores {
 public:

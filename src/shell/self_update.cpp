@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/store/procinfo.h"
+#include "store/procinfo.h"
 #include "platform/app_dir.h"
 #include "platform/files.h"
 #include "platform/folder_delete.h"

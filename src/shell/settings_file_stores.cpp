@@ -1,6 +1,6 @@
 #include "shell/settings_file_stores.h"
 
-#include "core/store/store_registry.h"
+#include "store/store_registry.h"
 #include "shell/alarm_data.h"
 #include "shell/alarm_files.h"
 #include "shell/predict_xml.h"

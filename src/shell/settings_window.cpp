@@ -3,10 +3,10 @@
 #include <array>
 #include <span>
 
-#include "core/indicators/shape_codes.h"
-#include "core/indicators/zones.h"
-#include "core/store/property_tables.h"
-#include "core/store/settings.h"
+#include "store/indicators/shape_codes.h"
+#include "store/indicators/zones.h"
+#include "store/property_tables.h"
+#include "store/settings.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/indicators/cold_hot.h"
+#include "store/indicators/cold_hot.h"
 
 // ---- "分区说明" ----
 // For k = 2..10 zones of the main numbers (zone_bounds_2 .. zone_bounds_10): a heading

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "core/store/draw_tables.h"
-#include "core/store/lottery_types.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
 #include "platform/app_dir.h"
 #include "platform/errors.h"
 #include "platform/files.h"

@@ -3,7 +3,7 @@
 // without any window: the window side calls these steps and adds its own (pictures, screen size,
 // pages, skin, charts).
 //
-// The steps and stores are those the subsystems registered (core/store/store_registry.h); a step
+// The steps and stores are those the subsystems registered (store/store_registry.h); a step
 // that nothing registered is skipped and noted. Stores are loaded through program_stores so that
 // each one remembers whether it loaded.
 #include <functional>

@@ -6,7 +6,7 @@
 #include <string>
 
 // screen_width and screen_height live with the painters, which size their bitmaps by them.
-#include "core/paint/screen_size.h"
+#include "store/paint/screen_size.h"
 
 // Five highlight colours, (red, green, blue) with red in the low byte.
 extern std::array<uint32_t, 5> cell_colors;

@@ -1,7 +1,7 @@
 #include "shell/status_line.h"
 
-#include "core/store/lottery_types.h"
-#include "core/store/settings.h"
+#include "store/lottery_types.h"
+#include "store/settings.h"
 #include "platform/errors.h"
 #include "shell/startup_objects.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "core/store/store_registry.h"
+#include "store/store_registry.h"
 
 // What the refusal calls the store ("开奖数据", "警报设置", ...).
 const char* store_caption(store_id id);

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/paint/grid_admin.h"
-#include "core/store/lottery_types.h"
+#include "store/paint/grid_admin.h"
+#include "store/lottery_types.h"
 #include "platform/app_dir.h"
 #include "platform/errors.h"
 #include "platform/files.h"

@@ -1,6 +1,6 @@
 #include "shell/zhgl_xml.h"
 
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "platform/delimited_text.h"
 #include "platform/errors.h"
 #include "platform/files.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/store/zhgl_items.h"
+#include "store/zhgl_items.h"
 
 // The file is zhgl_xml_path, set at start-up (shell/startup_objects.h).
 

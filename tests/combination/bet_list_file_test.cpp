@@ -11,8 +11,8 @@
 #include "combination/zh_capacity.h"
 #include "combination/zh_desktop.h"
 #include "combination_fixture.h"
-#include "core/store/draw_tables.h"
-#include "core/store/settings.h"
+#include "store/draw_tables.h"
+#include "store/settings.h"
 #include "platform/files.h"
 #include "support/store/scoped_registration.h"
 

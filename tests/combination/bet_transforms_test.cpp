@@ -8,7 +8,7 @@
 #include "combination/zh_desktop.h"
 #include "combination_fixture.h"
 #include "scratch_folder.h"
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 #include "platform/files.h"
 #include "shell/startup_objects.h"
 #include "support/store/scoped_registration.h"

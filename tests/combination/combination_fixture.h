@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "condition_builders.h"
-#include "core/store/combo_list.h"
-#include "core/store/condition_records.h"
-#include "core/store/lottery_types.h"
+#include "store/combo_list.h"
+#include "store/condition_records.h"
+#include "store/lottery_types.h"
 #include "formula/functions_aggregate.h"
 #include "formula/functions_classes.h"
 #include "formula/functions_combine.h"

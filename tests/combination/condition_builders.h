@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/store/condition_records.h"
+#include "store/condition_records.h"
 
 inline tselfzbnode indicator(const std::string& formula, std::vector<int32_t> values, const std::string& caption = "") {
     tselfzbnode e;

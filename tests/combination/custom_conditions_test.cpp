@@ -8,7 +8,7 @@
 #include "combination/condition_lines.h"
 #include "combination/zh_capacity.h"
 #include "condition_tabs_fixture.h"
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 
 namespace {
 

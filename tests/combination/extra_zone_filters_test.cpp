@@ -8,7 +8,7 @@
 #include "combination/decimal_tenths.h"
 #include "combination/second_zone_filter.h"
 #include "combination_fixture.h"
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 #include "platform/errors.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "combination/subcond_file.h"
 #include "combination/zh_model.h"
 #include "combination_fixture.h"
-#include "core/store/draw_tables.h"
-#include "core/store/tdm_record.h"
+#include "store/draw_tables.h"
+#include "store/tdm_record.h"
 #include "platform/files.h"
 #include "support/shell/provided_slot.h"
 

@@ -14,7 +14,7 @@
 #include "combination/zh_filter.h"
 #include "combination/zh_model.h"
 #include "combination_fixture.h"
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 #include "formula/functions_combine.h"
 #include "formula/functions_draw_filter.h"
 #include "support/store/scoped_registration.h"

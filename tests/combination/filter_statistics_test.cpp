@@ -11,7 +11,7 @@
 #include "combination/zh_desktop.h"
 #include "combination/zh_statistics.h"
 #include "combination_fixture.h"
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 #include "platform/app_dir.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "condition_tabs_fixture.h"
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 
 namespace {
 

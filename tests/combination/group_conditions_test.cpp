@@ -11,7 +11,7 @@
 #include "combination/custom_conditions.h"
 #include "combination/group_choice.h"
 #include "condition_tabs_fixture.h"
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 #include "formula/draw_values.h"
 #include "formula/tmycompiler.h"
 

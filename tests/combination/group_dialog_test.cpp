@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "condition_tabs_fixture.h"
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 #include "formula/draw_values.h"
 #include "formula/tmycompiler.h"
 #include "platform/files.h"

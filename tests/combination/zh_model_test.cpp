@@ -8,7 +8,7 @@
 
 #include "combination/zh_capacity.h"
 #include "combination_fixture.h"
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 #include "support/store/scoped_registration.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 #include "formula/functions_classes.h"
 #include "formula/evaluation_context.h"
 #include "formula/tmycompiler.h"

@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/indicators/cold_hot.h"
-#include "core/indicators/fbd_globals.h"
-#include "core/store/property_tables.h"
+#include "store/indicators/cold_hot.h"
+#include "store/indicators/fbd_globals.h"
+#include "store/property_tables.h"
 #include "formula/class_functions_fixture.h"
 #include "formula/eval_scratch.h"
 #include "platform/errors.h"

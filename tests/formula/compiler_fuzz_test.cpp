@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/draw_tables.h"
-#include "core/store/lottery_types.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
 #include "formula/counted_test_nodes.h"
 #include "formula/function_registry.h"
 #include "formula/evaluation_context.h"

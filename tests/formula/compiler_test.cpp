@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/draw_tables.h"
-#include "core/indicators/indicators_position.h"
-#include "core/indicators/indicators_sums.h"
-#include "core/store/lottery_types.h"
+#include "store/draw_tables.h"
+#include "store/indicators/indicators_position.h"
+#include "store/indicators/indicators_sums.h"
+#include "store/lottery_types.h"
 #include "formula/evaluation_context.h"
 #include "formula/counted_test_nodes.h"
 #include "formula/function_registry.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "formula/function_family_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 #include "formula/evaluation_context.h"
 #include "formula/float_formula_compiler.h"
 #include "formula/tmycompiler.h"

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "core/codes/indicator_codes.h"
-#include "core/indicators/formula_value_hook.h"
-#include "core/indicators/zones.h"
-#include "core/store/draw_tables.h"
-#include "core/store/evaluation_state.h"
-#include "core/store/lottery_types.h"
-#include "core/store/settings.h"
-#include "core/store/work_set_rebuild.h"
+#include "formula/codes/indicator_codes.h"
+#include "store/indicators/formula_value_hook.h"
+#include "store/indicators/zones.h"
+#include "store/draw_tables.h"
+#include "store/evaluation_state.h"
+#include "store/lottery_types.h"
+#include "store/settings.h"
+#include "store/work_set_rebuild.h"
 #include "formula/draw_values.h"
 #include "formula/float_formula_compiler.h"
 #include "formula/tgs.h"

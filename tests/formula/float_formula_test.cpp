@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 #include "formula/float_formula_compiler.h"
 #include "formula/evaluation_context.h"
 #include "formula/tmycompiler.h"

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/indicators/fbd_globals.h"
-#include "core/indicators/shape_codes.h"
+#include "store/indicators/fbd_globals.h"
+#include "store/indicators/shape_codes.h"
 #include "formula/class_functions_fixture.h"
 #include "platform/errors.h"
 

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/indicators/cold_hot.h"
-#include "core/store/property_tables.h"
+#include "store/indicators/cold_hot.h"
+#include "store/property_tables.h"
 #include "formula/class_functions_fixture.h"
 #include "platform/errors.h"
 

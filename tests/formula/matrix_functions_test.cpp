@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 #include "formula/function_registry.h"
 #include "formula/functions_matrix.h"
 #include "formula/number_rankings.h"

@@ -11,9 +11,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "core/codes/indicator_codes.h"
-#include "core/indicators/omission_cache.h"
-#include "core/store/draw_tables.h"
+#include "formula/codes/indicator_codes.h"
+#include "store/indicators/omission_cache.h"
+#include "store/draw_tables.h"
 #include "formula/draw_values.h"
 #include "formula/evaluation_context.h"
 #include "support/store/work_set_fixture.h"

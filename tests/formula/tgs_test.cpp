@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/draw_tables.h"
-#include "core/indicators/formula_value_hook.h"
-#include "core/store/lottery_types.h"
+#include "store/draw_tables.h"
+#include "store/indicators/formula_value_hook.h"
+#include "store/lottery_types.h"
 #include "formula/evaluation_context.h"
 #include "formula/tgs.h"
 #include "formula/tgs_functions.h"

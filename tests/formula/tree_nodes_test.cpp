@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 #include "formula/cursor_rules.h"
 #include "formula/operator_nodes.h"
 #include "formula/tbtreenode.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/store/analysis_fields.h"
+#include "store/analysis_fields.h"
 #include "indicators/series_statistics.h"
 
 inline analysed_series fill_analysed(t_s_dm& table, const std::vector<int32_t>& values, int32_t first_issue = 1) {

@@ -1,7 +1,7 @@
 // The characteristics grid, its components, the component dialog and the range dialog.
 #include <gtest/gtest.h>
 
-#include "core/paint/grid_test_canvas.h"
+#include "store/paint/grid_test_canvas.h"
 #include "indicators/analysed_table.h"
 #include "indicators/characteristics_table.h"
 #include "indicators/component_dialog.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/store/analysis_fields.h"
-#include "core/store/indicator_sets.h"
+#include "store/analysis_fields.h"
+#include "store/indicator_sets.h"
 #include "formula/evaluation_context.h"
 #include "indicators/filter_export.h"
 #include "indicators/own_indicators.h"

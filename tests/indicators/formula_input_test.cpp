@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/store/indicator_sets.h"
+#include "store/indicator_sets.h"
 #include "formula/evaluation_context.h"
 #include "indicators/formula_input.h"
 #include "support/platform/recording_messages.h"

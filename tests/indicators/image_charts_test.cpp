@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/paint/grid_test_canvas.h"
+#include "store/paint/grid_test_canvas.h"
 #include "indicators/analysed_table.h"
 #include "indicators/image_charts.h"
 #include "indicators/trend_charts.h"

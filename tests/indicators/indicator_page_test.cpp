@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/store/indicator_sets.h"
+#include "store/indicator_sets.h"
 #include "formula/evaluation_context.h"
 #include "indicators/indicator_dialogs.h"
 #include "indicators/indicator_page.h"

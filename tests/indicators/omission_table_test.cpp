@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "core/indicators/number_classes.h"
-#include "core/paint/grid_test_canvas.h"
+#include "store/indicators/number_classes.h"
+#include "store/paint/grid_test_canvas.h"
 #include "indicators/analysed_table.h"
 #include "indicators/omission_table.h"
 #include "support/platform/recording_messages.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/store/analysis_fields.h"
+#include "store/analysis_fields.h"
 #include "formula/evaluation_context.h"
 #include "indicators/analysis_window_model.h"
 #include "indicators/series_opener.h"

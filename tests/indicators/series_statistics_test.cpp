@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/store/analysis_fields.h"
+#include "store/analysis_fields.h"
 #include "indicators/analysed_table.h"
 #include "indicators/series_statistics.h"
 #include "platform/errors.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/store/analysis_fields.h"
-#include "core/store/tdm_record.h"
+#include "store/analysis_fields.h"
+#include "store/tdm_record.h"
 #include "formula/evaluation_context.h"
 #include "indicators/series_opener.h"
 #include "indicators/signal_chart.h"

@@ -8,10 +8,10 @@ if(result EQUAL 0)
   message(FATAL_ERROR "the layer check passed a tree with upward includes:\n${text}")
 endif()
 set(expected
-  "src/platform/reaches_store.h:3: #include \"core/store/table.h\": layer platform reaches up into layer store"
-  "src/core/store/uses_widget.cpp:3: #include \"core/ui/canvas.h\": layer store is logic and reaches up into widget layer core_ui"
-  "src/formula/reaches_stats.cpp:3: #include \"core/stats/stat.h\": layer formula reaches up into layer stats"
-  "src/core/ui/reaches_shell_ui.cpp:3: #include \"shell/ui/window.h\": widget layer core_ui reaches up into widget layer shell_ui"
+  "src/platform/reaches_store.h:3: #include \"store/table.h\": layer platform reaches up into layer store"
+  "src/store/uses_widget.cpp:3: #include \"store/ui/canvas.h\": layer store is logic and reaches up into widget layer store_ui"
+  "src/formula/reaches_stats.cpp:3: #include \"stats/stat.h\": layer formula reaches up into layer stats"
+  "src/store/ui/reaches_shell_ui.cpp:3: #include \"shell/ui/window.h\": widget layer store_ui reaches up into widget layer shell_ui"
   "src/shell/reaches_own_widgets.cpp:2: #include \"shell/ui/window.h\": layer shell is logic and reaches up into widget layer shell_ui"
   "src/indicators/reaches_sibling.cpp:3: #include \"combination/model.h\": layer indicators reaches up into layer combination"
   "src/fetcher/feed.cpp:3: #include \"platform/base.h\": the fetcher includes nothing of the program"

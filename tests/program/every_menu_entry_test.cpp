@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/named_registry.h"
+#include "store/named_registry.h"
 #include "platform/files.h"
 #include "program/pending_registrations.h"
 #include "shell/menu_table.h"

@@ -17,9 +17,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/indicators/cold_hot.h"
-#include "core/store/indicator_sets.h"
-#include "core/store/settings.h"
+#include "store/indicators/cold_hot.h"
+#include "store/indicator_sets.h"
+#include "store/settings.h"
 #include "platform/files.h"
 #include "shell/alarm_data.h"
 #include "shell/messages_ids.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "combination/ui/zh_frame_registry.h"
-#include "core/store/store_registry.h"
+#include "store/store_registry.h"
 #include "shell/dialog_slots.h"
 #include "shell/menu_table.h"
 #include "shell/page_table.h"

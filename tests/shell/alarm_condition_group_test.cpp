@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/condition_records.h"
+#include "store/condition_records.h"
 #include "shell/alarm_evaluation.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "shell/alarm_test_fixture.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include <set>
 
-#include "core/store/draw_tables.h"
-#include "core/store/evaluation_state.h"
+#include "store/draw_tables.h"
+#include "store/evaluation_state.h"
 #include "platform/errors.h"
-#include "core/store/tdm_record.h"
+#include "store/tdm_record.h"
 #include "shell/alarm_editor.h"
 #include "shell/alarm_list_editing.h"
 #include "support/platform/recording_messages.h"

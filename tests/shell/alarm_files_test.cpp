@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"

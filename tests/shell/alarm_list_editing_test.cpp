@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "formula/evaluation_context.h"
 #include "formula/operator_priorities.h"
 #include "shell/alarm_data.h"

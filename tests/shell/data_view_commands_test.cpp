@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/combo_list.h"
-#include "core/store/condition_records.h"
-#include "core/store/lottery_types.h"
-#include "core/store/settings.h"
-#include "core/store/store_registry.h"
+#include "store/combo_list.h"
+#include "store/condition_records.h"
+#include "store/lottery_types.h"
+#include "store/settings.h"
+#include "store/store_registry.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "shell/data_view_commands.h"

@@ -12,9 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/draw_tables.h"
-#include "core/store/lottery_types.h"
-#include "core/store/settings.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
+#include "store/settings.h"
 #include "shell/draw_poll.h"
 #include "support/platform/test_folder.h"
 

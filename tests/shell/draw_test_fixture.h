@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/store/draw_tables.h"
-#include "core/store/lottery_types.h"
-#include "core/store/settings.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
+#include "store/settings.h"
 #include "platform/files.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"

@@ -2,7 +2,7 @@
 // its slot, and what OK accepts.
 #include <gtest/gtest.h>
 
-#include "core/store/indicator_sets.h"
+#include "store/indicator_sets.h"
 #include "shell/indicator_picker.h"
 #include "support/platform/recording_messages.h"
 #include "support/shell/provided_slot.h"

@@ -1,7 +1,7 @@
 // The issue chooser without a display: the issues of the working set and the chosen text.
 #include <gtest/gtest.h>
 
-#include "core/store/t_s_dm.h"
+#include "store/t_s_dm.h"
 #include "platform/errors.h"
 #include "shell/issue_chooser.h"
 #include "support/store/work_set_fixture.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "platform/files.h"
 #include "shell/lottery_type_editor.h"
 #include "support/platform/recording_messages.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/draw_tables.h"
-#include "core/store/lottery_types.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
 #include "shell/main_window_logic.h"
 #include "shell/startup_objects.h"
 #include "shell/dialog_slots.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "support/platform/recording_messages.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/procinfo.h"
+#include "store/procinfo.h"
 #include "platform/text_codec.h"
 #include "shell/http_client.h"
 #include "shell/self_update.h"

@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/property_tables.h"
-#include "core/stats/install.h"
-#include "core/store/draw_tables.h"
-#include "core/store/install.h"
-#include "core/store/lottery_types.h"
-#include "core/store/settings.h"
+#include "store/property_tables.h"
+#include "stats/install.h"
+#include "store/draw_tables.h"
+#include "store/install.h"
+#include "store/lottery_types.h"
+#include "store/settings.h"
 #include "formula/function_registry.h"
 #include "formula/install.h"
 #include "formula/tmycompiler.h"

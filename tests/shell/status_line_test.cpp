@@ -1,8 +1,8 @@
 // The data-view label text and the status bar layout.
 #include <gtest/gtest.h>
 
-#include "core/store/lottery_types.h"
-#include "core/store/settings.h"
+#include "store/lottery_types.h"
+#include "store/settings.h"
 #include "platform/errors.h"
 #include "shell/startup_objects.h"
 #include "shell/status_line.h"

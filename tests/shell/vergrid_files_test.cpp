@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/paint/grid_admin.h"
-#include "core/store/lottery_types.h"
+#include "store/paint/grid_admin.h"
+#include "store/lottery_types.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/xml_document.h"

@@ -1,8 +1,8 @@
 #include "combination/ui/bet_grid_model.h"
 
 #include "combination/zh_model.h"
-#include "core/store/combo_list.h"
-#include "core/store/lottery_types.h"
+#include "store/combo_list.h"
+#include "store/lottery_types.h"
 #include "shell/ui/draw_grid_model.h"
 
 bet_grid_model::bet_grid_model(const zh_model& window, QObject* parent) : QAbstractTableModel(parent), window_(window) {

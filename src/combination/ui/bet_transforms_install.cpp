@@ -11,7 +11,7 @@
 #include "combination/ui/tf_zh.h"
 #include "combination/ui/zh_frame_registry.h"
 #include "combination/zh_model.h"
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 
 namespace {
 

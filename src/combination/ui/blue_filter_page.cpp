@@ -20,7 +20,7 @@
 #include "combination/ui/tf_zh.h"
 #include "combination/zh_extension_links.h"
 #include "combination/zh_model.h"
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 
 using namespace extra_zone_ui;
 

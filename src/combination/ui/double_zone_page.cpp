@@ -17,7 +17,7 @@
 #include "combination/ui/tf_zh.h"
 #include "combination/ui/zh_dialogs.h"
 #include "combination/zh_bet_commands.h"
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "shell/ui/edit_mask.h"
 #include "shell/ui/tf_xgzh.h"
 

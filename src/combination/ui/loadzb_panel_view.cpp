@@ -15,7 +15,7 @@
 #include "combination/loadzb_actions.h"
 #include "combination/ui/tf_quickqz.h"
 #include "combination/zh_model.h"
-#include "core/ui/qt_canvas.h"
+#include "store/ui/qt_canvas.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "shell/ui/program_sounds.h"

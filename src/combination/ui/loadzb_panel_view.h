@@ -4,7 +4,7 @@
 // scroll bars. A view over the window model's loadzb panel and rows.
 #include <QWidget>
 
-#include "core/ui/grid_painter.h"
+#include "store/ui/grid_painter.h"
 
 class QScrollBar;
 class QTabBar;

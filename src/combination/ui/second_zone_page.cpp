@@ -23,7 +23,7 @@
 #include "combination/ui/zh_frame_registry.h"
 #include "combination/zh_bet_commands.h"
 #include "combination/zh_model.h"
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "shell/ui/tf_xgzh.h"
 
 using namespace extra_zone_ui;

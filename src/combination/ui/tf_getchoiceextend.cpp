@@ -15,7 +15,7 @@
 #include <QSignalBlocker>
 
 #include "combination/ui/named_widget.h"
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "shell/ui/edit_mask.h"

@@ -16,7 +16,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "core/paint/screen_size.h"
+#include "store/paint/screen_size.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "shell/dialog_slots.h"

@@ -26,7 +26,7 @@
 #include "combination/ui/named_widget.h"
 #include "combination/ui/zh_frame_registry.h"
 #include "combination/zh_model.h"
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "shell/messages_ids.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "core/store/evaluation_job.h"
+#include "store/evaluation_job.h"
 
 class QWidget;
 

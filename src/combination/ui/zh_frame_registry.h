@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/store/named_registry.h"
+#include "store/named_registry.h"
 
 class QWidget;
 class Tf_zh;

@@ -2,8 +2,8 @@
 
 #include <QPointer>
 
-#include "core/store/draw_tables.h"
-#include "core/store/row_restore.h"
+#include "store/draw_tables.h"
+#include "store/row_restore.h"
 #include "indicators/series_opener.h"
 #include "indicators/ui/tf_zbpxz.h"
 

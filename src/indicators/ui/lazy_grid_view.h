@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/ui/qt_canvas.h"
+#include "store/ui/qt_canvas.h"
 #include "indicators/omission_table.h"
 
 class grid_source {

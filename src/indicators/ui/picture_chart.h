@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "core/paint/t_s_grid_canvas.h"
-#include "core/ui/qt_canvas.h"
+#include "store/paint/t_s_grid_canvas.h"
+#include "store/ui/qt_canvas.h"
 #include "indicators/analysis_window_model.h"
 
 class picture_chart : public QWidget {

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/indicators/number_classes.h"
+#include "store/indicators/number_classes.h"
 #include "indicators/ui/tab_controls.h"
 
 Tf_tyzsd_modify::Tf_tyzsd_modify(QWidget* owner) : shared_dialog(owner) {

@@ -7,8 +7,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "core/paint/screen_size.h"
-#include "core/store/analysis_fields.h"
+#include "store/paint/screen_size.h"
+#include "store/analysis_fields.h"
 
 namespace {
 

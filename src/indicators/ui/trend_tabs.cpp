@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "core/indicators/number_classes.h"
+#include "store/indicators/number_classes.h"
 #include "indicators/indicator_value_export.h"
 #include "indicators/ui/tab_controls.h"
 #include "indicators/ui/tf_tyzsd_modify.h"

@@ -6,7 +6,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "core/paint/tcoordinate.h"
+#include "store/paint/tcoordinate.h"
 #include "indicators/trend_charts.h"
 #include "indicators/ui/scroll_menu.h"
 #include "indicators/ui/tab_controls.h"

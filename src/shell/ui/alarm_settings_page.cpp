@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/store/settings.h"
+#include "store/settings.h"
 #include "shell/alarm_data.h"
 #include "shell/alarm_list_editing.h"
 #include "shell/store_edit_guard.h"

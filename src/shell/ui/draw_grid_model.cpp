@@ -5,7 +5,7 @@
 #include <QScrollBar>
 #include <QPainter>
 
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 #include "shell/draw_maintenance.h"
 
 namespace {

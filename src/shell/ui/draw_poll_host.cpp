@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "core/store/settings.h"
+#include "store/settings.h"
 #include "platform/messages.h"
 #include "shell/messages_ids.h"
 #include "shell/program_title.h"

@@ -1,6 +1,6 @@
 #include "shell/ui/install.h"
 
-#include "core/store/store_registry.h"
+#include "store/store_registry.h"
 #include "shell/dialog_slots.h"
 #include "shell/install.h"
 #include "shell/ui/data_view_menu.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/store/settings.h"
+#include "store/settings.h"
 #include "platform/app_dir.h"
 #include "platform/files.h"
 #include "platform/messages.h"

@@ -1,14 +1,14 @@
 #pragma once
 // What the subsystems plug into the main window, registered by their install functions before the
 // window is made: the handlers of the menu commands and the window-side slots. Page windows are
-// registered in page_registry.h, stores and start-up steps in core/store/store_registry.h.
+// registered in page_registry.h, stores and start-up steps in store/store_registry.h.
 #include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "core/store/named_registry.h"
+#include "store/named_registry.h"
 
 class Tf_main;
 

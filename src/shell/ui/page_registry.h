@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-#include "core/store/named_registry.h"
+#include "store/named_registry.h"
 
 class QWidget;
 class message_receiver;

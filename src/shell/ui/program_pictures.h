@@ -5,7 +5,7 @@
 #include <QImage>
 
 // bmp_ball1 .. bmp_ball5 belong to the ball painter.
-#include "core/ui/ball_pictures.h"
+#include "store/ui/ball_pictures.h"
 
 extern QImage bmp_zbzs_bg;
 extern QImage bmp_hns_bg;

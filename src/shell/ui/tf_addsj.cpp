@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/store/draw_tables.h"
-#include "core/store/lottery_types.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "shell/draw_editor.h"

@@ -13,7 +13,7 @@
 #include <QWindow>
 #include <exception>
 
-#include "core/store/settings.h"
+#include "store/settings.h"
 #include "platform/messages.h"
 #include "shell/ui/main_window_registry.h"
 #include "shell/ui/named_button.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "shell/lottery_type_editor.h"
 #include "shell/ui/shared_dialog.h"
 

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "platform/messages.h"
 #include "shell/frequency_counter.h"
 #include "shell/program_title.h"

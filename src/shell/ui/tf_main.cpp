@@ -19,8 +19,8 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "core/store/draw_tables.h"
-#include "core/store/settings.h"
+#include "store/draw_tables.h"
+#include "store/settings.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "shell/main_window_logic.h"

@@ -19,8 +19,8 @@
 #include <optional>
 #include <tuple>
 
-#include "core/store/lottery_types.h"
-#include "core/store/settings.h"
+#include "store/lottery_types.h"
+#include "store/settings.h"
 #include "platform/messages.h"
 #include "shell/memo_lines.h"
 #include "shell/messages_ids.h"

@@ -4,7 +4,7 @@
 // is shown, and again when the lottery type changes while the page is visible.
 #include <QWidget>
 
-#include "core/indicators/cold_hot.h"
+#include "store/indicators/cold_hot.h"
 #include "shell/page_broadcaster.h"
 #include "shell/settings_window.h"
 

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/store/procinfo.h"
+#include "store/procinfo.h"
 #include "platform/files.h"
 #include "platform/folder_delete.h"
 #include "platform/messages.h"

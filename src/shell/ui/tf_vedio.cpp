@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "shell/http_client.h"
 #include "shell/messages_ids.h"
 #include "shell/server_info.h"

@@ -25,7 +25,7 @@
 #include "combination/ui/tf_adv_zypp.h"
 #include "combination/ui/tf_zh.h"
 #include "combination/zh_model.h"
-#include "core/store/lottery_types.h"
+#include "store/lottery_types.h"
 #include "formula/evaluation_context.h"
 #include "platform/app_dir.h"
 #include "platform/files.h"

@@ -25,7 +25,7 @@
 #include "combination/ui/tf_quickqz.h"
 #include "combination/ui/tf_zh.h"
 #include "combination/zh_model.h"
-#include "core/store/draw_tables.h"
+#include "store/draw_tables.h"
 #include "indicators/ui/analysis_opener.h"
 #include "indicators/ui/tf_zbpxz.h"
 #include "platform/files.h"

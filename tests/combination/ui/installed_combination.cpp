@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "combination/ui/install.h"
-#include "core/stats/install.h"
-#include "core/store/install.h"
+#include "stats/install.h"
+#include "store/install.h"
 #include "formula/install.h"
 #include "indicators/ui/install.h"
 #include "shell/ui/install.h"

@@ -18,7 +18,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/store/analysis_fields.h"
+#include "store/analysis_fields.h"
 #include "formula/evaluation_context.h"
 #include "indicators/range_dialog.h"
 #include "indicators/series_opener.h"

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "core/store/analysis_fields.h"
+#include "store/analysis_fields.h"
 #include "formula/evaluation_context.h"
 #include "indicators/ui/analysis_opener.h"
 #include "indicators/ui/install.h"

@@ -15,8 +15,8 @@
 
 #include <memory>
 
-#include "core/store/indicator_sets.h"
-#include "core/store/tdm_record.h"
+#include "store/indicator_sets.h"
+#include "store/tdm_record.h"
 #include "formula/evaluation_context.h"
 #include "indicators/signal_chart.h"
 #include "indicators/ui/analysis_opener.h"

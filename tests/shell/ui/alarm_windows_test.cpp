@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/draw_tables.h"
-#include "core/store/settings.h"
+#include "store/draw_tables.h"
+#include "store/settings.h"
 #include "shell/alarm_data.h"
 #include "shell/ui/alarm_settings_page.h"
 #include "shell/messages_ids.h"

@@ -17,9 +17,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/draw_tables.h"
-#include "core/store/lottery_types.h"
-#include "core/store/settings.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
+#include "store/settings.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/text_codec.h"

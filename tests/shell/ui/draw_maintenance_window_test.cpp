@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "../draw_test_fixture.h"
-#include "core/store/work_set_rebuild.h"
+#include "store/work_set_rebuild.h"
 #include "shell/ui/edit_mask.h"
 #include "shell/draw_maintenance.h"
 #include "shell/ui/tf_addsj.h"

@@ -3,8 +3,8 @@
 // of the later subsystems stay placeholders here.
 #include <gtest/gtest.h>
 
-#include "core/stats/install.h"
-#include "core/store/install.h"
+#include "stats/install.h"
+#include "store/install.h"
 #include "formula/install.h"
 #include "shell/ui/install.h"
 

@@ -16,15 +16,15 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/draw_tables.h"
-#include "core/store/settings.h"
+#include "store/draw_tables.h"
+#include "store/settings.h"
 #include "platform/files.h"
 #include "shell/menu_table.h"
 #include "shell/messages_ids.h"
 #include "shell/startup_objects.h"
 #include "shell/status_line.h"
 #include "shell/ticker.h"
-#include "core/store/store_registry.h"
+#include "store/store_registry.h"
 #include "shell/ui/main_window_registry.h"
 #include "shell/page_table.h"
 #include "shell/ui/page_registry.h"

@@ -11,12 +11,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/draw_tables.h"
-#include "core/store/settings.h"
+#include "store/draw_tables.h"
+#include "store/settings.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "shell/messages_ids.h"
-#include "core/store/store_registry.h"
+#include "store/store_registry.h"
 #include "shell/ui/main_window_registry.h"
 #include "shell/ui/page_registry.h"
 #include "shell/ui/placeholder_page.h"

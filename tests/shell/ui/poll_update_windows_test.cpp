@@ -22,10 +22,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/lottery_types.h"
-#include "core/store/procinfo.h"
-#include "core/store/settings.h"
-#include "core/store/t_s_dm.h"
+#include "store/lottery_types.h"
+#include "store/procinfo.h"
+#include "store/settings.h"
+#include "store/t_s_dm.h"
 #include "platform/files.h"
 #include "shell/messages_ids.h"
 #include "shell/server_info.h"

@@ -5,9 +5,9 @@
 #include <QImage>
 #include <QPainter>
 
-#include "core/paint/ball_painter.h"
-#include "core/ui/ball_pictures.h"
-#include "core/ui/qt_canvas.h"
+#include "store/paint/ball_painter.h"
+#include "store/ui/ball_pictures.h"
+#include "store/ui/qt_canvas.h"
 #include "platform/files.h"
 #include "shell/ui/program_pictures.h"
 #include "support/platform/test_folder.h"

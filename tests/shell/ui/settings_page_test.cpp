@@ -13,10 +13,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/indicators/zones.h"
-#include "core/store/lottery_types.h"
-#include "core/store/property_tables.h"
-#include "core/store/settings.h"
+#include "store/indicators/zones.h"
+#include "store/lottery_types.h"
+#include "store/property_tables.h"
+#include "store/settings.h"
 #include "shell/alarm_data.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"

@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/draw_tables.h"
-#include "core/store/lottery_types.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
 #include "formula/evaluation_context.h"
 #include "platform/errors.h"
 #include "shell/ui/install.h"

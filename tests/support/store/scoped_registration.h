@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "core/store/named_registry.h"
+#include "store/named_registry.h"
 
 template <class Fn>
 class scoped_registration {

@@ -5,8 +5,8 @@
 #include <exception>
 #include <stdexcept>
 
-#include "core/store/draw_tables.h"
-#include "core/store/evaluation_job.h"
+#include "store/draw_tables.h"
+#include "store/evaluation_job.h"
 
 std::vector<double> values_on_threads(int threads, const std::function<double()>& value_of) {
     return run_job_over_rows<double>(work_set, threads, [&value_of](t_s_dm&) { return value_of(); });

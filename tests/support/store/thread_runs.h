@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/store/t_s_dm.h"
+#include "store/t_s_dm.h"
 
 // value_of() on every row of work_set, row r at index r - 1, computed by an evaluation job on
 // `threads` workers: each evaluates on its own copy of work_set through scoped_work_set, the row

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/store/draw_tables.h"
-#include "core/store/lottery_types.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
 
 // Fills work_set with the rows (main numbers, then extra numbers) under the given issues; the
 // newest row is current and the table is in browse state.

@@ -1,5 +1,5 @@
 // Allowed: own layer and the store below.
-#include "core/codes/code.h"
-#include "core/indicators/zone.h"
+#include "formula/codes/code.h"
+#include "store/indicators/zone.h"
 #include <vector>
 #include "not_here.h"

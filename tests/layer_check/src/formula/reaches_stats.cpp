@@ -1,3 +1,3 @@
 // Refused: statistics sit above the formula engines.
 #include "formula/engine.h"
-#include "core/stats/stat.h"
+#include "stats/stat.h"

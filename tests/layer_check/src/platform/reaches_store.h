@@ -1,3 +1,3 @@
 // Refused: the platform under the store.
 #include "platform/base.h"
-#include "core/store/table.h"
+#include "store/table.h"

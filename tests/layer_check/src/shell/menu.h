@@ -1,2 +1,2 @@
 // Allowed.
-#include "core/stats/stat.h"
+#include "stats/stat.h"

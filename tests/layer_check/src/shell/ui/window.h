@@ -1,3 +1,3 @@
 // Allowed: its logic layer and the widget layer below.
 #include "shell/menu.h"
-#include "core/ui/canvas.h"
+#include "store/ui/canvas.h"

@@ -1,3 +1,0 @@
-#include "core/paint/grid_admin.h"
-
-tgrid_admin grid_admin;

@@ -1,3 +1,0 @@
-#include "core/stats/install.h"
-
-void install_stats() {}

@@ -1,6 +1,0 @@
-#include "core/store/thash.h"
-
-thash::thash() {
-    slots.fill(-1);
-    flags.fill(0);
-}

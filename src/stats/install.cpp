@@ -1,0 +1,3 @@
+#include "stats/install.h"
+
+void install_stats() {}

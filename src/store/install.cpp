@@ -1,0 +1,50 @@
+#include "store/install.h"
+
+#include "store/indicators/cold_hot.h"
+#include "store/draw_tables.h"
+#include "store/indicator_sets.h"
+#include "store/lottery_types.h"
+#include "store/procinfo.h"
+#include "store/property_tables.h"
+#include "store/settings.h"
+#include "store/ssjh_library.h"
+#include "store/store_registry.h"
+
+namespace {
+
+void apply_current_type() {
+    cur_lottery_type = cpdatainfo.b_cur_cpindex;  // the loader keeps it within 0..20
+    set_zone_labels();
+    apply_cur_lottery_type();
+}
+
+void classify_newest_draw() {
+    for (tseqlist* list :
+         {&lwr_main_cold, &lwr_main_hot, &lwr_main_warm, &lwr_extra_cold, &lwr_extra_hot, &lwr_extra_warm})
+        list->clear();
+    if (work_set.record_count() > 0) classify_lwr(work_set.row(work_set.record_count()).fields[0]);
+}
+
+}  // namespace
+
+void install_store() {
+    register_store(store_id::datainfo, {[] { load_datainfo_reporting(); }, [] { save_datainfo(); }, {}});
+    register_store(store_id::procinfo, {[] { load_procinfo(); }, {}, {}});
+    register_store(store_id::lottery_types_file, {[] { load_lottery_types(); }, {}, {}});
+    register_store(store_id::lwrset, {[] { load_lwrset(); }, {}, {}});
+    // The settings window writes the property files when the user saves them; the close only empties
+    // the tables. A damaged file is reported and does not stop the start.
+    register_store(store_id::property_tables,
+                   {[] { load_property_tables_reporting(); }, {}, [] { clear_property_tables(); }});
+    register_store(store_id::indicator_sets,
+                   {[] {
+                        load_sys_indicator_sets();
+                        load_own_indicator_sets();
+                    },
+                    [] { save_own_indicator_sets_if_changed(); }, [] { indicator_sets = tzbcollect{}; }});
+    register_store(store_id::ssjh_library, {[] { load_ssjh_gs_library(); }, [] { save_ssjh_gs_library_if_dirty(); },
+                                            [] { ssjh_gs_library.clear(); }});
+
+    register_step(program_step::current_type, apply_current_type);
+    register_step(program_step::classify_newest_draw, classify_newest_draw);
+}

@@ -1,2 +1,0 @@
-// Allowed: the formula layer also holds core/codes.
-#include "formula/engine.h"

@@ -1,3 +1,0 @@
-// Allowed: its own layer (store), beside and by full path.
-#include "../store/table.h"
-#include "core/store/table.h"

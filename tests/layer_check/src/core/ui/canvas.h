@@ -1,2 +1,0 @@
-// Allowed: a widget layer uses its logic layer (stats) and those below.
-#include "core/stats/stat.h"

@@ -1,3 +1,0 @@
-// Refused: a widget layer above.
-#include "core/ui/canvas.h"
-#include "shell/ui/window.h"

@@ -1,0 +1,2 @@
+// Allowed: the formula layer also holds formula/codes.
+#include "formula/engine.h"

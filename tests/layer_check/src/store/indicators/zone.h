@@ -1,0 +1,3 @@
+// Allowed: its own layer (store), beside and by full path.
+#include "../store/table.h"
+#include "store/table.h"

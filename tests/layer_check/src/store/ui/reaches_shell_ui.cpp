@@ -1,0 +1,3 @@
+// Refused: a widget layer above.
+#include "store/ui/canvas.h"
+#include "shell/ui/window.h"

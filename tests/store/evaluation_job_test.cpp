@@ -1,0 +1,145 @@
+// Evaluation jobs: results in index order whatever the number of workers, each worker on its own
+// copy with the source left alone, the first error of the job raised, the type-level state frozen
+// while the job runs, and no job before the evaluation context is ready.
+#include "store/evaluation_job.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "store/indicators/indicators_omission.h"
+#include "store/indicators/indicators_sums.h"
+#include "store/indicators/zones.h"
+#include "store/draw_tables.h"
+#include "store/evaluation_state.h"
+#include "store/work_set_rebuild.h"
+#include "platform/errors.h"
+#include "support/store/work_set_fixture.h"
+
+namespace {
+
+class evaluation_job_test : public work_set_fixture {
+protected:
+    void SetUp() override {
+        work_set_fixture::SetUp();
+        use_history("ssq.txt", 6, 1, 1, 33);
+        build_zone_tables();
+        mark_evaluation_context_ready();
+    }
+};
+
+TEST_F(evaluation_job_test, results_are_in_row_order_for_any_number_of_workers) {
+    std::vector<int32_t> expected;
+    for (int32_t r = 1; r <= work_set.record_count(); ++r) {
+        work_set.set_rec_no(r);
+        expected.push_back(zb_z_hz() * 1000 + zb_z_ylhz());
+    }
+    for (int threads : {1, 2, 3, 8, 64}) {
+        const std::vector<int32_t> values =
+            run_job_over_rows<int32_t>(work_set, threads, [](t_s_dm&) { return zb_z_hz() * 1000 + zb_z_ylhz(); });
+        EXPECT_EQ(values, expected) << threads << " workers";
+    }
+}
+
+TEST_F(evaluation_job_test, each_worker_has_its_own_copy_and_the_source_is_left_alone) {
+    work_set.set_rec_no(7);
+    work_set.prior();
+    work_set.set_key();
+    const t_s_dm::cursor_state before = work_set.save_cursor();
+    std::mutex lock;
+    std::set<const t_s_dm*> tables;
+    std::set<std::thread::id> threads;
+    const std::vector<int32_t> issues =
+        run_job<int32_t>(work_set, work_set.record_count(), 4, [&](t_s_dm& own, int32_t i) {
+            EXPECT_EQ(&active_work_set(), &own);
+            EXPECT_NE(&own, &work_set);
+            {
+                const std::lock_guard<std::mutex> guard(lock);
+                tables.insert(&own);
+                threads.insert(std::this_thread::get_id());
+            }
+            return own.row(i + 1).fields[0];
+        });
+    for (int32_t r = 1; r <= work_set.record_count(); ++r)
+        ASSERT_EQ(issues[static_cast<std::size_t>(r - 1)], work_set.row(r).fields[0]);
+    EXPECT_EQ(tables.size(), threads.size());
+    EXPECT_LE(tables.size(), 4u);
+    const t_s_dm::cursor_state after = work_set.save_cursor();
+    EXPECT_EQ(after.row, before.row);
+    EXPECT_EQ(after.bof, before.bof);
+    EXPECT_EQ(after.eof, before.eof);
+    EXPECT_EQ(after.state, before.state);
+    EXPECT_EQ(&active_work_set(), &work_set);
+}
+
+TEST_F(evaluation_job_test, the_first_failing_item_is_raised_whatever_the_workers) {
+    for (int threads : {1, 8}) {
+        try {
+            run_job<int32_t>(work_set, 3000, threads, [](t_s_dm&, int32_t i) {
+                if (i == 1234 || i == 2500 || i == 2999) throw range_error(std::to_string(i));
+                return i;
+            });
+            ADD_FAILURE() << "no error";
+        } catch (const range_error& e) {
+            EXPECT_STREQ(e.what(), "1234") << threads << " workers";
+        }
+    }
+    EXPECT_FALSE(type_state_frozen());
+}
+
+TEST_F(evaluation_job_test, the_type_level_state_is_frozen_while_a_job_runs) {
+    run_job<int32_t>(work_set, 8, 2, [](t_s_dm&, int32_t) {
+        EXPECT_TRUE(type_state_frozen());
+        EXPECT_THROW(rebuild_work_set(), state_error);
+        EXPECT_THROW(build_zone_tables(), state_error);
+        return 0;
+    });
+    EXPECT_FALSE(type_state_frozen());
+    EXPECT_TRUE(evaluation_context_ready());
+}
+
+TEST_F(evaluation_job_test, a_cancel_stops_the_workers_and_the_progress_adds_up) {
+    job_control control;
+    control.set_total(3000);
+    std::atomic<int32_t> ran{0};
+    EXPECT_TRUE(run_job_ranges(
+        work_set, 3000, 4,
+        [&](t_s_dm&, int32_t begin, int32_t end) {
+            control.advance(end - begin);
+            ran += end - begin;
+        },
+        &control));
+    EXPECT_EQ(ran.load(), 3000);
+    EXPECT_EQ(control.done(), 3000);
+    EXPECT_DOUBLE_EQ(control.fraction(), 1.0);
+
+    // Cancelled from inside the first range: no range is handed out after it.
+    job_control stop;
+    std::atomic<int32_t> ranges{0};
+    EXPECT_FALSE(run_job_ranges(
+        work_set, 3000, 1,
+        [&](t_s_dm&, int32_t, int32_t) {
+            ++ranges;
+            stop.cancel();
+        },
+        &stop));
+    EXPECT_EQ(ranges.load(), 1);
+    EXPECT_FALSE(type_state_frozen());
+    EXPECT_DOUBLE_EQ(job_control().fraction(), 0.0);
+}
+
+TEST_F(evaluation_job_test, no_job_before_the_context_is_ready_and_nothing_for_no_items) {
+    int calls = 0;
+    run_job_ranges(work_set, 0, 4, [&](t_s_dm&, int32_t, int32_t) { ++calls; });
+    EXPECT_EQ(calls, 0);
+    discard_evaluation_context();
+    EXPECT_THROW(run_job<int32_t>(work_set, 10, 2, [](t_s_dm&, int32_t i) { return i; }), state_error);
+    mark_evaluation_context_ready();
+}
+
+}  // namespace
