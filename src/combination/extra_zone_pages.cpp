@@ -370,13 +370,13 @@ void sub_page_model::n_fqgl_addycqClick(int32_t row) {
 }
 
 void sub_page_model::n_fqgl_savezhClick() {
-    const auto chosen = messages().choose_save_file("保存副区组号结果", bet_texts::file_filter, current_folder());
+    const auto chosen = messages().choose_save_file("保存副区组号结果", bet_texts::file_filter, working_folder());
     if (chosen) save_pairs_to(*chosen);
 }
 
 void sub_page_model::n_fqgl_loadzhClick() {
     const auto chosen =
-        messages().choose_open_file(" 打开副区组号结果存储文件", bet_texts::file_filter, current_folder());
+        messages().choose_open_file(" 打开副区组号结果存储文件", bet_texts::file_filter, working_folder());
     if (chosen) load_pairs_from(*chosen);
 }
 
@@ -514,12 +514,12 @@ void double_zone_model::MenuItem1Click(int32_t row) {
 void double_zone_model::MenuItem2Click() { delete_forecast_row(); }
 
 void double_zone_model::MenuItem4Click() {
-    const auto chosen = messages().choose_save_file(bet_texts::save_title, bet_texts::file_filter, current_folder());
+    const auto chosen = messages().choose_save_file(bet_texts::save_title, bet_texts::file_filter, working_folder());
     if (chosen) save_to(*chosen);
 }
 
 void double_zone_model::MenuItem5Click() {
-    const auto chosen = messages().choose_open_file(bet_texts::load_title, bet_texts::file_filter, current_folder());
+    const auto chosen = messages().choose_open_file(bet_texts::load_title, bet_texts::file_filter, working_folder());
     if (chosen) load_from(*chosen);
 }
 

@@ -13,12 +13,6 @@
 
 namespace {
 
-std::string working_folder() {
-    std::error_code ec;
-    const auto p = std::filesystem::current_path(ec);
-    return ec ? std::string() : p.string();
-}
-
 std::optional<int> the_one(const std::vector<int>& selected, int count, const char* otherwise) {
     if (selected.size() != 1 || selected.front() < 0 || selected.front() >= count) {
         show_message(otherwise);

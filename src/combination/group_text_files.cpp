@@ -40,7 +40,7 @@ bool cut_at(std::string& line, const char* mark) {
 }
 
 // The first ":", else the first "=".
-std::size_t separator_of(const std::string& line) {
+std::size_t separator_position(const std::string& line) {
     const auto colon = line.find(':');
     return colon != std::string::npos ? colon : line.find('=');
 }
@@ -93,7 +93,7 @@ std::optional<tgroup_cond> read_group_line(const std::string& raw, group_kind ki
     tgroup_cond g;
     g.tolerance = cut_at(line, tolerance_mark) ? 1 : 0;
     if (kind == group_kind::tail_group) g.same_digit_once = cut_at(line, once_mark) ? 1 : 0;
-    const std::size_t sep = separator_of(line);
+    const std::size_t sep = separator_position(line);
     if (sep == std::string::npos) throw conversion_error(no_separator_text(line_number));
     const tseqlist numbers = number_list(line.substr(0, sep), line_number);
     const tseqlist hits = number_list(line.substr(sep + 1), line_number);
@@ -178,7 +178,7 @@ std::optional<std::string> swap_sides(std::vector<std::string>& lines) {
     remove_empty_lines(lines);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
-        const std::size_t sep = separator_of(line);
+        const std::size_t sep = separator_position(line);
         if (sep == std::string::npos) return no_separator_text(static_cast<int>(i) + 1);
         lines[i] = trimmed_left(line.substr(sep + 1)) + line[sep] + trimmed_right(line.substr(0, sep));
     }
@@ -198,7 +198,7 @@ void unify_hit_counts(std::vector<std::string>& lines, const std::string& count)
     const std::string t = trimmed(count);
     remove_empty_lines(lines);
     for (std::string& line : lines) {
-        const std::size_t sep = separator_of(line);
+        const std::size_t sep = separator_position(line);
         line = sep == std::string::npos ? line + "=" + t : trimmed_right(line.substr(0, sep + 1)) + t;
     }
 }
@@ -235,7 +235,7 @@ bool load_group_list(group_kind kind, bool lotto_style) {
     const std::string word = numbers || !lotto_style ? "出号" : "尾号";
     const std::string filter = word + "设置条件格式(*." + (numbers ? "chs" : "whs") + ")|*." +
                                (numbers ? "chs" : "whs") + "| 记事本格式(*.txt)|*.txt";
-    const auto chosen = messages().choose_open_file("载入" + word + "设置", filter, current_folder());
+    const auto chosen = messages().choose_open_file("载入" + word + "设置", filter, working_folder());
     if (!chosen) return false;
     const bool replace = ask_yes_no(group_file_texts::replace_or_append, group_file_texts::choose);
     return load_group_file(*chosen, kind, replace);

@@ -1,15 +1,14 @@
 #include "combination/loadzb_catalogue.h"
 
+#include "platform/char_classes.h"
 #include "store/lottery_types.h"
 #include "platform/app_dir.h"
 
 namespace {
 
-bool is_blank(char c) { return static_cast<unsigned char>(c) <= 32; }
-
 std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && is_blank_or_control(s.front())) s.remove_prefix(1);
+    while (!s.empty() && is_blank_or_control(s.back())) s.remove_suffix(1);
     return s;
 }
 
@@ -37,7 +36,7 @@ loadzb_catalogue parse_loadzb_catalogue(std::string_view text) {
             continue;
         }
         std::size_t blank = 0;
-        while (blank < line.size() && !is_blank(line[blank])) ++blank;
+        while (blank < line.size() && !is_blank_or_control(line[blank])) ++blank;
         loadzb_catalogue_entry e;
         if (blank < line.size()) {
             e.caption = std::string(line.substr(0, blank));

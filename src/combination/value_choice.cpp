@@ -82,12 +82,6 @@ private:
     std::optional<int32_t> v_;
 };
 
-std::string current_folder() {
-    std::error_code ec;
-    const auto p = std::filesystem::current_path(ec);
-    return ec ? std::string() : p.string();
-}
-
 }  // namespace
 
 void value_tests::set_remainder(int divisor, bool on) {
@@ -289,7 +283,7 @@ bool value_choice_model::select_automatically() {
 
 void value_choice_model::load_typed_list() {
     const auto file = messages().choose_open_file(std::string(typed_list_open_title), std::string(typed_list_filter),
-                                                  current_folder());
+                                                  working_folder());
     if (!file) return;
     std::string text;
     for (const std::string& line : memo_lines(gbk_to_utf8(read_file_bytes(*file)))) text += line + " ";
@@ -298,7 +292,7 @@ void value_choice_model::load_typed_list() {
 
 void value_choice_model::save_typed_list() const {
     const auto file = messages().choose_save_file(std::string(typed_list_save_title), std::string(typed_list_filter),
-                                                  current_folder());
+                                                  working_folder());
     if (!file) return;
     write_file_atomic(typed_list_file_name(*file), utf8_to_gbk(tests_.typed_text) + "\r\n");
 }

@@ -106,7 +106,7 @@ void refresh_bets(zh_model& window) {
 // ---- File, clipboard, printout ----
 
 void save_bets(zh_model& window) {
-    const auto chosen = messages().choose_save_file(bet_texts::save_title, bet_texts::file_filter, current_folder());
+    const auto chosen = messages().choose_save_file(bet_texts::save_title, bet_texts::file_filter, working_folder());
     if (chosen) save_bets_to(window, *chosen);
 }
 
@@ -123,7 +123,7 @@ void save_bets_to(zh_model&, const std::string& chosen) {
 }
 
 void load_bets(zh_model& window) {
-    const auto chosen = messages().choose_open_file(bet_texts::load_title, bet_texts::file_filter, current_folder());
+    const auto chosen = messages().choose_open_file(bet_texts::load_title, bet_texts::file_filter, working_folder());
     if (chosen) load_bets_from(window, *chosen);
 }
 

@@ -25,7 +25,7 @@ bool needs_quotes(const std::string& s) {
     return false;
 }
 
-std::string text_field(const std::string& s) {
+std::string quoted_text_field(const std::string& s) {
     if (!needs_quotes(s)) return s;
     std::string out = "\"";
     for (const char c : s) {
@@ -63,7 +63,7 @@ std::string without_blanks(const std::string& s) {
 }
 
 std::string indicator_line(const std::string& caption, const tselfzbnode& e) {
-    return text_field(caption) + "\\" + text_field(e.formula) + "\\" + joined(e.values.values()) + "\\" +
+    return quoted_text_field(caption) + "\\" + quoted_text_field(e.formula) + "\\" + joined(e.values.values()) + "\\" +
            flag(e.tolerance == 1);
 }
 
@@ -197,8 +197,8 @@ std::string zh_file_text(const zh_condition_set& set) {
     for (const tgroup_cond& g : set.tail_groups) line(group_line(g));
     line(zh_section_heads[5]);
     for (const tfuncpart_collect_data& a : set.advanced)
-        line(text_field(a.caption) + "\\" + text_field(a.formula) + "\\" + std::to_string(a.part_index) + "\\" +
-             flag(a.tolerance == 1));
+        line(quoted_text_field(a.caption) + "\\" + quoted_text_field(a.formula) + "\\" + std::to_string(a.part_index) +
+             "\\" + flag(a.tolerance == 1));
     return out;
 }
 

@@ -26,12 +26,6 @@ std::string numbers_text(const tgroup_cond& g, bool two_digits) {
     return out;
 }
 
-std::string values_text(const value_list& values) {
-    std::string out;
-    for (const int32_t v : values) out += std::to_string(v) + " ";
-    return out;
-}
-
 std::string number_group_line(const tgroup_cond& g) {
     return "号码组:" + numbers_text(g, true) + "  命中个数" + values_text(g.hit_counts) +
            (g.tolerance == 1 ? "容错" : "");

@@ -17,9 +17,3 @@ bool run_long_job(const std::string& text, const std::function<void(job_control&
     work(control);
     return !control.cancelled();
 }
-
-std::string current_folder() {
-    std::error_code ec;
-    const auto p = std::filesystem::current_path(ec);
-    return ec ? std::string() : p.string();
-}

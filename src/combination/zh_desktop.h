@@ -31,6 +31,3 @@ zh_desktop_slots& zh_desktop();
 // The long job through the slot, or on this thread when no window provides one (tests, the batch
 // filter without a window); the result as the slot's.
 bool run_long_job(const std::string& text, const std::function<void(job_control&)>& work);
-
-// The process's current folder, where the window's file dialogs start.
-std::string current_folder();

@@ -4,6 +4,7 @@
 #include <limits>
 #include <thread>
 
+#include "combination/bet_transforms.h"
 #include "combination/candidate_context.h"
 #include "combination/candidate_runs.h"
 #include "combination/candidate_space.h"
@@ -16,8 +17,6 @@
 #include "platform/messages.h"
 
 namespace {
-
-const char* const not_yet_drawn = "未开奖期";
 
 std::string page_text(int32_t page, int32_t pages) {
     return "第" + std::to_string(page) + "页/ " + std::to_string(pages) + "页";
@@ -112,8 +111,8 @@ void zh_model::wm_draws_changed() {
         if (issue >= candidate_issue) break;
         controls_.cb_glqh_items.push_back(std::to_string(issue));
     }
-    controls_.cb_glqh_items.push_back(not_yet_drawn);
-    controls_.cb_glqh_text = not_yet_drawn;
+    controls_.cb_glqh_items.push_back(transform_texts::not_yet_drawn);
+    controls_.cb_glqh_text = transform_texts::not_yet_drawn;
     notify(zh_changed::controls);
 }
 

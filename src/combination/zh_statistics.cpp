@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "combination/bet_transforms.h"
 #include "combination/candidate_runs.h"
 #include "combination/zh_bet_commands.h"
 #include "combination/zh_desktop.h"
@@ -15,8 +16,6 @@
 #include "shell/text_numbers.h"
 
 namespace {
-
-const char* const not_yet_drawn = "未开奖期";
 
 __extension__ typedef __int128 wide_int;  // removed x 10000 for any count of candidates
 
@@ -52,7 +51,7 @@ std::optional<std::vector<int64_t>> count_removed(zh_model& window, condition_ch
         // The draws before the chosen issue; all of them for "未开奖期" or an issue not found.
         int32_t history = -1;
         const std::string text = trimmed(window.controls().cb_glqh_text);
-        if (text != not_yet_drawn) {
+        if (text != transform_texts::not_yet_drawn) {
             const int32_t issue = text_to_int(text);
             for (int32_t r = 1; r <= work_set.record_count(); ++r)
                 if (work_set.row(r).fields[0] == issue) {

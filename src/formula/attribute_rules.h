@@ -45,6 +45,8 @@ inline int32_t class_big_small(int32_t v) { return v % 10 < 5 ? 1 : 0; }
 inline int32_t class_yin_yang(int32_t v) { return tail_yinyang(v) == 1 ? 0 : 1; }
 // "大中小" of the value itself: 0 above 5, 2 below 3, else 1.
 inline int32_t class_big_mid_small(int32_t v) { return v > 5 ? 0 : (v < 3 ? 2 : 1); }
+// The big/middle/small class of a number's tail.
+inline int32_t tail_size(int32_t v) { return class_big_mid_small(v % 10); }
 // "012路": the remainder of 3.
 inline int32_t class_road(int32_t v) { return v % 3; }
 // "上下平" against the level m: 0 above, 1 below, 2 level.

@@ -32,9 +32,7 @@ int32_t count_remainder(values_t v, int32_t divisor, int32_t remainder) {
     return count_if(v, [&](int32_t x) { return x % divisor == remainder; });
 }
 
-int32_t checked_abs(int32_t a) { return a < 0 ? checked_neg(a) : a; }
-
-int32_t neighbour_gap(values_t v, int32_t i) { return checked_abs(checked_sub(v.x[i + 1], v.x[i])); }
+int32_t neighbour_gap(values_t v, int32_t i) { return checked_gap(v.x[i + 1], v.x[i]); }
 
 int32_t sum_of(values_t v) {
     int32_t s = 0;

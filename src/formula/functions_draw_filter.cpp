@@ -35,19 +35,19 @@ constexpr int32_t group_separator = 2000000000;
 // Zone partitions hold bounds 0..49.
 constexpr int32_t max_zones = 49;
 
-int32_t main_count() {
+int32_t checked_main_count() {
     if (work_main_count < 0 || work_main_count >= tdm_field_count) throw range_error("号码个数超出范围");
     return work_main_count;
 }
 
 // The main numbers of row r of the working set (row 0, "no row", reads zeros).
 std::span<const int32_t> main_numbers(const t_s_dm& table, int32_t r) {
-    return std::span<const int32_t>(table.row(r).fields).subspan(1, static_cast<std::size_t>(main_count()));
+    return std::span<const int32_t>(table.row(r).fields).subspan(1, static_cast<std::size_t>(checked_main_count()));
 }
 
 // The same, for the functions that keep them in a table of seven.
 std::span<const int32_t> held_main_numbers(const t_s_dm& table, int32_t r) {
-    if (main_count() > held_numbers) throw range_error("号码个数超出范围");
+    if (checked_main_count() > held_numbers) throw range_error("号码个数超出范围");
     return main_numbers(table, r);
 }
 

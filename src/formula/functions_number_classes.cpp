@@ -30,7 +30,6 @@ public:
 
 int32_t small_tail(int32_t e) { return class_big_small(e); }
 // 0 for the tails 6..9, 1 for 3..5, 2 for 0..2 (and the negative tails).
-int32_t tail_size(int32_t e) { return class_big_mid_small(e % 10); }
 int32_t even(int32_t e) { return class_odd_even(e); }
 int32_t composite(int32_t e) { return class_prime(e); }
 int32_t yin_yang(int32_t e) { return class_yin_yang(e); }

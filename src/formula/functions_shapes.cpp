@@ -34,7 +34,6 @@ attribute attribute_of_kind(int32_t kind) {
 // "奇偶" here is |v mod 2 - 1|: odd 0, even 1, and a negative odd value 2.
 int32_t odd_even_here(int32_t v) { return std::abs(v % 2 - 1); }
 // "大中小" by the last digit.
-int32_t tail_size(int32_t v) { return class_big_mid_small(v % 10); }
 
 // The values of the argument cells on the draw the cursor is on.
 template <std::size_t N>

@@ -19,12 +19,12 @@ double no_overflow(double v) {
     return v;
 }
 
-struct operands {
+struct float_operands {
     double l;
     double r;
 };
-// Left before right: the order matters when both operands move the cursor or raise.
-operands both(const tbtreenode_float& node) {
+// Left before right: the order matters when both float_operands move the cursor or raise.
+float_operands both(const tbtreenode_float& node) {
     const double l = node.left()->evaluate();
     const double r = node.right()->evaluate();
     return {l, r};

@@ -81,7 +81,7 @@ int32_t to_int32(std::string_view text) {
 // "!" reduces R by P while P < R. For P > 0 that lands R in 1..P in one step. A right operand 0
 // would loop for ever on a positive R: refused like a division by zero. A negative P below R grows
 // R until it overflows, so that is raised at once.
-int32_t cyclic_reduce(int32_t r, int32_t p) {
+int32_t tgs_cyclic_reduce(int32_t r, int32_t p) {
     if (p >= r) return r;  // the loop does not run
     if (p == 0) throw division_error("除数为零");
     if (p > 0) return (r - 1) % p + 1;
@@ -305,7 +305,7 @@ void tgs::apply(int32_t code) {
     case 3: running_ = checked_mul(r, p); break;
     case 4: running_ = checked_div(r, p); break;
     case 5: running_ = checked_mod(r, p); break;
-    case 6: running_ = cyclic_reduce(r, p); break;
+    case 6: running_ = tgs_cyclic_reduce(r, p); break;
     case 7: running_ = (r != 0 && p != 0) ? 1 : 0; break;
     case 8: running_ = (r != 0 || p != 0) ? 1 : 0; break;
     case 9: running_ = r > p ? 1 : 0; break;

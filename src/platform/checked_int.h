@@ -37,6 +37,9 @@ inline int32_t checked_mod(int32_t a, int32_t b) {
 }
 
 inline int32_t checked_neg(int32_t a) { return checked_sub(0, a); }
+inline int32_t checked_abs(int32_t a) { return a < 0 ? checked_neg(a) : a; }
+// The distance |a - b|, with the overflow error where it does not fit.
+inline int32_t checked_gap(int32_t a, int32_t b) { return checked_abs(checked_sub(a, b)); }
 
 // Narrows a 64-bit value to 32 bits, raising when it does not fit.
 inline int32_t checked_narrow(int64_t v) {

@@ -3,7 +3,7 @@
 namespace {
 
 // Codes 1..32; a NUL is the end of the text, not a blank.
-bool is_blank(char c) {
+bool is_blank_not_nul(char c) {
     const auto u = static_cast<unsigned char>(c);
     return u >= 1 && u <= 32;
 }
@@ -36,7 +36,7 @@ void delimited_split(std::string_view text, char delimiter, std::vector<std::str
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
     std::size_t i = 0;
     auto skip_blanks = [&] {
-        while (i < text.size() && is_blank(text[i])) ++i;
+        while (i < text.size() && is_blank_not_nul(text[i])) ++i;
     };
     skip_blanks();
     while (i < text.size()) {
@@ -44,7 +44,7 @@ void delimited_split(std::string_view text, char delimiter, std::vector<std::str
             out.push_back(quoted_piece(text, i));
         } else {
             const std::size_t start = i;
-            while (i < text.size() && !is_blank(text[i]) && text[i] != delimiter) ++i;
+            while (i < text.size() && !is_blank_not_nul(text[i]) && text[i] != delimiter) ++i;
             out.emplace_back(text.substr(start, i - start));
         }
         skip_blanks();

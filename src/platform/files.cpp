@@ -119,3 +119,16 @@ bool remove_file(const std::string& path) {
     std::error_code ec;
     return fs::remove(path, ec);
 }
+
+std::string working_folder() {
+    std::error_code ec;
+    const auto p = fs::current_path(ec);
+    return ec ? std::string() : p.string();
+}
+
+void keep_damaged_copy(const std::string& file) {
+    if (!file_exists(file)) return;
+    std::error_code ec;
+    fs::copy_file(file, file + ".bak", fs::copy_options::overwrite_existing, ec);
+    if (ec) throw io_error("无法保存损坏文件的副本：" + file + ".bak（" + ec.message() + "）");
+}

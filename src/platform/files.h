@@ -39,3 +39,8 @@ int64_t file_size(const std::string& path);
 // Creates the folder and its parents; false when that fails.
 bool make_folders(const std::string& path);
 bool remove_file(const std::string& path);
+// The process's working folder, or "" when it cannot be read (where the file choosers start).
+std::string working_folder();
+// Before a damaged file is replaced: a copy of it as file + ".bak" (nothing when it is not there).
+// Raises io_error when the copy cannot be written.
+void keep_damaged_copy(const std::string& file);

@@ -8,11 +8,11 @@
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_space_or_tab(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && is_space_or_tab(s.front())) s.remove_prefix(1);
+    while (!s.empty() && is_space_or_tab(s.back())) s.remove_suffix(1);
     return s;
 }
 
@@ -42,7 +42,8 @@ std::string stored_value(std::string_view value) {
     for (char& c : v) {
         if (c == '\r' || c == '\n') c = ' ';
     }
-    const bool needs_quotes = !v.empty() && (is_blank(v.front()) || is_blank(v.back()) || enclosed_in_quotes(v));
+    const bool needs_quotes =
+        !v.empty() && (is_space_or_tab(v.front()) || is_space_or_tab(v.back()) || enclosed_in_quotes(v));
     return needs_quotes ? '"' + v + '"' : v;
 }
 

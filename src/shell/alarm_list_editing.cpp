@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 
+#include "platform/files.h"
 #include "store/lottery_types.h"
 #include "platform/messages.h"
 #include "shell/alarm_data.h"
@@ -135,12 +136,6 @@ std::string alarm_file_filter() {
 
 namespace {
 
-std::string current_folder() {
-    std::error_code ec;
-    const auto folder = std::filesystem::current_path(ec);
-    return ec ? std::string() : folder.string();
-}
-
 bool reporting(const std::function<void()>& work) {
     try {
         work();
@@ -154,7 +149,7 @@ bool reporting(const std::function<void()>& work) {
 }  // namespace
 
 bool save_alarms_as() {
-    const auto chosen = messages().choose_save_file("保存警报设置", alarm_file_filter(), current_folder());
+    const auto chosen = messages().choose_save_file("保存警报设置", alarm_file_filter(), working_folder());
     if (!chosen || chosen->empty()) return false;
     std::string file = *chosen;
     const std::string ext = "." + alarm_file_extension();
@@ -163,7 +158,7 @@ bool save_alarms_as() {
 }
 
 bool load_alarms_from() {
-    const auto chosen = messages().choose_open_file("载入警报设置", alarm_file_filter(), current_folder());
+    const auto chosen = messages().choose_open_file("载入警报设置", alarm_file_filter(), working_folder());
     if (!chosen || chosen->empty()) return false;
     return reporting([&] { load_alarm_set(*chosen); });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/files.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
 #include "store/settings.h"
@@ -81,12 +82,6 @@ std::string joined(const std::array<int32_t, tdm_field_count>& f, int from, int 
         out += format_ball_number(f[static_cast<std::size_t>(from + k)]);
     }
     return out;
-}
-
-std::string current_folder() {
-    std::error_code ec;
-    const auto p = std::filesystem::current_path(ec);
-    return ec ? std::string() : p.string();
 }
 
 }  // namespace
@@ -240,7 +235,7 @@ bool clear_draws() {
 bool import_draws_command(import_mode mode) {
     const auto file = messages().choose_open_file(
         mode == import_mode::append ? draw_texts::import_title_append : draw_texts::import_title_replace,
-        draw_texts::import_filter, current_folder());
+        draw_texts::import_filter, working_folder());
     if (!file) return false;
     // Yes is the default: files hold the extra numbers as a rule, and Enter must not give every
     // imported draw the extra number 1.
@@ -259,7 +254,7 @@ bool import_draws_command(import_mode mode) {
 
 bool export_draws_command() {
     const auto chosen =
-        messages().choose_save_file(draw_texts::export_title, draw_texts::export_filter, current_folder());
+        messages().choose_save_file(draw_texts::export_title, draw_texts::export_filter, working_folder());
     if (!chosen) return false;
     const std::string path = export_file_name(*chosen);
     const bool with_extra = ask_yes_no(draw_texts::ask_has_extra + current_extra_label() + "？",

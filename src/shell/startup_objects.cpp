@@ -1,6 +1,7 @@
 #include "shell/startup_objects.h"
 
 #include "platform/app_dir.h"
+#include "store/paint/t_s_grid_canvas.h"
 
 std::array<uint32_t, 5> cell_colors{};
 std::string zhgl_xml_path;
@@ -8,10 +9,6 @@ std::array<tzbpxz_zj1, zbpxz_zj1_capacity> zbpxz_zj1_list{};
 int32_t zbpxz_zj1_count = 0;
 uint8_t data_transform_index = 0;
 uint8_t playway_changing = 0;
-
-namespace {
-constexpr uint32_t rgb(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); }
-}  // namespace
 
 void init_startup_objects() {
     playway_changing = 0;

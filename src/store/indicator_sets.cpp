@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/char_classes.h"
 #include "store/lottery_types.h"
 #include "platform/app_dir.h"
 #include "platform/errors.h"
@@ -21,11 +22,9 @@ std::vector<tzbcollect_node> own_sets_as_stored;
 // The last load of the own file stopped at damage; the next save keeps a copy of the file.
 bool own_file_damaged = false;
 
-bool blank_or_control(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && blank_or_control(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank_or_control(s.back())) s.remove_suffix(1);
+    while (!s.empty() && is_blank_or_control(s.front())) s.remove_prefix(1);
+    while (!s.empty() && is_blank_or_control(s.back())) s.remove_suffix(1);
     return s;
 }
 
@@ -41,13 +40,6 @@ void add_entry_line(tzbcollect_node& set, std::string_view line) {
 // The sets of an existing file: range_error when it is damaged, io_error when it cannot be read.
 std::vector<tzbcollect_node> read_sets_file(const std::string& file) {
     return parse_indicator_sets(gbk_to_utf8(read_file_bytes(file)));
-}
-
-void keep_damaged_copy(const std::string& file) {
-    if (!file_exists(file)) return;
-    std::error_code ec;
-    std::filesystem::copy_file(file, file + ".bak", std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) throw io_error("无法保存损坏文件的副本：" + file + ".bak（" + ec.message() + "）");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "platform/char_classes.h"
 #include "store/lottery_types.h"
 #include "store/tsortseqlist.h"
 #include "platform/checked_int.h"
@@ -19,8 +20,6 @@ namespace {
 constexpr std::size_t number_list_capacity = 2001;
 constexpr int32_t max_permuted = 7;
 constexpr int32_t counted_values = 1000;
-
-bool blank_or_control(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 int32_t to_number(const std::string& digits) {
     int32_t v = 0;
@@ -50,8 +49,8 @@ void bubble_sort(int32_t* first, int32_t n) {
 
 void parse_number_list(std::string_view text, tseqlist& list) {
     list.clear();
-    while (!text.empty() && blank_or_control(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank_or_control(text.back())) text.remove_suffix(1);
+    while (!text.empty() && is_blank_or_control(text.front())) text.remove_prefix(1);
+    while (!text.empty() && is_blank_or_control(text.back())) text.remove_suffix(1);
     std::string walk(text);
     walk += ' ';
 

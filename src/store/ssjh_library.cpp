@@ -38,13 +38,6 @@ std::string one_line(const std::string& field) {
     return s;
 }
 
-void keep_damaged_copy(const std::string& file) {
-    if (!file_exists(file)) return;
-    std::error_code ec;
-    std::filesystem::copy_file(file, file + ".bak", std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) throw io_error("无法保存损坏文件的副本：" + file + ".bak（" + ec.message() + "）");
-}
-
 }  // namespace
 
 std::string ssjh_gs_library_file_name() { return app_path("save\\zhgl_ssjh_gs_library.txt"); }

@@ -53,3 +53,9 @@ void value_list::take(value_list& other) noexcept {
     other.size_ = 0;
     other.capacity_ = inline_values;
 }
+
+std::string values_text(const value_list& values) {
+    std::string out;
+    for (const int32_t v : values) out += std::to_string(v) + " ";
+    return out;
+}

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
+#include <string>
 
 class value_list {
 public:
@@ -65,3 +66,6 @@ private:
     int32_t size_ = 0;
     int32_t capacity_ = inline_values;
 };
+
+// The values as a line of text, each followed by a blank ("3 5 8 "), as the condition lists show them.
+std::string values_text(const value_list& values);

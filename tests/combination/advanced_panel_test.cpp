@@ -1,6 +1,7 @@
 // The advanced-condition panel of the combination window: the parts read from funcpart.fp, ticking
 // rows, "设置" through the registered builder dialogs, the reset, the lines that "显示条件" lists and
 // the ticked rows compiled and tested.
+#include "support/platform/build_paths.h"
 #include "combination/advanced_panel.h"
 
 #include <filesystem>
@@ -58,7 +59,7 @@ TEST_F(advanced_panel, every_line_of_the_parts_file_is_a_row) {
     // The program ships one part of each kind.
     std::vector<std::string> kinds;
     for (const adv_kind& k : adv_kinds()) kinds.emplace_back(k.part_name);
-    EXPECT_EQ(parse_funcparts(gbk_to_utf8(read_file_bytes(ORVANTA_SHIPPED_FILES "/database/funcpart.fp"))), kinds);
+    EXPECT_EQ(parse_funcparts(gbk_to_utf8(read_file_bytes(shipped_files_folder() + "/database/funcpart.fp"))), kinds);
 }
 
 TEST_F(advanced_panel, a_missing_or_damaged_parts_file_is_reported_and_keeps_the_rows) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/platform/build_paths.h"
 #include "condition_builders.h"
 #include "store/combo_list.h"
 #include "store/condition_records.h"
@@ -35,7 +36,8 @@ protected:
         std::filesystem::create_directories(folder_ / "database");
         std::filesystem::create_directories(folder_ / "save");
         // The advanced parts as the program folder ships them: the window reads them when made.
-        std::filesystem::copy_file(ORVANTA_SHIPPED_FILES "/database/funcpart.fp", folder_ / "database" / "funcpart.fp");
+        std::filesystem::copy_file(shipped_files_folder() + "/database/funcpart.fp",
+                                   folder_ / "database" / "funcpart.fp");
         previous_app_dir_ = app_dir();
         set_app_dir(folder_.string());
         prepare_evaluation_context();

@@ -14,7 +14,8 @@ namespace {
 
 using lines = std::vector<std::string>;
 
-tgroup_cond group(std::vector<uint8_t> numbers, std::initializer_list<int32_t> hits, bool tolerant, bool once = false) {
+tgroup_cond tolerant_group(std::vector<uint8_t> numbers, std::initializer_list<int32_t> hits, bool tolerant,
+                           bool once = false) {
     tgroup_cond g;
     for (std::size_t i = 0; i < numbers.size(); ++i) g.number(static_cast<int>(i) + 1) = numbers[i];
     g.number_count = static_cast<uint8_t>(numbers.size());
@@ -47,20 +48,20 @@ protected:
 };
 
 TEST_F(group_text_files_test, written_and_read_forms) {
-    EXPECT_EQ(group_file_line(group({3, 17}, {0, 1}, true), group_kind::number_group), "03 17=0 1 容错");
-    EXPECT_EQ(group_file_line(group({1, 3}, {2}, true, true), group_kind::tail_group), "1 3=2 不计相同 容错");
-    EXPECT_EQ(group_file_line(group({1, 3}, {2}, false, true), group_kind::number_group), "01 03=2");
+    EXPECT_EQ(group_file_line(tolerant_group({3, 17}, {0, 1}, true), group_kind::number_group), "03 17=0 1 容错");
+    EXPECT_EQ(group_file_line(tolerant_group({1, 3}, {2}, true, true), group_kind::tail_group), "1 3=2 不计相同 容错");
+    EXPECT_EQ(group_file_line(tolerant_group({1, 3}, {2}, false, true), group_kind::number_group), "01 03=2");
 
     const auto read = read_group_lines({"05,01:3 容错", "", "  1-3,5:2  ", "7=1:2"}, group_kind::number_group);
     ASSERT_EQ(read.size(), 3u);
-    expect_same(read[0], group({1, 5}, {3}, true));
-    expect_same(read[1], group({1, 2, 3, 5}, {2}, false));
-    expect_same(read[2], group({1, 7}, {2}, false));  // ":" before "=": the numbers "7=1", sorted
+    expect_same(read[0], tolerant_group({1, 5}, {3}, true));
+    expect_same(read[1], tolerant_group({1, 2, 3, 5}, {2}, false));
+    expect_same(read[2], tolerant_group({1, 7}, {2}, false));  // ":" before "=": the numbers "7=1", sorted
 
     // Tail groups look for "容" first, so a 容错 before 不计相同 loses the once-only flag.
     const auto tails = read_group_lines({"1 3=2 不计相同 容错", "2=1 容错 不计相同"}, group_kind::tail_group);
-    expect_same(tails[0], group({1, 3}, {2}, true, true));
-    expect_same(tails[1], group({2}, {1}, true, false));
+    expect_same(tails[0], tolerant_group({1, 3}, {2}, true, true));
+    expect_same(tails[1], tolerant_group({2}, {1}, true, false));
 }
 
 TEST_F(group_text_files_test, bad_lines_are_named) {
@@ -76,17 +77,17 @@ TEST_F(group_text_files_test, bad_lines_are_named) {
 
 TEST_F(group_text_files_test, a_saved_list_loads_back_replacing_or_appending) {
     use_ssq();
-    number_group_conds.append(group({3, 17}, {0, 1}, true));
-    number_group_conds.append(group({1, 2, 33}, {2}, false));
+    number_group_conds.append(tolerant_group({3, 17}, {0, 1}, true));
+    number_group_conds.append(tolerant_group({1, 2, 33}, {2}, false));
     save_group_file(files("groups.chs"), group_kind::number_group);
     EXPECT_EQ(read_file_bytes(files("groups.chs")), utf8_to_gbk("03 17=0 1 容错\r\n01 02 33=2\r\n"));
 
     EXPECT_TRUE(load_group_file(files("groups.chs"), group_kind::number_group, true));
     ASSERT_EQ(number_group_conds.count, 2);
-    expect_same(number_group_conds[1], group({3, 17}, {0, 1}, true));
+    expect_same(number_group_conds[1], tolerant_group({3, 17}, {0, 1}, true));
     EXPECT_TRUE(load_group_file(files("groups.chs"), group_kind::number_group, false));
     ASSERT_EQ(number_group_conds.count, 4);
-    expect_same(number_group_conds[4], group({1, 2, 33}, {2}, false));
+    expect_same(number_group_conds[4], tolerant_group({1, 2, 33}, {2}, false));
 
     // A file with a bad line loads nothing, whichever way.
     write_file_atomic(files("bad.chs"), "01=1\r\n01 02 03\r\n");
@@ -94,12 +95,12 @@ TEST_F(group_text_files_test, a_saved_list_loads_back_replacing_or_appending) {
     EXPECT_EQ(messages.texts(), lines{"第2行没有=或:作为分隔符"});
     EXPECT_EQ(number_group_conds.count, 4);
 
-    tail_group_conds.append(group({1, 3}, {2}, true, true));
+    tail_group_conds.append(tolerant_group({1, 3}, {2}, true, true));
     save_group_file(files("tails.whs"), group_kind::tail_group);
     tail_group_conds.count = 0;
     EXPECT_TRUE(load_group_file(files("tails.whs"), group_kind::tail_group, true));
     ASSERT_EQ(tail_group_conds.count, 1);
-    expect_same(tail_group_conds[1], group({1, 3}, {2}, true, true));
+    expect_same(tail_group_conds[1], tolerant_group({1, 3}, {2}, true, true));
 
     EXPECT_EQ(group_file_name("a", ".chs", ".txt"), "a.chs");
     EXPECT_EQ(group_file_name("a.chs.bak", ".chs", ".txt"), "a.chs.bak");
@@ -108,7 +109,7 @@ TEST_F(group_text_files_test, a_saved_list_loads_back_replacing_or_appending) {
 }
 
 TEST_F(group_text_files_test, the_tab_buttons_ask_for_the_file_and_whether_to_replace) {
-    tail_group_conds.append(group({1, 3}, {2}, false));
+    tail_group_conds.append(tolerant_group({1, 3}, {2}, false));
     messages.files.push_back(files("tails"));
     save_group_list(group_kind::tail_group);
     EXPECT_TRUE(file_exists(files("tails.whs")));
@@ -154,7 +155,7 @@ TEST_F(group_text_files_test, notepad_operations) {
 }
 
 TEST_F(group_text_files_test, writing_back_replaces_the_list_only_when_every_line_reads) {
-    number_group_conds.append(group({9}, {1}, false));
+    number_group_conds.append(tolerant_group({9}, {1}, false));
     lines text = notepad_lines_of_groups();
     EXPECT_EQ(text, lines{"09=1"});
     text = {"", "01 02=1 容错", "03", "04=0"};
@@ -163,8 +164,8 @@ TEST_F(group_text_files_test, writing_back_replaces_the_list_only_when_every_lin
     text = {"01 02=1 容错", "", "04=0"};
     EXPECT_FALSE(write_back_groups(text));
     ASSERT_EQ(number_group_conds.count, 2);
-    expect_same(number_group_conds[1], group({1, 2}, {1}, true));
-    expect_same(number_group_conds[2], group({4}, {0}, false));
+    expect_same(number_group_conds[1], tolerant_group({1, 2}, {1}, true));
+    expect_same(number_group_conds[2], tolerant_group({4}, {0}, false));
     EXPECT_EQ(number_group_conds_tmp.count, 2);
 }
 

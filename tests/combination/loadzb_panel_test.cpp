@@ -1,6 +1,7 @@
 // The 常用指标 panel: its catalogue, the tabs and the summary, the grid it draws, what a click or a
 // hover means, and the catalogues the program ships, every formula of which must work on draws
 // of its play-way shape.
+#include "support/platform/build_paths.h"
 #include "combination/loadzb_panel.h"
 
 #include <filesystem>
@@ -229,7 +230,7 @@ protected:
 };
 
 TEST_F(shipped_catalogues, every_play_way_shape_has_one_whose_formulas_work_on_its_draws) {
-    const std::string folder = std::string(ORVANTA_SHIPPED_FILES) + "/database/";
+    const std::string folder = shipped_files_folder() + "/database/";
     for (int k = 1; k <= 7; ++k) {
         for (int m = 0; m <= 7; ++m) {
             const std::string file = folder + "zhzbcollect_p" + std::to_string(k) + std::to_string(m) + ".zbc";

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "support/platform/build_paths.h"
 #include "support/platform/feed_server.h"
 #include "fetcher/nadrel_api.h"
 #include "platform/text_codec.h"
@@ -26,7 +27,7 @@ constexpr const char* zor_path = "/static/info/kaijiang/xml/zor/list.xml";
 create_dll_form_fn entry_point() {
     // Loaded once and never unloaded, as the program does.
     static create_dll_form_fn fn = [] {
-        void* library = dlopen(NADREL_PATH, RTLD_NOW | RTLD_LOCAL);
+        void* library = dlopen(nadrel_library().c_str(), RTLD_NOW | RTLD_LOCAL);
         if (library == nullptr) return create_dll_form_fn{};
         return reinterpret_cast<create_dll_form_fn>(dlsym(library, NADREL_ENTRY_NAME));
     }();
@@ -66,7 +67,7 @@ std::string draw_row(const std::string& expect, const std::string& opencode, con
 class fetcher_test : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(entry_point(), nullptr) << "libnadrel.so or its entry point not found: " << NADREL_PATH;
+        ASSERT_NE(entry_point(), nullptr) << "libnadrel.so or its entry point not found: " << nadrel_library();
         ::setenv("no_proxy", "*", 1);
         ::setenv("NADREL_TIMEOUT_MS", "5000", 1);
         ::unsetenv("NADREL_CONNECT_TIMEOUT_MS");

@@ -17,7 +17,7 @@
 
 namespace {
 
-const std::vector<std::string> valid_formulas = {
+const std::vector<std::string> valid_float_formulas = {
     "roundto(z_hz/7,-2)>12.5",
     "(z_hz>80)&(z_hz<120)#z_kd=20",
     "abs(z_num1-ref(z_num1,1))/2.5+z_num3%7",
@@ -77,12 +77,12 @@ protected:
 };
 
 TEST_F(float_formula_fuzz_test, valid_formulas_compile) {
-    for (const std::string& f : valid_formulas) EXPECT_TRUE(compile_float_formula(f)) << f;
+    for (const std::string& f : valid_float_formulas) EXPECT_TRUE(compile_float_formula(f)) << f;
 }
 
 TEST_F(float_formula_fuzz_test, truncated_and_damaged_formulas) {
-    const int cases =
-        for_each_damaged(valid_formulas, [&](const std::string& t) { ASSERT_EQ(check(t), "") << '"' << t << '"'; });
+    const int cases = for_each_damaged(valid_float_formulas,
+                                       [&](const std::string& t) { ASSERT_EQ(check(t), "") << '"' << t << '"'; });
     EXPECT_GT(cases, 500);
     EXPECT_GT(compiled_count, 50);
 }

@@ -10,15 +10,15 @@
 
 namespace {
 
-struct formula_case {
+struct shape_formula_case {
     std::string formula;
     int32_t expected;
 };
 
 class shapes : public class_functions_test {
 protected:
-    void check(const std::vector<formula_case>& cases) {
-        for (const formula_case& c : cases) {
+    void check(const std::vector<shape_formula_case>& cases) {
+        for (const shape_formula_case& c : cases) {
             SCOPED_TRACE(c.formula);
             EXPECT_EQ(value(c.formula), c.expected);
         }

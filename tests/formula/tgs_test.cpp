@@ -32,7 +32,7 @@ const draw history[] = {
 };
 constexpr int32_t last_row = 6;
 
-struct outcome {
+struct tgs_outcome {
     bool ok;
     int32_t value;
     std::string errmsg;
@@ -73,7 +73,7 @@ protected:
 
     // A fresh interpreter whose errmsg holds a marker, on the given row; the out value starts at
     // 12345 so that an unwritten value shows.
-    static outcome run(const std::string& text, int32_t row = last_row) {
+    static tgs_outcome run(const std::string& text, int32_t row = last_row) {
         work_set.set_rec_no(row);
         tgs interpreter;
         interpreter.errmsg = "old";
@@ -83,7 +83,7 @@ protected:
     }
 
     static int32_t value_of(const std::string& text, int32_t row = last_row) {
-        const outcome o = run(text, row);
+        const tgs_outcome o = run(text, row);
         EXPECT_TRUE(o.ok) << text << ": " << o.errmsg;
         EXPECT_EQ(o.row_after, row) << text;
         return o.value;
@@ -251,7 +251,7 @@ TEST_F(tgs_test, messages_of_malformed_formulas) {
     };
     for (const error_case& c : cases) {
         SCOPED_TRACE(c.text);
-        const outcome o = run(c.text);
+        const tgs_outcome o = run(c.text);
         EXPECT_FALSE(o.ok);
         EXPECT_EQ(o.errmsg, c.errmsg);
         EXPECT_EQ(o.value, c.value.value_or(12345));
@@ -315,7 +315,7 @@ TEST_F(tgs_test, cursor_returns_to_the_starting_draw) {
     for (int32_t row = 1; row <= last_row; ++row) {
         for (const cursor_case& c : cases) {
             SCOPED_TRACE(std::string(c.text) + " on row " + std::to_string(row));
-            const outcome o = run(c.text, row);
+            const tgs_outcome o = run(c.text, row);
             EXPECT_EQ(o.ok, c.ok) << o.errmsg;
             EXPECT_EQ(o.row_after, row);
             EXPECT_EQ(work_set.state(), t_s_dm::state_browse);
@@ -351,7 +351,7 @@ TEST_F(tgs_test, a_raised_error_leaves_the_cursor_where_it_happened) {
 
 TEST_F(tgs_test, empty_working_set) {
     work_set.clear(false);
-    const outcome o = run("[-1]z_hz+ref(z_hz,1)+getylz(z_hz)+getzf(z_hz)", 0);
+    const tgs_outcome o = run("[-1]z_hz+ref(z_hz,1)+getylz(z_hz)+getzf(z_hz)", 0);
     EXPECT_TRUE(o.ok);
     EXPECT_EQ(o.value, 0);
     EXPECT_EQ(o.row_after, 0);
@@ -403,7 +403,7 @@ TEST_F(tgs_test, a_repeated_text_answers_as_a_fresh_one) {
     for (int round = 0; round < 2; ++round) {
         for (const char* text : texts) {
             for (int32_t row = 1; row <= last_row; ++row) {
-                const outcome fresh = run(text, row);
+                const tgs_outcome fresh = run(text, row);
                 work_set.set_rec_no(row);
                 repeated.errmsg = "old";
                 int32_t value = 12345;

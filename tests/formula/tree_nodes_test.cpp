@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int32_t int_max = std::numeric_limits<int32_t>::max();
-constexpr int32_t int_min = std::numeric_limits<int32_t>::min();
+constexpr int32_t int32_max = std::numeric_limits<int32_t>::max();
+constexpr int32_t int32_min = std::numeric_limits<int32_t>::min();
 
 int32_t zb_test_first() { return active_work_set().get_field(1); }
 int32_t zb_test_second() { return active_work_set().get_field(2); }
@@ -95,21 +95,21 @@ TEST(operator_nodes, values_of_each_operator) {
     };
     const row rows[] = {
         // clang-format off
-        {'+', 2, 3, 5},      {'+', int_max, -1, int_max - 1}, {'-', int_min, -1, int_min + 1}, {'-', 2, 5, -3},
+        {'+', 2, 3, 5},      {'+', int32_max, -1, int32_max - 1}, {'-', int32_min, -1, int32_min + 1}, {'-', 2, 5, -3},
         {'*', -4, 6, -24},   {'*', 46341, 46340, 2147441940},
         {'/', 7, 2, 3},      {'/', -7, 2, -3},  {'/', 7, -2, -3},  {'/', 0, 5, 0},
-        {'%', 7, 2, 1},      {'%', -7, 2, -1},  {'%', 7, -2, 1},   {'%', int_min, -1, 0},
+        {'%', 7, 2, 1},      {'%', -7, 2, -1},  {'%', 7, -2, 1},   {'%', int32_min, -1, 0},
         {'&', 6, 3, 2},      {'^', 6, 3, 5},    {'#', 6, 3, 7},    {'&', -1, 12, 12},
         {'>', 2, 1, 1},      {'>', 1, 1, 0},    {'<', 1, 2, 1},    {'<', 2, 2, 0},
         {'=', 4, 4, 1},      {'=', 4, -4, 0},
         {'!', 10, 3, 1},     {'!', 9, 3, 3},    {'!', 3, 3, 3},    {'!', 0, 3, 3},    {'!', 35, 33, 2},
-        {'!', -4, 3, -4},    {'!', 2, 5, 2},    {'!', int_max, 1, 1}, {'!', int_max, 2, 1},
+        {'!', -4, 3, -4},    {'!', 2, 5, 2},    {'!', int32_max, 1, 1}, {'!', int32_max, 2, 1},
         {'!', -7, -3, -7},   {'!', -3, -3, -3},
         // clang-format on
         // A right operand 0: the loop does not run for a left operand not above 0 (0!0 is 0).
         {'!', 0, 0, 0},
         {'!', -5, 0, -5},
-        {'!', int_min, 0, int_min},
+        {'!', int32_min, 0, int32_min},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(std::to_string(r.l) + ' ' + r.c + ' ' + std::to_string(r.r));
@@ -118,25 +118,25 @@ TEST(operator_nodes, values_of_each_operator) {
 }
 
 TEST(operator_nodes, errors_of_each_operator) {
-    EXPECT_THROW(calc('+', int_max, 1), overflow_error);
-    EXPECT_THROW(calc('+', int_min, -1), overflow_error);
-    EXPECT_THROW(calc('-', int_min, 1), overflow_error);
-    EXPECT_THROW(calc('-', 0, int_min), overflow_error);
+    EXPECT_THROW(calc('+', int32_max, 1), overflow_error);
+    EXPECT_THROW(calc('+', int32_min, -1), overflow_error);
+    EXPECT_THROW(calc('-', int32_min, 1), overflow_error);
+    EXPECT_THROW(calc('-', 0, int32_min), overflow_error);
     EXPECT_THROW(calc('*', 46341, 46341), overflow_error);
-    EXPECT_THROW(calc('*', int_min, -1), overflow_error);
+    EXPECT_THROW(calc('*', int32_min, -1), overflow_error);
     EXPECT_THROW(calc('/', 1, 0), division_error);
     EXPECT_THROW(calc('/', 0, 0), division_error);
-    EXPECT_THROW(calc('/', int_min, -1), overflow_error);
+    EXPECT_THROW(calc('/', int32_min, -1), overflow_error);
     EXPECT_THROW(calc('%', 1, 0), division_error);
     // A right operand 0 below the left one would make the reduction loop forever: refused like a
     // division by zero.
     EXPECT_THROW(calc('!', 5, 0), division_error);
-    EXPECT_THROW(calc('!', int_max, 0), division_error);
+    EXPECT_THROW(calc('!', int32_max, 0), division_error);
     // A negative right operand below the left one grows the value until it overflows.
     EXPECT_THROW(calc('!', 5, -1), overflow_error);
     EXPECT_THROW(calc('!', -2, -3), overflow_error);
     EXPECT_THROW(calc('!', 0, -3), overflow_error);
-    EXPECT_THROW(calc('!', 0, int_min), overflow_error);
+    EXPECT_THROW(calc('!', 0, int32_min), overflow_error);
 }
 
 TEST(operator_nodes, cyclic_reduction_matches_the_subtraction_loop) {

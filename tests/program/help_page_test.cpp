@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/platform/build_paths.h"
 #include "indicators/ui/analysis_opener.h"
 #include "indicators/ui/tf_zbpxz.h"
 #include "platform/files.h"
@@ -72,7 +73,7 @@ protected:
 };
 
 TEST_F(help_page_test, names_every_tab_button_and_menu_entry_of_the_pages_and_the_analysis_window) {
-    const std::string page = read_file_bytes(std::string(ORVANTA_PROGRAM_FOLDER) + "/database/help.html");
+    const std::string page = read_file_bytes(program_build_folder() + "/database/help.html");
     Tf_main w;
     w.show();
     ASSERT_TRUE(w.startup().failed_step().empty()) << w.startup().failed_step();

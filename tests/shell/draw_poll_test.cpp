@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/platform/build_paths.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
 #include "store/settings.h"
@@ -65,7 +66,7 @@ protected:
         program_folder_test::SetUp();
         library_ = path("database/libnadrel.so");
         fs::create_directories(path("database"));
-        fs::copy_file(FAKE_NADREL_PATH, library_, fs::copy_options::overwrite_existing);
+        fs::copy_file(fake_nadrel_library(), library_, fs::copy_options::overwrite_existing);
         ::chmod(library_.c_str(), 0755);
         // The test talks to the same loaded module the poll binds (same path, same module).
         module_ = ::dlopen(library_.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -171,7 +172,7 @@ TEST_F(draw_poll_test, a_missing_library_is_skipped_quietly_and_the_next_tick_ma
 TEST_F(draw_poll_test, a_library_without_the_export_is_skipped) {
     // Any shared object that is not the fetcher, e.g. one without CreateDLLForm.
     const std::string other = path("database/other.so");
-    fs::copy_file(FAKE_NADREL_PATH, other);
+    fs::copy_file(fake_nadrel_library(), other);
     ::chmod(other.c_str(), 0755);
     EXPECT_NE(bind_fetcher_library(other).entry, nullptr);
     const fetcher_binding none = bind_fetcher_library("/lib/x86_64-linux-gnu/libc.so.6");

@@ -10,7 +10,7 @@
 
 namespace {
 
-int32_t first_number() { return active_work_set().get_field(1); }
+int32_t first_main_number() { return active_work_set().get_field(1); }
 int32_t blue_number() { return active_work_set().get_field(7); }
 
 struct walk_result {
@@ -48,7 +48,7 @@ protected:
         // Field 1 of records 1..8 (record 8 is the newest and current).
         use_draws(1, 0, {{5}, {5}, {3}, {5}, {2}, {1}, {5}, {0}});
         formulas.push_back(create_constant(99));
-        formulas.push_back(create_indicator(first_number));
+        formulas.push_back(create_indicator(first_main_number));
     }
     std::vector<tnode_cell> formulas;
 };

@@ -16,6 +16,7 @@
 #include "combination/ui/named_widget.h"
 #include "combination/zh_desktop.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/messages.h"
 #include "shell/memo_lines.h"
 #include "shell/ui/tf_hint.h"
@@ -91,13 +92,13 @@ memo_lines_result Tf_zq_lczh::read() const { return {lines_of(m_delete)}; }
 
 void Tf_zq_lczh::load() {
     const auto chosen =
-        messages().choose_open_file(removal_file_texts::load_title, removal_file_texts::load_filter, current_folder());
+        messages().choose_open_file(removal_file_texts::load_title, removal_file_texts::load_filter, working_folder());
     if (chosen) told([&] { set_lines(m_delete, read_removal_file(*chosen)); });
 }
 
 void Tf_zq_lczh::save() {
     const auto chosen =
-        messages().choose_save_file(removal_file_texts::save_title, removal_file_texts::save_filter, current_folder());
+        messages().choose_save_file(removal_file_texts::save_title, removal_file_texts::save_filter, working_folder());
     if (chosen) told([&] { save_removal_file(*chosen, lines_of(m_delete)); });
 }
 
@@ -189,7 +190,7 @@ Tf_jqys::Tf_jqys(QWidget* owner) : shared_dialog(owner) {
     resize(620, 560);
 
     const auto open = [] {
-        return messages().choose_open_file(line_set_texts::open_title, line_set_texts::file_filter, current_folder());
+        return messages().choose_open_file(line_set_texts::open_title, line_set_texts::file_filter, working_folder());
     };
     connect(b[0], &QPushButton::clicked, this, [this, open] {
         if (const auto file = open()) {

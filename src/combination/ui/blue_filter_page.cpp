@@ -47,11 +47,6 @@ QLineEdit* edit(const char* name, QWidget* parent, int width) {
     return e;
 }
 
-std::string values_text(const value_list& v) {
-    std::string t;
-    for (const int32_t x : v) t += std::to_string(x) + " ";
-    return t;
-}
 }  // namespace
 
 blue_filter_page::blue_filter_page(Tf_zh& window, QWidget* parent) : QWidget(parent), window_(window) {

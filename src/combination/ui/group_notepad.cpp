@@ -12,6 +12,7 @@
 #include "combination/ui/named_widget.h"
 #include "combination/zh_desktop.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/messages.h"
 #include "shell/memo_lines.h"
 
@@ -145,7 +146,7 @@ void Tf_chset_jsb::write_back() {
 void Tf_chset_jsb::save() {
     edit(remove_empty_lines);
     const auto chosen =
-        messages().choose_save_file(group_file_texts::save_title, group_file_texts::notepad_filter, current_folder());
+        messages().choose_save_file(group_file_texts::save_title, group_file_texts::notepad_filter, working_folder());
     if (!chosen) return;
     try {
         save_notepad_file(group_file_name(*chosen, ".txt", ".chs"), lines());
@@ -156,7 +157,7 @@ void Tf_chset_jsb::save() {
 
 void Tf_chset_jsb::load() {
     const auto chosen =
-        messages().choose_open_file(group_file_texts::load_title, group_file_texts::notepad_filter, current_folder());
+        messages().choose_open_file(group_file_texts::load_title, group_file_texts::notepad_filter, working_folder());
     if (!chosen) return;
     try {
         set_lines(read_notepad_file(*chosen));

@@ -43,12 +43,6 @@ QPlainTextEdit* memo(const char* name, QWidget* parent) {
     return m;
 }
 
-std::string values_text(const value_list& v) {
-    std::string t;
-    for (const int32_t x : v) t += std::to_string(x) + " ";
-    return t;
-}
-
 // The mask of m second-zone numbers, as of k main numbers.
 std::string extra_mask() { return bet_entry_mask(work_extra_count); }
 }  // namespace

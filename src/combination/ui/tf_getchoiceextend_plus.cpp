@@ -25,7 +25,7 @@ namespace {
 
 constexpr const char* test_hint = "设置好条件后,请点击'按条件选择'按钮";
 constexpr int list_width = 372;
-constexpr int item_height = 24;
+constexpr int choice_item_height = 24;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -366,7 +366,7 @@ void Tf_getchoiceextend_plus::show_list() {
     font.setPointSize(model_.font_size());
     CheckListBox1->setFont(font);
     // The columns share the inside of the list: no sliver of the next column shows at its edge.
-    CheckListBox1->setGridSize(QSize(CheckListBox1->contentsRect().width() / model_.columns(), item_height));
+    CheckListBox1->setGridSize(QSize(CheckListBox1->contentsRect().width() / model_.columns(), choice_item_height));
     for (std::size_t i = 0; i < model_.item_count(); ++i) {
         auto* item = new QListWidgetItem(q(model_.label(i)), CheckListBox1);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

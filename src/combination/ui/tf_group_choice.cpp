@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int item_height = 22;
+constexpr int group_item_height = 22;
 
 QListWidget* check_list(const char* name, QWidget* parent) {
     auto* l = named(new QListWidget(parent), name);
@@ -122,9 +122,9 @@ void group_choice_dialog::start(const group_choice_request& request) {
 
 void group_choice_dialog::fit(QListWidget* list, int columns, int cell_width) {
     const int rows = std::max(1, (list->count() + columns - 1) / columns);
-    list->setGridSize(QSize(cell_width, item_height));
+    list->setGridSize(QSize(cell_width, group_item_height));
     const int frame = 2 * list->frameWidth() + 4;
-    list->setFixedSize(columns * cell_width + frame, rows * item_height + frame);
+    list->setFixedSize(columns * cell_width + frame, rows * group_item_height + frame);
 }
 
 void group_choice_dialog::show_lists() {

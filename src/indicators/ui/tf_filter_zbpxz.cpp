@@ -12,7 +12,7 @@
 #include "shell/ui/edit_mask.h"
 
 namespace {
-constexpr const char* range_mask = "!9999;1;_";
+constexpr const char* filter_range_mask = "!9999;1;_";
 
 QRadioButton* radio(QWidget* parent, const char* name, const char* caption) {
     auto* r = new QRadioButton(caption, parent);
@@ -37,10 +37,10 @@ Tf_filter_zbpxz::Tf_filter_zbpxz(QWidget* owner) : shared_dialog(owner) {
     setWindowTitle("过滤设置");
     me_qzfwfrom = new QLineEdit(this);
     me_qzfwfrom->setObjectName("me_qzfwfrom");
-    set_edit_mask(me_qzfwfrom, range_mask);
+    set_edit_mask(me_qzfwfrom, filter_range_mask);
     me_qzfwto = new QLineEdit(this);
     me_qzfwto->setObjectName("me_qzfwto");
-    set_edit_mask(me_qzfwto, range_mask);
+    set_edit_mask(me_qzfwto, filter_range_mask);
     cb_updown = check(this, "cb_updown", "升降");
     rb_up = radio(this, "rb_up", "升");
     rb_down = radio(this, "rb_down", "降");

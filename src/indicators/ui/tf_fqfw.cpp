@@ -17,7 +17,7 @@
 namespace {
 // The edits hold three digits, or as many as the window's range needs, with room for a sign when
 // the range reaches below 0 (a mask that dropped it would change the range on closing).
-QString range_mask(int32_t low, int32_t high) {
+QString fqfw_range_mask(int32_t low, int32_t high) {
     const auto digits = static_cast<qsizetype>(std::max({std::size_t{3}, std::to_string(std::abs(int64_t{low})).size(),
                                                          std::to_string(std::abs(int64_t{high})).size()}));
     return QString(low < 0 ? "#" : "") + QString(digits, '0') + "; ";
@@ -40,7 +40,7 @@ Tf_fqfw::Tf_fqfw(QWidget* owner) : shared_dialog(owner) {
     b_close = named(new QPushButton("关闭", this), "b_close");
     rb_regu_fq->setChecked(true);
     for (QLineEdit* e : {me_zbqzfrom, me_zbqzto}) {
-        e->setInputMask(range_mask(0, 0));
+        e->setInputMask(fqfw_range_mask(0, 0));
         e->setMaximumWidth(70);
     }
 
@@ -80,7 +80,7 @@ analysis_range Tf_fqfw::run(const analysis_range& request) {
 }
 
 void Tf_fqfw::start(const analysis_range& request) {
-    const QString mask = range_mask(request.from, request.to);
+    const QString mask = fqfw_range_mask(request.from, request.to);
     me_zbqzfrom->setInputMask(mask);
     me_zbqzto->setInputMask(mask);
     me_zbqzfrom->setText(QString::number(request.from));

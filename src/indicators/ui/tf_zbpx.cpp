@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr const char* range_mask = "!999;1;_";
+constexpr const char* zbpx_range_mask = "!999;1;_";
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& q) { return q.toStdString(); }
@@ -118,9 +118,9 @@ Tf_zbpx::Tf_zbpx(QWidget* owner) : QWidget(owner) {
     pg_zbcollect->addTab(TabSheet1, "指标检索");
 
     me_zbqzfrom = named(new QLineEdit(this), "me_zbqzfrom");
-    set_edit_mask(me_zbqzfrom, range_mask);
+    set_edit_mask(me_zbqzfrom, zbpx_range_mask);
     me_zbqzto = named(new QLineEdit(this), "me_zbqzto");
-    set_edit_mask(me_zbqzto, range_mask);
+    set_edit_mask(me_zbqzto, zbpx_range_mask);
     for (QLineEdit* e : {me_zbqzfrom, me_zbqzto}) e->setMaximumWidth(60);
     e_zbmm = named(new QLineEdit(this), "e_zbmm");
     b_ok = named(new QPushButton("开始剖析    ", this), "b_ok");

@@ -8,10 +8,6 @@
 #include "platform/checked_int.h"
 
 namespace {
-int32_t gap(int32_t a, int32_t b) {
-    const int32_t d = checked_sub(a, b);
-    return d < 0 ? checked_neg(d) : d;
-}
 
 // Number of neighbouring pairs (n[i-1], n[i]) that pass test.
 template <class Test>
@@ -23,9 +19,6 @@ int32_t count_pairs(Test test) {
     }
     return count;
 }
-
-bool is_odd(int32_t n) { return n % 2 == 1; }
-bool is_even(int32_t n) { return n % 2 == 0; }
 
 // The gaps are kept in byte tables sized for at most seven numbers.
 constexpr int32_t gap_table_size = 6;
@@ -56,7 +49,7 @@ int32_t zb_z_zdjj() {
     const main_numbers_view m = current_main_numbers();
     int32_t largest = 1;
     for (int32_t i = 2; i <= m.k; ++i) {
-        const int32_t g = gap(m.n[i], m.n[i - 1]);
+        const int32_t g = checked_gap(m.n[i], m.n[i - 1]);
         if (g > largest) largest = g;
     }
     return largest;
@@ -66,7 +59,7 @@ int32_t zb_z_zxjj() {
     const main_numbers_view m = current_main_numbers();
     int32_t smallest = 999;
     for (int32_t i = 2; i <= m.k; ++i) {
-        const int32_t g = gap(m.n[i], m.n[i - 1]);
+        const int32_t g = checked_gap(m.n[i], m.n[i - 1]);
         if (g < smallest) smallest = g;
     }
     return smallest;
@@ -78,7 +71,8 @@ int32_t zb_z_jjgs() {
     if (m.k - 1 > gap_table_size) throw range_error("间距个数超出范围");
     std::array<uint8_t, gap_table_size> gaps{};
     const int32_t count = m.k - 1;
-    for (int32_t i = 0; i < count; ++i) gaps[static_cast<std::size_t>(i)] = checked_byte(gap(m.n[i + 2], m.n[i + 1]));
+    for (int32_t i = 0; i < count; ++i)
+        gaps[static_cast<std::size_t>(i)] = checked_byte(checked_gap(m.n[i + 2], m.n[i + 1]));
     // Count each gap value at its last occurrence.
     int32_t distinct = 1;
     for (int32_t i = 0; i < count - 1; ++i) {
@@ -135,7 +129,7 @@ int32_t zb_z_ac() {
     int32_t distinct = 0;
     for (int32_t i = 1; i < m.k; ++i) {
         for (int32_t j = i + 1; j <= m.k; ++j) {
-            const uint8_t d = checked_byte(gap(m.n[j], m.n[i]));
+            const uint8_t d = checked_byte(checked_gap(m.n[j], m.n[i]));
             uint64_t& word = seen[d >> 6];
             const uint64_t bit = uint64_t{1} << (d & 63);
             if ((word & bit) == 0) {

@@ -12,6 +12,10 @@ struct main_numbers_view {
     int32_t k;
 };
 
+// Parity of a drawn number; a negative number is neither odd nor even.
+inline bool is_odd(int32_t n) { return n % 2 == 1; }
+inline bool is_even(int32_t n) { return n % 2 == 0; }
+
 inline main_numbers_view current_main_numbers() {
     const t_s_dm& table = active_work_set();
     int32_t k = work_main_count;

@@ -5,8 +5,6 @@
 #include "platform/checked_int.h"
 
 namespace {
-bool is_odd(int32_t n) { return n % 2 == 1; }  // a negative number is neither odd nor even
-bool is_even(int32_t n) { return n % 2 == 0; }
 
 // Sum of value(n) over the main numbers n that pass test(n).
 template <class Test, class Value>

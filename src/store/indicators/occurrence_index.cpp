@@ -4,7 +4,7 @@
 
 namespace {
 
-int main_count() { return std::max(0, work_main_count); }
+int drawn_main_count() { return std::max(0, work_main_count); }
 int extra_count() { return std::max(0, work_extra_count); }
 
 struct field_span {
@@ -13,7 +13,7 @@ struct field_span {
 };
 
 field_span domain_span(omission_domain d) {
-    const int k = main_count();
+    const int k = drawn_main_count();
     if (d == omission_domain::extra_numbers) return {k + 1, k + extra_count()};
     return {1, k};
 }

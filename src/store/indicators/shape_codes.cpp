@@ -20,8 +20,6 @@ abc take3(std::span<const int32_t> values) {
     return {values[0], values[1], values[2]};
 }
 
-int32_t checked_abs(int32_t v) { return v < 0 ? checked_neg(v) : v; }
-int32_t gap(int32_t x, int32_t y) { return checked_abs(checked_sub(x, y)); }
 int32_t sum3(const abc& v) { return checked_add(checked_add(v.a, v.b), v.c); }
 }  // namespace
 
@@ -56,7 +54,7 @@ int32_t neighbour_class(int32_t v, std::span<const int32_t> previous) {
 
 int32_t shape3_gap_diff(std::span<const int32_t> values) {
     const abc v = take3(values);
-    return checked_abs(checked_sub(gap(v.a, v.b), gap(v.b, v.c)));
+    return checked_abs(checked_sub(checked_gap(v.a, v.b), checked_gap(v.b, v.c)));
 }
 
 int32_t shape3_weighted_sum(std::span<const int32_t> values) {
@@ -66,9 +64,9 @@ int32_t shape3_weighted_sum(std::span<const int32_t> values) {
 
 int32_t shape3_distinct_gaps(std::span<const int32_t> values) {
     const abc v = take3(values);
-    const int32_t ab = gap(v.a, v.b);
-    const int32_t bc = gap(v.b, v.c);
-    const int32_t ac = gap(v.a, v.c);
+    const int32_t ab = checked_gap(v.a, v.b);
+    const int32_t bc = checked_gap(v.b, v.c);
+    const int32_t ac = checked_gap(v.a, v.c);
     int32_t distinct = 1;
     if (bc != ab) ++distinct;
     if (ac != ab && ac != bc) ++distinct;
@@ -90,7 +88,7 @@ int32_t shape3_span(std::span<const int32_t> values) { return checked_sub(shape3
 int32_t shape3_max_gap(std::span<const int32_t> values) {
     const abc v = take3(values);
     // a + 9 - c: the wrap-around gap of digits on a circle of ten.
-    return std::max({checked_sub(checked_add(v.a, 9), v.c), gap(v.a, v.b), gap(v.b, v.c)});
+    return std::max({checked_sub(checked_add(v.a, 9), v.c), checked_gap(v.a, v.b), checked_gap(v.b, v.c)});
 }
 
 int32_t shape3_int_mean(std::span<const int32_t> values) { return checked_div(shape3_sum(values), 3); }

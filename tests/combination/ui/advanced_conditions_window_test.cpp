@@ -1,6 +1,6 @@
 // The 高级条件 tab and its four builder dialogs as a user drives them: ticking a row, "设置" opening
 // the part's builder, lines built with the controls, OK back into the row, and reopening. With
-// ORVANTA_SCREENSHOT_DIR set, the tab and each builder are also saved there as PNG files to be
+// ORVANTA_SCREENSHOTS set, the tab and each builder are also saved there as PNG files to be
 // looked at (the real 双色球 history loaded).
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,14 +35,9 @@
 #include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
 #include "support/ui/when_open.h"
+#include "support/ui/screenshot.h"
 
 namespace {
-
-void screenshot(QWidget* w, const char* name) {
-    const char* dir = std::getenv("ORVANTA_SCREENSHOT_DIR");
-    if (!dir) return;
-    w->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
-}
 
 void click(QWidget* w, const char* name) { child<QAbstractButton>(w, name)->click(); }
 
@@ -228,12 +223,12 @@ TEST_F(advanced_conditions_window, screenshots_of_the_tab_and_the_builders) {
     m.funcparts.part(4).text = "1|05,50:1;";
     m.notify(zh_changed::conditions);
     w.show();
-    screenshot(&w, "ts_advance");
+    save_screenshot(&w, "ts_advance");
 
     const auto snap = [](QDialog* d, const char* name, const adv_condition& with, auto&& more) {
         when_open(d, [d, name, more] {
             more(d);
-            screenshot(d, name);
+            save_screenshot(d, name);
             EXPECT_LE(d->width(), 1280);
             EXPECT_LE(d->height(), 800);
             click(d, "b_cancel");

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/platform/build_paths.h"
 #include "../combination_fixture.h"
 #include "combination/ui/tf_getchoiceextend.h"
 #include "combination/ui/tf_getchoiceextend_plus.h"
@@ -33,21 +34,16 @@
 #include "shell/ui/tf_hint.h"
 #include "support/ui/find_child.h"
 #include "support/ui/when_open.h"
+#include "support/ui/screenshot.h"
 
 namespace {
-
-void screenshot(QWidget* w, const char* name) {
-    if (const QByteArray folder = qgetenv("ORVANTA_SCREENSHOTS"); !folder.isEmpty()) {
-        EXPECT_TRUE(w->grab().save(QString::fromLocal8Bit(folder) + "/" + name));
-    }
-}
 
 class condition_panels : public combination_fixture {
 protected:
     void SetUp() override {
         combination_fixture::SetUp();
         use_ssq();
-        const std::string shipped = ORVANTA_SHIPPED_FILES "/database/zhzbcollect_p61.zbc";
+        const std::string shipped = shipped_files_folder() + "/database/zhzbcollect_p61.zbc";
         write_file_atomic(path("database/zhzbcollect_p61.zbc"), read_file_bytes(shipped));
         w = std::make_unique<Tf_zh>();
         w->handle_message(msg_draws_changed);
@@ -92,7 +88,7 @@ TEST_F(condition_panels, the_panel_shows_the_catalogue_and_takes_ticks_and_value
     when_open(f_quickqz(), [&] {
         caption = f_quickqz()->windowTitle();
         child<QLineEdit>(f_quickqz(), "e_qz")->setText("110,100 120");
-        screenshot(f_quickqz(), "f_quickqz.png");
+        save_screenshot(f_quickqz(), "f_quickqz.png");
         child<QPushButton>(f_quickqz(), "b_ok")->click();
     });
     QTest::mouseClick(image(), Qt::LeftButton, {}, at(loadzb_column::shown_values, 1));
@@ -156,7 +152,7 @@ TEST_F(condition_panels, the_panel_shows_the_catalogue_and_takes_ticks_and_value
     QApplication::processEvents();
     EXPECT_LE(w->minimumSizeHint().width(), 1260);
     EXPECT_LE(w->minimumSizeHint().height(), 660);
-    screenshot(w.get(), "f_zh_loadzb.png");
+    save_screenshot(w.get(), "f_zh_loadzb.png");
 }
 
 TEST_F(condition_panels, the_number_buttons_open_the_chooser_on_the_zone) {
@@ -171,7 +167,7 @@ TEST_F(condition_panels, the_number_buttons_open_the_chooser_on_the_zone) {
                               Qt::LeftButton);
         EXPECT_LE(f_getchoiceextend()->height(), 800);
         EXPECT_LE(f_getchoiceextend()->width(), 1280);
-        screenshot(f_getchoiceextend(), "f_getchoiceextend.png");
+        save_screenshot(f_getchoiceextend(), "f_getchoiceextend.png");
         child<QPushButton>(f_getchoiceextend(), "b_ok")->click();
     });
     const int32_t row = work_set.rec_no();
@@ -186,7 +182,7 @@ TEST_F(condition_panels, the_number_buttons_open_the_chooser_on_the_zone) {
         child<QCheckBox>(f_getchoiceextend(), "cb_jo")->click();
         child<QRadioButton>(f_getchoiceextend(), "rb_os")->click();
         child<QPushButton>(f_getchoiceextend(), "b_tjxz")->click();
-        screenshot(f_getchoiceextend(), "f_getchoiceextend_even.png");
+        save_screenshot(f_getchoiceextend(), "f_getchoiceextend_even.png");
         child<QPushButton>(f_getchoiceextend(), "b_ok")->click();
     });
     auto* memo = child<QPlainTextEdit>(w.get(), "m_zqkxhm");
@@ -216,7 +212,7 @@ TEST_F(condition_panels, the_batch_list_and_the_advanced_rows) {
         list->setCurrentRow(0);
         child<QPushButton>(batch, "Button1")->click();
         EXPECT_EQ(list->count(), 1);
-        screenshot(batch, "f_groupfilter.png");
+        save_screenshot(batch, "f_groupfilter.png");
         child<QPushButton>(batch, "Button2")->click();
     });
     const auto files = Tf_groupfilter::run({});
@@ -232,7 +228,7 @@ TEST_F(condition_panels, the_batch_list_and_the_advanced_rows) {
     EXPECT_EQ(child<QLineEdit>(w.get(), "e_adv_cond_0")->text(), "和值大于100");
     child<QCheckBox>(w.get(), "cb_adv_sel_0")->click();
     EXPECT_FALSE(model().funcparts.parts[0].selected);
-    screenshot(w.get(), "f_zh_advance.png");
+    save_screenshot(w.get(), "f_zh_advance.png");
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "shell/messages_ids.h"
 #include "support/ui/find_child.h"
 #include "support/ui/when_open.h"
+#include "support/ui/screenshot.h"
 
 namespace {
 
@@ -54,12 +55,10 @@ protected:
         for (int i = 0; i < list->count(); ++i) lines.push_back(list->item(i)->text().toStdString());
         return lines;
     }
-    static void screenshot(QWidget* w, const char* name) {
+    static void check_and_save(QWidget* w, const char* name) {
         EXPECT_LE(w->width(), 1280) << name;
         EXPECT_LE(w->height(), 800) << name;
-        if (const QByteArray folder = qgetenv("ORVANTA_SCREENSHOTS"); !folder.isEmpty()) {
-            EXPECT_TRUE(w->grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png"));
-        }
+        save_screenshot(w, name);
     }
     // Conditions of every kind, with values from the history, as a user would have them.
     static void some_conditions() {
@@ -222,20 +221,20 @@ TEST_F(condition_tabs_window, every_tab_and_dialog_fits_the_screen_over_the_real
     for (const char* tab : {"ts_zh_selfzb", "ts_zh_selfcond", "ts_zh_selfcond_ws"}) {
         tabs->setCurrentWidget(w.tab_page(tab));
         QApplication::processEvents();
-        screenshot(&w, tab);
+        check_and_save(&w, tab);
     }
     w.hide();
 
     Tf_selfcond* numbers = f_selfcond();
     when_open(numbers, [&] {
-        screenshot(numbers, "f_selfcond");
+        check_and_save(numbers, "f_selfcond");
         click(numbers, "Button1");
     });
     modify_group_condition(zh_window_model(), group_kind::number_group, 0);
     Tf_wsset* tails = f_wsset();
     when_open(tails, [&] {
         EXPECT_TRUE(child<QCheckBox>(tails, "cb_onlyone")->isChecked());
-        screenshot(tails, "f_wsset");
+        check_and_save(tails, "f_wsset");
         click(tails, "Button1");
     });
     modify_group_condition(zh_window_model(), group_kind::tail_group, 0);
@@ -243,7 +242,7 @@ TEST_F(condition_tabs_window, every_tab_and_dialog_fits_the_screen_over_the_real
     when_open(group, [&] {
         EXPECT_EQ(child<QListWidget>(group, "lb_tjfz")->count(), 2);
         EXPECT_TRUE(child<QRadioButton>(group, "rb_exclude")->isChecked());
-        screenshot(group, "f_tjfz");
+        check_and_save(group, "f_tjfz");
         click(group, "b_cancel");
     });
     b_selfzb_modifyClick(zh_window_model(), 2);

@@ -90,7 +90,7 @@ protected:
     Tf_zbpxz* window_ = nullptr;
 };
 
-std::vector<std::vector<int32_t>> draws(int n) {
+std::vector<std::vector<int32_t>> generated_draws(int n) {
     std::vector<std::vector<int32_t>> rows;
     for (int i = 0; i < n; ++i) rows.push_back({1 + i % 6, 8, 13, 19, 25, 31, 1 + i % 16});
     return rows;
@@ -103,10 +103,10 @@ std::vector<int32_t> cycle(int n, int32_t high) {
 }
 
 TEST_F(analysis_tabs, count_chart_pages_twenty_bars_and_clamps_the_near_count) {
-    use_draws(6, 1, draws(80));
+    use_draws(6, 1, generated_draws(80));
     open({.values = cycle(80, 35), .caption = "测试", .range = series_range{0, 35}});
     show_page(analysis_page::tjt);
-    EXPECT_EQ(find<QScrollBar>("sb_tjt")->value(), 80);  // "100" on 80 draws
+    EXPECT_EQ(find<QScrollBar>("sb_tjt")->value(), 80);  // "100" on 80 generated_draws
     const auto* charts = window_->tab(analysis_page::tjt)->findChild<count_chart_view*>();
     ASSERT_NE(charts, nullptr);
     ASSERT_EQ(charts->bar_labels().size(), 20);
@@ -117,7 +117,7 @@ TEST_F(analysis_tabs, count_chart_pages_twenty_bars_and_clamps_the_near_count) {
     find<QCheckBox>("cb_appcs_showall")->click();
     EXPECT_EQ(charts->bar_labels().size(), 36);
     find<QRadioButton>("rb_appcs_jx")->click();
-    EXPECT_EQ(charts->pair().bars.front().count, 3);  // values 0..7 occur three times in 80 draws
+    EXPECT_EQ(charts->pair().bars.front().count, 3);  // values 0..7 occur three times in 80 generated_draws
     find<QComboBox>("combo_tjt_nearqs")->setCurrentText("所有");
     EXPECT_EQ(find<QScrollBar>("sb_tjt")->value(), 80);
     find<QRadioButton>("rb_tjt_self")->click();
@@ -169,7 +169,7 @@ TEST_F(analysis_tabs, the_grid_menu_sets_the_speed_and_stops_scrolling_on_anothe
 }
 
 TEST_F(analysis_tabs, display_mode_and_pick_row_of_the_omission_grid) {
-    use_draws(6, 1, draws(30));
+    use_draws(6, 1, generated_draws(30));
     open({.values = cycle(30, 9), .caption = "测试", .range = series_range{0, 9}});
     show_page(analysis_page::ylfbd);
     auto* tab = dynamic_cast<omission_tab*>(window_->tab(analysis_page::ylfbd));
@@ -245,7 +245,7 @@ TEST_F(analysis_tabs, trend_views_open_36_draws_back_and_follow_their_scroll_bar
 }
 
 TEST_F(analysis_tabs, the_distribution_refuses_a_range_over_a_hundred) {
-    use_draws(6, 1, draws(50));
+    use_draws(6, 1, generated_draws(50));
     open({.values = cycle(50, 35), .caption = "测试", .range = series_range{0, 35}});
     show_page(analysis_page::mlsjfbd);
     recording_messages rec;
@@ -257,7 +257,7 @@ TEST_F(analysis_tabs, the_distribution_refuses_a_range_over_a_hundred) {
 }
 
 TEST_F(analysis_tabs, editing_a_field_chart_rewrites_its_rows_file) {
-    use_draws(6, 1, draws(50));
+    use_draws(6, 1, generated_draws(50));
     open({.values = cycle(50, 9), .caption = "测试", .range = series_range{0, 9}});
     show_page(analysis_page::mlsjtyzsd);
     Tf_tyzsd_modify* d = shared_instance<Tf_tyzsd_modify>();
@@ -273,7 +273,7 @@ TEST_F(analysis_tabs, editing_a_field_chart_rewrites_its_rows_file) {
 }
 
 TEST_F(analysis_tabs, the_mean_trend_exports_the_values) {
-    use_draws(6, 1, draws(3));
+    use_draws(6, 1, generated_draws(3));
     open({.values = std::vector<int32_t>{5, -3, 7}, .caption = "测试", .range = series_range{-3, 7}});
     show_page(analysis_page::jzzs);
     recording_messages rec;
@@ -283,11 +283,11 @@ TEST_F(analysis_tabs, the_mean_trend_exports_the_values) {
 }
 
 TEST_F(analysis_tabs, the_segment_window_follows_its_scroll_bar) {
-    use_draws(6, 1, draws(250));
+    use_draws(6, 1, generated_draws(250));
     open({.values = cycle(250, 9), .caption = "测试", .range = series_range{0, 9}});
     show_page(analysis_page::sjzfdzs);
     auto* tab = dynamic_cast<segment_trend_tab*>(window_->tab(analysis_page::sjzfdzs));
-    EXPECT_EQ(tab->segments().size(), 51u);  // the newest of 4 draws
+    EXPECT_EQ(tab->segments().size(), 51u);  // the newest of 4 generated_draws
     EXPECT_EQ(find<QScrollBar>("sb_sjzfdzs_h")->value(), 32);
     find<QComboBox>("cb_wztj")->setCurrentText("0");
     EXPECT_EQ(tab->segments().size(), 50u);
@@ -339,7 +339,7 @@ TEST_F(analysis_tabs, every_tab_fits_the_dialog_on_a_1280_by_800_screen) {
 
 TEST_F(analysis_tabs, every_tab_shows_an_empty_or_one_draw_history) {
     for (int n : {0, 1}) {
-        use_draws(6, 1, draws(n));
+        use_draws(6, 1, generated_draws(n));
         open({.values = std::vector<int32_t>(static_cast<std::size_t>(n), 4),
               .caption = "测试",
               .range = series_range{1, 9}});

@@ -34,14 +34,9 @@
 #include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
 #include "support/ui/when_open.h"
+#include "support/ui/screenshot.h"
 
 namespace {
-
-void screenshot(QWidget* w, const char* name) {
-    if (const QByteArray folder = qgetenv("ORVANTA_SCREENSHOTS"); !folder.isEmpty()) {
-        EXPECT_TRUE(w->grab().save(QString::fromLocal8Bit(folder) + "/" + name));
-    }
-}
 
 template <class Dialog>
 Dialog* dialog() {
@@ -83,7 +78,7 @@ TEST_F(indicator_windows, the_signal_chart_opens_on_the_series_with_its_threshol
         columns = child<QTableView>(tab, "sg_ftc_signal")->model()->columnCount();
         child<QRadioButton>(tab, "rb_ftc_dxd")->click();
         child<QComboBox>(tab, "cb_ftc_showstyle")->setCurrentIndex(1);
-        screenshot(w, "signal_chart.png");
+        save_screenshot(w, "signal_chart.png");
         child<QRadioButton>(tab, "rb_ftc_ysd")->click();
         child<QComboBox>(tab, "cb_ftc_ysd")->setCurrentText("7");
         divisor_threshold = child<QComboBox>(tab, "cb_ftc_dxd")->currentText().toStdString();
@@ -115,7 +110,7 @@ TEST_F(indicator_windows, the_forecast_draw_is_framed_and_the_filter_button_expo
             for (int x = image.width() / 2; x < image.width(); ++x)
                 if (const QColor c = image.pixelColor(x, y); c.green() > c.red() + 40 && c.green() > c.blue() + 40)
                     ++green;
-        screenshot(w, "signal_chart_forecast.png");
+        save_screenshot(w, "signal_chart_forecast.png");
         child<QRadioButton>(w, "rb_ftc_wsd")->click();
         Tf_filter_zbpxz* f = dialog<Tf_filter_zbpxz>();
         when_open(f, [&] {
@@ -144,7 +139,7 @@ TEST_F(indicator_windows, the_formula_dialog_builds_a_formula_by_clicks) {
         tree->setCurrentItem(tree->topLevelItem(0));  // a set: nothing
         tree->setCurrentItem(tree->topLevelItem(0)->child(1));
         EXPECT_EQ(child<QLineEdit>(d, "e_fzsr")->text(), "ifz_kd");
-        screenshot(d, "fzsr.png");
+        save_screenshot(d, "fzsr.png");
         child<QLineEdit>(d, "e_fzsr")->setText("IF(Z_KD > 3, 1, 0)");
         emit child<QLineEdit>(d, "e_fzsr")->textEdited("IF(Z_KD > 3, 1, 0)");
         child<QPushButton>(d, "b_ok")->click();
@@ -161,7 +156,7 @@ TEST_F(indicator_windows, the_custom_indicator_dialog_stays_open_on_an_empty_for
         child<QLineEdit>(d, "Edit1")->setText("  ");
         child<QPushButton>(d, "b_ok")->click();
         stayed = d->isVisible();
-        screenshot(d, "addselfzb.png");
+        save_screenshot(d, "addselfzb.png");
         child<QLineEdit>(d, "Edit1")->setText("z_hz % 2");
         child<QPushButton>(d, "b_ok")->click();
     });
@@ -179,7 +174,7 @@ TEST_F(indicator_windows, the_filter_and_code_dialogs_show_their_fields) {
         EXPECT_FALSE(child<QRadioButton>(f, "rb_js")->isEnabled());
         child<QAbstractButton>(f, "cb_jo")->click();
         EXPECT_TRUE(child<QRadioButton>(f, "rb_js")->isEnabled());
-        screenshot(f, "filter_zbpxz.png");
+        save_screenshot(f, "filter_zbpxz.png");
         child<QPushButton>(f, "b_zqgl")->click();
     });
     const auto options = indicator_dialogs().filter_settings.run({"3", "28"});
@@ -190,7 +185,7 @@ TEST_F(indicator_windows, the_filter_and_code_dialogs_show_their_fields) {
 
     Tf_zbcode* c = dialog<Tf_zbcode>();
     when_open(c, [&] {
-        screenshot(c, "zbcode.png");
+        save_screenshot(c, "zbcode.png");
         child<QPushButton>(c, "b_save")->click();
     });
     const auto saved = indicator_dialogs().indicator_code.run(
@@ -216,20 +211,20 @@ TEST_F(indicator_windows, the_management_page_is_registered_and_works_its_sets) 
     child<QRadioButton>(page, "rb_selfzb")->click();
     EXPECT_EQ(child<QLineEdit>(page, "e_zbmm")->text(), "自定义指标");
     EXPECT_TRUE(child<QPushButton>(page, "b_fzsr")->isEnabled());
-    screenshot(page, "zbpx_own.png");
+    save_screenshot(page, "zbpx_own.png");
 
     auto* tabs = child<QTabWidget>(page, "pg_zbcollect");
     tabs->setCurrentIndex(1);
     EXPECT_EQ(child<QTreeWidget>(page, "tv_syszb")->topLevelItem(0)->child(1)->text(0), "主区跨度    z_kd");
     EXPECT_EQ(child<QLineEdit>(page, "e_yyzb")->text(), "z_hz");  // the first indicator selected
-    screenshot(page, "zbpx_system.png");
+    save_screenshot(page, "zbpx_system.png");
 
     tabs->setCurrentIndex(2);
     child<QLineEdit>(page, "e_js_zbcode")->setText("z_num1");
     child<QPushButton>(page, "b_js")->click();
     EXPECT_EQ(child<QPlainTextEdit>(page, "m_js_result")->toPlainText(),
               "指标所在分组：自定义指标集一\n指标名称：红号一\n指标代码：z_num1");
-    screenshot(page, "zbpx_lookup.png");
+    save_screenshot(page, "zbpx_lookup.png");
     delete page;
 }
 

@@ -1,5 +1,5 @@
 // The alarm window, the alarm editor and the alarm page on the real 双色球 history. With
-// ORVANTA_SCREENSHOT_DIR set, the windows are also written there as PNG files to be looked at.
+// ORVANTA_SCREENSHOTS set, the windows are also written there as PNG files to be looked at.
 #include <QApplication>
 #include <memory>
 #include <QCheckBox>
@@ -30,16 +30,10 @@
 #include "support/shell/provided_slot.h"
 #include "support/ui/find_child.h"
 #include "support/ui/when_open.h"
+#include "support/ui/screenshot.h"
 #include "shell/alarm_test_fixture.h"
 
 namespace {
-
-void screenshot(QWidget* w, const char* name) {
-    const QByteArray dir = qgetenv("ORVANTA_SCREENSHOT_DIR");
-    if (dir.isEmpty()) return;
-    QApplication::processEvents();
-    w->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
-}
 
 // Runs the event loop until the condition holds or the time is up.
 template <class Condition>
@@ -100,7 +94,7 @@ TEST_F(alarm_windows_test, the_alarm_window_lists_what_held_and_pages_through_th
     // Let the slide finish, then page.
     EXPECT_TRUE(wait_until([w] { return !w->sliding(); }, 5000));
     EXPECT_EQ(w->height(), 185);
-    screenshot(w, "alarm_window");
+    save_screenshot(w, "alarm_window");
     child<QPushButton>(w, "b_prior")->click();
     EXPECT_EQ(title->text(), "警报信息（截至）");
     EXPECT_EQ(list->count(), 0);
@@ -138,7 +132,7 @@ TEST_F(alarm_windows_test, the_editor_builds_on_ok_and_refuses_a_formula_that_do
         // The widest layout: every count field shown.
         for (const char* style : {"combo_dm_style", "combo_fs_style", "combo_whz_style"})
             child<QComboBox>(d, style)->setCurrentIndex(1);
-        screenshot(d, "alarm_editor");
+        save_screenshot(d, "alarm_editor");
         child<QPushButton>(d, "Button1")->click();
     });
     const auto modified = Tf_alarm_set::run({std::string("3@1@2@6")});
@@ -194,7 +188,7 @@ TEST_F(alarm_windows_test, the_alarm_page_adds_combines_and_deletes) {
     child<QPushButton>(&page, "b_alarm_tjfh")->click();
     ASSERT_EQ(list->count(), 32);
     EXPECT_EQ(list->item(31)->text(), "条件复合：单码01遗漏5期以上、单码02遗漏5期以上的或关系复合");
-    screenshot(&page, "alarm_page");
+    save_screenshot(&page, "alarm_page");
 
     list->setCurrentRow(31);
     child<QPushButton>(&page, "b_alarm_modify")->click();

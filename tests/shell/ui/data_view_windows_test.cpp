@@ -2,7 +2,7 @@
 // switched in the running program: 双色球 to 3D (its real history imported) and back, each type
 // showing its own draws in the maintenance grid and the status line.
 //
-// With ORVANTA_SCREENSHOT_DIR set, each window is also saved there as a PNG to be looked at.
+// With ORVANTA_SCREENSHOTS set, each window is also saved there as a PNG to be looked at.
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,14 +36,9 @@
 #include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
 #include "support/ui/when_open.h"
+#include "support/ui/screenshot.h"
 
 namespace {
-
-void screenshot(QWidget* w, const char* name) {
-    const char* dir = std::getenv("ORVANTA_SCREENSHOT_DIR");
-    if (!dir) return;
-    w->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
-}
 
 class data_view_windows_test : public program_folder_test {
 protected:
@@ -92,7 +87,7 @@ TEST_F(data_view_windows_test, the_play_way_dialog_selects_the_current_entry_and
         EXPECT_EQ(list->currentRow(), 1);
         EXPECT_EQ(child<QLineEdit>(f_playway(), "e_name")->text(), "前五");
         EXPECT_EQ(child<QLineEdit>(f_playway(), "e_site")->text(), "12345");
-        screenshot(f_playway(), "f_playway");
+        save_screenshot(f_playway(), "f_playway");
         list->setCurrentRow(0);  // the keyboard moves the selection: the edits follow
         EXPECT_EQ(child<QLineEdit>(f_playway(), "e_site")->text(), "123456");
         child<QPushButton>(f_playway(), "b_ok")->click();
@@ -129,7 +124,7 @@ TEST_F(data_view_windows_test, the_draw_order_dialog_shows_the_stored_order_and_
     when_open(f_perm_style(), [] {
         EXPECT_TRUE(child<QRadioButton>(f_perm_style(), "rb_zx")->isChecked());
         EXPECT_EQ(child<QRadioButton>(f_perm_style(), "rb_dx")->text(), "单选排列方式，即按开奖号码实际顺序排列");
-        screenshot(f_perm_style(), "f_perm_style");
+        save_screenshot(f_perm_style(), "f_perm_style");
         child<QRadioButton>(f_perm_style(), "rb_dx")->click();
         child<QPushButton>(f_perm_style(), "b_ok")->click();
     });
@@ -225,7 +220,7 @@ protected:
         when_open(f_cpstyle(), [slot, edit] {
             if (edit) edit();
             child<QRadioButton>(f_cpstyle(), ("rb" + std::to_string(slot)).c_str())->click();
-            screenshot(f_cpstyle(), "f_cpstyle");
+            save_screenshot(f_cpstyle(), "f_cpstyle");
             child<QPushButton>(f_cpstyle(), "b_ok")->click();
         });
         w.click_menu_item("n_cpstyle");
@@ -268,7 +263,7 @@ TEST_F(type_switch_test, from_the_double_colour_ball_to_3d_and_back_each_type_ke
     EXPECT_EQ(text(w.l_status2_info1).rfind(" 期号:2026223 奖号:09,04,08 ", 0), 0u) << text(w.l_status2_info1);
     EXPECT_EQ(work_main_count, 3);
     EXPECT_EQ(main_max, 9);
-    screenshot(&w, "f_main_3d");
+    save_screenshot(&w, "f_main_3d");
 
     choose_type(w, 0);
     EXPECT_EQ(type_main_count, 6);

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/platform/build_paths.h"
 #include "store/draw_tables.h"
 #include "store/settings.h"
 #include "platform/files.h"
@@ -372,7 +373,7 @@ TEST_F(main_menus_test, help_opens_the_help_files_of_the_program_folder) {
 }
 
 TEST(help_page, ships_in_the_program_folder_and_names_every_command_and_button_built) {
-    const std::string page = read_file_bytes(std::string(ORVANTA_PROGRAM_FOLDER) + "/database/help.html");
+    const std::string page = read_file_bytes(program_build_folder() + "/database/help.html");
     EXPECT_NE(page.find("<html lang=\"zh-CN\">"), std::string::npos);
     std::vector<std::string_view> names;
     for (const menu_def& m : main_menu_table()) {

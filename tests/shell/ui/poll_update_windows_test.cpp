@@ -1,5 +1,5 @@
 // The windows of the draw poll, the self-update, the frequency counter, the draw-video page and the
-// splash, on a program folder with the real 双色球 history. With ORVANTA_SHOT_DIR set, each test
+// splash, on a program folder with the real 双色球 history. With ORVANTA_SCREENSHOTS set, each test
 // leaves a screenshot of its window there.
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/platform/build_paths.h"
 #include "store/lottery_types.h"
 #include "store/procinfo.h"
 #include "store/settings.h"
@@ -42,16 +43,11 @@
 #include "support/platform/signing_keys.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
+#include "support/ui/screenshot.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void screenshot(QWidget* w, const char* name) {
-    const char* folder = std::getenv("ORVANTA_SHOT_DIR");
-    if (folder == nullptr || *folder == '\0') return;
-    w->grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
-}
 
 // Runs the event loop until the condition holds (at most ten seconds).
 bool spin_until(const std::function<bool()>& condition) {
@@ -88,7 +84,7 @@ protected:
     void SetUp() override {
         poll_update_windows_test::SetUp();
         const std::string library = path("database/libnadrel.so");
-        fs::copy_file(FAKE_NADREL_PATH, library, fs::copy_options::overwrite_existing);
+        fs::copy_file(fake_nadrel_library(), library, fs::copy_options::overwrite_existing);
         ::chmod(library.c_str(), 0755);
         module_ = ::dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(module_, nullptr);
@@ -133,7 +129,7 @@ TEST_F(draw_poll_window_test, a_newer_draw_shows_the_notice_in_the_bottom_right_
     // Every label fits the window.
     for (QWidget* child : {static_cast<QWidget*>(notice->l_info), static_cast<QWidget*>(notice->l_status_info1)})
         EXPECT_TRUE(notice->rect().contains(child->geometry())) << child->objectName().toStdString();
-    screenshot(notice, "notice");
+    save_screenshot(notice, "notice");
 
     // "快速更新" runs the quick update (every page hears of the draws) and hides the notice.
     auto* zh = dynamic_cast<placeholder_page*>(w.page("f_zh"));
@@ -231,7 +227,7 @@ TEST_F(update_dialog_test, download_then_install_saves_first_and_ends_the_progra
     dialog.show();
     EXPECT_EQ(caption(), "开始下载");
     EXPECT_TRUE(dialog.cancel_button()->isEnabled());
-    screenshot(&dialog, "update_dialog");
+    save_screenshot(&dialog, "update_dialog");
 
     rec.answers.push_back(answer::yes);  // the warning that the program closes without its saves
     dialog.btn_nextClick();
@@ -244,7 +240,7 @@ TEST_F(update_dialog_test, download_then_install_saves_first_and_ends_the_progra
     EXPECT_EQ(caption(), "打开文件");
     EXPECT_TRUE(dialog.next_button()->isEnabled());
     EXPECT_FALSE(dialog.cancel_button()->isEnabled());
-    screenshot(&dialog, "update_dialog_staged");
+    save_screenshot(&dialog, "update_dialog_staged");
 
     dialog.btn_nextClick();
     EXPECT_EQ(read_file_bytes(path("orvanta.bin")), "new program");
@@ -313,7 +309,7 @@ TEST_F(poll_update_windows_test, frequency_counter_counts_the_pasted_groups) {
     counter->e_qzto->setText("33");
     counter->memo1->setPlainText("03 08 15 21 27 33\n01 08 12 21 30 33\n05,08,15,19,21,32");
     counter->Button1Click();
-    screenshot(counter, "frequency_counter");
+    save_screenshot(counter, "frequency_counter");
     counter->e_qzto->setText("x");
     counter->Button1Click();
     EXPECT_TRUE(rec.saw("'x' 不是有效的整数"));
@@ -334,7 +330,7 @@ TEST_F(poll_update_windows_test, video_page_opens_the_type_page_or_a_blank_page)
     ASSERT_TRUE(spin_until([&] { return !opened.empty(); }));
     EXPECT_EQ(opened.back(), "http://video.test/Assist/BonusVideo.aspx?lt=4");
     EXPECT_EQ(page.current_address(), "http://video.test/Assist/BonusVideo.aspx?lt=4");
-    screenshot(&page, "video_page");
+    save_screenshot(&page, "video_page");
 
     // An unreachable page falls back to the blank page and opens nothing.
     page.reachable = [](const std::string&) { return false; };
@@ -355,7 +351,7 @@ TEST_F(poll_update_windows_test, splash_stays_a_moment_and_a_click_closes_it) {
     QPointer<Tf_runpic> splash = new Tf_runpic;
     splash->show();
     EXPECT_EQ(splash->size(), QSize(400, 295));
-    screenshot(splash, "splash");
+    save_screenshot(splash, "splash");
     splash->finish_after_start();
     EXPECT_TRUE(splash->isVisible());  // a fast start does not merely flash it
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,

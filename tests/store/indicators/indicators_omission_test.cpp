@@ -17,13 +17,13 @@ namespace {
 
 using indicator = int32_t (*)();
 
-struct named_indicator {
+struct named_walking_indicator {
     const char* code;
     indicator fn;
 };
 
-const std::vector<named_indicator>& walking_indicators() {
-    static const std::vector<named_indicator> all{
+const std::vector<named_walking_indicator>& walking_indicators() {
+    static const std::vector<named_walking_indicator> all{
         // clang-format off
         {"z_num1yl_toall", zb_z_num1yl_toall},     {"z_num2yl_toall", zb_z_num2yl_toall},
         {"z_num3yl_toall", zb_z_num3yl_toall},     {"z_num4yl_toall", zb_z_num4yl_toall},

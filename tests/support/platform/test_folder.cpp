@@ -1,4 +1,5 @@
 #include "support/platform/test_folder.h"
+#include "support/platform/build_paths.h"
 
 #include <filesystem>
 #include <fstream>
@@ -8,7 +9,7 @@
 
 #include "platform/app_dir.h"
 
-std::string shared_data_path(const std::string& name) { return std::string(ORVANTA_SHARED_DATA) + "/" + name; }
+std::string shared_data_path(const std::string& name) { return shared_data_folder() + "/" + name; }
 
 std::vector<parsed_draw> read_history_text(const std::string& name) {
     std::ifstream in(shared_data_path(name));

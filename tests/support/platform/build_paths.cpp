@@ -1,0 +1,7 @@
+#include "support/platform/build_paths.h"
+
+std::string shared_data_folder() { return ORVANTA_SHARED_DATA; }
+std::string program_build_folder() { return ORVANTA_PROGRAM_FOLDER; }
+std::string shipped_files_folder() { return ORVANTA_SHIPPED_FILES; }
+std::string fake_nadrel_library() { return FAKE_NADREL_PATH; }
+std::string nadrel_library() { return NADREL_PATH; }
