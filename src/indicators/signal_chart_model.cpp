@@ -5,7 +5,7 @@
 #include "shell/text_numbers.h"
 
 namespace {
-std::optional<int32_t> number_of(const std::string& text) {
+std::optional<int32_t> optional_number_of(const std::string& text) {
     try {
         return text_to_int(trimmed(text));
     } catch (const conversion_error&) {
@@ -18,7 +18,7 @@ std::string signal_chart_model::title() const { return signal_chart_title(window
 
 std::optional<int32_t> signal_chart_model::y_max() const {
     if (!settings.limit_y) return std::nullopt;
-    return number_of(settings.y_max_text);
+    return optional_number_of(settings.y_max_text);
 }
 
 void signal_chart_model::set_threshold(int32_t t) {
@@ -49,7 +49,7 @@ void signal_chart_model::choose_signal(signal_kind kind) {
 
 void signal_chart_model::set_threshold_text(const std::string& text) {
     settings.threshold_text = text;
-    if (const auto n = number_of(text)) threshold_ = *n;
+    if (const auto n = optional_number_of(text)) threshold_ = *n;
     build_grid();
 }
 

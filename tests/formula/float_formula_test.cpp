@@ -20,7 +20,7 @@
 namespace {
 
 // Four draws of a 6 + 1 game; the third is current (z_hz 84, z_num1 2).
-const std::vector<std::vector<int32_t>> draws = {
+const std::vector<std::vector<int32_t>> float_draws = {
     {1, 5, 9, 14, 22, 30, 7},
     {3, 5, 12, 18, 25, 33, 2},  // z_hz 96
     {2, 8, 9, 14, 20, 31, 16},  // z_hz 84
@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         work_set_fixture::SetUp();
         prepare_evaluation_context();
-        use_draws(6, 1, draws);
+        use_draws(6, 1, float_draws);
         work_set.set_rec_no(3);
     }
 
