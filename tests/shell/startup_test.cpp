@@ -349,6 +349,20 @@ TEST_F(program_start_test, a_damaged_history_is_reported_and_never_written_over)
     EXPECT_TRUE(file_exists(path("save/datainfo.ini")));  // the settings did load
 }
 
+// A profile load killed between its two renames: save/ is aside, the new profile beside it.
+TEST_F(program_start_test, a_start_after_a_kill_finishes_the_profile_switch_before_reading_the_settings) {
+    std::filesystem::rename(path("save"), path("save.old"));
+    write_file_atomic(path("save.old/datainfo.ini"), "[cur_cp_info]\r\nb_cur_cpindex=2\r\n");
+    make_folders(path("save.new"));
+    write_file_atomic(path("save.new/datainfo.ini"), "[cur_cp_info]\r\nb_cur_cpindex=3\r\n");
+    write_file_atomic(path("save.swapping"), "");
+    start();
+    ASSERT_TRUE(started) << startup.failed_step();
+    EXPECT_EQ(cur_lottery_type, 3);
+    for (const char* leftover : {"save.new", "save.old", "save.swapping"})
+        EXPECT_FALSE(std::filesystem::exists(path(leftover))) << leftover;
+}
+
 TEST_F(program_start_test, a_start_removes_the_temporary_files_of_interrupted_saves_from_its_own_folders) {
     make_folders(path("save/tdsh"));
     make_folders(path("mine"));
