@@ -20,10 +20,10 @@ void reached(folder_swap_step step) {
     throw io_error(what + path.string() + "（" + ec.message() + "）");
 }
 
-void remove_tree(const fs::path& path) {
+// Leftovers go where they can: one that stays is taken again by the next start or load.
+void remove_leftover(const fs::path& path) {
     std::error_code ec;
     fs::remove_all(path, ec);
-    if (ec) failed("无法删除：", path, ec);
 }
 
 void rename_folder(const fs::path& from, const fs::path& to) {
@@ -50,21 +50,21 @@ void finish_folder_swap(const std::string& folder) {
     if (exists_no_follow(p.marker)) {
         if (exists_no_follow(p.staging)) {
             if (exists_no_follow(p.folder))
-                remove_tree(p.staging);  // the old content is still in place
+                remove_leftover(p.staging);  // the old content is still in place
             else
                 rename_folder(p.staging, p.folder);
         }
-        remove_tree(p.previous);
+        remove_leftover(p.previous);
         remove_file(p.marker);
         return;
     }
-    remove_tree(p.staging);
+    remove_leftover(p.staging);
     // Without a marker the old content is moved aside only after the new one is in; should the
     // folder be missing all the same, the old content is better than none.
     if (exists_no_follow(p.previous) && !exists_no_follow(p.folder))
         rename_folder(p.previous, p.folder);
     else
-        remove_tree(p.previous);
+        remove_leftover(p.previous);
 }
 
 std::string stage_folder_copy(const std::string& folder) {
@@ -72,6 +72,7 @@ std::string stage_folder_copy(const std::string& folder) {
     finish_folder_swap(p.folder);
     const fs::path from(p.folder), to(p.staging);
     std::error_code ec;
+    if (exists_no_follow(to)) failed("无法删除：", to, std::make_error_code(std::errc::file_exists));
     fs::create_directories(to, ec);
     if (ec) failed("无法创建文件夹：", to, ec);
     if (!fs::is_directory(from, ec)) return p.staging;
@@ -128,10 +129,7 @@ void swap_in_staged_folder(const std::string& folder) {
     reached(folder_swap_step::moved_in);
     remove_file(p.marker);
     reached(folder_swap_step::unmarked);
-    remove_tree(p.previous);
+    remove_leftover(p.previous);
 }
 
-void discard_staged_folder(const std::string& folder) {
-    std::error_code ec;
-    fs::remove_all(folder_swap_paths_of(folder).staging, ec);
-}
+void discard_staged_folder(const std::string& folder) { remove_leftover(folder_swap_paths_of(folder).staging); }

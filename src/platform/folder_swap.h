@@ -26,13 +26,14 @@ enum class folder_swap_step { staging, staged, marked, moved_aside, moved_in, un
 extern void (*folder_swap_probe)(folder_swap_step);
 
 // Completes or undoes a swap that a kill cut short and removes its leftovers. Raises io_error when
-// a rename or removal fails.
+// a rename fails; a leftover that cannot be removed stays for the next time.
 void finish_folder_swap(const std::string& folder);
 
 // Makes the staging folder of folder afresh as a copy of folder (empty when folder does not exist),
 // each file a hard link to the same file (copied where links are not possible), so that writing
 // the new files there (by write-and-rename) leaves the old ones as they were. Symbolic links are
-// copied as links. Returns the staging folder's path.
+// copied as links. Returns the staging folder's path. Raises io_error when a leftover staging
+// folder cannot be removed or a file cannot be linked or copied.
 std::string stage_folder_copy(const std::string& folder);
 
 // Swaps the built staging folder in place of folder, as above. Raises io_error when a rename
