@@ -134,15 +134,13 @@ void read_general(std::string_view line, zh_condition_set& set, int32_t main_min
     set.tolerance_to = boxes[5];
 }
 
-tselfzbnode read_indicator(std::string_view line, const zh_read_limits& limits) {
+tselfzbnode read_indicator(std::string_view line) {
     const std::vector<std::string> f = fields(line, 4);
     tselfzbnode e;
     e.caption = f[0];
     e.formula = f[1];
     e.values = values_of(f[2]);
     e.tolerance = f[3] == "1" ? 1 : 0;
-    if (limits.compiles && !e.formula.empty() && !limits.compiles(e.formula))
-        throw line_error{"指标“" + e.formula + "”无法识别"};
     return e;
 }
 
@@ -167,8 +165,6 @@ tfuncpart_collect_data read_advanced(std::string_view line, const zh_read_limits
     a.part_index = whole_number(f[2]);
     if (a.part_index < 0 || a.part_index >= limits.part_count) throw line_error{"高级条件" + f[2] + "不存在"};
     a.tolerance = f[3] == "1" ? 1 : 0;
-    if (limits.compiles && !a.formula.empty() && !limits.compiles(a.formula))
-        throw line_error{"高级条件“" + a.formula + "”无法识别"};
     return a;
 }
 
@@ -235,8 +231,8 @@ zh_read_result read_zh_text(std::string_view text, const zh_read_limits& limits)
             if (head) continue;
             switch (current) {
             case section::general: read_general(line, set, limits.main_min); break;
-            case section::regular: add_within(set.regular, read_indicator(line, limits), max_regular); break;
-            case section::custom: add_within(set.custom, read_indicator(line, limits), max_custom); break;
+            case section::regular: add_within(set.regular, read_indicator(line), max_regular); break;
+            case section::custom: add_within(set.custom, read_indicator(line), max_custom); break;
             case section::number_groups:
                 add_within(set.number_groups, read_group(line), tnumber_group_list::capacity);
                 break;

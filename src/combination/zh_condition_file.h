@@ -17,11 +17,12 @@
 // field is written as it stands.
 //
 // Reading checks the whole file before anything is used: a line with too few fields, an item that
-// is not a whole number, a number out of its range, a formula that does not compile, an advanced
-// row the panel does not have or more entries than a list holds refuses the file, naming the line.
+// is not a whole number, a number out of its range, an advanced row the panel does not have or
+// more entries than a list holds refuses the file, naming the line. Formulas are not compiled
+// here: one that does not compile (say, a panel indicator the user has since deleted) is loaded
+// as a condition like any other, and the filtering run that compiles it names it.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,12 +73,10 @@ struct zh_condition_set {
 // The file's text (UTF-8, CR LF).
 std::string zh_file_text(const zh_condition_set& set);
 
-// What a file must fit: the first number of the zone, the advanced panel's rows, and whether a
-// formula compiles (absent: formulas are not checked).
+// What a file must fit: the first number of the zone and the advanced panel's rows.
 struct zh_read_limits {
     int32_t main_min = 1;
     int32_t part_count = 0;
-    std::function<bool(const std::string&)> compiles{};
 };
 
 struct zh_read_result {

@@ -2,7 +2,6 @@
 // use them, the restore ring and the batch filter.
 #include <algorithm>
 
-#include "combination/candidate_context.h"
 #include "combination/zh_condition_file.h"
 #include "combination/zh_model.h"
 #include "store/combination_helpers.h"
@@ -84,13 +83,10 @@ bool zh_model::loadzhcond(const std::string& file) {
         show_message(e.what());
         return false;
     }
-    // Formulas are checked as a filtering run compiles them: on the placeholder after the draws.
-    candidate_context at(work_set, work_main_count);
-    at.put_newest_draw();
+    // Formulas are compiled by the filtering run, which names the condition whose formula fails.
     zh_read_limits limits;
     limits.main_min = std::max(0, main_min);
     limits.part_count = funcparts.part_count();
-    limits.compiles = [&at](const std::string& formula) { return formula_compiles(formula, at); };
     const zh_read_result read = read_zh_text(gbk_to_utf8(bytes), limits);
     if (!read.set) {
         show_message(zh_refused_text(read));

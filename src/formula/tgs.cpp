@@ -22,6 +22,7 @@ const std::string msg_open = "\"(\"后应接数据或指标";
 const std::string msg_operator = "运算符号后只能接指标或数据或括号";
 const std::string msg_close = "括号不匹配或位置不当";
 const std::string msg_back_reference = "＂[＂没有＂]＂匹配";
+const std::string msg_after_back_reference = "＂]＂后应接指标";
 const std::string msg_no_function = "函数不存在";
 const std::string msg_function_body = "函数体不正确,括号不匹配";
 const std::string msg_after_function = "函数体后只能接运算符或括号";
@@ -233,6 +234,9 @@ tgs::step tgs::read_back_reference() {
         if (is_digit(c) || c == '+' || c == '-') continue;
         if (c != ']') return fail(msg_back_reference);
         const int32_t n = to_int32(std::string_view(text_).substr(first, position_ - first));
+        // The character after "]" starts the name read on the moved draw; a text that ends at the
+        // "]" has no name there, and reading one would run past the text.
+        if (position_ + 1 >= text_.size()) return fail(msg_after_back_reference);
         active_work_set().move_by(n);
         back_reference_ = true;
         ++position_;

@@ -10,14 +10,18 @@
 #include <random>
 
 #include "platform/errors.h"
+#include "platform/temporary_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// Always nine digits, so that a start can tell the program's own leftovers by their name.
 std::string temporary_name_for(const std::string& path) {
     thread_local std::mt19937_64 rng{std::random_device{}()};
-    return path + ".tmp" + std::to_string(rng() % 1000000000ULL);
+    std::string digits = std::to_string(rng() % 1000000000ULL);
+    digits.insert(0, atomic_temporary_digits - digits.size(), '0');
+    return path + atomic_temporary_infix + digits;
 }
 
 [[noreturn]] void fail(const std::string& what, const std::string& path) {

@@ -152,6 +152,12 @@ draw_import_result apply_draw_import(t_s_dm& table, const draw_parse_result& par
             return r;
         }
     }
+    if (mode == import_mode::replace && parsed.draws.empty()) {
+        // An empty file, or one that ends before its first draw, would replace the history by nothing.
+        r.complete = false;
+        r.error = no_draw_read_text;
+        return r;
+    }
     if (mode == import_mode::replace) {
         table.clear(false);
         for (const auto& d : parsed.draws) append_draw(table, d);

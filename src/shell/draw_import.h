@@ -3,7 +3,8 @@
 // integers; anything after the numbers is ignored. GBK on disk; LF or CRLF line ends.
 //
 // The whole file is read and checked before base_set changes: a replacing import keeps the old
-// history when any line is bad, an appending one adds the lines before the bad one.
+// history when any line is bad or no draw was read, an appending one adds the lines before the bad
+// one.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -57,8 +58,11 @@ struct draw_import_result {
     std::string error;  // the message shown when not complete
 };
 
+inline constexpr const char* no_draw_read_text = "导入失败，文件中没有读到开奖数据。原有数据未作改动。";
+
 // Applies parsed draws to the table: replace mode swaps the whole history for them (only when the
-// parse was complete), append mode adds the issues not stored yet. The table stays sorted by issue
+// parse was complete and read at least one draw; else no_draw_read_text), append mode adds the
+// issues not stored yet. The table stays sorted by issue
 // in memory; nothing is written. The message for a bad line names the line.
 draw_import_result apply_draw_import(t_s_dm& table, const draw_parse_result& parsed, import_mode mode);
 

@@ -11,6 +11,7 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/folder_swap.h"
 #include "platform/text_codec.h"
 #include "shell/memo_lines.h"
 
@@ -274,28 +275,19 @@ int unpack_folder(const std::string& folder, const std::string& archive) {
 }
 
 int unpack_folder_whole(const std::string& folder, const std::string& archive) {
-    const std::string name = without_trailing_separator(folder);
-    const fs::path root(name);
-    const fs::path temp(name + ".unpacking");
-    std::error_code ec;
-    fs::remove_all(temp, ec);
-    struct cleanup {
-        const fs::path& temp;
-        ~cleanup() {
-            std::error_code ignored;
-            fs::remove_all(temp, ignored);
-        }
-    } const cleaned{temp};
-    const int result = unpack_folder(temp.string(), archive);
-    if (result <= 0 || !fs::exists(temp)) return result;
-    std::vector<fs::path> files;
-    for (const fs::directory_entry& e : fs::recursive_directory_iterator(temp))
-        if (e.is_regular_file()) files.push_back(e.path().lexically_relative(temp));
-    make_folders(name);
-    for (const fs::path& relative : files) {
-        if (!make_way_inside(root, relative)) continue;
-        fs::rename(temp / relative, root / relative, ec);
-        if (ec) throw io_error("无法写入文件：" + (root / relative).string() + "（" + ec.message() + "）");
+    // The new profile is the old folder with the archive's files written over it; it is built
+    // beside the folder and swapped in whole, so a kill leaves one profile or the other.
+    int result = 0;
+    try {
+        result = unpack_folder(stage_folder_copy(folder), archive);
+    } catch (...) {
+        discard_staged_folder(folder);
+        throw;
     }
+    if (result <= 0) {
+        discard_staged_folder(folder);
+        return result;
+    }
+    swap_in_staged_folder(folder);
     return result;
 }

@@ -32,9 +32,11 @@ int pack_folder(const std::string& folder, const std::string& archive);
 // io_error when it is met. Files the archive does not hold are never touched.
 int unpack_folder(const std::string& folder, const std::string& archive);
 
-// unpack_folder into a temporary folder beside folder, then, only when every entry unpacked, the
-// files are moved into folder (a file there whose way passes a symbolic link is left as it was).
-// A damaged archive raises io_error with folder untouched. Same results as unpack_folder.
+// unpack_folder over a copy of folder made beside it (platform/folder_swap.h), then, only when
+// every entry unpacked, that copy takes the folder's place in one swap that a kill cannot leave
+// half done (the next start finishes or undoes it). Files the archive does not hold stay as they
+// were, and a file whose way passes a symbolic link is left as it was. A damaged archive raises
+// io_error with folder untouched. Same results as unpack_folder.
 int unpack_folder_whole(const std::string& folder, const std::string& archive);
 
 // Appends the file as one zlib stream (level 9) to stream; returns the bytes added, -1 when the

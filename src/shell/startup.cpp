@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "shell/program_folder_recovery.h"
 #include "shell/program_title.h"
 #include "shell/startup_objects.h"
 
@@ -61,6 +62,7 @@ bool startup_sequence::run_create() {
         {"objects",
          [] {
              init_startup_objects();
+             recover_program_folder();  // before save/ is read, or made afresh below
              // A first start may find an empty program folder.
              make_folders(app_path("database"));
              make_folders(app_path("save"));

@@ -168,8 +168,6 @@ TEST_F(zh_sets, a_damaged_file_is_refused_with_its_line_and_changes_nothing) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {head + "{自定义指标}\nx\\z_hz\\1\n", "过滤条件文件第4行有误（字段不足），条件未载入。"},
         {head + "{自定义指标}\nx\\z_hz\\1,a\\0\n", "过滤条件文件第4行有误（“a”不是有效的整数），条件未载入。"},
-        {head + "{自定义指标}\nx\\z_nosuch\\1\\0\n", "过滤条件文件第4行有误（指标“z_nosuch”无法识别），条件未载入。"},
-        {head + "{常用指标}\n和值\\z_hz+\\1\\0\n", "过滤条件文件第4行有误（指标“z_hz+”无法识别），条件未载入。"},
         {head + "{出号设置}\n1,256\\1\\0\\0\n", "过滤条件文件第4行有误（数值256超出范围），条件未载入。"},
         {head + "{尾号设置}\n1\\1\\x\\0\n", "过滤条件文件第4行有误（“x”不是有效的整数），条件未载入。"},
         {head + "{高级条件}\na\\z_hz>1\\3\\0\n", "过滤条件文件第4行有误（高级条件3不存在），条件未载入。"},
@@ -221,6 +219,30 @@ TEST_F(zh_sets, regular_rows_the_panel_lacks_become_custom_conditions) {
     EXPECT_FALSE(model.controls().rcnum_enabled);
     EXPECT_EQ(model.controls().combo_rcnum_from, "2");
     EXPECT_EQ(custom_indicator_conds.count, 0);
+}
+
+TEST_F(zh_sets, formulas_that_do_not_compile_are_loaded_and_named_by_the_run) {
+    // A panel indicator deleted since the set was saved: its row moves to the custom list, and the
+    // load goes on to the advanced row whose formula is damaged.
+    write("deleted.zh", "{常用指标}\n和值\\z_hz\\100\\0\n已删\\z_nosuch\\3,4\\0\n{高级条件}\n首尾\\z_hz>>\\1\\0\n");
+    ASSERT_TRUE(model.loadzhcond(path("deleted.zh")));
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{std::string(zh_regular_moved_head) + "指标2:z_nosuch " + zh_regular_moved_tail});
+    ASSERT_EQ(custom_indicator_conds.count, 1);
+    EXPECT_EQ(custom_indicator_conds[1].formula, "z_nosuch");
+    EXPECT_EQ(model.lines(zh_list::custom), std::vector<std::string>{"z_nosuch  取值：3 4 "});
+    EXPECT_EQ(model.loadzb_rows.rows[0].chosen, 1);
+    EXPECT_TRUE(model.funcparts.parts[1].selected);
+    EXPECT_EQ(model.funcparts.parts[1].formula, "z_hz>>");
+
+    messages.clear();
+    model.b_contfilterClick();  // compiles before it runs
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"第1条自定义指标有误,请修正好"});
+    custom_indicator_conds.count = 0;
+    messages.clear();
+    model.b_contfilterClick();
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"第2个高级条件<首尾>条件设置有误或者条件为空,请修正好再过滤！"});
 }
 
 TEST_F(zh_sets, a_digit_game_keeps_its_groups_out_of_the_number_group_box) {

@@ -1,5 +1,6 @@
 // Random texts over the formula alphabet: the interpreter must neither crash nor hang, must answer
-// the same way twice, and after every answer the cursor stands where it was. Raised errors are
+// the same way every time (a fresh interpreter, and one that calculates the same text again), and
+// after every answer the cursor stands where it was. Raised errors are
 // allowed only as the engine's own error kinds.
 #include <atomic>
 #include <chrono>
@@ -109,9 +110,8 @@ protected:
     }
 
     // One calculation from row; checks the cursor after an answer and the kind of a raised error.
-    static answer calculate(const std::string& text, int32_t row) {
+    static answer calculate(tgs& interpreter, const std::string& text, int32_t row) {
         work_set.set_rec_no(row);
-        tgs interpreter;
         answer a;
         try {
             a.ok = interpreter.calc(text, a.value);
@@ -123,16 +123,23 @@ protected:
             }
         } catch (const orvanta_error&) {
             // The engine's own kinds travel to the caller, who puts the cursor back.
+            work_set.set_rec_no(row);
             a.raised = true;
         }
         return a;
     }
 
+    // A fresh interpreter, then one interpreter calculating the text again and again (the repeat
+    // takes its names from a cache by position): every answer is the first one.
     void check(const std::string& text, int32_t row) {
         watch_.start(text);
-        const answer first = calculate(text, row);
-        const answer second = calculate(text, row);
-        EXPECT_EQ(first, second) << '"' << text << '"';
+        tgs fresh;
+        const answer first = calculate(fresh, text, row);
+        tgs repeated;
+        for (int round = 0; round < 3; ++round) {
+            repeated.errmsg.clear();
+            EXPECT_EQ(calculate(repeated, text, row), first) << '"' << text << "\" round " << round;
+        }
         watch_.done();
     }
 

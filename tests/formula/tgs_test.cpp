@@ -259,6 +259,36 @@ TEST_F(tgs_test, messages_of_malformed_formulas) {
     }
 }
 
+// A back-reference that ends the text has no name to read on the moved draw. Each text fails the
+// same way every time one interpreter calculates it again (the repeat looks names up by position).
+TEST_F(tgs_test, a_back_reference_without_a_name_after_it_fails_every_time) {
+    struct case_ {
+        const char* text;
+        int32_t value;
+    };
+    const case_ cases[] = {{"[1]", 0},     {"[-1]", 0},       {"[0]", 0},
+                           {"[+2]", 0},    {"z_hz+[-1]", 42}, {"1+[0]", 1},
+                           {"(2*[-1]", 2}, {"7+([-3]", 0},    {"z_hz-[-1]z_hz+[-1]", -3}};
+    tgs repeated;
+    for (const case_& c : cases) {
+        for (int32_t row : {1, 3, last_row}) {
+            for (int round = 0; round < 3; ++round) {
+                SCOPED_TRACE(std::string(c.text) + " on row " + std::to_string(row) + ", round " +
+                             std::to_string(round));
+                work_set.set_rec_no(row);
+                repeated.errmsg = "old";
+                int32_t value = 12345;
+                EXPECT_FALSE(repeated.calc(c.text, value));
+                EXPECT_EQ(repeated.errmsg, "＂]＂后应接指标");
+                if (row == last_row) {
+                    EXPECT_EQ(value, c.value);
+                }
+                EXPECT_EQ(work_set.rec_no(), row);
+            }
+        }
+    }
+}
+
 TEST_F(tgs_test, errmsg_is_kept_on_success) {
     tgs& calc = formula_calc;
     int32_t v = 0;
@@ -309,7 +339,7 @@ TEST_F(tgs_test, cursor_returns_to_the_starting_draw) {
     };
     const cursor_case cases[] = {
         {"[-1]z_hz", true},       {"[-3]z_hz+ref(z_hz,2)", true}, {"getylz([-1]z_hz)", true}, {"getylzzf(test)", true},
-        {"getzfylz(z_hz)", true}, {"[-1]z_hz+", false},           {"[-1]foo(1)", false},      {"[-2]", true},
+        {"getzfylz(z_hz)", true}, {"[-1]z_hz+", false},           {"[-1]foo(1)", false},      {"[-2]", false},
         {"[-1]max(1,2", false},   {"ref(z_hz,2)+", false},        {"[-1]z_hz+(1", false},     {"[-1]max(1,2)x", false},
     };
     for (int32_t row = 1; row <= last_row; ++row) {

@@ -250,7 +250,7 @@ TEST_F(data_view_commands_test, profile_load_unpacks_reloads_and_sends_four_mess
     EXPECT_EQ(read_file_bytes(path("save/datainfo.ini")), "new");
     EXPECT_EQ(read_file_bytes(path("save/sub/x.xml")), "x");
     EXPECT_EQ(read_file_bytes(path("save/only_here.ini")), "kept");
-    EXPECT_FALSE(std::filesystem::exists(path("save.unpacking")));
+    EXPECT_FALSE(std::filesystem::exists(path("save.new")));
     EXPECT_EQ(rec.log.front().caption, "载入用户配置");
 }
 
@@ -286,7 +286,7 @@ TEST_F(data_view_commands_test, a_profile_that_fails_to_unpack_leaves_the_settin
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(read_file_bytes(path("save/datainfo.ini")), "old");
     EXPECT_FALSE(file_exists(path("save/zz.ini")));
-    EXPECT_FALSE(std::filesystem::exists(path("save.unpacking")));
+    EXPECT_FALSE(std::filesystem::exists(path("save.new")));
 }
 
 class transfer_test : public data_view_commands_test {

@@ -150,6 +150,28 @@ TEST_F(draw_import, a_bad_line_names_itself_and_costs_no_stored_draw) {
     }
 }
 
+TEST_F(draw_import, a_replace_that_reads_no_draw_keeps_the_history_and_says_so) {
+    const char* const texts[] = {"", "\r\n\r\n", "0 1 2 3 4 5 6 7\n2024001 1 2 3 4 5 6 7\n",
+                                 "\xEF\xBB\xBF"
+                                 "0\n"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        base_set.clear(false);
+        put(2019001, {5, 6, 7, 8, 9, 10, 11});
+        rec.clear();
+        EXPECT_FALSE(run_command(import_mode::replace, write("none.txt", text), true));
+        EXPECT_EQ(rec.texts().back(), "导入失败，文件中没有读到开奖数据。原有数据未作改动。");
+        EXPECT_EQ(issues(), std::vector<int32_t>{2019001});
+    }
+    // The entry that prepares a program folder leaves the history file as it was.
+    base_set.post();
+    const std::string before = read_file_bytes(history_file_name(0));
+    const auto r = import_draw_file_and_post(write("none.txt", ""), import_mode::replace, true);
+    EXPECT_FALSE(r.complete);
+    EXPECT_EQ(r.added, 0);
+    EXPECT_EQ(read_file_bytes(history_file_name(0)), before);
+}
+
 TEST_F(draw_import, an_append_that_stops_at_its_first_line_says_that_nothing_was_imported) {
     put(2019001, {5, 6, 7, 8, 9, 10, 11});
     EXPECT_FALSE(run_command(import_mode::append, write("bad.txt", "2024001 1 2 3\n2024002 1 2 3 4 5 6 7\n"), true));

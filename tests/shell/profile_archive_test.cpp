@@ -1,8 +1,15 @@
-// The user-profile archive: its exact bytes, a round trip, the result codes of bad headers, and
-// archives from outside that try to write elsewhere, lie about sizes or carry damaged streams.
+// The user-profile archive: its exact bytes, a round trip, the result codes of bad headers,
+// archives from outside that try to write elsewhere, lie about sizes or carry damaged streams, and
+// a load killed at any step that the next start turns into one whole profile.
 #include <zlib.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +18,7 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/folder_swap.h"
 #include "platform/text_codec.h"
 #include "shell/profile_archive.h"
 #include "support/platform/test_folder.h"
@@ -236,6 +244,102 @@ TEST_F(profile_archive_test, small_operations) {
         EXPECT_EQ(text_before(c.text, "|"), c.before) << c.text;
         EXPECT_EQ(text_after(c.text, "|"), c.after) << c.text;
     }
+}
+
+// ---- a load killed part-way ----
+
+using file_tree = std::map<std::string, std::string>;
+
+file_tree tree_of(const fs::path& root) {
+    file_tree out;
+    if (!fs::exists(root)) return out;
+    for (const auto& e : fs::recursive_directory_iterator(root))
+        if (e.is_regular_file())
+            out[fs::relative(e.path(), root).generic_string()] = read_file_bytes(e.path().string());
+    return out;
+}
+
+folder_swap_step kill_at = folder_swap_step::staging;
+
+void kill_here(folder_swap_step step) {
+    if (step == kill_at) raise(SIGKILL);
+}
+
+// Loads the profile in a child process that is killed at the step (none: it finishes); true when it
+// ended as asked.
+bool load_in_child(const std::string& folder, const std::string& archive, std::optional<folder_swap_step> step) {
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        if (step) {
+            kill_at = *step;
+            folder_swap_probe = &kill_here;
+        }
+        try {
+            unpack_folder_whole(folder, archive);
+        } catch (...) {
+            _exit(2);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return false;
+    return step ? WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL : WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(profile_archive_test, a_load_killed_at_any_step_leaves_one_profile_whole_after_the_next_start) {
+    // The new profile writes over 60 of the 120 old files and adds 20; the other old files stay.
+    file_tree old_profile, new_profile;
+    for (int i = 0; i < 120; ++i)
+        old_profile["f" + std::to_string(i) + (i % 3 == 0 ? ".ini" : "/x.xml")] = "old" + std::to_string(i);
+    new_profile = old_profile;
+    make_folders(path("profile"));
+    for (int i = 60; i < 140; ++i) {
+        const std::string name = "f" + std::to_string(i) + (i % 3 == 0 ? ".ini" : "/x.xml");
+        new_profile[name] = "new" + std::to_string(i);
+        make_folders(fs::path(path("profile/" + name)).parent_path().string());
+        write_file_atomic(path("profile/" + name), new_profile[name]);
+    }
+    ASSERT_EQ(pack_folder(path("profile"), path("p.sst")), 80);
+
+    const std::optional<folder_swap_step> steps[] = {folder_swap_step::staging,
+                                                     folder_swap_step::staged,
+                                                     folder_swap_step::marked,
+                                                     folder_swap_step::moved_aside,
+                                                     folder_swap_step::moved_in,
+                                                     folder_swap_step::unmarked,
+                                                     std::nullopt};
+    for (const std::optional<folder_swap_step>& step : steps) {
+        SCOPED_TRACE(step ? "killed at step " + std::to_string(static_cast<int>(*step)) : std::string("not killed"));
+        for (const char* leftover : {"save", "save.new", "save.old"}) fs::remove_all(path(leftover));
+        remove_file(path("save.swapping"));
+        for (const auto& [name, content] : old_profile) {
+            make_folders(fs::path(path("save/" + name)).parent_path().string());
+            write_file_atomic(path("save/" + name), content);
+        }
+        ASSERT_TRUE(load_in_child(path("save"), path("p.sst"), step));
+
+        finish_folder_swap(path("save"));  // what the next start does first
+        const bool old_kept = step && *step <= folder_swap_step::marked;
+        EXPECT_TRUE(tree_of(path("save")) == (old_kept ? old_profile : new_profile)) << tree_of(path("save")).size();
+        for (const char* leftover : {"save.new", "save.old", "save.swapping"})
+            EXPECT_FALSE(fs::exists(path(leftover))) << leftover;
+    }
+}
+
+TEST_F(profile_archive_test, a_load_into_a_missing_folder_and_a_later_load_after_a_kill) {
+    write_file_atomic(path("p.sst"), archive_of({packed("a.ini", "A")}));
+    EXPECT_EQ(unpack_folder_whole(path("save"), path("p.sst")), 1);
+    EXPECT_EQ(tree_of(path("save")), (file_tree{{"a.ini", "A"}}));
+    // A kill between the renames left the old profile aside; the next load first puts things right.
+    fs::remove_all(path("save"));
+    make_folders(path("save.new"));
+    write_file_atomic(path("save.new/b.ini"), "B");
+    make_folders(path("save.old"));
+    write_file_atomic(path("save.swapping"), "");
+    EXPECT_EQ(unpack_folder_whole(path("save"), path("p.sst")), 1);
+    EXPECT_EQ(tree_of(path("save")), (file_tree{{"a.ini", "A"}, {"b.ini", "B"}}));
+    for (const char* leftover : {"save.new", "save.old", "save.swapping"}) EXPECT_FALSE(fs::exists(path(leftover)));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Start-up and close of the program without windows: the order of the loading steps, the files a
 // first start creates, and that the close writes only what was loaded.
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -346,6 +347,38 @@ TEST_F(program_start_test, a_damaged_history_is_reported_and_never_written_over)
     ASSERT_TRUE(shutdown.save_all());
     EXPECT_EQ(read_file_bytes(path("database/basedata0.rec")), damaged);
     EXPECT_TRUE(file_exists(path("save/datainfo.ini")));  // the settings did load
+}
+
+// A profile load killed between its two renames: save/ is aside, the new profile beside it.
+TEST_F(program_start_test, a_start_after_a_kill_finishes_the_profile_switch_before_reading_the_settings) {
+    std::filesystem::rename(path("save"), path("save.old"));
+    write_file_atomic(path("save.old/datainfo.ini"), "[cur_cp_info]\r\nb_cur_cpindex=2\r\n");
+    make_folders(path("save.new"));
+    write_file_atomic(path("save.new/datainfo.ini"), "[cur_cp_info]\r\nb_cur_cpindex=3\r\n");
+    write_file_atomic(path("save.swapping"), "");
+    start();
+    ASSERT_TRUE(started) << startup.failed_step();
+    EXPECT_EQ(cur_lottery_type, 3);
+    for (const char* leftover : {"save.new", "save.old", "save.swapping"})
+        EXPECT_FALSE(std::filesystem::exists(path(leftover))) << leftover;
+}
+
+TEST_F(program_start_test, a_start_removes_the_temporary_files_of_interrupted_saves_from_its_own_folders) {
+    make_folders(path("save/tdsh"));
+    make_folders(path("mine"));
+    const std::vector<std::string> stale = {"exitset.zh.tmp000000001", "database/basedata0.rec.tmp123456789",
+                                            "save/control.ini.tmp987654321", "save/tdsh/hmsh0.txt.tmp000000002"};
+    const std::vector<std::string> kept = {"mine/bets.txt.tmp123456789", "database/notes.tmp1",
+                                           "save/fresh.xml.tmp555555555"};
+    for (const std::string& f : stale) write_file_atomic(path(f), "part");
+    for (const std::string& f : kept) write_file_atomic(path(f), "part");
+    for (const std::string& f : {stale[0], stale[1], stale[2], stale[3], kept[0], kept[1]})
+        std::filesystem::last_write_time(path(f),
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    start();
+    ASSERT_TRUE(started) << startup.failed_step();
+    for (const std::string& f : stale) EXPECT_FALSE(std::filesystem::exists(path(f))) << f;
+    for (const std::string& f : kept) EXPECT_TRUE(file_exists(path(f))) << f;
 }
 
 TEST_F(program_start_test, close_deletes_the_restore_files) {
