@@ -8,7 +8,10 @@
 
 #include "combination/ui/zh_frame_registry.h"
 #include "store/store_registry.h"
-#include "shell/dialog_slots.h"
+#include "platform/typed_events.h"
+#include "platform/typed_requests.h"
+#include "shell/dialog_requests.h"
+#include "shell/shell_events.h"
 #include "shell/menu_table.h"
 #include "shell/page_table.h"
 #include "shell/ui/main_window_registry.h"
@@ -17,14 +20,23 @@
 
 namespace {
 
+// The events the lower layers publish for a later subsystem, and whether anything hears them.
+std::vector<std::pair<std::string, bool>> published_events() {
+    const auto heard = [](auto event) { return program_events().handler_count<decltype(event)>() > 0; };
+    return {{"chart_settings_changed", heard(chart_settings_changed{})},
+            {"profile_unpacked", heard(profile_unpacked{})},
+            {"recommendation_taken", heard(recommendation_taken{})}};
+}
+
 struct named_item {
     std::string kind;
     std::string name;
     bool registered;
 };
 
-// Every command of the three menus, page, store, start-up or close step, window slot and dialog slot,
-// and the tabs, commands and steps of the combination window's frame.
+// Every command of the three menus, page, store, start-up or close step, window slot, dialog asked
+// for by request type and event the program publishes, and the tabs, commands and steps of the
+// combination window's frame.
 std::vector<named_item> everything_named() {
     std::vector<named_item> items;
     for (std::string_view entry : command_entries())
@@ -39,7 +51,8 @@ std::vector<named_item> everything_named() {
         items.push_back({"step", name, registered_steps().has(name)});
     }
     for (const auto& [name, filled] : window_slots().filled()) items.push_back({"slot", name, filled});
-    for (const dialog_slot_base* slot : dialog_slots()) items.push_back({"dialog", slot->name(), slot->available()});
+    for (const auto& request : program_requests().known()) items.push_back({"dialog", request.name, request.provided});
+    for (const auto& [name, heard] : published_events()) items.push_back({"event", name, heard});
     for (const zh_frame_item& item : zh_frame_items()) items.push_back({item.kind, item.name, item.registered});
     return items;
 }

@@ -23,7 +23,7 @@
 #include "shell/shutdown.h"
 #include "shell/startup.h"
 #include "shell/startup_objects.h"
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 #include "shell/vergrid_files.h"
 #include "shell/wait_box.h"
 #include "support/platform/recording_messages.h"
@@ -50,9 +50,10 @@ protected:
         for (program_step step : {program_step::pictures, program_step::current_type, program_step::rebuild_work_set})
             steps.add(step_name(step), [this, step] { log.push_back(step_name(step)); });
         steps.add(step_name(program_step::exit_conditions), [this] { log.push_back("exitset"); });
-        previous_wait = wait_box_window().provide([this](const std::string& t) { log.push_back("wait:" + t); });
+        previous_wait =
+            provide<wait_box_request>([this](const wait_box_request& r) { log.push_back("wait:" + r.text); });
     }
-    ~sequence_test() override { wait_box_window().provide(previous_wait); }
+    ~sequence_test() override { provide<wait_box_request>(previous_wait); }
 
     template <class F>
     void change(store_id id, F&& edit) {
@@ -74,7 +75,7 @@ protected:
     program_stores stores;
     startup_sequence startup;
     shutdown_sequence shutdown;
-    wait_box_slot::function previous_wait;
+    request_hub::provider<wait_box_request> previous_wait;
 };
 
 TEST_F(sequence_test, creation_loads_in_the_fixed_order) {

@@ -38,7 +38,7 @@
 #include "store/lottery_types.h"
 #include "store/row_restore.h"
 #include "platform/messages.h"
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 #include "shell/ui/main_window_registry.h"
 #include "shell/ui/page_registry.h"
 #include "shell/ui/tf_qh.h"
@@ -178,7 +178,7 @@ void install_combination() {
     steps.add_group_condition_line.set(
         [](Tf_main&, const std::string& line) { zh_window_model().add_line(zh_list::number_groups, line); });
     steps.refresh_condition_lists.set([](Tf_main&) { zh_window_model().refresh_condition_lists(); });
-    value_choice_dialog().provide(Tf_getchoiceextend_plus::run);
+    provide<value_choice_request>(Tf_getchoiceextend_plus::run);
 
     // The condition tabs: custom indicators with their groups, number groups, tail groups.
     zh_tab_widgets().add("ts_zh_selfzb", [](Tf_zh& w, QWidget* page) { return new custom_conditions_tab(w, page); });
@@ -199,9 +199,9 @@ void install_combination() {
     dialogs.number_group.provide(Tf_selfcond::run);
     dialogs.tail_group.provide(Tf_wsset::run);
     // The alarm window's group of alarms.
-    condition_group_dialog().provide(
+    provide<condition_group_request>(
         [](const condition_group_request& r) { return add_group_from_members(zh_window_model(), r); });
     // The analysis window's filter export.
-    condition_export_window().provide(
+    provide<condition_export_request>(
         [](const condition_export_request& r) { return add_exported_condition(zh_window_model(), r); });
 }

@@ -10,15 +10,15 @@
 #include "indicators/ui/tf_fzsr.h"
 #include "indicators/ui/tf_zbcode.h"
 #include "indicators/ui/tf_zbpx.h"
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 #include "shell/messages_ids.h"
 #include "shell/ui/page_registry.h"
 #include "shell/ui/tf_main.h"
 #include "shell/ui/tf_memo.h"
 
 void install_indicators() {
-    series_analysis_window().provide(open_series_analysis);
-    formula_input_dialog().provide(Tf_fzsr::run);
+    provide<series_analysis_request>(open_series_analysis);
+    provide<formula_input_request>(Tf_fzsr::run);
     register_signal_chart_tab();
     register_analysis_chart_tabs();
 

@@ -1,7 +1,7 @@
 #include "shell/ui/install.h"
 
 #include "store/store_registry.h"
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 #include "shell/install.h"
 #include "shell/ui/data_view_menu.h"
 #include "shell/ui/desktop_services.h"
@@ -27,7 +27,8 @@ void install_shell() {
     register_server_update();
     register_frequency_counter();
     register_video_page();
-    wait_box_window().provide([](const std::string& text) { f_formwait()->show_text(QString::fromStdString(text)); });
+    provide<wait_box_request>(
+        [](const wait_box_request& r) { f_formwait()->show_text(QString::fromStdString(r.text)); });
     register_alarm_window_slots();
     register_settings_page();
 }
