@@ -9,4 +9,3 @@ struct chart_options_request {
     static constexpr const char* request_name = "chart_options";
     using answer = bool;
 };
-

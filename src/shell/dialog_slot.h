@@ -44,4 +44,3 @@ public:
 private:
     function f_;
 };
-

@@ -1,3 +1,10 @@
 #include "killplans/ui/install.h"
 
-void install_killplans() {}
+#include <utility>
+
+#include "shell/ui/subsystem_contract.h"
+
+void install_killplans() {
+    subsystem_contract c("killplans");
+    register_subsystem(std::move(c));
+}
