@@ -4,8 +4,9 @@
 // the recommendation and limit-condition windows' results into the combination window.
 //
 // Each command runs on a host: the main window in the program, a recorder in the tests. The
-// windows of later subsystems are reached through dialog slots (shell/dialog_requests.h) and the
-// host's window steps, so the checks, rebuilds and broadcasts around them stay here.
+// windows of later subsystems are asked for by request type (shell/dialog_requests.h) and told by
+// typed events (shell/shell_events.h), the combination window is reached through the host's window
+// steps, so the checks, rebuilds and broadcasts around them stay here.
 #include <optional>
 #include <string>
 #include <vector>

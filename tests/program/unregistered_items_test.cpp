@@ -16,6 +16,7 @@
 #include "shell/page_table.h"
 #include "shell/ui/main_window_registry.h"
 #include "shell/ui/page_registry.h"
+#include "shell/ui/subsystem_contract.h"
 #include "program/pending_registrations.h"
 
 namespace {
@@ -77,6 +78,11 @@ TEST(unregistered_items, the_pending_list_names_only_known_items) {
             EXPECT_TRUE(known) << kind << " " << name << " is pending but nothing names it";
         }
     }
+}
+
+TEST(unregistered_items, every_subsystem_registers_one_contract_in_subsystem_order) {
+    EXPECT_EQ(registered_subsystems(), (std::vector<std::string>{"shell", "indicators", "combination", "trend",
+                                                                 "killplans", "prediction", "charts"}));
 }
 
 TEST(unregistered_items, the_shell_s_own_commands_and_the_core_stores_are_registered) {

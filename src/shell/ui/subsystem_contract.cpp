@@ -45,7 +45,8 @@ std::vector<std::string> registered_subsystems() {
 
 void withdraw_subsystem(const std::string& name) {
     auto& all = subsystems();
-    const auto found = std::find_if(all.begin(), all.end(), [&](const registered_subsystem& s) { return s.name == name; });
+    const auto found =
+        std::find_if(all.begin(), all.end(), [&](const registered_subsystem& s) { return s.name == name; });
     if (found == all.end()) return;
     for (auto it = found->put_back.rbegin(); it != found->put_back.rend(); ++it) (*it)();
     all.erase(found);

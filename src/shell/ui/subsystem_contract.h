@@ -5,8 +5,8 @@
 //   void install_notes() {
 //       subsystem_contract c("notes");
 //       install_notes_logic(c);  // the logic layer's stores and steps (store/store_registry.h)
-//       c.pages.push_back({"f_notes", [](QWidget* owner) { auto* p = new Tf_notes(owner); return page_window{p, p}; }});
-//       c.commands.push_back({"n_notes_clear", [](Tf_main&) { clear_notes(); }});
+//       c.pages.push_back({"f_notes", [](QWidget* owner) { auto* p = new Tf_notes(owner); return page_window{p, p};
+//       }}); c.commands.push_back({"n_notes_clear", [](Tf_main&) { clear_notes(); }});
 //       c.offer<note_edit_request>(Tf_note_edit::run);
 //       c.handle<profile_unpacked>([](const profile_unpacked&) { reload_notes(); });
 //       register_subsystem(std::move(c));

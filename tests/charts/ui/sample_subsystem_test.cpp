@@ -21,9 +21,8 @@ namespace {
 
 bool listed_as_provided(const std::string& name, bool provided) {
     const auto known = program_requests().known();
-    return std::any_of(known.begin(), known.end(), [&](const request_hub::known_request& k) {
-        return k.name == name && k.provided == provided;
-    });
+    return std::any_of(known.begin(), known.end(),
+                       [&](const request_hub::known_request& k) { return k.name == name && k.provided == provided; });
 }
 
 class sample_subsystem_test : public ::testing::Test {

@@ -57,7 +57,8 @@ inline void install_sample(bool with_note_dialog) {
                        }});
     c.commands.push_back({"n_sample_clear", [](Tf_main&) { sample_events().entries.push_back("clear"); }});
     if (with_note_dialog)
-        c.offer<sample_note_request>([](const sample_note_request& r) { return std::optional<std::string>(r.caption); });
+        c.offer<sample_note_request>(
+            [](const sample_note_request& r) { return std::optional<std::string>(r.caption); });
     c.handle<profile_unpacked>([](const profile_unpacked&) { sample_events().entries.push_back("profile"); });
     register_subsystem(std::move(c));
 }
