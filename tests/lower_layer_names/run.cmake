@@ -22,11 +22,8 @@ set(layout_files
 # Still to move, each named here until it leaves the lower layers; the list only shrinks (a file
 # that no longer names such a thing fails here until it is taken off). The store enumeration and
 # the fixed start-up, close, play-way and profile orders name the trend and prediction stores until
-# the stores are one table with order keys; the kill-number window's choices (control.ini) still
-# load with the shell.
+# the stores are one table with order keys.
 set(still_to_move
-  src/shell/control_file.cpp
-  src/shell/control_file.h
   src/shell/data_view_commands.cpp
   src/shell/shutdown.cpp
   src/shell/startup.cpp
