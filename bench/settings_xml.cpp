@@ -9,8 +9,8 @@
 #include "store/zhgl_items.h"
 #include "platform/app_dir.h"
 #include "shell/startup_objects.h"
-#include "shell/vergrid_files.h"
-#include "shell/zhgl_xml.h"
+#include "trend/vergrid_files.h"
+#include "prediction/zhgl_xml.h"
 
 namespace {
 

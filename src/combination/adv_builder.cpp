@@ -126,7 +126,7 @@ std::optional<series_analysis_request> adv_builder::filter_assistant_request() c
 }
 
 void adv_builder::filter_assistant() const {
-    if (const auto request = filter_assistant_request()) series_analysis_window().run(*request);
+    if (const auto request = filter_assistant_request()) ask<series_analysis_request>(*request);
 }
 
 // ---- Helpers of the kinds ----

@@ -13,7 +13,7 @@
 
 #include "combination/adv_condition.h"
 #include "combination/check_items.h"
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 
 inline constexpr std::string_view adv_replace_unselected_text = "请先在右边列表中选择要替换的条件。";
 inline constexpr std::string_view adv_assistant_unselected_text = "请先在右边列表中选择要分析的条件。";

@@ -44,7 +44,7 @@ void adv_dwpp::pick_digits(int position) {
     // The picker's tests look at the newest draw.
     const row_restore back(work_set);
     work_set.last();
-    const auto chosen = value_choice_dialog().run(request);
+    const auto chosen = ask<value_choice_request>(request);
     if (!chosen) return;
     std::string digits;
     for (const int32_t v : chosen->values) digits += std::to_string(v);

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "combination/condition_group.h"
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
+#include "shell/dialog_slot.h"
 #include "shell/indicator_picker.h"
 
 inline constexpr const char* formula_refused_text = "无权限使用该指标，或指标有误";

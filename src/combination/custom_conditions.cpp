@@ -46,7 +46,7 @@ std::optional<value_choice_result> pick_values_on_newest(const std::string& form
     work_set.last();
     const auto request = values_request(formula, name);
     if (!request) return std::nullopt;
-    return value_choice_dialog().run(*request);
+    return ask<value_choice_request>(*request);
 }
 
 tselfzbnode condition_of(const std::string& formula, const std::string& caption, const value_choice_result& picked) {
@@ -108,7 +108,7 @@ void b_selfzb_modifyClick(zh_model& w, int line) {
     auto request = values_request(e.formula, e.caption, stored, true);
     if (!request) return;
     request->tolerance = e.tolerance == 1;
-    const auto picked = value_choice_dialog().run(*request);
+    const auto picked = ask<value_choice_request>(*request);
     if (!picked) return;
     e = condition_of(e.formula, picked->name, *picked);
     w.lines(zh_list::custom)[static_cast<std::size_t>(line)] = indicator_condition_line(e, custom_line_form::modified);

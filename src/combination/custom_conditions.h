@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 
 class zh_model;
 

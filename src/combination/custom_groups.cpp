@@ -7,7 +7,7 @@
 #include "combination/zh_capacity.h"
 #include "combination/zh_model.h"
 #include "platform/messages.h"
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 
 namespace {
 

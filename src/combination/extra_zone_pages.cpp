@@ -76,7 +76,7 @@ void pick_values(value_list& set, const char* formula, const char* name) {
     const std::vector<int32_t> ticked(set.begin(), set.end());
     const auto request = values_request(formula, name, ticked, true);
     if (!request) return;
-    const auto picked = value_choice_dialog().run(*request);
+    const auto picked = ask<value_choice_request>(*request);
     if (picked) set.assign(picked->values);
 }
 
@@ -128,7 +128,7 @@ void add_extra_condition(zh_model& w, zh_list box) {
     auto request = values_request(formula, name);
     if (!request) return;
     request->tolerance = false;
-    const auto picked = value_choice_dialog().run(*request);
+    const auto picked = ask<value_choice_request>(*request);
     if (!picked) return;
     tselfzbnode e;
     e.formula = formula;
@@ -172,7 +172,7 @@ void modify_extra_condition(zh_model& w, zh_list box, int line) {
     auto request = values_request(e.formula, e.caption, stored, true);  // on the current row, as it is
     if (!request) return;
     request->tolerance = e.tolerance == 1;
-    const auto picked = value_choice_dialog().run(*request);
+    const auto picked = ask<value_choice_request>(*request);
     if (!picked) return;
     e.values.assign(picked->values);
     e.tolerance = picked->tolerance ? 1 : 0;

@@ -123,4 +123,4 @@ series_analysis_request group_choice_model::filter_assistant_request() const {
             .range = series_range{0, work_main_count}};
 }
 
-void group_choice_model::filter_assistant() const { series_analysis_window().run(filter_assistant_request()); }
+void group_choice_model::filter_assistant() const { ask<series_analysis_request>(filter_assistant_request()); }

@@ -52,7 +52,7 @@ void group_dialog_model::add_member() {
     auto request = values_request(picked->code, picked->name);
     if (!request) return;
     request->tolerance_shown = false;
-    const auto values = value_choice_dialog().run(*request);
+    const auto values = ask<value_choice_request>(*request);
     if (!values) return;
     tselfzbnode m;
     m.formula = picked->code;
@@ -70,7 +70,7 @@ void group_dialog_model::modify_member(const std::vector<int>& selected) {
     auto request = values_request(m.formula, m.caption, stored, true);
     if (!request) return;
     request->tolerance_shown = false;
-    const auto values = value_choice_dialog().run(*request);
+    const auto values = ask<value_choice_request>(*request);
     if (!values) return;
     m.values.assign(values->values);
     m.caption = values->name.empty() ? m.formula : values->name;
@@ -130,7 +130,7 @@ void group_dialog_model::filter_assistant(const std::vector<int>& selected) cons
     const auto line = the_one(selected, members_.count, member_study_unselected_text);
     if (!line) return;
     const tselfzbnode& m = members_[*line + 1];
-    series_analysis_window().run({.formula = m.formula,
+    ask<series_analysis_request>({.formula = m.formula,
                                   .caption = m.caption + "(过滤助手)",
                                   .series_code = m.caption,
                                   .formula_text = m.formula});
@@ -140,7 +140,7 @@ void group_dialog_model::error_count_assistant(const std::vector<int>& selected)
     const std::vector<tselfzbnode> members = chosen(selected);
     const std::string caption = error_count_caption(members);
     const std::string formula = error_count_formula(members);
-    series_analysis_window().run(
+    ask<series_analysis_request>(
         {.formula = formula, .caption = caption, .series_code = caption, .formula_text = formula});
 }
 
@@ -154,7 +154,7 @@ void group_dialog_model::history() const {
     const std::vector<tselfzbnode> members = members_of(members_);
     const std::string caption = history_caption(members, settings_.from, settings_.to);
     const std::string formula = group_formula(members, settings_.from, settings_.to);
-    series_analysis_window().run({.formula = formula,
+    ask<series_analysis_request>({.formula = formula,
                                   .caption = caption,
                                   .series_code = caption,
                                   .formula_text = formula,

@@ -9,7 +9,7 @@
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ quick_pick_request loadzb_quick_pick_request(const tloadzbinfo_data& row, series
     return r;
 }
 
-bool loadzb_analysis_available() { return series_analysis_window().available(); }
+bool loadzb_analysis_available() { return is_provided<series_analysis_request>(); }
 
 void loadzb_analyse(const tloadzbinfo_data& row) {
     if (!loadzb_analysis_available()) return;
@@ -67,11 +67,11 @@ void loadzb_analyse(const tloadzbinfo_data& row) {
     std::transform(formula.begin(), formula.end(), formula.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (compiled_or_said(formula).is_nil()) return;
-    series_analysis_window().run(
+    ask<series_analysis_request>(
         {.formula = formula, .caption = row.caption, .series_code = row.caption, .status_shows_signal_chart = true});
 }
 
-bool loadzb_picker_available() { return value_choice_dialog().available(); }
+bool loadzb_picker_available() { return is_provided<value_choice_request>(); }
 
 bool loadzb_pick_values(tloadzbinfo_data& row) {
     if (!loadzb_picker_available()) return false;
@@ -86,7 +86,7 @@ bool loadzb_pick_values(tloadzbinfo_data& row) {
     r.value_max = shown.high;
     r.tolerance_shown = false;
     r.ticked.assign(row.values.begin(), row.values.end());
-    const std::optional<value_choice_result> picked = value_choice_dialog().run(r);
+    const std::optional<value_choice_result> picked = ask<value_choice_request>(r);
     if (!picked) return false;
     row.values.assign(picked->values);
     return true;

@@ -6,7 +6,7 @@
 
 #include "combination/quick_pick.h"
 #include "combination/zh_panel_records.h"
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 
 inline constexpr const char* loadzb_formula_error_text = "无权限使用该指标，或指标有误";
 

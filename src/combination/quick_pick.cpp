@@ -6,7 +6,7 @@
 #include "store/value_list.h"
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 #include "shell/text_numbers.h"
 
 namespace {
@@ -53,13 +53,13 @@ quick_pick_result quick_pick_model::accept() const {
     return r;
 }
 
-bool quick_pick_model::filter_assistant_available() { return series_analysis_window().available(); }
+bool quick_pick_model::filter_assistant_available() { return is_provided<series_analysis_request>(); }
 
 void quick_pick_model::filter_assistant() const {
     if (!filter_assistant_available()) return;
     // The window writes the series, takes the range (widened when it is constant), says "公式有误"
     // for a formula that does not compile and puts the cursor of work_set back.
-    series_analysis_window().run({.formula = request_.formula,
+    ask<series_analysis_request>({.formula = request_.formula,
                                   .caption = request_.indicator_name + quick_pick_assistant_suffix,
                                   .series_code = request_.indicator_name,
                                   .formula_text = request_.formula});

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 
 inline constexpr int32_t value_choice_widest = 2000;    // "扩展可选范围" lists 0..2000
 inline constexpr std::size_t typed_value_limit = 2001;  // tokens read from a typed list

@@ -132,7 +132,7 @@ void b_ftc_filterClick(const analysis_window_model& window, signal_view view, in
         show_message(too_many_values_text);
         return;
     }
-    const bool added = condition_export_window().run({.list = list,
+    const bool added = ask<condition_export_request>({.list = list,
                                                       .caption = caption.empty() ? formula : caption,
                                                       .formula = formula,
                                                       .tolerance = options->tolerance,

@@ -2,7 +2,7 @@
 
 #include "store/formula_text.h"
 #include "indicators/own_indicators.h"
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 #include "shell/text_numbers.h"
 
 const std::array<formula_token, formula_token_count> formula_tokens{{
@@ -81,7 +81,7 @@ void custom_indicator_model::start(const custom_indicator_request& request) {
 }
 
 bool custom_indicator_model::formula_input() {
-    const auto typed = formula_input_dialog().run({});
+    const auto typed = ask<formula_input_request>({});
     if (!typed) return false;
     formula_ = trimmed(typed->formula);
     return true;

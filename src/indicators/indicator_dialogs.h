@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
+#include "shell/dialog_slot.h"
 #include "shell/list_editor.h"
 
 // "过滤设置": the value range (masked edits of four digits, read back as typed) and the filters.

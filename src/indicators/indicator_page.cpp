@@ -12,7 +12,7 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/text_codec.h"
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 #include "shell/memo_lines.h"
 #include "shell/text_numbers.h"
 
@@ -73,7 +73,7 @@ void indicator_page_model::choose_existing(bool existing_indicator) {
 }
 
 bool indicator_page_model::formula_input() {
-    const auto typed_formula = formula_input_dialog().run({});
+    const auto typed_formula = ask<formula_input_request>({});
     if (!typed_formula) return false;
     typed = typed_formula->formula;
     return true;
@@ -94,7 +94,7 @@ void indicator_page_model::open_analysis() {
             return;
         }
     }
-    series_analysis_window().run({.formula = formula,
+    ask<series_analysis_request>({.formula = formula,
                                   .caption = series_name,
                                   .series_code = series_name,
                                   .formula_text = formula,

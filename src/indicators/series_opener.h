@@ -4,7 +4,7 @@
 // cursor of work_set moved to where the window starts. The window then runs reset_for_series,
 // shows itself and puts the cursor back (indicators/ui/analysis_opener.h).
 #include "indicators/analysis_window_model.h"
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 
 // The message of a formula that does not compile.
 inline constexpr const char* formula_error_text = "公式有误";

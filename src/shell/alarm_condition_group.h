@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "shell/alarm_data.h"
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 
 inline constexpr const char* condition_group_caption = "条件分组";
 inline constexpr const char* alarm_condition_group_caption =

@@ -11,9 +11,11 @@
 #include "platform/app_dir.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
-#include "shell/dialog_slots.h"
+#include "platform/typed_events.h"
+#include "shell/dialog_requests.h"
 #include "shell/messages_ids.h"
 #include "shell/profile_archive.h"
+#include "shell/shell_events.h"
 #include "shell/program_stores.h"
 #include "shell/startup_objects.h"
 #include "shell/store_edit_guard.h"
@@ -184,7 +186,7 @@ void run_interval_command(data_view_host& host) {
     // The indicator analysis window is modal here, so it cannot be open behind this command.
     host.play_click_sound();
     const tcpdatainfotype& e = current_entry();
-    interval_view_window().run({e.b_jgcl_style, e.i_jgcl_qs, e.i_jgcl_offset, e.b_jgcl_qwh});
+    ask<interval_view_request>({e.b_jgcl_style, e.i_jgcl_qs, e.i_jgcl_offset, e.b_jgcl_qwh});
     const wait_scope wait(wait_text_configuring);
     prepare_context();  // the view rebuilt work_set for the interval it stored
     host.send_to_pages(msg_draws_changed);
@@ -198,7 +200,7 @@ void run_transform_command(data_view_host& host) {
     e.i_jgcl_qs = 0;
     e.i_jgcl_offset = 0;
     rebuild_view_and_context();
-    transform_window().run({});
+    ask<transform_request>({});
     prepare_context();  // on the transformed draws
     host.show_data_view_status();
     const wait_scope wait(wait_text_configuring);
@@ -237,7 +239,7 @@ void run_profile_load_command(data_view_host& host) {
     stores.load(store_id::datainfo);
     stores.load(store_id::indicator_sets);
     stores.load(store_id::vergrid_default);
-    host.load_kill_plan_files();
+    program_events().publish(profile_unpacked{});
     stores.load(store_id::lwrset);
     stores.load(store_id::predict_xml);
     stores.load(store_id::zhgl_xml);
@@ -249,7 +251,7 @@ void run_profile_load_command(data_view_host& host) {
 }
 
 void run_recommendation_command(data_view_host& host) {
-    const std::optional<recommendation_result> r = recommendation_window().run({});
+    const std::optional<recommendation_result> r = ask<recommendation_request>({});
     if (!r) return;  // the window is not there
     if (!r->to_combination)
         combo_count = 0;
@@ -257,11 +259,11 @@ void run_recommendation_command(data_view_host& host) {
         transfer_single_tickets(host, *r);
     else
         transfer_compound(host, *r);
-    host.save_recommendation_plans();
+    program_events().publish(recommendation_taken{});
 }
 
 void run_condition_search_command(data_view_host& host) {
-    condition_search_window().run({});
+    ask<condition_search_request>({});
     host.refresh_condition_lists();
     host.play_click_sound();
 }

@@ -4,8 +4,9 @@
 // the recommendation and limit-condition windows' results into the combination window.
 //
 // Each command runs on a host: the main window in the program, a recorder in the tests. The
-// windows of later subsystems are reached through dialog slots (shell/dialog_slots.h) and the
-// host's window steps, so the checks, rebuilds and broadcasts around them stay here.
+// windows of later subsystems are asked for by request type (shell/dialog_requests.h) and told by
+// typed events (shell/shell_events.h), the combination window is reached through the host's window
+// steps, so the checks, rebuilds and broadcasts around them stay here.
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,16 +42,14 @@ public:
     virtual std::optional<draw_order_result> choose_draw_order(const draw_order_request& request) = 0;
     virtual std::optional<lottery_type_edit_result> edit_lottery_types(const lottery_type_edit_request& request) = 0;
 
-    // Steps of the combination, kill-number and recommendation windows.
+    // Steps of the combination window.
     virtual void reset_combination_conditions() = 0;  // Tf_zh.resetallcond, resetbluecond, resetsubcond
-    virtual void load_kill_plan_files() = 0;          // Tf_tdsh.load_plan_files
     virtual void clear_combination_results() = 0;     // Tf_zh.clear_zh_results
     // Shows combo_list rows 1..combo_count as the bet list: no hit column, "投注结果：共N注",
     // page 1, "继续过滤" enabled.
     virtual void show_transferred_bets() = 0;
     virtual void add_group_condition_line(const std::string& line) = 0;  // to lb_selfcond
     virtual void refresh_condition_lists() = 0;                          // refresh_selfzb_list, refresh_sub_selfzb_list
-    virtual void save_recommendation_plans() = 0;                        // Tf_zntj.save_plans
 };
 
 // Rebuilds work_set from base_set for the current settings and readies the evaluation of

@@ -3,7 +3,7 @@
 #include "store/formula_text.h"
 #include "store/indicator_sets.h"
 #include "platform/messages.h"
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 
 std::vector<picker_indicator_set> default_indicator_sets::system_sets() const {
     return {
@@ -88,10 +88,10 @@ void indicator_picker_model::select(std::size_t set, std::optional<std::size_t> 
     name_ = chosen.caption;
 }
 
-bool indicator_picker_model::formula_input_available() { return formula_input_dialog().available(); }
+bool indicator_picker_model::formula_input_available() { return is_provided<formula_input_request>(); }
 
 bool indicator_picker_model::formula_input() {
-    const auto typed = formula_input_dialog().run({});
+    const auto typed = ask<formula_input_request>({});
     if (!typed) return false;
     code_ = typed->formula;
     name_ = typed->formula;

@@ -4,7 +4,6 @@
 #include "store/paint/t_s_grid_canvas.h"
 
 std::array<uint32_t, 5> cell_colors{};
-std::string zhgl_xml_path;
 std::array<tzbpxz_zj1, zbpxz_zj1_capacity> zbpxz_zj1_list{};
 int32_t zbpxz_zj1_count = 0;
 uint8_t data_transform_index = 0;
@@ -13,7 +12,6 @@ uint8_t playway_changing = 0;
 void init_startup_objects() {
     playway_changing = 0;
     cell_colors = {rgb(251, 183, 166), rgb(197, 252, 241), rgb(157, 165, 255), rgb(254, 248, 126), rgb(254, 121, 255)};
-    zhgl_xml_path = app_path("save/zhgl_xml_file.xml");
     data_transform_index = 0;
     zbpxz_zj1_list = {{{"尾号", 10, 1},
                        {"奇偶", 2, 11},

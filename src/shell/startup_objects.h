@@ -11,9 +11,6 @@
 // Five highlight colours, (red, green, blue) with red in the low byte.
 extern std::array<uint32_t, 5> cell_colors;
 
-// app_dir + "save/zhgl_xml_file.xml".
-extern std::string zhgl_xml_path;
-
 // One component of the analysis window's characteristics tab; the tab's component dialog adds up to
 // 50, with first columns running on from 1.
 struct tzbpxz_zj1 {
@@ -29,5 +26,5 @@ extern int32_t zbpxz_zj1_count;
 extern uint8_t data_transform_index;
 extern uint8_t playway_changing;
 
-// Fills cell_colors, zhgl_xml_path and zbpxz_zj1_list and resets the data-view state.
+// Fills cell_colors and zbpxz_zj1_list and resets the data-view state.
 void init_startup_objects();

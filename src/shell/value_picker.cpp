@@ -1,6 +1,6 @@
 #include "shell/value_picker.h"
 
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 
 void value_picker_model::start(const value_pick_request& request) {
     values_ = request.values;
@@ -24,10 +24,10 @@ value_pick_result value_picker_model::result() const {
     return r;
 }
 
-bool value_picker_model::filter_assistant_available() { return series_analysis_window().available(); }
+bool value_picker_model::filter_assistant_available() { return is_provided<series_analysis_request>(); }
 
 void value_picker_model::filter_assistant() const {
     if (!filter_assistant_available()) return;
-    series_analysis_window().run(
+    ask<series_analysis_request>(
         {.formula = formula_, .caption = formula_ + filter_assistant_suffix, .series_code = name_});
 }

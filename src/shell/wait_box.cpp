@@ -1,8 +1,8 @@
 #include "shell/wait_box.h"
 
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 
-void show_wait(const std::string& text) { wait_box_window().run(text); }
+void show_wait(const std::string& text) { ask(wait_box_request{text}); }
 
 void wait_box_model::apply(const std::string& text, int text_width) {
     text_ = text;

@@ -32,3 +32,10 @@ step_registry& registered_steps() {
 void register_step(program_step step, std::function<void()> work) {
     registered_steps().add(step_name(step), std::move(work));
 }
+
+void register_logic(logic_contract& contract) {
+    for (auto& [id, hooks] : contract.stores) register_store(id, std::move(hooks));
+    for (auto& [step, work] : contract.steps) register_step(step, std::move(work));
+    contract.stores.clear();
+    contract.steps.clear();
+}

@@ -4,6 +4,8 @@
 // its routines from its install function; the start-up and the close run them in the program's
 // fixed order, whichever subsystem registered them.
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "store/named_registry.h"
 
@@ -55,3 +57,11 @@ using step_registry = named_registry<std::function<void()>>;
 // The program's steps, by step_name.
 step_registry& registered_steps();
 void register_step(program_step step, std::function<void()> work);
+
+// The stores and steps one subsystem declares; its install function registers them with the rest
+// of its contract (register_logic).
+struct logic_contract {
+    std::vector<std::pair<store_id, store_hooks>> stores{};
+    std::vector<std::pair<program_step, std::function<void()>>> steps{};
+};
+void register_logic(logic_contract& contract);

@@ -15,7 +15,8 @@
 #include "combination_fixture.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
-#include "support/shell/provided_slot.h"
+#include "shell/dialog_requests.h"
+#include "support/platform/provided_request.h"
 
 namespace {
 
@@ -538,8 +539,7 @@ TEST_F(adv_builders, a_damaged_fsf_file_is_reported_and_changes_nothing) {
 
 TEST_F(adv_builders, the_filter_assistant_builds_each_kind_s_series) {
     std::vector<series_analysis_request> shown;
-    provided_slot<series_analysis_slot> window(series_analysis_window(),
-                                               [&](const series_analysis_request& r) { shown.push_back(r); });
+    provided_request<series_analysis_request> window([&](const series_analysis_request& r) { shown.push_back(r); });
     adv_datastyle s;
     s.select_family(0);
     s.filter_assistant();  // needs no line
@@ -581,7 +581,7 @@ TEST_F(adv_builders, the_filter_assistant_builds_each_kind_s_series) {
 
 TEST_F(adv_builders, the_value_picker_fills_a_position_from_the_newest_draw) {
     std::vector<value_choice_request> asked;
-    provided_slot<value_choice_slot> picker(value_choice_dialog(), [&](const value_choice_request& r) {
+    provided_request<value_choice_request> picker([&](const value_choice_request& r) {
         asked.push_back(r);
         EXPECT_EQ(work_set.rec_no(), work_set.record_count());
         return std::optional<value_choice_result>({.values = {0, 4, 7}, .value_min = 0, .value_max = 9});

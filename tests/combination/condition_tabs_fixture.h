@@ -10,6 +10,8 @@
 #include "combination/condition_dialogs.h"
 #include "combination/zh_model.h"
 #include "combination_fixture.h"
+#include "shell/dialog_requests.h"
+#include "support/platform/provided_request.h"
 #include "support/shell/provided_slot.h"
 
 class condition_tabs_fixture : public combination_fixture {
@@ -40,10 +42,10 @@ private:
                                                                    indicator_asked.push_back(r);
                                                                    return indicator_answer;
                                                                }};
-    provided_slot<value_choice_slot> values_{value_choice_dialog(), [this](const value_choice_request& r) {
-                                                 values_asked.push_back(r);
-                                                 return values_answer;
-                                             }};
+    provided_request<value_choice_request> values_{[this](const value_choice_request& r) {
+        values_asked.push_back(r);
+        return values_answer;
+    }};
     provided_slot<decltype(zh_dialogs().group)> group_{zh_dialogs().group, [this](const group_dialog_request& r) {
                                                            group_asked.push_back(r);
                                                            if (in_group_dialog) in_group_dialog();
@@ -61,6 +63,6 @@ private:
                                                                 choice_asked.push_back(r);
                                                                 return choice_answer;
                                                             }};
-    provided_slot<series_analysis_slot> analysis_{series_analysis_window(),
-                                                  [this](const series_analysis_request& r) { analysed.push_back(r); }};
+    provided_request<series_analysis_request> analysis_{
+        [this](const series_analysis_request& r) { analysed.push_back(r); }};
 };

@@ -13,6 +13,8 @@
 #include "store/draw_tables.h"
 #include "store/tdm_record.h"
 #include "platform/files.h"
+#include "shell/dialog_requests.h"
+#include "support/platform/provided_request.h"
 #include "support/shell/provided_slot.h"
 
 namespace {
@@ -321,7 +323,7 @@ TEST_F(extra_zone_pages_test, value_sets_and_custom_conditions_come_from_the_pic
     value_choice_result answer{.values = {1, 2}};
     answer.tolerance = true;
     answer.name = "改名";
-    provided_slot<value_choice_slot> picker(value_choice_dialog(), [&](const value_choice_request& r) {
+    provided_request<value_choice_request> picker([&](const value_choice_request& r) {
         asked.push_back(r);
         return std::optional<value_choice_result>(answer);
     });

@@ -298,8 +298,9 @@ TEST_F(zh_sets, the_menu_entries_name_the_files_they_miss) {
 }
 
 TEST_F(zh_sets, the_close_writes_the_exit_set_of_a_window_that_was_made) {
-    install_combination_logic();
-    registered_steps().find(step_name(program_step::exit_conditions));
+    logic_contract contract;
+    install_combination_logic(contract);
+    register_logic(contract);
     const auto* step = registered_steps().find(step_name(program_step::exit_conditions));
     ASSERT_NE(step, nullptr);
     custom_indicator_conds.append(indicator("z_hz", {100}));

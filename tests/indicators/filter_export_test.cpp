@@ -15,6 +15,8 @@
 #include "indicators/series_opener.h"
 #include "shell/store_edit_guard.h"
 #include "support/platform/recording_messages.h"
+#include "shell/dialog_requests.h"
+#include "support/platform/provided_request.h"
 #include "support/shell/provided_slot.h"
 #include "support/store/work_set_fixture.h"
 
@@ -64,10 +66,10 @@ private:
                                                                               offered = r;
                                                                               return answer;
                                                                           }};
-    provided_slot<condition_export_slot> export_{condition_export_window(), [this](const condition_export_request& r) {
-                                                     exported = r;
-                                                     return true;
-                                                 }};
+    provided_request<condition_export_request> export_{[this](const condition_export_request& r) {
+        exported = r;
+        return true;
+    }};
     provided_slot<decltype(indicator_dialogs().indicator_code)> code_{indicator_dialogs().indicator_code,
                                                                       [this](const indicator_code_request& r) {
                                                                           code_request = r;

@@ -9,7 +9,8 @@
 #include "formula/evaluation_context.h"
 #include "indicators/formula_input.h"
 #include "support/platform/recording_messages.h"
-#include "support/shell/provided_slot.h"
+#include "shell/dialog_requests.h"
+#include "support/platform/provided_request.h"
 #include "support/store/work_set_fixture.h"
 
 namespace {
@@ -90,12 +91,11 @@ TEST_F(formula_input, the_formula_dialog_fills_the_custom_indicator_formula) {
     custom_indicator_model m;
     m.start({.formula = "z_hz", .name = "和值"});
     {
-        provided_slot<formula_input_slot> cancelled(formula_input_dialog(),
-                                                    [](const formula_input_request&) { return std::nullopt; });
+        provided_request<formula_input_request> cancelled([](const formula_input_request&) { return std::nullopt; });
         EXPECT_FALSE(m.formula_input());
         EXPECT_EQ(m.formula(), "z_hz");
     }
-    provided_slot<formula_input_slot> typed(formula_input_dialog(), [](const formula_input_request&) {
+    provided_request<formula_input_request> typed([](const formula_input_request&) {
         return std::optional<formula_input_result>(formula_input_result{" z_kd "});
     });
     EXPECT_TRUE(m.formula_input());

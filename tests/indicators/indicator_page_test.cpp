@@ -14,6 +14,8 @@
 #include "platform/files.h"
 #include "platform/text_codec.h"
 #include "support/platform/recording_messages.h"
+#include "shell/dialog_requests.h"
+#include "support/platform/provided_request.h"
 #include "support/shell/provided_slot.h"
 #include "support/store/work_set_fixture.h"
 
@@ -88,8 +90,7 @@ TEST_F(indicator_page, typing_a_formula_names_the_series_and_clears_the_range) {
 
 TEST_F(indicator_page, start_analysis_on_a_typed_formula_or_refuse_it) {
     std::optional<series_analysis_request> opened;
-    provided_slot<series_analysis_slot> window(series_analysis_window(),
-                                               [&](const series_analysis_request& r) { opened = r; });
+    provided_request<series_analysis_request> window([&](const series_analysis_request& r) { opened = r; });
     page.choose_existing(false);
     page.typed = "Z_HZ % 3";
     page.open_analysis();

@@ -24,14 +24,15 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
          }},
         {"store", {}},
         {"step", {}},
-        {"slot",
+        {"slot", {}},
+        {"event",
          {
              // The chart options onto the charts of the trend analysis and indicator analysis windows.
-             "apply_chart_settings",
+             "chart_settings_changed",
              // The kill-number window reloads its plan files after a profile load.
-             "load_kill_plan_files",
+             "profile_unpacked",
              // The recommendation window stores its plans after a transfer.
-             "save_recommendation_plans",
+             "recommendation_taken",
          }},
         // The combination window's later pieces: the condition tabs and the second-zone pages, the
         // entries of its condition and bet-list menus.
@@ -42,18 +43,18 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
          {
              // The extra-charts subsystem's interval view and data transformation window, opened by
              // "隔期处理" and "数据变换荐杀".
-             "f_jgcl",
-             "f_bh",
+             "interval_view",
+             "transform",
              // The prediction subsystem's recommendation and limit-condition search windows, opened by
              // "智能推荐" and "极限条件搜索".
-             "f_zntj",
-             "f_searchcond",
+             "recommendation",
+             "condition_search",
              // The trend subsystem's chart options "图表设置", opened from the analysis window's
              // signal chart.
-             "f_chart_set",
+             "chart_options",
              // The trend analysis window on one of its chart tabs, opened by the combination
              // window's extension links.
-             "f_fxd",
+             "trend_tab",
          }},
     };
     return pending;

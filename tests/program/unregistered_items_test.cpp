@@ -8,14 +8,26 @@
 
 #include "combination/ui/zh_frame_registry.h"
 #include "store/store_registry.h"
-#include "shell/dialog_slots.h"
+#include "platform/typed_events.h"
+#include "platform/typed_requests.h"
+#include "shell/dialog_requests.h"
+#include "shell/shell_events.h"
 #include "shell/menu_table.h"
 #include "shell/page_table.h"
 #include "shell/ui/main_window_registry.h"
 #include "shell/ui/page_registry.h"
+#include "shell/ui/subsystem_contract.h"
 #include "program/pending_registrations.h"
 
 namespace {
+
+// The events the lower layers publish for a later subsystem, and whether anything hears them.
+std::vector<std::pair<std::string, bool>> published_events() {
+    const auto heard = [](auto event) { return program_events().handler_count<decltype(event)>() > 0; };
+    return {{"chart_settings_changed", heard(chart_settings_changed{})},
+            {"profile_unpacked", heard(profile_unpacked{})},
+            {"recommendation_taken", heard(recommendation_taken{})}};
+}
 
 struct named_item {
     std::string kind;
@@ -23,8 +35,9 @@ struct named_item {
     bool registered;
 };
 
-// Every command of the three menus, page, store, start-up or close step, window slot and dialog slot,
-// and the tabs, commands and steps of the combination window's frame.
+// Every command of the three menus, page, store, start-up or close step, window slot, dialog asked
+// for by request type and event the program publishes, and the tabs, commands and steps of the
+// combination window's frame.
 std::vector<named_item> everything_named() {
     std::vector<named_item> items;
     for (std::string_view entry : command_entries())
@@ -39,7 +52,8 @@ std::vector<named_item> everything_named() {
         items.push_back({"step", name, registered_steps().has(name)});
     }
     for (const auto& [name, filled] : window_slots().filled()) items.push_back({"slot", name, filled});
-    for (const dialog_slot_base* slot : dialog_slots()) items.push_back({"dialog", slot->name(), slot->available()});
+    for (const auto& request : program_requests().known()) items.push_back({"dialog", request.name, request.provided});
+    for (const auto& [name, heard] : published_events()) items.push_back({"event", name, heard});
     for (const zh_frame_item& item : zh_frame_items()) items.push_back({item.kind, item.name, item.registered});
     return items;
 }
@@ -64,6 +78,11 @@ TEST(unregistered_items, the_pending_list_names_only_known_items) {
             EXPECT_TRUE(known) << kind << " " << name << " is pending but nothing names it";
         }
     }
+}
+
+TEST(unregistered_items, every_subsystem_registers_one_contract_in_subsystem_order) {
+    EXPECT_EQ(registered_subsystems(), (std::vector<std::string>{"shell", "indicators", "combination", "trend",
+                                                                 "killplans", "prediction", "charts"}));
 }
 
 TEST(unregistered_items, the_shell_s_own_commands_and_the_core_stores_are_registered) {

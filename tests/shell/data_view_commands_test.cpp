@@ -14,15 +14,17 @@
 #include "store/store_registry.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/typed_events.h"
 #include "shell/data_view_commands.h"
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 #include "shell/messages_ids.h"
 #include "shell/profile_archive.h"
+#include "shell/shell_events.h"
 #include "shell/program_stores.h"
 #include "shell/startup_objects.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
-#include "support/shell/provided_slot.h"
+#include "support/platform/provided_request.h"
 #include "support/store/scoped_registration.h"
 
 namespace {
@@ -60,12 +62,10 @@ public:
         return type_answer;
     }
     void reset_combination_conditions() override { log_.push_back("reset conditions"); }
-    void load_kill_plan_files() override { log_.push_back("kill plan files"); }
     void clear_combination_results() override { log_.push_back("clear results"); }
     void show_transferred_bets() override { log_.push_back("show bets " + std::to_string(combo_count)); }
     void add_group_condition_line(const std::string& line) override { log_.push_back("line " + line); }
     void refresh_condition_lists() override { log_.push_back("refresh lists"); }
-    void save_recommendation_plans() override { log_.push_back("save plans"); }
 
     std::optional<playway_result> playway_answer;
     std::optional<draw_order_result> order_answer;
@@ -75,6 +75,11 @@ public:
 
 private:
     std::vector<std::string>& log_;
+    // What the kill-number and recommendation windows hear.
+    event_subscription kill_plans_ = program_events().subscribe<profile_unpacked>(
+        [this](const profile_unpacked&) { log_.push_back("kill plan files"); });
+    event_subscription plans_ = program_events().subscribe<recommendation_taken>(
+        [this](const recommendation_taken&) { log_.push_back("save plans"); });
     store_registry registry_{"store"};
     program_stores stores_;
 };
@@ -165,8 +170,7 @@ TEST_F(data_view_commands_test, draw_order_stores_the_choice_rebuilds_and_sends_
 
 TEST_F(data_view_commands_test, interval_processing_is_refused_on_transformed_draws) {
     bool opened = false;
-    const provided_slot<interval_view_slot> view(interval_view_window(),
-                                                 [&](const interval_view_request&) { opened = true; });
+    const provided_request<interval_view_request> view([&](const interval_view_request&) { opened = true; });
     data_transform_index = 2;
     run_interval_command(host);
     EXPECT_EQ(rec.texts(), (log_t{"由于现在是变换过的开奖数据，不能使用间隔处理。请在数据变换荐杀窗口中将开奖数据恢复到"
@@ -181,7 +185,7 @@ TEST_F(data_view_commands_test, interval_processing_presets_the_view_and_broadca
     entry().i_jgcl_offset = 1;
     entry().b_jgcl_qwh = 7;
     interval_view_request seen;
-    const provided_slot<interval_view_slot> view(interval_view_window(), [&](const interval_view_request& r) {
+    const provided_request<interval_view_request> view([&](const interval_view_request& r) {
         seen = r;
         log.push_back("interval view");
     });
@@ -198,7 +202,7 @@ TEST_F(data_view_commands_test, transformation_clears_interval_processing_first_
     entry().i_jgcl_qs = 4;
     entry().i_jgcl_offset = 3;
     entry().b_jgcl_qwh = 5;
-    const provided_slot<transform_slot> bh(transform_window(), [&](const transform_request&) {
+    const provided_request<transform_request> bh([&](const transform_request&) {
         log.push_back("transform style " + std::to_string(entry().b_jgcl_style));
         data_transform_index = 4;
     });
@@ -305,8 +309,9 @@ protected:
         work_main_count = saved_main_;
         data_view_commands_test::TearDown();
     }
-    provided_slot<recommendation_slot> window(recommendation_result r) {
-        return {recommendation_window(), [r](const recommendation_request&) { return r; }};
+    provided_request<recommendation_request> window(recommendation_result r) {
+        return provided_request<recommendation_request>(
+            [r](const recommendation_request&) { return std::optional<recommendation_result>(r); });
     }
 
 private:
@@ -382,8 +387,8 @@ TEST_F(transfer_test, a_compound_becomes_a_number_group_with_its_list_line) {
 }
 
 TEST_F(data_view_commands_test, limit_condition_search_refreshes_the_condition_lists_after_it) {
-    const provided_slot<condition_search_slot> search(
-        condition_search_window(), [&](const condition_search_request&) { log.push_back("search"); });
+    const provided_request<condition_search_request> search(
+        [&](const condition_search_request&) { log.push_back("search"); });
     run_condition_search_command(host);
     EXPECT_EQ(log, (log_t{"search", "refresh lists", "sound"}));
 }

@@ -5,7 +5,8 @@
 #include "store/indicator_sets.h"
 #include "shell/indicator_picker.h"
 #include "support/platform/recording_messages.h"
-#include "support/shell/provided_slot.h"
+#include "shell/dialog_requests.h"
+#include "support/platform/provided_request.h"
 
 namespace {
 
@@ -123,17 +124,17 @@ TEST_F(indicator_picker_fields, the_request_prefills_the_fields) {
 
 TEST_F(indicator_picker_fields, formula_input_fills_code_and_name_only_when_its_dialog_answers) {
     {
-        provided_slot none(formula_input_dialog(), nullptr);
+        provided_request<formula_input_request> none(nullptr);
         EXPECT_FALSE(indicator_picker_model::formula_input_available());
         EXPECT_FALSE(model.formula_input());
         EXPECT_EQ(model.code(), "");
     }
     bool cancel = true;
-    provided_slot dialog(formula_input_dialog(),
-                         [&](const formula_input_request&) -> std::optional<formula_input_result> {
-                             if (cancel) return std::nullopt;
-                             return formula_input_result{"z_hz+f_hz"};
-                         });
+    provided_request<formula_input_request> dialog(
+        [&](const formula_input_request&) -> std::optional<formula_input_result> {
+            if (cancel) return std::nullopt;
+            return formula_input_result{"z_hz+f_hz"};
+        });
     EXPECT_TRUE(indicator_picker_model::formula_input_available());
     EXPECT_FALSE(model.formula_input());
     cancel = false;

@@ -8,7 +8,7 @@
 #include "store/lottery_types.h"
 #include "shell/main_window_logic.h"
 #include "shell/startup_objects.h"
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 #include "shell/wait_box.h"
 
 namespace {
@@ -49,7 +49,8 @@ TEST_F(latest_draw_label, is_empty_for_an_empty_history) { EXPECT_EQ(latest_draw
 
 TEST(quick_update, refills_rebuilds_and_broadcasts_under_the_wait_box) {
     std::vector<std::string> log;
-    const auto previous = wait_box_window().provide([&](const std::string& t) { log.push_back("wait:" + t); });
+    const auto previous =
+        provide<wait_box_request>([&](const wait_box_request& r) { log.push_back("wait:" + r.text); });
     data_transform_index = 3;
     quick_update_steps steps;
     steps.refill_draw_grid = [&] { log.push_back("refill"); };
@@ -57,7 +58,7 @@ TEST(quick_update, refills_rebuilds_and_broadcasts_under_the_wait_box) {
     steps.rebuild_work_set = [&] { log.push_back("rebuild"); };
     steps.send_draws_changed = [&] { log.push_back("1034"); };
     run_quick_update(steps);
-    wait_box_window().provide(previous);
+    provide<wait_box_request>(previous);
     EXPECT_EQ(log, (std::vector<std::string>{"refill", "wait:请稍候，正在配置中...", "status:0", "rebuild", "1034",
                                              "wait:"}));
 }

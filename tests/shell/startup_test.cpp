@@ -24,8 +24,7 @@
 #include "shell/shutdown.h"
 #include "shell/startup.h"
 #include "shell/startup_objects.h"
-#include "shell/dialog_slots.h"
-#include "shell/vergrid_files.h"
+#include "shell/dialog_requests.h"
 #include "shell/wait_box.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
@@ -51,9 +50,10 @@ protected:
         for (program_step step : {program_step::pictures, program_step::current_type, program_step::rebuild_work_set})
             steps.add(step_name(step), [this, step] { log.push_back(step_name(step)); });
         steps.add(step_name(program_step::exit_conditions), [this] { log.push_back("exitset"); });
-        previous_wait = wait_box_window().provide([this](const std::string& t) { log.push_back("wait:" + t); });
+        previous_wait =
+            provide<wait_box_request>([this](const wait_box_request& r) { log.push_back("wait:" + r.text); });
     }
-    ~sequence_test() override { wait_box_window().provide(previous_wait); }
+    ~sequence_test() override { provide<wait_box_request>(previous_wait); }
 
     template <class F>
     void change(store_id id, F&& edit) {
@@ -75,7 +75,7 @@ protected:
     program_stores stores;
     startup_sequence startup;
     shutdown_sequence shutdown;
-    wait_box_slot::function previous_wait;
+    request_hub::provider<wait_box_request> previous_wait;
 };
 
 TEST_F(sequence_test, creation_loads_in_the_fixed_order) {
@@ -210,7 +210,9 @@ protected:
         install_store();
         install_formula();
         install_stats();
-        install_shell_logic();
+        logic_contract shell;
+        install_shell_logic(shell);
+        register_logic(shell);
         started = startup.run_create();
     }
     void write_history(const std::string& relative, const std::string& name) {
@@ -245,7 +247,6 @@ TEST_F(program_start_test, first_start_on_an_empty_folder_creates_the_start_up_f
     ASSERT_EQ(work_set.record_count(), 1);
     EXPECT_EQ(work_set.row(1).fields[0], 1);
     EXPECT_EQ(work_set.row(1).fields[6], 6);
-    EXPECT_EQ(zhgl_xml_path, path("save/zhgl_xml_file.xml"));
     // The formula engines know the function families.
     EXPECT_NE(find_formula_function("e_hns_khkn"), nullptr);
 }
@@ -421,25 +422,4 @@ TEST_F(program_start_test, the_property_files_load_and_a_damaged_one_is_reported
     EXPECT_EQ(read_file_bytes(path("save/property_wh.ini")), damaged);  // the close never writes them
     EXPECT_TRUE(property_wh.empty());
     EXPECT_TRUE(property_sx.empty());
-}
-
-TEST_F(program_start_test, the_trend_charts_load_at_start_and_a_damaged_default_file_is_never_written_over) {
-    write_history("database/basedata0.rec", "ssq.txt");  // 6 + 1 numbers under the default play way 12345
-    start();
-    ASSERT_TRUE(started) << startup.failed_step();
-    const std::string file = vergrid_default_file_name();
-    EXPECT_EQ(file, path("save/vergrid_p50.vg"));
-    EXPECT_TRUE(file_exists(file));  // a first start writes the skeleton
-    EXPECT_TRUE(stores.loaded(store_id::vergrid_default));
-    EXPECT_FALSE(stores.loaded(store_id::zhgl_xml));  // the search-plan page loads its file itself
-
-    write_file_atomic(file, "<ver_grid><grid_class0>");
-    rec.clear();
-    start();
-    EXPECT_FALSE(started);
-    EXPECT_EQ(startup.failed_step(), "vergrid_default");
-    ASSERT_EQ(rec.texts().size(), 1u);
-    EXPECT_NE(rec.texts()[0].find("vergrid_p50.vg"), std::string::npos);
-    ASSERT_TRUE(shutdown.save_all());
-    EXPECT_EQ(read_file_bytes(file), "<ver_grid><grid_class0>");
 }

@@ -2,9 +2,9 @@
 // picker's formula to the analysis window.
 #include <gtest/gtest.h>
 
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 #include "shell/value_picker.h"
-#include "support/shell/provided_slot.h"
+#include "support/platform/provided_request.h"
 
 namespace {
 
@@ -36,12 +36,12 @@ TEST(value_picker_filter_assistant, hands_the_formula_and_the_name_to_the_analys
     value_picker_model m;
     m.start({.values = {"5"}, .formula = "z_hz", .name = "和值"});
     {
-        provided_slot none(series_analysis_window(), nullptr);
+        provided_request<series_analysis_request> none(nullptr);
         EXPECT_FALSE(value_picker_model::filter_assistant_available());
         m.filter_assistant();  // nothing to open
     }
     std::vector<series_analysis_request> shown;
-    provided_slot window(series_analysis_window(), [&](const series_analysis_request& r) { shown.push_back(r); });
+    provided_request<series_analysis_request> window([&](const series_analysis_request& r) { shown.push_back(r); });
     m.filter_assistant();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].instance, analysis_instance::page);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "combination/zh_extension_links.h"
-#include "shell/dialog_slots.h"
+#include "combination/trend_tab_request.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton && isEnabled() && rect().contains(event->position().toPoint()))
-            trend_tab_window().run({.tab = tab_});
+            ask<trend_tab_request>({.tab = tab_});
     }
 
 private:
@@ -47,7 +47,7 @@ extension_links_tab::extension_links_tab(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(18);
-    const bool trend_window = trend_tab_window().available();
+    const bool trend_window = is_provided<trend_tab_request>();
     for (const zh_extension_link& link : zh_extension_links) {
         auto* label = new link_label(link, this);
         label->setEnabled(trend_window);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "combination/bet_list_file.h"
 #include "combination/condition_dialogs.h"
@@ -38,9 +39,10 @@
 #include "store/lottery_types.h"
 #include "store/row_restore.h"
 #include "platform/messages.h"
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 #include "shell/ui/main_window_registry.h"
 #include "shell/ui/page_registry.h"
+#include "shell/ui/subsystem_contract.h"
 #include "shell/ui/tf_qh.h"
 #include "shell/ui/tf_xgzh.h"
 #include "shell/ui/tf_zbchoose.h"
@@ -153,11 +155,12 @@ void register_condition_commands() {
 }  // namespace
 
 void install_combination() {
-    install_combination_logic();
-    register_page_factory("f_zh", [](QWidget* owner) {
-        auto* window = new Tf_zh(owner);
-        return page_window{window, window};
-    });
+    subsystem_contract c("combination");
+    install_combination_logic(c);
+    c.pages.push_back({"f_zh", [](QWidget* owner) {
+                           auto* window = new Tf_zh(owner);
+                           return page_window{window, window};
+                       }});
     // The frame's own commands; the rest of the window's entries are provided by its later pieces.
     zh_commands().add("N4", [](Tf_zh& w) { w.resetallcond(); });
     zh_commands().add("n_zq_clearzh", [](Tf_zh& w) { w.n_zq_clearzhClick(); });
@@ -178,7 +181,7 @@ void install_combination() {
     steps.add_group_condition_line.set(
         [](Tf_main&, const std::string& line) { zh_window_model().add_line(zh_list::number_groups, line); });
     steps.refresh_condition_lists.set([](Tf_main&) { zh_window_model().refresh_condition_lists(); });
-    value_choice_dialog().provide(Tf_getchoiceextend_plus::run);
+    c.offer<value_choice_request>(Tf_getchoiceextend_plus::run);
 
     // The condition tabs: custom indicators with their groups, number groups, tail groups.
     zh_tab_widgets().add("ts_zh_selfzb", [](Tf_zh& w, QWidget* page) { return new custom_conditions_tab(w, page); });
@@ -199,9 +202,10 @@ void install_combination() {
     dialogs.number_group.provide(Tf_selfcond::run);
     dialogs.tail_group.provide(Tf_wsset::run);
     // The alarm window's group of alarms.
-    condition_group_dialog().provide(
+    c.offer<condition_group_request>(
         [](const condition_group_request& r) { return add_group_from_members(zh_window_model(), r); });
     // The analysis window's filter export.
-    condition_export_window().provide(
+    c.offer<condition_export_request>(
         [](const condition_export_request& r) { return add_exported_condition(zh_window_model(), r); });
+    register_subsystem(std::move(c));
 }

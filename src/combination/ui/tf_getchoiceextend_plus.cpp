@@ -19,7 +19,7 @@
 #include "store/paint/screen_size.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 
 namespace {
 
@@ -190,7 +190,7 @@ Tf_getchoiceextend_plus::Tf_getchoiceextend_plus(QWidget* owner) : shared_dialog
         show_tests();
     });
     connect(b_filterzs, &QPushButton::clicked, this,
-            [this] { attempt([this] { series_analysis_window().run(model_.filter_assistant_request()); }); });
+            [this] { attempt([this] { ask<series_analysis_request>(model_.filter_assistant_request()); }); });
     connect(b_ok, &QPushButton::clicked, this, &shared_dialog::ok);
     connect(b_cancel, &QPushButton::clicked, this, [this] { done(modal_result_cancel); });
     connect_tests();
@@ -349,7 +349,7 @@ void Tf_getchoiceextend_plus::start(const value_choice_request& request) {
 }
 
 void Tf_getchoiceextend_plus::showEvent(QShowEvent* event) {
-    b_filterzs->setEnabled(series_analysis_window().available());
+    b_filterzs->setEnabled(is_provided<series_analysis_request>());
     // Centred on the screen.
     QSize screen(screen_width, screen_height);
     if (screen.isEmpty()) {

@@ -1,7 +1,7 @@
 #pragma once
 // The value picker "取值选择": the values of a series in a check list, the automatic selection by
 // tests, the typed list with its file, "扩展可选范围" and the filter assistant. One dialog serves every
-// caller (also through value_choice_dialog() for the lower layers) and keeps its tests between
+// caller (also by value_choice_request for the lower layers) and keeps its tests between
 // openings.
 //   if (auto c = Tf_getchoiceextend_plus::run({.formula = "z_hz", .name = "和值", .value_min = 21, .value_max = 183}))
 //       keep(c->values, c->tolerance, c->name);

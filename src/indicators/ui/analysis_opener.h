@@ -1,8 +1,8 @@
 #pragma once
 // The one way into the analysis window: every opener fills a request (the series or its formula,
 // caption, name, formula text, range) and calls open_series_analysis, directly or through the
-// series_analysis_window() slot that install_indicators() provides for the lower layers.
-#include "shell/dialog_slots.h"
+// series_analysis_request that install_indicators() offers to the lower layers.
+#include "shell/dialog_requests.h"
 
 class QWidget;
 class Tf_zbpxz;

@@ -1,5 +1,7 @@
 #include "indicators/ui/install.h"
 
+#include <utility>
+
 #include "indicators/indicator_dialogs.h"
 #include "indicators/own_indicators.h"
 #include "indicators/ui/analysis_opener.h"
@@ -10,15 +12,17 @@
 #include "indicators/ui/tf_fzsr.h"
 #include "indicators/ui/tf_zbcode.h"
 #include "indicators/ui/tf_zbpx.h"
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 #include "shell/messages_ids.h"
 #include "shell/ui/page_registry.h"
+#include "shell/ui/subsystem_contract.h"
 #include "shell/ui/tf_main.h"
 #include "shell/ui/tf_memo.h"
 
 void install_indicators() {
-    series_analysis_window().provide(open_series_analysis);
-    formula_input_dialog().provide(Tf_fzsr::run);
+    subsystem_contract c("indicators");
+    c.offer<series_analysis_request>(open_series_analysis);
+    c.offer<formula_input_request>(Tf_fzsr::run);
     register_signal_chart_tab();
     register_analysis_chart_tabs();
 
@@ -31,8 +35,9 @@ void install_indicators() {
         if (f_main) f_main->send_to_pages(msg_indicators_changed);
     });
 
-    register_page_factory("f_zbpx", [](QWidget* owner) {
-        auto* page = new Tf_zbpx(owner);
-        return page_window{page, page};
-    });
+    c.pages.push_back({"f_zbpx", [](QWidget* owner) {
+                           auto* page = new Tf_zbpx(owner);
+                           return page_window{page, page};
+                       }});
+    register_subsystem(std::move(c));
 }

@@ -14,13 +14,14 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "indicators/chart_options_request.h"
 #include "indicators/filter_export.h"
 #include "indicators/ui/signal_chart_view.h"
 #include "indicators/ui/signal_grid.h"
 #include "indicators/ui/tf_zbpxz.h"
-#include "shell/dialog_slots.h"
-#include "shell/ui/main_window_registry.h"
-#include "shell/ui/tf_main.h"
+#include "platform/typed_events.h"
+#include "shell/dialog_requests.h"
+#include "shell/shell_events.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ signal_chart_tab::signal_chart_tab(Tf_zbpxz& window) : analysis_tab(window), mod
         QMenu pm_chart_set;
         QAction* n_chart_set = pm_chart_set.addAction("图表设置");
         n_chart_set->setObjectName("n_chart_set");
-        n_chart_set->setEnabled(chart_options_dialog().available());
+        n_chart_set->setEnabled(is_provided<chart_options_request>());
         connect(n_chart_set, &QAction::triggered, this, &signal_chart_tab::n_chart_setClick);
         pm_chart_set.exec(Chart_ftc->mapToGlobal(at));
     });
@@ -278,8 +279,8 @@ void signal_chart_tab::bb_ftc_smallerClick() {
 }
 
 void signal_chart_tab::n_chart_setClick() {
-    if (!chart_options_dialog().run({})) return;
-    if (f_main) window_slots().apply_chart_settings(*f_main);
+    if (!ask<chart_options_request>({})) return;
+    program_events().publish(chart_settings_changed{});
 }
 
 void register_signal_chart_tab() {

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 
 Tf_addselfzb::Tf_addselfzb(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_addselfzb");
@@ -51,7 +51,7 @@ void Tf_addselfzb::start(const custom_indicator_request& request) {
     model_.start(request);
     setWindowTitle(QString::fromStdString(model_.caption()));
     show_fields();
-    b_fzsr->setEnabled(formula_input_dialog().available());
+    b_fzsr->setEnabled(is_provided<formula_input_request>());
     // Centred on the screen.
     if (const QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
 }

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "indicators/formula_input.h"
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 #include "shell/ui/shared_dialog.h"
 
 class QLineEdit;

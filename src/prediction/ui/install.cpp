@@ -1,3 +1,12 @@
 #include "prediction/ui/install.h"
 
-void install_prediction() {}
+#include <utility>
+
+#include "prediction/install.h"
+#include "shell/ui/subsystem_contract.h"
+
+void install_prediction() {
+    subsystem_contract c("prediction");
+    install_prediction_logic(c);
+    register_subsystem(std::move(c));
+}

@@ -1,7 +1,9 @@
 #include "shell/ui/install.h"
 
+#include <utility>
+
 #include "store/store_registry.h"
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 #include "shell/install.h"
 #include "shell/ui/data_view_menu.h"
 #include "shell/ui/desktop_services.h"
@@ -9,6 +11,7 @@
 #include "shell/ui/main_window_commands.h"
 #include "shell/ui/program_pictures.h"
 #include "shell/ui/server_update.h"
+#include "shell/ui/subsystem_contract.h"
 #include "shell/ui/tf_alarm.h"
 #include "shell/ui/tf_formwait.h"
 #include "shell/ui/tf_gxsjq.h"
@@ -17,8 +20,9 @@
 #include "shell/ui/tf_set.h"
 
 void install_shell() {
-    install_shell_logic();
-    register_step(program_step::pictures, [] { load_program_pictures(); });
+    subsystem_contract c("shell");
+    install_shell_logic(c);
+    c.steps.push_back({program_step::pictures, [] { load_program_pictures(); }});
     register_desktop_services();
     register_main_window_commands();
     register_data_view_commands();
@@ -27,7 +31,9 @@ void install_shell() {
     register_server_update();
     register_frequency_counter();
     register_video_page();
-    wait_box_window().provide([](const std::string& text) { f_formwait()->show_text(QString::fromStdString(text)); });
+    c.offer<wait_box_request>(
+        [](const wait_box_request& r) { f_formwait()->show_text(QString::fromStdString(r.text)); });
     register_alarm_window_slots();
     register_settings_page();
+    register_subsystem(std::move(c));
 }

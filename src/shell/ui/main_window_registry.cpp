@@ -14,7 +14,6 @@ std::vector<std::pair<std::string, bool>> main_window_slots::filled() const {
     const auto add = [&out](const auto& slot) { out.emplace_back(slot.name(), slot.has()); };
     add(reset_poll_and_tickers);
     add(check_server_update);
-    add(apply_chart_settings);
     add(evaluate_alarms);
     add(show_alarm_window);
     add(poll_tick);
@@ -24,8 +23,6 @@ std::vector<std::pair<std::string, bool>> main_window_slots::filled() const {
     add(show_transferred_bets);
     add(add_group_condition_line);
     add(refresh_condition_lists);
-    add(load_kill_plan_files);
-    add(save_recommendation_plans);
     add(play_sound);
     add(open_url);
     add(start_program);

@@ -23,7 +23,6 @@ struct main_window_slots {
     using window_step = std::function<void(Tf_main&)>;
     named_slot<window_step> reset_poll_and_tickers{"reset_poll_and_tickers"};  // the show handler: poll_idle := 1
     named_slot<window_step> check_server_update{"check_server_update"};        // server notice; offer a newer version
-    named_slot<window_step> apply_chart_settings{"apply_chart_settings"};      // chart options onto the analysis charts
     named_slot<window_step> evaluate_alarms{"evaluate_alarms"};      // after the latest-draw label is rewritten
     named_slot<window_step> show_alarm_window{"show_alarm_window"};  // Timer_alarm's one-shot
     named_slot<window_step> poll_tick{"poll_tick"};                  // timer_nadrel: start a draw poll
@@ -40,10 +39,6 @@ struct main_window_slots {
     named_slot<std::function<void(Tf_main&, const std::string&)>> add_group_condition_line{"add_group_condition_line"};
     // The combination window rebuilds its custom and second-zone condition lists.
     named_slot<window_step> refresh_condition_lists{"refresh_condition_lists"};
-    // The kill-number window reloads its plan files (a profile was loaded).
-    named_slot<window_step> load_kill_plan_files{"load_kill_plan_files"};
-    // The recommendation window stores its plans after a transfer.
-    named_slot<window_step> save_recommendation_plans{"save_recommendation_plans"};
     // app_dir + a relative sound file, played without waiting.
     named_slot<std::function<void(const std::string&)>> play_sound{"play_sound"};
     // Gets only http(s) and local file addresses.

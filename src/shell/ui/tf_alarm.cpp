@@ -192,19 +192,19 @@ void tf_alarm::n_allClick() {
 
 void tf_alarm::update_cond_button() {
     // The combination window provides the dialog; until it does the button cannot work.
-    const bool available = condition_group_dialog().available();
+    const bool available = is_provided<condition_group_request>();
     b_cond->setEnabled(available);
     b_cond->setToolTip(available ? QString() : QString("组号窗口的条件分组尚未提供，暂不能形成条件组。"));
 }
 
 void tf_alarm::b_condClick() {
-    if (!condition_group_dialog().available()) return;
+    if (!is_provided<condition_group_request>()) return;
     if (!custom_conditions_have_room()) {
         show_message(custom_conditions_full);
         return;
     }
     try {
-        if (condition_group_dialog().run(prepare_alarm_condition_group(model_.checked_alarms())))
+        if (ask<condition_group_request>(prepare_alarm_condition_group(model_.checked_alarms())))
             show_message(alarm_condition_group_done);
     } catch (const std::exception& e) {
         show_message(e.what());

@@ -17,7 +17,7 @@
 
 #include "platform/ini_file.h"
 #include "platform/messages.h"
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 #include "shell/indicator_picker.h"
 #include "shell/number_picker.h"
 #include "shell/ui/tf_selectwh.h"
@@ -464,14 +464,14 @@ void Tf_alarm_set::e_fs_hmClick() {
 
 void Tf_alarm_set::pick_values(QLineEdit* edit) {
     std::optional<value_choice_result> picked;
-    if (value_choice_dialog().available()) {
+    if (is_provided<value_choice_request>()) {
         // Plain values: no formula (so no filter assistant) and no tolerance box.
         value_choice_request request;
         request.caption = value_choice_caption;
         request.value_min = alarm_value_min;
         request.value_max = alarm_value_max;
         request.tolerance_shown = false;
-        picked = value_choice_dialog().run(request);
+        picked = ask<value_choice_request>(request);
     } else if (const auto texts =
                    Tf_selectwh::run({value_choice_caption, alarm_value_min, alarm_value_max, false, {}})) {
         // Until the combination window provides its value picker, the number picker offers the values.

@@ -23,11 +23,13 @@
 #include "store/settings.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/typed_events.h"
 #include "shell/main_window_logic.h"
 #include "shell/menu_table.h"
 #include "shell/messages_ids.h"
 #include "shell/page_table.h"
 #include "shell/program_title.h"
+#include "shell/shell_events.h"
 #include "shell/startup_objects.h"
 #include "shell/status_line.h"
 #include "shell/store_edit_guard.h"
@@ -231,7 +233,7 @@ void Tf_main::FormShow() {
     }
 }
 
-void Tf_main::apply_chart_settings() { window_slots().apply_chart_settings(*this); }
+void Tf_main::apply_chart_settings() { program_events().publish(chart_settings_changed{}); }
 
 void Tf_main::send_to_pages(int message) { pages_.send_to_pages(message); }
 

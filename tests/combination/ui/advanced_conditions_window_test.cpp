@@ -31,7 +31,8 @@
 #include "platform/files.h"
 #include "platform/text_codec.h"
 #include "support/platform/recording_messages.h"
-#include "support/shell/provided_slot.h"
+#include "shell/dialog_requests.h"
+#include "support/platform/provided_request.h"
 #include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
 #include "support/ui/when_open.h"
@@ -195,8 +196,7 @@ TEST_F(advanced_conditions_window, the_builders_build_their_lines_from_their_con
 
 TEST_F(advanced_conditions_window, the_filter_assistant_opens_the_analysis_window_on_its_series) {
     std::vector<series_analysis_request> shown;
-    provided_slot<series_analysis_slot> window(series_analysis_window(),
-                                               [&](const series_analysis_request& r) { shown.push_back(r); });
+    provided_request<series_analysis_request> window([&](const series_analysis_request& r) { shown.push_back(r); });
     QDialog* s = shared_instance<Tf_adv_datastyle>();
     when_open(s, [&] {
         child<QComboBox>(s, "combo_style")->setCurrentIndex(3);

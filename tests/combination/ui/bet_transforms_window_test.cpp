@@ -18,6 +18,7 @@
 #include "../combination_fixture.h"
 #include "../scratch_folder.h"
 #include "combination/line_sets.h"
+#include "combination/trend_tab_request.h"
 #include "combination/ui/bet_transform_dialogs.h"
 #include "combination/ui/extension_links_tab.h"
 #include "combination/ui/group_notepad.h"
@@ -25,7 +26,7 @@
 #include "combination/ui/zh_frame_registry.h"
 #include "combination/zh_model.h"
 #include "platform/files.h"
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 #include "shell/messages_ids.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
@@ -148,7 +149,7 @@ TEST_F(bet_transforms_window, the_links_wait_for_the_trend_window_and_then_open_
     save_with_dialog(*window, nullptr, "ts_extend.png");
 
     std::vector<std::string> opened;
-    const auto previous = trend_tab_window().provide([&](const trend_tab_request& r) { opened.push_back(r.tab); });
+    const auto previous = provide<trend_tab_request>([&](const trend_tab_request& r) { opened.push_back(r.tab); });
     {
         extension_links_tab links;
         links.show();
@@ -157,7 +158,7 @@ TEST_F(bet_transforms_window, the_links_wait_for_the_trend_window_and_then_open_
         QTest::mouseClick(label, Qt::LeftButton);
         QTest::mouseClick(child<QLabel>(&links, "l_xtzs"), Qt::LeftButton);
     }
-    trend_tab_window().provide(previous);
+    provide<trend_tab_request>(previous);
     EXPECT_EQ(opened, (std::vector<std::string>{"ts_hns", "ts_zbzhxt"}));
 }
 

@@ -194,8 +194,8 @@ TEST_F(condition_tabs_window, the_alarm_window_s_group_lands_in_the_custom_list)
         EXPECT_EQ(lines_of(child<QListWidget>(d, "lb_tjfz")), (std::vector<std::string>{"消除警报：和值大 取值：0 "}));
         click(d, "b_ok");
     });
-    ASSERT_TRUE(condition_group_dialog().available());
-    EXPECT_TRUE(condition_group_dialog().run(
+    ASSERT_TRUE(is_provided<condition_group_request>());
+    EXPECT_TRUE(ask<condition_group_request>(
         {"条件分组（警报条件取值为0，代表使警报条件不成立，即消除警报）", {"消除警报：和值大 取值：0 "}}));
     ASSERT_EQ(custom_indicator_conds.count, 1);
     // The range is what the dialog kept from its last use.

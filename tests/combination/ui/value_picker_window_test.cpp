@@ -14,7 +14,8 @@
 #include "combination/ui/tf_getchoiceextend_plus.h"
 #include "formula/evaluation_context.h"
 #include "support/platform/recording_messages.h"
-#include "support/shell/provided_slot.h"
+#include "shell/dialog_requests.h"
+#include "support/platform/provided_request.h"
 #include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
@@ -39,7 +40,7 @@ protected:
     }
     Tf_getchoiceextend_plus* d = f_getchoiceextend_plus();
     recording_messages rec;
-    provided_slot<value_choice_slot> picker_{value_choice_dialog(), Tf_getchoiceextend_plus::run};
+    provided_request<value_choice_request> picker_{Tf_getchoiceextend_plus::run};
 };
 
 TEST_F(value_picker_window, ticks_odd_values_with_remainder_0_of_3_and_returns_them) {
@@ -58,7 +59,7 @@ TEST_F(value_picker_window, ticks_odd_values_with_remainder_0_of_3_and_returns_t
         click(d, "cb_selfzbrc");
         click(d, "b_ok");
     });
-    const auto chosen = value_choice_dialog().run(
+    const auto chosen = ask<value_choice_request>(
         {.formula = "z_num1", .name = "和值", .caption = "和值(取值选择)", .value_min = 1, .value_max = 10});
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->values, (std::vector<int32_t>{3, 9}));
@@ -79,7 +80,7 @@ TEST_F(value_picker_window, a_typed_list_ticks_its_values_and_a_bad_one_changes_
         EXPECT_EQ(ticked_rows(d), (std::vector<int>{3, 5, 7, 12}));
         click(d, "b_cancel");
     });
-    EXPECT_FALSE(value_choice_dialog().run({.value_min = 0, .value_max = 20}).has_value());
+    EXPECT_FALSE(ask<value_choice_request>({.value_min = 0, .value_max = 20}).has_value());
     EXPECT_EQ(rec.texts(), (std::vector<std::string>{"'1.5' 不是有效的整数"}));
     // The typed list and its box stay for the next opening.
     when_open(d, [&] {
@@ -88,7 +89,7 @@ TEST_F(value_picker_window, a_typed_list_ticks_its_values_and_a_bad_one_changes_
         click(d, "cb_textsr");
         click(d, "b_cancel");
     });
-    value_choice_dialog().run({.value_min = 0, .value_max = 20});
+    ask<value_choice_request>({.value_min = 0, .value_max = 20});
 }
 
 TEST_F(value_picker_window, empty_amplitude_bounds_are_reported) {
@@ -100,14 +101,13 @@ TEST_F(value_picker_window, empty_amplitude_bounds_are_reported) {
         EXPECT_TRUE(ticked_rows(d).empty());
         click(d, "b_cancel");
     });
-    value_choice_dialog().run({.formula = "z_num1", .value_min = 0, .value_max = 10});
+    ask<value_choice_request>({.formula = "z_num1", .value_min = 0, .value_max = 10});
     EXPECT_EQ(rec.texts(), (std::vector<std::string>{"变化量未输入数据"}));
 }
 
 TEST_F(value_picker_window, the_filter_assistant_is_there_for_a_formula_only) {
     std::vector<series_analysis_request> shown;
-    provided_slot<series_analysis_slot> window(series_analysis_window(),
-                                               [&](const series_analysis_request& r) { shown.push_back(r); });
+    provided_request<series_analysis_request> window([&](const series_analysis_request& r) { shown.push_back(r); });
     when_open(d, [&] {
         auto* b = child<QPushButton>(d, "b_filterzs");
         EXPECT_TRUE(b->isVisible());
@@ -115,7 +115,7 @@ TEST_F(value_picker_window, the_filter_assistant_is_there_for_a_formula_only) {
         click(d, "b_filterzs");
         click(d, "b_cancel");
     });
-    value_choice_dialog().run({.formula = "z_hz", .name = "和值", .value_min = 21, .value_max = 183});
+    ask<value_choice_request>({.formula = "z_hz", .name = "和值", .value_min = 21, .value_max = 183});
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].caption, "和值(过滤助手)");
     EXPECT_EQ(shown[0].formula, "z_hz");
@@ -125,7 +125,7 @@ TEST_F(value_picker_window, the_filter_assistant_is_there_for_a_formula_only) {
         visible = child<QPushButton>(d, "b_filterzs")->isVisible();
         click(d, "b_cancel");
     });
-    value_choice_dialog().run({.name = "胆码", .value_min = 0, .value_max = 200, .tolerance_shown = false});
+    ask<value_choice_request>({.name = "胆码", .value_min = 0, .value_max = 200, .tolerance_shown = false});
     EXPECT_FALSE(visible);
 }
 
@@ -137,7 +137,7 @@ TEST_F(value_picker_window, extending_the_range_returns_the_new_range) {
         child<QListWidget>(d, "CheckListBox1")->item(1500)->setCheckState(Qt::Checked);
         click(d, "b_ok");
     });
-    const auto chosen = value_choice_dialog().run({.value_min = 0, .value_max = 9, .ticked = {4}});
+    const auto chosen = ask<value_choice_request>({.value_min = 0, .value_max = 9, .ticked = {4}});
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->values, (std::vector<int32_t>{1500}));
     EXPECT_EQ(chosen->value_max, 2000);
@@ -163,13 +163,13 @@ TEST_F(value_picker_window, fits_the_screen_with_every_caption_whole_over_the_re
         save_with_dialog(*d, nullptr, "f_getchoiceextend_plus.png");
         click(d, "b_cancel");
     });
-    value_choice_dialog().run(
+    ask<value_choice_request>(
         {.formula = "z_hz", .name = "和值", .caption = "和值(取值选择)", .value_min = 21, .value_max = 183});
     EXPECT_EQ(cut, std::vector<std::string>{});
 }
 
 TEST(value_picker_install, provides_the_slot_that_the_other_subsystems_call) {
-    EXPECT_TRUE(value_choice_dialog().available());  // installed as the program installs it
+    EXPECT_TRUE(is_provided<value_choice_request>());  // installed as the program installs it
 }
 
 }  // namespace

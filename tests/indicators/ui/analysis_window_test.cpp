@@ -15,7 +15,8 @@
 #include "indicators/ui/install.h"
 #include "indicators/ui/tf_zbpxz.h"
 #include "support/platform/recording_messages.h"
-#include "support/shell/provided_slot.h"
+#include "shell/dialog_requests.h"
+#include "support/platform/provided_request.h"
 #include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
 #include "support/ui/when_open.h"
@@ -31,7 +32,7 @@ protected:
     }
     QString status(const Tf_zbpxz* w) const { return child<QLabel>(w, "status_panel0")->text(); }
     QTabWidget* pages(const Tf_zbpxz* w) const { return child<QTabWidget>(w, "pc_zbpxz"); }
-    provided_slot<series_analysis_slot> window_{series_analysis_window(), open_series_analysis};
+    provided_request<series_analysis_request> window_{open_series_analysis};
 };
 
 TEST_F(analysis_window, has_the_eleven_tabs_in_page_order) {
@@ -53,7 +54,7 @@ TEST_F(analysis_window, opens_through_the_slot_36_draws_back_and_puts_the_cursor
         title = w->windowTitle();
         w->reject();
     });
-    series_analysis_window().run(
+    ask<series_analysis_request>(
         {.formula = "z_hz", .caption = "红号和值", .series_code = "红号和值", .status_shows_signal_chart = true});
     EXPECT_EQ(row_while_open, work_set.record_count() - 36);
     EXPECT_EQ(title, "红号和值");
@@ -72,7 +73,7 @@ TEST_F(analysis_window, a_formula_that_does_not_compile_opens_nothing) {
         opened = w->isVisible();
         if (opened) w->reject();
     });
-    series_analysis_window().run({.formula = "z_hz+", .caption = "坏"});
+    ask<series_analysis_request>({.formula = "z_hz+", .caption = "坏"});
     QApplication::processEvents();
     EXPECT_FALSE(opened);
     EXPECT_TRUE(rec.saw("公式有误"));
@@ -85,7 +86,7 @@ TEST_F(analysis_window, picking_a_tab_names_the_series_and_the_tab) {
         pages(w)->setCurrentIndex(static_cast<int>(analysis_page::jzzs));
         w->reject();
     });
-    series_analysis_window().run({.formula = "z_num1", .caption = "红号一", .series_code = "红号一"});
+    ask<series_analysis_request>({.formula = "z_num1", .caption = "红号一", .series_code = "红号一"});
     EXPECT_EQ(status(w), "红号一的均值走势图");
     pages(w)->setCurrentIndex(0);
 }
@@ -127,7 +128,7 @@ TEST_F(analysis_window, the_embedded_window_shows_in_its_panel_on_its_own_field)
     EXPECT_EQ(w->parentWidget(), &panel);
     EXPECT_EQ(w->model().value_column(), embedded_analysis_value_field);
     work_set.set_rec_no(3);
-    series_analysis_window().run({.instance = analysis_instance::embedded, .formula = "z_num6", .caption = "红号六"});
+    ask<series_analysis_request>({.instance = analysis_instance::embedded, .formula = "z_num6", .caption = "红号六"});
     EXPECT_TRUE(w->isVisibleTo(&panel));
     EXPECT_EQ(work_set.rec_no(), work_set.record_count());  // left on the newest draw
     EXPECT_EQ(at(7, embedded_analysis_value_field), at(7, 6));
@@ -135,9 +136,9 @@ TEST_F(analysis_window, the_embedded_window_shows_in_its_panel_on_its_own_field)
 }
 
 TEST(analysis_window_install, provides_the_slot_that_the_pickers_call) {
-    provided_slot<series_analysis_slot> none(series_analysis_window(), nullptr);
+    provided_request<series_analysis_request> none(nullptr);
     install_indicators();
-    EXPECT_TRUE(series_analysis_window().available());
+    EXPECT_TRUE(is_provided<series_analysis_request>());
 }
 
 }  // namespace

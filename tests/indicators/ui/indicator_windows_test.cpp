@@ -30,7 +30,8 @@
 #include "indicators/ui/tf_zbpxz.h"
 #include "shell/ui/page_registry.h"
 #include "support/platform/recording_messages.h"
-#include "support/shell/provided_slot.h"
+#include "shell/dialog_requests.h"
+#include "support/platform/provided_request.h"
 #include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
 #include "support/ui/when_open.h"
@@ -84,7 +85,7 @@ TEST_F(indicator_windows, the_signal_chart_opens_on_the_series_with_its_threshol
         divisor_threshold = child<QComboBox>(tab, "cb_ftc_dxd")->currentText().toStdString();
         w->reject();
     });
-    series_analysis_window().run({.formula = "z_num1", .caption = "红号一", .series_code = "红号一"});
+    ask<series_analysis_request>({.formula = "z_num1", .caption = "红号一", .series_code = "红号一"});
     EXPECT_EQ(threshold, std::to_string(half_of(w->model().value_min + w->model().value_max)));
     EXPECT_EQ(divisor_threshold, "3");
     EXPECT_GT(columns, 100);
@@ -99,7 +100,7 @@ TEST_F(indicator_windows, the_forecast_draw_is_framed_and_the_filter_button_expo
     w->resize(1280, 720);
     int green = 0;
     std::optional<condition_export_request> exported;
-    provided_slot<condition_export_slot> export_to(condition_export_window(), [&](const condition_export_request& r) {
+    provided_request<condition_export_request> export_to([&](const condition_export_request& r) {
         exported = r;
         return true;
     });
@@ -120,7 +121,7 @@ TEST_F(indicator_windows, the_forecast_draw_is_framed_and_the_filter_button_expo
         child<QPushButton>(w, "b_ftc_filter")->click();
         w->reject();
     });
-    series_analysis_window().run({.formula = "z_hz", .caption = "和值", .series_code = "红号和值"});
+    ask<series_analysis_request>({.formula = "z_hz", .caption = "和值", .series_code = "红号和值"});
     EXPECT_GT(green, 100);  // the dashed frame's height, at least
     ASSERT_TRUE(exported);
     EXPECT_EQ(exported->formula, "(z_hz)%10");
@@ -144,7 +145,7 @@ TEST_F(indicator_windows, the_formula_dialog_builds_a_formula_by_clicks) {
         emit child<QLineEdit>(d, "e_fzsr")->textEdited("IF(Z_KD > 3, 1, 0)");
         child<QPushButton>(d, "b_ok")->click();
     });
-    const auto typed = formula_input_dialog().run({});
+    const auto typed = ask<formula_input_request>({});
     ASSERT_TRUE(typed);
     EXPECT_EQ(typed->formula, "if(z_kd>3,1,0)");
 }

@@ -27,7 +27,8 @@
 #include "shell/ui/tf_alarm_set.h"
 #include "shell/ui/tf_tjfh.h"
 #include "support/platform/recording_messages.h"
-#include "support/shell/provided_slot.h"
+#include "shell/dialog_requests.h"
+#include "support/platform/provided_request.h"
 #include "support/ui/find_child.h"
 #include "support/ui/when_open.h"
 #include "support/ui/screenshot.h"
@@ -113,7 +114,7 @@ TEST_F(alarm_windows_test, the_condition_group_button_waits_for_the_combination_
     EXPECT_FALSE(cond->toolTip().isEmpty());
 
     std::vector<std::string> handed;
-    const provided_slot dialog(condition_group_dialog(), [&](const condition_group_request& r) {
+    const provided_request<condition_group_request> dialog([&](const condition_group_request& r) {
         handed = r.lines;
         return true;
     });

@@ -62,20 +62,12 @@ private:
     uint8_t saved_type_ = 0;
 };
 
-TEST_F(data_view_windows_test, a_first_start_creates_the_play_way_list_and_the_close_writes_the_control_defaults) {
-    {
-        Tf_main w;
-        w.show();
-        EXPECT_EQ(read_file_bytes(path("save/cpplaywayset.cps")), utf8_to_gbk("原始玩法      123456") + "\r\n");
-        EXPECT_FALSE(file_exists(path("save/control.ini")));
-        rec.answers.push_back(answer::yes);
-        EXPECT_TRUE(w.close());
-    }
-    const ini_file control(path("save/control.ini"));
-    EXPECT_EQ(control.read_integer("tdsh", "i_hmsh_fa", -1), 0);
-    EXPECT_EQ(control.read_integer("tdsh", "i_hmsh_gsgs", -1), 8);
-    EXPECT_EQ(control.read_integer("tdsh", "i_ddtj_gsgs", -1), 50);
-    EXPECT_FALSE(control.value_exists("tdsh", "i_ddtj_lbxs"));
+TEST_F(data_view_windows_test, a_first_start_creates_the_play_way_list) {
+    Tf_main w;
+    w.show();
+    EXPECT_EQ(read_file_bytes(path("save/cpplaywayset.cps")), utf8_to_gbk("原始玩法      123456") + "\r\n");
+    rec.answers.push_back(answer::yes);
+    EXPECT_TRUE(w.close());
 }
 
 TEST_F(data_view_windows_test, the_play_way_dialog_selects_the_current_entry_and_returns_the_chosen_one) {

@@ -30,7 +30,8 @@
 #include "shell/ui/tf_zbchoose.h"
 #include "shell/wait_box.h"
 #include "support/platform/recording_messages.h"
-#include "support/shell/provided_slot.h"
+#include "shell/dialog_requests.h"
+#include "support/platform/provided_request.h"
 #include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
 #include "support/ui/when_open.h"
@@ -141,12 +142,12 @@ TEST_F(indicator_picker, the_formula_input_fills_code_and_name_and_is_off_withou
         click(d, "b_cancel");
     });
     {
-        provided_slot none(formula_input_dialog(), nullptr);
+        provided_request<formula_input_request> none(nullptr);
         Tf_zbchoose::run({.sets = &sets});
     }
     EXPECT_FALSE(enabled);
 
-    provided_slot input(formula_input_dialog(), [](const formula_input_request&) {
+    provided_request<formula_input_request> input([](const formula_input_request&) {
         return std::optional<formula_input_result>(formula_input_result{"z_hz+f_hz"});
     });
     when_open(d, [&] {
@@ -227,7 +228,7 @@ TEST(value_picker, starts_unticked_and_the_buttons_tick_untick_and_invert) {
 
 TEST(value_picker, the_filter_assistant_opens_the_analysis_window_on_the_formula) {
     std::vector<series_analysis_request> shown;
-    provided_slot window(series_analysis_window(), [&](const series_analysis_request& r) { shown.push_back(r); });
+    provided_request<series_analysis_request> window([&](const series_analysis_request& r) { shown.push_back(r); });
     Tf_xtqz* d = f_xtqz();
     when_open(d, [&] {
         EXPECT_TRUE(child<QPushButton>(d, "b_glzs")->isEnabled());
@@ -242,7 +243,7 @@ TEST(value_picker, the_filter_assistant_opens_the_analysis_window_on_the_formula
 }
 
 TEST(value_picker, the_filter_assistant_is_off_without_the_analysis_window) {
-    provided_slot none(series_analysis_window(), nullptr);
+    provided_request<series_analysis_request> none(nullptr);
     Tf_xtqz* d = f_xtqz();
     bool enabled = true;
     when_open(d, [&] {

@@ -1,8 +1,8 @@
 #pragma once
-// Provides a dialog slot for one test and puts back what was there before.
+// Provides a subsystem's own dialog slot for one test and puts back what was there before.
 #include <utility>
 
-#include "shell/dialog_slots.h"
+#include "shell/dialog_slot.h"
 
 template <class Slot>
 class provided_slot {

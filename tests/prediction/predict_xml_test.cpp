@@ -1,4 +1,4 @@
-#include "shell/predict_xml.h"
+#include "prediction/predict_xml.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,9 @@
 
 #include "store/zhgl_items.h"
 
-// The file is zhgl_xml_path, set at start-up (shell/startup_objects.h).
+// The file: app_dir + "save/zhgl_xml_file.xml", taken when the file is first used; a test may set
+// another.
+extern std::string zhgl_xml_path;
 
 // Writes the skeleton (21 types x 7 counts x 150 empty item elements), replacing the file.
 void new_zhgl_xml();

@@ -1,4 +1,4 @@
-#include "shell/predict_xml.h"
+#include "prediction/predict_xml.h"
 
 #include "store/lottery_types.h"
 #include "platform/app_dir.h"

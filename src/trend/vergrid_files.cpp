@@ -1,4 +1,4 @@
-#include "shell/vergrid_files.h"
+#include "trend/vergrid_files.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 // The search-plan settings file: the skeleton of a first load, items by position with their
 // defaults, the list ending at the first empty name, and damaged content.
-#include "shell/zhgl_xml.h"
+#include "prediction/zhgl_xml.h"
 
 #include <gtest/gtest.h>
 

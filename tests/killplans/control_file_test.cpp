@@ -6,7 +6,7 @@
 
 #include "platform/files.h"
 #include "platform/ini_file.h"
-#include "shell/control_file.h"
+#include "killplans/control_file.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
 

@@ -1,4 +1,4 @@
-#include "shell/control_file.h"
+#include "killplans/control_file.h"
 
 #include <exception>
 

@@ -1,6 +1,6 @@
 // The trend-chart grid files: the nine-number column parameters, whole systems replaced on load,
 // class files written as "grid_class0" and merged by name, and files that fail to load.
-#include "shell/vergrid_files.h"
+#include "trend/vergrid_files.h"
 
 #include <gtest/gtest.h>
 

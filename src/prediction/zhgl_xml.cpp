@@ -1,4 +1,4 @@
-#include "shell/zhgl_xml.h"
+#include "prediction/zhgl_xml.h"
 
 #include "store/lottery_types.h"
 #include "platform/delimited_text.h"
@@ -6,11 +6,18 @@
 #include "platform/files.h"
 #include "platform/xml_document.h"
 #include "shell/num_param_text.h"
-#include "shell/startup_objects.h"
+#include "platform/app_dir.h"
+
+std::string zhgl_xml_path;
 
 namespace {
 
 constexpr int skeleton_counts = 7;  // main-number counts 1..7
+
+const std::string& file() {
+    if (zhgl_xml_path.empty()) zhgl_xml_path = app_path("save/zhgl_xml_file.xml");
+    return zhgl_xml_path;
+}
 
 const std::string item_stem = "zhgl_ssjh_items";
 
@@ -21,8 +28,8 @@ pugi::xml_node plan_node(pugi::xml_node cpstyle) {
 }
 
 void open_document(xml_document& doc) {
-    if (!file_exists(zhgl_xml_path)) new_zhgl_xml();
-    doc.load(zhgl_xml_path);
+    if (!file_exists(file())) new_zhgl_xml();
+    doc.load(file());
 }
 
 bool needs_quotes(std::string_view formula) {
@@ -81,7 +88,7 @@ void new_zhgl_xml() {
             for (const std::string& name : item_names) p.append_child(name.c_str());
         }
     }
-    doc.save(zhgl_xml_path);
+    doc.save(file());
 }
 
 void load_zhgl_xml() {
@@ -122,7 +129,7 @@ void save_zhgl_xml() {
     const int32_t count = zhgl_item_count(items);
     for (int32_t m = 0; m < count; ++m)
         write_item(p.append_child((item_stem + std::to_string(m)).c_str()), items.data[static_cast<std::size_t>(m)]);
-    doc.save(zhgl_xml_path);
+    doc.save(file());
 }
 
 std::string join_zhgl_formulas(const std::array<std::string, zhgl_formula_max>& formulas) {
