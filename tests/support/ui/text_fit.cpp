@@ -111,7 +111,8 @@ int spin_box_room(const QAbstractSpinBox& s) {
     opt.frame = s.hasFrame();
     opt.buttonSymbols = s.buttonSymbols();
     opt.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField;
-    if (s.buttonSymbols() != QAbstractSpinBox::NoButtons) opt.subControls |= QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    if (s.buttonSymbols() != QAbstractSpinBox::NoButtons)
+        opt.subControls |= QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
     return s.style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxEditField, &s).width();
 }
 
@@ -162,7 +163,8 @@ fit measure(const QWidget& w) {
         if (c->count() == 0 && c->currentText().isEmpty()) return {};
         return {c->currentText(), combo_room(*c), combo_needs(*c)};
     }
-    if (const auto* s = qobject_cast<const QAbstractSpinBox*>(&w)) return {s->text(), spin_box_room(*s), spin_box_needs(*s)};
+    if (const auto* s = qobject_cast<const QAbstractSpinBox*>(&w))
+        return {s->text(), spin_box_room(*s), spin_box_needs(*s)};
     if (const auto* e = qobject_cast<const QLineEdit*>(&w)) {
         if (!fixed_content(*e) || e->displayText().isEmpty()) return {};
         return {e->displayText(), w.width(), line_edit_needs(*e)};
