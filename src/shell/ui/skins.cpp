@@ -92,11 +92,9 @@ QString build_style_sheet(const skin_colours& c) {
         // A bordered combo or spin box is drawn by the sheet: its arrows need a place and a shape
         // of their own, or the style squeezes them and the text under them.
         "QComboBox { padding: 1px 2px 1px 3px; }\n"
-        "QComboBox::drop-down { subcontrol-origin: border; subcontrol-position: top right; width: 16px;\n"
-        "  border-left: 1px solid %8; }\n"
-        "QSpinBox::up-button, QSpinBox::down-button { subcontrol-origin: border; width: 16px;\n"
-        "  border-left: 1px solid %8; }\n"
-        "QSpinBox::up-button { subcontrol-position: top right; border-bottom: 1px solid %8; }\n"
+        "QComboBox::drop-down { subcontrol-origin: border; subcontrol-position: top right; width: 16px; }\n"
+        "QSpinBox::up-button, QSpinBox::down-button { subcontrol-origin: border; width: 16px; }\n"
+        "QSpinBox::up-button { subcontrol-position: top right; }\n"
         "QSpinBox::down-button { subcontrol-position: bottom right; }\n"
         "QHeaderView::section { background: %3; color: %4; border: 1px solid %8; padding: 2px 4px; }\n"
         "QGroupBox { border: 1px solid %8; margin-top: 8px; }\n"
