@@ -44,8 +44,11 @@ bool excepted(const QWidget& w) {
 
 QString where(const QWidget& w) {
     const QWidget* window = w.window();
-    return QStringLiteral("%1/%2 (%3)")
-        .arg(window->objectName(), w.objectName(), QString::fromLatin1(w.metaObject()->className()));
+    return QStringLiteral("%1 [%2x%3]/%4 (%5)")
+        .arg(window->objectName())
+        .arg(window->width())
+        .arg(window->height())
+        .arg(w.objectName(), QString::fromLatin1(w.metaObject()->className()));
 }
 
 int text_width(const QWidget& w, const QString& text) {
