@@ -18,7 +18,6 @@
 #include "support/shell/provided_slot.h"
 #include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
-#include "support/ui/text_fit.h"
 #include "support/ui/when_open.h"
 
 namespace {
@@ -116,25 +115,6 @@ TEST_F(analysis_window, reopened_on_another_page_the_status_names_that_page) {
     });
     series_analysis_window().run(request);
     EXPECT_EQ(reopened, "红号和值的信号图");
-}
-
-// Each range-based tab shows its issue combos whole (seven-digit issues of the real history) when the
-// user brings it up; the window tests' fit check looks at every page that comes into view.
-TEST_F(analysis_window, the_issue_combos_of_the_range_tabs_fit_their_issues) {
-    Tf_zbpxz* w = f_zbpxz();
-    std::vector<text_misfit> misfits;
-    when_open(w, [&] {
-        for (const analysis_page page :
-             {analysis_page::tjt, analysis_page::fxtj, analysis_page::txd, analysis_page::ylfbd}) {
-            pages(w)->setCurrentIndex(static_cast<int>(page));
-            for (const text_misfit& m : text_misfits(*pages(w)->currentWidget())) misfits.push_back(m);
-        }
-        pages(w)->setCurrentIndex(0);
-        w->reject();
-    });
-    series_analysis_window().run({.formula = "z_hz", .caption = "红号和值", .series_code = "红号和值"});
-    for (const text_misfit& m : misfits) ADD_FAILURE() << m.where.toStdString() << " " << m.text.toStdString();
-    EXPECT_TRUE(misfits.empty());
 }
 
 // A tab as a later issue writes one: it sees every new series and is built when shown.

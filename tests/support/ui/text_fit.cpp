@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleFactory>
 #include <QStyleOptionFrame>
 #include <QSpinBox>
 #include <QToolButton>
@@ -91,7 +92,16 @@ int combo_room(const QComboBox& c) {
     opt.currentText = c.currentText();
     opt.iconSize = c.iconSize();
     opt.subControls = QStyle::SC_All;
-    return c.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &c).width();
+    const int room = c.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &c).width();
+    // A style sheet that borders a combo without placing its drop-down leaves the label to the
+    // application's own style, which keeps its own room for the arrow.
+    if (!c.style()->inherits("QStyleSheetStyle")) return room;
+    // The sheet's style names no base; offscreen and on a desktop without a theme that is Fusion.
+    static QStyle* const base = QStyleFactory::create(QStringLiteral("Fusion"));
+    if (!base) return room;
+    opt.rect = c.rect();
+    return std::min(room,
+                    base->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, nullptr).width());
 }
 
 // A spin box must show the text of either end of its range (with prefix and suffix) and of its
