@@ -22,25 +22,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 
 namespace {
 
-// Controls that may show less than their text, with the reason. Matched by object name.
+// Controls that may show less than their text, by object name, each with the reason. None yet:
+// add {"name", "why it may be cut"} here, or set text_fit_elides on a control that elides itself.
 struct known_exception {
     const char* name;
     const char* reason;
 };
-constexpr known_exception known_exceptions[] = {
-    {"", "a control without a name is a part of another one (a combo's or a spin box's edit field)"},
-};
+constexpr std::array<known_exception, 0> known_exceptions{};
 
 bool excepted(const QWidget& w) {
     if (w.property(text_fit_elides).toBool()) return true;
     const QString name = w.objectName();
-    return std::any_of(std::begin(known_exceptions), std::end(known_exceptions),
-                       [&](const known_exception& e) { return *e.name && name == QString::fromUtf8(e.name); });
+    return std::any_of(known_exceptions.begin(), known_exceptions.end(),
+                       [&](const known_exception& e) { return name == QString::fromUtf8(e.name); });
 }
 
 QString where(const QWidget& w) {
