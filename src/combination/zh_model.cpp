@@ -238,6 +238,7 @@ void zh_model::showzhpage() {
 
 void zh_model::clear_zh_results() {
     combo_count = 0;
+    show_hit_column = 0;  // the prizes belonged to the bets that are gone
     controls_.l_zh_pageinfo.clear();
     grid_.first_bet = 1;
     grid_.rows = 0;
@@ -252,6 +253,7 @@ void zh_model::clear_zh_results() {
 
 void zh_model::n_zq_clearzhClick() {
     clear_combo_list();  // combo_count := 0, and the rows' memory goes back
+    show_hit_column = 0;
     cur_page = 1;
     showzhpage();
     controls_.l_zhgl_tzresult = "投注结果：共0注";

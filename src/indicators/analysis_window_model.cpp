@@ -42,5 +42,6 @@ analysis_window_model::reset_effects analysis_window_model::reset_for_series() {
 }
 
 void analysis_window_model::page_changed(analysis_page page) {
+    shown_page_ = page;
     status_text = series_code + "的" + std::string(analysis_pages[static_cast<std::size_t>(page)].caption);
 }

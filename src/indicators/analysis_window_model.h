@@ -99,7 +99,10 @@ public:
 
     // The status bar after the user picks a page: the series name, "的" and the page's caption.
     void page_changed(analysis_page page);
+    // The page the window shows; it stays from one opening to the next.
+    analysis_page shown_page() const { return shown_page_; }
 
 private:
     int value_column_;
+    analysis_page shown_page_ = analysis_page::ftc;
 };

@@ -54,7 +54,10 @@ bool prepare_series(analysis_window_model& window, const series_analysis_request
     window.caption = request.caption;
     window.series_code = request.series_code;
     zbpxz_zb_code = request.formula_text ? *request.formula_text : request.formula;
-    if (request.status_shows_signal_chart) window.status_text = request.caption + "的信号图";
+    // "的信号图" as the window first opens; reopened on another page, the status names that page.
+    if (request.status_shows_signal_chart)
+        window.status_text =
+            request.caption + "的" + std::string(analysis_pages[static_cast<std::size_t>(window.shown_page())].caption);
     window.filter_export_enabled = request.filter_export_enabled;
 
     work_set.last();

@@ -76,6 +76,24 @@ TEST_F(zh_window, clearing_the_results_shows_the_zone_s_headers) {
     EXPECT_EQ(model.grid().width_text, " 红号一 ");
 }
 
+// The prize column belongs to the bets that were checked: a list emptied by a type or play-way change
+// or by 清空 shows no "中奖情况", also when a page is shown again.
+TEST_F(zh_window, an_emptied_list_drops_the_prize_column) {
+    for (const bool by_change : {true, false}) {
+        fill_bets(5);
+        model.show_hit_column = 1;
+        model.showzhpage();
+        ASSERT_EQ(model.grid().headers.back(), "中奖情况");
+        if (by_change)
+            model.clear_zh_results();
+        else
+            model.n_zq_clearzhClick();
+        EXPECT_NE(model.grid().headers.back(), "中奖情况") << by_change;
+        model.first_page();
+        EXPECT_NE(model.grid().headers.back(), "中奖情况") << by_change;
+    }
+}
+
 TEST_F(zh_window, a_hand_over_shows_page_one_and_the_count) {
     std::vector<tcombo_row> bets(3);
     bets[1].bytes = {1, 2, 3, 4, 5, 6, 9, 9};  // bytes after the numbers are not taken over

@@ -144,8 +144,7 @@ QWidget* blue_filter_page::make_conditions() {
         set_edit[i] = edit(set_names[i][1], page, 150);
         set_edit[i]->setReadOnly(true);
         set_rc[i] = check("", set_names[i][2], page);
-        set_button[i] = button("...", set_names[i][3], page);
-        set_button[i]->setFixedWidth(30);
+        set_button[i] = ellipsis_button(set_names[i][3], page);
         grid->addWidget(set_on[i], row, 0);
         grid->addWidget(set_edit[i], row, 1);
         grid->addWidget(set_button[i], row, 2);

@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,13 @@ namespace extra_zone_ui {
 QPushButton* button(const char* caption, const char* name, QWidget* parent) {
     auto* b = named(new QPushButton(QString::fromUtf8(caption), parent), name);
     b->setAutoDefault(false);
+    return b;
+}
+
+QPushButton* ellipsis_button(const char* name, QWidget* parent) {
+    QPushButton* b = button("...", name, parent);
+    b->setProperty("compact", true);
+    b->setFixedWidth(std::max(30, b->sizeHint().width()));
     return b;
 }
 

@@ -20,6 +20,8 @@ namespace extra_zone_ui {
 inline QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QPushButton* button(const char* caption, const char* name, QWidget* parent);
+// The "..." button after a value field: narrow, yet as wide as its caption needs in the skin.
+QPushButton* ellipsis_button(const char* name, QWidget* parent);
 QCheckBox* check(const char* caption, const char* name, QWidget* parent);
 // A range combo of the total tolerance: items "0".."15", the text given.
 QComboBox* tolerance_combo(const char* name, const char* text, QWidget* parent);

@@ -139,8 +139,7 @@ QWidget* second_zone_page::make_conditions() {
         cond_edit[i]->setObjectName(QString::fromLatin1(cond_names[i][1]));
         cond_edit[i]->setReadOnly(true);
         cond_rc[i] = check("", cond_names[i][2], page);
-        cond_button[i] = button("...", cond_names[i][3], page);
-        cond_button[i]->setFixedWidth(30);
+        cond_button[i] = ellipsis_button(cond_names[i][3], page);
         grid->addWidget(cond_on[i], i + 1, 0);
         grid->addWidget(cond_edit[i], i + 1, 1);
         grid->addWidget(cond_button[i], i + 1, 2);

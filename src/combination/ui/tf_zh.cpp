@@ -202,10 +202,12 @@ QWidget* Tf_zh::make_options() {
     issue_row->addWidget(gb_zhstyle, 1);
     issue_row->addWidget(gb_tzstyle);
 
-    auto* checks = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{cb_nothistory, cb_notequaldist, cb_specnext})
-        checks->addWidget(w);
-    checks->addStretch();
+    // The long caption of cb_specnext takes a row of its own, so the pane stays narrow.
+    auto* checks = new QGridLayout;
+    checks->addWidget(cb_nothistory, 0, 0);
+    checks->addWidget(cb_notequaldist, 0, 1);
+    checks->addWidget(cb_specnext, 1, 0, 1, 2);
+    checks->setColumnStretch(2, 1);
 
     auto* run_row = new QHBoxLayout;
     run_row->addWidget(cb_rcnumlimit);

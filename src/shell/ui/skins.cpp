@@ -84,9 +84,18 @@ QString build_style_sheet(const skin_colours& c) {
         "QPushButton { background: %7; border: 1px solid %8; padding: 3px 12px; }\n"
         "QPushButton:hover { border-color: %5; }\n"
         "QPushButton:pressed { background: %5; color: %6; }\n"
+        // Buttons of a symbol or two ("<<", "...") keep their narrow place: little padding.
+        "QPushButton[compact=\"true\"] { padding: 1px 2px; }\n"
         "QLineEdit, QSpinBox, QComboBox, QPlainTextEdit, QTextEdit, QListView, QTreeView, QTableView {\n"
         "  background: %7; color: %2; border: 1px solid %8; selection-background-color: %5;\n"
         "  selection-color: %6; }\n"
+        // A bordered combo or spin box is drawn by the sheet: its arrows need a place and a shape
+        // of their own, or the style squeezes them and the text under them.
+        "QComboBox { padding: 1px 2px 1px 3px; }\n"
+        "QComboBox::drop-down { subcontrol-origin: border; subcontrol-position: top right; width: 16px; }\n"
+        "QSpinBox::up-button, QSpinBox::down-button { subcontrol-origin: border; width: 16px; }\n"
+        "QSpinBox::up-button { subcontrol-position: top right; }\n"
+        "QSpinBox::down-button { subcontrol-position: bottom right; }\n"
         "QHeaderView::section { background: %3; color: %4; border: 1px solid %8; padding: 2px 4px; }\n"
         "QGroupBox { border: 1px solid %8; margin-top: 8px; }\n"
         "QGroupBox::title { subcontrol-origin: margin; left: 8px; }\n"

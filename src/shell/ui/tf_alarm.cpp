@@ -1,5 +1,6 @@
 #include "shell/ui/tf_alarm.h"
 
+#include <algorithm>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <exception>
 
 #include "store/settings.h"
@@ -36,6 +38,8 @@ QPushButton* small_button(QWidget* parent, const char* name, const char* caption
     QPushButton* b = named_button(parent, name, caption);
     if (*hint) b->setToolTip(QString::fromUtf8(hint));
     b->setFocusPolicy(Qt::NoFocus);
+    // The narrow window has no room for a skin's padding around the captions.
+    b->setProperty("compact", true);
     return b;
 }
 
@@ -74,10 +78,14 @@ tf_alarm::tf_alarm(QWidget* parent) : QWidget(parent) {
     b_prior = small_button(this, "b_prior", "<", "上一次记录");
     b_next = small_button(this, "b_next", ">", "下一次记录");
     b_bottom = small_button(this, "b_bottom", ">>", "最后记录");
+    // The paging buttons as wide as the widest caption needs, at least 28 pixels.
+    int paging_width = 28;
+    for (QPushButton* b : {b_top, b_prior, b_next, b_bottom})
+        paging_width = std::max(paging_width, b->sizeHint().width());
     int x = 6;
     for (QPushButton* b : {b_top, b_prior, b_next, b_bottom}) {
-        b->setGeometry(x, y, 28, 26);
-        x += 29;
+        b->setGeometry(x, y, paging_width, 26);
+        x += paging_width + 1;
     }
     b_cond = small_button(this, "b_cond", "形成条件组消除警报    ", "");
     b_cond->setGeometry(x + 3, y, alarm_width - 6 - x - 3, 26);

@@ -37,7 +37,6 @@ QSpinBox* count_edit(QWidget* parent, const char* name, int low) {
     auto* s = new QSpinBox(parent);
     s->setObjectName(name);
     s->setRange(low, 10000);
-    s->setMinimumWidth(64);
     return s;
 }
 

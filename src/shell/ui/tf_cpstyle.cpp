@@ -18,6 +18,9 @@ QComboBox* number_box(QWidget* owner, const char* name, int from, int to) {
     box->setObjectName(name);
     box->setEditable(true);  // typed values as well as the items
     for (int i = from; i <= to; ++i) box->addItem(QString::number(i));
+    // Sized to the items every time: sized on the first show only, the boxes came out wider on
+    // the first opening than on the next.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return box;
 }
 

@@ -91,6 +91,33 @@ TEST_F(analysis_window, picking_a_tab_names_the_series_and_the_tab) {
     pages(w)->setCurrentIndex(0);
 }
 
+// The window keeps its page between openings; an opener that names the signal chart on the status
+// line names the page that is really shown.
+TEST_F(analysis_window, reopened_on_another_page_the_status_names_that_page) {
+    Tf_zbpxz* w = f_zbpxz();
+    when_open(w, [&] {
+        pages(w)->setCurrentIndex(static_cast<int>(analysis_page::tjt));
+        w->reject();
+    });
+    const series_analysis_request request{
+        .formula = "z_hz", .caption = "红号和值", .series_code = "红号和值", .status_shows_signal_chart = true};
+    series_analysis_window().run(request);
+    QString reopened;
+    when_open(w, [&] {
+        reopened = status(w);
+        pages(w)->setCurrentIndex(0);
+        w->reject();
+    });
+    series_analysis_window().run(request);
+    EXPECT_EQ(reopened, "红号和值的出现次数统计图");
+    when_open(w, [&] {
+        reopened = status(w);
+        w->reject();
+    });
+    series_analysis_window().run(request);
+    EXPECT_EQ(reopened, "红号和值的信号图");
+}
+
 // A tab as a later issue writes one: it sees every new series and is built when shown.
 class counting_tab final : public analysis_tab {
 public:

@@ -34,6 +34,8 @@
 #include "support/platform/provided_request.h"
 #include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
+#include "support/ui/text_fit.h"
+#include "support/ui/screenshot.h"
 #include "support/ui/when_open.h"
 #include "support/ui/screenshot.h"
 
@@ -89,6 +91,28 @@ TEST_F(indicator_windows, the_signal_chart_opens_on_the_series_with_its_threshol
     EXPECT_EQ(threshold, std::to_string(half_of(w->model().value_min + w->model().value_max)));
     EXPECT_EQ(divisor_threshold, "3");
     EXPECT_GT(columns, 100);
+}
+
+// Each range-based tab shows its issue combos whole (seven-digit issues of the real history) when the
+// user brings it up; the window tests' fit check looks at every page that comes into view.
+TEST_F(indicator_windows, the_issue_combos_of_the_range_tabs_fit_their_issues) {
+    Tf_zbpxz* w = f_zbpxz();
+    w->resize(1280, 720);
+    std::vector<text_misfit> misfits;
+    when_open(w, [&] {
+        for (const analysis_page page :
+             {analysis_page::tjt, analysis_page::fxtj, analysis_page::txd, analysis_page::ylfbd}) {
+            child<QTabWidget>(w, "pc_zbpxz")->setCurrentIndex(static_cast<int>(page));
+            for (const text_misfit& m : text_misfits(*child<QTabWidget>(w, "pc_zbpxz")->currentWidget()))
+                misfits.push_back(m);
+            save_with_dialog(*w, nullptr, child<QTabWidget>(w, "pc_zbpxz")->currentWidget()->objectName() + ".png");
+        }
+        child<QTabWidget>(w, "pc_zbpxz")->setCurrentIndex(0);
+        w->reject();
+    });
+    series_analysis_window().run({.formula = "z_hz", .caption = "红号和值", .series_code = "红号和值"});
+    for (const text_misfit& m : misfits) ADD_FAILURE() << m.where.toStdString() << " " << m.text.toStdString();
+    EXPECT_TRUE(misfits.empty());
 }
 
 TEST_F(indicator_windows, the_forecast_draw_is_framed_and_the_filter_button_exports_the_view) {

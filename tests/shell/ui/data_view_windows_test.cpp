@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
 #include "store/settings.h"
@@ -275,3 +277,21 @@ TEST_F(type_switch_test, from_the_double_colour_ball_to_3d_and_back_each_type_ke
 }
 
 }  // namespace
+
+// The editor keeps its layout from one opening to the next: its boxes do not shrink the second time.
+TEST_F(data_view_windows_test, the_type_editor_opens_the_same_size_every_time) {
+    reset_lottery_types();
+    std::vector<std::vector<int>> widths;
+    for (int round = 0; round < 2; ++round) {
+        when_open(f_cpstyle(), [&widths] {
+            QWidget* d = f_cpstyle();
+            std::vector<int>& w = widths.emplace_back(1, d->width());
+            for (const char* box : {"combo_zhgs", "combo_zh_from", "combo_zh_to", "e_cpmm"})
+                w.push_back(child<QWidget>(d, box)->width());
+            d->close();
+        });
+        Tf_cpstyle::run({3});
+    }
+    ASSERT_EQ(widths.size(), 2u);
+    EXPECT_EQ(widths[0], widths[1]);
+}
