@@ -18,6 +18,6 @@ void install_shell_logic() {
     // The trend charts load with the start; a default file that cannot be read stays unloaded and is
     // therefore not overwritten at close.
     register_store(store_id::vergrid_default, {[] { load_vergrid_default(); }, [] { save_vergrid_default(); }, {}});
-    // The search plans are loaded by the search-plan page on each type change (program_stores::load).
+    // The search plans load with the start and on each type or play-way change (program_stores::load).
     register_store(store_id::zhgl_xml, {[] { load_zhgl_xml(); }, [] { save_zhgl_xml(); }, {}});
 }
