@@ -14,7 +14,9 @@
 #include "store/settings.h"
 #include "platform/app_dir.h"
 #include "platform/files.h"
+#include "store/work_set_rebuild.h"
 #include "shell/draw_import.h"
+#include "shell/playway_list.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -35,10 +37,13 @@ int main(int argc, char** argv) {
         apply_cur_lottery_type();
         set_zone_labels();
 
+        // The type starts with its original play way (all seven numbers), and the play-way list
+        // with the same entry, so that choosing it from the list changes nothing.
         if (!file_exists(datainfo_file_name())) {
-            cpdatainfo.types[0].str_playway_site = "123456+7";
+            adopt_original_playway_if_unset();
             save_datainfo();
         }
+        load_playway_list();
 
         // The system indicator sets come with the program folder; the user's own indicator sets start empty.
         if (!file_exists(own_indicator_sets_file_name())) write_file_atomic(own_indicator_sets_file_name(), "");

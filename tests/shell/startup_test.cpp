@@ -20,6 +20,7 @@
 #include "platform/ini_file.h"
 #include "platform/text_codec.h"
 #include "shell/install.h"
+#include "shell/playway_list.h"
 #include "shell/shutdown.h"
 #include "shell/startup.h"
 #include "shell/startup_objects.h"
@@ -245,6 +246,14 @@ TEST_F(program_start_test, first_start_on_an_empty_folder_creates_the_start_up_f
     EXPECT_EQ(work_set.row(1).fields[0], 1);
     EXPECT_EQ(work_set.row(1).fields[6], 6);
     EXPECT_EQ(zhgl_xml_path, path("save/zhgl_xml_file.xml"));
+    // The type starts with all seven numbers, and the play-way list holds that play way as 原始玩法,
+    // so choosing it from the list changes nothing.
+    EXPECT_EQ(cpdatainfo.types[0].str_playway_site, "123456+7");
+    EXPECT_EQ(gbk_to_utf8(read_file_bytes(path("save/cpplaywayset.cps"))), "原始玩法      123456+7\r\n");
+    playway_dialog_model dialog(playway_entries());
+    dialog.start({cpdatainfo.types[0].str_playway_site});
+    EXPECT_EQ(dialog.selected(), 0);
+    EXPECT_EQ(dialog.result().name, cpdatainfo.types[0].str_playway_name);
     // The formula engines know the function families.
     EXPECT_NE(find_formula_function("e_hns_khkn"), nullptr);
 }
@@ -327,7 +336,7 @@ TEST_F(program_start_test, a_damaged_play_way_falls_back_to_the_default_and_keep
     ASSERT_EQ(rec.texts().size(), 1u);
     EXPECT_NE(rec.texts()[0].find("12x"), std::string::npos);
     const tcpdatainfotype& e = cpdatainfo.types[0];
-    EXPECT_EQ(e.str_playway_site, "12345");
+    EXPECT_EQ(e.str_playway_site, "123456+7");  // the type's original play way
     EXPECT_EQ(e.str_playway_name, "原始玩法");
     EXPECT_EQ(e.b_permstyle, 1);
     EXPECT_EQ(e.b_jgcl_style, 1);
@@ -391,11 +400,11 @@ TEST_F(program_start_test, the_property_files_load_and_a_damaged_one_is_reported
 }
 
 TEST_F(program_start_test, the_trend_charts_load_at_start_and_a_damaged_default_file_is_never_written_over) {
-    write_history("database/basedata0.rec", "ssq.txt");  // 6 + 1 numbers under the default play way 12345
+    write_history("database/basedata0.rec", "ssq.txt");  // 6 + 1 numbers under the original play way
     start();
     ASSERT_TRUE(started) << startup.failed_step();
     const std::string file = vergrid_default_file_name();
-    EXPECT_EQ(file, path("save/vergrid_p50.vg"));
+    EXPECT_EQ(file, path("save/vergrid_p61.vg"));
     EXPECT_TRUE(file_exists(file));  // a first start writes the skeleton
     EXPECT_TRUE(stores.loaded(store_id::vergrid_default));
     EXPECT_FALSE(stores.loaded(store_id::zhgl_xml));  // the search-plan page loads its file itself
@@ -406,7 +415,7 @@ TEST_F(program_start_test, the_trend_charts_load_at_start_and_a_damaged_default_
     EXPECT_FALSE(started);
     EXPECT_EQ(startup.failed_step(), "vergrid_default");
     ASSERT_EQ(rec.texts().size(), 1u);
-    EXPECT_NE(rec.texts()[0].find("vergrid_p50.vg"), std::string::npos);
+    EXPECT_NE(rec.texts()[0].find("vergrid_p61.vg"), std::string::npos);
     ASSERT_TRUE(shutdown.save_all());
     EXPECT_EQ(read_file_bytes(file), "<ver_grid><grid_class0>");
 }
