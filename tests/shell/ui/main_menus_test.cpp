@@ -84,7 +84,8 @@ protected:
     }
 
     using text_slot = std::function<void(const std::string&)>;
-    using program_slot = std::function<void(const std::string&, const std::vector<std::string>&)>;
+    using url_slot = std::function<bool(const std::string&)>;
+    using program_slot = std::function<bool(const std::string&, const std::vector<std::string>&)>;
 
     recording_messages rec;
     std::vector<std::string> sounds;
@@ -92,12 +93,16 @@ protected:
     std::vector<std::string> programs;
     scoped_slot<text_slot> sound_recorder{window_slots().play_sound,
                                           [this](const std::string& file) { sounds.push_back(file); }};
-    scoped_slot<text_slot> url_recorder{window_slots().open_url,
-                                        [this](const std::string& url) { urls.push_back(url); }};
+    bool desktop_opens = true;  // what the desktop answers
+    scoped_slot<url_slot> url_recorder{window_slots().open_url, [this](const std::string& url) {
+                                           urls.push_back(url);
+                                           return desktop_opens;
+                                       }};
     scoped_slot<program_slot> program_recorder{
         window_slots().start_program, [this](const std::string& program, const std::vector<std::string>& args) {
             programs.push_back(program);
             EXPECT_TRUE(args.empty());
+            return desktop_opens;
         }};
     std::unique_ptr<Tf_main> window;
 };
@@ -350,12 +355,32 @@ TEST_F(main_menus_test, calculator_and_text_editor_start_from_path_without_a_she
     setenv("PATH", path("bin").c_str(), 1);
     action("n_jsq")->trigger();
     action("n_jsb")->trigger();
-    setenv("PATH", "", 1);
-    action("n_jsq")->trigger();  // none installed: nothing happens and nothing is said
     setenv("PATH", old_path.c_str(), 1);
     EXPECT_EQ(programs, (std::vector<std::string>{path("bin/galculator"), path("bin/mousepad")}));
-    EXPECT_EQ(sounds.size(), 3u);
+    EXPECT_EQ(sounds.size(), 2u);
     EXPECT_TRUE(rec.texts().empty());
+}
+
+TEST_F(main_menus_test, calculator_text_editor_and_help_name_what_could_not_be_opened) {
+    make_folders(path("bin"));
+    write_file_atomic(path("bin/galculator"), "#!/bin/sh\n");
+    std::filesystem::permissions(path("bin/galculator"), std::filesystem::perms::owner_all);
+    write_file_atomic(path("database/help.html"), "<html></html>");
+    const std::string old_path = getenv("PATH") ? getenv("PATH") : "";
+    setenv("PATH", "", 1);  // no program for either
+    action("n_jsq")->trigger();
+    action("n_jsb")->trigger();
+    setenv("PATH", path("bin").c_str(), 1);
+    desktop_opens = false;  // there, but the desktop cannot start or open it
+    action("n_jsq")->trigger();
+    action("n_help")->trigger();
+    setenv("PATH", old_path.c_str(), 1);
+    ASSERT_EQ(rec.texts().size(), 4u);
+    EXPECT_EQ(rec.texts()[0].rfind("没有找到计算器程序（已查找 gnome-calculator、kcalc、", 0), 0u) << rec.texts()[0];
+    EXPECT_NE(rec.texts()[1].find("记事本"), std::string::npos) << rec.texts()[1];
+    EXPECT_NE(rec.texts()[1].find("gedit"), std::string::npos) << rec.texts()[1];
+    EXPECT_EQ(rec.texts()[2], "无法打开计算器：" + path("bin/galculator"));
+    EXPECT_EQ(rec.texts()[3], "无法打开帮助主题：" + path("database/help.html"));
 }
 
 TEST_F(main_menus_test, help_opens_the_help_files_of_the_program_folder) {
