@@ -34,6 +34,7 @@
 #include "shell/ui/tf_main.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
+#include "support/shell/provided_slot.h"
 #include "support/store/scoped_registration.h"
 #include "support/ui/find_child.h"
 
@@ -114,8 +115,8 @@ TEST_F(main_menus_test, the_menu_bar_shows_the_menus_with_hidden_entries_hidden_
     EXPECT_EQ(bar[1]->text(), "数据维护");
     EXPECT_EQ(bar[2]->text(), "工具");
     EXPECT_EQ(bar[3]->text(), "帮助");
-    for (const char* name : {"n_zh", "n_sjbh", "n_zntj", "n_jzcondsearch", "n_cpstyle", "n_playway", "n_gxsjq", "n_set",
-                             "n_saveset", "n_loadset", "n_perm_style", "n_gqcl"}) {
+    for (const char* name :
+         {"n_zh", "n_cpstyle", "n_playway", "n_gxsjq", "n_set", "n_saveset", "n_loadset", "n_perm_style"}) {
         ASSERT_NE(action(name), nullptr) << name;
         EXPECT_TRUE(action(name)->isVisible()) << name;
         EXPECT_TRUE(action(name)->isEnabled()) << name;
@@ -129,6 +130,35 @@ TEST_F(main_menus_test, the_menu_bar_shows_the_menus_with_hidden_entries_hidden_
     EXPECT_TRUE(action("n_ggroll")->isChecked());
     EXPECT_EQ(w().pm1->actions().at(0)->text(), "关闭当前页");
     EXPECT_EQ(w().pm_cpdatainfo->actions().size(), 5);
+}
+
+TEST_F(main_menus_test, an_entry_whose_window_is_not_there_is_off_with_a_tooltip_until_the_window_is_registered) {
+    const struct {
+        const char* entry;
+        const char* tooltip;
+    } cases[] = {
+        {"n_sjbh", "数据变换荐杀窗口尚未提供，暂时不能打开"},
+        {"n_cpdatainfo_sjbh", "数据变换荐杀窗口尚未提供，暂时不能打开"},
+        {"n_zntj", "智能推荐窗口尚未提供，暂时不能打开"},
+        {"n_jzcondsearch", "极限条件搜索窗口尚未提供，暂时不能打开"},
+        {"n_gqcl", "隔期处理窗口尚未提供，暂时不能打开"},
+        {"n_cpdatainfo_gqcl", "隔期处理窗口尚未提供，暂时不能打开"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(action(c.entry)->isEnabled()) << c.entry;
+        EXPECT_EQ(action(c.entry)->toolTip().toStdString(), c.tooltip) << c.entry;
+    }
+    {
+        // The data transformation arrives: its two entries turn on when their menus open.
+        const provided_slot<transform_slot> transform(transform_window(), [](const transform_request&) {});
+        for (QMenu* m : {qobject_cast<QMenu*>(action("n_sjbh")->parent()), w().pm_cpdatainfo}) emit m->aboutToShow();
+        EXPECT_TRUE(action("n_sjbh")->isEnabled());
+        EXPECT_TRUE(action("n_cpdatainfo_sjbh")->isEnabled());
+        EXPECT_EQ(action("n_sjbh")->toolTip(), action("n_sjbh")->text());
+        EXPECT_FALSE(action("n_zntj")->isEnabled());
+    }
+    emit w().pm_cpdatainfo->aboutToShow();
+    EXPECT_FALSE(action("n_cpdatainfo_sjbh")->isEnabled());
 }
 
 TEST_F(main_menus_test, before_the_show_the_function_entries_are_disabled_but_the_tools_work) {
@@ -260,6 +290,15 @@ TEST_F(main_menus_test, data_view_entries_and_their_popup_forwarders_run_the_sam
         registered.push_back(std::make_unique<scoped_registration<menu_command>>(
             menu_commands(), entry, [&ran, what = what](Tf_main&) { ran.push_back(what); }));
     }
+    // The windows of later subsystems are there, so their entries are on once the menus open.
+    const provided_slot<interval_view_slot> interval(interval_view_window(), [](const interval_view_request&) {});
+    const provided_slot<transform_slot> transform(transform_window(), [](const transform_request&) {});
+    const provided_slot<recommendation_slot> recommendation(
+        recommendation_window(), [](const recommendation_request&) { return std::optional<recommendation_result>{}; });
+    const provided_slot<condition_search_slot> search(condition_search_window(),
+                                                      [](const condition_search_request&) {});
+    for (QAction* menu : w().MainMenu1->actions()) emit menu->menu()->aboutToShow();
+    emit w().pm_cpdatainfo->aboutToShow();
     for (QAction* a : w().pm_cpdatainfo->actions()) a->trigger();
     EXPECT_EQ(ran, (std::vector<std::string>{"cpstyle", "playway", "gqcl", "perm", "sjbh"}));
     ran.clear();

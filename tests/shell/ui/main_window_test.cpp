@@ -68,6 +68,8 @@ TEST_F(main_window_test, first_start_on_an_empty_folder_docks_the_pages_and_open
     }
     EXPECT_NE(dynamic_cast<Tf_vedio*>(w.page("f_vedio")), nullptr);
     EXPECT_EQ(stand_in(w, "f_zh")->windowTitle(), "vava");
+    // A page not built yet says so in one line.
+    EXPECT_EQ(stand_in(w, "f_fxd")->findChild<QLabel*>()->text(), "“综合分析”页面尚未提供，暂时不能使用。");
     EXPECT_EQ(w.Panel1->currentWidget(), w.page("f_zhgl"));
     EXPECT_EQ(w.PageControl1->tabText(w.PageControl1->currentIndex()), "追号攻略");
     EXPECT_TRUE(w.PageControl1->isTabVisible(w.tab_index("ts_tjq")));
