@@ -27,7 +27,9 @@ grep -qaF "$(gbk 双色球)" "$folder/database/cps.typ" || fail "type 0 is not �
 grep -q '^str_playway_site=123456+7' "$folder/save/datainfo.ini" || fail "the play way leaves numbers out"
 [[ "$(iconv -f GBK -t UTF-8 "$folder/save/cpplaywayset.cps")" == $'原始玩法      123456+7\r' ]] ||
   fail "the play-way list does not hold the current play way"
-[[ -s "$folder/database/syszbcollect_p61.zbc" ]] || fail "no system indicator sets for 6 + 1"
+grep -qaF "$(gbk '<<<主区常用指标')" "$folder/database/syszbcollect_p61.zbc" ||
+  fail "no system indicator sets for 6 + 1 as GBK text"
+grep -qa 'f_' "$folder/database/syszbcollect_p60.zbc" && fail "second-zone indicators in the sets of 6 + 0"
 [[ -f "$folder/save/selfzbcollect.zbc" ]] || fail "no file of the user's own indicator sets"
 
 before="$(cd "$folder" && find database save -type f -exec md5sum {} + | sort)"
