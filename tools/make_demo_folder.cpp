@@ -1,47 +1,22 @@
 // Prepares a program folder that a new user can open at once: lottery type 0 is "双色球" (6 of 1..33
 // plus 1 of 1..16) with its real draw history imported from a text file, analysed with all seven
-// numbers, and system indicator sets for that play way. An existing history or settings file is left alone, so the tool
-// never overwrites a user's draws.
+// numbers. An existing history or settings file is left alone, so the tool never overwrites a
+// user's draws.
 //
 //   orvanta_make_demo_folder <program folder> <draw text file>
 #include <cstdio>
 #include <exception>
 #include <string>
-#include <vector>
 
 #include "store/draw_tables.h"
-#include "formula/codes/indicator_catalogue.h"
-#include "formula/codes/indicator_codes.h"
 #include "store/indicator_sets.h"
 #include "store/lottery_types.h"
 #include "store/settings.h"
 #include "platform/app_dir.h"
 #include "platform/files.h"
-#include "platform/text_codec.h"
+#include "store/work_set_rebuild.h"
 #include "shell/draw_import.h"
-
-namespace {
-
-// System indicator sets of the 6 + 1 play way, made from the catalogue: the main-zone indicators,
-// then (last, as the extra-number picker expects) the extra-zone ones.
-void write_system_indicator_sets() {
-    work_main_count = 6;
-    work_extra_count = 1;
-    const std::string file = sys_indicator_sets_file_name();
-    if (file_exists(file)) return;
-    std::vector<tzbcollect_node> sets(2);
-    sets[0].name = "主号常用指标";
-    sets[1].name = "特别号指标";
-    for (const catalogue_entry& e : indicator_catalogue()) {
-        if (!find_fixed_indicator(e.code)) continue;
-        const std::string code(e.code);
-        tzbcollect_node& set = code.find("f_") != std::string::npos ? sets[1] : sets[0];
-        if (set.entry_count < tzbcollect_node::capacity) set.add(code, std::string(e.display_name));
-    }
-    write_file_atomic(file, utf8_to_gbk(indicator_sets_text(sets)));
-}
-
-}  // namespace
+#include "shell/playway_list.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -62,13 +37,15 @@ int main(int argc, char** argv) {
         apply_cur_lottery_type();
         set_zone_labels();
 
+        // The type starts with its original play way (all seven numbers), and the play-way list
+        // with the same entry, so that choosing it from the list changes nothing.
         if (!file_exists(datainfo_file_name())) {
-            cpdatainfo.types[0].str_playway_site = "123456+7";
+            adopt_original_playway_if_unset();
             save_datainfo();
         }
+        load_playway_list();
 
-        write_system_indicator_sets();
-        // The user's own indicator sets start empty.
+        // The system indicator sets come with the program folder; the user's own indicator sets start empty.
         if (!file_exists(own_indicator_sets_file_name())) write_file_atomic(own_indicator_sets_file_name(), "");
 
         if (file_size(history_file_name(0)) > 0) {

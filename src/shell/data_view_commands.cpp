@@ -7,6 +7,7 @@
 #include "store/indicator_sets.h"
 #include "store/lottery_types.h"
 #include "store/settings.h"
+#include "store/work_set_rebuild.h"
 #include "store/store_registry.h"
 #include "platform/app_dir.h"
 #include "platform/errors.h"
@@ -77,14 +78,12 @@ void fit_playway_to_type() {
         if (c >= '0' && c <= '9' && c - '0' > fields) fits = false;
     }
     if (fits) return;
-    std::string site;
-    for (int i = 1; i <= type_main_count; ++i) site += std::to_string(i);
-    if (type_extra_count > 0) site += "+";
-    for (int i = type_main_count + 1; i <= fields; ++i) site += std::to_string(i);
+    const std::string site = original_playway_site(type_main_count, type_extra_count);
     show_message("彩种“" + lottery_types[cur_lottery_type].name + "”没有玩法位置（" + e.str_playway_site +
                  "）所指的号码，已改为原始玩法（" + site + "）。");
-    e.str_playway_name = tcpdatainfotype{}.str_playway_name;
+    e.str_playway_name = original_playway_name;
     e.str_playway_site = site;
+    e.playway_set = true;
 }
 
 bool same_type(const tcpstyle& a, const tcpstyle& b) {
@@ -156,6 +155,7 @@ void run_playway_command(data_view_host& host) {
     data_transform_index = 0;
     current_entry().str_playway_name = chosen->name;
     current_entry().str_playway_site = trimmed(chosen->site);
+    current_entry().playway_set = true;
     rebuild_view_and_context();
     load_shape_files(host);
     host.send_to_pages(msg_lottery_changed);

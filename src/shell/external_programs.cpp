@@ -58,6 +58,16 @@ const std::vector<std::string>& text_editor_candidates() {
     return names;
 }
 
+std::string program_missing_text(const std::string& what, const std::vector<std::string>& candidates) {
+    std::string names;
+    for (const std::string& name : candidates) names += (names.empty() ? "" : "、") + name;
+    return "没有找到" + what + "程序（已查找 " + names + "），无法打开" + what + "。";
+}
+
+std::string open_failed_text(const std::string& what, const std::string& target) {
+    return "无法打开" + what + "：" + target;
+}
+
 std::string help_file_path() { return app_path("database/help.html"); }
 
 std::string help_start_page_path() { return app_path("help.htm"); }

@@ -18,6 +18,12 @@ std::string first_installed(const std::vector<std::string>& candidates);
 const std::vector<std::string>& calculator_candidates();
 const std::vector<std::string>& text_editor_candidates();
 
+// What the user is told when the desktop has no program for 计算器 or 记事本: the tool by its menu
+// caption and the programs looked for ("没有找到计算器程序（已查找 gnome-calculator、…）。").
+std::string program_missing_text(const std::string& what, const std::vector<std::string>& candidates);
+// ... and when the program or file was there but could not be opened ("无法打开帮助主题：<file>").
+std::string open_failed_text(const std::string& what, const std::string& target);
+
 // The help topics, app_dir + "database/help.html"; "帮助文件丢失" when it is missing.
 std::string help_file_path();
 // The help start page, app_dir + "help.htm", opened after the topics when it exists.

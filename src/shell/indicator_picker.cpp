@@ -1,5 +1,7 @@
 #include "shell/indicator_picker.h"
 
+#include <algorithm>
+
 #include "store/formula_text.h"
 #include "store/indicator_sets.h"
 #include "platform/messages.h"
@@ -19,6 +21,8 @@ std::vector<picker_indicator_set> default_indicator_sets::system_sets() const {
 }
 
 namespace {
+bool is_extra_code(const std::string& code) { return code.find("f_") != std::string::npos; }
+
 std::vector<picker_indicator_set> converted(const std::vector<tzbcollect_node>& sets, int32_t count) {
     std::vector<picker_indicator_set> out;
     for (const tzbcollect_node& node : live_sets(sets, count)) {
@@ -47,16 +51,21 @@ std::vector<picker_indicator_set> program_indicator_sets::own_sets() const {
 std::vector<picker_indicator_set> picker_sets(const indicator_set_source& source, int choose_mode) {
     std::vector<picker_indicator_set> out;
     const auto system = source.system_sets();
+    // The last system set is the second zone's. A shape without a second zone has none: its sets
+    // hold no second-zone indicator, and every one of them is a main-zone set.
+    const bool last_is_extra =
+        !system.empty() && std::any_of(system.back().pairs.begin(), system.back().pairs.end(),
+                                       [](const picker_indicator& p) { return is_extra_code(p.code); });
     for (std::size_t i = 0; i < system.size(); ++i) {
-        const bool last = i + 1 == system.size();
-        if (choose_mode == 1 && last) continue;
-        if (choose_mode == 2 && !last) continue;
+        const bool extra = last_is_extra && i + 1 == system.size();
+        if (choose_mode == 1 && extra) continue;
+        if (choose_mode == 2 && !extra) continue;
         out.push_back(system[i]);
     }
     for (const auto& set : source.own_sets()) {
         picker_indicator_set kept{set.name, {}};
         for (const auto& pair : set.pairs) {
-            const bool extra = pair.code.find("f_") != std::string::npos;
+            const bool extra = is_extra_code(pair.code);
             if (choose_mode == 1 && extra) continue;
             if (choose_mode == 2 && !extra) continue;
             kept.pairs.push_back(pair);

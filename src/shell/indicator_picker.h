@@ -46,7 +46,8 @@ private:
 // The sets the picker shows, system sets first, then own sets.
 // Mode 0: everything. Mode 1 (main zone): every system set but the last, own pairs without "f_".
 // Mode 2 (extra numbers): only the last system set, own pairs with "f_". An own set is listed even
-// when none of its pairs passes.
+// when none of its pairs passes. A last system set without an "f_" code is no second-zone set (a
+// shape without extra numbers): mode 1 keeps it, mode 2 leaves it out.
 std::vector<picker_indicator_set> picker_sets(const indicator_set_source& source, int choose_mode);
 
 // The code the picker returns: no blanks, ASCII letters in lower case.

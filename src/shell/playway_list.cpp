@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "store/lottery_types.h"
 #include "store/work_set_rebuild.h"
 #include "platform/app_dir.h"
 #include "platform/files.h"
@@ -17,11 +18,15 @@ std::vector<std::string>& playway_entries() {
     return entries;
 }
 
+std::string playway_default_entry() {
+    return std::string(original_playway_name) + playway_join + original_playway_site(type_main_count, type_extra_count);
+}
+
 void load_playway_list() {
     const std::string file = playway_list_file();
     if (!file_exists(file)) {
         make_folders(app_path("save"));
-        write_file_atomic(file, utf8_to_gbk(playway_default_entry) + "\r\n");
+        write_file_atomic(file, utf8_to_gbk(playway_default_entry()) + "\r\n");
     }
     playway_entries() = memo_lines(gbk_to_utf8(read_file_bytes(file)));
 }

@@ -6,7 +6,6 @@
 #include <vector>
 
 inline constexpr const char* playway_caption = "玩法设置(双击列表可进行快速选择)";
-inline constexpr const char* playway_default_entry = "原始玩法      123456";
 inline constexpr const char* playway_join = "      ";  // six blanks between name and positions
 inline constexpr const char* playway_empty_site_text = "数据位置文本框内不能为空!";
 inline constexpr const char* playway_bad_site_text =
@@ -20,8 +19,12 @@ inline constexpr const char* playway_down_unselected = "请先在左边列表中
 std::string playway_list_file();
 // The list between showings of the dialog (the dialog is made once and keeps its list).
 std::vector<std::string>& playway_entries();
+// The entry a new list starts with: the original play way of the current type, as the type's
+// settings start with it ("原始玩法      123456+7" for 6 main and 1 extra number).
+std::string playway_default_entry();
 // Reads the file into the list, creating it with the one default entry when it is missing (the
-// program does this at start-up). io_error when it cannot be read or created.
+// program does this at start-up, once the current type is known). io_error when it cannot be read
+// or created.
 void load_playway_list();
 // Writes the list, one entry per line (GBK, CR LF). io_error when it cannot be written.
 void save_playway_list();

@@ -114,3 +114,11 @@ bool startup_sequence::load_indicator_sets() {
     return guarded(
         "indicator_sets", [this] { stores_.load(store_id::indicator_sets); }, false);
 }
+
+bool startup_sequence::load_plan_settings() {
+    const bool plans = guarded(
+        "zhgl_xml", [this] { stores_.load(store_id::zhgl_xml); }, false);
+    const bool schemes = guarded(
+        "predict_xml", [this] { stores_.load(store_id::predict_xml); }, false);
+    return plans && schemes;
+}

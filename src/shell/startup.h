@@ -28,6 +28,10 @@ public:
     bool load_control_file();    // the window control file
     void position_work_set();    // work_set at its last row, then 12 rows back
     bool load_indicator_sets();  // system and own indicator sets
+    // The search plans and prediction schemes of the current type and play way. They stay in memory
+    // whether or not their pages are open, and a first start creates their files, so the close
+    // writes them like every other store.
+    bool load_plan_settings();
 
     // True once the six draw tables were set up (the close saves nothing before that).
     bool tables_created() const { return tables_created_; }

@@ -76,9 +76,12 @@ std::span<const tzbcollect_node> live_sets(const std::vector<tzbcollect_node>& s
     return {sets.data(), static_cast<std::size_t>(count)};
 }
 
+std::string sys_indicator_sets_name(int main_count, int extra_count) {
+    return "syszbcollect_p" + std::to_string(main_count) + std::to_string(extra_count) + ".zbc";
+}
+
 std::string sys_indicator_sets_file_name() {
-    return app_path("database\\syszbcollect_p" + std::to_string(work_main_count) + std::to_string(work_extra_count) +
-                    ".zbc");
+    return app_path("database\\" + sys_indicator_sets_name(work_main_count, work_extra_count));
 }
 
 std::string own_indicator_sets_file_name() { return app_path("save\\selfzbcollect.zbc"); }

@@ -52,6 +52,8 @@ std::span<const tzbcollect_node> live_sets(const std::vector<tzbcollect_node>& s
 
 // app_dir + "database/syszbcollect_p" + work_main_count + work_extra_count + ".zbc"
 std::string sys_indicator_sets_file_name();
+// "syszbcollect_p" + main count + extra count + ".zbc", the system-set file of one shape in "database".
+std::string sys_indicator_sets_name(int main_count, int extra_count);
 // app_dir + "save/selfzbcollect.zbc"
 std::string own_indicator_sets_file_name();
 

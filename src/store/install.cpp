@@ -8,6 +8,7 @@
 #include "store/property_tables.h"
 #include "store/settings.h"
 #include "store/ssjh_library.h"
+#include "store/work_set_rebuild.h"
 #include "store/store_registry.h"
 
 namespace {
@@ -16,6 +17,7 @@ void apply_current_type() {
     cur_lottery_type = cpdatainfo.b_cur_cpindex;  // the loader keeps it within 0..20
     set_zone_labels();
     apply_cur_lottery_type();
+    adopt_original_playway_if_unset();
 }
 
 void classify_newest_draw() {

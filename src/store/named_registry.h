@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -70,14 +71,20 @@ public:
     Fn set(Fn fn) { return std::exchange(fn_, std::move(fn)); }
     bool has() const { return static_cast<bool>(fn_); }
     const std::string& name() const { return name_; }
+    // Runs the function. Whether it ran; for a function that answers whether it succeeded (bool),
+    // that answer. An unfilled slot is noted and answers false.
     template <class... Args>
     bool operator()(Args&&... args) const {
         if (!fn_) {
             note_unregistered_run("slot", name_);
             return false;
         }
-        fn_(std::forward<Args>(args)...);
-        return true;
+        if constexpr (std::is_same_v<typename Fn::result_type, bool>) {
+            return fn_(std::forward<Args>(args)...);
+        } else {
+            fn_(std::forward<Args>(args)...);
+            return true;
+        }
     }
 
 private:

@@ -105,6 +105,7 @@ void load_datainfo() {
     for (int n = 0; n < lottery_type_slots; ++n) {
         const std::string section = type_section(n);
         visit_type_fields(loaded.types[n], [&](const char* key, auto& field) { reader.read(section, key, field); });
+        loaded.types[n].playway_set = ini.value_exists(section, "str_playway_site");
     }
     if (loaded.b_cur_cpindex >= lottery_type_slots) {
         // Every per-type table is indexed by the current type; an index past the slots cannot start.
@@ -141,9 +142,16 @@ void save_datainfo() {
     };
     visit_global_fields(out,
                         [&](const char* section, const char* key, const auto& field) { write(section, key, field); });
+    const tcpdatainfotype defaults;
     for (int n = 0; n < lottery_type_slots; ++n) {
         const std::string section = type_section(n);
-        visit_type_fields(out.types[n], [&](const char* key, const auto& field) { write(section, key, field); });
+        const tcpdatainfotype& t = out.types[n];
+        // A type that never had a play way keeps none in the file, so it still starts with its own.
+        const bool own_playway = t.playway_set || t.str_playway_site != defaults.str_playway_site ||
+                                 t.str_playway_name != defaults.str_playway_name;
+        visit_type_fields(out.types[n], [&](const char* key, const auto& field) {
+            if (own_playway || std::string_view(key).substr(0, 12) != "str_playway_") write(section, key, field);
+        });
     }
     ini.save(file);
     if (ini.last_save_lossy()) {

@@ -26,6 +26,10 @@ struct tcpdatainfotype {
     int32_t b_jgcl_qwh = 1;   // issue tail digit kept by mode 2
     uint8_t b_permstyle = 0;  // 1 = main numbers sorted ascending
     tgxsjq gxsjq;
+    // False while the type has no play way of its own: none in the settings file and none chosen
+    // since. Such a type starts with its original play way when it becomes current
+    // (adopt_original_playway_if_unset), and the save leaves its play-way keys out of the file.
+    bool playway_set = false;
 };
 
 // The defaults below are those of a missing file.

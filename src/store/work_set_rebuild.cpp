@@ -77,9 +77,26 @@ bool restore_default_playway_if_invalid() {
     tcpdatainfotype& entry = cpdatainfo.types.at(cur_lottery_type);
     if (playway_site_valid(entry.str_playway_site)) return false;
     show_message("玩法位置设置有误（" + entry.str_playway_site + "），已恢复为默认玩法。");
-    const tcpdatainfotype defaults;
-    entry.str_playway_name = defaults.str_playway_name;
-    entry.str_playway_site = defaults.str_playway_site;
+    entry.str_playway_name = original_playway_name;
+    entry.str_playway_site = original_playway_site(type_main_count, type_extra_count);
+    entry.playway_set = true;
+    return true;
+}
+
+std::string original_playway_site(int main_count, int extra_count) {
+    std::string site;
+    for (int i = 1; i <= main_count; ++i) site += std::to_string(i);
+    if (extra_count > 0) site += "+";
+    for (int i = main_count + 1; i <= main_count + extra_count; ++i) site += std::to_string(i);
+    return site;
+}
+
+bool adopt_original_playway_if_unset() {
+    tcpdatainfotype& entry = cpdatainfo.types.at(cur_lottery_type);
+    if (entry.playway_set) return false;
+    entry.str_playway_name = original_playway_name;
+    entry.str_playway_site = original_playway_site(type_main_count, type_extra_count);
+    entry.playway_set = true;
     return true;
 }
 

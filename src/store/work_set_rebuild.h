@@ -20,6 +20,16 @@ void sort_work_set_numbers();
 bool playway_site_valid(const std::string& site);
 
 // A damaged play-way text of the current type would stop every start: it is told to the user and
-// the play way goes back to its default (only the play way; the interval, order and update settings
-// of the type stay). True when it did.
+// the play way goes back to the type's original one (only the play way; the interval, order and
+// update settings of the type stay). True when it did.
 bool restore_default_playway_if_invalid();
+
+// The original play way of a type: every main position, then "+" and every extra position
+// ("123456+7" for 6 main and 1 extra number; "123" for 3 and none).
+std::string original_playway_site(int main_count, int extra_count);
+// The play-way name of the original play way.
+inline constexpr const char* original_playway_name = "原始玩法";
+// Gives the current type's settings entry the original play way of the type when it has none of
+// its own (tcpdatainfotype::playway_set): a type with extra numbers starts with them. True when it
+// did.
+bool adopt_original_playway_if_unset();

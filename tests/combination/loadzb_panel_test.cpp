@@ -15,6 +15,9 @@
 #include "store/paint/grid_test_canvas.h"
 #include "stats/stats_ranges.h"
 #include "store/draw_tables.h"
+#include "store/indicator_sets.h"
+#include "formula/codes/indicator_codes.h"
+#include "formula/codes/system_indicator_sets.h"
 #include "formula/tmycompiler.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
@@ -252,6 +255,30 @@ TEST_F(shipped_catalogues, every_play_way_shape_has_one_whose_formulas_work_on_i
                     EXPECT_NO_THROW(formula_range_min_max(tree, 1, work_set.record_count(), low, high))
                         << file << ": " << e.formula;
                     EXPECT_LE(low, high) << file << ": " << e.formula;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(shipped_catalogues, every_play_way_shape_has_system_indicator_sets_of_its_own_indicators) {
+    const std::string folder = std::string(ORVANTA_SHIPPED_FILES) + "/database/";
+    for (int k = 1; k <= shape_max_main; ++k) {
+        for (int m = 0; m <= shape_max_extra; ++m) {
+            const std::string file = folder + sys_indicator_sets_name(k, m);
+            ASSERT_TRUE(file_exists(file)) << file;
+            const std::vector<tzbcollect_node> sets = parse_indicator_sets(gbk_to_utf8(read_file_bytes(file)));
+            // The shipped files are what the tool writes: orvanta_write_system_indicator_sets program/database.
+            EXPECT_EQ(indicator_sets_text(sets), indicator_sets_text(system_indicator_sets(k, m))) << file;
+            ASSERT_FALSE(sets.empty()) << file;
+            EXPECT_EQ(sets.back().name == "副区指标", m > 0) << file;
+            use_random_draws(k, m, false);
+            work_set.last();
+            for (const tzbcollect_node& set : sets) {
+                for (int32_t i = 0; i < set.entry_count; ++i) {
+                    const std::string& code = set.entries[static_cast<std::size_t>(i)].code;
+                    EXPECT_EQ(code.find("f_") != std::string::npos && m == 0, false) << file << ": " << code;
+                    EXPECT_NE(get_zb_value(code), zb_unknown_code) << file << ": " << code;
                 }
             }
         }

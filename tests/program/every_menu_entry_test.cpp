@@ -52,11 +52,16 @@ protected:
     recording_messages rec;
     std::vector<std::string> opened;
     // The desktop stays untouched: no browser, no helper program.
-    scoped_slot<std::function<void(const std::string&)>> browser{
-        window_slots().open_url, [this](const std::string& url) { opened.push_back(url); }};
-    scoped_slot<std::function<void(const std::string&, const std::vector<std::string>&)>> programs{
-        window_slots().start_program,
-        [this](const std::string& program, const std::vector<std::string>&) { opened.push_back(program); }};
+    scoped_slot<std::function<bool(const std::string&)>> browser{window_slots().open_url,
+                                                                 [this](const std::string& url) {
+                                                                     opened.push_back(url);
+                                                                     return true;
+                                                                 }};
+    scoped_slot<std::function<bool(const std::string&, const std::vector<std::string>&)>> programs{
+        window_slots().start_program, [this](const std::string& program, const std::vector<std::string>&) {
+            opened.push_back(program);
+            return true;
+        }};
 };
 
 TEST_F(every_menu_entry_test, runs_nothing_unregistered_that_is_not_pending) {

@@ -231,14 +231,14 @@ TEST_F(store_edit_refusal_test, a_start_that_stopped_before_the_tables_refuses_e
 }
 
 TEST_F(store_edit_refusal_test, an_alarm_file_that_did_not_load_refuses_alarm_edits_although_the_store_loaded) {
-    // The alarm file of the first start's play way (five numbers, no extra ones), with more alarms
-    // than a file may hold.
+    // The alarm file of the first start's play way (the original one, six numbers and one extra),
+    // with more alarms than a file may hold.
     const std::string damaged = "[basic]\r\ni_count=200000\r\n";
     make_folders(path("save"));
-    write_file_atomic(path("save/alarm_set_p50.ini"), damaged);
+    write_file_atomic(path("save/alarm_set_p61.ini"), damaged);
     Tf_main w;
     w.show();
-    ASSERT_TRUE(rec.saw_containing("alarm_set_p50.ini"));
+    ASSERT_TRUE(rec.saw_containing("alarm_set_p61.ini"));
     ASSERT_TRUE(w.stores().loaded(store_id::alarm_settings));
     const edit_entry e = alarm_entry("警报设置 删除", "b_alarm_delete");
     e.prepare(w);
@@ -249,7 +249,7 @@ TEST_F(store_edit_refusal_test, an_alarm_file_that_did_not_load_refuses_alarm_ed
     EXPECT_EQ(e.data(), before);
     rec.answers.push_back(answer::yes);
     EXPECT_TRUE(w.close());
-    EXPECT_EQ(read_file_bytes(path("save/alarm_set_p50.ini")), damaged);
+    EXPECT_EQ(read_file_bytes(path("save/alarm_set_p61.ini")), damaged);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ source_dir="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/repo/build" "$work/fake"
-cp -r "$source_dir/scripts" "$source_dir/program" "$work/repo/"
+cp -r "$source_dir/scripts" "$source_dir/program" "$source_dir/demo" "$work/repo/"
 cat >"$work/fake/cmake" <<'FAKE'
 #!/usr/bin/env bash
 echo "cmake $*" >>"$RECORD"

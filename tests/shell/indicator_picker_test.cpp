@@ -48,6 +48,20 @@ TEST(indicator_picker_sets, mode_two_keeps_only_the_last_system_set_and_own_extr
     EXPECT_TRUE(sets[2].pairs.empty());
 }
 
+// The system sets of a shape without extra numbers hold main-zone indicators only.
+class main_zone_sets_only final : public indicator_set_source {
+public:
+    std::vector<picker_indicator_set> system_sets() const override {
+        return {{"一", {{"z_hz", "主区和值"}}}, {"二", {{"z_num1", "第一位"}}}};
+    }
+    std::vector<picker_indicator_set> own_sets() const override { return {}; }
+};
+
+TEST(indicator_picker_sets, without_a_second_zone_set_mode_one_keeps_every_system_set_and_mode_two_none) {
+    EXPECT_EQ(names(picker_sets(main_zone_sets_only{}, 1)), (std::vector<std::string>{"一", "二"}));
+    EXPECT_TRUE(picker_sets(main_zone_sets_only{}, 2).empty());
+}
+
 TEST(indicator_picker_sets, default_list_has_main_sets_and_a_last_extra_set) {
     const auto sets = picker_sets(default_indicator_sets{}, 2);
     ASSERT_EQ(sets.size(), 1u);

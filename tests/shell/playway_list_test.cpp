@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "store/lottery_types.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
 #include "shell/playway_list.h"
@@ -27,10 +28,15 @@ protected:
     recording_messages rec;
 };
 
-TEST_F(playway_list_test, the_first_load_creates_the_file_with_the_default_entry) {
+TEST_F(playway_list_test, the_first_load_creates_the_file_with_the_original_play_way_of_the_current_type) {
+    const int main_before = type_main_count, extra_before = type_extra_count;
+    type_main_count = 6;
+    type_extra_count = 1;
     load_playway_list();
-    EXPECT_EQ(read_file_bytes(path("save/cpplaywayset.cps")), utf8_to_gbk("原始玩法      123456") + "\r\n");
-    EXPECT_EQ(playway_entries(), (std::vector<std::string>{"原始玩法      123456"}));
+    type_main_count = main_before;
+    type_extra_count = extra_before;
+    EXPECT_EQ(read_file_bytes(path("save/cpplaywayset.cps")), utf8_to_gbk("原始玩法      123456+7") + "\r\n");
+    EXPECT_EQ(playway_entries(), (std::vector<std::string>{"原始玩法      123456+7"}));
 }
 
 TEST_F(playway_list_test, an_existing_file_is_read_and_written_back_in_list_order) {

@@ -21,6 +21,7 @@
 #include "platform/ini_file.h"
 #include "platform/text_codec.h"
 #include "shell/install.h"
+#include "shell/playway_list.h"
 #include "shell/shutdown.h"
 #include "shell/startup.h"
 #include "shell/startup_objects.h"
@@ -247,6 +248,14 @@ TEST_F(program_start_test, first_start_on_an_empty_folder_creates_the_start_up_f
     ASSERT_EQ(work_set.record_count(), 1);
     EXPECT_EQ(work_set.row(1).fields[0], 1);
     EXPECT_EQ(work_set.row(1).fields[6], 6);
+    // The type starts with all seven numbers, and the play-way list holds that play way as 原始玩法,
+    // so choosing it from the list changes nothing.
+    EXPECT_EQ(cpdatainfo.types[0].str_playway_site, "123456+7");
+    EXPECT_EQ(gbk_to_utf8(read_file_bytes(path("save/cpplaywayset.cps"))), "原始玩法      123456+7\r\n");
+    playway_dialog_model dialog(playway_entries());
+    dialog.start({cpdatainfo.types[0].str_playway_site});
+    EXPECT_EQ(dialog.selected(), 0);
+    EXPECT_EQ(dialog.result().name, cpdatainfo.types[0].str_playway_name);
     // The formula engines know the function families.
     EXPECT_NE(find_formula_function("e_hns_khkn"), nullptr);
 }
@@ -329,7 +338,7 @@ TEST_F(program_start_test, a_damaged_play_way_falls_back_to_the_default_and_keep
     ASSERT_EQ(rec.texts().size(), 1u);
     EXPECT_NE(rec.texts()[0].find("12x"), std::string::npos);
     const tcpdatainfotype& e = cpdatainfo.types[0];
-    EXPECT_EQ(e.str_playway_site, "12345");
+    EXPECT_EQ(e.str_playway_site, "123456+7");  // the type's original play way
     EXPECT_EQ(e.str_playway_name, "原始玩法");
     EXPECT_EQ(e.b_permstyle, 1);
     EXPECT_EQ(e.b_jgcl_style, 1);

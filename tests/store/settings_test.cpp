@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "store/lottery_types.h"
+#include "store/work_set_rebuild.h"
 #include "platform/ini_file.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -183,6 +185,7 @@ TEST_F(settings_test, save_then_load_restores_every_field) {
 }
 
 TEST_F(settings_test, fresh_file_has_sections_and_keys_in_order) {
+    cpdatainfo.types[20].playway_set = true;  // a type with a play way of its own has every key
     save_datainfo();
     const ini_file ini = stored();
     std::vector<std::string> sections = {"cp_show", "cur_cp_info", "normal", "direct_update", "chart_set_info"};
@@ -200,10 +203,38 @@ TEST_F(settings_test, fresh_file_has_sections_and_keys_in_order) {
               (std::vector<std::string>{"str_playway_name", "str_playway_site", "b_jgcl_style", "i_jgcl_qs",
                                         "i_jgcl_offset", "b_jgcl_qwh", "b_permstyle", "gxsjq.b_gxsjq_limit",
                                         "gxsjq.i_gxsjq_over_qs", "gxsjq.i_gxsjq_retain_qs", "gxsjq.b_gxsjq_overjq"}));
+    EXPECT_FALSE(stored().value_exists("cp19", "str_playway_site"));  // none of its own yet
     // GBK on disk: the default play-way name is stored as its GBK bytes.
     const std::string bytes = read_file_bytes(path("save/datainfo.ini"));
     EXPECT_NE(bytes.find(utf8_to_gbk("str_playway_name=原始玩法\r\n")), std::string::npos);
     EXPECT_NE(bytes.find("[cp_show]\r\ni_skin_index=0\r\n"), std::string::npos);
+}
+
+TEST_F(settings_test, a_type_without_a_play_way_of_its_own_starts_with_its_original_one_in_every_run) {
+    const int main_before = type_main_count, extra_before = type_extra_count;
+    load_datainfo();  // no file: no type has a play way of its own
+    type_main_count = 6;
+    type_extra_count = 1;
+    EXPECT_TRUE(adopt_original_playway_if_unset());
+    EXPECT_EQ(cpdatainfo.types[0].str_playway_name, "原始玩法");
+    EXPECT_EQ(cpdatainfo.types[0].str_playway_site, "123456+7");  // the extra number with the others
+    cpdatainfo.types[0].str_playway_site = "123456";              // the user's own choice stays
+    EXPECT_FALSE(adopt_original_playway_if_unset());
+    save_datainfo();
+    cpdatainfo = tcpdatainfo{};
+    load_datainfo();
+    EXPECT_EQ(cpdatainfo.types[0].str_playway_site, "123456");
+    EXPECT_TRUE(cpdatainfo.types[0].playway_set);
+    // Type 5, never current, still has none after the save, and starts with its own shape.
+    EXPECT_FALSE(cpdatainfo.types[5].playway_set);
+    cur_lottery_type = 5;
+    type_main_count = 3;
+    type_extra_count = 0;
+    EXPECT_TRUE(adopt_original_playway_if_unset());
+    EXPECT_EQ(cpdatainfo.types[5].str_playway_site, "123");
+    EXPECT_EQ(original_playway_site(7, 2), "1234567+89");
+    type_main_count = main_before;
+    type_extra_count = extra_before;
 }
 
 TEST_F(settings_test, current_type_is_written_from_cur_lottery_type) {

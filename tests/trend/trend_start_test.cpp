@@ -43,11 +43,11 @@ protected:
 };
 
 TEST_F(program_start_test, the_trend_charts_load_at_start_and_a_damaged_default_file_is_never_written_over) {
-    write_history("database/basedata0.rec", "ssq.txt");  // 6 + 1 numbers under the default play way 12345
+    write_history("database/basedata0.rec", "ssq.txt");  // 6 + 1 numbers under the original play way
     start();
     ASSERT_TRUE(started) << startup.failed_step();
     const std::string file = vergrid_default_file_name();
-    EXPECT_EQ(file, path("save/vergrid_p50.vg"));
+    EXPECT_EQ(file, path("save/vergrid_p61.vg"));
     EXPECT_TRUE(file_exists(file));  // a first start writes the skeleton
     EXPECT_TRUE(stores.loaded(store_id::vergrid_default));
     EXPECT_FALSE(stores.loaded(store_id::zhgl_xml));  // the search-plan page loads its file itself
@@ -58,7 +58,7 @@ TEST_F(program_start_test, the_trend_charts_load_at_start_and_a_damaged_default_
     EXPECT_FALSE(started);
     EXPECT_EQ(startup.failed_step(), "vergrid_default");
     ASSERT_EQ(rec.texts().size(), 1u);
-    EXPECT_NE(rec.texts()[0].find("vergrid_p50.vg"), std::string::npos);
+    EXPECT_NE(rec.texts()[0].find("vergrid_p61.vg"), std::string::npos);
     ASSERT_TRUE(shutdown.save_all());
     EXPECT_EQ(read_file_bytes(file), "<ver_grid><grid_class0>");
 }

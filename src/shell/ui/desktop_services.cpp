@@ -13,11 +13,12 @@
 void register_desktop_services() {
     main_window_slots& desktop = window_slots();
     desktop.play_sound.set([](const std::string& file) { play_program_sound(file); });
-    desktop.open_url.set(
-        [](const std::string& url) { QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode)); });
+    desktop.open_url.set([](const std::string& url) {
+        return QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+    });
     desktop.start_program.set([](const std::string& program, const std::vector<std::string>& args) {
         QStringList list;
         for (const std::string& a : args) list << QString::fromStdString(a);
-        QProcess::startDetached(QString::fromStdString(program), list);  // no shell in between
+        return QProcess::startDetached(QString::fromStdString(program), list);  // no shell in between
     });
 }

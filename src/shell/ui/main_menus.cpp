@@ -4,8 +4,11 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <optional>
+#include <string>
 
 #include "shell/menu_table.h"
+#include "shell/pending_windows.h"
 
 namespace {
 QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -21,11 +24,14 @@ main_menus::main_menus(QMainWindow* window, click_handler on_click) : on_click_(
     window->setMenuBar(MainMenu1);
     pm1 = fill(new QMenu(window), tab_popup_menu());
     pm_cpdatainfo = fill(new QMenu(window), data_view_popup_menu());
+    refresh_later_window_entries();
 }
 
 QMenu* main_menus::fill(QMenu* menu, const menu_def& def) {
     menu->setObjectName(utf8(def.name));
     menu->menuAction()->setObjectName(utf8(def.name));
+    menu->setToolTipsVisible(true);
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [this] { refresh_later_window_entries(); });
     menus_[std::string(def.name)] = menu;
     for (const menu_item_def& d : def.items) {
         QAction* a = d.separator() ? menu->addSeparator() : menu->addAction(utf8(d.caption));
@@ -62,5 +68,17 @@ void main_menus::enable_entries() {
         for (const menu_item_def& d : def.items) {
             if (!d.enabled_at_start && !d.separator()) action(d.name)->setEnabled(true);
         }
+    }
+    entries_enabled_ = true;
+    refresh_later_window_entries();
+}
+
+void main_menus::refresh_later_window_entries() {
+    for (const auto& [name, a] : actions_) {
+        if (!opens_later_window(name)) continue;
+        const menu_item_def* d = find_menu_item(name);
+        const std::optional<std::string> missing = missing_window_text(name);
+        a->setEnabled(!missing && (entries_enabled_ || (d && d->enabled_at_start)));
+        a->setToolTip(missing ? QString::fromStdString(*missing) : QString());
     }
 }

@@ -30,9 +30,13 @@ public:
     QMenu* menu(std::string_view name) const;
     // The show handler's step: the entries that start disabled become usable.
     void enable_entries();
+    // The entries whose window a later subsystem provides: off, with a tooltip saying so, until the
+    // window is registered. Runs when the menus are built, at the show and whenever a menu opens.
+    void refresh_later_window_entries();
 
 private:
     QMenu* fill(QMenu* menu, const menu_def& def);
+    bool entries_enabled_ = false;  // the show handler has enabled the entries that start disabled
 
     click_handler on_click_;
     std::map<std::string, QAction*, std::less<>> actions_;

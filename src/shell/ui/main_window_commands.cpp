@@ -21,24 +21,29 @@
 
 namespace {
 
-void start_found_program(Tf_main& w, const std::vector<std::string>& candidates) {
+// A menu entry that starts a desktop program: "计算器" or "记事本". Without one, or when it does not
+// start, the user learns what could not be opened instead of seeing nothing happen.
+void start_found_program(Tf_main& w, const std::string& what, const std::vector<std::string>& candidates) {
     w.play_click_sound();
-    // A missing program is not reported, as the shell never reported it either.
     const std::string program = first_installed(candidates);
-    if (!program.empty()) window_slots().start_program(program, std::vector<std::string>{});
+    if (program.empty())
+        show_message(program_missing_text(what, candidates));
+    else if (!window_slots().start_program(program, std::vector<std::string>{}))
+        show_message(open_failed_text(what, program));
 }
 
-void open_local_file(const std::string& file) {
-    window_slots().open_url(QUrl::fromLocalFile(QString::fromStdString(file)).toString().toStdString());
+void open_local_file(const std::string& what, const std::string& file) {
+    if (!window_slots().open_url(QUrl::fromLocalFile(QString::fromStdString(file)).toString().toStdString()))
+        show_message(open_failed_text(what, file));
 }
 
 void open_help(Tf_main& w) {
     w.play_click_sound();
     if (file_exists(help_file_path()))
-        open_local_file(help_file_path());
+        open_local_file("帮助主题", help_file_path());
     else
         show_message(help_missing_text);
-    if (file_exists(help_start_page_path())) open_local_file(help_start_page_path());
+    if (file_exists(help_start_page_path())) open_local_file("帮助主题", help_start_page_path());
 }
 
 void toggle_tickers(Tf_main& w) {
@@ -74,8 +79,8 @@ void close_current_tab(Tf_main& w) {
 }  // namespace
 
 void register_main_window_commands() {
-    register_menu_command("n_jsq", [](Tf_main& w) { start_found_program(w, calculator_candidates()); });
-    register_menu_command("n_jsb", [](Tf_main& w) { start_found_program(w, text_editor_candidates()); });
+    register_menu_command("n_jsq", [](Tf_main& w) { start_found_program(w, "计算器", calculator_candidates()); });
+    register_menu_command("n_jsb", [](Tf_main& w) { start_found_program(w, "记事本", text_editor_candidates()); });
     register_menu_command("n_ggroll", toggle_tickers);
     register_menu_command("n_changeskin", [](Tf_main&) {
         cpdatainfo.i_skin_index = next_skin_index(cpdatainfo.i_skin_index, skin_count());

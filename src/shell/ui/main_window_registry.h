@@ -41,10 +41,10 @@ struct main_window_slots {
     named_slot<window_step> refresh_condition_lists{"refresh_condition_lists"};
     // app_dir + a relative sound file, played without waiting.
     named_slot<std::function<void(const std::string&)>> play_sound{"play_sound"};
-    // Gets only http(s) and local file addresses.
-    named_slot<std::function<void(const std::string&)>> open_url{"open_url"};
-    // Gets only absolute paths; started without a shell.
-    named_slot<std::function<void(const std::string& program, const std::vector<std::string>& args)>> start_program{
+    // Gets only http(s) and local file addresses. False when the desktop could not open it.
+    named_slot<std::function<bool(const std::string&)>> open_url{"open_url"};
+    // Gets only absolute paths; started without a shell. False when it could not be started.
+    named_slot<std::function<bool(const std::string& program, const std::vector<std::string>& args)>> start_program{
         "start_program"};
 
     // Every slot's name and whether something fills it, in the order above.

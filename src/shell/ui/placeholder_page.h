@@ -1,6 +1,7 @@
 #pragma once
 // Stand-in for a page window whose subsystem is not written yet: it carries the page's object name
-// and caption, takes its place in the broadcasts and remembers what it received.
+// and caption, says in one line that the page is not there yet, takes its place in the broadcasts
+// and remembers what it received.
 #include <QWidget>
 #include <vector>
 

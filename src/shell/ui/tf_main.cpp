@@ -217,6 +217,7 @@ void Tf_main::FormShow() {
     startup_.position_work_set();
     if (screen_width < 1024) show_message("请将分辨率调至1024*768以上，否则某些页面不能完全显示");
     startup_.load_indicator_sets();
+    startup_.load_plan_settings();
     send_to_pages(msg_lottery_changed);
     send_to_pages(msg_draws_changed);
     send_to_pages(msg_settings_loaded);

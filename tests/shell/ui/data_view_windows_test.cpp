@@ -67,7 +67,7 @@ private:
 TEST_F(data_view_windows_test, a_first_start_creates_the_play_way_list) {
     Tf_main w;
     w.show();
-    EXPECT_EQ(read_file_bytes(path("save/cpplaywayset.cps")), utf8_to_gbk("原始玩法      123456") + "\r\n");
+    EXPECT_EQ(read_file_bytes(path("save/cpplaywayset.cps")), utf8_to_gbk("原始玩法      123456+7") + "\r\n");
     rec.answers.push_back(answer::yes);
     EXPECT_TRUE(w.close());
 }
@@ -172,20 +172,26 @@ TEST_F(data_view_windows_test, play_way_and_order_change_the_running_program_s_v
     w.show();
     auto* zh = dynamic_cast<placeholder_page*>(w.page("f_zh"));
     ASSERT_NE(zh, nullptr);
-    EXPECT_EQ(work_main_count, 5);  // the settings' default positions "12345"
+    // The type starts with its original play way, all seven numbers.
+    EXPECT_EQ(work_main_count, 6);
+    EXPECT_EQ(work_extra_count, 1);
     const std::size_t heard = zh->received().size();
 
     when_open(f_playway(), [] {
-        EXPECT_EQ(child<QLineEdit>(f_playway(), "e_site")->text(), "12345");  // no entry has them
-        auto* list = child<QListWidget>(f_playway(), "ListBox1");
-        emit list->itemDoubleClicked(list->item(0));  // "原始玩法      123456"
+        // The list's 原始玩法 is the current play way.
+        EXPECT_EQ(child<QListWidget>(f_playway(), "ListBox1")->currentRow(), 0);
+        EXPECT_EQ(child<QLineEdit>(f_playway(), "e_site")->text(), "123456+7");
+        child<QLineEdit>(f_playway(), "e_name")->setText("红号玩法");
+        child<QLineEdit>(f_playway(), "e_site")->setText("123456");
+        child<QPushButton>(f_playway(), "b_ok")->click();
     });
     w.click_menu_item("n_cpdatainfo_playway");
     EXPECT_EQ(work_main_count, 6);
+    EXPECT_EQ(work_extra_count, 0);
     EXPECT_EQ(cpdatainfo.types[0].str_playway_site, "123456");
     EXPECT_EQ(std::vector<int>(zh->received().begin() + static_cast<std::ptrdiff_t>(heard), zh->received().end()),
               (std::vector<int>{msg_lottery_changed, msg_draws_changed, msg_settings_loaded}));
-    EXPECT_EQ(w.l_status2_info2->text().toStdString(), "自定义彩种0  原始玩法  无间隔  单选排列  无变换");
+    EXPECT_EQ(w.l_status2_info2->text().toStdString(), "自定义彩种0  红号玩法  无间隔  单选排列  无变换");
 
     when_open(f_perm_style(), [] {
         child<QRadioButton>(f_perm_style(), "rb_zx")->click();
@@ -246,7 +252,9 @@ TEST_F(type_switch_test, from_the_double_colour_ball_to_3d_and_back_each_type_ke
     choose_type(w, 1, [] { make_digit_game(1, "3D"); });
     EXPECT_EQ(cur_lottery_type, 1);
     EXPECT_EQ(type_main_count, 3);
-    EXPECT_TRUE(rec.saw("彩种“3D”没有玩法位置（12345）所指的号码，已改为原始玩法（123）。"));
+    // A type never used before starts with its original play way, without a word.
+    EXPECT_EQ(cpdatainfo.types[1].str_playway_site, "123");
+    for (const std::string& shown : rec.texts()) EXPECT_EQ(shown.find("没有玩法位置"), std::string::npos) << shown;
     EXPECT_EQ(text(w.l_status2_info2), "3D  原始玩法  无间隔  单选排列  无变换");
     EXPECT_EQ(text(w.l_status2_info1), "");  // no draws of 3D yet
     EXPECT_TRUE(file_exists(path("database/basedata1.rec")));

@@ -35,6 +35,7 @@
 #include "shell/ui/tf_main.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
+#include "support/shell/provided_slot.h"
 #include "support/store/scoped_registration.h"
 #include "support/ui/find_child.h"
 
@@ -85,7 +86,8 @@ protected:
     }
 
     using text_slot = std::function<void(const std::string&)>;
-    using program_slot = std::function<void(const std::string&, const std::vector<std::string>&)>;
+    using url_slot = std::function<bool(const std::string&)>;
+    using program_slot = std::function<bool(const std::string&, const std::vector<std::string>&)>;
 
     recording_messages rec;
     std::vector<std::string> sounds;
@@ -93,12 +95,16 @@ protected:
     std::vector<std::string> programs;
     scoped_slot<text_slot> sound_recorder{window_slots().play_sound,
                                           [this](const std::string& file) { sounds.push_back(file); }};
-    scoped_slot<text_slot> url_recorder{window_slots().open_url,
-                                        [this](const std::string& url) { urls.push_back(url); }};
+    bool desktop_opens = true;  // what the desktop answers
+    scoped_slot<url_slot> url_recorder{window_slots().open_url, [this](const std::string& url) {
+                                           urls.push_back(url);
+                                           return desktop_opens;
+                                       }};
     scoped_slot<program_slot> program_recorder{
         window_slots().start_program, [this](const std::string& program, const std::vector<std::string>& args) {
             programs.push_back(program);
             EXPECT_TRUE(args.empty());
+            return desktop_opens;
         }};
     std::unique_ptr<Tf_main> window;
 };
@@ -110,8 +116,8 @@ TEST_F(main_menus_test, the_menu_bar_shows_the_menus_with_hidden_entries_hidden_
     EXPECT_EQ(bar[1]->text(), "数据维护");
     EXPECT_EQ(bar[2]->text(), "工具");
     EXPECT_EQ(bar[3]->text(), "帮助");
-    for (const char* name : {"n_zh", "n_sjbh", "n_zntj", "n_jzcondsearch", "n_cpstyle", "n_playway", "n_gxsjq", "n_set",
-                             "n_saveset", "n_loadset", "n_perm_style", "n_gqcl"}) {
+    for (const char* name :
+         {"n_zh", "n_cpstyle", "n_playway", "n_gxsjq", "n_set", "n_saveset", "n_loadset", "n_perm_style"}) {
         ASSERT_NE(action(name), nullptr) << name;
         EXPECT_TRUE(action(name)->isVisible()) << name;
         EXPECT_TRUE(action(name)->isEnabled()) << name;
@@ -125,6 +131,35 @@ TEST_F(main_menus_test, the_menu_bar_shows_the_menus_with_hidden_entries_hidden_
     EXPECT_TRUE(action("n_ggroll")->isChecked());
     EXPECT_EQ(w().pm1->actions().at(0)->text(), "关闭当前页");
     EXPECT_EQ(w().pm_cpdatainfo->actions().size(), 5);
+}
+
+TEST_F(main_menus_test, an_entry_whose_window_is_not_there_is_off_with_a_tooltip_until_the_window_is_registered) {
+    const struct {
+        const char* entry;
+        const char* tooltip;
+    } cases[] = {
+        {"n_sjbh", "数据变换荐杀窗口尚未提供，暂时不能打开"},
+        {"n_cpdatainfo_sjbh", "数据变换荐杀窗口尚未提供，暂时不能打开"},
+        {"n_zntj", "智能推荐窗口尚未提供，暂时不能打开"},
+        {"n_jzcondsearch", "极限条件搜索窗口尚未提供，暂时不能打开"},
+        {"n_gqcl", "隔期处理窗口尚未提供，暂时不能打开"},
+        {"n_cpdatainfo_gqcl", "隔期处理窗口尚未提供，暂时不能打开"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(action(c.entry)->isEnabled()) << c.entry;
+        EXPECT_EQ(action(c.entry)->toolTip().toStdString(), c.tooltip) << c.entry;
+    }
+    {
+        // The data transformation arrives: its two entries turn on when their menus open.
+        const provided_slot<transform_slot> transform(transform_window(), [](const transform_request&) {});
+        for (QMenu* m : {qobject_cast<QMenu*>(action("n_sjbh")->parent()), w().pm_cpdatainfo}) emit m->aboutToShow();
+        EXPECT_TRUE(action("n_sjbh")->isEnabled());
+        EXPECT_TRUE(action("n_cpdatainfo_sjbh")->isEnabled());
+        EXPECT_EQ(action("n_sjbh")->toolTip(), action("n_sjbh")->text());
+        EXPECT_FALSE(action("n_zntj")->isEnabled());
+    }
+    emit w().pm_cpdatainfo->aboutToShow();
+    EXPECT_FALSE(action("n_cpdatainfo_sjbh")->isEnabled());
 }
 
 TEST_F(main_menus_test, before_the_show_the_function_entries_are_disabled_but_the_tools_work) {
@@ -256,6 +291,15 @@ TEST_F(main_menus_test, data_view_entries_and_their_popup_forwarders_run_the_sam
         registered.push_back(std::make_unique<scoped_registration<menu_command>>(
             menu_commands(), entry, [&ran, what = what](Tf_main&) { ran.push_back(what); }));
     }
+    // The windows of later subsystems are there, so their entries are on once the menus open.
+    const provided_slot<interval_view_slot> interval(interval_view_window(), [](const interval_view_request&) {});
+    const provided_slot<transform_slot> transform(transform_window(), [](const transform_request&) {});
+    const provided_slot<recommendation_slot> recommendation(
+        recommendation_window(), [](const recommendation_request&) { return std::optional<recommendation_result>{}; });
+    const provided_slot<condition_search_slot> search(condition_search_window(),
+                                                      [](const condition_search_request&) {});
+    for (QAction* menu : w().MainMenu1->actions()) emit menu->menu()->aboutToShow();
+    emit w().pm_cpdatainfo->aboutToShow();
     for (QAction* a : w().pm_cpdatainfo->actions()) a->trigger();
     EXPECT_EQ(ran, (std::vector<std::string>{"cpstyle", "playway", "gqcl", "perm", "sjbh"}));
     ran.clear();
@@ -351,12 +395,32 @@ TEST_F(main_menus_test, calculator_and_text_editor_start_from_path_without_a_she
     setenv("PATH", path("bin").c_str(), 1);
     action("n_jsq")->trigger();
     action("n_jsb")->trigger();
-    setenv("PATH", "", 1);
-    action("n_jsq")->trigger();  // none installed: nothing happens and nothing is said
     setenv("PATH", old_path.c_str(), 1);
     EXPECT_EQ(programs, (std::vector<std::string>{path("bin/galculator"), path("bin/mousepad")}));
-    EXPECT_EQ(sounds.size(), 3u);
+    EXPECT_EQ(sounds.size(), 2u);
     EXPECT_TRUE(rec.texts().empty());
+}
+
+TEST_F(main_menus_test, calculator_text_editor_and_help_name_what_could_not_be_opened) {
+    make_folders(path("bin"));
+    write_file_atomic(path("bin/galculator"), "#!/bin/sh\n");
+    std::filesystem::permissions(path("bin/galculator"), std::filesystem::perms::owner_all);
+    write_file_atomic(path("database/help.html"), "<html></html>");
+    const std::string old_path = getenv("PATH") ? getenv("PATH") : "";
+    setenv("PATH", "", 1);  // no program for either
+    action("n_jsq")->trigger();
+    action("n_jsb")->trigger();
+    setenv("PATH", path("bin").c_str(), 1);
+    desktop_opens = false;  // there, but the desktop cannot start or open it
+    action("n_jsq")->trigger();
+    action("n_help")->trigger();
+    setenv("PATH", old_path.c_str(), 1);
+    ASSERT_EQ(rec.texts().size(), 4u);
+    EXPECT_EQ(rec.texts()[0].rfind("没有找到计算器程序（已查找 gnome-calculator、kcalc、", 0), 0u) << rec.texts()[0];
+    EXPECT_NE(rec.texts()[1].find("记事本"), std::string::npos) << rec.texts()[1];
+    EXPECT_NE(rec.texts()[1].find("gedit"), std::string::npos) << rec.texts()[1];
+    EXPECT_EQ(rec.texts()[2], "无法打开计算器：" + path("bin/galculator"));
+    EXPECT_EQ(rec.texts()[3], "无法打开帮助主题：" + path("database/help.html"));
 }
 
 TEST_F(main_menus_test, help_opens_the_help_files_of_the_program_folder) {

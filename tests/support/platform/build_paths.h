@@ -8,6 +8,8 @@
 std::string shared_data_folder();
 // The build folder, where the files that ship in the program folder are copied.
 std::string program_build_folder();
+// The source tree.
+std::string source_folder();
 // program/ of the source tree: the files that ship in the program folder.
 std::string shipped_files_folder();
 // The stand-in for libnadrel.so with the same export, and the real library.

@@ -1,0 +1,46 @@
+// The folder scripts/run.sh starts the program on, prepared by scripts/prepare-demo.sh from what the
+// repository ships: the whole program opens on 双色球 with its real draws and shows no message box
+// (only the notice of a screen narrower than 1024 pixels, which the offscreen screen is).
+#include <QLabel>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
+#include "shell/ui/tf_main.h"
+#include "support/platform/build_paths.h"
+#include "support/platform/recording_messages.h"
+#include "support/platform/test_folder.h"
+#include "support/ui/screenshot.h"
+
+namespace {
+
+class demo_folder_test : public program_folder_test {
+protected:
+    recording_messages rec;
+};
+
+TEST_F(demo_folder_test, opens_on_the_double_colour_ball_with_its_draws_and_no_message_box) {
+    std::filesystem::copy_file(program_build_folder() + "/orvanta_make_demo_folder", path("orvanta_make_demo_folder"));
+    const std::string prepare =
+        "bash '" + source_folder() + "/scripts/prepare-demo.sh' '" + path("") + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(prepare.c_str()), 0);
+    Tf_main w;
+    w.show();
+    for (const std::string& shown : rec.texts())
+        EXPECT_EQ(shown, "请将分辨率调至1024*768以上，否则某些页面不能完全显示") << shown;
+    EXPECT_EQ(lottery_types[cur_lottery_type].name, "双色球");
+    EXPECT_EQ(base_set.record_count(), 3493);
+    EXPECT_EQ(w.l_status2_info1->text().toStdString().rfind(" 期号:2026096 奖号:01,04,16,22,26,31-04", 0), 0u)
+        << w.l_status2_info1->text().toStdString();
+    EXPECT_EQ(w.l_status2_info2->text().toStdString().rfind("双色球  原始玩法", 0), 0u)
+        << w.l_status2_info2->text().toStdString();
+    save_with_dialog(w, nullptr, "f_main_demo.png");
+    rec.answers.push_back(answer::yes);
+    EXPECT_TRUE(w.close());
+}
+
+}  // namespace
