@@ -262,7 +262,7 @@ TEST_F(shipped_catalogues, every_play_way_shape_has_one_whose_formulas_work_on_i
 }
 
 TEST_F(shipped_catalogues, every_play_way_shape_has_system_indicator_sets_of_its_own_indicators) {
-    const std::string folder = std::string(ORVANTA_SHIPPED_FILES) + "/database/";
+    const std::string folder = shipped_files_folder() + "/database/";
     for (int k = 1; k <= shape_max_main; ++k) {
         for (int m = 0; m <= shape_max_extra; ++m) {
             const std::string file = folder + sys_indicator_sets_name(k, m);
