@@ -314,7 +314,7 @@ void filter_plan::tester::count_refused(const std::array<uint8_t, 8>* c, int n, 
             any_on_placeholder = true;
             continue;
         }
-        refused[j] += n - __builtin_popcountll(batch_holds(*e, all));
+        refused[j] += n - bit_count(batch_holds(*e, all));
     }
     if (!any_on_placeholder) return;
     // Last in the batch: the single evaluator leaves the batch's record of the placed candidate behind.
