@@ -33,6 +33,10 @@ filter_plan::filter_plan(const compiled_conditions& set, candidate_context& mast
         if (options.optional_flags[static_cast<std::size_t>(n)] != 0) optional_mask_ |= uint64_t{1} << n;
         if (options.fixed_flags[static_cast<std::size_t>(n)] != 0) fixed_mask_ |= uint64_t{1} << n;
     }
+    if (low >= 0 && high < 50 && fixed_mask_ == 0) {
+        const uint64_t zone = ((uint64_t{1} << (high + 1)) - 1) & ~((uint64_t{1} << low) - 1);
+        every_number_allowed_ = low <= high && (optional_mask_ & zone) == zone;
+    }
     condition_lowering lowering(pool_, master, low, high);
     const compiled_conditions::sizes& s = set.counts();
     for (int32_t n = 1; n <= s.total(); ++n) {
@@ -270,9 +274,13 @@ uint64_t filter_plan::tester::passes_batch(const std::array<uint8_t, 8>* c, int 
     const filter_options& o = plan_.options_;
     batch_.start(c, n);
     uint64_t alive = 0;
-    for (int i = 0; i < n; ++i) {
-        view_.set(c[i], plan_.k_);
-        if (numbers_allowed()) alive |= uint64_t{1} << i;
+    if (plan_.every_number_allowed_) {
+        alive = n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1;  // the batch's numbers lie in low..high
+    } else {
+        for (int i = 0; i < n; ++i) {
+            view_.set(c[i], plan_.k_);
+            if (numbers_allowed()) alive |= uint64_t{1} << i;
+        }
     }
     std::array<int32_t, max_batch> tolerated{};
     for (const entry& e : plan_.steps_) {

@@ -126,6 +126,7 @@ private:
     int high_;
     uint64_t optional_mask_ = 0;
     uint64_t fixed_mask_ = 0;
+    bool every_number_allowed_ = false;  // every number of low..high optional, none fixed
     expression_pool pool_;
     std::vector<entry> entries_;  // canonical order
     std::vector<entry> steps_;    // the same in the order they are tried
