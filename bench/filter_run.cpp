@@ -242,7 +242,13 @@ void removal_counts_of_30_conditions(benchmark::State& state) {
     state.counters["load1"] = load_average();
     state.SetLabel(std::to_string(threads) + " workers");
 }
-BENCHMARK(removal_counts_of_30_conditions)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(removal_counts_of_30_conditions)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Every 6-of-49 bet saved as a lotto-style file and loaded again.
 void save_and_load_every_6_of_49_bet(benchmark::State& state) {

@@ -18,6 +18,9 @@ void each(uint64_t mask, F&& f) {
     }
 }
 
+static_assert(static_cast<int>(cexpr_kind::distinct_tails) - static_cast<int>(cexpr_kind::largest) + 1 == 6,
+              "the shapes lie side by side, largest first");
+
 }  // namespace
 
 int32_t expression_depth(const expression_pool& pool, int32_t node) {
@@ -38,6 +41,7 @@ batch_evaluator::batch_evaluator(const expression_pool& pool, candidate_context&
 void batch_evaluator::start(const std::array<uint8_t, 8>* c, int n) {
     n_ = n;
     placed_ = -1;
+    shaped_.fill(0);
     const int32_t width = pool_.lanes.count;
     for (int i = 0; i < n; ++i) {
         c_[static_cast<std::size_t>(i)] = c[i];
@@ -79,9 +83,16 @@ void batch_evaluator::eval_at(int32_t index, uint64_t active, int32_t* out, int 
     case cexpr_kind::span:
     case cexpr_kind::adjacent_pairs:
     case cexpr_kind::ac_value:
-    case cexpr_kind::distinct_tails:
-        each(active, [&](int i) { out[i] = shape_value(n.kind, c_[static_cast<std::size_t>(i)].data(), k_); });
+    case cexpr_kind::distinct_tails: {
+        const auto kind = static_cast<std::size_t>(n.kind) - static_cast<std::size_t>(cexpr_kind::largest);
+        std::array<int32_t, max_batch>& values = shapes_[kind];
+        each(active & ~shaped_[kind], [&](int i) {
+            values[static_cast<std::size_t>(i)] = shape_value(n.kind, c_[static_cast<std::size_t>(i)].data(), k_);
+        });
+        shaped_[kind] |= active;
+        each(active, [&](int i) { out[i] = values[static_cast<std::size_t>(i)]; });
         return;
+    }
     case cexpr_kind::indicator:
         each(active, [&](int i) {
             place(i);

@@ -51,6 +51,11 @@ private:
     std::vector<int32_t> lanes_;    // max_batch rows of lanes.count
     std::vector<int32_t> columns_;  // three columns per depth level
     std::vector<int32_t> counts_;   // combine_cond's failures per candidate, per depth level
+    // The shapes of the numbers (largest .. distinct_tails) of the batch's candidates, each made
+    // once per candidate however many conditions read it; bit i of shaped_ says candidate i has it.
+    static constexpr int shape_kinds = 6;
+    std::array<std::array<int32_t, max_batch>, shape_kinds> shapes_{};
+    std::array<uint64_t, shape_kinds> shaped_{};
 };
 
 // Depth of the expression below the node (1 for a leaf).

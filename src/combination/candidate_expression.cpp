@@ -1,6 +1,7 @@
 #include "combination/candidate_expression.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "combination/expression_steps.h"
 #include "platform/rounded_quotient.h"
@@ -53,12 +54,19 @@ void expression_evaluator::add_lanes(const std::array<uint8_t, 8>& c) {
         while (from <= k_ && c[static_cast<std::size_t>(from)] == c_[static_cast<std::size_t>(from)]) ++from;
     first_ = false;
     const int32_t n = l.count;
+    // Four lanes at a time (their count is a multiple of four), as one vector addition each.
+    using four = int32_t __attribute__((vector_size(16)));
     for (int p = from; p <= k_; ++p) {
-        const int32_t* __restrict before = prefix_.data() + (p - 1) * n;
-        int32_t* __restrict now = prefix_.data() + p * n;
-        const int32_t* __restrict row =
-            l.rows.data() + ((p - 1) * l.width + (c[static_cast<std::size_t>(p)] - l.low)) * n;
-        for (int32_t i = 0; i < n; ++i) now[i] = before[i] + row[i];
+        const int32_t* before = prefix_.data() + (p - 1) * n;
+        int32_t* now = prefix_.data() + p * n;
+        const int32_t* row = l.rows.data() + ((p - 1) * l.width + (c[static_cast<std::size_t>(p)] - l.low)) * n;
+        for (int32_t i = 0; i < n; i += 4) {
+            four a, b;
+            std::memcpy(&a, before + i, sizeof a);
+            std::memcpy(&b, row + i, sizeof b);
+            a += b;
+            std::memcpy(now + i, &a, sizeof a);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "combination/candidate_runs.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "combination/filter_plan.h"
 #include "store/evaluation_state.h"
@@ -22,15 +23,35 @@ std::optional<std::vector<int64_t>> count_refused_each(const compiled_conditions
     const auto work = [&](t_s_dm& own, int32_t begin, int32_t end) {
         candidate_context at(own, space.k, candidate_context::borrow);
         filter_plan::tester test(plan, at);
+        std::array<std::array<uint8_t, 8>, filter_plan::max_batch> batch{};
+        std::vector<int64_t> in_batch(width, 0);
+        int filled = 0;
+        const auto flush = [&](std::vector<int64_t>& refused) {
+            std::fill(in_batch.begin(), in_batch.end(), 0);
+            try {
+                test.count_refused(batch.data(), filled, conditions, in_batch.data());
+            } catch (const std::exception&) {
+                // A formula raised: the candidates one at a time, so that the error raised is the
+                // first one in candidate and condition order, as counting one by one meets it.
+                for (int i = 0; i < filled; ++i) {
+                    test.take(batch[static_cast<std::size_t>(i)], true);
+                    for (std::size_t j = 0; j < width; ++j) test.holds(conditions[j]);
+                }
+                throw;
+            }
+            for (std::size_t j = 0; j < width; ++j) refused[j] += in_batch[j];
+            filled = 0;
+        };
         for (int32_t s = begin; s < end; ++s) {
             std::vector<int64_t> refused(width, 0);
             int64_t seen = 0;
             visit_share(space, shares[static_cast<std::size_t>(s)], [&](const std::array<uint8_t, 8>& c) {
-                test.take(c, true);
-                for (std::size_t i = 0; i < width; ++i) refused[i] += test.holds(conditions[i]) ? 0 : 1;
+                if (filled == filter_plan::max_batch) flush(refused);
+                batch[static_cast<std::size_t>(filled++)] = c;
                 ++seen;
                 return true;
             });
+            if (filled > 0) flush(refused);
             per_share[static_cast<std::size_t>(s)] = std::move(refused);
             if (control) {
                 control->advance(seen);

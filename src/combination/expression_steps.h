@@ -35,13 +35,35 @@ inline int32_t shape_value(cexpr_kind shape, const uint8_t* c, int k) {
     switch (shape) {
     case cexpr_kind::largest: return *std::max_element(c + 1, c + k + 1);
     case cexpr_kind::smallest: return *std::min_element(c + 1, c + k + 1);
-    case cexpr_kind::span: return *std::max_element(c + 1, c + k + 1) - *std::min_element(c + 1, c + k + 1);
+    case cexpr_kind::span: {
+        int largest = c[1], smallest = c[1];
+        for (int p = 2; p <= k; ++p) {
+            largest = std::max<int>(largest, c[p]);
+            smallest = std::min<int>(smallest, c[p]);
+        }
+        return largest - smallest;
+    }
     case cexpr_kind::adjacent_pairs: {
         int32_t pairs = 0;
         for (int p = 2; p <= k; ++p) pairs += c[p] - c[p - 1] == 1 ? 1 : 0;
         return pairs;
     }
     case cexpr_kind::ac_value: {
+        // The distinct differences between two positions, less k - 1. Numbers below 64 take their
+        // differences from one mask: the numbers' mask shifted down by each number holds every
+        // difference to a larger one; equal numbers (a digit game) add the difference 0.
+        uint64_t numbers = 0;
+        bool small = true;
+        for (int p = 1; p <= k; ++p) {
+            small = small && c[p] < 64;
+            numbers |= uint64_t{1} << (c[p] & 63);
+        }
+        if (small) {
+            uint64_t differences = 0;
+            for (int p = 1; p <= k; ++p) differences |= numbers >> c[p];
+            const int repeated = bit_count(numbers) < k ? 1 : 0;
+            return bit_count(differences & ~uint64_t{1}) + repeated - k + 1;
+        }
         std::array<uint64_t, 4> seen{};
         for (int i = 1; i < k; ++i)
             for (int j = i + 1; j <= k; ++j) {

@@ -14,6 +14,16 @@ constexpr int32_t unsampled_cost = 60;
 
 // Expressions are evaluated over a batch down to this depth; deeper parts one candidate at a time.
 constexpr int32_t max_column_depth = 64;
+
+// Whether evaluating the node may put the candidate onto the placeholder draw.
+bool reads_placeholder(const expression_pool& pool, int32_t node) {
+    const cexpr_node& n = pool.nodes[static_cast<std::size_t>(node)];
+    if (n.kind == cexpr_kind::indicator || n.kind == cexpr_kind::general) return true;
+    for (int32_t i = 0; i < n.count; ++i)
+        if (reads_placeholder(pool, pool.args[static_cast<std::size_t>(n.first + i)])) return true;
+    return false;
+}
+
 }  // namespace
 
 filter_plan::filter_plan(const compiled_conditions& set, candidate_context& master, int low, int high,
@@ -22,6 +32,10 @@ filter_plan::filter_plan(const compiled_conditions& set, candidate_context& mast
     for (int n = 0; n < static_cast<int>(options.optional_flags.size()); ++n) {
         if (options.optional_flags[static_cast<std::size_t>(n)] != 0) optional_mask_ |= uint64_t{1} << n;
         if (options.fixed_flags[static_cast<std::size_t>(n)] != 0) fixed_mask_ |= uint64_t{1} << n;
+    }
+    if (low >= 0 && high < 50 && fixed_mask_ == 0) {
+        const uint64_t zone = ((uint64_t{1} << (high + 1)) - 1) & ~((uint64_t{1} << low) - 1);
+        every_number_allowed_ = low <= high && (optional_mask_ & zone) == zone;
     }
     condition_lowering lowering(pool_, master, low, high);
     const compiled_conditions::sizes& s = set.counts();
@@ -67,9 +81,12 @@ filter_plan::filter_plan(const compiled_conditions& set, candidate_context& mast
             e.lane = pool_.sums[static_cast<std::size_t>(root.table)].lane;
         max_depth_ = std::max(max_depth_, std::min(expression_depth(pool_, e.root), max_column_depth));
     }
-    for (entry& e : entries_)
+    for (entry& e : entries_) {
         if (e.kind == compiled_conditions::kind::number_group && e.root >= 0)
             e.lane = pool_.sums[static_cast<std::size_t>(e.root)].lane;
+        else if (e.kind != compiled_conditions::kind::number_group && e.root >= 0)
+            e.on_placeholder = reads_placeholder(pool_, e.root);
+    }
     order_tests(master, candidate_space{combination_game, k_, low, high});
     if (options.not_in_history) history_ = history_draws(master.draws(), master.history_rows(), k_, combination_game);
 }
@@ -257,9 +274,13 @@ uint64_t filter_plan::tester::passes_batch(const std::array<uint8_t, 8>* c, int 
     const filter_options& o = plan_.options_;
     batch_.start(c, n);
     uint64_t alive = 0;
-    for (int i = 0; i < n; ++i) {
-        view_.set(c[i], plan_.k_);
-        if (numbers_allowed()) alive |= uint64_t{1} << i;
+    if (plan_.every_number_allowed_) {
+        alive = n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1;  // the batch's numbers lie in low..high
+    } else {
+        for (int i = 0; i < n; ++i) {
+            view_.set(c[i], plan_.k_);
+            if (numbers_allowed()) alive |= uint64_t{1} << i;
+        }
     }
     std::array<int32_t, max_batch> tolerated{};
     for (const entry& e : plan_.steps_) {
@@ -283,6 +304,36 @@ uint64_t filter_plan::tester::passes_batch(const std::array<uint8_t, 8>* c, int 
         if (shapes_pass()) passed |= uint64_t{1} << i;
     }
     return passed;
+}
+
+void filter_plan::tester::count_refused(const std::array<uint8_t, 8>* c, int n, std::span<const int32_t> conditions,
+                                        int64_t* refused) {
+    const auto entry_of = [this](int32_t number) -> const entry* {
+        if (number < 1 || number > static_cast<int32_t>(plan_.entries_.size())) return nullptr;  // refuses nothing
+        return &plan_.entries_[static_cast<std::size_t>(number - 1)];
+    };
+    batch_.start(c, n);
+    const uint64_t all = n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1;
+    bool any_on_placeholder = false;
+    for (std::size_t j = 0; j < conditions.size(); ++j) {
+        const entry* e = entry_of(conditions[j]);
+        if (!e) continue;
+        if (e->on_placeholder) {
+            any_on_placeholder = true;
+            continue;
+        }
+        refused[j] += n - bit_count(batch_holds(*e, all));
+    }
+    if (!any_on_placeholder) return;
+    // Last in the batch: the single evaluator leaves the batch's record of the placed candidate behind.
+    for (int i = 0; i < n; ++i) {
+        view_.set(c[i], plan_.k_);
+        eval_.start(c[i]);
+        for (std::size_t j = 0; j < conditions.size(); ++j) {
+            const entry* e = entry_of(conditions[j]);
+            if (e && e->on_placeholder) refused[j] += condition_holds(*e, true) ? 0 : 1;
+        }
+    }
 }
 
 bool filter_plan::tester::holds(int32_t n) {

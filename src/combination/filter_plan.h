@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "combination/batch_expression.h"
@@ -50,6 +51,7 @@ class filter_plan {
         double refuses = 0.5;                  // the share of the sample it refuses
         accepted_values values{value_list{}};  // the values (hit counts) it accepts, beside the test
         const group_test* group = nullptr;
+        bool on_placeholder = false;  // its expression reads the placeholder draw (an indicator or formula node)
     };
 
 public:
@@ -87,6 +89,12 @@ public:
             take(c);
             return holds(n);
         }
+        // For up to max_batch neighbouring candidates of the plan's space: refused[j] += how many of
+        // them condition conditions[j] refuses alone, as holds() judges it. Each condition runs over
+        // the whole batch, no condition stops another; those that read the placeholder draw take
+        // each candidate onto it once and are evaluated there one after another.
+        void count_refused(const std::array<uint8_t, 8>* c, int n, std::span<const int32_t> conditions,
+                           int64_t* refused);
 
     private:
         friend class filter_plan;                                    // samples the conditions through a tester
@@ -118,6 +126,7 @@ private:
     int high_;
     uint64_t optional_mask_ = 0;
     uint64_t fixed_mask_ = 0;
+    bool every_number_allowed_ = false;  // every number of low..high optional, none fixed
     expression_pool pool_;
     std::vector<entry> entries_;  // canonical order
     std::vector<entry> steps_;    // the same in the order they are tried

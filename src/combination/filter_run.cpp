@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "combination/zh_capacity.h"
+#include "platform/errors.h"
 #include "store/evaluation_state.h"
 
 namespace {
@@ -126,6 +127,11 @@ filter_outcome run_filter(const filter_request& request, const compiled_conditio
     out.count = static_cast<int32_t>(result.count());
     if (request.random_pick) out.count = keep_random_rows(out.rows, out.count, *request.random_pick, request.seed);
     return out;
+}
+
+filter_outcome run_filter(const filter_request& request, job_control& control) {
+    if (!request.conditions || !request.draws) throw range_error("过滤条件尚未编译");
+    return run_filter(request, *request.conditions, *request.draws, control);
 }
 
 int32_t keep_random_rows(tcombo_list& rows, int32_t count, int32_t pick, uint64_t seed) {

@@ -16,7 +16,11 @@
 #include "store/combo_list.h"
 #include "store/evaluation_job.h"
 
+// What a run is asked: the compiled conditions and the draws they were compiled over, the
+// candidates and the options, all as values; nothing is read back from a window.
 struct filter_request {
+    const compiled_conditions* conditions = nullptr;
+    const t_s_dm* draws = nullptr;      // the working draws (see run_filter)
     candidate_space space;              // the type's candidates (their numbers' range also for the bets)
     const tcombo_list* bets = nullptr;  // 继续过滤: rows 1..bet_count of this list instead
     int32_t bet_count = 0;
@@ -36,6 +40,8 @@ struct filter_outcome {
 // Errors of a formula are raised (the lowest candidate's when several workers hit one).
 filter_outcome run_filter(const filter_request& request, const compiled_conditions& set, const t_s_dm& draws,
                           job_control& control);
+// The same over the request's own conditions and draws.
+filter_outcome run_filter(const filter_request& request, job_control& control);
 
 // Keeps `pick` of the first `count` rows, chosen uniformly at random by the seed, in their order;
 // all of them when there are no more.

@@ -1,20 +1,76 @@
 #include "combination/prize_check.h"
 
 #include <algorithm>
+#include <mutex>
+#include <utility>
 
 #include "platform/errors.h"
 
 namespace {
 
-// Rows moved into the order of their keys 0..keys-1, equal keys in their order.
-template <class Row, class Key>
-void counting_sort(Row* rows, std::size_t count, std::size_t keys, Key key_of) {
-    std::vector<std::size_t> start(keys + 1, 0);
-    for (std::size_t i = 0; i < count; ++i) ++start[key_of(rows[i]) + 1];
-    for (std::size_t k = 1; k <= keys; ++k) start[k] += start[k - 1];
-    std::vector<Row> sorted(count);
+// The rows in their new order before they are copied back. Kept for the program's life, one per
+// row type: the largest list is 107 MB, and allocating and zero-filling that on every check cost
+// more than the check itself. Only one check of a kind runs at a time.
+template <class Row>
+std::vector<Row>& sort_scratch(std::size_t count) {
+    static std::vector<Row> scratch;
+    if (scratch.size() < count) {
+        scratch.clear();
+        scratch.shrink_to_fit();
+        scratch.resize(count);
+    }
+    return scratch;
+}
+
+template <class Row>
+std::mutex& sort_scratch_guard() {
+    static std::mutex guard;
+    return guard;
+}
+
+// Where each key's rows start once the rows are ordered by key: start[key] after counting
+// count[key + 1] rows per key.
+template <std::size_t n>
+void running_starts(std::array<std::size_t, n>& start) {
+    for (std::size_t k = 1; k < n; ++k) start[k] += start[k - 1];
+}
+
+// Rows moved into the order of their keys, equal keys in their order; start as running_starts
+// left it.
+template <std::size_t n, class Row, class Key>
+void move_by_key(Row* rows, std::size_t count, std::array<std::size_t, n> start, Key key_of) {
+    const std::lock_guard lock(sort_scratch_guard<Row>());
+    std::vector<Row>& sorted = sort_scratch<Row>(count);
     for (std::size_t i = 0; i < count; ++i) sorted[start[key_of(rows[i])]++] = rows[i];
-    std::copy(sorted.begin(), sorted.end(), rows);
+    std::copy(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(count), rows);
+}
+
+// Hits of the rows with k numbers into byte k, the rows per key (key k - hits, most hits first)
+// counted in the same pass; true when the keys never fall, so the rows are already in order.
+template <std::size_t k>
+bool count_hits(tcombo_row* rows, std::size_t count, const std::array<uint8_t, 256>& is_drawn,
+                std::array<std::size_t, 17>& start) {
+    bool ordered = true;
+    std::size_t previous = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::array<uint8_t, tcombo_row::size>& bytes = rows[i].bytes;
+        unsigned hits = 0;
+        for (std::size_t j = 0; j < k; ++j) hits += is_drawn[bytes[j]];
+        bytes[k] = static_cast<uint8_t>(hits);
+        const std::size_t key = k - hits;
+        ordered = ordered && key >= previous;
+        previous = key;
+        ++start[key + 1];
+    }
+    return ordered;
+}
+
+template <std::size_t... k>
+bool count_hits_of(std::size_t numbers, std::index_sequence<k...>, tcombo_row* rows, std::size_t count,
+                   const std::array<uint8_t, 256>& is_drawn, std::array<std::size_t, 17>& start) {
+    bool ordered = true;
+    ((numbers == k + 1 ? (ordered = count_hits<k + 1>(rows, count, is_drawn, start), 0) : 0), ...);
+    return ordered;
 }
 
 }  // namespace
@@ -22,19 +78,16 @@ void counting_sort(Row* rows, std::size_t count, std::size_t keys, Key key_of) {
 void check_bet_hits(tcombo_list& rows, int32_t count, int k, std::span<const int32_t> drawn) {
     if (k < 1 || k >= tcombo_row::size) throw range_error("投注号码个数超出范围");
     count = std::clamp(count, 0, rows.rows());
-    std::array<bool, 256> is_drawn{};
+    std::array<uint8_t, 256> is_drawn{};
     for (const int32_t d : drawn)
-        if (d >= 0 && d <= 255) is_drawn[static_cast<std::size_t>(d)] = true;
+        if (d >= 0 && d <= 255) is_drawn[static_cast<std::size_t>(d)] = 1;
     tcombo_row* data = rows.data();
     const auto at_k = static_cast<std::size_t>(k);
-    for (int32_t i = 0; i < count; ++i) {
-        uint8_t hits = 0;
-        for (std::size_t j = 0; j < at_k; ++j) hits += is_drawn[data[i].bytes[j]] ? 1 : 0;
-        data[i].bytes[at_k] = hits;
-    }
-    // Most hits first: key k - hits.
-    counting_sort(data, static_cast<std::size_t>(count), at_k + 1,
-                  [at_k](const tcombo_row& r) { return at_k - r.bytes[at_k]; });
+    const auto n = static_cast<std::size_t>(count);
+    std::array<std::size_t, 17> start{};
+    if (count_hits_of(at_k, std::make_index_sequence<tcombo_row::size - 1>{}, data, n, is_drawn, start)) return;
+    running_starts(start);
+    move_by_key(data, n, start, [at_k](const tcombo_row& r) { return at_k - r.bytes[at_k]; });
 }
 
 int32_t prize_level(int32_t h, int32_t e) {
@@ -73,10 +126,23 @@ prize_counters check_double_zone_prizes(std::vector<tdouble_zone_row>& rows, int
         ++counters[static_cast<std::size_t>(level)];
     }
     // Level 1 first, no prize (0) last.
-    counting_sort(rows.data(), rows.size(), 7, [level_at](const tdouble_zone_row& r) {
+    const auto key_of = [level_at](const tdouble_zone_row& r) {
         const std::size_t level = r.numbers[level_at];
         return level == 0 ? std::size_t{6} : level - 1;
-    });
+    };
+    std::array<std::size_t, 17> start{};
+    bool ordered = true;
+    std::size_t previous = 0;
+    for (const tdouble_zone_row& r : rows) {
+        const std::size_t key = key_of(r);
+        ordered = ordered && key >= previous;
+        previous = key;
+        ++start[key + 1];
+    }
+    if (!ordered) {
+        running_starts(start);
+        move_by_key(rows.data(), rows.size(), start, key_of);
+    }
     return counters;
 }
 

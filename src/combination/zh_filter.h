@@ -1,15 +1,14 @@
 #pragma once
-// The filtering run as the combination window starts it (its filter_run step): the options read
-// from the window (optional and fixed numbers, the three boxes, the total tolerance, the random
-// pick of 机选组号 / 过滤后机选), the run as a long job with its progress bar, and the passing bets
-// handed over to the bet list. A cancelled or failed run leaves the bet list as it was.
+// The filtering run as the combination window starts it (its filter_run step): the window's typed
+// request (filter_request_for) run as a long job with its progress bar. The step returns the
+// passing bets and the window puts them into the bet list; a cancelled or failed run returns none
+// (completed false), so the bet list stays as it was.
 #include <cstdint>
 #include <functional>
 
-#include "combination/compiled_conditions.h"
-#include "combination/zh_model.h"
+#include "combination/filter_run.h"
 
-void run_filter_step(zh_model& window, const compiled_conditions& set, zh_filter_start start);
+filter_outcome run_filter_step(const filter_request& request);
 
 // Where the random pick takes its seed (the clock by default; tests fix it).
 std::function<uint64_t()>& filter_seed_source();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <thread>
 
 #include "combination/bet_transforms.h"
@@ -374,8 +375,26 @@ bool zh_model::compile_and_run(zh_filter_start start) {
         ~free_after() { m.freecond(); }
     } guard{*this};
     remember_conditions();
-    run_step(steps().filter_run, *this, *compiled_, start);
+    if (!steps().filter_run.has()) {
+        note_unregistered_run("zh_step", steps().filter_run.name());
+        return true;
+    }
+    filter_request request;
+    try {
+        request = filter_request_for(start);
+    } catch (const orvanta_error& e) {
+        show_message(e.what());
+        return true;
+    }
+    if (std::optional<filter_outcome> outcome = steps().filter_run.call(request); outcome && outcome->completed)
+        take_filtered_bets(std::move(*outcome));
     return true;
+}
+
+void zh_model::take_filtered_bets(filter_outcome&& outcome) {
+    combo_list = std::move(outcome.rows);
+    combo_count = outcome.count;
+    bets_handed_over();
 }
 
 // ---- Collecting, compiling and testing ----

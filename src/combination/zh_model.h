@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "combination/compiled_conditions.h"
+#include "combination/filter_run.h"
 #include "combination/loadzb_panel.h"
 #include "combination/number_chooser.h"
 #include "combination/restore_ring.h"
@@ -132,9 +133,8 @@ public:
         named_slot<step> refresh_sub_selfzb_list{"refresh_sub_selfzb_list"};
         named_slot<step> refresh_selfcond_list{"refresh_selfcond_list"};
         named_slot<step> refresh_wsset_list{"refresh_wsset_list"};
-        // The filtering run: fills the bet list from the compiled conditions and hands it over.
-        named_slot<std::function<void(zh_model&, const compiled_conditions&, zh_filter_start)>> filter_run{
-            "filter_run"};
+        // The filtering run: the passing bets of the window's request (completed false: none).
+        named_slot<std::function<filter_outcome(const filter_request&)>> filter_run{"filter_run"};
 
         // Every step's name and whether something fills it.
         std::vector<std::pair<std::string, bool>> filled() const;
@@ -248,6 +248,10 @@ public:
     void tzstyle_clicked();                    // a radio of the hidden 投注类型 group
     void b_filterClick();                      // 常规过滤 and 过滤后机选
     void b_contfilterClick();                  // 继续过滤
+    // The filtering run's request from the compiled conditions and the controls: the type's
+    // candidates or the current bets, the optional and fixed numbers, the three boxes, the total
+    // tolerance and the random pick. conversion_error for a range or pick count that is no number.
+    filter_request filter_request_for(zh_filter_start start) const;
 
     // ---- Collecting, compiling and testing ----
     // regular_indicator_conds := the ticked 常用指标 rows. False when a ticked row has no values;
@@ -281,6 +285,7 @@ private:
     bool add_checked(bool added, zh_list list, std::string line, const std::string& full_text);
     void collect_with_message();
     bool compile_and_run(zh_filter_start start);
+    void take_filtered_bets(filter_outcome&& outcome);
 
     zh_controls controls_;
     zh_tabs tabs_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <limits>
 #include <mutex>
@@ -23,6 +24,98 @@ struct failure {
     int32_t begin = no_failure;
     std::exception_ptr error;
 };
+
+// The helper threads of the jobs: started as the first job that wants them asks, then kept for the
+// program's life, so a job does not pay for starting threads. One job holds them at a time; a job
+// that finds them taken (another thread's job, or a job started from inside a worker) starts its
+// own threads as before. Each helper keeps its own formula scratch from job to job.
+class helper_pool {
+public:
+    static helper_pool& instance() {
+        static helper_pool pool;
+        return pool;
+    }
+    helper_pool(const helper_pool&) = delete;
+    helper_pool& operator=(const helper_pool&) = delete;
+
+    // Runs task on up to `wanted` helpers; how many took it (0 when the pool is taken). A start
+    // that got helpers must be followed by finish().
+    int start(int wanted, const std::function<void()>& task) {
+        if (wanted <= 0 || is_helper) return 0;
+        const std::lock_guard<std::mutex> lock(lock_);
+        if (busy_) return 0;
+        while (static_cast<int>(threads_.size()) < wanted) {
+            try {
+                threads_.emplace_back([this] { serve(); });
+            } catch (const std::system_error&) {
+                break;  // no more threads to be had: those there share the work
+            }
+        }
+        const int taking = std::min(wanted, static_cast<int>(threads_.size()));
+        if (taking == 0) return 0;
+        busy_ = true;
+        task_ = &task;
+        to_take_ = taking;
+        running_ = taking;
+        ++generation_;
+        wake_.notify_all();
+        return taking;
+    }
+    // Waits until every helper that took the task has finished it.
+    void finish() {
+        std::unique_lock<std::mutex> lock(lock_);
+        done_.wait(lock, [this] { return running_ == 0; });
+        task_ = nullptr;
+        busy_ = false;
+    }
+
+private:
+    helper_pool() = default;
+    ~helper_pool() {
+        {
+            const std::lock_guard<std::mutex> lock(lock_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+
+    void serve() {
+        is_helper = true;
+        uint64_t seen = 0;
+        std::unique_lock<std::mutex> lock(lock_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
+            if (stopping_) return;
+            seen = generation_;
+            if (to_take_ == 0) continue;  // enough helpers took this one
+            --to_take_;
+            const std::function<void()>* task = task_;
+            lock.unlock();
+            try {
+                (*task)();
+            } catch (...) {
+                // The jobs' workers record their own failures; nothing else may end a helper.
+            }
+            lock.lock();
+            if (--running_ == 0) done_.notify_all();
+        }
+    }
+
+    static thread_local bool is_helper;
+    std::mutex lock_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    std::vector<std::thread> threads_;
+    const std::function<void()>* task_ = nullptr;
+    uint64_t generation_ = 0;
+    int to_take_ = 0;
+    int running_ = 0;
+    bool busy_ = false;
+    bool stopping_ = false;
+};
+
+thread_local bool helper_pool::is_helper = false;
 
 }  // namespace
 
@@ -79,14 +172,18 @@ bool run_job_ranges(const t_s_dm& source, int32_t count, int threads,
         }
     };
 
+    const std::function<void()> task = worker;
+    helper_pool& pool = helper_pool::instance();
+    const int pooled = pool.start(threads - 1, task);
     std::vector<std::thread> helpers;
     try {
-        for (int t = 1; t < threads; ++t) helpers.emplace_back(worker);
+        for (int t = 1 + pooled; t < threads; ++t) helpers.emplace_back(worker);
     } catch (const std::system_error&) {
         // No more threads to be had: the ones started and this one share the work.
     }
     worker();
     for (std::thread& h : helpers) h.join();
+    if (pooled > 0) pool.finish();
     if (first.error) std::rethrow_exception(first.error);
     return !(control && control->cancelled());
 }

@@ -9,6 +9,9 @@
 // handed out in consecutive ranges and every result lands at its own index, so the results are the
 // same, in the same order, for any number of threads.
 //
+// The workers are the calling thread and helper threads that the first job starts and later jobs
+// take again (a job that finds them taken, as one started inside a worker does, starts its own).
+//
 // A job may carry a job_control: the workers report their progress into it, and a cancel from any
 // thread stops them (no range is handed out after it; a work function may also look and stop early).
 #include <atomic>

@@ -3,6 +3,7 @@
 // Running a name that nobody registered does nothing, as a menu entry of a window not written yet
 // always did, but the run is noted, so a test sees every such run instead of a silent success.
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -85,6 +86,15 @@ public:
             fn_(std::forward<Args>(args)...);
             return true;
         }
+    }
+    // The function's result; nothing (the run noted) when no function fills the slot.
+    template <class... Args>
+    auto call(Args&&... args) const -> std::optional<std::invoke_result_t<const Fn&, Args...>> {
+        if (!fn_) {
+            note_unregistered_run("slot", name_);
+            return std::nullopt;
+        }
+        return fn_(std::forward<Args>(args)...);
     }
 
 private:

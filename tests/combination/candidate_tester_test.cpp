@@ -2,12 +2,15 @@
 // candidate as the draw after the history, the canonical numbering, the compile messages, and the
 // same counts on one thread and on eight.
 #include <array>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "combination/candidate_context.h"
 #include "combination/candidate_runs.h"
 #include "combination/compiled_conditions.h"
+#include "combination/filter_plan.h"
 #include "combination_fixture.h"
 
 namespace {
@@ -170,6 +173,80 @@ TEST_F(candidate_tester, one_thread_and_eight_give_the_same_counts_as_testing_on
         EXPECT_EQ(count_refused(*r.set, n, space, work_set, 1), by_hand) << n;
         EXPECT_EQ(count_refused(*r.set, n, space, work_set, 8), by_hand) << n;
     }
+}
+
+// 滤除详单 counts a batch of neighbours per condition; counted candidate by candidate, condition by
+// condition, each count must be the same. A random mix of 30: sums and shapes, formulas on the
+// placeholder draw, history look-ups, number and tail groups.
+void counts_of_a_random_mix_match_one_by_one(const candidate_space& space, int high_number, unsigned seed) {
+    std::mt19937 random(seed);
+    const auto pick = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+    const std::vector<std::string> formulas = {"z_hz",
+                                               "z_kd",
+                                               "z_jsgs",
+                                               "z_dsgs",
+                                               "z_num1",
+                                               "z_hz%7",
+                                               "zf(z_hz)",
+                                               "ylz(z_hz%10)",
+                                               "wh(z_num1)",
+                                               "dx(z_hz)",
+                                               "z_ac",
+                                               "abs(z_num1-z_num2)",
+                                               "max(z_num1,z_num2)",
+                                               "if(z_hz>15,z_kd,z_jsgs)",
+                                               "ref(z_hz,1)+z_kd",
+                                               "count(z_hz>12,5)",
+                                               "z_ylhz%9",
+                                               "combine_cond(in(z_hz%10,0,1,2,3),in(z_kd,5,6,7,8,9),z_num1<4,0,1)"};
+    for (int c = 0; c < 30; ++c) {
+        const int kind = pick(10);
+        if (kind < 7) {
+            std::vector<int32_t> values;
+            const int from = pick(30);
+            for (int v = from; v < from + 1 + pick(25); ++v) values.push_back(v);
+            custom_indicator_conds.append(
+                indicator(formulas[static_cast<std::size_t>(pick(static_cast<int>(formulas.size())))], values));
+        } else {
+            std::vector<uint8_t> numbers;
+            for (int i = 0; i < 1 + pick(6); ++i) numbers.push_back(static_cast<uint8_t>(pick(high_number + 1)));
+            std::vector<int32_t> hits = {pick(3), pick(4)};
+            if (kind == 9)
+                tail_group_conds.append(group(numbers, hits, pick(2) == 0));
+            else
+                number_group_conds.append(group(numbers, hits));
+        }
+    }
+    candidate_context context(work_set, space.k);
+    const compile_result r = compile_conditions(regular_indicator_conds, custom_indicator_conds, number_group_conds,
+                                                tail_group_conds, {}, context);
+    ASSERT_TRUE(r.set) << r.error;
+    std::vector<int32_t> all(30);
+    std::iota(all.begin(), all.end(), 1);
+    std::vector<int64_t> one_by_one(30, 0);
+    candidate_context master(work_set, space.k, drawn_rows(work_set));
+    const filter_plan plan(*r.set, master, space.low, space.high, space.combination_game);
+    t_s_dm own;
+    master.draws().copy_rows_to(own);
+    candidate_context at(own, space.k, candidate_context::borrow);
+    filter_plan::tester test(plan, at);
+    visit_candidates(space, [&](const bytes& c) {
+        test.take(c, true);
+        for (int32_t n = 1; n <= 30; ++n) one_by_one[static_cast<std::size_t>(n - 1)] += test.holds(n) ? 0 : 1;
+        return true;
+    });
+    EXPECT_EQ(count_refused_each(*r.set, all, space, work_set, 1), one_by_one);
+    EXPECT_EQ(count_refused_each(*r.set, all, space, work_set, 8), one_by_one);
+}
+
+TEST_F(candidate_tester, batched_removal_counts_of_a_random_mix_match_one_by_one) {
+    ready_advanced_functions();
+    use_ssq();
+    counts_of_a_random_mix_match_one_by_one(candidate_space{true, 6, 1, 33}, 33, 7);
+    empty_lists();
+    use_history("pls.txt", 5, 0, 0, 9);
+    set_type("排列五", false, "", "");
+    counts_of_a_random_mix_match_one_by_one(candidate_space{false, 5, 0, 9}, 9, 8);
 }
 
 TEST_F(candidate_tester, an_error_on_a_worker_reaches_the_caller) {

@@ -21,7 +21,7 @@
 
 namespace {
 
-using run_step = std::function<void(zh_model&, const compiled_conditions&, zh_filter_start)>;
+using run_step = std::function<filter_outcome(const filter_request&)>;
 
 class filter_run_test : public combination_fixture {
 protected:

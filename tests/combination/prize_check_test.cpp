@@ -1,6 +1,7 @@
 // 对奖 and the double-zone list: hit counts and their stable order, the fixed prize table, the
 // count line, the three matching styles and their limits, random bets, and the double-zone file.
 #include <algorithm>
+#include <numeric>
 #include <random>
 #include <set>
 #include <string>
@@ -50,6 +51,35 @@ TEST(prize_check, bets_go_by_hits_with_ties_in_their_order) {
     tcombo_list digits = bets_of({{1, 1, 2}});  // each bet number counted once against the draw
     check_bet_hits(digits, 1, 3, std::vector<int32_t>{1, 3, 4});
     EXPECT_EQ(digits[1].bytes[3], 2);
+}
+
+TEST(prize_check, repeated_checks_of_lists_of_any_length_match_a_stable_sort) {
+    // The order is kept between checks: each check must give what a stable sort of that list gives,
+    // whatever the length of the list before it.
+    std::mt19937 random(11);
+    std::vector<std::vector<uint8_t>> bets(3000);
+    for (auto& bet : bets) {
+        std::vector<uint8_t> all(33);
+        std::iota(all.begin(), all.end(), uint8_t{1});
+        std::shuffle(all.begin(), all.end(), random);
+        bet.assign(all.begin(), all.begin() + 6);
+    }
+    tcombo_list list = bets_of(bets);
+    for (const auto& [count, drawn] : {std::pair{3000, std::vector<int32_t>{1, 2, 3, 4, 5, 6}},
+                                       std::pair{1000, std::vector<int32_t>{7, 9, 11, 13, 15, 33}},
+                                       std::pair{3000, std::vector<int32_t>{7, 9, 11, 13, 15, 33}},
+                                       std::pair{2500, std::vector<int32_t>{2, 20, 22, 30, 31, 32}}}) {
+        std::vector<tcombo_row> expected(list.data(), list.data() + 3000);
+        for (auto& row : expected) {
+            row.bytes[6] = 0;
+            for (int j = 0; j < 6; ++j)
+                row.bytes[6] += static_cast<uint8_t>(std::count(drawn.begin(), drawn.end(), row.bytes[j]));
+        }
+        std::stable_sort(expected.begin(), expected.begin() + count,
+                         [](const tcombo_row& a, const tcombo_row& b) { return a.bytes[6] > b.bytes[6]; });
+        check_bet_hits(list, count, 6, drawn);
+        for (int32_t r = 1; r <= count; ++r) ASSERT_EQ(list[r].bytes, expected[static_cast<std::size_t>(r - 1)].bytes);
+    }
 }
 
 TEST(prize_check, the_fixed_table_of_six_and_one) {

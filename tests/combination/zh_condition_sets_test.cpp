@@ -316,14 +316,15 @@ TEST_F(zh_sets, the_close_writes_the_exit_set_of_a_window_that_was_made) {
 
 class zh_ring : public zh_sets {
 protected:
-    using run_step = std::function<void(zh_model&, const compiled_conditions&, zh_filter_start)>;
+    using run_step = std::function<filter_outcome(const filter_request&)>;
     int runs = 0;
     std::vector<zh_filter_start> starts;  // where each run took its candidates from
-    scoped_slot<run_step> run{zh_model::steps().filter_run,
-                              [this](zh_model&, const compiled_conditions&, zh_filter_start start) {
-                                  ++runs;
-                                  starts.push_back(start);
-                              }};
+    scoped_slot<run_step> run{
+        zh_model::steps().filter_run, [this](const filter_request& request) {
+            ++runs;
+            starts.push_back(request.bets ? zh_filter_start::current_bets : zh_filter_start::all_candidates);
+            return filter_outcome{};
+        }};
 
     void run_with(int32_t value) {
         custom_indicator_conds.count = 0;

@@ -249,11 +249,12 @@ TEST_F(zh_window, the_pick_kind_relabels_the_filter_buttons) {
 
 class zh_filter : public zh_window {
 protected:
-    using run_step = std::function<void(zh_model&, const compiled_conditions&, zh_filter_start)>;
+    using run_step = std::function<filter_outcome(const filter_request&)>;
     std::vector<int32_t> runs;  // conditions each run was given
-    scoped_slot<run_step> run{
-        zh_model::steps().filter_run,
-        [this](zh_model&, const compiled_conditions& set, zh_filter_start) { runs.push_back(set.counts().total()); }};
+    scoped_slot<run_step> run{zh_model::steps().filter_run, [this](const filter_request& request) {
+                                  runs.push_back(request.conditions->counts().total());
+                                  return filter_outcome{};
+                              }};
 };
 
 TEST_F(zh_filter, collects_the_ticked_rows_and_names_the_last_without_values) {

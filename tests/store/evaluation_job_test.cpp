@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
 #include <mutex>
 #include <set>
 #include <string>
@@ -75,6 +76,35 @@ TEST_F(evaluation_job_test, each_worker_has_its_own_copy_and_the_source_is_left_
     EXPECT_EQ(after.eof, before.eof);
     EXPECT_EQ(after.state, before.state);
     EXPECT_EQ(&active_work_set(), &work_set);
+}
+
+// Threads of this process now.
+int thread_count() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("Threads:", 0) == 0) return std::stoi(line.substr(8));
+    return -1;
+}
+
+TEST_F(evaluation_job_test, helper_threads_start_once_and_a_job_inside_a_worker_still_runs) {
+    // The helpers stay after a job: the threads seen while a job runs are still there after it.
+    run_job<int32_t>(work_set, 64, 8, [](t_s_dm&, int32_t) { return 0; });
+    std::atomic<int> during{0};
+    run_job<int32_t>(work_set, 64, 8, [&](t_s_dm&, int32_t i) {
+        if (i == 63) during = thread_count();
+        return 0;
+    });
+    EXPECT_GT(during.load(), 1);
+    EXPECT_EQ(thread_count(), during.load());
+
+    // A worker that starts a job of its own while the helpers are taken: the inner job gets its own
+    // threads and the results are those of one thread.
+    const std::vector<int32_t> sums = run_job_over_rows<int32_t>(work_set, 1, [](t_s_dm&) { return zb_z_hz(); });
+    const std::vector<std::vector<int32_t>> nested = run_job<std::vector<int32_t>>(
+        work_set, 3, 3,
+        [](t_s_dm& own, int32_t) { return run_job_over_rows<int32_t>(own, 4, [](t_s_dm&) { return zb_z_hz(); }); });
+    for (const std::vector<int32_t>& inner : nested) EXPECT_EQ(inner, sums);
 }
 
 TEST_F(evaluation_job_test, the_first_failing_item_is_raised_whatever_the_workers) {
