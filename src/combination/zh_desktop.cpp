@@ -7,17 +7,6 @@ zh_desktop_slots& zh_desktop() {
     return slots;
 }
 
-bool run_long_job(const std::string& text, const std::function<void(job_control&)>& work) {
-    if (zh_desktop().run_long_job.has()) {
-        bool completed = false;
-        zh_desktop().run_long_job(text, work, completed);
-        return completed;
-    }
-    job_control control;
-    work(control);
-    return !control.cancelled();
-}
-
 std::string current_folder() {
     std::error_code ec;
     const auto p = std::filesystem::current_path(ec);

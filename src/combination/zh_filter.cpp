@@ -4,7 +4,7 @@
 #include <random>
 
 #include "combination/filter_run.h"
-#include "combination/zh_desktop.h"
+#include "shell/desktop.h"
 #include "store/draw_tables.h"
 #include "platform/errors.h"
 #include "platform/messages.h"

@@ -47,12 +47,16 @@ struct packer {
     std::string list;
     std::string data;
     int files = 0;
+    const job_control* control = nullptr;
+
+    bool cancelled() const { return control && control->cancelled(); }
 
     void walk(const fs::path& dir) {
         std::vector<fs::path> entries;
         for (const fs::directory_entry& e : fs::directory_iterator(dir)) entries.push_back(e.path());
         std::sort(entries.begin(), entries.end(), name_before);
         for (const fs::path& p : entries) {
+            if (cancelled()) return;
             const fs::file_status st = fs::symlink_status(p);
             if (fs::is_symlink(st)) continue;  // never follow a link out of the folder
             if (fs::is_directory(st)) {
@@ -206,17 +210,19 @@ int64_t decompress_stream_to_file(const std::string& file, const std::string_vie
     return static_cast<int64_t>(out.size());
 }
 
-int pack_folder(const std::string& folder, const std::string& archive) {
+int pack_folder(const std::string& folder, const std::string& archive, job_control* control) {
     const std::string name = without_trailing_separator(folder);
     if (!folder_exists(name)) return 0;
     packer p;
     p.root = fs::path(name);
     p.archive = fs::path(archive);
+    p.control = control;
     try {
         p.walk(p.root);
     } catch (const fs::filesystem_error& e) {
         throw io_error(std::string("无法读取文件夹：") + e.path1().string());
     }
+    if (p.cancelled()) return archive_cancelled;
     std::string bytes(header.data(), header.size());
     put_le32(bytes, static_cast<int32_t>(p.list.size()));
     bytes += p.list;
@@ -225,7 +231,7 @@ int pack_folder(const std::string& folder, const std::string& archive) {
     return p.files;
 }
 
-int unpack_folder(const std::string& folder, const std::string& archive) {
+int unpack_folder(const std::string& folder, const std::string& archive, job_control* control) {
     const int64_t total = file_size(archive);
     if (total < static_cast<int64_t>(header.size())) return 0;
     std::ifstream in(archive, std::ios::binary);
@@ -257,7 +263,12 @@ int unpack_folder(const std::string& folder, const std::string& archive) {
     if (!lines.empty()) make_folders(folder);
     int64_t written = 0;
     std::string packed;
+    if (control) control->set_total(static_cast<int64_t>(lines.size()));
     for (const std::string& line : lines) {
+        if (control) {
+            if (control->cancelled()) return archive_cancelled;
+            control->advance(1);
+        }
         const int64_t size = packed_size(line);
         if (size <= 0) continue;  // no packed data belongs to it
         if (size > archive_entry_limit + (archive_entry_limit >> 4)) damaged(archive, "文件过大");
@@ -273,7 +284,7 @@ int unpack_folder(const std::string& folder, const std::string& archive) {
     return static_cast<int>(lines.size());
 }
 
-int unpack_folder_whole(const std::string& folder, const std::string& archive) {
+int unpack_folder_whole(const std::string& folder, const std::string& archive, job_control* control) {
     const std::string name = without_trailing_separator(folder);
     const fs::path root(name);
     const fs::path temp(name + ".unpacking");
@@ -286,7 +297,7 @@ int unpack_folder_whole(const std::string& folder, const std::string& archive) {
             fs::remove_all(temp, ignored);
         }
     } const cleaned{temp};
-    const int result = unpack_folder(temp.string(), archive);
+    const int result = unpack_folder(temp.string(), archive, control);
     if (result <= 0 || !fs::exists(temp)) return result;
     std::vector<fs::path> files;
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(temp))

@@ -17,15 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "combination/ui/named_widget.h"
+#include "platform/ui/qt_text.h"
 
 namespace extra_zone_ui {
-
-QPushButton* button(const char* caption, const char* name, QWidget* parent) {
-    auto* b = named(new QPushButton(QString::fromUtf8(caption), parent), name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QCheckBox* check(const char* caption, const char* name, QWidget* parent) {
     return named(new QCheckBox(QString::fromUtf8(caption), parent), name);

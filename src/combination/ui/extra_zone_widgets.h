@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/qt_text.h"
+
 class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
@@ -17,9 +19,6 @@ class QWidget;
 
 namespace extra_zone_ui {
 
-inline QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-QPushButton* button(const char* caption, const char* name, QWidget* parent);
 QCheckBox* check(const char* caption, const char* name, QWidget* parent);
 // A range combo of the total tolerance: items "0".."15", the text given.
 QComboBox* tolerance_combo(const char* name, const char* text, QWidget* parent);

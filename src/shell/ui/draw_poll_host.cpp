@@ -12,6 +12,7 @@
 #include "shell/ui/main_window_registry.h"
 #include "shell/ui/tf_inform.h"
 #include "shell/ui/tf_main.h"
+#include "shell/desktop.h"
 
 namespace {
 bool active_window_allows_poll() {
@@ -46,7 +47,7 @@ poll_gui_steps draw_poll_host::gui_steps() {
         Tf_inform* notice = f_inform();
         notice->quick_update = [this] { main_.quick_update(); };
         notice->show_notice(QString::fromStdString(text));
-        window_slots().play_sound("sound/dingdong.wav");
+        desktop().play_sound("sound/dingdong.wav");
     };
     steps.hide_notice = [] { f_inform()->hide(); };
     steps.new_draw = [this] { main_.broadcaster().send_to("f_main", msg_new_draw); };

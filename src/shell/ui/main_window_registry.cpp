@@ -26,7 +26,6 @@ std::vector<std::pair<std::string, bool>> main_window_slots::filled() const {
     add(refresh_condition_lists);
     add(load_kill_plan_files);
     add(save_recommendation_plans);
-    add(play_sound);
     add(open_url);
     add(start_program);
     return out;

@@ -44,8 +44,6 @@ struct main_window_slots {
     named_slot<window_step> load_kill_plan_files{"load_kill_plan_files"};
     // The recommendation window stores its plans after a transfer.
     named_slot<window_step> save_recommendation_plans{"save_recommendation_plans"};
-    // app_dir + a relative sound file, played without waiting.
-    named_slot<std::function<void(const std::string&)>> play_sound{"play_sound"};
     // Gets only http(s) and local file addresses.
     named_slot<std::function<void(const std::string&)>> open_url{"open_url"};
     // Gets only absolute paths; started without a shell.

@@ -21,6 +21,9 @@ public:
 // The window that owns the shared dialogs created after this call (the main window).
 void set_shared_dialog_owner(QWidget* owner);
 QWidget* shared_dialog_owner();
+// The owner of a window opened for the user's current work: the active window, else the shared
+// dialogs' owner.
+QWidget* dialog_owner();
 
 // One instance per dialog class, created on first use and kept.
 template <class Dialog>

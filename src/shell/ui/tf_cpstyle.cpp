@@ -1,4 +1,5 @@
 #include "shell/ui/tf_cpstyle.h"
+#include "platform/ui/qt_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,8 +21,6 @@ QComboBox* number_box(QWidget* owner, const char* name, int from, int to) {
     for (int i = from; i <= to; ++i) box->addItem(QString::number(i));
     return box;
 }
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 

@@ -36,6 +36,7 @@
 #include "support/platform/test_folder.h"
 #include "support/store/scoped_registration.h"
 #include "support/ui/find_child.h"
+#include "shell/desktop.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ protected:
     std::vector<std::string> sounds;
     std::vector<std::string> urls;
     std::vector<std::string> programs;
-    scoped_slot<text_slot> sound_recorder{window_slots().play_sound,
+    scoped_slot<text_slot> sound_recorder{desktop().play_sound,
                                           [this](const std::string& file) { sounds.push_back(file); }};
     scoped_slot<text_slot> url_recorder{window_slots().open_url,
                                         [this](const std::string& url) { urls.push_back(url); }};

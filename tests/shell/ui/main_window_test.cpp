@@ -28,6 +28,7 @@
 #include "support/platform/test_folder.h"
 #include "support/store/scoped_registration.h"
 #include "support/store/work_set_fixture.h"
+#include "shell/desktop.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ TEST_F(main_window_test, a_new_draw_from_the_worker_runs_the_quick_update_on_the
     const scoped_registration<std::function<void()>> rebuild(registered_steps(), "rebuild_work_set",
                                                              [&] { rebuilt_on = std::this_thread::get_id(); });
     std::string sound;
-    const scoped_slot<std::function<void(const std::string&)>> player(window_slots().play_sound,
+    const scoped_slot<std::function<void(const std::string&)>> player(desktop().play_sound,
                                                                       [&](const std::string& file) { sound = file; });
     const std::size_t before = stand_in(w, "f_zh")->received().size();
 
@@ -291,9 +292,9 @@ namespace {
 
 TEST_F(main_window_test, sounds_come_from_the_program_folder_and_a_missing_one_is_silent) {
     Tf_main w;
-    ASSERT_TRUE(window_slots().play_sound.has());  // the shell's install gives the click sound a player
+    ASSERT_TRUE(desktop().play_sound.has());  // the shell's install gives the click sound a player
     EXPECT_FALSE(play_program_sound("sound/mousedown.wav"));
-    window_slots().play_sound("sound/mousedown.wav");  // nothing there: no message, nothing played
+    desktop().play_sound("sound/mousedown.wav");  // nothing there: no message, nothing played
     EXPECT_TRUE(rec.texts().empty());
 
     // A short silent PCM wave file.
