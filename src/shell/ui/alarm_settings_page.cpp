@@ -172,8 +172,7 @@ void alarm_settings_page::b_alarm_loadClick() {
 void alarm_settings_page::b_alarm_refreshClick() {
     run_alarm_evaluation();
     if (f_main) {
-        f_main->Timer_alarm->setInterval(cpdatainfo.i_alarm_delay);
-        f_main->Timer_alarm->start();
+        f_main->start_alarm_timer(cpdatainfo.i_alarm_delay);
     }
 }
 

@@ -63,7 +63,7 @@ poll_gui_steps draw_poll_host::gui_steps() {
 void draw_poll_host::timer_nadrelTimer() {
     // No poll without polling allowed or with an interval of 0: the timer would fire continuously.
     if (cpdatainfo.b_allow != 1 || cpdatainfo.i_interval <= 0) {
-        main_.timer_nadrel->stop();
+        main_.restart_draw_poll(false, 0);
         return;
     }
     poll_.tick(main_or_alarm_window_active && main_or_alarm_window_active(), current_poll_request);

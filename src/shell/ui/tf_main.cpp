@@ -441,3 +441,34 @@ bool Tf_main::eventFilter(QObject* watched, QEvent* event) {
     }
     return QMainWindow::eventFilter(watched, event);
 }
+
+void Tf_main::close_current_tab() {
+    const int index = PageControl1->currentIndex();
+    if (index < 0) return;
+    {
+        const QSignalBlocker block(PageControl1);
+        PageControl1->setTabVisible(index, false);
+    }
+    const int now = PageControl1->currentIndex();
+    if (now >= 0 && now != index && PageControl1->isTabVisible(now))
+        click_menu_item(menu_item_for_tab_caption(PageControl1->tabText(now).toStdString()));
+}
+
+void Tf_main::run_tickers(bool running) {
+    if (running)
+        Timer1->start();
+    else
+        Timer1->stop();
+}
+
+void Tf_main::restart_draw_poll(bool running, int interval_ms) {
+    timer_nadrel->stop();
+    if (!running) return;
+    timer_nadrel->setInterval(interval_ms);
+    timer_nadrel->start();
+}
+
+void Tf_main::start_alarm_timer(int delay_ms) {
+    Timer_alarm->setInterval(delay_ms);
+    Timer_alarm->start();
+}

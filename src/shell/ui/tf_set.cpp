@@ -74,7 +74,7 @@ protected:
 
 }  // namespace
 
-Tf_set::Tf_set(QWidget* owner, QTimer* poll_timer) : QWidget(owner), poll_timer_(poll_timer) {
+Tf_set::Tf_set(QWidget* owner, poll_restart restart_poll) : QWidget(owner), restart_poll_(std::move(restart_poll)) {
     setObjectName("f_set");
     setWindowTitle("设置");
     pc_set = new QTabWidget(this);
@@ -327,12 +327,7 @@ void Tf_set::b_modify_okClick() {
         const poll_settings_outcome out =
             apply_poll_settings({cb_nadrel_allow->isChecked(), e_nadrel_interval->value(), cb_auto_gxsjq->isChecked()});
         e_nadrel_interval->setValue(out.interval_seconds);
-        if (!poll_timer_) return;
-        poll_timer_->stop();
-        if (out.timer_running) {
-            poll_timer_->setInterval(out.interval_ms);
-            poll_timer_->start();
-        }
+        if (restart_poll_) restart_poll_(out.timer_running, out.interval_ms);
     } catch (const std::exception& e) {
         show_message(e.what());
     }
@@ -375,7 +370,10 @@ void Tf_set::Button6Click() { reload_property(property_kind::zodiac); }
 void register_settings_page() {
     register_page_factory("f_set", [](QWidget* owner) {
         auto* main = qobject_cast<Tf_main*>(owner);
-        auto* page = new Tf_set(owner, main ? main->timer_nadrel : nullptr);
+        auto* page = new Tf_set(owner, main ? Tf_set::poll_restart([main](bool running, int interval_ms) {
+                                    main->restart_draw_poll(running, interval_ms);
+                                })
+                                            : Tf_set::poll_restart());
         return page_window{page, page};
     });
 }

@@ -43,6 +43,7 @@
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
 #include "shell/desktop.h"
+#include "support/ui/find_child.h"
 
 namespace {
 
@@ -178,9 +179,9 @@ TEST_F(draw_poll_window_test, no_poll_with_an_interval_of_zero_or_polling_off_or
     draw_poll_host* host = start(w);
     answer_(true, "2026097 03,08,15,21,27,33|09 x", 0);
     cpdatainfo.i_interval = 0;
-    w.timer_nadrel->start(1000);
+    child<QTimer>(&w, "timer_nadrel")->start(1000);
     host->timer_nadrelTimer();
-    EXPECT_FALSE(w.timer_nadrel->isActive());
+    EXPECT_FALSE(child<QTimer>(&w, "timer_nadrel")->isActive());
     cpdatainfo.i_interval = 60000;
     cpdatainfo.b_allow = 0;
     host->timer_nadrelTimer();
