@@ -20,7 +20,9 @@ struct hit_row {
 
 std::vector<table_column<hit_row>> hit_columns() {
     return {{"期号",
-             [](const hit_row& r, int role) -> QVariant { return role == Qt::DisplayRole ? QVariant(r.issue) : QVariant(); }},
+             [](const hit_row& r, int role) -> QVariant {
+                 return role == Qt::DisplayRole ? QVariant(r.issue) : QVariant();
+             }},
             {"号码",
              [](const hit_row& r, int role) -> QVariant {
                  return role == Qt::DisplayRole ? QVariant(q(r.numbers)) : QVariant();
@@ -59,7 +61,8 @@ TEST(value_table_model, headers_come_from_the_columns_and_their_look_from_the_he
     EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "号码");
     EXPECT_FALSE(model.headerData(3, Qt::Horizontal, Qt::DisplayRole).isValid());
     EXPECT_FALSE(model.headerData(0, Qt::Horizontal, Qt::BackgroundRole).isValid());
-    model.set_header_style([](int role) -> QVariant { return role == Qt::BackgroundRole ? QColor(255, 203, 179) : QVariant(); });
+    model.set_header_style(
+        [](int role) -> QVariant { return role == Qt::BackgroundRole ? QColor(255, 203, 179) : QVariant(); });
     EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(), QColor(255, 203, 179));
     EXPECT_FALSE(model.headerData(0, Qt::Vertical, Qt::BackgroundRole).isValid());
 }
