@@ -17,6 +17,7 @@
 #include "platform/messages.h"
 #include "platform/text_codec.h"
 #include "shell/memo_lines.h"
+#include "shell/text_numbers.h"
 
 namespace {
 
@@ -50,12 +51,6 @@ std::optional<std::span<const std::string_view>> pattern_table(const std::string
 
 bool ends_with(const std::string& text, std::string_view tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 // The value of the formula on the current draw of work_set; nothing for an empty formula or one
