@@ -24,14 +24,14 @@ std::vector<std::string> make_number_items() {
 }
 
 // Blanks and control characters at both ends go, as the earlier program's Trim did.
-std::string trimmed(const std::string& text) {
+std::string trimmed_of_controls(const std::string& text) {
     std::size_t b = 0, e = text.size();
     while (b < e && static_cast<unsigned char>(text[b]) <= ' ') ++b;
     while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ') --e;
     return text.substr(b, e - b);
 }
 
-void trim(std::string& text) { text = trimmed(text); }
+void trim(std::string& text) { text = trimmed_of_controls(text); }
 
 // A list choice below 0 takes the first item; past the end the last.
 int item_index(int& index, const std::vector<std::string>& items) {
@@ -245,8 +245,8 @@ alarm_build build(alarm_editor_fields& f) {
         trim(f.zb_yc_qs);
         if (f.zb_sel.empty()) return failed("请先选择指标。");
         const std::size_t blank = f.zb_sel.find(' ');
-        const std::string name = blank == std::string::npos ? f.zb_sel : trimmed(f.zb_sel.substr(0, blank));
-        const std::string code = blank == std::string::npos ? f.zb_sel : trimmed(f.zb_sel.substr(blank));
+        const std::string name = blank == std::string::npos ? f.zb_sel : trimmed_of_controls(f.zb_sel.substr(0, blank));
+        const std::string code = blank == std::string::npos ? f.zb_sel : trimmed_of_controls(f.zb_sel.substr(blank));
         if (f.zb_subkind == indicator_value_omission) {
             if (f.zb_yl_z.empty()) return failed("未选择指标值。");
             const std::string& v = f.zb_yl_z;
@@ -346,7 +346,8 @@ void take(const std::vector<std::string>& f, std::size_t i, std::string& target)
 // Field i as a list index into target, when present, a number and inside the list.
 void take_index(const std::vector<std::string>& f, std::size_t i, int& target, std::size_t items) {
     int32_t v = 0;
-    if (i < f.size() && parse_ini_integer(trimmed(f[i]), v) && v >= 0 && static_cast<std::size_t>(v) < items)
+    if (i < f.size() && parse_ini_integer(trimmed_of_controls(f[i]), v) && v >= 0 &&
+        static_cast<std::size_t>(v) < items)
         target = v;
 }
 
