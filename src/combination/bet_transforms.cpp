@@ -4,7 +4,7 @@
 #include <unordered_set>
 
 #include "combination/zh_bet_commands.h"
-#include "combination/zh_desktop.h"
+#include "shell/desktop.h"
 #include "store/combo_list.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
@@ -301,5 +301,5 @@ void n_returntoysjg(zh_model& window) {
     const int32_t index = found == c.cb_glqh_items.end() ? -1 : static_cast<int32_t>(found - c.cb_glqh_items.begin());
     map_bets_back(transform_map_row(c.cb_glqh_text, index), work_main_count);
     window.showzhpage();
-    zh_desktop().play_sound(bet_texts::chime);
+    desktop().play_sound(bet_texts::chime);
 }

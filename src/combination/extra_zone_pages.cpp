@@ -13,6 +13,7 @@
 #include "combination/subcond_file.h"
 #include "combination/zh_bet_commands.h"
 #include "combination/zh_desktop.h"
+#include "shell/desktop.h"
 #include "combination/zh_model.h"
 #include "store/draw_tables.h"
 #include "store/formula_text.h"
@@ -496,7 +497,7 @@ void double_zone_model::b_zh_printClick(const std::string& separator, const std:
         const std::string path = print_folder() + "/temppadnote.txt";
         write_file_atomic(path, utf8_to_gbk(double_zone_print_text(rows, work_main_count, work_extra_count, separator,
                                                                    zone_separator)));
-        zh_desktop().show_text_file("打印", path);
+        desktop().show_text_file("打印", path);
     });
 }
 

@@ -7,7 +7,7 @@
 #include "combination/bet_transforms.h"
 #include "combination/zh_bet_commands.h"
 #include "combination/zh_capacity.h"
-#include "combination/zh_desktop.h"
+#include "shell/desktop.h"
 #include "combination/zh_model.h"
 #include "store/combo_list.h"
 #include "store/lottery_types.h"
@@ -207,6 +207,6 @@ bool transfer_line_result(zh_model& window, const std::vector<std::string>& line
         }
     }
     if (!window.hand_over_bets(bets, true)) return false;
-    zh_desktop().play_sound(bet_texts::chime);
+    desktop().play_sound(bet_texts::chime);
     return true;
 }

@@ -18,6 +18,7 @@
 #include "platform/messages.h"
 #include "platform/text_codec.h"
 #include "shell/memo_lines.h"
+#include "shell/text_numbers.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "combination/errors_shown.h"
 #include "combination/zh_capacity.h"
 #include "combination/zh_desktop.h"
+#include "shell/desktop.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
 #include "store/settings.h"
@@ -100,7 +101,7 @@ bet_text_format current_bet_format() {
 void refresh_bets(zh_model& window) {
     window.controls().l_zhgl_tzresult = "投注结果：共" + std::to_string(combo_count) + "注";
     window.showzhpage();
-    zh_desktop().play_sound(bet_texts::chime);
+    desktop().play_sound(bet_texts::chime);
 }
 
 // ---- File, clipboard, printout ----
@@ -138,7 +139,7 @@ void load_bets_from(zh_model& window, const std::string& path) {
         combo_list = std::move(read->rows);
         combo_count = read->count;
         window.bets_handed_over();  // loaded, no hit column, the label, page 1, 继续过滤
-        zh_desktop().play_sound(bet_texts::chime);
+        desktop().play_sound(bet_texts::chime);
     });
 }
 
@@ -146,7 +147,7 @@ void copy_bets(zh_model&) {
     if (!large_text_confirmed()) return;
     bet_text_format f = current_bet_format();
     f.end_short_line = false;
-    zh_desktop().to_clipboard(bet_text(combo_list, std::min(combo_count, combo_list.rows()), f));
+    desktop().to_clipboard(bet_text(combo_list, std::min(combo_count, combo_list.rows()), f));
 }
 
 std::string separator_of(const std::string& choice) {
@@ -162,7 +163,7 @@ void print_bets(zh_model&, const std::string& separator) {
         f.separator = separator;
         const std::string path = print_folder() + "/temppadnote.txt";
         save_bet_file(path, combo_list, std::min(combo_count, combo_list.rows()), f);
-        zh_desktop().show_text_file("打印组号", path);
+        desktop().show_text_file("打印组号", path);
     });
 }
 
@@ -250,6 +251,6 @@ void modify_bet(zh_model& window, int32_t grid_row, const std::string& text) {
         tcombo_row& row = combo_list[bet];
         std::copy_n(bytes.begin(), k, row.bytes.begin());  // the hit count stays
         window.showzhpage();
-        zh_desktop().play_sound(bet_texts::chime);
+        desktop().play_sound(bet_texts::chime);
     });
 }

@@ -5,7 +5,7 @@
 #include "combination/advanced_panel.h"
 #include "combination/draw_shapes.h"
 #include "combination/group_test.h"
-#include "combination/zh_desktop.h"
+#include "shell/desktop.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
 #include "formula/draw_values.h"
@@ -168,7 +168,7 @@ void write_and_show(const std::vector<std::string>& lines, const char* caption) 
     for (const std::string& line : lines) text += line + "\r\n";
     const std::string path = app_path(condition_list_file);
     write_file_atomic(path, utf8_to_gbk(text));
-    zh_desktop().show_text_file(caption, path);
+    desktop().show_text_file(caption, path);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <random>
 
 #include "combination/zh_desktop.h"
+#include "combination/filter_run.h"
+#include "shell/desktop.h"
+#include "store/draw_tables.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 

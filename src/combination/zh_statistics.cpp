@@ -6,7 +6,7 @@
 #include "combination/bet_transforms.h"
 #include "combination/candidate_runs.h"
 #include "combination/zh_bet_commands.h"
-#include "combination/zh_desktop.h"
+#include "shell/desktop.h"
 #include "store/draw_tables.h"
 #include "platform/app_dir.h"
 #include "platform/errors.h"
@@ -146,7 +146,7 @@ void n_lcxdClick(zh_model& window) {
         for (const std::string& line : lines) text += line + "\r\n";
         const std::string path = app_path(removal_list_file);
         write_file_atomic(path, utf8_to_gbk(text));
-        zh_desktop().show_text_file("滤除详单", path);
+        desktop().show_text_file("滤除详单", path);
     } catch (const orvanta_error& e) {
         show_message(e.what());
     }

@@ -77,14 +77,20 @@ int32_t omission_before(const analysed_series& s, int32_t from_issue, int32_t is
 }
 
 void compute_value_stats(const analysed_series& s, int32_t value_min, int32_t value_max, int32_t from_issue,
-                         int32_t to_issue, value_stats_table& stats) {
+                         int32_t to_issue, value_stats_table& stats, job_control* control) {
     check_indexable_range(value_min, value_max);
     auto work = std::make_unique<value_stats_table>(stats);
     std::array<int64_t, series_value_limit + 1> sums{};
     for (int32_t v = value_min; v <= value_max; ++v) (*work)[static_cast<std::size_t>(v)] = tvalue_stats{};
 
     int32_t n = 0;
-    for (int32_t r = s.row_of_issue(from_issue); r >= 1 && r <= s.rows() && s.issue(r) <= to_issue; ++r) {
+    const int32_t first = s.row_of_issue(from_issue);
+    if (control) control->set_total(s.rows() - first + 1);
+    for (int32_t r = first; r >= 1 && r <= s.rows() && s.issue(r) <= to_issue; ++r) {
+        if (control) {
+            if (control->cancelled()) return;
+            control->advance(1);
+        }
         ++n;
         const int32_t v = s.value(r);
         check_indexable(v);

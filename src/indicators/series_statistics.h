@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "store/evaluation_job.h"
 #include "store/t_s_dm.h"
 
 // Series values that the per-value statistics can index.
@@ -47,9 +48,9 @@ using value_stats_table = std::array<tvalue_stats, series_value_limit + 1>;
 int32_t omission_before(const analysed_series& s, int32_t from_issue, int32_t issue, int32_t value);
 // Fills stats[value_min..value_max] over the draws from_issue .. to_issue. A value that never
 // occurred gets largest = smallest = the number of draws. range_error (stats unchanged) for a value
-// outside 0..2000.
+// outside 0..2000. With a control: progress by draw, and a cancel leaves stats unchanged.
 void compute_value_stats(const analysed_series& s, int32_t value_min, int32_t value_max, int32_t from_issue,
-                         int32_t to_issue, value_stats_table& stats);
+                         int32_t to_issue, value_stats_table& stats, job_control* control = nullptr);
 
 // ---- runs of one value ----
 

@@ -14,6 +14,7 @@
 #include "platform/messages.h"
 #include "platform/typed_events.h"
 #include "shell/dialog_requests.h"
+#include "shell/desktop.h"
 #include "shell/messages_ids.h"
 #include "shell/profile_archive.h"
 #include "shell/shell_events.h"
@@ -215,8 +216,8 @@ void run_profile_save_command(data_view_host& host) {
     const std::optional<std::string> chosen =
         messages().choose_save_file(profile_save_title, profile_filter, app_dir());
     if (!chosen || chosen->empty()) return;
-    const wait_scope wait(wait_text_saving);
-    pack_folder(app_path("save"), profile_name(*chosen));
+    const std::string archive = profile_name(*chosen);
+    run_long_job(wait_text_saving, [&](job_control& control) { pack_folder(app_path("save"), archive, &control); });
 }
 
 void run_profile_load_command(data_view_host& host) {
@@ -224,11 +225,11 @@ void run_profile_load_command(data_view_host& host) {
         messages().choose_open_file(profile_load_title, profile_filter, app_dir());
     if (!chosen || chosen->empty()) return;
     int result = 0;
-    {
-        const wait_scope wait(wait_text_loading);
-        result = unpack_folder_whole(app_path("save"), *chosen);
-    }
-    // Nothing was unpacked: the settings in memory stay, and the user learns why.
+    run_long_job(wait_text_loading,
+                 [&](job_control& control) { result = unpack_folder_whole(app_path("save"), *chosen, &control); });
+    // Nothing was unpacked: the settings in memory stay, and the user learns why (unless they
+    // cancelled it themselves).
+    if (result == archive_cancelled) return;
     if (result <= 0) {
         show_message(result == -1   ? profile_not_archive_text
                      : result == -2 ? profile_wrong_version_text

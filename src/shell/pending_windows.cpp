@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shell/dialog_slots.h"
+#include "shell/dialog_requests.h"
 #include "shell/menu_table.h"
 
 namespace {
@@ -10,15 +10,15 @@ namespace {
 struct later_window {
     std::string_view entry;    // the entry that opens it
     std::string_view caption;  // the window, as the user knows it
-    const dialog_slot_base& (*slot)();
+    bool (*provided)();
 };
 
 const std::array<later_window, 4>& later_windows() {
     static const std::array<later_window, 4> table{{
-        {"n_sjbh", "数据变换荐杀", []() -> const dialog_slot_base& { return transform_window(); }},
-        {"n_zntj", "智能推荐", []() -> const dialog_slot_base& { return recommendation_window(); }},
-        {"n_jzcondsearch", "极限条件搜索", []() -> const dialog_slot_base& { return condition_search_window(); }},
-        {"n_gqcl", "隔期处理", []() -> const dialog_slot_base& { return interval_view_window(); }},
+        {"n_sjbh", "数据变换荐杀", [] { return is_provided<transform_request>(); }},
+        {"n_zntj", "智能推荐", [] { return is_provided<recommendation_request>(); }},
+        {"n_jzcondsearch", "极限条件搜索", [] { return is_provided<condition_search_request>(); }},
+        {"n_gqcl", "隔期处理", [] { return is_provided<interval_view_request>(); }},
     }};
     return table;
 }
@@ -36,7 +36,7 @@ const later_window* find_later_window(std::string_view entry) {
 
 std::optional<std::string> missing_window_text(std::string_view entry) {
     const later_window* w = find_later_window(entry);
-    if (!w || w->slot().available()) return std::nullopt;
+    if (!w || w->provided()) return std::nullopt;
     return std::string(w->caption) + "窗口尚未提供，暂时不能打开";
 }
 

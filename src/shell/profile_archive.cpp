@@ -48,12 +48,16 @@ struct packer {
     std::string list;
     std::string data;
     int files = 0;
+    const job_control* control = nullptr;
+
+    bool cancelled() const { return control && control->cancelled(); }
 
     void walk(const fs::path& dir) {
         std::vector<fs::path> entries;
         for (const fs::directory_entry& e : fs::directory_iterator(dir)) entries.push_back(e.path());
         std::sort(entries.begin(), entries.end(), name_before);
         for (const fs::path& p : entries) {
+            if (cancelled()) return;
             const fs::file_status st = fs::symlink_status(p);
             if (fs::is_symlink(st)) continue;  // never follow a link out of the folder
             if (fs::is_directory(st)) {
@@ -207,17 +211,19 @@ int64_t decompress_stream_to_file(const std::string& file, const std::string_vie
     return static_cast<int64_t>(out.size());
 }
 
-int pack_folder(const std::string& folder, const std::string& archive) {
+int pack_folder(const std::string& folder, const std::string& archive, job_control* control) {
     const std::string name = without_trailing_separator(folder);
     if (!folder_exists(name)) return 0;
     packer p;
     p.root = fs::path(name);
     p.archive = fs::path(archive);
+    p.control = control;
     try {
         p.walk(p.root);
     } catch (const fs::filesystem_error& e) {
         throw io_error(std::string("无法读取文件夹：") + e.path1().string());
     }
+    if (p.cancelled()) return archive_cancelled;
     std::string bytes(header.data(), header.size());
     put_le32(bytes, static_cast<int32_t>(p.list.size()));
     bytes += p.list;
@@ -226,7 +232,7 @@ int pack_folder(const std::string& folder, const std::string& archive) {
     return p.files;
 }
 
-int unpack_folder(const std::string& folder, const std::string& archive) {
+int unpack_folder(const std::string& folder, const std::string& archive, job_control* control) {
     const int64_t total = file_size(archive);
     if (total < static_cast<int64_t>(header.size())) return 0;
     std::ifstream in(archive, std::ios::binary);
@@ -258,7 +264,12 @@ int unpack_folder(const std::string& folder, const std::string& archive) {
     if (!lines.empty()) make_folders(folder);
     int64_t written = 0;
     std::string packed;
+    if (control) control->set_total(static_cast<int64_t>(lines.size()));
     for (const std::string& line : lines) {
+        if (control) {
+            if (control->cancelled()) return archive_cancelled;
+            control->advance(1);
+        }
         const int64_t size = packed_size(line);
         if (size <= 0) continue;  // no packed data belongs to it
         if (size > archive_entry_limit + (archive_entry_limit >> 4)) damaged(archive, "文件过大");
@@ -274,12 +285,12 @@ int unpack_folder(const std::string& folder, const std::string& archive) {
     return static_cast<int>(lines.size());
 }
 
-int unpack_folder_whole(const std::string& folder, const std::string& archive) {
+int unpack_folder_whole(const std::string& folder, const std::string& archive, job_control* control) {
     // The new profile is the old folder with the archive's files written over it; it is built
     // beside the folder and swapped in whole, so a kill leaves one profile or the other.
     int result = 0;
     try {
-        result = unpack_folder(stage_folder_copy(folder), archive);
+        result = unpack_folder(stage_folder_copy(folder), archive, control);
     } catch (...) {
         discard_staged_folder(folder);
         throw;

@@ -13,6 +13,11 @@
 #include <string>
 #include <string_view>
 
+#include "store/evaluation_job.h"
+
+// What pack_folder and the unpackers return when their job was cancelled.
+inline constexpr int archive_cancelled = -3;
+
 // Largest file an archive entry may unpack to, and all entries together; a larger one is damage.
 inline constexpr int64_t archive_entry_limit = 64LL << 20;
 inline constexpr int64_t archive_total_limit = 256LL << 20;
@@ -23,21 +28,23 @@ inline constexpr int64_t archive_list_limit = 16LL << 20;
 // how many; 0 when the folder does not exist (no archive then). Files are taken in name order
 // (ignoring ASCII case), a folder's files where the folder is met; symbolic links and the archive
 // itself are left out. io_error when a file cannot be read or the archive cannot be written.
-int pack_folder(const std::string& folder, const std::string& archive);
+// A cancel through control stops the walk; nothing is written then (archive_cancelled).
+int pack_folder(const std::string& folder, const std::string& archive, job_control* control = nullptr);
 
 // Restores the archive's files below folder (creating subfolders). Returns the number of list
 // lines; -1 when the magic differs, -2 when the version is not 1 (that test wins), 0 when the
 // archive is missing or shorter than 5 bytes. A list or sizes that run past the end of the archive
 // raise io_error before anything is written; a damaged stream or an entry above the limits raises
-// io_error when it is met. Files the archive does not hold are never touched.
-int unpack_folder(const std::string& folder, const std::string& archive);
+// io_error when it is met. Files the archive does not hold are never touched. Progress goes to
+// control by list line; a cancel stops before the next file (archive_cancelled).
+int unpack_folder(const std::string& folder, const std::string& archive, job_control* control = nullptr);
 
 // unpack_folder over a copy of folder made beside it (platform/folder_swap.h), then, only when
 // every entry unpacked, that copy takes the folder's place in one swap that a kill cannot leave
 // half done (the next start finishes or undoes it). Files the archive does not hold stay as they
 // were, and a file whose way passes a symbolic link is left as it was. A damaged archive raises
-// io_error with folder untouched. Same results as unpack_folder.
-int unpack_folder_whole(const std::string& folder, const std::string& archive);
+// io_error with folder untouched, and so does a cancel. Same results as unpack_folder.
+int unpack_folder_whole(const std::string& folder, const std::string& archive, job_control* control = nullptr);
 
 // Appends the file as one zlib stream (level 9) to stream; returns the bytes added, -1 when the
 // file does not exist or stream is null. io_error when it cannot be read.

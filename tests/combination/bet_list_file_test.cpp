@@ -10,6 +10,7 @@
 #include "combination/zh_bet_commands.h"
 #include "combination/zh_capacity.h"
 #include "combination/zh_desktop.h"
+#include "shell/desktop.h"
 #include "combination_fixture.h"
 #include "store/draw_tables.h"
 #include "store/settings.h"
@@ -138,7 +139,7 @@ TEST_F(bet_list_file_test, adding_deleting_and_modifying_one_bet) {
     use_ssq();
     zh_model model;
     std::vector<std::string> sounds;
-    scoped_slot<std::function<void(const std::string&)>> chime(zh_desktop().play_sound,
+    scoped_slot<std::function<void(const std::string&)>> chime(desktop().play_sound,
                                                                [&](const std::string& s) { sounds.push_back(s); });
     EXPECT_EQ(bet_entry_mask(6), "!99-99-99-99-99-99;1;_");
     add_bet(model, "01-07-12-23-30-33");
@@ -209,7 +210,7 @@ TEST_F(bet_list_file_test, a_digit_line_holds_at_least_one_bet) {
     use_three_digits();
     zh_model model;
     std::vector<std::string> copied;
-    scoped_slot<std::function<void(std::string)>> clipboard(zh_desktop().to_clipboard,
+    scoped_slot<std::function<void(std::string)>> clipboard(desktop().to_clipboard,
                                                             [&](std::string t) { copied.push_back(std::move(t)); });
     std::vector<std::array<uint8_t, 8>> rows;
     for (int i = 0; i < 12; ++i) {
@@ -255,10 +256,10 @@ TEST_F(bet_list_file_test, copy_asks_before_a_very_long_list_and_print_shows_the
     zh_model model;
     std::vector<std::string> copied;
     std::vector<std::string> shown;
-    scoped_slot<std::function<void(std::string)>> clipboard(zh_desktop().to_clipboard,
+    scoped_slot<std::function<void(std::string)>> clipboard(desktop().to_clipboard,
                                                             [&](std::string t) { copied.push_back(std::move(t)); });
     scoped_slot<std::function<void(const std::string&, const std::string&)>> viewer(
-        zh_desktop().show_text_file,
+        desktop().show_text_file,
         [&](const std::string&, const std::string& path) { shown.push_back(read_file_bytes(path)); });
     cpdatainfo.i_zh_count_per_row = 3;
     combo_list = list_of(

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "combination/bet_transforms.h"
-#include "combination/zh_desktop.h"
+#include "shell/desktop.h"
 #include "combination_fixture.h"
 #include "scratch_folder.h"
 #include "store/draw_tables.h"
@@ -43,7 +43,7 @@ protected:
     }
     std::vector<std::string> sounds;
     scratch_folder files;
-    scoped_slot<std::function<void(const std::string&)>> sound{zh_desktop().play_sound,
+    scoped_slot<std::function<void(const std::string&)>> sound{desktop().play_sound,
                                                                [this](const std::string& s) { sounds.push_back(s); }};
 };
 

@@ -10,7 +10,7 @@
 
 #include "combination/draw_shapes.h"
 #include "combination/filter_run.h"
-#include "combination/zh_desktop.h"
+#include "shell/desktop.h"
 #include "combination/zh_filter.h"
 #include "combination/zh_model.h"
 #include "combination_fixture.h"
@@ -249,8 +249,8 @@ TEST_F(filter_run_test, a_cancelled_run_keeps_the_previous_bets) {
     ASSERT_TRUE(model.hand_over_bets(list, true));
     model.controls().l_zhgl_tzresult = "投注结果：共2注";
     int runs = 0;
-    scoped_slot<zh_desktop_slots::long_job> cancel(
-        zh_desktop().run_long_job,
+    scoped_slot<desktop_slots::long_job> cancel(
+        desktop().run_long_job,
         [&](const std::string& text, const std::function<void(job_control&)>& work, bool& completed) {
             ++runs;
             EXPECT_EQ(text, filter_wait_text);

@@ -8,7 +8,7 @@
 #include "combination/candidate_runs.h"
 #include "combination/draw_shapes.h"
 #include "combination/zh_condition_listing.h"
-#include "combination/zh_desktop.h"
+#include "shell/desktop.h"
 #include "combination/zh_statistics.h"
 #include "combination_fixture.h"
 #include "store/draw_tables.h"
@@ -58,7 +58,7 @@ protected:
     std::filesystem::path folder;
     std::vector<std::string> shown;
     scoped_slot<std::function<void(const std::string&, const std::string&)>> viewer{
-        zh_desktop().show_text_file, [this](const std::string&, const std::string& path) { shown.push_back(path); }};
+        desktop().show_text_file, [this](const std::string&, const std::string& path) { shown.push_back(path); }};
 };
 
 TEST(removal_share, rounds_halves_to_the_even_neighbour_in_the_shortest_form) {

@@ -7,7 +7,7 @@
 
 #include "combination/line_sets.h"
 #include "combination/zh_model.h"
-#include "combination/zh_desktop.h"
+#include "shell/desktop.h"
 #include "combination_fixture.h"
 #include "scratch_folder.h"
 #include "platform/files.h"
@@ -90,7 +90,7 @@ protected:
     }
     std::vector<std::string> sounds;
     scratch_folder files;
-    scoped_slot<std::function<void(const std::string&)>> sound{zh_desktop().play_sound,
+    scoped_slot<std::function<void(const std::string&)>> sound{desktop().play_sound,
                                                                [this](const std::string& s) { sounds.push_back(s); }};
 };
 

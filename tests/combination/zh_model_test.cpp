@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "combination/zh_capacity.h"
+#include "combination/zh_inbox.h"
 #include "combination_fixture.h"
 #include "store/draw_tables.h"
 #include "support/store/scoped_registration.h"
@@ -113,6 +114,31 @@ TEST_F(zh_window, a_hand_over_shows_page_one_and_the_count) {
     EXPECT_FALSE(model.hand_over_bets(too_many, true));
     EXPECT_EQ(combo_count, 3);
     EXPECT_TRUE(messages.saw("组合数13983817超出投注列表的容量（最多13983816注）"));
+}
+
+TEST_F(zh_window, other_windows_hand_bets_over_and_read_them_back_through_the_inbox) {
+    zh_inbox inbox(model);
+    std::vector<tcombo_row> bets(2);
+    bets[0].bytes = {1, 2, 3, 4, 5, 6, 0, 0};
+    bets[1].bytes = {7, 8, 9, 10, 11, 12, 0, 0};
+    model.show_hit_column = 1;
+    ASSERT_TRUE(inbox.hand_over_bets(bets, true));
+    ASSERT_EQ(inbox.bets().size(), 2u);
+    EXPECT_EQ(inbox.bets()[1].bytes, bets[1].bytes);
+    EXPECT_EQ(model.show_hit_column, 0);
+
+    // A caller that writes the rows itself, then tells the window.
+    fill_bets(5);
+    inbox.bets_written();
+    EXPECT_EQ(inbox.bets().size(), 5u);
+    EXPECT_EQ(model.controls().l_zhgl_tzresult, "投注结果：共5注");
+    combo_count = 99;  // a count beyond the rows there are reads as the rows there are
+    EXPECT_EQ(inbox.bets().size(), static_cast<std::size_t>(combo_list.rows()));
+    inbox.clear_bets();
+    EXPECT_TRUE(inbox.bets().empty());
+
+    inbox.number_group_appended("号码组: 01 02");
+    EXPECT_EQ(model.lines(zh_list::number_groups).back(), "号码组: 01 02");
 }
 
 TEST_F(zh_window, the_type_change_message_empties_every_condition_and_the_bets) {

@@ -79,9 +79,9 @@ TEST_F(every_menu_entry_test, runs_nothing_unregistered_that_is_not_pending) {
     }
     for (const page_def& p : page_table()) {
         if (!p.tab_shown_at_start) continue;
-        w.PageControl1->setTabVisible(w.tab_index(p.tab), true);  // "关闭当前页" hid one
-        w.PageControl1->setCurrentIndex(w.tab_index(p.tab));
-        EXPECT_EQ(w.Panel1->currentWidget(),
+        child<QTabBar>(&w, "PageControl1")->setTabVisible(w.tab_index(p.tab), true);  // "关闭当前页" hid one
+        child<QTabBar>(&w, "PageControl1")->setCurrentIndex(w.tab_index(p.tab));
+        EXPECT_EQ(child<QStackedWidget>(&w, "Panel1")->currentWidget(),
                   w.page(QString::fromUtf8(p.name.data(), static_cast<qsizetype>(p.name.size()))))
             << p.name;
     }

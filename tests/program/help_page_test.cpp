@@ -22,6 +22,7 @@
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
 #include "support/store/work_set_fixture.h"
+#include "support/ui/find_child.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST_F(help_page_test, names_every_tab_button_and_menu_entry_of_the_pages_and_th
     for (const char* entry : {"n_zh", "n_zbpx", "n_set"}) {
         ASSERT_TRUE(w.click_menu_item(entry)) << entry;
         QApplication::processEvents();
-        windows.push_back(w.Panel1->currentWidget());
+        windows.push_back(child<QStackedWidget>(&w, "Panel1")->currentWidget());
     }
     windows.push_back(f_zbpxz());
     for (const QWidget* window : windows) {

@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/typed_events.h"
 #include "shell/data_view_commands.h"
+#include "shell/desktop.h"
 #include "shell/dialog_requests.h"
 #include "shell/messages_ids.h"
 #include "shell/profile_archive.h"
@@ -291,6 +292,35 @@ TEST_F(data_view_commands_test, a_profile_that_fails_to_unpack_leaves_the_settin
     EXPECT_EQ(read_file_bytes(path("save/datainfo.ini")), "old");
     EXPECT_FALSE(file_exists(path("save/zz.ini")));
     EXPECT_FALSE(std::filesystem::exists(path("save.new")));
+}
+
+TEST_F(data_view_commands_test, profile_save_and_load_run_as_long_jobs_and_a_cancel_leaves_everything_as_it_was) {
+    write_file_atomic(path("save/datainfo.ini"), "old");
+    make_folders(path("profile"));
+    write_file_atomic(path("profile/datainfo.ini"), "new");
+    pack_folder(path("profile"), path("p.sst"));
+    std::vector<std::string> jobs;
+    const scoped_slot<desktop_slots::long_job> cancelling(
+        desktop().run_long_job,
+        [&](const std::string& text, const std::function<void(job_control&)>& work, bool& completed) {
+            jobs.push_back(text);
+            job_control control;
+            control.cancel();  // the user pressed "取消" before the first file
+            work(control);
+            completed = false;
+        });
+    rec.files.push_back(path("mine.sst"));
+    run_profile_save_command(host);
+    rec.clear();
+    log.clear();
+    rec.files.push_back(path("p.sst"));
+    run_profile_load_command(host);
+    EXPECT_EQ(jobs, (log_t{"正在保存中，请稍候...", "正在载入中，请稍候..."}));
+    EXPECT_FALSE(file_exists(path("mine.sst")));
+    EXPECT_TRUE(shown().empty());  // no "no settings" message for a load the user stopped
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(read_file_bytes(path("save/datainfo.ini")), "old");
+    EXPECT_FALSE(std::filesystem::exists(path("save.unpacking")));
 }
 
 class transfer_test : public data_view_commands_test {

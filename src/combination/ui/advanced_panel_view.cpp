@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "combination/advanced_panel.h"
-#include "combination/ui/adv_widgets.h"
 #include "combination/zh_model.h"
+#include "platform/ui/qt_text.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ void advanced_panel_view::build_rows() {
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     for (int i = 0; i < model_.funcparts.part_count(); ++i) {
         row_controls r{};
-        r.select = new QCheckBox(qtext(model_.funcparts.parts[static_cast<std::size_t>(i)].part_name), rows_area_);
+        r.select = new QCheckBox(q(model_.funcparts.parts[static_cast<std::size_t>(i)].part_name), rows_area_);
         r.select->setObjectName(row_name("cb_adv_sel_", i));
         r.select->setMinimumWidth(select_width);
         r.text = new QLineEdit(rows_area_);
@@ -97,10 +97,10 @@ void advanced_panel_view::refresh() {
         const row_controls& r = rows_[i];
         const QSignalBlocker a(r.select);
         const QSignalBlocker b(r.tolerance);
-        r.select->setText(qtext(p.part_name));
+        r.select->setText(q(p.part_name));
         r.select->setChecked(p.selected);
-        r.text->setText(qtext(p.text));
-        r.text->setToolTip(qtext(p.text));
+        r.text->setText(q(p.text));
+        r.text->setToolTip(q(p.text));
         r.text->setCursorPosition(0);
         r.tolerance->setChecked(p.tolerance);
         // An unticked row keeps its caption and formula but offers nothing to change.

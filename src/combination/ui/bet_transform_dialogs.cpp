@@ -13,23 +13,15 @@
 
 #include "combination/bet_transforms.h"
 #include "combination/line_sets.h"
-#include "combination/ui/named_widget.h"
 #include "combination/zh_desktop.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "shell/memo_lines.h"
 #include "shell/ui/tf_hint.h"
+#include "platform/ui/qt_text.h"
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-QPushButton* button(const char* caption, const char* name, QWidget* parent) {
-    auto* b = named(new QPushButton(QString::fromUtf8(caption), parent), name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 std::vector<std::string> lines_of(const QPlainTextEdit* memo) { return memo_lines(memo->toPlainText().toStdString()); }
 

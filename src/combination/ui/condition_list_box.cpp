@@ -6,8 +6,7 @@
 
 #include "platform/errors.h"
 #include "platform/messages.h"
-
-QString qtext(const std::string& text) { return QString::fromStdString(text); }
+#include "platform/ui/qt_text.h"
 
 condition_list_box::condition_list_box(const char* name, hint_text hint, QWidget* parent)
     : QListWidget(parent), hint_(std::move(hint)) {
@@ -19,10 +18,10 @@ condition_list_box::condition_list_box(const char* name, hint_text hint, QWidget
 
 void condition_list_box::show_lines(const std::vector<std::string>& lines) {
     bool same = count() == static_cast<int>(lines.size());
-    for (int i = 0; same && i < count(); ++i) same = item(i)->text() == qtext(lines[static_cast<std::size_t>(i)]);
+    for (int i = 0; same && i < count(); ++i) same = item(i)->text() == q(lines[static_cast<std::size_t>(i)]);
     if (same) return;
     clear();
-    for (const std::string& line : lines) addItem(qtext(line));
+    for (const std::string& line : lines) addItem(q(line));
 }
 
 std::vector<int> condition_list_box::selected_lines() const {
@@ -47,7 +46,7 @@ void condition_list_box::mouseMoveEvent(QMouseEvent* event) {
     }
     const std::string text = item(at.row())->text().toStdString();
     // The hint's carriage return is its line break.
-    const QString hint = qtext(hint_(at.row(), count(), text)).replace(QChar('\r'), QChar('\n'));
+    const QString hint = q(hint_(at.row(), count(), text)).replace(QChar('\r'), QChar('\n'));
     QToolTip::showText(event->globalPosition().toPoint(), hint, viewport());
 }
 

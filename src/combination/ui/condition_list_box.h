@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/qt_text.h"
+
 class QMenu;
 
 class condition_list_box final : public QListWidget {
@@ -33,12 +35,6 @@ private:
     hint_text hint_;
 };
 
-QString qtext(const std::string& text);
-template <class W>
-W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 QPushButton* tab_button(const char* caption, const char* name, QWidget* parent);
 // Pops the menu up below the button, at its lower-left corner, when the button is pressed.
 void pop_up_below(QPushButton* button, QMenu* menu);

@@ -13,6 +13,7 @@
 #include "combination/ui/zh_frame_registry.h"
 #include "combination/zh_capacity.h"
 #include "combination/zh_model.h"
+#include "platform/ui/qt_text.h"
 
 custom_conditions_tab::custom_conditions_tab(Tf_zh& window, QWidget* parent)
     : QWidget(parent), window_(window), model_(window.model()) {
@@ -21,7 +22,7 @@ custom_conditions_tab::custom_conditions_tab(Tf_zh& window, QWidget* parent)
         "lb_selfzb",
         [](int line, int count, const std::string& text) { return custom_list_line_hint(text, line, count); }, this);
     b_addselfzb = tab_button("添加", "b_addselfzb", this);
-    b_addselfzb->setToolTip(qtext(custom_indicator_full_text()));
+    b_addselfzb->setToolTip(q(custom_indicator_full_text()));
     b_deleteselfzb = tab_button("删除", "b_deleteselfzb", this);
     b_selfzb_modify = tab_button("修改", "b_selfzb_modify", this);
     b_addfz = tab_button("添加分组", "b_addfz", this);

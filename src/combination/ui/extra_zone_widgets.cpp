@@ -18,15 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "combination/ui/named_widget.h"
+#include "platform/ui/qt_text.h"
 
 namespace extra_zone_ui {
-
-QPushButton* button(const char* caption, const char* name, QWidget* parent) {
-    auto* b = named(new QPushButton(QString::fromUtf8(caption), parent), name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QPushButton* ellipsis_button(const char* name, QWidget* parent) {
     QPushButton* b = button("...", name, parent);

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/qt_text.h"
+
 class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
@@ -17,9 +19,6 @@ class QWidget;
 
 namespace extra_zone_ui {
 
-inline QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-QPushButton* button(const char* caption, const char* name, QWidget* parent);
 // The "..." button after a value field: narrow, yet as wide as its caption needs in the skin.
 QPushButton* ellipsis_button(const char* name, QWidget* parent);
 QCheckBox* check(const char* caption, const char* name, QWidget* parent);

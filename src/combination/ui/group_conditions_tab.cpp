@@ -18,6 +18,7 @@
 #include "combination/ui/zh_frame_registry.h"
 #include "combination/zh_capacity.h"
 #include "combination/zh_model.h"
+#include "platform/ui/qt_text.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ group_conditions_tab::group_conditions_tab(Tf_zh& window, group_kind kind, QWidg
         n.list, [](int line, int count, const std::string&) { return list_line_hint(line, count); }, this);
 
     auto* add = tab_button("增加  ", n.add, this);
-    add->setToolTip(qtext(kind == group_kind::number_group ? number_group_full_text() : tail_group_full_text()));
+    add->setToolTip(q(kind == group_kind::number_group ? number_group_full_text() : tail_group_full_text()));
     auto* remove = tab_button("删除", n.remove, this);
     auto* modify = tab_button("修改", n.modify, this);
     auto* more = tab_button("更多", n.more, this);

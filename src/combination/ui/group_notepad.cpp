@@ -9,23 +9,14 @@
 #include <QVBoxLayout>
 
 #include "combination/group_text_files.h"
-#include "combination/ui/named_widget.h"
 #include "combination/zh_desktop.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "shell/memo_lines.h"
+#include "platform/ui/qt_text.h"
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-QPushButton* button(const char* caption, const char* name, QWidget* parent, const char* hint = nullptr) {
-    auto* b = named(new QPushButton(QString::fromUtf8(caption), parent), name);
-    b->setAutoDefault(false);
-    if (hint) b->setToolTip(QString::fromUtf8(hint));
-    return b;
-}
 
 void centre_on(QWidget* w, const QWidget* owner) {
     if (owner) w->move(owner->geometry().center() - w->rect().center());

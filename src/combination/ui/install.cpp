@@ -33,6 +33,7 @@
 #include "combination/zh_bet_commands.h"
 #include "combination/zh_condition_listing.h"
 #include "combination/zh_filter.h"
+#include "combination/zh_inbox.h"
 #include "combination/zh_model.h"
 #include "combination/zh_statistics.h"
 #include "store/draw_tables.h"
@@ -175,12 +176,12 @@ void install_combination() {
     provide_zh_desktop();
     // What the main window's data-view commands and transfers ask of the window.
     main_window_slots& steps = window_slots();
-    steps.reset_combination_conditions.set([](Tf_main&) { zh_window_model().reset_every_zone(); });
-    steps.clear_combination_results.set([](Tf_main&) { zh_window_model().clear_zh_results(); });
-    steps.show_transferred_bets.set([](Tf_main&) { zh_window_model().bets_handed_over(); });
+    steps.reset_combination_conditions.set([](Tf_main&) { combination_inbox().reset_conditions(); });
+    steps.clear_combination_results.set([](Tf_main&) { combination_inbox().clear_bets(); });
+    steps.show_transferred_bets.set([](Tf_main&) { combination_inbox().bets_written(); });
     steps.add_group_condition_line.set(
-        [](Tf_main&, const std::string& line) { zh_window_model().add_line(zh_list::number_groups, line); });
-    steps.refresh_condition_lists.set([](Tf_main&) { zh_window_model().refresh_condition_lists(); });
+        [](Tf_main&, const std::string& line) { combination_inbox().number_group_appended(line); });
+    steps.refresh_condition_lists.set([](Tf_main&) { combination_inbox().condition_lists_changed(); });
     c.offer<value_choice_request>(Tf_getchoiceextend_plus::run);
 
     // The condition tabs: custom indicators with their groups, number groups, tail groups.
@@ -203,9 +204,9 @@ void install_combination() {
     dialogs.tail_group.provide(Tf_wsset::run);
     // The alarm window's group of alarms.
     c.offer<condition_group_request>(
-        [](const condition_group_request& r) { return add_group_from_members(zh_window_model(), r); });
+        [](const condition_group_request& r) { return combination_inbox().add_condition_group(r); });
     // The analysis window's filter export.
     c.offer<condition_export_request>(
-        [](const condition_export_request& r) { return add_exported_condition(zh_window_model(), r); });
+        [](const condition_export_request& r) { return combination_inbox().add_exported_condition(r); });
     register_subsystem(std::move(c));
 }

@@ -18,12 +18,11 @@
 #include "store/ui/qt_canvas.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
-#include "shell/ui/program_sounds.h"
+#include "shell/desktop.h"
 #include "shell/ui/tf_hint.h"
+#include "platform/ui/qt_text.h"
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QRect qrect_of(const trect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
@@ -219,7 +218,7 @@ void loadzb_panel_view::clicked(QPoint at) {
     loadzb_panel& panel = model_.loadzb;
     const std::optional<loadzb_hit> hit = panel.hit_at({at.x(), at.y()});
     if (!hit) return;
-    play_program_sound("sound/start.wav");
+    desktop().play_sound("sound/start.wav");
     tloadzbinfo_data& row = model_.loadzb_rows.rows.at(static_cast<std::size_t>(hit->row));
     try {
         switch (hit->column) {

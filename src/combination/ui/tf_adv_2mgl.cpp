@@ -10,22 +10,22 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "combination/ui/adv_widgets.h"
 #include "combination/ui/check_list_box.h"
+#include "platform/ui/qt_text.h"
 
 Tf_adv_2mgl::Tf_adv_2mgl(QWidget* owner) : Tf_adv_frame(std::make_unique<adv_2mgl>(), "f_adv_2mgl", owner) {
     QWidget* page = value_page();
     combo_style = named(new QComboBox(page), "combo_style");
-    for (const std::string_view t : adv_pair_types()) combo_style->addItem(qtext(t));
+    for (const std::string_view t : adv_pair_types()) combo_style->addItem(q(t));
     auto* GroupBox1 = named(new QGroupBox(page), "GroupBox1");
     clb_hm = named(new check_list_box(m().pairs(), 5, GroupBox1), "clb_hm");
     clb_hm->fit(300, 20);
     combo_pp = named(new QComboBox(GroupBox1), "combo_pp");
     combo_pp->setEditable(true);
     combo_pp->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    for (const std::string_view t : adv_pair_matches()) combo_pp->addItem(qtext(t));
+    for (const std::string_view t : adv_pair_matches()) combo_pp->addItem(q(t));
     combo_ws_sel = named(new QComboBox(GroupBox1), "combo_ws_sel");
-    for (const std::string_view t : adv_pair_tail_classes()) combo_ws_sel->addItem(qtext(t));
+    for (const std::string_view t : adv_pair_tail_classes()) combo_ws_sel->addItem(q(t));
     auto* b_hm_all = button("全选", "b_hm_all", GroupBox1);
     auto* b_hm_clear = button("全清", "b_hm_clear", GroupBox1);
     auto* b_hm_reverse = button("反选", "b_hm_reverse", GroupBox1);
@@ -75,7 +75,7 @@ void Tf_adv_2mgl::show_controls() {
     const QSignalBlocker b(combo_pp);
     const QSignalBlocker c(combo_ws_sel);
     combo_style->setCurrentIndex(m().type());
-    if (combo_pp->currentText() != qtext(m().match())) combo_pp->setEditText(qtext(m().match()));
+    if (combo_pp->currentText() != q(m().match())) combo_pp->setEditText(q(m().match()));
     combo_ws_sel->setCurrentIndex(m().tail_class());
     clb_hm->redraw();
     clb_gs->redraw();

@@ -7,14 +7,14 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "combination/ui/adv_widgets.h"
 #include "combination/ui/check_list_box.h"
+#include "platform/ui/qt_text.h"
 
 Tf_adv_datastyle::Tf_adv_datastyle(QWidget* owner)
     : Tf_adv_frame(std::make_unique<adv_datastyle>(), "f_adv_datastyle", owner) {
     QWidget* page = value_page();
     combo_style = named(new QComboBox(page), "combo_style");
-    for (const adv_family& f : adv_families()) combo_style->addItem(qtext(f.name));
+    for (const adv_family& f : adv_families()) combo_style->addItem(q(f.name));
     clb_hm = named(new check_list_box(m().classes(), 2, page), "clb_hm");
     clb_hm->fit(240, 4);
     auto* Button1 = button("全选", "Button1", page);

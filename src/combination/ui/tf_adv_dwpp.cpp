@@ -8,8 +8,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "combination/ui/adv_widgets.h"
 #include "combination/ui/check_list_box.h"
+#include "platform/ui/qt_text.h"
 
 Tf_adv_dwpp::Tf_adv_dwpp(QWidget* owner) : Tf_adv_frame(std::make_unique<adv_dwpp>(), "f_adv_dwpp", owner) {
     QWidget* page = value_page();
@@ -63,7 +63,7 @@ void Tf_adv_dwpp::show_controls() {
     for (std::size_t i = 0; i < edits_.size(); ++i) {
         if (edits_[i]->text().toStdString() == m().positions[i]) continue;
         const QSignalBlocker block(edits_[i]);
-        edits_[i]->setText(qtext(m().positions[i]));
+        edits_[i]->setText(q(m().positions[i]));
     }
     clb_gs->redraw();
     show_keep_choice(m().retain);

@@ -17,9 +17,9 @@
 
 #include <algorithm>
 
-#include "combination/ui/adv_widgets.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/ui/qt_text.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ QWidget* up_down(const char* name, QWidget* parent, const std::function<void(int
 Tf_adv_frame::Tf_adv_frame(std::unique_ptr<adv_builder> model, const char* object_name, QWidget* owner)
     : shared_dialog(owner), model_(std::move(model)) {
     setObjectName(object_name);
-    setWindowTitle(qtext(model_->kind()));
+    setWindowTitle(q(model_->kind()));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     build_frame();
@@ -147,7 +147,7 @@ QWidget* Tf_adv_frame::keep_choice(const char* caption, bool& retain) {
     connect(rb_retain, &QRadioButton::toggled, this, [&retain](bool on) { retain = on; });
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(named(new QLabel(qtext(caption), box), "Label3"));
+    row->addWidget(named(new QLabel(q(caption), box), "Label3"));
     row->addWidget(rb_retain);
     row->addWidget(rb_delete);
     row->addStretch(1);
@@ -175,7 +175,7 @@ void Tf_adv_frame::done(int result) {
 void Tf_adv_frame::refresh() {
     show_list();
     show_range();
-    l_total->setText(qtext(model_->position_label()));
+    l_total->setText(q(model_->position_label()));
     show_controls();
 }
 
@@ -184,12 +184,12 @@ void Tf_adv_frame::show_list() {
     const std::vector<std::string>& lines = model_->lines();
     bool same = static_cast<std::size_t>(ListBox1->count()) == lines.size();
     for (int i = 0; same && i < ListBox1->count(); ++i)
-        same = ListBox1->item(i)->text() == qtext(lines[static_cast<std::size_t>(i)]);
+        same = ListBox1->item(i)->text() == q(lines[static_cast<std::size_t>(i)]);
     if (!same) {
         ListBox1->clear();
         QStringList items;
         items.reserve(static_cast<qsizetype>(lines.size()));
-        for (const std::string& line : lines) items << qtext(line);
+        for (const std::string& line : lines) items << q(line);
         ListBox1->addItems(items);
     }
     ListBox1->setCurrentRow(model_->selected());
@@ -200,8 +200,8 @@ void Tf_adv_frame::show_range() {
     const QSignalBlocker b(e_rc_from);
     const QSignalBlocker c(e_rc_to);
     cb_rc->setChecked(model_->rc());
-    if (e_rc_from->text() != qtext(model_->rc_from())) e_rc_from->setText(qtext(model_->rc_from()));
-    if (e_rc_to->text() != qtext(model_->rc_to())) e_rc_to->setText(qtext(model_->rc_to()));
+    if (e_rc_from->text() != q(model_->rc_from())) e_rc_from->setText(q(model_->rc_from()));
+    if (e_rc_to->text() != q(model_->rc_to())) e_rc_to->setText(q(model_->rc_to()));
 }
 
 void Tf_adv_frame::step_range(QLineEdit* edit, int by) {

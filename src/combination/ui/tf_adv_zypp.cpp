@@ -9,7 +9,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "combination/ui/adv_widgets.h"
+#include "platform/ui/qt_text.h"
 #include "combination/ui/check_list_box.h"
 
 Tf_adv_zypp::Tf_adv_zypp(QWidget* owner) : Tf_adv_frame(std::make_unique<adv_zypp>(), "f_adv_zypp", owner) {

@@ -8,10 +8,9 @@
 
 #include "combination/extra_zone_pages.h"
 #include "shell/ui/edit_mask.h"
+#include "platform/ui/qt_text.h"
 
-namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
+namespace {}  // namespace
 
 Tf_checkreward::Tf_checkreward(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_checkreward");

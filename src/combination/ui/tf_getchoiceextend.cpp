@@ -14,7 +14,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
-#include "combination/ui/named_widget.h"
+#include "platform/ui/qt_text.h"
 #include "store/lottery_types.h"
 #include "platform/errors.h"
 #include "platform/messages.h"

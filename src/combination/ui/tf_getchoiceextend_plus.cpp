@@ -20,6 +20,7 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "shell/dialog_requests.h"
+#include "platform/ui/qt_text.h"
 
 namespace {
 
@@ -27,22 +28,10 @@ constexpr const char* test_hint = "设置好条件后,请点击'按条件选择'
 constexpr int list_width = 372;
 constexpr int choice_item_height = 24;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-template <class W>
-W* named(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
 QCheckBox* test_box(QWidget* parent, const char* name, const char* caption) {
     auto* b = named(new QCheckBox(QString::fromUtf8(caption), parent), name);
     b->setToolTip(QString::fromUtf8(test_hint));
     return b;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-    return named(new QPushButton(QString::fromUtf8(caption), parent), name);
 }
 
 QRadioButton* radio(QWidget* parent, const char* name, const char* caption) {
@@ -118,14 +107,14 @@ Tf_getchoiceextend_plus::Tf_getchoiceextend_plus(QWidget* owner) : shared_dialog
     CheckListBox1->setUniformItemSizes(true);
     CheckListBox1->setFixedWidth(list_width);
     cb_selfzbrc = named(new QCheckBox("是否容错", this), "cb_selfzbrc");
-    b_reset = button(this, "b_reset", "重置");
-    b_allsel = button(this, "b_allsel", "全选");
-    b_allnotsel = button(this, "b_allnotsel", "全不选");
-    b_reverse = button(this, "b_reverse", "反选");
-    b_extend_field = button(this, "b_extend_field", "扩展可选范围");
-    b_filterzs = button(this, "b_filterzs", "过滤助手");
-    b_ok = button(this, "b_ok", "确定");
-    b_cancel = button(this, "b_cancel", "取消");
+    b_reset = named_button("重置", "b_reset", this);
+    b_allsel = named_button("全选", "b_allsel", this);
+    b_allnotsel = named_button("全不选", "b_allnotsel", this);
+    b_reverse = named_button("反选", "b_reverse", this);
+    b_extend_field = named_button("扩展可选范围", "b_extend_field", this);
+    b_filterzs = named_button("过滤助手", "b_filterzs", this);
+    b_ok = named_button("确定", "b_ok", this);
+    b_cancel = named_button("取消", "b_cancel", this);
 
     auto* list_box = new QVBoxLayout(GroupBox15);
     list_box->addWidget(CheckListBox1);
@@ -278,8 +267,8 @@ void Tf_getchoiceextend_plus::build_tests() {
 
     cb_textsr = named(new QCheckBox("文本方式输入", box), "cb_textsr");
     e_textsr = named(new QLineEdit(box), "e_textsr");
-    b_textsr_load = button(box, "b_textsr_load", "载入");
-    b_textsr_save = button(box, "b_textsr_save", "保存");
+    b_textsr_load = named_button("载入", "b_textsr_load", box);
+    b_textsr_save = named_button("保存", "b_textsr_save", box);
     auto* typed = new QHBoxLayout;
     typed->addWidget(e_textsr, 1);
     typed->addWidget(b_textsr_load);
@@ -287,7 +276,7 @@ void Tf_getchoiceextend_plus::build_tests() {
     grid->addWidget(cb_textsr, row, 0);
     grid->addLayout(typed, row++, 1, 1, 9);
 
-    b_tjxz = button(box, "b_tjxz", " 按以上条件设置取值        ");
+    b_tjxz = named_button(" 按以上条件设置取值        ", "b_tjxz", box);
     b_tjxz->setToolTip("上面的条件设置好后,点击此按钮,左边列表中符合条件的取值会自动勾选上");
     grid->addWidget(b_tjxz, row++, 0, 1, 4);
     grid->setRowStretch(row, 1);

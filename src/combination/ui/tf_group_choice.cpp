@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "combination/ui/condition_list_box.h"
+#include "platform/ui/qt_text.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void fill(QListWidget* list, const std::vector<std::string>& labels) {
     const QSignalBlocker block(list);
     list->clear();
     for (const std::string& label : labels) {
-        auto* item = new QListWidgetItem(qtext(label), list);
+        auto* item = new QListWidgetItem(q(label), list);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
@@ -45,7 +46,7 @@ Tf_wsset* f_wsset() { return shared_instance<Tf_wsset>(); }
 group_choice_dialog::group_choice_dialog(group_kind kind, QWidget* owner) : shared_dialog(owner), model_(kind) {
     const bool numbers = kind == group_kind::number_group;
     setObjectName(numbers ? "f_selfcond" : "f_wsset");
-    setWindowTitle(qtext(model_.caption()));
+    setWindowTitle(q(model_.caption()));
 
     Label6 = named(new QLabel("1、选择号码", this), "Label6");
     numbers_ = check_list(numbers ? "clb_selfcond" : "cb1", this);

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "combination/ui/named_widget.h"
+#include "platform/ui/qt_text.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "shell/ui/tf_hint.h"

@@ -17,6 +17,7 @@
 #include "combination/ui/condition_list_box.h"
 #include "shell/text_numbers.h"
 #include "shell/ui/tf_hint.h"
+#include "platform/ui/qt_text.h"
 
 namespace {
 
@@ -159,10 +160,10 @@ void Tf_tjfz::start(const group_dialog_request& request) {
 }
 
 void Tf_tjfz::show_state() {
-    setWindowTitle(qtext(model_.caption()));
+    setWindowTitle(q(model_.caption()));
     const group_settings& s = model_.settings();
     const QSignalBlocker b1(e_fzcaption), b2(rb_retain), b3(rb_exclude), b4(cb_rc);
-    e_fzcaption->setText(qtext(s.name));
+    e_fzcaption->setText(q(s.name));
     show_range(e_rcfrom, s.from);
     show_range(e_rcto, s.to);
     rb_retain->setChecked(s.retain);
@@ -173,8 +174,8 @@ void Tf_tjfz::show_state() {
 
 void Tf_tjfz::show_members() {
     lb_tjfz->clear();
-    for (const std::string& line : model_.lines()) lb_tjfz->addItem(qtext(line));
-    l_count->setText(qtext(model_.count_text()));
+    for (const std::string& line : model_.lines()) lb_tjfz->addItem(q(line));
+    l_count->setText(q(model_.count_text()));
 }
 
 std::vector<int> Tf_tjfz::selected_lines() const {
@@ -191,8 +192,8 @@ void Tf_tjfz::act(Step step) {
     const std::vector<int> selected = selected_lines();
     if (static_cast<int>(model_.lines().size()) == lb_tjfz->count()) {
         for (int i = 0; i < lb_tjfz->count(); ++i)
-            lb_tjfz->item(i)->setText(qtext(model_.lines()[static_cast<std::size_t>(i)]));
-        l_count->setText(qtext(model_.count_text()));
+            lb_tjfz->item(i)->setText(q(model_.lines()[static_cast<std::size_t>(i)]));
+        l_count->setText(q(model_.count_text()));
         return;
     }
     show_members();

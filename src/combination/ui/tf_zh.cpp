@@ -23,7 +23,6 @@
 #include <map>
 
 #include "combination/ui/bet_grid_model.h"
-#include "combination/ui/named_widget.h"
 #include "combination/ui/zh_frame_registry.h"
 #include "combination/zh_model.h"
 #include "store/lottery_types.h"
@@ -31,16 +30,9 @@
 #include "platform/messages.h"
 #include "shell/messages_ids.h"
 #include "shell/ui/draw_grid_model.h"
+#include "platform/ui/qt_text.h"
 
 namespace {
-
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-QPushButton* button(const char* caption, const char* name, QWidget* parent) {
-    auto* b = named(new QPushButton(QString::fromUtf8(caption), parent), name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QPlainTextEdit* memo(const char* name, QWidget* parent) {
     auto* m = named(new QPlainTextEdit(parent), name);

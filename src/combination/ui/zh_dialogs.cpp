@@ -9,15 +9,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "combination/ui/named_widget.h"
+#include "platform/ui/qt_text.h"
 
 namespace {
-
-QPushButton* button(const char* caption, const char* name, QWidget* parent) {
-    auto* b = named(new QPushButton(QString::fromUtf8(caption), parent), name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QComboBox* separator_box(const char* name, const char* text, QWidget* parent) {
     auto* c = named(new QComboBox(parent), name);

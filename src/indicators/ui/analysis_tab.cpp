@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "indicators/ui/tf_zbpxz.h"
+#include "platform/ui/qt_text.h"
 
 namespace {
 
@@ -13,8 +14,6 @@ std::array<analysis_tab_factory, analysis_page_count>& factories() {
     static std::array<analysis_tab_factory, analysis_page_count> registered;
     return registered;
 }
-
-QString text_of(const std::string& s) { return QString::fromStdString(s); }
 
 // What a page shows until its tab is written: the series, its range and the default issue range.
 class series_summary_tab final : public analysis_tab {
@@ -39,16 +38,16 @@ private:
         lines << QString::fromUtf8(
             analysis_pages[static_cast<std::size_t>(page_)].caption.data(),
             static_cast<qsizetype>(analysis_pages[static_cast<std::size_t>(page_)].caption.size()));
-        if (!m.series_code.empty()) lines << QStringLiteral("指标：") + text_of(m.series_code);
+        if (!m.series_code.empty()) lines << QStringLiteral("指标：") + q(m.series_code);
         if (m.value_min <= m.value_max) lines << QStringLiteral("取值范围：%1 至 %2").arg(m.value_min).arg(m.value_max);
         const issue_choices& c = m.issues;
         if (!c.issues.empty()) {
             lines << QStringLiteral("期号：%1 至 %2，共%3期")
-                         .arg(text_of(c.issues.front()), text_of(c.issues.back()))
+                         .arg(q(c.issues.front()), q(c.issues.back()))
                          .arg(c.issues.size());
             lines << QStringLiteral("默认统计区间：%1 至 %2")
-                         .arg(text_of(c.issues[static_cast<std::size_t>(c.from)]),
-                              text_of(c.issues[static_cast<std::size_t>(c.to)]));
+                         .arg(q(c.issues[static_cast<std::size_t>(c.from)]),
+                              q(c.issues[static_cast<std::size_t>(c.to)]));
         }
         summary_->setText(lines.join('\n'));
     }

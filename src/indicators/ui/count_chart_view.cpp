@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "indicators/ui/tab_controls.h"
+#include "platform/ui/qt_text.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void count_chart_view::show_pair(const count_chart_pair& pair) {
     const bool crowded = pair.bars.size() > all_labels_up_to;
     int i = 0;
     for (const chart_bar& b : pair.bars) {
-        QPieSlice* slice = pie_->append(qs(slice_mark(pair, b)), b.count);
+        QPieSlice* slice = pie_->append(q(slice_mark(pair, b)), b.count);
         const double share = pair.total > 0 ? static_cast<double>(b.count) / static_cast<double>(pair.total) : 0;
         slice->setLabelVisible(b.count > 0 && (!crowded || share >= least_labelled_share));
         slice->setColor(slice_color(i++));
@@ -116,7 +117,7 @@ void count_chart_view::show_page(int32_t position) {
         const double height =
             pair_.percent && pair_.total > 0 ? 100.0 * b.count / static_cast<double>(pair_.total) : b.count;
         *set << height;
-        categories << qs(b.label);
+        categories << q(b.label);
         highest = std::max<int64_t>(highest, static_cast<int64_t>(height + 0.999));
     }
     if (pair_.three_d) {

@@ -10,6 +10,7 @@
 
 #include "indicators/count_charts.h"
 #include "indicators/ui/tab_controls.h"
+#include "platform/ui/qt_text.h"
 
 draw_range_choice::draw_range_choice(const analysis_window_model& model, const names& n, QWidget* parent)
     : QWidget(parent), model_(model) {
@@ -112,5 +113,5 @@ void draw_range_choice::update_label() {
         label_->clear();
         return;
     }
-    guarded([this] { label_->setText(qs(range_draws_label(model_.series(), from_issue(), to_issue()))); });
+    guarded([this] { label_->setText(q(range_draws_label(model_.series(), from_issue(), to_issue()))); });
 }

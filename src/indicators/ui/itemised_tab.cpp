@@ -14,6 +14,7 @@
 #include "indicators/ui/tab_controls.h"
 #include "indicators/ui/tf_fqfw.h"
 #include "indicators/ui/tf_zbpxz.h"
+#include "platform/ui/qt_text.h"
 
 namespace {
 std::vector<std::string> two_to_thirty_five() {
@@ -83,8 +84,8 @@ itemised_tab::itemised_tab(Tf_zbpxz& window) : analysis_tab(window) {
 void itemised_tab::series_reset(const analysis_window_model::reset_effects&) {
     const QSignalBlocker block_fq(combo_fq);
     const QSignalBlocker block_ys(combo_ys);
-    combo_fq->setCurrentText(qs(model().zone_count_text));
-    combo_ys->setCurrentText(qs(model().divisor_text));
+    combo_fq->setCurrentText(q(model().zone_count_text));
+    combo_ys->setCurrentText(q(model().divisor_text));
     range_->set_issues(model().issues);
 }
 

@@ -10,7 +10,7 @@
 #include "indicators/ui/tab_controls.h"
 #include "indicators/ui/tf_zbpxz.h"
 #include "formula/tmycompiler.h"
-#include "shell/wait_box.h"
+#include "shell/desktop.h"
 
 namespace {
 
@@ -99,14 +99,22 @@ void omission_tab::refresh_and_build() {
     const int64_t values = int64_t{m.value_max} - m.value_min + 1;
     if (s.rows() > 0 && values <= omission_value_limit && !cb_ylfbd_startfrom->currentText().isEmpty()) {
         bool counted = false;
-        show_wait(omission_counting_text);
+        bool cancelled = false;
         guarded([&] {
             const omission_settings o = settings();
-            compute_value_stats(s, m.value_min, m.value_max, tmycompiler::to_integer(o.from_issue),
-                                tmycompiler::to_integer(o.to_issue), *stats_);
-            counted = true;
+            const int32_t low = m.value_min, high = m.value_max;
+            const int32_t from = tmycompiler::to_integer(o.from_issue), to = tmycompiler::to_integer(o.to_issue);
+            // The job counts on its own copy of the draws: the windows keep running meanwhile.
+            t_s_dm own = s.table;
+            const analysed_series series{own, s.field};
+            auto fresh = std::make_unique<value_stats_table>(*stats_);
+            cancelled = !run_long_job(omission_counting_text, [&](job_control& control) {
+                compute_value_stats(series, low, high, from, to, *fresh, &control);
+            });
+            if (!cancelled) *stats_ = *fresh;
+            counted = !cancelled;
         });
-        show_wait("");
+        if (cancelled) return;  // the table shown stays as it was
         if (!counted) {
             table_.clear();
             sg_ylfbd->relayout();

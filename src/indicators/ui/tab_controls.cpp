@@ -4,18 +4,19 @@
 #include <QSignalBlocker>
 
 #include "platform/messages.h"
+#include "platform/ui/qt_text.h"
 
 QComboBox* item_combo(QWidget* parent, const char* name, const std::vector<std::string>& items, const std::string& text,
                       bool editable) {
     auto* combo = named(new QComboBox(parent), name);
     combo->setEditable(editable);
     combo->setMaxVisibleItems(20);
-    for (const std::string& item : items) combo->addItem(qs(item));
-    const int at = combo->findText(qs(text));
+    for (const std::string& item : items) combo->addItem(q(item));
+    const int at = combo->findText(q(text));
     if (at >= 0)
         combo->setCurrentIndex(at);
     else if (editable)
-        combo->setEditText(qs(text));
+        combo->setEditText(q(text));
     return combo;
 }
 
@@ -24,7 +25,7 @@ void fill_combo(QComboBox* combo, const std::vector<std::string>& items, int cur
     combo->clear();
     QStringList list;
     list.reserve(static_cast<qsizetype>(items.size()));
-    for (const std::string& item : items) list << qs(item);
+    for (const std::string& item : items) list << q(item);
     combo->addItems(list);
     combo->setCurrentIndex(current);
 }

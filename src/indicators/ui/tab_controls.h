@@ -9,19 +9,11 @@
 
 #include "indicators/analysis_window_model.h"
 #include "platform/errors.h"
+#include "platform/ui/qt_text.h"
 
 class QBoxLayout;
 class QLabel;
 class QWidget;
-
-inline QString qs(const std::string& s) { return QString::fromStdString(s); }
-inline std::string ss(const QString& s) { return s.toStdString(); }
-
-template <class W>
-W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 // A combo with the items, the given text chosen; editable combos keep typed text.
 QComboBox* item_combo(QWidget* parent, const char* name, const std::vector<std::string>& items, const std::string& text,

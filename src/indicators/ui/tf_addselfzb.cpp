@@ -19,27 +19,20 @@ Tf_addselfzb::Tf_addselfzb(QWidget* owner) : shared_dialog(owner) {
     Edit2->setObjectName("Edit2");
     b_fzsr = new QPushButton("辅助输入", this);
     b_fzsr->setObjectName("b_fzsr");
-    b_ok = new QPushButton("确定", this);
-    b_ok->setObjectName("b_ok");
-    b_cancel = new QPushButton("取消", this);
-    b_cancel->setObjectName("b_cancel");
+    const dialog_button_row standard = standard_button_row(button_row_kind::ok_cancel, [this] { b_okClick(); });
+    b_ok = standard.ok;
+    b_cancel = standard.cancel;
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel("自定义指标公式：", this), 0, 0);
     grid->addWidget(Edit1, 0, 1);
     grid->addWidget(b_fzsr, 0, 2);
     grid->addWidget(new QLabel("自定义指标命名：", this), 1, 0);
     grid->addWidget(Edit2, 1, 1, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(b_ok);
-    buttons->addWidget(b_cancel);
-    grid->addLayout(buttons, 2, 0, 1, 3);
+    grid->addLayout(standard.layout, 2, 0, 1, 3);
     resize(480, 130);
     connect(Edit1, &QLineEdit::textChanged, this, [this](const QString& t) { model_.set_formula(t.toStdString()); });
     connect(Edit2, &QLineEdit::textChanged, this, [this](const QString& t) { model_.set_name(t.toStdString()); });
     connect(b_fzsr, &QPushButton::clicked, this, &Tf_addselfzb::b_fzsrClick);
-    connect(b_ok, &QPushButton::clicked, this, &Tf_addselfzb::b_okClick);
-    connect(b_cancel, &QPushButton::clicked, this, [this] { done(modal_result_cancel); });
 }
 
 std::optional<custom_indicator_result> Tf_addselfzb::run(const custom_indicator_request& request) {

@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "indicators/ui/tab_controls.h"
+#include "platform/ui/qt_text.h"
 
 namespace {
 // The edits hold three digits, or as many as the window's range needs, with room for a sign when
@@ -96,6 +97,6 @@ void Tf_fqfw::b_applyClick() {
     model_.zone_text = ss(cb_zd_fq->currentText());
     if (!model_.apply()) return;
     QStringList lines;
-    for (const std::string& line : model_.memo) lines << qs(line);
+    for (const std::string& line : model_.memo) lines << q(line);
     Memo1->setPlainText(lines.join('\n'));
 }

@@ -26,10 +26,9 @@ Tf_fzsr::Tf_fzsr(QWidget* owner) : shared_dialog(owner) {
     tv_zbzs = new QTreeWidget(this);
     tv_zbzs->setObjectName("tv_zbzs");
     tv_zbzs->setHeaderHidden(true);
-    b_ok = new QPushButton("确定", this);
-    b_ok->setObjectName("b_ok");
-    b_cancel = new QPushButton("取消", this);
-    b_cancel->setObjectName("b_cancel");
+    const dialog_button_row standard = standard_button_row(button_row_kind::ok_cancel, [this] { b_okClick(); });
+    b_ok = standard.ok;
+    b_cancel = standard.cancel;
 
     auto* input = new QHBoxLayout;
     input->addWidget(new QLabel("公式输入：", this));
@@ -41,23 +40,17 @@ Tf_fzsr::Tf_fzsr(QWidget* owner) : shared_dialog(owner) {
     auto* lists = new QHBoxLayout;
     lists->addWidget(operators, 3);
     lists->addWidget(indicators, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(b_ok);
-    buttons->addWidget(b_cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(input);
     layout->addWidget(new QLabel("单击下面列表可自动将指标或运算符代码填入上面的文本框", this));
     layout->addLayout(lists, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(standard.layout);
     resize(760, 520);
 
     connect(e_fzsr, &QLineEdit::textEdited, this, [this](const QString& t) { model_.set_text(t.toStdString()); });
     connect(lb_computor, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { lb_computorClick(lb_computor->row(item)); });
     connect(tv_zbzs, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { tv_zbzsChange(item); });
-    connect(b_ok, &QPushButton::clicked, this, &Tf_fzsr::b_okClick);
-    connect(b_cancel, &QPushButton::clicked, this, [this] { done(modal_result_cancel); });
 }
 
 std::optional<formula_input_result> Tf_fzsr::run(const formula_input_request& request) {

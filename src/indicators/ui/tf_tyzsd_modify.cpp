@@ -8,6 +8,7 @@
 
 #include "store/indicators/number_classes.h"
 #include "indicators/ui/tab_controls.h"
+#include "platform/ui/qt_text.h"
 
 Tf_tyzsd_modify::Tf_tyzsd_modify(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_tyzsd_modify");
@@ -19,7 +20,7 @@ Tf_tyzsd_modify::Tf_tyzsd_modify(QWidget* owner) : shared_dialog(owner) {
         e_tyd[i]->setMinimumWidth(320);
         std::string numeral;
         chinese_numeral(static_cast<uint8_t>(i + 1), numeral);
-        form->addRow(qs("第" + numeral + "行："), e_tyd[i]);
+        form->addRow(q("第" + numeral + "行："), e_tyd[i]);
     }
     b_tyd_modify = named(new QPushButton("确认修改", this), "b_tyd_modify");
     b_cancel = named(new QPushButton("取消", this), "b_cancel");
@@ -39,7 +40,7 @@ std::optional<field_row_texts> Tf_tyzsd_modify::run(const field_row_texts& rows)
 }
 
 void Tf_tyzsd_modify::start(const field_row_texts& rows) {
-    for (std::size_t i = 0; i < e_tyd.size(); ++i) e_tyd[i]->setText(qs(rows[i]));
+    for (std::size_t i = 0; i < e_tyd.size(); ++i) e_tyd[i]->setText(q(rows[i]));
 }
 
 field_row_texts Tf_tyzsd_modify::read() const {

@@ -22,19 +22,13 @@
 #include "shell/store_edit_guard.h"
 #include "shell/ui/edit_mask.h"
 #include "shell/ui/indicator_tree.h"
+#include "platform/ui/qt_text.h"
 
 namespace {
 
 constexpr const char* zbpx_range_mask = "!999;1;_";
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& q) { return q.toStdString(); }
-
-template <class W>
-W* named(W* w, const char* name) {
-    w->setObjectName(name);
-    return w;
-}
 
 }  // namespace
 

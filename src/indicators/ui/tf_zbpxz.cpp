@@ -9,10 +9,9 @@
 
 #include "store/paint/screen_size.h"
 #include "store/analysis_fields.h"
+#include "platform/ui/qt_text.h"
 
 namespace {
-
-QString text_of(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // The screen the program noted at start-up, else the primary screen.
 QSize screen_size() {
@@ -33,9 +32,9 @@ Tf_zbpxz::Tf_zbpxz(QWidget* parent, int value_column, bool embedded)
     for (std::size_t i = 0; i < analysis_page_count; ++i) {
         const auto page = static_cast<analysis_page>(i);
         analysis_tab* t = make_analysis_tab(page, *this);
-        t->setObjectName(text_of(analysis_pages[i].sheet));
+        t->setObjectName(q(analysis_pages[i].sheet));
         tabs_[i] = t;
-        pc_zbpxz->addTab(t, text_of(analysis_pages[i].caption));
+        pc_zbpxz->addTab(t, q(analysis_pages[i].caption));
     }
     pc_zbpxz->setCurrentIndex(0);
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "indicators/ui/tab_controls.h"
+#include "platform/ui/qt_text.h"
 
 Tf_zj1::Tf_zj1(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_zj1");
@@ -60,8 +61,8 @@ void Tf_zj1::show_lists() {
     const int usable_row = model_.usable_selected;
     lb_using->clear();
     lb_usable->clear();
-    for (const std::string& s : model_.in_use) lb_using->addItem(qs(s));
-    for (const std::string& s : model_.usable) lb_usable->addItem(qs(s));
+    for (const std::string& s : model_.in_use) lb_using->addItem(q(s));
+    for (const std::string& s : model_.usable) lb_usable->addItem(q(s));
     lb_using->setCurrentRow(using_row);
     lb_usable->setCurrentRow(usable_row);
 }

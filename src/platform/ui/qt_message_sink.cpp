@@ -1,13 +1,12 @@
 #include "platform/ui/qt_message_sink.h"
+#include "platform/ui/qt_text.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
 
-namespace {
-QString q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
-}  // namespace
+namespace {}  // namespace
 
 void qt_message_sink::show_message(const std::string& text, const std::string& caption) {
     QMessageBox box(QMessageBox::Information, q(caption), q(text), QMessageBox::Ok, parent_);

@@ -15,35 +15,35 @@
 #include "shell/alarm_data.h"
 #include "shell/alarm_list_editing.h"
 #include "shell/store_edit_guard.h"
-#include "shell/ui/named_button.h"
 #include "shell/ui/tf_alarm.h"
 #include "shell/ui/tf_alarm_set.h"
 #include "shell/ui/tf_edit.h"
 #include "shell/ui/tf_main.h"
 #include "shell/ui/tf_tjfh.h"
+#include "platform/ui/qt_text.h"
 
 alarm_settings_page::alarm_settings_page(QWidget* parent) : QWidget(parent) {
     setObjectName("alarm_page");
     lb_alarm_set = new QListWidget(this);
     lb_alarm_set->setObjectName("lb_alarm_set");
     lb_alarm_set->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    b_alarm_add = named_button(this, "b_alarm_add", "添加");
-    b_alarm_modify = named_button(this, "b_alarm_modify", "修改");
-    b_alarm_name = named_button(this, "b_alarm_name", "修改名称");
-    b_alarm_delete = named_button(this, "b_alarm_delete", "删除");
-    b_alarm_clear = named_button(this, "b_alarm_clear", "清空");
-    b_alarm_tjfh = named_button(this, "b_alarm_tjfh", "条件复合");
-    b_alarm_save = named_button(this, "b_alarm_save", "保存设置");
-    b_alarm_load = named_button(this, "b_alarm_load", "载入设置");
-    b_alarm_refresh = named_button(this, "b_alarm_refresh", "刷新");
-    b_alarm_history = named_button(this, "b_alarm_history", "历史信息");
+    b_alarm_add = named_button("添加", "b_alarm_add", this);
+    b_alarm_modify = named_button("修改", "b_alarm_modify", this);
+    b_alarm_name = named_button("修改名称", "b_alarm_name", this);
+    b_alarm_delete = named_button("删除", "b_alarm_delete", this);
+    b_alarm_clear = named_button("清空", "b_alarm_clear", this);
+    b_alarm_tjfh = named_button("条件复合", "b_alarm_tjfh", this);
+    b_alarm_save = named_button("保存设置", "b_alarm_save", this);
+    b_alarm_load = named_button("载入设置", "b_alarm_load", this);
+    b_alarm_refresh = named_button("刷新", "b_alarm_refresh", this);
+    b_alarm_history = named_button("历史信息", "b_alarm_history", this);
     cb_alarm_active = new QCheckBox("是否启动警报", this);
     cb_alarm_active->setObjectName("cb_alarm_active");
     e_alarm_delay = new QSpinBox(this);
     e_alarm_delay->setObjectName("e_alarm_delay");
     e_alarm_delay->setRange(0, 10000);
     e_alarm_delay->setValue(10);
-    Button2 = named_button(this, "Button2", "确认");
+    Button2 = named_button("确认", "Button2", this);
 
     auto* window_box = new QGroupBox("警报窗口", this);
     auto* window_row = new QHBoxLayout(window_box);
@@ -172,8 +172,7 @@ void alarm_settings_page::b_alarm_loadClick() {
 void alarm_settings_page::b_alarm_refreshClick() {
     run_alarm_evaluation();
     if (f_main) {
-        f_main->Timer_alarm->setInterval(cpdatainfo.i_alarm_delay);
-        f_main->Timer_alarm->start();
+        f_main->start_alarm_timer(cpdatainfo.i_alarm_delay);
     }
 }
 

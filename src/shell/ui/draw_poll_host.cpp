@@ -12,6 +12,7 @@
 #include "shell/ui/main_window_registry.h"
 #include "shell/ui/tf_inform.h"
 #include "shell/ui/tf_main.h"
+#include "shell/desktop.h"
 
 namespace {
 bool active_window_allows_poll() {
@@ -46,7 +47,7 @@ poll_gui_steps draw_poll_host::gui_steps() {
         Tf_inform* notice = f_inform();
         notice->quick_update = [this] { main_.quick_update(); };
         notice->show_notice(QString::fromStdString(text));
-        window_slots().play_sound("sound/dingdong.wav");
+        desktop().play_sound("sound/dingdong.wav");
     };
     steps.hide_notice = [] { f_inform()->hide(); };
     steps.new_draw = [this] { main_.broadcaster().send_to("f_main", msg_new_draw); };
@@ -62,7 +63,7 @@ poll_gui_steps draw_poll_host::gui_steps() {
 void draw_poll_host::timer_nadrelTimer() {
     // No poll without polling allowed or with an interval of 0: the timer would fire continuously.
     if (cpdatainfo.b_allow != 1 || cpdatainfo.i_interval <= 0) {
-        main_.timer_nadrel->stop();
+        main_.restart_draw_poll(false, 0);
         return;
     }
     poll_.tick(main_or_alarm_window_active && main_or_alarm_window_active(), current_poll_request);

@@ -9,16 +9,15 @@
 
 #include "shell/menu_table.h"
 #include "shell/pending_windows.h"
+#include "platform/ui/qt_text.h"
 
-namespace {
-QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-}  // namespace
+namespace {}  // namespace
 
 main_menus::main_menus(QMainWindow* window, click_handler on_click) : on_click_(std::move(on_click)) {
     MainMenu1 = new QMenuBar(window);
     MainMenu1->setObjectName("MainMenu1");
     for (const menu_def& def : main_menu_table()) {
-        auto* m = MainMenu1->addMenu(utf8(def.caption));
+        auto* m = MainMenu1->addMenu(q(def.caption));
         fill(m, def);
     }
     window->setMenuBar(MainMenu1);
@@ -28,14 +27,14 @@ main_menus::main_menus(QMainWindow* window, click_handler on_click) : on_click_(
 }
 
 QMenu* main_menus::fill(QMenu* menu, const menu_def& def) {
-    menu->setObjectName(utf8(def.name));
-    menu->menuAction()->setObjectName(utf8(def.name));
+    menu->setObjectName(q(def.name));
+    menu->menuAction()->setObjectName(q(def.name));
     menu->setToolTipsVisible(true);
     QObject::connect(menu, &QMenu::aboutToShow, menu, [this] { refresh_later_window_entries(); });
     menus_[std::string(def.name)] = menu;
     for (const menu_item_def& d : def.items) {
-        QAction* a = d.separator() ? menu->addSeparator() : menu->addAction(utf8(d.caption));
-        a->setObjectName(utf8(d.name));
+        QAction* a = d.separator() ? menu->addSeparator() : menu->addAction(q(d.caption));
+        a->setObjectName(q(d.name));
         a->setVisible(!d.hidden);
         a->setEnabled(d.enabled_at_start);
         a->setCheckable(d.checkable);

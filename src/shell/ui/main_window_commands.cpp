@@ -50,10 +50,10 @@ void toggle_tickers(Tf_main& w) {
     QAction* roll = w.menu_action("n_ggroll");
     if (roll->isChecked()) {
         roll->setChecked(false);
-        w.Timer1->stop();
+        w.run_tickers(false);
     } else {
         roll->setChecked(true);
-        w.Timer1->start();
+        w.run_tickers(true);
     }
 }
 
@@ -62,19 +62,7 @@ void load_skin(Tf_main&) {
     if (file && !file->empty()) load_skin_file(*file);  // nothing is saved
 }
 
-void close_current_tab(Tf_main& w) {
-    const int index = w.PageControl1->currentIndex();
-    if (index < 0) return;
-    // Only the tab goes; its page stays docked. The tab highlighted in its place brings its own
-    // page to the front, so that the tab row and the pages stay in step.
-    {
-        const QSignalBlocker block(w.PageControl1);
-        w.PageControl1->setTabVisible(index, false);
-    }
-    const int now = w.PageControl1->currentIndex();
-    if (now >= 0 && now != index && w.PageControl1->isTabVisible(now))
-        w.click_menu_item(menu_item_for_tab_caption(w.PageControl1->tabText(now).toStdString()));
-}
+void close_current_tab(Tf_main& w) { w.close_current_tab(); }
 
 }  // namespace
 

@@ -23,7 +23,6 @@ std::vector<std::pair<std::string, bool>> main_window_slots::filled() const {
     add(show_transferred_bets);
     add(add_group_condition_line);
     add(refresh_condition_lists);
-    add(play_sound);
     add(open_url);
     add(start_program);
     return out;

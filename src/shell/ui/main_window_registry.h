@@ -39,8 +39,6 @@ struct main_window_slots {
     named_slot<std::function<void(Tf_main&, const std::string&)>> add_group_condition_line{"add_group_condition_line"};
     // The combination window rebuilds its custom and second-zone condition lists.
     named_slot<window_step> refresh_condition_lists{"refresh_condition_lists"};
-    // app_dir + a relative sound file, played without waiting.
-    named_slot<std::function<void(const std::string&)>> play_sound{"play_sound"};
     // Gets only http(s) and local file addresses. False when the desktop could not open it.
     named_slot<std::function<bool(const std::string&)>> open_url{"open_url"};
     // Gets only absolute paths; started without a shell. False when it could not be started.

@@ -4,11 +4,23 @@
 // typed call fills it from the request every time, so nothing of an earlier caller stays.
 #include <QDialog>
 #include <QPointer>
+#include <functional>
 #include <optional>
 #include <utility>
 
+class QHBoxLayout;
+class QPushButton;
+
 inline constexpr int modal_result_ok = 1;
 inline constexpr int modal_result_cancel = 2;
+
+// The standard button rows at the foot of a dialog.
+enum class button_row_kind { ok_cancel, ok };
+struct dialog_button_row {
+    QHBoxLayout* layout = nullptr;  // for the dialog to place; not yet in a layout
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;  // null for button_row_kind::ok
+};
 
 class shared_dialog : public QDialog {
     Q_OBJECT
@@ -16,11 +28,21 @@ public:
     using QDialog::QDialog;
     void reject() override { done(modal_result_cancel); }
     void ok() { done(modal_result_ok); }
+
+protected:
+    // A stretch, then "确定" (b_ok) and, for ok_cancel, "取消" (b_cancel), made where the call
+    // stands in the constructor (the focus order follows). Cancel rejects; OK ends the dialog with
+    // ok(), or runs on_ok in its place when the dialog checks its fields first.
+    dialog_button_row standard_button_row(button_row_kind kind = button_row_kind::ok_cancel,
+                                          std::function<void()> on_ok = {});
 };
 
 // The window that owns the shared dialogs created after this call (the main window).
 void set_shared_dialog_owner(QWidget* owner);
 QWidget* shared_dialog_owner();
+// The owner of a window opened for the user's current work: the active window, else the shared
+// dialogs' owner.
+QWidget* dialog_owner();
 
 // One instance per dialog class, created on first use and kept.
 template <class Dialog>

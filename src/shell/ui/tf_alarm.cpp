@@ -18,8 +18,9 @@
 #include "store/settings.h"
 #include "platform/messages.h"
 #include "shell/ui/main_window_registry.h"
-#include "shell/ui/named_button.h"
 #include "shell/ui/shared_dialog.h"
+#include "shell/desktop.h"
+#include "platform/ui/qt_text.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ QPointer<tf_alarm>& alarm_instance() {
 }
 
 QPushButton* small_button(QWidget* parent, const char* name, const char* caption, const char* hint) {
-    QPushButton* b = named_button(parent, name, caption);
+    QPushButton* b = named_button(caption, name, parent);
     if (*hint) b->setToolTip(QString::fromUtf8(hint));
     b->setFocusPolicy(Qt::NoFocus);
     // The narrow window has no room for a skin's padding around the captions.
@@ -262,7 +263,7 @@ void show_alarm_window_if_due() {
     tf_alarm* window = f_alarm();
     if (cpdatainfo.b_alarm_active != 1 || !window->model().has_alarms()) return;
     window->show_sliding();
-    window_slots().play_sound("sound/reminder.wav");
+    desktop().play_sound("sound/reminder.wav");
 }
 
 void register_alarm_window_slots() {

@@ -21,10 +21,9 @@ Tf_coldhotset::Tf_coldhotset(QWidget* owner) : shared_dialog(owner) {
     e_qsfield = field(this, "e_qsfield", "10");
     e_cold = field(this, "e_cold", "0");
     e_hot = field(this, "e_hot", "3");
-    b_ok = new QPushButton("确定", this);
-    b_ok->setObjectName("b_ok");
-    b_cancel = new QPushButton("取消", this);
-    b_cancel->setObjectName("b_cancel");
+    const dialog_button_row standard = standard_button_row();
+    b_ok = standard.ok;
+    b_cancel = standard.cancel;
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel("设定期数范围 :   最近", this), 0, 0);
@@ -37,13 +36,7 @@ Tf_coldhotset::Tf_coldhotset(QWidget* owner) : shared_dialog(owner) {
     grid->addWidget(e_hot, 2, 1);
     grid->addWidget(new QLabel("次以上", this), 2, 2);
     grid->addWidget(new QLabel("温号介于冷号与热号之间", this), 3, 0, 1, 3);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(b_ok);
-    buttons->addWidget(b_cancel);
-    grid->addLayout(buttons, 4, 0, 1, 3);
-    connect(b_ok, &QPushButton::clicked, this, &shared_dialog::ok);
-    connect(b_cancel, &QPushButton::clicked, this, [this] { done(modal_result_cancel); });
+    grid->addLayout(standard.layout, 4, 0, 1, 3);
 }
 
 std::optional<tlwr_rule> Tf_coldhotset::run(const cold_hot_request& request) {

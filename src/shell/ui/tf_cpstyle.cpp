@@ -1,4 +1,5 @@
 #include "shell/ui/tf_cpstyle.h"
+#include "platform/ui/qt_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,8 +24,6 @@ QComboBox* number_box(QWidget* owner, const char* name, int from, int to) {
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return box;
 }
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 

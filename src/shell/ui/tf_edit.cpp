@@ -14,22 +14,15 @@ Tf_edit::Tf_edit(QWidget* owner) : shared_dialog(owner) {
     label1->setTextFormat(Qt::PlainText);
     edit1 = new QLineEdit(this);
     edit1->setObjectName("edit1");
-    b_ok = new QPushButton("确定", this);
-    b_ok->setObjectName("b_ok");
+    const dialog_button_row standard = standard_button_row();
+    b_ok = standard.ok;
     b_ok->setDefault(true);
-    b_cancel = new QPushButton("取消", this);
-    b_cancel->setObjectName("b_cancel");
+    b_cancel = standard.cancel;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label1);
     layout->addWidget(edit1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(b_ok);
-    buttons->addWidget(b_cancel);
-    layout->addLayout(buttons);
+    layout->addLayout(standard.layout);
     resize(420, 120);
-    connect(b_ok, &QPushButton::clicked, this, &shared_dialog::ok);
-    connect(b_cancel, &QPushButton::clicked, this, [this] { done(modal_result_cancel); });
 }
 
 std::optional<std::string> Tf_edit::run(const line_edit_request& request) { return modal_call::run<Tf_edit>(request); }

@@ -33,10 +33,9 @@
 #include "shell/ui/tf_addsj.h"
 #include "shell/ui/tf_main.h"
 #include "shell/ui/tf_xgzh.h"
+#include "platform/ui/qt_text.h"
 
-namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
+namespace {}  // namespace
 
 Tf_gxsjq::Tf_gxsjq(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_gxsjq");

@@ -43,12 +43,12 @@
 #include "shell/ui/tf_gxsjq.h"
 #include "shell/ui/status_bar.h"
 #include "shell/wait_box.h"
+#include "shell/desktop.h"
+#include "platform/ui/qt_text.h"
 
 Tf_main* f_main = nullptr;
 
-namespace {
-QString text_of(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-}  // namespace
+namespace {}  // namespace
 
 Tf_main::Tf_main(QWidget* parent) : QMainWindow(parent) {
     setObjectName("f_main");
@@ -72,8 +72,8 @@ Tf_main::Tf_main(QWidget* parent) : QMainWindow(parent) {
     PageControl1->setExpanding(false);  // a row of tab buttons, each as wide as its caption
     PageControl1->setContextMenuPolicy(Qt::CustomContextMenu);
     for (const page_def& p : page_table()) {
-        const int i = PageControl1->addTab(text_of(p.caption));
-        PageControl1->setTabData(i, text_of(p.tab));
+        const int i = PageControl1->addTab(q(p.caption));
+        PageControl1->setTabData(i, q(p.tab));
         PageControl1->setTabVisible(i, false);  // the show handler reveals them
     }
     Panel1 = new QStackedWidget(central);
@@ -163,12 +163,12 @@ void Tf_main::create_page(std::string_view name) {
     else
         note_unregistered_run(page_windows().kind(), name);
     if (!made.widget) {
-        auto* stand_in = new placeholder_page(text_of(name), text_of(find_page(name)->caption), this);
+        auto* stand_in = new placeholder_page(q(name), q(find_page(name)->caption), this);
         made = {stand_in, stand_in};
     }
-    made.widget->setObjectName(text_of(name));
+    made.widget->setObjectName(q(name));
     made.widget->setWindowFlags(Qt::Widget);  // docked without border
-    page_widgets_[text_of(name)] = made.widget;
+    page_widgets_[q(name)] = made.widget;
     pages_.attach(name, made.receiver);
 }
 
@@ -179,7 +179,7 @@ QWidget* Tf_main::page(const QString& name) const {
 
 int Tf_main::tab_index(std::string_view tab_name) const {
     for (int i = 0; i < PageControl1->count(); ++i) {
-        if (PageControl1->tabData(i).toString() == text_of(tab_name)) return i;
+        if (PageControl1->tabData(i).toString() == q(tab_name)) return i;
     }
     return -1;
 }
@@ -259,7 +259,7 @@ void Tf_main::wm_draws_changed() {
 
 void Tf_main::wm_new_draw() {
     quick_update();
-    window_slots().play_sound("sound/dingdong.wav");
+    desktop().play_sound("sound/dingdong.wav");
 }
 
 void Tf_main::send_new_draw_from_worker() {
@@ -279,13 +279,13 @@ void Tf_main::quick_update() {
 void Tf_main::open_page(const QString& key) {
     const page_def* info = find_page(key.toStdString());
     if (!info) return;
-    QWidget* w = page(text_of(info->name));
+    QWidget* w = page(q(info->name));
     if (!w) return;
     if (Panel1->indexOf(w) < 0) Panel1->addWidget(w);
     Panel1->setCurrentWidget(w);
     w->show();
     // The skin is applied application-wide, so a newly docked page wears it already.
-    select_page_by_caption(text_of(info->caption));
+    select_page_by_caption(q(info->caption));
     play_click_sound();
 }
 
@@ -306,8 +306,8 @@ void Tf_main::pagecontrol1Change(int index) {
 void Tf_main::free_pages() {
     for (std::string_view name : pages_in_free_order()) {
         pages_.attach(name, nullptr);
-        delete page(text_of(name));
-        page_widgets_.erase(text_of(name));
+        delete page(q(name));
+        page_widgets_.erase(q(name));
     }
 }
 
@@ -355,7 +355,7 @@ QAction* Tf_main::menu_action(std::string_view item) const { return menus_->acti
 
 QMenu* Tf_main::menu(std::string_view name) const { return menus_->menu(name); }
 
-void Tf_main::play_click_sound() { window_slots().play_sound("sound/mousedown.wav"); }
+void Tf_main::play_click_sound() { desktop().play_sound("sound/mousedown.wav"); }
 
 void Tf_main::open_page_command(std::string_view item) {
     if (closes_draw_maintenance(item)) close_draw_maintenance();
@@ -366,7 +366,7 @@ void Tf_main::open_page_command(std::string_view item) {
         work_set.set_field(0, forecast_issue);
         if (work_set.goto_key()) work_set.delete_row(false);
     }
-    open_page(text_of(page_opened_by(item)->name));
+    open_page(q(page_opened_by(item)->name));
 }
 
 void Tf_main::close_draw_maintenance() {
@@ -443,4 +443,35 @@ bool Tf_main::eventFilter(QObject* watched, QEvent* event) {
         if (watched == p_ad) p_adResize();
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void Tf_main::close_current_tab() {
+    const int index = PageControl1->currentIndex();
+    if (index < 0) return;
+    {
+        const QSignalBlocker block(PageControl1);
+        PageControl1->setTabVisible(index, false);
+    }
+    const int now = PageControl1->currentIndex();
+    if (now >= 0 && now != index && PageControl1->isTabVisible(now))
+        click_menu_item(menu_item_for_tab_caption(PageControl1->tabText(now).toStdString()));
+}
+
+void Tf_main::run_tickers(bool running) {
+    if (running)
+        Timer1->start();
+    else
+        Timer1->stop();
+}
+
+void Tf_main::restart_draw_poll(bool running, int interval_ms) {
+    timer_nadrel->stop();
+    if (!running) return;
+    timer_nadrel->setInterval(interval_ms);
+    timer_nadrel->start();
+}
+
+void Tf_main::start_alarm_timer(int delay_ms) {
+    Timer_alarm->setInterval(delay_ms);
+    Timer_alarm->start();
 }

@@ -84,6 +84,28 @@ public:
     shutdown_sequence& shutdown() { return shutdown_; }
     page_broadcaster& broadcaster() { return pages_; }
 
+    // What other windows and commands ask of the window's own controls.
+    // Hides the current tab (its page stays docked); the tab highlighted in its place brings its
+    // own page to the front, so that the tab row and the pages stay in step.
+    void close_current_tab();
+    // The tickers' timer (Timer1) running or stopped.
+    void run_tickers(bool running);
+    // The draw poll's timer (timer_nadrel): stopped, and when running started anew with the
+    // interval.
+    void restart_draw_poll(bool running, int interval_ms);
+    // Timer_alarm's one-shot, started with the delay.
+    void start_alarm_timer(int delay_ms);
+
+    rolling_ticker ticker1;
+    marquee_ticker ticker2;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The controls, by the object names tests find them by.
     QMenuBar* MainMenu1;
     QMenu* pm1;            // the page row's pop-up menu
     QMenu* pm_cpdatainfo;  // the data-view label's pop-up menu
@@ -99,15 +121,6 @@ public:
     QTimer* timer_nadrel;
     QTimer* Timer_alarm;
 
-    rolling_ticker ticker1;
-    marquee_ticker ticker2;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void create_page(std::string_view name);
     void free_pages();
     void pagecontrol1Change(int index);

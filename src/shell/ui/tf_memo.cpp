@@ -19,21 +19,14 @@ Tf_memo::Tf_memo(QWidget* owner) : shared_dialog(owner) {
     l_hint = new QLabel(list_editor_hint, this);
     l_hint->setObjectName("l_hint");
     l_hint->setWordWrap(true);
-    b_ok = new QPushButton("确定", this);
-    b_ok->setObjectName("b_ok");
-    b_cancel = new QPushButton("取消", this);
-    b_cancel->setObjectName("b_cancel");
+    const dialog_button_row standard = standard_button_row();
+    b_ok = standard.ok;
+    b_cancel = standard.cancel;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_content, 1);
     layout->addWidget(l_hint);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(b_ok);
-    buttons->addWidget(b_cancel);
-    layout->addLayout(buttons);
+    layout->addLayout(standard.layout);
     resize(420, 360);
-    connect(b_ok, &QPushButton::clicked, this, &shared_dialog::ok);
-    connect(b_cancel, &QPushButton::clicked, this, [this] { done(modal_result_cancel); });
 }
 
 std::optional<list_edit_result> Tf_memo::run(const list_edit_request& request) {

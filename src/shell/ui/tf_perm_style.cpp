@@ -18,19 +18,12 @@ Tf_perm_style::Tf_perm_style(QWidget* owner) : shared_dialog(owner) {
     auto* choices = new QVBoxLayout(group);
     choices->addWidget(rb_dx);
     choices->addWidget(rb_zx);
-    b_ok = new QPushButton("确定", this);
-    b_ok->setObjectName("b_ok");
-    b_cancel = new QPushButton("取消", this);
-    b_cancel->setObjectName("b_cancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(b_ok);
-    buttons->addWidget(b_cancel);
+    const dialog_button_row standard = standard_button_row();
+    b_ok = standard.ok;
+    b_cancel = standard.cancel;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
-    layout->addLayout(buttons);
-    connect(b_ok, &QPushButton::clicked, this, &shared_dialog::ok);
-    connect(b_cancel, &QPushButton::clicked, this, &shared_dialog::reject);
+    layout->addLayout(standard.layout);
 }
 
 std::optional<draw_order_result> Tf_perm_style::run(const draw_order_request& request) {

@@ -10,15 +10,9 @@
 #include <exception>
 
 #include "platform/messages.h"
+#include "platform/ui/qt_text.h"
 
-namespace {
-QPushButton* button(QWidget* owner, const char* caption, const char* name) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), owner);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-}  // namespace
+namespace {}  // namespace
 
 Tf_playway::Tf_playway(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_playway");
@@ -29,13 +23,13 @@ Tf_playway::Tf_playway(QWidget* owner) : shared_dialog(owner) {
     e_name->setObjectName("e_name");
     e_site = new QLineEdit(this);
     e_site->setObjectName("e_site");
-    b_add = button(this, "添加", "b_add");
-    b_modify = button(this, "修改", "b_modify");
-    b_delete = button(this, "删除", "b_delete");
-    b_up = button(this, "上移", "b_up");
-    b_down = button(this, "下移", "b_down");
-    b_ok = button(this, "确定", "b_ok");
-    b_cancel = button(this, "取消", "b_cancel");
+    b_add = button("添加", "b_add", this);
+    b_modify = button("修改", "b_modify", this);
+    b_delete = button("删除", "b_delete", this);
+    b_up = button("上移", "b_up", this);
+    b_down = button("下移", "b_down", this);
+    b_ok = button("确定", "b_ok", this);
+    b_cancel = button("取消", "b_cancel", this);
 
     auto* edits = new QGridLayout;
     edits->addWidget(new QLabel("玩法名称", this), 0, 0);

@@ -1,10 +1,9 @@
 #include "shell/ui/tf_selectwh.h"
+#include "platform/ui/qt_text.h"
 
 #include <QGridLayout>
 #include <QListWidget>
 #include <QPushButton>
-
-#include "shell/ui/named_button.h"
 
 Tf_selectwh::Tf_selectwh(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_selectwh");
@@ -17,11 +16,11 @@ Tf_selectwh::Tf_selectwh(QWidget* owner) : shared_dialog(owner) {
     cb1->setResizeMode(QListView::Adjust);
     cb1->setGridSize(QSize(58, 24));
     cb1->setMinimumWidth(5 * 58 + 24);
-    b_selall = named_button(this, "b_selall", "全选");
-    b_reset = named_button(this, "b_reset", "复位");
-    Button2 = named_button(this, "Button2", "反选");
-    b_ok = named_button(this, "b_ok", "确定");
-    Button1 = named_button(this, "Button1", "取消");
+    b_selall = named_button("全选", "b_selall", this);
+    b_reset = named_button("复位", "b_reset", this);
+    Button2 = named_button("反选", "Button2", this);
+    b_ok = named_button("确定", "b_ok", this);
+    Button1 = named_button("取消", "Button1", this);
     auto* grid = new QGridLayout(this);
     grid->addWidget(cb1, 0, 0, 1, 5);
     grid->addWidget(b_selall, 1, 0);

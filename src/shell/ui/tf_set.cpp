@@ -29,14 +29,13 @@
 #include "shell/ui/page_registry.h"
 #include "shell/ui/tf_coldhotset.h"
 #include "shell/ui/tf_main.h"
+#include "platform/ui/qt_text.h"
 
 namespace {
 
 enum tab_index { tab_alarm, tab_fqsm, tab_xtsm, tab_lwrset, tab_other_set, tab_whandsx };
 
-QString text_of(const std::string& s) { return QString::fromStdString(s); }
-
-QString lines_text(const std::vector<std::string>& lines) { return text_of(memo_text(lines)); }
+QString lines_text(const std::vector<std::string>& lines) { return q(memo_text(lines)); }
 
 QPlainTextEdit* memo(QWidget* parent, const char* name, bool read_only) {
     auto* m = new QPlainTextEdit(parent);
@@ -45,12 +44,6 @@ QPlainTextEdit* memo(QWidget* parent, const char* name, bool read_only) {
     m->setLineWrapMode(QPlainTextEdit::NoWrap);
     m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return m;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(name);
-    return b;
 }
 
 void show_first_line(QPlainTextEdit* m) {
@@ -81,7 +74,7 @@ protected:
 
 }  // namespace
 
-Tf_set::Tf_set(QWidget* owner, QTimer* poll_timer) : QWidget(owner), poll_timer_(poll_timer) {
+Tf_set::Tf_set(QWidget* owner, poll_restart restart_poll) : QWidget(owner), restart_poll_(std::move(restart_poll)) {
     setObjectName("f_set");
     setWindowTitle("设置");
     pc_set = new QTabWidget(this);
@@ -112,7 +105,7 @@ QWidget* Tf_set::make_zone_tab() {
     auto* tab = new QWidget;
     tab->setObjectName("ts_fqsm");
     Memo1 = memo(tab, "Memo1", true);
-    Button1 = button(tab, "Button1", "刷新");
+    Button1 = named_button("刷新", "Button1", tab);
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(Memo1, 1);
     auto* row = new QHBoxLayout;
@@ -135,10 +128,10 @@ QWidget* Tf_set::make_shape_tab() {
 QWidget* Tf_set::make_lwr_tab() {
     auto* tab = new QWidget;
     tab->setObjectName("ts_lwrset");
-    b_redlwr = button(tab, "b_redlwr", "红号冷温热设置");
-    b_bluelwr = button(tab, "b_bluelwr", "蓝号冷温热设置");
-    b_whlwr = button(tab, "b_whlwr", "红尾冷温热设置");
-    b_zbwlwr = button(tab, "b_zbwlwr", "指标尾数的冷温热设置       ");
+    b_redlwr = named_button("红号冷温热设置", "b_redlwr", tab);
+    b_bluelwr = named_button("蓝号冷温热设置", "b_bluelwr", tab);
+    b_whlwr = named_button("红尾冷温热设置", "b_whlwr", tab);
+    b_zbwlwr = named_button("指标尾数的冷温热设置       ", "b_zbwlwr", tab);
     auto* grid = new QGridLayout(tab);
     int row = 0;
     for (auto [b, e, name] :
@@ -170,7 +163,7 @@ QWidget* Tf_set::make_update_tab() {
     e_nadrel_interval->setValue(60);
     cb_auto_gxsjq = new QCheckBox("是否自动更新开奖数据", tab);
     cb_auto_gxsjq->setObjectName("cb_auto_gxsjq");
-    b_modify_ok = button(tab, "b_modify_ok", "确认修改");
+    b_modify_ok = named_button("确认修改", "b_modify_ok", tab);
 
     auto* layout = new QVBoxLayout(tab);
     auto* interval = new QHBoxLayout;
@@ -203,8 +196,8 @@ QWidget* Tf_set::make_property_tab() {
         m = memo(box, memo_name, false);
         m->setPlaceholderText(QString::fromUtf8(example));
         m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        ok = button(box, ok_name, "确定");
-        cancel = button(box, cancel_name, "取消");
+        ok = named_button("确定", ok_name, box);
+        cancel = named_button("取消", cancel_name, box);
         auto* layout = new QVBoxLayout(box);
         layout->addWidget(m, 1);
         auto* label = new QLabel(QString::fromUtf8(hint), box);
@@ -249,10 +242,10 @@ void Tf_set::FormShow() {
 
 void Tf_set::set_zone_captions() {
     const tcpstyle& type = lottery_types.at(cur_lottery_type);
-    b_redlwr->setText(text_of(type.main_label + "冷温热设置"));
+    b_redlwr->setText(q(type.main_label + "冷温热设置"));
     b_bluelwr->setVisible(has_extra_balls);
     e_bluelwr->setVisible(has_extra_balls);
-    if (has_extra_balls) b_bluelwr->setText(text_of(type.extra_label + "冷温热设置"));
+    if (has_extra_balls) b_bluelwr->setText(q(type.extra_label + "冷温热设置"));
 }
 
 void Tf_set::wm_lottery_changed() {
@@ -283,10 +276,10 @@ void Tf_set::TabSheet1Show() {
 }
 
 void Tf_set::ts_lwrsetShow() {
-    e_redlwr->setText(text_of(lwr_description(lwr_main_set)));
-    e_bluelwr->setText(text_of(lwr_description(lwr_extra_set)));
-    e_whlwr->setText(text_of(lwr_description(lwr_tail_set)));
-    e_zbwlwr->setText(text_of(lwr_description(lwr_zbtail_set)));
+    e_redlwr->setText(q(lwr_description(lwr_main_set)));
+    e_bluelwr->setText(q(lwr_description(lwr_extra_set)));
+    e_whlwr->setText(q(lwr_description(lwr_tail_set)));
+    e_zbwlwr->setText(q(lwr_description(lwr_zbtail_set)));
 }
 
 void Tf_set::edit_rule(const QString& caption, tlwr_rule& rule, QLineEdit* description) {
@@ -296,7 +289,7 @@ void Tf_set::edit_rule(const QString& caption, tlwr_rule& rule, QLineEdit* descr
         const std::optional<tlwr_rule> edited = Tf_coldhotset::run({caption.toStdString(), rule});
         if (!edited) return;
         rule = *edited;
-        description->setText(text_of(lwr_description(rule)));
+        description->setText(q(lwr_description(rule)));
         save_lwrset();
     } catch (const std::exception& e) {
         show_message(e.what());  // a number that is no number changes nothing
@@ -304,11 +297,11 @@ void Tf_set::edit_rule(const QString& caption, tlwr_rule& rule, QLineEdit* descr
 }
 
 void Tf_set::b_redlwrClick() {
-    edit_rule(text_of(lottery_types.at(cur_lottery_type).main_label + "冷温热设置"), lwr_main_set, e_redlwr);
+    edit_rule(q(lottery_types.at(cur_lottery_type).main_label + "冷温热设置"), lwr_main_set, e_redlwr);
 }
 
 void Tf_set::b_bluelwrClick() {
-    edit_rule(text_of(lottery_types.at(cur_lottery_type).extra_label + "冷温热设置"), lwr_extra_set, e_bluelwr);
+    edit_rule(q(lottery_types.at(cur_lottery_type).extra_label + "冷温热设置"), lwr_extra_set, e_bluelwr);
 }
 
 void Tf_set::b_whlwrClick() { edit_rule("尾号冷温热设置", lwr_tail_set, e_whlwr); }
@@ -334,12 +327,7 @@ void Tf_set::b_modify_okClick() {
         const poll_settings_outcome out =
             apply_poll_settings({cb_nadrel_allow->isChecked(), e_nadrel_interval->value(), cb_auto_gxsjq->isChecked()});
         e_nadrel_interval->setValue(out.interval_seconds);
-        if (!poll_timer_) return;
-        poll_timer_->stop();
-        if (out.timer_running) {
-            poll_timer_->setInterval(out.interval_ms);
-            poll_timer_->start();
-        }
+        if (restart_poll_) restart_poll_(out.timer_running, out.interval_ms);
     } catch (const std::exception& e) {
         show_message(e.what());
     }
@@ -382,7 +370,10 @@ void Tf_set::Button6Click() { reload_property(property_kind::zodiac); }
 void register_settings_page() {
     register_page_factory("f_set", [](QWidget* owner) {
         auto* main = qobject_cast<Tf_main*>(owner);
-        auto* page = new Tf_set(owner, main ? main->timer_nadrel : nullptr);
+        auto* page = new Tf_set(owner, main ? Tf_set::poll_restart([main](bool running, int interval_ms) {
+                                    main->restart_draw_poll(running, interval_ms);
+                                })
+                                            : Tf_set::poll_restart());
         return page_window{page, page};
     });
 }

@@ -3,6 +3,7 @@
 // cold/warm/hot rules, update settings, five-element and zodiac tables. Each tab is filled when it
 // is shown, and again when the lottery type changes while the page is visible.
 #include <QWidget>
+#include <functional>
 
 #include "store/indicators/cold_hot.h"
 #include "shell/page_broadcaster.h"
@@ -15,13 +16,14 @@ class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
-class QTimer;
 
 class Tf_set final : public QWidget, public message_receiver {
     Q_OBJECT
 public:
-    // poll_timer: the main window's draw-poll timer, restarted or stopped by "确认修改" (may be null).
-    Tf_set(QWidget* owner, QTimer* poll_timer);
+    // What "确认修改" does to the main window's draw poll: stops it, and when running starts it
+    // anew with the interval (may be empty).
+    using poll_restart = std::function<void(bool running, int interval_ms)>;
+    Tf_set(QWidget* owner, poll_restart restart_poll);
 
     void handle_message(int message) override;
 
@@ -60,7 +62,7 @@ private:
     void save_property(property_kind kind, QPlainTextEdit* memo);
     void reload_property(property_kind kind);
 
-    QTimer* poll_timer_;
+    poll_restart restart_poll_;
 
     QTabWidget* pc_set;
     alarm_settings_page* ts_alarm_page;

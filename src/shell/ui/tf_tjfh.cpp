@@ -28,10 +28,9 @@ Tf_tjfh::Tf_tjfh(QWidget* owner) : shared_dialog(owner) {
     relation_row->addWidget(rb_xor);
     e_caption = new QLineEdit(this);
     e_caption->setObjectName("e_caption");
-    b_ok = new QPushButton("确定", this);
-    b_ok->setObjectName("b_ok");
-    b_cancel = new QPushButton("取消", this);
-    b_cancel->setObjectName("b_cancel");
+    const dialog_button_row standard = standard_button_row();
+    b_ok = standard.ok;
+    b_cancel = standard.cancel;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lb_alarm_set, 1);
@@ -40,15 +39,8 @@ Tf_tjfh::Tf_tjfh(QWidget* owner) : shared_dialog(owner) {
     name_row->addWidget(new QLabel("复合后条件名称", this));
     name_row->addWidget(e_caption, 1);
     layout->addLayout(name_row);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(b_ok);
-    buttons->addWidget(b_cancel);
-    layout->addLayout(buttons);
+    layout->addLayout(standard.layout);
     resize(460, 320);
-
-    connect(b_ok, &QPushButton::clicked, this, &shared_dialog::ok);
-    connect(b_cancel, &QPushButton::clicked, this, [this] { done(modal_result_cancel); });
 }
 
 std::optional<compound_choice> Tf_tjfh::run(const compound_request& request) {

@@ -26,17 +26,10 @@ Tf_xgzh::Tf_xgzh(QWidget* owner) : shared_dialog(owner) {
     add_row(0, l_qs, e_qs, "期数", "l_qs", "e_qs", draw_editor_issue_mask);
     add_row(1, l_zh, e_zh, "开奖号", "l_zh", "e_zh", design.main_mask);
     add_row(2, l_spec, e_spec, "蓝号", "l_spec", "e_spec", design.extra_mask);
-    b_ok = new QPushButton("确定", this);
-    b_ok->setObjectName("b_ok");
-    b_cancel = new QPushButton("取消", this);
-    b_cancel->setObjectName("b_cancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(b_ok);
-    buttons->addWidget(b_cancel);
-    grid->addLayout(buttons, 3, 0, 1, 2);
-    connect(b_ok, &QPushButton::clicked, this, &shared_dialog::ok);
-    connect(b_cancel, &QPushButton::clicked, this, &shared_dialog::reject);
+    const dialog_button_row standard = standard_button_row();
+    b_ok = standard.ok;
+    b_cancel = standard.cancel;
+    grid->addLayout(standard.layout, 3, 0, 1, 2);
 }
 
 std::optional<draw_edit_result> Tf_xgzh::run(const draw_edit_request& request) {

@@ -10,7 +10,7 @@
 
 #include "platform/errors.h"
 #include "platform/messages.h"
-#include "shell/ui/named_button.h"
+#include "platform/ui/qt_text.h"
 
 Tf_xtqz::Tf_xtqz(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_xtqz");
@@ -26,12 +26,12 @@ Tf_xtqz::Tf_xtqz(QWidget* owner) : shared_dialog(owner) {
     e_zbmm->setObjectName("e_zbmm");
     cb_xtqz_rc = new QCheckBox("容错", this);
     cb_xtqz_rc->setObjectName("cb_xtqz_rc");
-    b_ok = named_button(this, "b_ok", "确定");
-    b_cancel = named_button(this, "b_cancel", "返回");
-    b_all = named_button(this, "b_all", "全选");
-    b_allnot = named_button(this, "b_allnot", "全不选");
-    b_reverse = named_button(this, "b_reverse", "反选");
-    b_glzs = named_button(this, "b_glzs", "过滤助手");
+    b_ok = named_button("确定", "b_ok", this);
+    b_cancel = named_button("返回", "b_cancel", this);
+    b_all = named_button("全选", "b_all", this);
+    b_allnot = named_button("全不选", "b_allnot", this);
+    b_reverse = named_button("反选", "b_reverse", this);
+    b_glzs = named_button("过滤助手", "b_glzs", this);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel("指标名称", this), 0, 0);

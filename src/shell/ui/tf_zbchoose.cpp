@@ -21,10 +21,9 @@ Tf_zbchoose::Tf_zbchoose(QWidget* owner) : shared_dialog(owner) {
     tv_zbzs->setHeaderHidden(true);
     b_fzsr = new QPushButton("辅助输入", this);
     b_fzsr->setObjectName("b_fzsr");
-    b_ok = new QPushButton("确定", this);
-    b_ok->setObjectName("b_ok");
-    b_cancel = new QPushButton("取消", this);
-    b_cancel->setObjectName("b_cancel");
+    const dialog_button_row standard = standard_button_row(button_row_kind::ok_cancel, [this] { b_okClick(); });
+    b_ok = standard.ok;
+    b_cancel = standard.cancel;
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(tv_zbzs, 0, 0, 1, 3);
@@ -33,11 +32,7 @@ Tf_zbchoose::Tf_zbchoose(QWidget* owner) : shared_dialog(owner) {
     grid->addWidget(b_fzsr, 1, 2);
     grid->addWidget(new QLabel("指标名称", this), 2, 0);
     grid->addWidget(e_zbname, 2, 1, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(b_ok);
-    buttons->addWidget(b_cancel);
-    grid->addLayout(buttons, 3, 0, 1, 3);
+    grid->addLayout(standard.layout, 3, 0, 1, 3);
     resize(360, 460);
 
     connect(tv_zbzs, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { node_selected(item); });
@@ -45,8 +40,6 @@ Tf_zbchoose::Tf_zbchoose(QWidget* owner) : shared_dialog(owner) {
     connect(e_zbcode, &QLineEdit::textChanged, this, [this](const QString& t) { model_.set_code(t.toStdString()); });
     connect(e_zbname, &QLineEdit::textChanged, this, [this](const QString& t) { model_.set_name(t.toStdString()); });
     connect(b_fzsr, &QPushButton::clicked, this, &Tf_zbchoose::b_fzsrClick);
-    connect(b_ok, &QPushButton::clicked, this, &Tf_zbchoose::b_okClick);
-    connect(b_cancel, &QPushButton::clicked, this, [this] { done(modal_result_cancel); });
 }
 
 std::optional<indicator_pick_result> Tf_zbchoose::run(const indicator_pick_request& request) {

@@ -18,7 +18,6 @@
 
 #include "../combination_fixture.h"
 #include "combination/ui/tf_zh.h"
-#include "combination/ui/zh_desktop_ui.h"
 #include "combination/ui/zh_dialogs.h"
 #include "combination/zh_model.h"
 #include "shell/messages_ids.h"
@@ -33,7 +32,7 @@ namespace {
 QProgressDialog* open_progress_bar() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* bar = qobject_cast<QProgressDialog*>(w);
-            bar && bar->isVisible() && bar->objectName() == "zh_progress")
+            bar && bar->isVisible() && bar->objectName() == "job_progress")
             return bar;
     return nullptr;
 }

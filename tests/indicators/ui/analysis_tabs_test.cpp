@@ -34,8 +34,10 @@
 #include "indicators/ui/tf_zj1.h"
 #include "platform/app_dir.h"
 #include "platform/files.h"
+#include "shell/desktop.h"
 #include "shell/startup_objects.h"
 #include "support/platform/recording_messages.h"
+#include "support/store/scoped_registration.h"
 #include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
 #include "support/ui/when_open.h"
@@ -190,6 +192,32 @@ TEST_F(analysis_tabs, display_mode_and_pick_row_of_the_omission_grid) {
     EXPECT_EQ(window_->model().selected_number, 4);
     window_->reset_for_series();
     EXPECT_EQ(window_->model().selected_number, -1);
+}
+
+TEST_F(analysis_tabs, the_omission_count_runs_as_a_long_job_and_a_cancel_keeps_the_table_shown) {
+    use_draws(6, 1, draws(30));
+    open({.values = cycle(30, 9), .caption = "测试", .range = series_range{0, 9}});
+    std::vector<std::string> jobs;
+    bool cancel = false;
+    const scoped_slot<desktop_slots::long_job> runner(
+        desktop().run_long_job,
+        [&](const std::string& text, const std::function<void(job_control&)>& work, bool& completed) {
+            jobs.push_back(text);
+            job_control control;
+            if (cancel) control.cancel();  // "取消" before the first draw
+            work(control);
+            completed = !control.cancelled();
+        });
+    show_page(analysis_page::ylfbd);
+    auto* tab = dynamic_cast<omission_tab*>(window_->tab(analysis_page::ylfbd));
+    const int32_t rows = tab->table().row_count();
+    ASSERT_GT(rows, 0);
+    ASSERT_EQ(jobs, std::vector<std::string>{"正在统计中，请稍候..."});
+
+    cancel = true;
+    tab->shown();
+    EXPECT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(tab->table().row_count(), rows);  // not emptied as a failed count would be
 }
 
 TEST_F(analysis_tabs, components_and_range_of_the_characteristics_tab) {

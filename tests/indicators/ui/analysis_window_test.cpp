@@ -101,20 +101,20 @@ TEST_F(analysis_window, reopened_on_another_page_the_status_names_that_page) {
     });
     const series_analysis_request request{
         .formula = "z_hz", .caption = "红号和值", .series_code = "红号和值", .status_shows_signal_chart = true};
-    series_analysis_window().run(request);
+    ask(request);
     QString reopened;
     when_open(w, [&] {
         reopened = status(w);
         pages(w)->setCurrentIndex(0);
         w->reject();
     });
-    series_analysis_window().run(request);
+    ask(request);
     EXPECT_EQ(reopened, "红号和值的出现次数统计图");
     when_open(w, [&] {
         reopened = status(w);
         w->reject();
     });
-    series_analysis_window().run(request);
+    ask(request);
     EXPECT_EQ(reopened, "红号和值的信号图");
 }
 

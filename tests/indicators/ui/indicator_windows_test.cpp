@@ -110,7 +110,7 @@ TEST_F(indicator_windows, the_issue_combos_of_the_range_tabs_fit_their_issues) {
         child<QTabWidget>(w, "pc_zbpxz")->setCurrentIndex(0);
         w->reject();
     });
-    series_analysis_window().run({.formula = "z_hz", .caption = "红号和值", .series_code = "红号和值"});
+    ask(series_analysis_request{.formula = "z_hz", .caption = "红号和值", .series_code = "红号和值"});
     for (const text_misfit& m : misfits) ADD_FAILURE() << m.where.toStdString() << " " << m.text.toStdString();
     EXPECT_TRUE(misfits.empty());
 }

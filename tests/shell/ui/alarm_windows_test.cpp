@@ -33,6 +33,7 @@
 #include "support/ui/when_open.h"
 #include "support/ui/screenshot.h"
 #include "shell/alarm_test_fixture.h"
+#include "shell/desktop.h"
 
 namespace {
 
@@ -76,10 +77,10 @@ TEST_F(alarm_windows_test, the_alarm_window_lists_what_held_and_pages_through_th
     show_alarm_window_if_due();
     EXPECT_FALSE(w->isVisible()) << "alarms off: no pop-up";
     std::vector<std::string> sounds;
-    const auto previous_sound = window_slots().play_sound.set([&](const std::string& f) { sounds.push_back(f); });
+    const auto previous_sound = desktop().play_sound.set([&](const std::string& f) { sounds.push_back(f); });
     cpdatainfo.b_alarm_active = 1;
     show_alarm_window_if_due();
-    window_slots().play_sound.set(previous_sound);
+    desktop().play_sound.set(previous_sound);
     EXPECT_EQ(sounds, std::vector<std::string>{"sound/reminder.wav"});
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->isActiveWindow());

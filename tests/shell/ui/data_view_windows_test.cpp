@@ -191,14 +191,15 @@ TEST_F(data_view_windows_test, play_way_and_order_change_the_running_program_s_v
     EXPECT_EQ(cpdatainfo.types[0].str_playway_site, "123456");
     EXPECT_EQ(std::vector<int>(zh->received().begin() + static_cast<std::ptrdiff_t>(heard), zh->received().end()),
               (std::vector<int>{msg_lottery_changed, msg_draws_changed, msg_settings_loaded}));
-    EXPECT_EQ(w.l_status2_info2->text().toStdString(), "自定义彩种0  红号玩法  无间隔  单选排列  无变换");
+    EXPECT_EQ(child<hover_label>(&w, "l_status2_info2")->text().toStdString(),
+              "自定义彩种0  红号玩法  无间隔  单选排列  无变换");
 
     when_open(f_perm_style(), [] {
         child<QRadioButton>(f_perm_style(), "rb_zx")->click();
         child<QPushButton>(f_perm_style(), "b_ok")->click();
     });
     w.click_menu_item("n_perm_style");
-    EXPECT_NE(w.l_status2_info2->text().toStdString().find("组选排列"), std::string::npos);
+    EXPECT_NE(child<hover_label>(&w, "l_status2_info2")->text().toStdString().find("组选排列"), std::string::npos);
     EXPECT_EQ(cpdatainfo.types[0].b_permstyle, 1);
     EXPECT_EQ(zh->received().back(), msg_draws_changed);
     EXPECT_EQ(zh->received().size(), heard + 5);
@@ -247,7 +248,7 @@ TEST_F(type_switch_test, from_the_double_colour_ball_to_3d_and_back_each_type_ke
     Tf_main w;
     w.show();
     EXPECT_EQ(grid_summary(w), "3493: 2026096 01 04 16 22 26 31 04");
-    EXPECT_EQ(text(w.l_status2_info1).rfind(" 期号:2026096 奖号:01,04,16,22,26,31-04", 0), 0u);
+    EXPECT_EQ(text(child<hover_label>(&w, "l_status2_info1")).rfind(" 期号:2026096 奖号:01,04,16,22,26,31-04", 0), 0u);
 
     choose_type(w, 1, [] { make_digit_game(1, "3D"); });
     EXPECT_EQ(cur_lottery_type, 1);
@@ -255,14 +256,15 @@ TEST_F(type_switch_test, from_the_double_colour_ball_to_3d_and_back_each_type_ke
     // A type never used before starts with its original play way, without a word.
     EXPECT_EQ(cpdatainfo.types[1].str_playway_site, "123");
     for (const std::string& shown : rec.texts()) EXPECT_EQ(shown.find("没有玩法位置"), std::string::npos) << shown;
-    EXPECT_EQ(text(w.l_status2_info2), "3D  原始玩法  无间隔  单选排列  无变换");
-    EXPECT_EQ(text(w.l_status2_info1), "");  // no draws of 3D yet
+    EXPECT_EQ(text(child<hover_label>(&w, "l_status2_info2")), "3D  原始玩法  无间隔  单选排列  无变换");
+    EXPECT_EQ(text(child<hover_label>(&w, "l_status2_info1")), "");  // no draws of 3D yet
     EXPECT_TRUE(file_exists(path("database/basedata1.rec")));
 
     rec.files.push_back(shared_data_path("fc3d.txt"));
     rec.answers.push_back(answer::no);  // the file has no extra numbers
     EXPECT_EQ(grid_summary(w, [] { child<QPushButton>(f_gxsjq(), "b_adddr2")->click(); }), "7726: 2026223 09 04 08");
-    EXPECT_EQ(text(w.l_status2_info1).rfind(" 期号:2026223 奖号:09,04,08 ", 0), 0u) << text(w.l_status2_info1);
+    EXPECT_EQ(text(child<hover_label>(&w, "l_status2_info1")).rfind(" 期号:2026223 奖号:09,04,08 ", 0), 0u)
+        << text(child<hover_label>(&w, "l_status2_info1"));
     EXPECT_EQ(work_main_count, 3);
     EXPECT_EQ(main_max, 9);
     save_screenshot(&w, "f_main_3d");
@@ -270,13 +272,13 @@ TEST_F(type_switch_test, from_the_double_colour_ball_to_3d_and_back_each_type_ke
     choose_type(w, 0);
     EXPECT_EQ(type_main_count, 6);
     EXPECT_EQ(grid_summary(w), "3493: 2026096 01 04 16 22 26 31 04");
-    EXPECT_EQ(text(w.l_status2_info1).rfind(" 期号:2026096 奖号:01,04,16,22,26,31-04", 0), 0u);
-    EXPECT_EQ(text(w.l_status2_info2).rfind("双色球  原始玩法", 0), 0u);
+    EXPECT_EQ(text(child<hover_label>(&w, "l_status2_info1")).rfind(" 期号:2026096 奖号:01,04,16,22,26,31-04", 0), 0u);
+    EXPECT_EQ(text(child<hover_label>(&w, "l_status2_info2")).rfind("双色球  原始玩法", 0), 0u);
     EXPECT_EQ(file_size(path("database/basedata1.rec")), 7726 * 248);  // saved before the switch
 
     choose_type(w, 1);
     EXPECT_EQ(grid_summary(w), "7726: 2026223 09 04 08");
-    EXPECT_EQ(text(w.l_status2_info1).rfind(" 期号:2026223 奖号:09,04,08 ", 0), 0u);
+    EXPECT_EQ(text(child<hover_label>(&w, "l_status2_info1")).rfind(" 期号:2026223 奖号:09,04,08 ", 0), 0u);
 
     rec.answers.push_back(answer::yes);
     EXPECT_TRUE(w.close());

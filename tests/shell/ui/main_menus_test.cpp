@@ -35,9 +35,10 @@
 #include "shell/ui/tf_main.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
-#include "support/shell/provided_slot.h"
+#include "support/platform/provided_request.h"
 #include "support/store/scoped_registration.h"
 #include "support/ui/find_child.h"
+#include "shell/desktop.h"
 
 namespace {
 
@@ -61,7 +62,9 @@ protected:
     }
     Tf_main& w() { return *window; }
     QAction* action(const char* name) { return w().menu_action(name); }
-    QString current_tab() { return w().PageControl1->tabText(w().PageControl1->currentIndex()); }
+    QString current_tab() {
+        return child<QTabBar>(&w(), "PageControl1")->tabText(child<QTabBar>(&w(), "PageControl1")->currentIndex());
+    }
     placeholder_page* stand_in(const char* name) { return dynamic_cast<placeholder_page*>(w().page(name)); }
     static void press(QWidget* target) {
         QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), target->mapToGlobal(QPointF(2, 2)), Qt::RightButton,
@@ -93,7 +96,7 @@ protected:
     std::vector<std::string> sounds;
     std::vector<std::string> urls;
     std::vector<std::string> programs;
-    scoped_slot<text_slot> sound_recorder{window_slots().play_sound,
+    scoped_slot<text_slot> sound_recorder{desktop().play_sound,
                                           [this](const std::string& file) { sounds.push_back(file); }};
     bool desktop_opens = true;  // what the desktop answers
     scoped_slot<url_slot> url_recorder{window_slots().open_url, [this](const std::string& url) {
@@ -110,7 +113,7 @@ protected:
 };
 
 TEST_F(main_menus_test, the_menu_bar_shows_the_menus_with_hidden_entries_hidden_and_all_enabled_after_the_show) {
-    QList<QAction*> bar = w().MainMenu1->actions();
+    QList<QAction*> bar = child<QMenuBar>(&w(), "MainMenu1")->actions();
     ASSERT_EQ(bar.size(), 4);
     EXPECT_EQ(bar[0]->text(), "功能组件");
     EXPECT_EQ(bar[1]->text(), "数据维护");
@@ -129,8 +132,8 @@ TEST_F(main_menus_test, the_menu_bar_shows_the_menus_with_hidden_entries_hidden_
     EXPECT_EQ(action("n_zh")->text(), "vava");
     EXPECT_EQ(action("n_help")->text(), "帮助主题");
     EXPECT_TRUE(action("n_ggroll")->isChecked());
-    EXPECT_EQ(w().pm1->actions().at(0)->text(), "关闭当前页");
-    EXPECT_EQ(w().pm_cpdatainfo->actions().size(), 5);
+    EXPECT_EQ(child<QMenu>(&w(), "pm1")->actions().at(0)->text(), "关闭当前页");
+    EXPECT_EQ(child<QMenu>(&w(), "pm_cpdatainfo")->actions().size(), 5);
 }
 
 TEST_F(main_menus_test, an_entry_whose_window_is_not_there_is_off_with_a_tooltip_until_the_window_is_registered) {
@@ -151,14 +154,15 @@ TEST_F(main_menus_test, an_entry_whose_window_is_not_there_is_off_with_a_tooltip
     }
     {
         // The data transformation arrives: its two entries turn on when their menus open.
-        const provided_slot<transform_slot> transform(transform_window(), [](const transform_request&) {});
-        for (QMenu* m : {qobject_cast<QMenu*>(action("n_sjbh")->parent()), w().pm_cpdatainfo}) emit m->aboutToShow();
+        const provided_request<transform_request> transform([](const transform_request&) {});
+        for (QMenu* m : {qobject_cast<QMenu*>(action("n_sjbh")->parent()), child<QMenu>(&w(), "pm_cpdatainfo")})
+            emit m->aboutToShow();
         EXPECT_TRUE(action("n_sjbh")->isEnabled());
         EXPECT_TRUE(action("n_cpdatainfo_sjbh")->isEnabled());
         EXPECT_EQ(action("n_sjbh")->toolTip(), action("n_sjbh")->text());
         EXPECT_FALSE(action("n_zntj")->isEnabled());
     }
-    emit w().pm_cpdatainfo->aboutToShow();
+    emit child<QMenu>(&w(), "pm_cpdatainfo")->aboutToShow();
     EXPECT_FALSE(action("n_cpdatainfo_sjbh")->isEnabled());
 }
 
@@ -183,24 +187,24 @@ TEST_F(main_menus_test, each_page_entry_brings_its_page_and_tab_to_the_front_wit
     for (const auto& c : cases) {
         sounds.clear();
         action(c.item)->trigger();
-        EXPECT_EQ(w().Panel1->currentWidget(), w().page(c.page)) << c.item;
+        EXPECT_EQ(child<QStackedWidget>(&w(), "Panel1")->currentWidget(), w().page(c.page)) << c.item;
         EXPECT_EQ(current_tab(), QString::fromUtf8(c.caption)) << c.item;
         EXPECT_EQ(sounds, std::vector<std::string>{"sound/mousedown.wav"}) << c.item;
     }
     w().click_menu_item("n_vedio");  // the hidden video page has no visible tab but still comes to the front
-    EXPECT_EQ(w().Panel1->currentWidget(), w().page("f_vedio"));
+    EXPECT_EQ(child<QStackedWidget>(&w(), "Panel1")->currentWidget(), w().page("f_vedio"));
 }
 
 TEST_F(main_menus_test, choosing_a_tab_runs_its_menu_entry_and_a_tab_set_from_code_runs_nothing) {
     append_forecast_row();
-    w().PageControl1->setCurrentIndex(w().tab_index("ts_tdsh"));  // as the user's click does
-    EXPECT_EQ(w().Panel1->currentWidget(), w().page("f_tdsh"));
+    child<QTabBar>(&w(), "PageControl1")->setCurrentIndex(w().tab_index("ts_tdsh"));  // as the user's click does
+    EXPECT_EQ(child<QStackedWidget>(&w(), "Panel1")->currentWidget(), w().page("f_tdsh"));
     EXPECT_FALSE(work_set_has_forecast_row());  // the entry's own step ran too
     EXPECT_EQ(sounds.size(), 1u);
 
     w().select_page_by_caption("统计区");
     EXPECT_EQ(current_tab(), "统计区");
-    EXPECT_EQ(w().Panel1->currentWidget(), w().page("f_tdsh"));
+    EXPECT_EQ(child<QStackedWidget>(&w(), "Panel1")->currentWidget(), w().page("f_tdsh"));
     EXPECT_EQ(sounds.size(), 1u);
 }
 
@@ -231,7 +235,7 @@ TEST_F(main_menus_test, page_entries_close_a_showing_draw_maintenance_window_exc
     action("n_fxd")->trigger();
     EXPECT_FALSE(g->isVisible());
     g->show();
-    w().PageControl1->setCurrentIndex(w().tab_index("ts_tjq"));  // a tab choice is the menu entry
+    child<QTabBar>(&w(), "PageControl1")->setCurrentIndex(w().tab_index("ts_tjq"));  // a tab choice is the menu entry
     EXPECT_FALSE(g->isVisible());
 }
 
@@ -253,30 +257,32 @@ TEST_F(main_menus_test, closing_the_current_tab_keeps_the_tab_row_and_the_pages_
         return w().page(QString::fromUtf8(find_page(current_tab().toStdString())->name.data()));
     };
     const auto click_current_tab = [this] {
-        const QPoint at = w().PageControl1->tabRect(w().PageControl1->currentIndex()).center();
+        const QPoint at = child<QTabBar>(&w(), "PageControl1")
+                              ->tabRect(child<QTabBar>(&w(), "PageControl1")->currentIndex())
+                              .center();
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(type, at, w().PageControl1->mapToGlobal(at), Qt::LeftButton,
+            QMouseEvent e(type, at, child<QTabBar>(&w(), "PageControl1")->mapToGlobal(at), Qt::LeftButton,
                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(w().PageControl1, &e);
+            QApplication::sendEvent(child<QTabBar>(&w(), "PageControl1"), &e);
         }
     };
     action("n_tjq")->trigger();
     const int tab = w().tab_index("ts_tjq");
-    w().pm1->actions().at(0)->trigger();
-    EXPECT_FALSE(w().PageControl1->isTabVisible(tab));
+    child<QMenu>(&w(), "pm1")->actions().at(0)->trigger();
+    EXPECT_FALSE(child<QTabBar>(&w(), "PageControl1")->isTabVisible(tab));
     // The tab now highlighted is the page in front; the closed page stays docked behind it.
     EXPECT_NE(current_tab(), "统计区");
-    EXPECT_EQ(w().Panel1->currentWidget(), page_of_current_tab());
-    EXPECT_GE(w().Panel1->indexOf(w().page("f_tjq")), 0);
+    EXPECT_EQ(child<QStackedWidget>(&w(), "Panel1")->currentWidget(), page_of_current_tab());
+    EXPECT_GE(child<QStackedWidget>(&w(), "Panel1")->indexOf(w().page("f_tjq")), 0);
 
     // The entry still brings the page back, without its tab; a click on the highlighted tab then
     // brings that tab's page to the front again.
     action("n_tjq")->trigger();
-    EXPECT_EQ(w().Panel1->currentWidget(), w().page("f_tjq"));
-    EXPECT_FALSE(w().PageControl1->isTabVisible(tab));
+    EXPECT_EQ(child<QStackedWidget>(&w(), "Panel1")->currentWidget(), w().page("f_tjq"));
+    EXPECT_FALSE(child<QTabBar>(&w(), "PageControl1")->isTabVisible(tab));
     click_current_tab();
-    EXPECT_EQ(w().Panel1->currentWidget(), page_of_current_tab());
-    EXPECT_NE(w().Panel1->currentWidget(), w().page("f_tjq"));
+    EXPECT_EQ(child<QStackedWidget>(&w(), "Panel1")->currentWidget(), page_of_current_tab());
+    EXPECT_NE(child<QStackedWidget>(&w(), "Panel1")->currentWidget(), w().page("f_tjq"));
 }
 
 TEST_F(main_menus_test, data_view_entries_and_their_popup_forwarders_run_the_same_command) {
@@ -292,15 +298,14 @@ TEST_F(main_menus_test, data_view_entries_and_their_popup_forwarders_run_the_sam
             menu_commands(), entry, [&ran, what = what](Tf_main&) { ran.push_back(what); }));
     }
     // The windows of later subsystems are there, so their entries are on once the menus open.
-    const provided_slot<interval_view_slot> interval(interval_view_window(), [](const interval_view_request&) {});
-    const provided_slot<transform_slot> transform(transform_window(), [](const transform_request&) {});
-    const provided_slot<recommendation_slot> recommendation(
-        recommendation_window(), [](const recommendation_request&) { return std::optional<recommendation_result>{}; });
-    const provided_slot<condition_search_slot> search(condition_search_window(),
-                                                      [](const condition_search_request&) {});
-    for (QAction* menu : w().MainMenu1->actions()) emit menu->menu()->aboutToShow();
-    emit w().pm_cpdatainfo->aboutToShow();
-    for (QAction* a : w().pm_cpdatainfo->actions()) a->trigger();
+    const provided_request<interval_view_request> interval([](const interval_view_request&) {});
+    const provided_request<transform_request> transform([](const transform_request&) {});
+    const provided_request<recommendation_request> recommendation(
+        [](const recommendation_request&) { return std::optional<recommendation_result>{}; });
+    const provided_request<condition_search_request> search([](const condition_search_request&) {});
+    for (QAction* menu : child<QMenuBar>(&w(), "MainMenu1")->actions()) emit menu->menu()->aboutToShow();
+    emit child<QMenu>(&w(), "pm_cpdatainfo")->aboutToShow();
+    for (QAction* a : child<QMenu>(&w(), "pm_cpdatainfo")->actions()) a->trigger();
     EXPECT_EQ(ran, (std::vector<std::string>{"cpstyle", "playway", "gqcl", "perm", "sjbh"}));
     ran.clear();
     for (const char* item : {"n_gqcl", "n_perm_style", "n_sjbh", "n_saveset", "n_loadset", "n_zntj", "n_jzcondsearch",
@@ -375,14 +380,14 @@ TEST_F(main_menus_test, a_skin_file_is_a_style_sheet_and_a_bad_one_keeps_the_ski
 }
 
 TEST_F(main_menus_test, the_ticker_entry_switches_the_timer_and_its_tick) {
-    EXPECT_TRUE(w().Timer1->isActive());  // started by the notice panel's first resize
-    EXPECT_EQ(w().Timer1->interval(), 30);
+    EXPECT_TRUE(child<QTimer>(&w(), "Timer1")->isActive());  // started by the notice panel's first resize
+    EXPECT_EQ(child<QTimer>(&w(), "Timer1")->interval(), 30);
     action("n_ggroll")->trigger();
     EXPECT_FALSE(action("n_ggroll")->isChecked());
-    EXPECT_FALSE(w().Timer1->isActive());
+    EXPECT_FALSE(child<QTimer>(&w(), "Timer1")->isActive());
     action("n_ggroll")->trigger();
     EXPECT_TRUE(action("n_ggroll")->isChecked());
-    EXPECT_TRUE(w().Timer1->isActive());
+    EXPECT_TRUE(child<QTimer>(&w(), "Timer1")->isActive());
 }
 
 TEST_F(main_menus_test, calculator_and_text_editor_start_from_path_without_a_shell) {
@@ -459,18 +464,18 @@ TEST(help_page, ships_in_the_program_folder_and_names_every_command_and_button_b
 }
 
 TEST_F(main_menus_test, status_line_shows_the_data_view_and_its_label_opens_the_data_view_menu) {
-    EXPECT_EQ(w().l_status2_info2->text(), "自定义彩种0  原始玩法  无间隔  单选排列  无变换");
+    EXPECT_EQ(child<hover_label>(&w(), "l_status2_info2")->text(), "自定义彩种0  原始玩法  无间隔  单选排列  无变换");
     cpdatainfo.types[cur_lottery_type].b_permstyle = 1;
     data_transform_index = 4;
     w().show_data_view_status();
-    EXPECT_EQ(w().l_status2_info2->text(), "自定义彩种0  原始玩法  无间隔  组选排列  变换4");
+    EXPECT_EQ(child<hover_label>(&w(), "l_status2_info2")->text(), "自定义彩种0  原始玩法  无间隔  组选排列  变换4");
     w().quick_update();  // resets the transform and rewrites the label
-    EXPECT_EQ(w().l_status2_info2->text(), "自定义彩种0  原始玩法  无间隔  组选排列  无变换");
-    EXPECT_EQ(w().l_status2_info2->textFormat(), Qt::PlainText);
+    EXPECT_EQ(child<hover_label>(&w(), "l_status2_info2")->text(), "自定义彩种0  原始玩法  无间隔  组选排列  无变换");
+    EXPECT_EQ(child<hover_label>(&w(), "l_status2_info2")->textFormat(), Qt::PlainText);
 
-    press(w().l_status2_info2);
-    EXPECT_TRUE(w().pm_cpdatainfo->isVisible());
-    w().pm_cpdatainfo->hide();
+    press(child<hover_label>(&w(), "l_status2_info2"));
+    EXPECT_TRUE(child<QMenu>(&w(), "pm_cpdatainfo")->isVisible());
+    child<QMenu>(&w(), "pm_cpdatainfo")->hide();
 }
 
 TEST_F(main_menus_test, live_labels_change_colour_and_cursor_under_the_mouse) {
@@ -478,10 +483,10 @@ TEST_F(main_menus_test, live_labels_change_colour_and_cursor_under_the_mouse) {
         hover_label* label;
         const char* normal;
         const char* hover;
-    } cases[] = {{w().l_status2_info1, "blue", "red"},
-                 {w().l_status2_info2, "maroon", "magenta"},
-                 {w().l_status_info1, "blue", "red"},
-                 {w().l_status_info2, "maroon", "magenta"}};
+    } cases[] = {{child<hover_label>(&w(), "l_status2_info1"), "blue", "red"},
+                 {child<hover_label>(&w(), "l_status2_info2"), "maroon", "magenta"},
+                 {child<ticker_label>(&w(), "l_status_info1"), "blue", "red"},
+                 {child<ticker_label>(&w(), "l_status_info2"), "maroon", "magenta"}};
     // The plain look (no skin) shows the program's own colours.
     action("n_forbiddenskin")->trigger();
     const auto text_colour = [](const QLabel* l) { return l->palette().color(l->foregroundRole()); };
@@ -504,31 +509,33 @@ TEST_F(main_menus_test, a_press_on_the_latest_draw_label_runs_the_quick_update) 
     const scoped_registration<std::function<void()>> rebuild(registered_steps(), "rebuild_work_set",
                                                              [&] { ++rebuilt; });
     const std::size_t heard = stand_in("f_zh")->received().size();
-    press(w().l_status2_info1);
+    press(child<hover_label>(&w(), "l_status2_info1"));
     EXPECT_EQ(rebuilt, 1);
     EXPECT_EQ(stand_in("f_zh")->received().size(), heard + 1);
     EXPECT_EQ(stand_in("f_zh")->received().back(), msg_draws_changed);
 }
 
 TEST_F(main_menus_test, status_bar_labels_follow_the_bar_width) {
-    w().StatusBar2->resize(801, w().StatusBar2->height());
+    child<QStatusBar>(&w(), "StatusBar2")->resize(801, child<QStatusBar>(&w(), "StatusBar2")->height());
     w().StatusBar2Resize();
-    const QRect client = w().StatusBar2->contentsRect();
-    const status_bar_layout l = layout_status_bar(client.width(), client.height(), w().StatusBar2->width());
-    EXPECT_EQ(w().l_status2_info1->geometry(),
+    const QRect client = child<QStatusBar>(&w(), "StatusBar2")->contentsRect();
+    const status_bar_layout l =
+        layout_status_bar(client.width(), client.height(), child<QStatusBar>(&w(), "StatusBar2")->width());
+    EXPECT_EQ(child<hover_label>(&w(), "l_status2_info1")->geometry(),
               QRect(l.latest_draw.left, l.latest_draw.top, l.latest_draw.width, l.latest_draw.height));
-    EXPECT_EQ(w().l_status2_info2->geometry(),
+    EXPECT_EQ(child<hover_label>(&w(), "l_status2_info2")->geometry(),
               QRect(l.data_view.left, l.data_view.top, l.data_view.width, l.data_view.height));
-    EXPECT_EQ(w().l_status2_info2->geometry().right() + 1, w().StatusBar2->width());
+    EXPECT_EQ(child<hover_label>(&w(), "l_status2_info2")->geometry().right() + 1,
+              child<QStatusBar>(&w(), "StatusBar2")->width());
 }
 
 TEST_F(main_menus_test, tickers_show_the_default_notices_and_open_only_web_links) {
     w().Timer1Timer();
-    EXPECT_EQ(w().l_status_info1->text(), "欢迎使用本软件");
-    EXPECT_EQ(w().l_status_info2->text(), "祝各位彩民朋友心想事成,万事如意!");
-    EXPECT_EQ(w().l_status_info1->textFormat(), Qt::PlainText);
-    press(w().l_status_info1);  // the default notice's empty link opens nothing
-    press(w().l_status_info2);
+    EXPECT_EQ(child<ticker_label>(&w(), "l_status_info1")->text(), "欢迎使用本软件");
+    EXPECT_EQ(child<ticker_label>(&w(), "l_status_info2")->text(), "祝各位彩民朋友心想事成,万事如意!");
+    EXPECT_EQ(child<ticker_label>(&w(), "l_status_info1")->textFormat(), Qt::PlainText);
+    press(child<ticker_label>(&w(), "l_status_info1"));  // the default notice's empty link opens nothing
+    press(child<ticker_label>(&w(), "l_status_info2"));
     EXPECT_TRUE(urls.empty());
 
     clear_notices(notice_list1);
@@ -536,21 +543,23 @@ TEST_F(main_menus_test, tickers_show_the_default_notices_and_open_only_web_links
     clear_notices(notice_list2);
     add_notice(notice_list2, "更新", "https://example.com/notice?id=1");
     w().Timer1Timer();
-    EXPECT_EQ(w().l_status_info1->text(), "<b>公告</b>");  // shown as text, never as markup
-    press(w().l_status_info1);
-    press(w().l_status_info2);
+    EXPECT_EQ(child<ticker_label>(&w(), "l_status_info1")->text(), "<b>公告</b>");  // shown as text, never as markup
+    press(child<ticker_label>(&w(), "l_status_info1"));
+    press(child<ticker_label>(&w(), "l_status_info2"));
     EXPECT_EQ(urls, std::vector<std::string>{"https://example.com/notice?id=1"});
 }
 
 TEST_F(main_menus_test, the_notice_panel_resize_restarts_the_rolling_ticker_from_above) {
-    w().Timer1->stop();
-    w().p_ad->resize(640, w().p_ad->height());
+    child<QTimer>(&w(), "Timer1")->stop();
+    child<QFrame>(&w(), "p_ad")->resize(640, child<QFrame>(&w(), "p_ad")->height());
     w().p_adResize();
-    EXPECT_TRUE(w().Timer1->isActive());
-    EXPECT_EQ(w().l_status_info1->geometry(), QRect(4, 4, 636, w().p_ad->height() - 2));
-    EXPECT_EQ(w().ticker1.tag, -w().l_status_info1->height());
+    EXPECT_TRUE(child<QTimer>(&w(), "Timer1")->isActive());
+    EXPECT_EQ(child<ticker_label>(&w(), "l_status_info1")->geometry(),
+              QRect(4, 4, 636, child<QFrame>(&w(), "p_ad")->height() - 2));
+    EXPECT_EQ(w().ticker1.tag, -child<ticker_label>(&w(), "l_status_info1")->height());
     w().Timer1Timer();
-    EXPECT_EQ(w().l_status_info1->text_y(), -w().l_status_info1->height() + 1);
+    EXPECT_EQ(child<ticker_label>(&w(), "l_status_info1")->text_y(),
+              -child<ticker_label>(&w(), "l_status_info1")->height() + 1);
 }
 
 }  // namespace

@@ -35,6 +35,8 @@
 #include "support/platform/test_folder.h"
 #include "support/store/scoped_registration.h"
 #include "support/store/work_set_fixture.h"
+#include "shell/desktop.h"
+#include "support/ui/find_child.h"
 
 namespace {
 
@@ -70,13 +72,14 @@ TEST_F(main_window_test, first_start_on_an_empty_folder_docks_the_pages_and_open
     EXPECT_EQ(stand_in(w, "f_zh")->windowTitle(), "vava");
     // A page not built yet says so in one line.
     EXPECT_EQ(stand_in(w, "f_fxd")->findChild<QLabel*>()->text(), "“综合分析”页面尚未提供，暂时不能使用。");
-    EXPECT_EQ(w.Panel1->currentWidget(), w.page("f_zhgl"));
-    EXPECT_EQ(w.PageControl1->tabText(w.PageControl1->currentIndex()), "追号攻略");
-    EXPECT_TRUE(w.PageControl1->isTabVisible(w.tab_index("ts_tjq")));
-    EXPECT_FALSE(w.PageControl1->isTabVisible(w.tab_index("ts_vedio")));
+    EXPECT_EQ(child<QStackedWidget>(&w, "Panel1")->currentWidget(), w.page("f_zhgl"));
+    EXPECT_EQ(child<QTabBar>(&w, "PageControl1")->tabText(child<QTabBar>(&w, "PageControl1")->currentIndex()),
+              "追号攻略");
+    EXPECT_TRUE(child<QTabBar>(&w, "PageControl1")->isTabVisible(w.tab_index("ts_tjq")));
+    EXPECT_FALSE(child<QTabBar>(&w, "PageControl1")->isTabVisible(w.tab_index("ts_vedio")));
     QApplication::processEvents();
-    EXPECT_GT(w.PageControl1->height(), 0);    // the row is laid out again once its tabs appear
-    EXPECT_EQ(w.l_status2_info1->text(), "");  // empty history: no latest draw
+    EXPECT_GT(child<QTabBar>(&w, "PageControl1")->height(), 0);        // the row is laid out again once its tabs appear
+    EXPECT_EQ(child<hover_label>(&w, "l_status2_info1")->text(), "");  // empty history: no latest draw
     // The offscreen screen is narrower than 1024 pixels: told once, after the charts and before the
     // indicator sets, whose missing files are reported.
     EXPECT_EQ(rec.texts(), (std::vector<std::string>{"请将分辨率调至1024*768以上，否则某些页面不能完全显示",
@@ -130,7 +133,7 @@ TEST_F(main_window_test, a_stored_history_shows_its_newest_draw_and_survives_the
     const std::string before = read_file_bytes(path("database/basedata0.rec"));
     Tf_main w;
     w.show();
-    const std::string label = w.l_status2_info1->text().toStdString();
+    const std::string label = child<hover_label>(&w, "l_status2_info1")->text().toStdString();
     EXPECT_EQ(label.rfind(" 期号:2026096 奖号:", 0), 0u) << label;
     rec.answers.push_back(answer::yes);
     EXPECT_TRUE(w.close());
@@ -177,11 +180,11 @@ TEST_F(main_window_test, a_page_that_throws_does_not_stop_the_broadcast) {
 TEST_F(main_window_test, choosing_a_tab_brings_its_page_to_the_front) {
     Tf_main w;
     w.show();
-    w.PageControl1->setCurrentIndex(w.tab_index("ts_tjq"));
-    EXPECT_EQ(w.Panel1->currentWidget(), w.page("f_tjq"));
+    child<QTabBar>(&w, "PageControl1")->setCurrentIndex(w.tab_index("ts_tjq"));
+    EXPECT_EQ(child<QStackedWidget>(&w, "Panel1")->currentWidget(), w.page("f_tjq"));
     w.open_page("vava");
-    EXPECT_EQ(w.Panel1->currentWidget(), w.page("f_zh"));
-    EXPECT_EQ(w.PageControl1->tabText(w.PageControl1->currentIndex()), "vava");
+    EXPECT_EQ(child<QStackedWidget>(&w, "Panel1")->currentWidget(), w.page("f_zh"));
+    EXPECT_EQ(child<QTabBar>(&w, "PageControl1")->tabText(child<QTabBar>(&w, "PageControl1")->currentIndex()), "vava");
 }
 
 }  // namespace
@@ -198,7 +201,7 @@ TEST_F(main_window_test, a_new_draw_from_the_worker_runs_the_quick_update_on_the
     const scoped_registration<std::function<void()>> rebuild(registered_steps(), "rebuild_work_set",
                                                              [&] { rebuilt_on = std::this_thread::get_id(); });
     std::string sound;
-    const scoped_slot<std::function<void(const std::string&)>> player(window_slots().play_sound,
+    const scoped_slot<std::function<void(const std::string&)>> player(desktop().play_sound,
                                                                       [&](const std::string& file) { sound = file; });
     const std::size_t before = stand_in(w, "f_zh")->received().size();
 
@@ -292,9 +295,9 @@ TEST_F(main_window_test, a_poll_interval_of_0_means_no_poll) {
     write_file_atomic(path("save/datainfo.ini"), "[direct_update]\r\nb_allow=1\r\ni_interval=0\r\n");
     Tf_main w;
     int ticks = 0;
-    QObject::connect(w.timer_nadrel, &QTimer::timeout, [&ticks] { ++ticks; });
+    QObject::connect(child<QTimer>(&w, "timer_nadrel"), &QTimer::timeout, [&ticks] { ++ticks; });
     w.show();
-    EXPECT_FALSE(w.timer_nadrel->isActive());
+    EXPECT_FALSE(child<QTimer>(&w, "timer_nadrel")->isActive());
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 100) QApplication::processEvents();
@@ -309,7 +312,7 @@ TEST_F(main_window_test, a_byte_setting_out_of_range_does_not_stop_the_start) {
     EXPECT_TRUE(w.startup().failed_step().empty());
     EXPECT_TRUE(rec.saw_containing("b_permstyle"));
     EXPECT_EQ(base_set.record_count(), static_cast<int32_t>(read_history_text("ssq.txt").size()));
-    EXPECT_EQ(w.l_status2_info1->text().toStdString().rfind(" 期号:2026096", 0), 0u);
+    EXPECT_EQ(child<hover_label>(&w, "l_status2_info1")->text().toStdString().rfind(" 期号:2026096", 0), 0u);
 }
 
 }  // namespace
@@ -318,9 +321,9 @@ namespace {
 
 TEST_F(main_window_test, sounds_come_from_the_program_folder_and_a_missing_one_is_silent) {
     Tf_main w;
-    ASSERT_TRUE(window_slots().play_sound.has());  // the shell's install gives the click sound a player
+    ASSERT_TRUE(desktop().play_sound.has());  // the shell's install gives the click sound a player
     EXPECT_FALSE(play_program_sound("sound/mousedown.wav"));
-    window_slots().play_sound("sound/mousedown.wav");  // nothing there: no message, nothing played
+    desktop().play_sound("sound/mousedown.wav");  // nothing there: no message, nothing played
     EXPECT_TRUE(rec.texts().empty());
 
     // A short silent PCM wave file.

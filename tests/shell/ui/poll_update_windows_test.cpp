@@ -43,6 +43,8 @@
 #include "support/platform/signing_keys.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
+#include "shell/desktop.h"
+#include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
 
 namespace {
@@ -112,7 +114,7 @@ protected:
 TEST_F(draw_poll_window_test, a_newer_draw_shows_the_notice_in_the_bottom_right_corner) {
     Tf_main w;
     std::vector<std::string> sounds;
-    const auto previous = window_slots().play_sound.set([&](const std::string& s) { sounds.push_back(s); });
+    const auto previous = desktop().play_sound.set([&](const std::string& s) { sounds.push_back(s); });
     draw_poll_host* host = start(w);
     answer_(true, "2026097 03,08,15,21,27,33|09 2026-08-20 21:15:00", 0);
     host->timer_nadrelTimer();
@@ -148,7 +150,7 @@ TEST_F(draw_poll_window_test, a_newer_draw_shows_the_notice_in_the_bottom_right_
     ASSERT_TRUE(spin_until([&] { return host->poll().idle() && !notice->isVisible(); }));
     rec.answers.push_back(answer::yes);
     w.close();
-    window_slots().play_sound.set(previous);
+    desktop().play_sound.set(previous);
 }
 
 TEST_F(draw_poll_window_test, automatic_update_runs_the_quick_update_once_without_a_notice) {
@@ -173,9 +175,9 @@ TEST_F(draw_poll_window_test, no_poll_with_an_interval_of_zero_or_polling_off_or
     draw_poll_host* host = start(w);
     answer_(true, "2026097 03,08,15,21,27,33|09 x", 0);
     cpdatainfo.i_interval = 0;
-    w.timer_nadrel->start(1000);
+    child<QTimer>(&w, "timer_nadrel")->start(1000);
     host->timer_nadrelTimer();
-    EXPECT_FALSE(w.timer_nadrel->isActive());
+    EXPECT_FALSE(child<QTimer>(&w, "timer_nadrel")->isActive());
     cpdatainfo.i_interval = 60000;
     cpdatainfo.b_allow = 0;
     host->timer_nadrelTimer();

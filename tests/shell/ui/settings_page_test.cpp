@@ -47,7 +47,12 @@ protected:
         main_min = 1;
         main_max = 33;
         build_zone_tables();
-        page = std::make_unique<Tf_set>(nullptr, &timer);
+        page = std::make_unique<Tf_set>(nullptr, [this](bool running, int interval_ms) {
+            timer.stop();
+            if (!running) return;
+            timer.setInterval(interval_ms);
+            timer.start();
+        });
         page->resize(1000, 600);
     }
     void TearDown() override {

@@ -1,0 +1,56 @@
+#pragma once
+// The combination window's inbox: what every other window hands to it and reads back from it.
+// Other subsystems go through here, never through zh_model, so the window's model can change
+// without them: a condition of each kind, a hand-over of bets, the bet list.
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "store/combo_list.h"
+
+class zh_model;
+struct condition_group_request;
+struct condition_export_request;
+
+class zh_inbox {
+public:
+    explicit zh_inbox(zh_model& window) : window_(window) {}
+
+    // ---- Conditions ----
+    // A custom-indicator condition from a formula and its caption, for the main zone (the
+    // window's entry point addforselfzb) or the second zone (addforfqselfzb).
+    void add_indicator_condition(const std::string& formula, const std::string& caption);
+    void add_extra_indicator_condition(const std::string& formula, const std::string& caption);
+    // A number group or a tail group through the window's group dialog, with the entry point's
+    // line and message (addforselfcond, addforselfcond_ws).
+    void add_number_group();
+    void add_tail_group();
+    // The line of a number group the caller appended to number_group_conds itself.
+    void number_group_appended(const std::string& line);
+    // A condition group from prepared members ("条件分组"); a condition exported with its values.
+    // False when the window refused it (the user was told).
+    bool add_condition_group(const condition_group_request& request);
+    bool add_exported_condition(const condition_export_request& request);
+    // The custom and second-zone lists were changed by the caller: their lines are rebuilt.
+    void condition_lists_changed();
+    // The conditions of every zone emptied, as a new play way or type asks.
+    void reset_conditions();
+
+    // ---- Bets ----
+    // The bets (numbers in bytes 0..k-1) become the bet list, emptying it first when asked. More
+    // bets than the list holds are refused with a message, the list unchanged (false).
+    bool hand_over_bets(std::span<const tcombo_row> bets, bool clear_first);
+    // The caller wrote rows 1..combo_count of combo_list itself: the window shows them as a
+    // hand-over (no hit column, the count, page 1, "继续过滤" enabled).
+    void bets_written();
+    // The bet list and its results emptied before a caller writes new bets.
+    void clear_bets();
+    // The bet list as it stands: rows 1..combo_count of combo_list.
+    std::span<const tcombo_row> bets() const;
+
+private:
+    zh_model& window_;
+};
+
+// The inbox of the process's combination window.
+zh_inbox combination_inbox();

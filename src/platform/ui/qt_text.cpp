@@ -1,0 +1,14 @@
+#include "platform/ui/qt_text.h"
+
+#include <QPushButton>
+
+QPushButton* named_button(const char* caption, const char* name, QWidget* parent) {
+    return named(new QPushButton(QString::fromUtf8(caption), parent), name);
+}
+
+QPushButton* button(const char* caption, const char* name, QWidget* parent, const char* hint) {
+    QPushButton* b = named_button(caption, name, parent);
+    b->setAutoDefault(false);
+    if (hint) b->setToolTip(QString::fromUtf8(hint));
+    return b;
+}
