@@ -13,11 +13,13 @@
 cmake_policy(SET CMP0057 NEW)
 set(forbidden "vergrid|f_fxd|f_chart_set|tdsh|kill_plan|predict_xml|mlszh|f_predict|zhgl_xml|f_zhgl|zntj|searchcond|moredb|f_tjq|f_jgcl|f_bh([^a-z0-9_]|$)")
 
-# The main window's own layout: its menus and page tabs carry the captions and object names the
-# Parts fix for every page and entry; the subsystems attach their pages and handlers by those names.
+# The main window's own layout: its menus and page tabs carry the captions and object names of
+# every page and entry (and which entries open a window that may not be there yet); the subsystems
+# attach their pages and handlers by those names.
 set(layout_files
   src/shell/menu_table.cpp
   src/shell/page_table.cpp
+  src/shell/pending_windows.cpp
   src/shell/ui/data_view_menu.cpp)
 # Still to move, each named here until it leaves the lower layers; the list only shrinks (a file
 # that no longer names such a thing fails here until it is taken off). The store enumeration and

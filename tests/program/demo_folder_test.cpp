@@ -12,6 +12,7 @@
 #include "store/lottery_types.h"
 #include "shell/ui/tf_main.h"
 #include "support/platform/build_paths.h"
+#include "support/ui/find_child.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
 #include "support/ui/screenshot.h"
@@ -34,10 +35,14 @@ TEST_F(demo_folder_test, opens_on_the_double_colour_ball_with_its_draws_and_no_m
         EXPECT_EQ(shown, "请将分辨率调至1024*768以上，否则某些页面不能完全显示") << shown;
     EXPECT_EQ(lottery_types[cur_lottery_type].name, "双色球");
     EXPECT_EQ(base_set.record_count(), 3493);
-    EXPECT_EQ(w.l_status2_info1->text().toStdString().rfind(" 期号:2026096 奖号:01,04,16,22,26,31-04", 0), 0u)
-        << w.l_status2_info1->text().toStdString();
-    EXPECT_EQ(w.l_status2_info2->text().toStdString().rfind("双色球  原始玩法", 0), 0u)
-        << w.l_status2_info2->text().toStdString();
+    EXPECT_EQ(child<hover_label>(&w, "l_status2_info1")
+                  ->text()
+                  .toStdString()
+                  .rfind(" 期号:2026096 奖号:01,04,16,22,26,31-04", 0),
+              0u)
+        << child<hover_label>(&w, "l_status2_info1")->text().toStdString();
+    EXPECT_EQ(child<hover_label>(&w, "l_status2_info2")->text().toStdString().rfind("双色球  原始玩法", 0), 0u)
+        << child<hover_label>(&w, "l_status2_info2")->text().toStdString();
     save_with_dialog(w, nullptr, "f_main_demo.png");
     rec.answers.push_back(answer::yes);
     EXPECT_TRUE(w.close());

@@ -195,7 +195,7 @@ TEST_F(analysis_tabs, display_mode_and_pick_row_of_the_omission_grid) {
 }
 
 TEST_F(analysis_tabs, the_omission_count_runs_as_a_long_job_and_a_cancel_keeps_the_table_shown) {
-    use_draws(6, 1, draws(30));
+    use_draws(6, 1, generated_draws(30));
     open({.values = cycle(30, 9), .caption = "测试", .range = series_range{0, 9}});
     std::vector<std::string> jobs;
     bool cancel = false;

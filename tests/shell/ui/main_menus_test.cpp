@@ -35,6 +35,7 @@
 #include "shell/ui/tf_main.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
+#include "shell/dialog_requests.h"
 #include "support/platform/provided_request.h"
 #include "support/store/scoped_registration.h"
 #include "support/ui/find_child.h"

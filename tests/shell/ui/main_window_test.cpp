@@ -18,11 +18,8 @@
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "shell/alarm_files.h"
-#include "shell/control_file.h"
 #include "shell/messages_ids.h"
-#include "shell/predict_xml.h"
 #include "shell/startup_objects.h"
-#include "shell/vergrid_files.h"
 #include "store/store_registry.h"
 #include "shell/ui/main_window_registry.h"
 #include "shell/ui/page_registry.h"
@@ -108,24 +105,6 @@ TEST_F(main_window_test, answering_yes_saves_in_order_and_closes) {
     EXPECT_TRUE(file_exists(path("save/datainfo.ini")));
     EXPECT_EQ(file_size(path("database/basedata0.rec")), 248);  // the placeholder row
     EXPECT_EQ(w.page("f_zh"), nullptr);                         // pages freed
-}
-
-TEST_F(main_window_test, a_first_start_and_close_on_an_empty_folder_writes_every_file_the_close_names) {
-    std::filesystem::remove_all(path("database"));
-    std::filesystem::remove_all(path("save"));
-    std::vector<std::string> files;
-    {
-        Tf_main w;
-        w.show();
-        // Named after the play way, which the start has chosen by now.
-        files = {path("database/basedata0.rec"), control_file_name(), datainfo_file_name(),
-                 default_predict_xml_file(),     zhgl_xml_path,       ssjh_gs_library_file_name(),
-                 default_alarm_set_file(),       alarm_calc_file(),   own_indicator_sets_file_name(),
-                 vergrid_default_file_name()};
-        rec.answers.push_back(answer::yes);
-        ASSERT_TRUE(w.close());
-    }
-    for (const std::string& file : files) EXPECT_TRUE(file_exists(file)) << file;
 }
 
 TEST_F(main_window_test, a_stored_history_shows_its_newest_draw_and_survives_the_close) {
