@@ -4,9 +4,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -21,6 +23,13 @@
 #include "platform/ui/qt_text.h"
 
 namespace extra_zone_ui {
+
+QPlainTextEdit* two_line_memo(const char* name, QWidget* parent) {
+    auto* m = named(new QPlainTextEdit(parent), name);
+    m->setReadOnly(true);
+    m->setFixedHeight(QFontMetrics(m->font()).lineSpacing() * 2 + 12);
+    return m;
+}
 
 QPushButton* ellipsis_button(const char* name, QWidget* parent) {
     QPushButton* b = button("...", name, parent);

@@ -13,12 +13,15 @@ class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 class QWidget;
 
 namespace extra_zone_ui {
 
+// A read-only memo two lines high, for the chosen and fixed numbers of a zone.
+QPlainTextEdit* two_line_memo(const char* name, QWidget* parent);
 // The "..." button after a value field: narrow, yet as wide as its caption needs in the skin.
 QPushButton* ellipsis_button(const char* name, QWidget* parent);
 QCheckBox* check(const char* caption, const char* name, QWidget* parent);

@@ -35,14 +35,6 @@ constexpr const char* cond_names[5][4] = {{"cb_f_num1", "e_f_num1", "cb_f_num1rc
                                           {"cb_f_hz", "e_f_hz", "cb_f_hzrc", "b_f_hz"},
                                           {"cb_f_cz", "e_f_cz", "cb_f_czrc", "b_f_cz"}};
 
-QPlainTextEdit* memo(const char* name, QWidget* parent) {
-    auto* m = new QPlainTextEdit(parent);
-    m->setObjectName(QString::fromLatin1(name));
-    m->setReadOnly(true);
-    m->setFixedHeight(QFontMetrics(m->font()).lineSpacing() * 2 + 12);
-    return m;
-}
-
 // The mask of m second-zone numbers, as of k main numbers.
 std::string extra_mask() { return bet_entry_mask(work_extra_count); }
 }  // namespace
@@ -72,8 +64,8 @@ second_zone_page::second_zone_page(Tf_zh& window, QWidget* parent) : QWidget(par
         refresh();
     });
 
-    m_fqkxhm = memo("m_fqkxhm", this);
-    m_fqdm = memo("m_fqdm", this);
+    m_fqkxhm = two_line_memo("m_fqkxhm", this);
+    m_fqdm = two_line_memo("m_fqdm", this);
     QPushButton* b_fqkxhm = button("副区可选号码  ", "b_fqkxhm", this);
     QPushButton* b_fqdm = button("副区胆码", "b_fqdm", this);
     // The window's number chooser, registered under the buttons' names.

@@ -1,3 +1,4 @@
+#include "combination/ui/extra_zone_widgets.h"
 #include "combination/ui/tf_zh.h"
 
 #include <QCheckBox>
@@ -32,16 +33,7 @@
 #include "shell/ui/draw_grid_model.h"
 #include "platform/ui/qt_text.h"
 
-namespace {
-
-QPlainTextEdit* memo(const char* name, QWidget* parent) {
-    auto* m = named(new QPlainTextEdit(parent), name);
-    m->setReadOnly(true);
-    m->setFixedHeight(QFontMetrics(m->font()).lineSpacing() * 2 + 12);
-    return m;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 Tf_zh::Tf_zh(QWidget* owner) : QWidget(owner), model_(zh_window_model()) {
     setObjectName("f_zh");
@@ -105,9 +97,9 @@ QWidget* Tf_zh::make_filter_page() {
 QWidget* Tf_zh::make_options() {
     auto* box = new QWidget;
 
-    m_zqkxhm = memo("m_zqkxhm", box);
+    m_zqkxhm = extra_zone_ui::two_line_memo("m_zqkxhm", box);
     b_zqkxhm = button("可选号码", "b_zqkxhm", box);
-    m_zqdm = memo("m_zqdm", box);
+    m_zqdm = extra_zone_ui::two_line_memo("m_zqdm", box);
     b_zqdm = button("红号胆码", "b_zqdm", box);
     connect(b_zqkxhm, &QPushButton::clicked, this, [this] { run_command("b_zqkxhm"); });
     connect(b_zqdm, &QPushButton::clicked, this, [this] { run_command("b_zqdm"); });

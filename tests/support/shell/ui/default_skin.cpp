@@ -20,7 +20,7 @@ public:
     void SetUp() override { ::testing::UnitTest::GetInstance()->listeners().Append(new default_skin); }
 };
 
-[[maybe_unused]] const ::testing::Environment* const installed =
+[[maybe_unused]] const ::testing::Environment* const default_skin_environment =
     ::testing::AddGlobalTestEnvironment(new default_skin_installed);
 
 }  // namespace
