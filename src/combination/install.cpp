@@ -11,8 +11,10 @@ void install_combination_logic(logic_contract& c) {
     // The panel's widget draws the grid whenever the conditions change.
     steps.drawloadzb.set([](zh_model& m) { m.notify(zh_changed::conditions); });
     // The conditions at close, for "载入上次退出前的过滤条件"; a window never made has none.
-    c.steps.push_back({program_step::exit_conditions, [] {
-                           zh_model& m = zh_window_model();
-                           if (m.created()) m.savezhcond(app_path(zh_exit_file));
-                       }});
+    c.steps.push_back({program_step::exit_conditions,
+                       {[] {
+                            zh_model& m = zh_window_model();
+                            if (m.created()) m.savezhcond(app_path(zh_exit_file));
+                        },
+                        {.close = 100}}});
 }

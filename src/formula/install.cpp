@@ -18,10 +18,12 @@ void install_formula() {
     register_class_functions();
     // The working set, and the engines readied for its counts and range; the quick update and the
     // close of the draw maintenance run the same step.
-    register_step(program_step::rebuild_work_set, [] {
-        restore_default_playway_if_invalid();
-        rebuild_work_set_and_context();
-    });
+    register_step(program_step::rebuild_work_set,
+                  [] {
+                      restore_default_playway_if_invalid();
+                      rebuild_work_set_and_context();
+                  },
+                  {.start = 100});
     // For the windows that rebuild or transform work_set themselves.
     register_step(program_step::evaluation_context, [] { prepare_evaluation_context(); });
 }

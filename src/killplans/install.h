@@ -4,4 +4,6 @@
 // install_killplans() (killplans/ui/install.h) calls this.
 #include "store/store_registry.h"
 
+inline constexpr store_id control_ini_store{"control_ini"};
+
 void install_killplans_logic(logic_contract& c);

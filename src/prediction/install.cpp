@@ -4,9 +4,25 @@
 #include "prediction/zhgl_xml.h"
 
 void install_prediction_logic(logic_contract& c) {
-    c.stores.push_back({store_id::predict_xml,
-                        {[] { load_predict_xml(default_predict_xml_file()); },
-                         [] { save_predict_xml(default_predict_xml_file()); }, [] { mlszh_schemes.clear(); }}});
+    // The keys: store/store_registry.h.
+    c.stores.push_back({predict_xml_store,
+                        {"魔力定杀组合方案",
+                         {.start = start_stretch::plan_settings + 10,
+                          .close = 40,
+                          .shape_save = 40,
+                          .shape_load = 40,
+                          .profile_save = 30,
+                          .profile_load = 50},
+                         {[] { load_predict_xml(default_predict_xml_file()); },
+                          [] { save_predict_xml(default_predict_xml_file()); }, [] { mlszh_schemes.clear(); }}}});
     // The search plans are loaded by the search-plan page on each type change (program_stores::load).
-    c.stores.push_back({store_id::zhgl_xml, {[] { load_zhgl_xml(); }, [] { save_zhgl_xml(); }, {}}});
+    c.stores.push_back({zhgl_xml_store,
+                        {"追号攻略设置",
+                         {.start = start_stretch::plan_settings,
+                          .close = 50,
+                          .shape_save = 30,
+                          .shape_load = 30,
+                          .profile_save = 20,
+                          .profile_load = 60},
+                         {[] { load_zhgl_xml(); }, [] { save_zhgl_xml(); }, {}}}});
 }

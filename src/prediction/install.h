@@ -5,4 +5,7 @@
 // calls this.
 #include "store/store_registry.h"
 
+inline constexpr store_id predict_xml_store{"predict_xml"};
+inline constexpr store_id zhgl_xml_store{"zhgl_xml"};
+
 void install_prediction_logic(logic_contract& c);

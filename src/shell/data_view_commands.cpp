@@ -1,6 +1,8 @@
 #include "shell/data_view_commands.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "store/combo_list.h"
 #include "store/condition_records.h"
@@ -18,6 +20,7 @@
 #include "shell/messages_ids.h"
 #include "shell/profile_archive.h"
 #include "shell/shell_events.h"
+#include "shell/program_sequence.h"
 #include "shell/program_stores.h"
 #include "shell/startup_objects.h"
 #include "shell/store_edit_guard.h"
@@ -37,29 +40,32 @@ public:
 
 tcpdatainfotype& current_entry() { return cpdatainfo.types.at(cur_lottery_type); }
 
-void run_step(program_step step) { registered_steps().run(step_name(step)); }
+void run_step(program_step step) { registered_steps().run(step.name); }
+
+void save_store(program_stores& stores, store_id id) { stores.save(id); }
+void load_store(program_stores& stores, store_id id) { stores.load(id); }
+
+// The stores and steps with a key for the sequence, and the command's own entries, in key order.
+void run_sequence(data_view_host& host, int sequence_keys::*key,
+                  const std::function<void(program_stores&, store_id)>& store_work,
+                  std::vector<sequence_item> own = {}) {
+    for (const sequence_item& item :
+         program_sequence(key, host.stores(), registered_steps(), store_work, std::move(own)))
+        item.work();
+}
 
 // The files named after the working counts, written before the counts change. The click sound
 // stands where the play-way command always played it.
 void save_shape_files(data_view_host& host, bool with_sound) {
-    program_stores& stores = host.stores();
-    stores.save(store_id::vergrid_default);
-    stores.save(store_id::alarm_settings);
-    if (with_sound) host.play_click_sound();
-    stores.save(store_id::zhgl_xml);
-    stores.save(store_id::predict_xml);
+    std::vector<sequence_item> own;
+    if (with_sound) own.push_back({25, "sound", [&host] { host.play_click_sound(); }});
+    run_sequence(host, &sequence_keys::shape_save, save_store, std::move(own));
 }
 
-// The new shape's alarm, indicator-set and chart files, and its search plans and prediction
-// schemes: those stay in memory whether or not their pages are open, and the close writes them to
-// the files of the new shape and type, which the old ones would overwrite.
-void load_shape_files(data_view_host& host) {
-    host.stores().load(store_id::alarm_settings);
-    load_sys_indicator_sets();
-    host.stores().load(store_id::vergrid_default);
-    host.stores().load(store_id::zhgl_xml);
-    host.stores().load(store_id::predict_xml);
-}
+// The new shape's files (alarms, system indicator sets, charts, search plans, prediction schemes):
+// those stay in memory whether or not their pages are open, and the close writes them to the files
+// of the new shape and type, which the old ones would overwrite.
+void load_shape_files(data_view_host& host) { run_sequence(host, &sequence_keys::shape_load, load_store); }
 
 // playway_changing tells the draw-video page that a play-way change runs; it ends with the command.
 class playway_change {
@@ -209,10 +215,7 @@ void run_transform_command(data_view_host& host) {
 }
 
 void run_profile_save_command(data_view_host& host) {
-    program_stores& stores = host.stores();
-    for (store_id id : {store_id::datainfo, store_id::zhgl_xml, store_id::predict_xml, store_id::alarm_settings,
-                        store_id::indicator_sets, store_id::vergrid_default})
-        stores.save(id);
+    run_sequence(host, &sequence_keys::profile_save, save_store);
     const std::optional<std::string> chosen =
         messages().choose_save_file(profile_save_title, profile_filter, app_dir());
     if (!chosen || chosen->empty()) return;
@@ -236,15 +239,8 @@ void run_profile_load_command(data_view_host& host) {
                                     : profile_empty_text);
         return;
     }
-    program_stores& stores = host.stores();
-    stores.load(store_id::datainfo);
-    stores.load(store_id::indicator_sets);
-    stores.load(store_id::vergrid_default);
-    program_events().publish(profile_unpacked{});
-    stores.load(store_id::lwrset);
-    stores.load(store_id::predict_xml);
-    stores.load(store_id::zhgl_xml);
-    stores.load(store_id::alarm_settings);
+    run_sequence(host, &sequence_keys::profile_load, load_store,
+                 {{35, "profile_unpacked", [] { program_events().publish(profile_unpacked{}); }}});
     host.send_to_pages(msg_lottery_changed);
     host.send_to_pages(msg_draws_changed);
     host.send_to_pages(msg_settings_loaded);

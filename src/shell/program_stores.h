@@ -4,7 +4,9 @@
 // A start that stopped part-way (a damaged file, a value out of range) leaves the later stores
 // unloaded; closing then writes only the stores that loaded, so defaults or empty lists never
 // replace the user's files. The routines of the stores come from their registrations.
-#include <array>
+#include <set>
+#include <string>
+#include <string_view>
 
 #include "store/store_registry.h"
 
@@ -12,9 +14,9 @@ class program_stores {
 public:
     explicit program_stores(const store_registry& registry = registered_stores()) : registry_(registry) {}
 
-    bool loaded(store_id id) const { return loaded_[index(id)]; }
+    bool loaded(store_id id) const { return loaded_.count(id.name) > 0; }
     // For stores loaded outside the start-up (a page that loads its own settings file).
-    void mark_loaded(store_id id, bool loaded = true) { loaded_[index(id)] = loaded; }
+    void mark_loaded(store_id id, bool loaded = true);
 
     // Runs the loader; the store counts as loaded only when it returned normally. Errors travel to
     // the caller. Without a loader nothing happens and the store stays unloaded.
@@ -24,12 +26,11 @@ public:
     // Runs the release routine, whether or not the store loaded. Errors travel to the caller.
     void release(store_id id) const;
 
-    static const char* name(store_id id) { return store_name(id); }
+    const store_registry& registry() const { return registry_; }
 
 private:
-    static std::size_t index(store_id id) { return static_cast<std::size_t>(id); }
     const store_hooks* hooks(store_id id) const;
 
     const store_registry& registry_;
-    std::array<bool, store_count> loaded_{};
+    std::set<std::string, std::less<>> loaded_;
 };

@@ -6,5 +6,7 @@
 void declare_settings_file_stores(logic_contract& c) {
     c.stores.push_back(
         {store_id::alarm_settings,
-         {[] { load_alarm_files_reporting(); }, [] { save_loaded_alarm_files(); }, [] { clear_alarms(); }}});
+         {"警报设置",
+          {.start = 110, .close = 70, .shape_save = 20, .shape_load = 10, .profile_save = 40, .profile_load = 70},
+          {[] { load_alarm_files_reporting(); }, [] { save_loaded_alarm_files(); }, [] { clear_alarms(); }}}});
 }

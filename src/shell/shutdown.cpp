@@ -1,11 +1,13 @@
 #include "shell/shutdown.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
 #include "platform/app_dir.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "shell/program_sequence.h"
 #include "shell/program_title.h"
 #include "shell/startup.h"
 #include "shell/wait_box.h"
@@ -45,7 +47,7 @@ bool shutdown_sequence::save_all() {
     }
     show_wait("");
     if (failed_ && !ask_yes_no("部分设置未能保存。仍然退出本软件吗？", close_caption)) return false;
-    for (int i = 0; i < store_count; ++i) attempt([&] { stores_.release(static_cast<store_id>(i)); });
+    release_stores();
     released_ = true;
     return true;
 }
@@ -71,9 +73,18 @@ bool shutdown_sequence::keeps_edits(store_id id) const { return startup_.tables_
 
 void shutdown_sequence::write_stores() {
     failed_ = false;
-    const store_id order[] = {store_id::history,        store_id::control_ini,    store_id::datainfo,
-                              store_id::predict_xml,    store_id::zhgl_xml,       store_id::ssjh_library,
-                              store_id::alarm_settings, store_id::indicator_sets, store_id::vergrid_default};
-    for (store_id id : order) attempt([&] { stores_.save(id); });
-    attempt([&] { startup_.run_step(program_step::exit_conditions); });
+    for (const sequence_item& item : program_sequence(&sequence_keys::close, stores_, startup_.steps(),
+                                                      [](program_stores&st, store_id id) { st.save(id); }))
+        attempt(item.work);
+}
+
+void shutdown_sequence::release_stores() {
+    // In the order of the saves, then the stores the close does not write.
+    std::vector<std::string> order;
+    for (const sequence_entry& e : sequence_of(&sequence_keys::close, stores_.registry(), step_registry("step")))
+        order.push_back(e.name);
+    for (const std::string& name : stores_.registry().names()) {
+        if (std::find(order.begin(), order.end(), name) == order.end()) order.push_back(name);
+    }
+    for (const std::string& name : order) attempt([&] { stores_.release({name}); });
 }

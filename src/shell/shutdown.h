@@ -50,6 +50,7 @@ public:
 
 private:
     void write_stores();
+    void release_stores();
     bool attempt(const std::function<void()>& work);
 
     program_stores& stores_;

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "shell/program_folder_recovery.h"
+#include "shell/program_sequence.h"
 #include "shell/program_title.h"
 #include "shell/startup_objects.h"
 
@@ -50,58 +51,42 @@ bool startup_sequence::guarded(const char* step, const std::function<void()>& wo
     return false;
 }
 
+bool startup_sequence::run_stretch(int from, int to, bool creation, std::vector<sequence_item> own) {
+    bool all = true;
+    for (const sequence_item& item : program_sequence(
+             &sequence_keys::start, stores_, steps_, [](program_stores&st, store_id id) { st.load(id); },
+             std::move(own), from, to)) {
+        if (guarded(item.name.c_str(), item.work, creation)) continue;
+        if (creation) return false;
+        all = false;
+    }
+    return all;
+}
+
 bool startup_sequence::run_create() {
     failed_step_.clear();
     tables_created_ = false;
-    struct step {
-        const char* name;
-        std::function<void()> work;
-    };
-    program_stores& st = stores_;
-    const step steps[] = {
-        {"objects",
-         [] {
-             init_startup_objects();
-             recover_program_folder();  // before save/ is read, or made afresh below
-             // A first start may find an empty program folder.
-             make_folders(app_path("database"));
-             make_folders(app_path("save"));
-         }},
-        {"datainfo", [&st] { st.load(store_id::datainfo); }},
-        {"procinfo", [&st] { st.load(store_id::procinfo); }},
-        {"property_tables", [&st] { st.load(store_id::property_tables); }},
-        {"pictures", [this] { run_step(program_step::pictures); }},
-        {"lottery_types", [&st] { st.load(store_id::lottery_types_file); }},
-        {"current_type", [this] { run_step(program_step::current_type); }},
-        {"tables",
-         [this] {
-             for (t_s_dm* t :
-                  {&base_set, &interval_work_set, &work_set, &work_backup_set, &transform_map_set, &transform_work_set})
-                 t->reset();
-             tables_created_ = true;
-         }},
-        {"history", [&st] { st.load(store_id::history); }},
-        {"work_set", [this] { run_step(program_step::rebuild_work_set); }},
-        {"alarm_settings", [&st] { st.load(store_id::alarm_settings); }},
-        {"ssjh_library", [&st] { st.load(store_id::ssjh_library); }},
-        {"lwrset", [&st] { st.load(store_id::lwrset); }},
-        {"vergrid_default", [&st] { st.load(store_id::vergrid_default); }},
-        {"playway_list", [&st] { st.load(store_id::playway_list); }},
-    };
-    for (const step& s : steps) {
-        if (!guarded(s.name, s.work, true)) return false;
-    }
-    return true;
+    std::vector<sequence_item> own{{10, "objects",
+                                    [] {
+                                        init_startup_objects();
+                                        recover_program_folder();  // before save/ is read, or made afresh below
+                                        // A first start may find an empty program folder.
+                                        make_folders(app_path("database"));
+                                        make_folders(app_path("save"));
+                                    }},
+                                   {80, "tables", [this] {
+                                        for (t_s_dm* t : {&base_set, &interval_work_set, &work_set, &work_backup_set,
+                                                          &transform_map_set, &transform_work_set})
+                                            t->reset();
+                                        tables_created_ = true;
+                                    }}};
+    return run_stretch(start_stretch::creation, start_stretch::cold_hot, true, std::move(own));
 }
 
-bool startup_sequence::classify_cold_hot() {
-    return guarded(
-        "cold_hot", [this] { run_step(program_step::classify_newest_draw); }, false);
-}
+bool startup_sequence::classify_cold_hot() { return run_stretch(start_stretch::cold_hot, start_stretch::control_file); }
 
 bool startup_sequence::load_control_file() {
-    return guarded(
-        "control_ini", [this] { stores_.load(store_id::control_ini); }, false);
+    return run_stretch(start_stretch::control_file, start_stretch::indicator_sets);
 }
 
 void startup_sequence::position_work_set() {
@@ -111,14 +96,7 @@ void startup_sequence::position_work_set() {
 }
 
 bool startup_sequence::load_indicator_sets() {
-    return guarded(
-        "indicator_sets", [this] { stores_.load(store_id::indicator_sets); }, false);
+    return run_stretch(start_stretch::indicator_sets, start_stretch::plan_settings);
 }
 
-bool startup_sequence::load_plan_settings() {
-    const bool plans = guarded(
-        "zhgl_xml", [this] { stores_.load(store_id::zhgl_xml); }, false);
-    const bool schemes = guarded(
-        "predict_xml", [this] { stores_.load(store_id::predict_xml); }, false);
-    return plans && schemes;
-}
+bool startup_sequence::load_plan_settings() { return run_stretch(start_stretch::plan_settings, start_stretch::end); }

@@ -3,12 +3,15 @@
 // without any window: the window side calls these steps and adds its own (pictures, screen size,
 // pages, skin, charts).
 //
-// The steps and stores are those the subsystems registered (store/store_registry.h); a step
-// that nothing registered is skipped and noted. Stores are loaded through program_stores so that
+// The steps and stores are those the subsystems registered (store/store_registry.h), each in the
+// place its start key gives it. Stores are loaded through program_stores so that
 // each one remembers whether it loaded.
 #include <functional>
 #include <string>
 
+#include <vector>
+
+#include "shell/program_sequence.h"
 #include "shell/program_stores.h"
 
 class startup_sequence {
@@ -17,7 +20,7 @@ public:
         : stores_(stores), steps_(steps) {}
 
     // Runs the registered step; errors travel to the caller.
-    void run_step(program_step step) const { steps_.run(step_name(step)); }
+    void run_step(program_step step) const { steps_.run(step.name); }
 
     // The creation handler's loading, in order. The first error is shown and the remaining steps
     // are skipped; the program goes on with what was loaded. False when a step failed.
@@ -39,9 +42,13 @@ public:
     const std::string& failed_step() const { return failed_step_; }
 
     program_stores& stores() { return stores_; }
+    const step_registry& steps() const { return steps_; }
 
 private:
     bool guarded(const char* step, const std::function<void()>& work, bool creation);
+    // The start keys in [from, to) with the caller's own entries. In the creation the first error
+    // stops the rest; in the show handler's stretches every entry reports its own.
+    bool run_stretch(int from, int to, bool creation = false, std::vector<sequence_item> own = {});
 
     program_stores& stores_;
     const step_registry& steps_;

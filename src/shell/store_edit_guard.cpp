@@ -1,31 +1,10 @@
 #include "shell/store_edit_guard.h"
 
-#include <array>
 #include <utility>
 
 #include "platform/messages.h"
 
 namespace {
-
-// In the order of the enumeration.
-// clang-format off
-constexpr std::array<const char*, store_count> captions{
-    "设置文件",          // datainfo
-    "数据版本信息",      // procinfo
-    "五行及生肖设置",    // property_tables
-    "彩种设置",          // lottery_types_file
-    "开奖数据",          // history
-    "警报设置",          // alarm_settings
-    "计划公式收集库",    // ssjh_library
-    "冷温热设置",        // lwrset
-    "走势图表系统",      // vergrid_default
-    "指标集",            // indicator_sets
-    "定胆杀号窗体参数",  // control_ini
-    "魔力定杀组合方案",  // predict_xml
-    "追号攻略设置",      // zhgl_xml
-    "玩法列表"};         // playway_list
-// clang-format on
-static_assert(captions.back() != nullptr, "a caption for every store");
 
 store_edits_check& current_check() {
     static store_edits_check check;
@@ -34,7 +13,10 @@ store_edits_check& current_check() {
 
 }  // namespace
 
-const char* store_caption(store_id id) { return captions.at(static_cast<std::size_t>(id)); }
+const char* store_caption(store_id id) {
+    const store_row* row = registered_stores().find(id.name);
+    return row ? row->caption : "";
+}
 
 std::string store_not_loaded_text(store_id id) {
     return std::string(store_caption(id)) +

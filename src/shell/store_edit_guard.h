@@ -9,7 +9,8 @@
 
 #include "store/store_registry.h"
 
-// What the refusal calls the store ("开奖数据", "警报设置", ...).
+// What the refusal calls the store ("开奖数据", "警报设置", ...): the caption of its row, empty
+// when nothing registered it.
 const char* store_caption(store_id id);
 // caption + "没有载入（见启动时的提示），在这里所做的修改无法保存。请排除问题后重新启动本软件。"
 std::string store_not_loaded_text(store_id id);

@@ -30,23 +30,35 @@ void classify_newest_draw() {
 }  // namespace
 
 void install_store() {
-    register_store(store_id::datainfo, {[] { load_datainfo_reporting(); }, [] { save_datainfo(); }, {}});
-    register_store(store_id::procinfo, {[] { load_procinfo(); }, {}, {}});
-    register_store(store_id::lottery_types_file, {[] { load_lottery_types(); }, {}, {}});
-    register_store(store_id::lwrset, {[] { load_lwrset(); }, {}, {}});
+    // The keys: store/store_registry.h.
+    register_store(store_id::datainfo, {"设置文件",
+                                        {.start = 20, .close = 30, .profile_save = 10, .profile_load = 10},
+                                        {[] { load_datainfo_reporting(); }, [] { save_datainfo(); }, {}}});
+    register_store(store_id::procinfo, {"数据版本信息", {.start = 30}, {[] { load_procinfo(); }, {}, {}}});
+    register_store(store_id::lottery_types_file, {"彩种设置", {.start = 60}, {[] { load_lottery_types(); }, {}, {}}});
+    register_store(store_id::lwrset,
+                   {"冷温热设置", {.start = 130, .profile_load = 40}, {[] { load_lwrset(); }, {}, {}}});
     // The settings window writes the property files when the user saves them; the close only empties
     // the tables. A damaged file is reported and does not stop the start.
     register_store(store_id::property_tables,
-                   {[] { load_property_tables_reporting(); }, {}, [] { clear_property_tables(); }});
+                   {"五行及生肖设置",
+                    {.start = 40},
+                    {[] { load_property_tables_reporting(); }, {}, [] { clear_property_tables(); }}});
     register_store(store_id::indicator_sets,
-                   {[] {
-                        load_sys_indicator_sets();
-                        load_own_indicator_sets();
-                    },
-                    [] { save_own_indicator_sets_if_changed(); }, [] { indicator_sets = tzbcollect{}; }});
-    register_store(store_id::ssjh_library, {[] { load_ssjh_gs_library(); }, [] { save_ssjh_gs_library_if_dirty(); },
-                                            [] { ssjh_gs_library.clear(); }});
+                   {"指标集",
+                    {.start = start_stretch::indicator_sets, .close = 80, .profile_save = 50, .profile_load = 20},
+                    {[] {
+                         load_sys_indicator_sets();
+                         load_own_indicator_sets();
+                     },
+                     [] { save_own_indicator_sets_if_changed(); }, [] { indicator_sets = tzbcollect{}; }}});
+    register_store(store_id::ssjh_library, {"计划公式收集库",
+                                            {.start = 120, .close = 60},
+                                            {[] { load_ssjh_gs_library(); }, [] { save_ssjh_gs_library_if_dirty(); },
+                                             [] { ssjh_gs_library.clear(); }}});
 
-    register_step(program_step::current_type, apply_current_type);
-    register_step(program_step::classify_newest_draw, classify_newest_draw);
+    register_step(program_step::current_type, apply_current_type, {.start = 70});
+    register_step(program_step::classify_newest_draw, classify_newest_draw, {.start = start_stretch::cold_hot});
+    // The system sets of the new shape after a play-way or type change (the own sets stay).
+    register_step(program_step{"system_indicator_sets"}, [] { load_sys_indicator_sets(); }, {.shape_load = 15});
 }

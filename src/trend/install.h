@@ -3,4 +3,6 @@
 // shape. install_trend() (trend/ui/install.h) calls this.
 #include "store/store_registry.h"
 
+inline constexpr store_id vergrid_default_store{"vergrid_default"};
+
 void install_trend_logic(logic_contract& c);

@@ -301,7 +301,7 @@ TEST_F(zh_sets, the_close_writes_the_exit_set_of_a_window_that_was_made) {
     logic_contract contract;
     install_combination_logic(contract);
     register_logic(contract);
-    const auto* step = registered_steps().find(step_name(program_step::exit_conditions));
+    const auto* step = registered_steps().find(program_step::exit_conditions.name);
     ASSERT_NE(step, nullptr);
     custom_indicator_conds.append(indicator("z_hz", {100}));
     zh_window_model().FormCreate();

@@ -43,14 +43,16 @@ std::vector<named_item> everything_named() {
     for (std::string_view entry : command_entries())
         items.push_back({"command", std::string(entry), menu_commands().has(entry)});
     for (const page_def& p : page_table()) items.push_back({"page", std::string(p.name), page_windows().has(p.name)});
-    for (int i = 0; i < store_count; ++i) {
-        const std::string name = store_name(static_cast<store_id>(i));
-        items.push_back({"store", name, registered_stores().has(name)});
-    }
-    for (int i = 0; i < program_step_count; ++i) {
-        const std::string name = step_name(static_cast<program_step>(i));
-        items.push_back({"step", name, registered_steps().has(name)});
-    }
+    // The windows and sequences below the subsystems name these stores and steps themselves; the
+    // rest take part through their rows' keys alone (the orders: program/sequence_order_test.cpp).
+    for (store_id id : {store_id::datainfo, store_id::procinfo, store_id::property_tables, store_id::lottery_types_file,
+                        store_id::history, store_id::alarm_settings, store_id::ssjh_library, store_id::lwrset,
+                        store_id::indicator_sets, store_id::playway_list})
+        items.push_back({"store", store_name(id), registered_stores().has(id.name)});
+    for (program_step step :
+         {program_step::pictures, program_step::current_type, program_step::rebuild_work_set,
+          program_step::evaluation_context, program_step::classify_newest_draw, program_step::exit_conditions})
+        items.push_back({"step", step_name(step), registered_steps().has(step.name)});
     for (const auto& [name, filled] : window_slots().filled()) items.push_back({"slot", name, filled});
     for (const auto& request : program_requests().known()) items.push_back({"dialog", request.name, request.provided});
     for (const auto& [name, heard] : published_events()) items.push_back({"event", name, heard});
@@ -91,7 +93,7 @@ TEST(unregistered_items, the_shell_s_own_commands_and_the_core_stores_are_regist
         EXPECT_TRUE(menu_commands().has(entry)) << entry;
     for (store_id id : {store_id::datainfo, store_id::procinfo, store_id::lottery_types_file, store_id::history,
                         store_id::ssjh_library, store_id::lwrset, store_id::indicator_sets})
-        EXPECT_TRUE(registered_stores().has(store_name(id))) << store_name(id);
+        EXPECT_TRUE(registered_stores().has(id.name)) << store_name(id);
 }
 
 }  // namespace

@@ -27,19 +27,15 @@
 #include "support/platform/test_folder.h"
 #include "support/platform/provided_request.h"
 #include "support/store/scoped_registration.h"
+#include "support/store/stand_in_stores.h"
 
 namespace {
 
 class recording_host final : public data_view_host {
 public:
     explicit recording_host(std::vector<std::string>& log) : log_(log), stores_(registry_) {
-        for (int i = 0; i < store_count; ++i) {
-            const std::string name = store_name(static_cast<store_id>(i));
-            registry_.add(name, {[this, name] { log_.push_back("load " + name); },
-                                 [this, name] { log_.push_back("save " + name); },
-                                 {}});
-            stores_.mark_loaded(static_cast<store_id>(i));
-        }
+        add_stand_in_stores(registry_, log_);
+        for (const std::string& name : registry_.names()) stores_.mark_loaded({name});
     }
 
     program_stores& stores() override { return stores_; }
@@ -104,10 +100,6 @@ protected:
         program_folder_test::TearDown();
     }
     tcpdatainfotype& entry() { return cpdatainfo.types[cur_lottery_type]; }
-    using step_fn = std::function<void()>;
-    scoped_registration<step_fn> step(program_step s) {
-        return {registered_steps(), step_name(s), [this, s] { log.push_back(step_name(s)); }};
-    }
 
     // The message boxes shown (the file choosers left out).
     std::vector<std::string> shown() const {
@@ -120,10 +112,10 @@ protected:
     std::vector<std::string> log;
     recording_host host{log};
     recording_messages rec;
-    scoped_registration<step_fn> rebuild = step(program_step::rebuild_work_set);
-    scoped_registration<step_fn> context = step(program_step::evaluation_context);
-    scoped_registration<step_fn> type_step = step(program_step::current_type);
-    scoped_registration<step_fn> classify = step(program_step::classify_newest_draw);
+    scoped_step rebuild{program_step::rebuild_work_set, [this] { log.push_back("rebuild_work_set"); }};
+    scoped_step context{program_step::evaluation_context, [this] { log.push_back("evaluation_context"); }};
+    scoped_step type_step{program_step::current_type, [this] { log.push_back("current_type"); }};
+    scoped_step classify{program_step::classify_newest_draw, [this] { log.push_back("classify_newest_draw"); }};
 
 private:
     tcpdatainfo saved_settings_;
@@ -456,7 +448,7 @@ TEST_F(data_view_commands_test, a_type_without_the_play_way_s_positions_falls_ba
         lottery_types[1].extra_count = 0;
     };
     // The type step of the program derives the counts; here the test does.
-    const scoped_registration<step_fn> apply(registered_steps(), step_name(program_step::current_type), [] {
+    const scoped_step apply(program_step::current_type, [] {
         cur_lottery_type = cpdatainfo.b_cur_cpindex;
         apply_cur_lottery_type();
     });

@@ -29,6 +29,7 @@
 #include "shell/wait_box.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
+#include "support/store/stand_in_stores.h"
 #include "support/store/work_set_fixture.h"
 
 namespace {
@@ -38,19 +39,15 @@ namespace {
 class sequence_test : public ::testing::Test {
 protected:
     sequence_test() : stores(registered), startup(stores, steps), shutdown(stores, startup) {
-        for (int i = 0; i < store_count; ++i) {
-            const std::string name = store_name(static_cast<store_id>(i));
-            registered.add(
-                name,
-                {[this, name] { log.push_back("load " + name); }, [this, name] { log.push_back("save " + name); }, {}});
-        }
+        add_stand_in_stores(registered, log);
         for (store_id id : {store_id::ssjh_library, store_id::indicator_sets})
             change(id, [this, id](store_hooks& h) {
-                h.release = [this, id] { log.push_back(std::string("release ") + store_name(id)); };
+                h.release = [this, id] { log.push_back("release " + store_name(id)); };
             });
         for (program_step step : {program_step::pictures, program_step::current_type, program_step::rebuild_work_set})
-            steps.add(step_name(step), [this, step] { log.push_back(step_name(step)); });
-        steps.add(step_name(program_step::exit_conditions), [this] { log.push_back("exitset"); });
+            steps.add(step.name, {[this, step] { log.push_back(step_name(step)); }, stand_in_step_keys(step)});
+        steps.add(program_step::exit_conditions.name,
+                  {[this] { log.push_back("exitset"); }, stand_in_step_keys(program_step::exit_conditions)});
         previous_wait =
             provide<wait_box_request>([this](const wait_box_request& r) { log.push_back("wait:" + r.text); });
     }
@@ -58,9 +55,9 @@ protected:
 
     template <class F>
     void change(store_id id, F&& edit) {
-        store_hooks h = *registered.find(store_name(id));
-        edit(h);
-        registered.add(store_name(id), h);
+        store_row row = *registered.find(id.name);
+        edit(row.hooks);
+        registered.add(id.name, row);
     }
     void fail_at(store_id id, const std::string& text) {
         change(id, [text](store_hooks& h) { h.load = [text] { throw std::runtime_error(text); }; });
@@ -98,8 +95,8 @@ TEST_F(sequence_test, close_saves_loaded_stores_in_the_fixed_order_under_the_wai
     ASSERT_TRUE(startup.run_create());
     startup.load_control_file();
     startup.load_indicator_sets();
-    stores.mark_loaded(store_id::predict_xml);
-    stores.mark_loaded(store_id::zhgl_xml);
+    stores.mark_loaded(store_id{"predict_xml"});
+    stores.mark_loaded(store_id{"zhgl_xml"});
     log.clear();
     ASSERT_TRUE(shutdown.save_all());
     EXPECT_EQ(log,
@@ -141,18 +138,18 @@ TEST_F(sequence_test, close_before_the_tables_existed_writes_nothing) {
 TEST_F(sequence_test, edits_count_as_kept_only_for_loaded_stores_after_a_start_that_reached_the_tables) {
     ASSERT_TRUE(startup.run_create());
     EXPECT_TRUE(shutdown.keeps_edits(store_id::playway_list));
-    EXPECT_FALSE(shutdown.keeps_edits(store_id::control_ini));  // not loaded yet
+    EXPECT_FALSE(shutdown.keeps_edits(store_id{"control_ini"}));  // not loaded yet
     startup.load_control_file();
-    EXPECT_TRUE(shutdown.keeps_edits(store_id::control_ini));
+    EXPECT_TRUE(shutdown.keeps_edits(store_id{"control_ini"}));
 
     // A start that stops before the tables: the close writes nothing, whatever loaded.
     fail_at(store_id::procinfo, "版本文件有误");
     EXPECT_FALSE(startup.run_create());
     startup.load_control_file();
     ASSERT_TRUE(stores.loaded(store_id::datainfo));
-    ASSERT_TRUE(stores.loaded(store_id::control_ini));
+    ASSERT_TRUE(stores.loaded(store_id{"control_ini"}));
     EXPECT_FALSE(shutdown.keeps_edits(store_id::datainfo));
-    EXPECT_FALSE(shutdown.keeps_edits(store_id::control_ini));
+    EXPECT_FALSE(shutdown.keeps_edits(store_id{"control_ini"}));
 }
 
 TEST_F(sequence_test, a_failing_save_is_reported_the_others_still_run_and_the_user_may_stay) {
@@ -170,25 +167,27 @@ TEST_F(sequence_test, a_failing_save_is_reported_the_others_still_run_and_the_us
     EXPECT_TRUE(shutdown.save_all());
 }
 
-TEST_F(sequence_test, what_nobody_registered_is_skipped_noted_and_never_saved) {
-    clear_unregistered_runs();
-    steps.take(step_name(program_step::pictures));
-    registered.take(store_name(store_id::lwrset));
+TEST_F(sequence_test, what_nobody_registered_has_no_place_in_the_sequences_and_is_noted_when_asked_for) {
+    steps.take(program_step::pictures.name);
+    registered.take(store_id::lwrset.name);
     ASSERT_TRUE(startup.run_create());
     EXPECT_EQ(std::find(log.begin(), log.end(), "pictures"), log.end());
     EXPECT_EQ(log.back(), "load playway_list");  // the steps after them still ran
     EXPECT_FALSE(stores.loaded(store_id::lwrset));
-    EXPECT_EQ(unregistered_runs(), (std::vector<std::string>{"step pictures", "store lwrset"}));
+    clear_unregistered_runs();
+    stores.load(store_id::lwrset);
+    startup.run_step(program_step::pictures);
+    EXPECT_EQ(unregistered_runs(), (std::vector<std::string>{"store lwrset", "step pictures"}));
     clear_unregistered_runs();
 }
 
 TEST_F(sequence_test, show_steps_report_their_own_errors_without_marking_the_creation_failed) {
     ASSERT_TRUE(startup.run_create());
-    fail_at(store_id::control_ini, "控制文件有误");
+    fail_at(store_id{"control_ini"}, "控制文件有误");
     EXPECT_FALSE(startup.load_control_file());
     EXPECT_TRUE(startup.load_indicator_sets());
     EXPECT_TRUE(startup.failed_step().empty());
-    EXPECT_FALSE(stores.loaded(store_id::control_ini));
+    EXPECT_FALSE(stores.loaded(store_id{"control_ini"}));
     EXPECT_TRUE(rec.saw("控制文件有误"));
 }
 

@@ -49,8 +49,8 @@ TEST_F(program_start_test, the_trend_charts_load_at_start_and_a_damaged_default_
     const std::string file = vergrid_default_file_name();
     EXPECT_EQ(file, path("save/vergrid_p61.vg"));
     EXPECT_TRUE(file_exists(file));  // a first start writes the skeleton
-    EXPECT_TRUE(stores.loaded(store_id::vergrid_default));
-    EXPECT_FALSE(stores.loaded(store_id::zhgl_xml));  // the search-plan page loads its file itself
+    EXPECT_TRUE(stores.loaded(vergrid_default_store));
+    EXPECT_FALSE(stores.loaded(store_id{"zhgl_xml"}));  // the search-plan page loads its file itself
 
     write_file_atomic(file, "<ver_grid><grid_class0>");
     rec.clear();

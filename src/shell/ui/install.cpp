@@ -22,7 +22,7 @@
 void install_shell() {
     subsystem_contract c("shell");
     install_shell_logic(c);
-    c.steps.push_back({program_step::pictures, [] { load_program_pictures(); }});
+    c.steps.push_back({program_step::pictures, {[] { load_program_pictures(); }, {.start = 50}}});
     register_desktop_services();
     register_main_window_commands();
     register_data_view_commands();

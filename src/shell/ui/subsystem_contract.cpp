@@ -25,10 +25,10 @@ std::function<void()> add_and_remember(Registry& registry, const std::string& na
 
 void register_subsystem(subsystem_contract contract) {
     registered_subsystem r{contract.name, std::move(contract.handlers), {}};
-    for (auto& [id, hooks] : contract.stores)
-        r.put_back.push_back(add_and_remember(registered_stores(), store_name(id), std::move(hooks)));
-    for (auto& [step, work] : contract.steps)
-        r.put_back.push_back(add_and_remember(registered_steps(), step_name(step), std::move(work)));
+    for (auto& [id, row] : contract.stores)
+        r.put_back.push_back(add_and_remember(registered_stores(), store_name(id), std::move(row)));
+    for (auto& [step, row] : contract.steps)
+        r.put_back.push_back(add_and_remember(registered_steps(), step_name(step), std::move(row)));
     for (auto& [name, factory] : contract.pages)
         r.put_back.push_back(add_and_remember(page_windows(), name, std::move(factory)));
     for (auto& [entry, handler] : contract.commands)

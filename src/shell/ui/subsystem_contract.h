@@ -12,7 +12,8 @@
 //       register_subsystem(std::move(c));
 //   }
 //
-// Its stores take their places in the start-up and close orders by their store_id; its pages
+// Its stores and steps take their places in the start-up, close, play-way and profile orders by
+// the keys of their rows (store/store_registry.h); its pages
 // and commands hang under the object names of the page and menu tables; what it offers to others
 // is asked for by request type (platform/typed_requests.h); its event handlers hear
 // program_events() for as long as the program runs.

@@ -507,8 +507,7 @@ TEST_F(main_menus_test, live_labels_change_colour_and_cursor_under_the_mouse) {
 
 TEST_F(main_menus_test, a_press_on_the_latest_draw_label_runs_the_quick_update) {
     int rebuilt = 0;
-    const scoped_registration<std::function<void()>> rebuild(registered_steps(), "rebuild_work_set",
-                                                             [&] { ++rebuilt; });
+    const scoped_step rebuild(program_step::rebuild_work_set, [&] { ++rebuilt; });
     const std::size_t heard = stand_in("f_zh")->received().size();
     press(child<hover_label>(&w(), "l_status2_info1"));
     EXPECT_EQ(rebuilt, 1);

@@ -177,8 +177,7 @@ TEST_F(main_window_test, a_new_draw_from_the_worker_runs_the_quick_update_on_the
     Tf_main w;
     w.show();
     std::thread::id rebuilt_on;
-    const scoped_registration<std::function<void()>> rebuild(registered_steps(), "rebuild_work_set",
-                                                             [&] { rebuilt_on = std::this_thread::get_id(); });
+    const scoped_step rebuild(program_step::rebuild_work_set, [&] { rebuilt_on = std::this_thread::get_id(); });
     std::string sound;
     const scoped_slot<std::function<void(const std::string&)>> player(desktop().play_sound,
                                                                       [&](const std::string& file) { sound = file; });

@@ -1,10 +1,12 @@
 #pragma once
 // Puts a test's own function in place of a registration for the test's lifetime, and the previous
 // one back afterwards, so that what a test registers never leaks into the next.
+#include <functional>
 #include <string>
 #include <utility>
 
 #include "store/named_registry.h"
+#include "store/store_registry.h"
 
 template <class Fn>
 class scoped_registration {
@@ -32,4 +34,24 @@ public:
 private:
     named_slot<Fn>& slot_;
     Fn previous_;
+};
+
+// A test's own work for a step, in the place the step's row has in the sequences; the row is put
+// back afterwards.
+class scoped_step {
+public:
+    scoped_step(program_step step, std::function<void()> work, step_registry& registry = registered_steps())
+        : registry_(registry), name_(step.name) {
+        const step_row* row = registry.find(name_);
+        const sequence_keys keys = row ? row->keys : sequence_keys{};
+        previous_ = registry.add(name_, {std::move(work), keys});
+    }
+    ~scoped_step() { registry_.add(name_, std::move(previous_)); }
+    scoped_step(const scoped_step&) = delete;
+    scoped_step& operator=(const scoped_step&) = delete;
+
+private:
+    step_registry& registry_;
+    std::string name_;
+    step_row previous_;
 };
