@@ -22,16 +22,8 @@ set(layout_files
   src/shell/pending_windows.cpp
   src/shell/ui/data_view_menu.cpp)
 # Still to move, each named here until it leaves the lower layers; the list only shrinks (a file
-# that no longer names such a thing fails here until it is taken off). The store enumeration and
-# the fixed start-up, close, play-way and profile orders name the trend and prediction stores until
-# the stores are one table with order keys.
-set(still_to_move
-  src/shell/data_view_commands.cpp
-  src/shell/shutdown.cpp
-  src/shell/startup.cpp
-  src/shell/store_edit_guard.cpp
-  src/store/store_registry.cpp
-  src/store/store_registry.h)
+# that no longer names such a thing fails here until it is taken off).
+set(still_to_move)
 
 set(failures "")
 file(GLOB_RECURSE files RELATIVE "${SOURCE}" "${SOURCE}/src/shell/*" "${SOURCE}/src/store/*" "${SOURCE}/src/formula/*"
