@@ -13,6 +13,7 @@
 #include "shell/draw_order.h"
 #include "shell/lottery_type_editor.h"
 #include "shell/playway_list.h"
+#include "shell/work_set_view.h"
 
 class program_stores;
 
@@ -52,12 +53,6 @@ public:
     virtual void refresh_condition_lists() = 0;                          // refresh_selfzb_list, refresh_sub_selfzb_list
     virtual void save_recommendation_plans() = 0;                        // Tf_zntj.save_plans
 };
-
-// Rebuilds work_set from base_set for the current settings and readies the evaluation of
-// indicators and formulas for it (the rebuild step does both).
-void rebuild_view_and_context();
-// Readies the evaluation for work_set as it stands (after a window rebuilt it itself).
-void prepare_context();
 
 // "玩法设置": saves the leaving play way's files, asks, and on OK switches the play way.
 void run_playway_command(data_view_host& host);
