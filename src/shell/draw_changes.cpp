@@ -25,7 +25,8 @@ struct stored_draw {
 std::vector<stored_draw> stored_draws() {
     std::vector<stored_draw> out;
     out.reserve(static_cast<std::size_t>(base_set.record_count()));
-    for (int32_t r = 1; r <= base_set.record_count(); ++r) out.push_back({base_set.row(r).fields, base_set.row(r).text});
+    for (int32_t r = 1; r <= base_set.record_count(); ++r)
+        out.push_back({base_set.row(r).fields, base_set.row(r).text});
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -106,8 +107,8 @@ bool import_draws(import_mode mode) {
 std::optional<draw_picture_result> store_picture_draw(const draw_picture_picker& picker, const std::string& issue_text,
                                                       uint8_t mode) {
     std::optional<draw_picture_result> stored;
-    const draw_change_kind kind = mode != 0 && holds_issue_text(issue_text) ? draw_change_kind::changed
-                                                                           : draw_change_kind::added;
+    const draw_change_kind kind =
+        mode != 0 && holds_issue_text(issue_text) ? draw_change_kind::changed : draw_change_kind::added;
     apply_draw_change(kind, [&] {
         stored = picker.add_to(base_set, issue_text, mode);
         return stored.has_value();

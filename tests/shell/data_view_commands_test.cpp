@@ -24,6 +24,7 @@
 #include "support/platform/test_folder.h"
 #include "support/shell/provided_slot.h"
 #include "support/store/scoped_registration.h"
+#include "support/store/saved_store_state.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ private:
 };
 
 class data_view_commands_test : public program_folder_test {
+    saved_store_state kept_;  // the store's globals as the test found them, put back after it
 protected:
     void SetUp() override {
         program_folder_test::SetUp();

@@ -31,7 +31,7 @@ std::vector<int32_t> issues_in_file(const std::string& file) {
 
 struct heard_event {
     draws_changed_event event;
-    int rebuilds_before = 0;              // rebuilds that had run when the event came
+    int rebuilds_before = 0;             // rebuilds that had run when the event came
     std::vector<int32_t> file_issues{};  // the history file when the event came
 };
 
@@ -48,14 +48,16 @@ protected:
 
     int rebuilds = 0;
     std::vector<int32_t> file_at_rebuild;
-    const scoped_registration<std::function<void()>> rebuild{
-        registered_steps(), step_name(program_step::rebuild_work_set), [this] {
-            ++rebuilds;
-            file_at_rebuild = file_issues();
-        }};
+    const scoped_registration<std::function<void()>> rebuild{registered_steps(),
+                                                             step_name(program_step::rebuild_work_set), [this] {
+                                                                 ++rebuilds;
+                                                                 file_at_rebuild = file_issues();
+                                                             }};
     std::vector<heard_event> heard;
-    const event_subscription listening = program_events().subscribe<draws_changed_event>(
-        [this](const draws_changed_event& e) { heard.push_back({e, rebuilds, file_issues()}); });
+    const event_subscription listening =
+        program_events().subscribe<draws_changed_event>([this](const draws_changed_event& e) {
+            heard.push_back({e, rebuilds, file_issues()});
+        });
 };
 
 using issue_list = std::vector<int32_t>;
@@ -80,33 +82,55 @@ const change_case cases[] = {
      [](user&) {
          return add_draw({"2024003", "01-02-03-04-05-09", "09"}, "2024-01-03 21:15:00") == add_outcome::added;
      },
-     draw_change_kind::added, {}, {2024003}, {2024001, 2024002, 2024003}},
+     draw_change_kind::added,
+     {},
+     {2024003},
+     {2024001, 2024002, 2024003}},
     {"a draw given another issue",
-     [](user&) { return change_stored_draw(1, {"2024008", "01-02-03-04-05-06", "07"}); },
-     draw_change_kind::changed, {2024001}, {2024008}, {2024002, 2024008}},
+     [](user&) {
+         return change_stored_draw(1, {"2024008", "01-02-03-04-05-06", "07"});
+     },
+     draw_change_kind::changed,
+     {2024001},
+     {2024008},
+     {2024002, 2024008}},
     {"a draw given other numbers",
-     [](user&) { return change_stored_draw(2, {"2024002", "11-12-13-14-15-17", "08"}); },
-     draw_change_kind::changed, {2024002}, {2024002}, {2024001, 2024002}},
+     [](user&) {
+         return change_stored_draw(2, {"2024002", "11-12-13-14-15-17", "08"});
+     },
+     draw_change_kind::changed,
+     {2024002},
+     {2024002},
+     {2024001, 2024002}},
     {"a deleted draw",
      [](user& t) {
          t.rec.answers.push_back(answer::yes);
          return delete_stored_draw(1);
      },
-     draw_change_kind::deleted, {2024001}, {}, {2024002}},
+     draw_change_kind::deleted,
+     {2024001},
+     {},
+     {2024002}},
     {"an appending import",
      [](user& t) {
          write_file_atomic(t.file("more.txt"), "2024002 11 12 13 14 15 16 8\n2024004 1 2 3 4 5 6 7\n");
          t.rec.files.push_back(t.file("more.txt"));
          return import_draws(import_mode::append);
      },
-     draw_change_kind::imported, {}, {2024004}, {2024001, 2024002, 2024004}},
+     draw_change_kind::imported,
+     {},
+     {2024004},
+     {2024001, 2024002, 2024004}},
     {"a replacing import",
      [](user& t) {
          write_file_atomic(t.file("new.txt"), "2024002 11 12 13 14 15 16 8\n2024005 1 2 3 4 5 6 7\n");
          t.rec.files.push_back(t.file("new.txt"));
          return import_draws(import_mode::replace);
      },
-     draw_change_kind::replaced, {2024001}, {2024005}, {2024002, 2024005}},
+     draw_change_kind::replaced,
+     {2024001},
+     {2024005},
+     {2024002, 2024005}},
     {"a picture dialog's draw",
      [](user&) {
          draw_picture_picker p;
@@ -114,7 +138,10 @@ const change_case cases[] = {
          for (int n : {3, 1, 2, 4, 5, 6, 9}) p.click(n);
          return store_picture_draw(p, "2024006", 0).has_value();
      },
-     draw_change_kind::added, {}, {2024006}, {2024001, 2024002, 2024006}},
+     draw_change_kind::added,
+     {},
+     {2024006},
+     {2024001, 2024002, 2024006}},
     {"a picture dialog's draw over a stored one",
      [](user&) {
          draw_picture_picker p;
@@ -122,7 +149,10 @@ const change_case cases[] = {
          for (int n : {1, 2, 3, 4, 5, 7, 9}) p.click(n);
          return store_picture_draw(p, "2024001", 1).has_value();
      },
-     draw_change_kind::changed, {2024001}, {2024001}, {2024001, 2024002}},
+     draw_change_kind::changed,
+     {2024001},
+     {2024001},
+     {2024001, 2024002}},
 };
 
 class each_change : public draw_changes, public ::testing::WithParamInterface<change_case> {};

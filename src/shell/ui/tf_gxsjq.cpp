@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
@@ -308,10 +309,12 @@ void Tf_gxsjq::cb_gxsjq_limitClick() {
 void Tf_gxsjq::cb_gxsjq_overjqClick() { set_gxsjq_overjq(cb_gxsjq_overjq->isChecked()); }
 
 void Tf_gxsjq::done(int result) {
-    // Every close rebuilds the working set, whether or not the history changed.
-    guarded([this] {
-        if (request_.rebuild_work_set) {
-            request_.rebuild_work_set();
+    // Every close rebuilds the working set, whether or not the history changed. The request ends
+    // with the close: a later show without one must not call back into a caller that has gone.
+    const draw_maintenance_request request = std::exchange(request_, {});
+    guarded([&request] {
+        if (request.rebuild_work_set) {
+            request.rebuild_work_set();
         } else {
             refresh_draw_view();
         }

@@ -36,6 +36,7 @@
 #include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
 #include "support/ui/when_open.h"
+#include "support/store/saved_store_state.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void screenshot(QWidget* w, const char* name) {
 }
 
 class data_view_windows_test : public program_folder_test {
+    saved_store_state kept_;  // the store's globals as the test found them, put back after it
 protected:
     void SetUp() override {
         program_folder_test::SetUp();

@@ -42,6 +42,7 @@
 #include "support/platform/signing_keys.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
+#include "support/store/saved_store_state.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ bool spin_until(const std::function<bool()>& condition) {
 }
 
 class poll_update_windows_test : public program_folder_test {
+    saved_store_state kept_;  // the store's globals as the test found them, put back after it
 protected:
     void SetUp() override {
         program_folder_test::SetUp();
