@@ -29,7 +29,8 @@ struct zh_desktop_slots {
 zh_desktop_slots& zh_desktop();
 
 // The long job through the slot, or on this thread when no window provides one (tests, the batch
-// filter without a window); the result as the slot's.
+// filter without a window); the result as the slot's. The type-level state is frozen for the whole
+// job (its writers raise state_error, timers that change it hold off).
 bool run_long_job(const std::string& text, const std::function<void(job_control&)>& work);
 
 // The process's current folder, where the window's file dialogs start.

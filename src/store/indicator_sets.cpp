@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "store/evaluation_state.h"
 #include "store/lottery_types.h"
 #include "platform/app_dir.h"
 #include "platform/errors.h"
@@ -121,6 +122,7 @@ std::string indicator_sets_text(std::span<const tzbcollect_node> sets) {
 }
 
 bool load_sys_indicator_sets() {
+    require_type_state_unfrozen();
     indicator_sets.system_sets.clear();
     indicator_sets.system_count = 0;
     const std::string file = sys_indicator_sets_file_name();
@@ -141,6 +143,7 @@ bool load_sys_indicator_sets() {
 }
 
 bool load_own_indicator_sets() {
+    require_type_state_unfrozen();
     indicator_sets.own_sets.clear();
     indicator_sets.own_count = 0;
     own_sets_as_stored.clear();

@@ -7,7 +7,7 @@ std::array<t_s_dm*, 6> draw_tables() {
     return {&base_set, &work_set, &interval_work_set, &work_backup_set, &transform_map_set, &transform_work_set};
 }
 std::array<int*, 8> count_globals() {
-    return {&type_main_count, &type_extra_count, &main_min,         &main_max,
+    return {&type_main_count, &type_extra_count, &main_min,        &main_max,
             &type_extra_min,  &type_extra_max,   &work_main_count, &work_extra_count};
 }
 std::array<tlwr_rule*, 4> rule_globals() { return {&lwr_main_set, &lwr_extra_set, &lwr_tail_set, &lwr_zbtail_set}; }

@@ -2,7 +2,8 @@
 // Keeps the store's globals that a test of the whole start-up, the draw windows or the type commands
 // changes, and puts them back when it goes: the six draw tables (rows, cursor, file), the current
 // type with its counts and ranges, the type table, the settings record, the tables the formula
-// functions read, and the registered stores and steps (a test that installs subsystems). A fixture holds one as a member, so the next test finds the globals as they were.
+// functions read, and the registered stores and steps (a test that installs subsystems). A fixture holds one as a
+// member, so the next test finds the globals as they were.
 #include <array>
 #include <cstdint>
 
