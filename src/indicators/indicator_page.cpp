@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "store/evaluation_state.h"
 #include "store/formula_text.h"
 #include "store/indicator_sets.h"
 #include "store/lookup_routines.h"
@@ -167,6 +168,7 @@ void indicator_page_model::add() {
 }
 
 void indicator_page_model::modify() {
+    require_type_state_unfrozen();
     tzbcollect_node* set = own_set(set_index_);
     if (!set || selected_line < 0 || selected_line >= set->entry_count) {
         show_message(modify_unselected_text);
@@ -182,6 +184,7 @@ void indicator_page_model::modify() {
 }
 
 void indicator_page_model::remove() {
+    require_type_state_unfrozen();
     tzbcollect_node* set = own_set(set_index_);
     if (!set || selected_line < 0 || selected_line >= set->entry_count) {
         show_message(delete_unselected_text);
@@ -210,6 +213,7 @@ std::optional<std::vector<own_member>> indicator_page_model::checked_members(
 }
 
 void indicator_page_model::simple_modify() {
+    require_type_state_unfrozen();
     if (!has_set()) return;
     const auto edited = indicator_dialogs().list_editor.run({.lines = member_lines_});
     if (!edited) return;
@@ -228,6 +232,7 @@ void indicator_page_model::simple_modify() {
 }
 
 void indicator_page_model::edit_groups() {
+    require_type_state_unfrozen();
     const auto edited = indicator_dialogs().list_editor.run({.lines = set_names_});
     if (!edited) return;
     std::vector<std::string> names;
@@ -252,6 +257,7 @@ void indicator_page_model::export_set() {
 }
 
 void indicator_page_model::import_set() {
+    require_type_state_unfrozen();
     if (!has_set()) return;
     const auto file = messages().choose_open_file(import_title, own_sets_file_filter, own_sets_folder());
     if (!file) return;

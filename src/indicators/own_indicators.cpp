@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "store/evaluation_state.h"
 #include "store/indicator_sets.h"
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
@@ -45,6 +46,7 @@ tzbcollect_node* own_set(int index) {
 std::string own_set_full_text() { return "最多可添加" + std::to_string(tzbcollect_node::capacity) + "个指标"; }
 
 bool add_own_indicator(int set_index, const std::string& code, const std::string& caption) {
+    require_type_state_unfrozen();
     tzbcollect_node* set = own_set(set_index);
     if (!set) return false;
     if (set->entry_count >= tzbcollect_node::capacity) {

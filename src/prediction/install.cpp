@@ -2,6 +2,7 @@
 
 #include "prediction/predict_xml.h"
 #include "prediction/zhgl_xml.h"
+#include "platform/app_dir.h"
 
 void install_prediction_logic(logic_contract& c) {
     // The keys: store/store_registry.h.
@@ -15,7 +16,8 @@ void install_prediction_logic(logic_contract& c) {
                           .profile_load = 50},
                          {[] { load_predict_xml(default_predict_xml_file()); },
                           [] { save_predict_xml(default_predict_xml_file()); }, [] { mlszh_schemes.clear(); }}}});
-    // The search plans are loaded by the search-plan page on each type change (program_stores::load).
+    // The search plans load with the start and on each type or play-way change (program_stores::load);
+    // their file lies in the program folder of this run.
     c.stores.push_back({zhgl_xml_store,
                         {"追号攻略设置",
                          {.start = start_stretch::plan_settings,
@@ -24,5 +26,10 @@ void install_prediction_logic(logic_contract& c) {
                           .shape_load = 30,
                           .profile_save = 20,
                           .profile_load = 60},
-                         {[] { load_zhgl_xml(); }, [] { save_zhgl_xml(); }, {}}}});
+                         {[] {
+                              zhgl_xml_path = app_path("save/zhgl_xml_file.xml");
+                              load_zhgl_xml();
+                          },
+                          [] { save_zhgl_xml(); },
+                          {}}}});
 }

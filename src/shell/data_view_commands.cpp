@@ -143,10 +143,6 @@ void transfer_compound(data_view_host& host, const recommendation_result& r) {
 
 }  // namespace
 
-void rebuild_view_and_context() { run_step(program_step::rebuild_work_set); }
-
-void prepare_context() { run_step(program_step::evaluation_context); }
-
 void run_playway_command(data_view_host& host) {
     // The dialog writes its list whenever it closes: a list that never loaded would replace the
     // user's file.

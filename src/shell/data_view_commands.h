@@ -14,6 +14,7 @@
 #include "shell/draw_order.h"
 #include "shell/lottery_type_editor.h"
 #include "shell/playway_list.h"
+#include "shell/work_set_view.h"
 
 class program_stores;
 
@@ -51,12 +52,6 @@ public:
     virtual void add_group_condition_line(const std::string& line) = 0;  // to lb_selfcond
     virtual void refresh_condition_lists() = 0;                          // refresh_selfzb_list, refresh_sub_selfzb_list
 };
-
-// Rebuilds work_set from base_set for the current settings and readies the evaluation of
-// indicators and formulas for it (the rebuild step does both).
-void rebuild_view_and_context();
-// Readies the evaluation for work_set as it stands (after a window rebuilt it itself).
-void prepare_context();
 
 // "玩法设置": saves the leaving play way's files, asks, and on OK switches the play way.
 void run_playway_command(data_view_host& host);

@@ -28,5 +28,6 @@ desktop_slots& desktop();
 
 // The long job through the slot, or on this thread when no window provides one (tests, a batch
 // run without a window); the result as the slot's. Work that takes over a second goes through here,
-// on data of its own: it runs on another thread while the windows keep painting.
+// on data of its own: it runs on another thread while the windows keep painting. The type-level
+// state is frozen for the whole job (its writers raise state_error, timers that change it hold off).
 bool run_long_job(const std::string& text, const std::function<void(job_control&)>& work);

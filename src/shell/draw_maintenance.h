@@ -1,8 +1,9 @@
 #pragma once
 // The logic of the draw maintenance window, without widgets: the grid texts over base_set, adding a
 // typed draw, changing, deleting and clearing draws, the import and export commands and the
-// history-limit options of the current type. Every change stays in memory (base_set is written
-// when the program closes) and keeps base_set sorted by issue, so look-ups by issue keep working.
+// history-limit options of the current type. Each change here stays in memory and keeps base_set
+// sorted by issue, so look-ups by issue keep working; the windows reach these through the
+// draw-change service (shell/draw_changes.h), which writes the history and tells the change.
 #include <cstdint>
 #include <optional>
 #include <string>

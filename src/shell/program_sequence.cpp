@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-std::vector<sequence_item> program_sequence(int sequence_keys::*key, program_stores& stores,
-                                            const step_registry& steps,
+std::vector<sequence_item> program_sequence(int sequence_keys::*key, program_stores& stores, const step_registry& steps,
                                             const std::function<void(program_stores&, store_id)>& store_work,
                                             std::vector<sequence_item> own, int from, int to) {
     std::vector<sequence_item> items;

@@ -16,7 +16,6 @@ struct sequence_item {
 
 // Each store of the sequence gets `store_work` (load or save through `stores`, so that each
 // remembers whether it loaded); each step runs. Only keys in [from, to).
-std::vector<sequence_item> program_sequence(int sequence_keys::*key, program_stores& stores,
-                                            const step_registry& steps,
+std::vector<sequence_item> program_sequence(int sequence_keys::*key, program_stores& stores, const step_registry& steps,
                                             const std::function<void(program_stores&, store_id)>& store_work,
                                             std::vector<sequence_item> own = {}, int from = 1, int to = 1 << 30);

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "store/evaluation_state.h"
 #include "store/indicators/shape_codes.h"
 #include "store/indicators/zones.h"
 #include "store/property_tables.h"
@@ -114,6 +115,7 @@ std::vector<std::string> read_property_file_lines(property_kind kind) {
 }
 
 void save_property_file_lines(property_kind kind, const std::vector<std::string>& lines) {
+    require_type_state_unfrozen();  // before the file: file and table change together or not at all
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
     const std::string bytes = utf8_to_gbk(text);
@@ -127,6 +129,7 @@ void save_property_file_lines(property_kind kind, const std::vector<std::string>
 }
 
 void reload_property_table(property_kind kind) {
+    require_type_state_unfrozen();
     tproperty_table table;
     read_property_table(ini_file(property_file(kind)), table);
     property_table(kind) = std::move(table);

@@ -59,6 +59,6 @@ private:
 // Loads base_set from the history file of cur_lottery_type (created empty when missing).
 void load_history();
 // Writes base_set (sorted) to its file; an empty history is written as the placeholder row (issue
-// forecast_issue, numbers 1..type_main_count) so that the file is never empty. The close and every
-// change in the draw maintenance window write it.
+// forecast_issue, numbers 1..type_main_count) so that the file is never empty. The close and the
+// draw-change service (every change of the stored draws) write it.
 void save_history();

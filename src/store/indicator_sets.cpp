@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/char_classes.h"
+#include "store/evaluation_state.h"
 #include "store/lottery_types.h"
 #include "platform/app_dir.h"
 #include "platform/errors.h"
@@ -116,6 +117,7 @@ std::string indicator_sets_text(std::span<const tzbcollect_node> sets) {
 }
 
 bool load_sys_indicator_sets() {
+    require_type_state_unfrozen();
     indicator_sets.system_sets.clear();
     indicator_sets.system_count = 0;
     const std::string file = sys_indicator_sets_file_name();
@@ -136,6 +138,7 @@ bool load_sys_indicator_sets() {
 }
 
 bool load_own_indicator_sets() {
+    require_type_state_unfrozen();
     indicator_sets.own_sets.clear();
     indicator_sets.own_count = 0;
     own_sets_as_stored.clear();

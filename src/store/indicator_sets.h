@@ -62,10 +62,11 @@ std::vector<tzbcollect_node> parse_indicator_sets(std::string_view text);
 // The file text of the sets (UTF-8, CRLF), as the writer stores them.
 std::string indicator_sets_text(std::span<const tzbcollect_node> sets);
 
-// Each loader first drops the sets of its part. A missing file shows its message and leaves the
-// part empty. A damaged file (a set with more than 200 entries) shows a message naming the set and
-// also leaves the part empty: nothing of it is loaded, and the file is not touched. True when the
-// file was loaded. A file that cannot be read raises io_error (the part stays empty).
+// The loaders and the windows' edits of indicator_sets refuse with state_error while a job runs
+// (require_type_state_unfrozen). Each loader first drops the sets of its part. A missing file shows its message and
+// leaves the part empty. A damaged file (a set with more than 200 entries) shows a message naming the set and also
+// leaves the part empty: nothing of it is loaded, and the file is not touched. True when the file was loaded. A file
+// that cannot be read raises io_error (the part stays empty).
 bool load_sys_indicator_sets();
 bool load_own_indicator_sets();
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "store/evaluation_state.h"
 #include "platform/ini_file.h"
 #include "platform/app_dir.h"
 #include "platform/delimited_text.h"
@@ -54,11 +55,13 @@ void read_row(const ini_file& ini, const std::string& section, tproperty_row& ro
 }
 
 void load_property_file(const std::string& path, tproperty_table& table) {
+    require_type_state_unfrozen();
     const ini_file ini(path);
     read_property_table(ini, table);
 }
 
 bool load_reporting(const std::string& path, tproperty_table& table, const char* what) {
+    require_type_state_unfrozen();  // not a damaged file: nothing is read while a job runs
     try {
         load_property_file(path, table);
         return true;
@@ -89,6 +92,7 @@ bool load_property_tables_reporting() {
 }
 
 void clear_property_tables() {
+    require_type_state_unfrozen();
     property_wh.clear();
     property_sx.clear();
 }

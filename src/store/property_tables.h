@@ -11,6 +11,8 @@
 // fails to convert).
 //
 // The tables are replaced by the loaders on the GUI thread and only read while formulas evaluate.
+// Every writer refuses with state_error while a job runs (require_type_state_unfrozen), so a job's
+// workers never see them change.
 #include <cstdint>
 #include <string>
 #include <vector>

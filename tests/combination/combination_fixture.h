@@ -15,6 +15,7 @@
 #include "store/combo_list.h"
 #include "store/condition_records.h"
 #include "store/lottery_types.h"
+#include "combination/zh_model.h"
 #include "formula/functions_aggregate.h"
 #include "formula/functions_classes.h"
 #include "formula/functions_combine.h"
@@ -43,12 +44,16 @@ protected:
         prepare_evaluation_context();
         register_aggregate_functions();
         saved_type_ = lottery_types[cur_lottery_type];
+        saved_subtab_ = zh_window_model().active_subtab;
         empty_lists();
     }
     void TearDown() override {
         empty_lists();
         clear_combo_list();
         lottery_types[cur_lottery_type] = saved_type_;
+        // A window made on the shared model opens on the tab chosen last: the next test's window
+        // opens where it would have without this test.
+        zh_window_model().active_subtab = saved_subtab_;
         set_app_dir(previous_app_dir_);
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
@@ -101,6 +106,7 @@ protected:
 
 private:
     tcpstyle saved_type_;
+    std::string saved_subtab_;
     std::filesystem::path folder_;
     std::string previous_app_dir_;
 };

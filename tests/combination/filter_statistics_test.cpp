@@ -12,6 +12,8 @@
 #include "combination/zh_statistics.h"
 #include "combination_fixture.h"
 #include "store/draw_tables.h"
+#include "store/evaluation_state.h"
+#include "platform/errors.h"
 #include "platform/app_dir.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
@@ -244,6 +246,21 @@ TEST_F(condition_listing_test, judges_each_condition_against_a_drawn_draw) {
     const std::vector<std::string> spaced = judge(1);
     EXPECT_EQ(spaced[4], "错误 去除等间距组合");
     EXPECT_EQ(spaced[5], "正确 去除特殊连号");
+}
+
+}  // namespace
+
+namespace {
+
+// A long job (statistics, the filter, the prize check) freezes the type-level state for its whole
+// run, also between its evaluation stretches, and lets it go when it ends or raises.
+TEST(long_job, freezes_the_type_level_state_while_it_runs) {
+    bool frozen_inside = false;
+    EXPECT_TRUE(run_long_job("请稍候...", [&](job_control&) { frozen_inside = type_state_frozen(); }));
+    EXPECT_TRUE(frozen_inside);
+    EXPECT_FALSE(type_state_frozen());
+    EXPECT_THROW(run_long_job("请稍候...", [](job_control&) { require_type_state_unfrozen(); }), state_error);
+    EXPECT_FALSE(type_state_frozen());
 }
 
 }  // namespace

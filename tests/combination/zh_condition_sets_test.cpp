@@ -298,6 +298,8 @@ TEST_F(zh_sets, the_menu_entries_name_the_files_they_miss) {
 }
 
 TEST_F(zh_sets, the_close_writes_the_exit_set_of_a_window_that_was_made) {
+    // What the install registers is taken back afterwards.
+    const scoped_registration<step_row> kept(registered_steps(), step_name(program_step::exit_conditions), {});
     logic_contract contract;
     install_combination_logic(contract);
     register_logic(contract);

@@ -22,12 +22,14 @@
 #include "formula/tgs.h"
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
+#include "support/store/saved_store_state.h"
 
 namespace {
 
 // Slot 0 as the default 6 of 1..33 plus 1 of 1..16; base_set holds three draws whose extra
 // numbers are 12, 3 and 9.
 class evaluation_context_test : public ::testing::Test {
+    saved_store_state kept_;  // the store's globals as the test found them, put back after it
 protected:
     void SetUp() override {
         saved_settings_ = cpdatainfo;

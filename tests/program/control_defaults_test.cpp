@@ -7,11 +7,13 @@
 #include "shell/ui/tf_main.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
+#include "support/store/saved_store_state.h"
 
 namespace {
 
 class control_defaults_test : public program_folder_test {
 protected:
+    saved_store_state kept_;  // the store's globals as the test found them, put back after it
     recording_messages rec;
 };
 

@@ -16,11 +16,13 @@
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
 #include "support/ui/screenshot.h"
+#include "support/store/saved_store_state.h"
 
 namespace {
 
 class demo_folder_test : public program_folder_test {
 protected:
+    saved_store_state kept_;  // the store's globals as the test found them, put back after it
     recording_messages rec;
 };
 

@@ -26,10 +26,12 @@
 #include "support/store/scoped_registration.h"
 #include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
+#include "support/store/saved_store_state.h"
 
 namespace {
 
 class every_menu_entry_test : public program_folder_test {
+    saved_store_state kept_;  // the store's globals as the test found them, put back after it
 protected:
     void SetUp() override {
         program_folder_test::SetUp();

@@ -17,12 +17,14 @@
 #include "store/ssjh_library.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
+#include "support/store/saved_store_state.h"
 #include "trend/vergrid_files.h"
 
 namespace {
 
 class first_close_test : public program_folder_test {
 protected:
+    saved_store_state kept_;  // the store's globals as the test found them, put back after it
     recording_messages rec;
 };
 

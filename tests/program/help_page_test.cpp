@@ -23,6 +23,7 @@
 #include "support/platform/test_folder.h"
 #include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
+#include "support/store/saved_store_state.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ std::set<std::string> captions_of(const QWidget* root) {
 }
 
 class help_page_test : public program_folder_test {
+    saved_store_state kept_;  // the store's globals as the test found them, put back after it
 protected:
     void SetUp() override {
         program_folder_test::SetUp();

@@ -22,10 +22,10 @@ names in_order(int sequence_keys::*key, int from = 1, int to = 1 << 30) {
 }
 
 TEST(sequence_order, the_start_up_loads_in_the_fixed_order_stretch_by_stretch) {
-    EXPECT_EQ(in_order(&sequence_keys::start, start_stretch::creation, start_stretch::cold_hot),
-              (names{"datainfo", "procinfo", "property_tables", "pictures", "lottery_types_file", "current_type",
-                     "history", "rebuild_work_set", "alarm_settings", "ssjh_library", "lwrset", "vergrid_default",
-                     "playway_list"}));
+    EXPECT_EQ(
+        in_order(&sequence_keys::start, start_stretch::creation, start_stretch::cold_hot),
+        (names{"datainfo", "procinfo", "property_tables", "pictures", "lottery_types_file", "current_type", "history",
+               "rebuild_work_set", "alarm_settings", "ssjh_library", "lwrset", "vergrid_default", "playway_list"}));
     EXPECT_EQ(in_order(&sequence_keys::start, start_stretch::cold_hot, start_stretch::control_file),
               names{"classify_newest_draw"});
     EXPECT_EQ(in_order(&sequence_keys::start, start_stretch::control_file, start_stretch::indicator_sets),
@@ -41,11 +41,12 @@ TEST(sequence_order, the_close_play_way_and_profile_orders_are_the_fixed_ones) {
     EXPECT_EQ(in_order(&sequence_keys::close),
               (names{"history", "control_ini", "datainfo", "predict_xml", "zhgl_xml", "ssjh_library", "alarm_settings",
                      "indicator_sets", "vergrid_default", "exit_conditions"}));
-    EXPECT_EQ(in_order(&sequence_keys::shape_save), (names{"vergrid_default", "alarm_settings", "zhgl_xml", "predict_xml"}));
-    EXPECT_EQ(in_order(&sequence_keys::shape_load), (names{"alarm_settings", "system_indicator_sets", "vergrid_default",
-                                                           "zhgl_xml", "predict_xml"}));
-    EXPECT_EQ(in_order(&sequence_keys::profile_save), (names{"datainfo", "zhgl_xml", "predict_xml", "alarm_settings",
-                                                             "indicator_sets", "vergrid_default"}));
+    EXPECT_EQ(in_order(&sequence_keys::shape_save),
+              (names{"vergrid_default", "alarm_settings", "zhgl_xml", "predict_xml"}));
+    EXPECT_EQ(in_order(&sequence_keys::shape_load),
+              (names{"alarm_settings", "system_indicator_sets", "vergrid_default", "zhgl_xml", "predict_xml"}));
+    EXPECT_EQ(in_order(&sequence_keys::profile_save),
+              (names{"datainfo", "zhgl_xml", "predict_xml", "alarm_settings", "indicator_sets", "vergrid_default"}));
     EXPECT_EQ(in_order(&sequence_keys::profile_load), (names{"datainfo", "indicator_sets", "vergrid_default", "lwrset",
                                                              "predict_xml", "zhgl_xml", "alarm_settings"}));
 }
@@ -68,12 +69,20 @@ TEST(sequence_order, the_stand_ins_of_the_shell_tests_carry_the_installed_keys) 
 }
 
 TEST(sequence_order, a_refused_edit_names_the_store_by_its_caption) {
-    const std::pair<const char*, const char*> captions[] = {
-        {"datainfo", "设置文件"},          {"procinfo", "数据版本信息"},       {"property_tables", "五行及生肖设置"},
-        {"lottery_types_file", "彩种设置"}, {"history", "开奖数据"},           {"alarm_settings", "警报设置"},
-        {"ssjh_library", "计划公式收集库"}, {"lwrset", "冷温热设置"},           {"vergrid_default", "走势图表系统"},
-        {"indicator_sets", "指标集"},       {"control_ini", "定胆杀号窗体参数"}, {"predict_xml", "魔力定杀组合方案"},
-        {"zhgl_xml", "追号攻略设置"},       {"playway_list", "玩法列表"}};
+    const std::pair<const char*, const char*> captions[] = {{"datainfo", "设置文件"},
+                                                            {"procinfo", "数据版本信息"},
+                                                            {"property_tables", "五行及生肖设置"},
+                                                            {"lottery_types_file", "彩种设置"},
+                                                            {"history", "开奖数据"},
+                                                            {"alarm_settings", "警报设置"},
+                                                            {"ssjh_library", "计划公式收集库"},
+                                                            {"lwrset", "冷温热设置"},
+                                                            {"vergrid_default", "走势图表系统"},
+                                                            {"indicator_sets", "指标集"},
+                                                            {"control_ini", "定胆杀号窗体参数"},
+                                                            {"predict_xml", "魔力定杀组合方案"},
+                                                            {"zhgl_xml", "追号攻略设置"},
+                                                            {"playway_list", "玩法列表"}};
     for (const auto& [name, caption] : captions) EXPECT_STREQ(store_caption({name}), caption) << name;
 }
 

@@ -33,6 +33,7 @@
 #include "support/platform/test_folder.h"
 #include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
+#include "support/store/saved_store_state.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ std::string own_sets_text() {
 }
 
 class store_edit_refusal_test : public program_folder_test {
+    saved_store_state kept_;  // the store's globals as the test found them, put back after it
 protected:
     void SetUp() override {
         program_folder_test::SetUp();

@@ -5,9 +5,11 @@
 #include "formula/install.h"
 #include "formula/operator_priorities.h"
 #include "shell/alarm_data.h"
+#include "support/store/saved_store_state.h"
 #include "support/store/work_set_fixture.h"
 
 class alarm_history_fixture : public work_set_fixture {
+    saved_store_state kept_;  // the store's globals (and what install_formula registers), put back after it
 protected:
     void SetUp() override {
         work_set_fixture::SetUp();

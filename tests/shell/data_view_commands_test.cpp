@@ -27,6 +27,7 @@
 #include "support/platform/test_folder.h"
 #include "support/platform/provided_request.h"
 #include "support/store/scoped_registration.h"
+#include "support/store/saved_store_state.h"
 #include "support/store/stand_in_stores.h"
 
 namespace {
@@ -82,6 +83,7 @@ private:
 };
 
 class data_view_commands_test : public program_folder_test {
+    saved_store_state kept_;  // the store's globals as the test found them, put back after it
 protected:
     void SetUp() override {
         program_folder_test::SetUp();

@@ -18,6 +18,7 @@
 #include "store/settings.h"
 #include "shell/draw_poll.h"
 #include "support/platform/test_folder.h"
+#include "support/store/saved_store_state.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ struct gui_record {
 };
 
 class draw_poll_test : public program_folder_test {
+    saved_store_state kept_;  // the store's globals as the test found them, put back after it
 protected:
     void SetUp() override {
         program_folder_test::SetUp();

@@ -12,8 +12,10 @@
 #include "platform/files.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
+#include "support/store/saved_store_state.h"
 
 class draw_history_test : public program_folder_test {
+    saved_store_state kept_;  // the store's globals as the test found them, put back after it
 protected:
     void SetUp() override {
         program_folder_test::SetUp();

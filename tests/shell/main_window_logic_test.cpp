@@ -10,10 +10,12 @@
 #include "shell/startup_objects.h"
 #include "shell/dialog_requests.h"
 #include "shell/wait_box.h"
+#include "support/store/saved_store_state.h"
 
 namespace {
 
 class latest_draw_label : public ::testing::Test {
+    saved_store_state kept_;  // the store's globals as the test found them, put back after it
 protected:
     void SetUp() override {
         base_set.reset();

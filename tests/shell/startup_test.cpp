@@ -31,6 +31,7 @@
 #include "support/platform/test_folder.h"
 #include "support/store/stand_in_stores.h"
 #include "support/store/work_set_fixture.h"
+#include "support/store/saved_store_state.h"
 
 namespace {
 
@@ -205,6 +206,7 @@ TEST(close_question, asks_with_no_as_the_answer_that_keeps_the_program) {
 // ---- the real core routines on a program folder ----
 
 class program_start_test : public program_folder_test {
+    saved_store_state kept_;  // the store's globals as the test found them, put back after it
 protected:
     void start() {
         install_store();

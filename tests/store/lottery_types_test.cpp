@@ -9,6 +9,7 @@
 #include "platform/text_codec.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
+#include "support/store/saved_store_state.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ std::string short_string_at(const uint8_t* block) {
 }  // namespace
 
 class lottery_types_test : public program_folder_test {
+    saved_store_state kept_;  // the store's globals as the test found them, put back after it
 protected:
     void SetUp() override {
         program_folder_test::SetUp();

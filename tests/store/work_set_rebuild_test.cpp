@@ -8,11 +8,13 @@
 #include "platform/errors.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
+#include "support/store/saved_store_state.h"
 
 namespace {
 
 // The current type is slot 0, 6 of 1..33 plus 1 of 1..16; base_set holds the given draws.
 class work_set_test : public ::testing::Test {
+    saved_store_state kept_;  // the store's globals as the test found them, put back after it
 protected:
     void SetUp() override {
         saved_settings_ = cpdatainfo;

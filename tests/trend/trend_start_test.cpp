@@ -14,6 +14,7 @@
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
 #include "support/store/work_set_fixture.h"
+#include "support/store/saved_store_state.h"
 #include "trend/install.h"
 #include "trend/vergrid_files.h"
 
@@ -21,6 +22,7 @@ namespace {
 
 class program_start_test : public program_folder_test {
 protected:
+    saved_store_state kept_;  // the store's globals as the test found them, put back after it
     void start() {
         install_store();
         install_formula();

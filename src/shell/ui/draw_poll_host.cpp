@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "store/evaluation_state.h"
 #include "store/settings.h"
 #include "platform/messages.h"
 #include "shell/messages_ids.h"
@@ -50,7 +51,7 @@ poll_gui_steps draw_poll_host::gui_steps() {
         desktop().play_sound("sound/dingdong.wav");
     };
     steps.hide_notice = [] { f_inform()->hide(); };
-    steps.new_draw = [this] { main_.broadcaster().send_to("f_main", msg_new_draw); };
+    steps.new_draw = [this] { send_new_draw_when_no_job(); };
     steps.library_refused = [this](const std::string& path, library_check why) {
         if (refusal_reported_) return;  // once a run: the next ticks refuse it again quietly
         refusal_reported_ = true;
@@ -60,12 +61,21 @@ poll_gui_steps draw_poll_host::gui_steps() {
     return steps;
 }
 
+void draw_poll_host::send_new_draw_when_no_job() {
+    if (type_state_frozen()) {
+        QTimer::singleShot(new_draw_retry_ms, this, [this] { send_new_draw_when_no_job(); });
+        return;
+    }
+    main_.broadcaster().send_to("f_main", msg_new_draw);
+}
+
 void draw_poll_host::timer_nadrelTimer() {
     // No poll without polling allowed or with an interval of 0: the timer would fire continuously.
     if (cpdatainfo.b_allow != 1 || cpdatainfo.i_interval <= 0) {
         main_.restart_draw_poll(false, 0);
         return;
     }
+    if (type_state_frozen()) return;
     poll_.tick(main_or_alarm_window_active && main_or_alarm_window_active(), current_poll_request);
 }
 

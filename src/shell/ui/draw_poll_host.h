@@ -13,8 +13,11 @@ class draw_poll_host final : public QObject {
 public:
     explicit draw_poll_host(Tf_main& main);
 
-    // timer_nadrel's handler.
+    // timer_nadrel's handler. While a job runs (the type-level state frozen) the tick is lost, as
+    // when a poll still runs: a new draw would rebuild the working set under the job.
     void timer_nadrelTimer();
+    // How long a new draw found during a job waits before it tries again, in milliseconds.
+    static constexpr int new_draw_retry_ms = 250;
     draw_poll& poll() { return poll_; }
 
     // Whether the active window lets a poll start (the main or the alarm window); tests replace it.
@@ -22,6 +25,8 @@ public:
 
 private:
     poll_gui_steps gui_steps();
+    // msg_new_draw to the main window (the quick update), held off until no job runs.
+    void send_new_draw_when_no_job();
 
     Tf_main& main_;
     bool refusal_reported_ = false;

@@ -12,6 +12,7 @@
 #include "store/lottery_types.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "shell/draw_changes.h"
 #include "shell/draw_editor.h"
 #include "shell/ui/edit_mask.h"
 
@@ -166,7 +167,7 @@ void Tf_addsj::label1MouseLeave(int number) {
 
 void Tf_addsj::b_addClick() {
     try {
-        result_ = picker_.add_to(base_set, e_qs->text().toStdString(), request_.mode);
+        result_ = store_picture_draw(picker_, e_qs->text().toStdString(), request_.mode);
         if (result_) ok();
     } catch (const orvanta_error& e) {
         show_message(e.what());

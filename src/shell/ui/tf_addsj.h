@@ -1,6 +1,7 @@
 #pragma once
 // The picture dialog "添加开奖数据": a draw built by clicking the number labels 01..40; the slots
-// show the chosen main and extra numbers. "添加" stores the draw in the stored history.
+// show the chosen main and extra numbers. "添加" stores the draw in the stored history
+// through the draw-change service (written at once, the working set rebuilt, the change told).
 //   if (const auto added = Tf_addsj::run({.mode = 0})) refill_grid();
 #include <QColor>
 #include <array>

@@ -15,17 +15,18 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
 #include "store/settings.h"
-#include "formula/evaluation_context.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/typed_events.h"
+#include "shell/draw_changes.h"
 #include "shell/draw_maintenance.h"
 #include "shell/draw_maintenance_texts.h"
 #include "shell/messages_ids.h"
-#include "shell/startup.h"
 #include "shell/store_edit_guard.h"
 #include "shell/ui/draw_grid_model.h"
 #include "shell/ui/edit_mask.h"
@@ -39,6 +40,10 @@ namespace {}  // namespace
 
 Tf_gxsjq::Tf_gxsjq(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_gxsjq");
+    // What the draw-change service did while the window is open, also through the picture dialog.
+    draws_heard_ = program_events().subscribe<draws_changed_event>([this](const draws_changed_event&) {
+        if (isVisible()) history_changed_ = true;
+    });
     setWindowTitle(draw_texts::window_caption);
     resize(900, 600);  // the size it asks for; each show fits it to the screen
     const auto button = [this](const char* caption, const char* name) {
@@ -242,9 +247,7 @@ void Tf_gxsjq::Button2Click() {
         const draw_entry_text entry{e_qs->text().toStdString(), e_zh->text().toStdString(),
                                     e_spec->text().toStdString()};
         const std::string when = dt_date->dateTime().toString("yyyy-MM-dd hh:mm:ss").toStdString();
-        const add_outcome r = add_typed_draw(entry, when);
-        if (r == add_outcome::refused) return;
-        if (r == add_outcome::added) history_edited();
+        if (add_draw(entry, when) == add_outcome::refused) return;
         e_qs->clear();
         e_zh->clear();
         e_spec->clear();
@@ -258,31 +261,28 @@ void Tf_gxsjq::b_modifyClick() {
         const auto entry = draw_entry_of_row(row);
         if (!entry) return;
         const auto typed = Tf_xgzh::run(draw_change_request(*entry));
-        if (!typed || !change_draw(row, *typed)) return;
-        history_edited();
+        if (!typed || !change_stored_draw(row, *typed)) return;
         filldrawgrid();
     });
 }
 
 void Tf_gxsjq::b_deleteClick() {
     guarded([this] {
-        if (!delete_draw(selected_grid_row())) return;
-        history_edited();
+        if (!delete_stored_draw(selected_grid_row())) return;
         filldrawgrid();
     });
 }
 
 void Tf_gxsjq::Button4Click() {
     guarded([this] {
-        if (!clear_draws()) return;
-        history_edited();
+        if (!clear_stored_draws()) return;
         filldrawgrid();
     });
 }
 
 void Tf_gxsjq::b_adddrClick(bool replace) {
     guarded([this, replace] {
-        if (import_draws_command(replace ? import_mode::replace : import_mode::append)) history_edited();
+        import_draws(replace ? import_mode::replace : import_mode::append);
         filldrawgrid();
     });
 }
@@ -292,14 +292,8 @@ void Tf_gxsjq::b_dcClick() {
 }
 
 void Tf_gxsjq::b_picaddClick() {
-    if (Tf_addsj::run({.mode = 0})) guarded([this] { history_edited(); });
+    Tf_addsj::run({.mode = 0});  // the dialog stores its draw through the draw-change service
     filldrawgrid();
-}
-
-void Tf_gxsjq::history_edited() {
-    history_changed_ = true;
-    // Written at once, as the close writes it, so that an end without the close loses nothing.
-    save_history();
 }
 
 void Tf_gxsjq::GroupBox2DblClick() { b_picadd->setVisible(true); }
@@ -314,12 +308,14 @@ void Tf_gxsjq::cb_gxsjq_limitClick() {
 void Tf_gxsjq::cb_gxsjq_overjqClick() { set_gxsjq_overjq(cb_gxsjq_overjq->isChecked()); }
 
 void Tf_gxsjq::done(int result) {
-    // Every close rebuilds the working set, whether or not the history changed.
-    guarded([this] {
-        if (request_.rebuild_work_set) {
-            request_.rebuild_work_set();
+    // Every close rebuilds the working set, whether or not the history changed. The request ends
+    // with the close: a later show without one must not call back into a caller that has gone.
+    const draw_maintenance_request request = std::exchange(request_, {});
+    guarded([&request] {
+        if (request.rebuild_work_set) {
+            request.rebuild_work_set();
         } else {
-            rebuild_work_set_and_context();
+            refresh_draw_view();
         }
     });
     shared_dialog::done(result);
@@ -332,16 +328,16 @@ bool Tf_gxsjq::eventFilter(QObject* watched, QEvent* event) {
 
 Tf_gxsjq* f_gxsjq() { return shared_instance<Tf_gxsjq>(); }
 
-bool open_draw_maintenance(Tf_main& main) {
+bool open_draw_maintenance() {
     // Changes to a history that was never loaded could not be saved.
     if (!may_edit_store(store_id::history)) return false;
-    return Tf_gxsjq::run({[&main] { main.startup().run_step(program_step::rebuild_work_set); }}).history_changed;
+    return Tf_gxsjq::run({}).history_changed;
 }
 
 void install_draw_maintenance() {
     // The window rebuilds work_set when it closes; the other windows hear of changed draws too.
     register_menu_command("n_gxsjq", [](Tf_main& main) {
-        if (open_draw_maintenance(main)) main.send_to_pages(msg_draws_changed);
+        if (open_draw_maintenance()) main.send_to_pages(msg_draws_changed);
     });
     window_slots().refill_draw_grid.set([](Tf_main&) { f_gxsjq()->filldrawgrid(); });
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The draw maintenance window "更新数据库": the grid of the stored draws of the current type,
 // adding a typed draw, changing, deleting and clearing draws, importing and exporting text files,
-// and the history-limit options. Closing it rebuilds the working draw set.
+// and the history-limit options. Every change goes through the draw-change service
+// (shell/draw_changes.h), which writes the history at once; closing it rebuilds the working draw set.
 #include <functional>
 
+#include "platform/typed_events.h"
 #include "shell/ui/shared_dialog.h"
 
 class QCheckBox;
@@ -14,11 +16,10 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTableView;
-class Tf_main;
 class draw_grid_model;
 
 struct draw_maintenance_request {
-    // Run when the window closes; empty: the plain rebuild of the working set.
+    // Run when the window closes; empty: the draw-change service's rebuild of the working set.
     std::function<void()> rebuild_work_set;
 };
 
@@ -89,22 +90,20 @@ private:
     QSpinBox* e_retain_qs;
     QCheckBox* cb_gxsjq_overjq;
 
-    // After every change: the history file written at once, as the close writes it.
-    void history_edited();
-
     // Keeps the window within the screen's free area: smaller when it would not fit, and moved
     // into it when it stands outside.
     void fit_to_screen();
 
     draw_maintenance_request request_;
     bool history_changed_ = false;
+    event_subscription draws_heard_;
 };
 
 Tf_gxsjq* f_gxsjq();
 
 // "数据更新" of the main menu: shows the window modally (the working set is rebuilt when it
 // closes). True when the stored history changed, so the caller can send msg_draws_changed.
-bool open_draw_maintenance(Tf_main& main);
+bool open_draw_maintenance();
 // Registers "数据更新" (n_gxsjq) and the quick update's refill of the grid (refill_draw_grid).
 void install_draw_maintenance();
 // The page commands close the window when it is showing.

@@ -24,6 +24,7 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/typed_events.h"
+#include "shell/draw_changes.h"
 #include "shell/main_window_logic.h"
 #include "shell/menu_table.h"
 #include "shell/messages_ids.h"
@@ -271,7 +272,7 @@ void Tf_main::quick_update() {
     quick_update_steps steps;
     steps.refill_draw_grid = [this] { window_slots().refill_draw_grid(*this); };
     steps.show_data_view_status = [this] { show_data_view_status(); };
-    steps.rebuild_work_set = [this] { startup_.run_step(program_step::rebuild_work_set); };
+    steps.rebuild_work_set = [] { refresh_draw_view(); };
     steps.send_draws_changed = [this] { send_to_pages(msg_draws_changed); };
     run_quick_update(steps);
 }

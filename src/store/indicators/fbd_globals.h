@@ -3,8 +3,11 @@
 // window writes these on the GUI thread before it evaluates a column's classifier formula (per
 // cell while it draws the vertical trend chart, per selected row in selection mode); the fbd_
 // functions only read them, so formulas may evaluate on several threads between two writes.
+// Windows write them through the setters below, which refuse with state_error while a job runs
+// (its workers read them).
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // The value to classify: a column formula's value on the current draw, or in selection mode the
 // position of a selected row.
@@ -17,3 +20,11 @@ extern int32_t fbd_sel_to;
 // 1 for each selected row position in fbd_sel_from..fbd_sel_to.
 constexpr int32_t fbd_sel_max = 2000;
 extern std::array<uint8_t, fbd_sel_max + 1> fbd_sel_flags;
+
+// fbd_cur_value := value.
+void set_fbd_value(int32_t value);
+// Selection mode over the row positions from..to (0..fbd_sel_max), the given positions selected;
+// range_error for a range outside 0..fbd_sel_max.
+void set_fbd_selection(int32_t from, int32_t to, const std::vector<int32_t>& selected);
+// Out of selection mode (the window draws again).
+void end_fbd_selection();

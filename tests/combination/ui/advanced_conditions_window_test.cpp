@@ -62,6 +62,7 @@ protected:
         use_history("ssq.txt", 6, 1, 1, 33, 16);
         prepare_evaluation_context();
         saved_type_ = lottery_types[cur_lottery_type];
+        saved_subtab_ = zh_window_model().active_subtab;
         lottery_types[cur_lottery_type].name = "双色球";
         lottery_types[cur_lottery_type].main_label = "红号";
         lottery_types[cur_lottery_type].extra_label = "蓝号";
@@ -75,6 +76,9 @@ protected:
     }
     void TearDown() override {
         zh_window_model().resetallcond();
+        // A window made on the shared model shows the tab chosen last; the next test's window must
+        // open where it would have without this test.
+        zh_window_model().active_subtab = saved_subtab_;
         set_app_dir(previous_app_dir_);
         std::filesystem::remove_all(folder_);
         lottery_types[cur_lottery_type] = saved_type_;
@@ -85,6 +89,7 @@ protected:
     std::string folder_;
     std::string previous_app_dir_;
     tcpstyle saved_type_;
+    std::string saved_subtab_;
 };
 
 TEST_F(advanced_conditions_window, a_row_is_built_in_its_builder_and_reopened_there) {

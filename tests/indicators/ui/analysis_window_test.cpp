@@ -30,6 +30,12 @@ protected:
         use_history("ssq.txt", 6, 1, 1, 33);
         prepare_evaluation_context();
     }
+    void TearDown() override {
+        // The shared window was made with the tabs registered when this test ran; a later test
+        // that installs other tabs gets a window of its own.
+        delete f_zbpxz();
+        work_set_fixture::TearDown();
+    }
     QString status(const Tf_zbpxz* w) const { return child<QLabel>(w, "status_panel0")->text(); }
     QTabWidget* pages(const Tf_zbpxz* w) const { return child<QTabWidget>(w, "pc_zbpxz"); }
     provided_request<series_analysis_request> window_{open_series_analysis};

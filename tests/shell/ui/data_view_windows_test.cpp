@@ -39,10 +39,12 @@
 #include "support/ui/find_child.h"
 #include "support/ui/when_open.h"
 #include "support/ui/screenshot.h"
+#include "support/store/saved_store_state.h"
 
 namespace {
 
 class data_view_windows_test : public program_folder_test {
+    saved_store_state kept_;  // the store's globals as the test found them, put back after it
 protected:
     void SetUp() override {
         program_folder_test::SetUp();

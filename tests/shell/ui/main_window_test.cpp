@@ -34,6 +34,7 @@
 #include "support/store/work_set_fixture.h"
 #include "shell/desktop.h"
 #include "support/ui/find_child.h"
+#include "support/store/saved_store_state.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ const char* const page_names[] = {"f_set", "f_zbpx", "f_fxd",     "f_moredb", "f
                                   "f_zh",  "f_tdsh", "f_predict", "f_zhgl"};
 
 class main_window_test : public program_folder_test {
+    saved_store_state kept_;  // the store's globals as the test found them, put back after it
 protected:
     void write_history(const std::string& name) { write_history_file(path("database/basedata0.rec"), name); }
     placeholder_page* stand_in(Tf_main& w, const char* name) { return dynamic_cast<placeholder_page*>(w.page(name)); }

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include "support/platform/build_paths.h"
+#include "store/evaluation_state.h"
 #include "store/lottery_types.h"
 #include "store/procinfo.h"
 #include "store/settings.h"
@@ -46,6 +47,7 @@
 #include "shell/desktop.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
+#include "support/store/saved_store_state.h"
 
 namespace {
 
@@ -60,6 +62,7 @@ bool spin_until(const std::function<bool()>& condition) {
 }
 
 class poll_update_windows_test : public program_folder_test {
+    saved_store_state kept_;  // the store's globals as the test found them, put back after it
 protected:
     void SetUp() override {
         program_folder_test::SetUp();
@@ -186,6 +189,36 @@ TEST_F(draw_poll_window_test, no_poll_with_an_interval_of_zero_or_polling_off_or
     host->timer_nadrelTimer();
     EXPECT_TRUE(host->poll().idle());
     EXPECT_EQ(calls_(), 0);
+    rec.answers.push_back(answer::yes);
+    w.close();
+}
+
+TEST_F(draw_poll_window_test, while_a_job_runs_no_poll_starts_and_a_new_draw_waits_for_its_end) {
+    Tf_main w;
+    draw_poll_host* host = start(w);
+    cpdatainfo.b_auto_gxsjq = 1;
+    answer_(true, "2026097 03,08,15,21,27,33|09 2026-08-20", 0);
+    auto* zh = dynamic_cast<placeholder_page*>(w.page("f_zh"));
+    const std::size_t before = zh->received().size();
+    {
+        const type_state_freeze job;
+        host->timer_nadrelTimer();  // the tick is lost
+        EXPECT_TRUE(host->poll().idle());
+        EXPECT_EQ(calls_(), 0);
+    }
+    host->timer_nadrelTimer();
+    {
+        // The poll finds the draw while a job runs: the quick update (a rebuild of the working
+        // set) waits until the job has ended.
+        const type_state_freeze job;
+        ASSERT_TRUE(spin_until([&] { return host->poll().idle(); }));
+        host->poll().wait();
+        QApplication::processEvents();
+        EXPECT_EQ(zh->received().size(), before);
+    }
+    ASSERT_TRUE(spin_until([&] { return zh->received().size() == before + 1; }));
+    EXPECT_EQ(zh->received().back(), msg_draws_changed);
+    EXPECT_EQ(calls_(), 1);
     rec.answers.push_back(answer::yes);
     w.close();
 }

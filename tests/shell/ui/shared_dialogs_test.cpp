@@ -57,10 +57,17 @@ void click(QWidget* window, const char* button) { child<QPushButton>(window, but
 TEST(shared_dialogs, are_created_once_with_their_captions) {
     EXPECT_EQ(f_zbchoose(), f_zbchoose());
     EXPECT_EQ(f_qh(), f_qh());
-    const std::pair<QWidget*, const char*> windows[] = {{f_zbchoose(), "指标选择"}, {f_qh(), "选择期号"},
-                                                        {f_hint(), "提示"},         {f_coldhotset(), "冷热号设置"},
-                                                        {f_xtqz(), "取值"},         {f_memo(), "编辑"}};
+    const std::pair<QWidget*, const char*> windows[] = {
+        {f_zbchoose(), "指标选择"}, {f_qh(), "选择期号"}, {f_hint(), "提示"}, {f_xtqz(), "取值"}, {f_memo(), "编辑"}};
     for (const auto& [w, caption] : windows) EXPECT_EQ(w->windowTitle(), QString::fromUtf8(caption)) << caption;
+    // The cold/hot dialog takes each call's caption; a call that names none shows its own.
+    QString cold_hot_caption;
+    when_open(f_coldhotset(), [&] {
+        cold_hot_caption = f_coldhotset()->windowTitle();
+        f_coldhotset()->reject();
+    });
+    EXPECT_FALSE(Tf_coldhotset::run({}).has_value());
+    EXPECT_EQ(cold_hot_caption, "冷热号设置");
     EXPECT_EQ(child<QPushButton>(f_xtqz(), "b_cancel")->text(), "返回");
 }
 

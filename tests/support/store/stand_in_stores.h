@@ -51,10 +51,11 @@ inline const std::vector<stand_in_store>& stand_in_stores() {
 inline void add_stand_in_stores(store_registry& registry, std::vector<std::string>& log) {
     for (const stand_in_store& s : stand_in_stores()) {
         const std::string name = s.name;
-        registry.add(name, {"", s.keys,
-                            {[&log, name] { log.push_back("load " + name); },
-                             [&log, name] { log.push_back("save " + name); },
-                             {}}});
+        registry.add(
+            name,
+            {"",
+             s.keys,
+             {[&log, name] { log.push_back("load " + name); }, [&log, name] { log.push_back("save " + name); }, {}}});
     }
 }
 
