@@ -1,5 +1,5 @@
 // A subsystem plugs in through its contract alone: the test-only subsystem under sample_subsystem/
-// registers a page, a menu command, a dialog it offers and an event handler; without the dialog's
+// registers a page, a menu command, a store, a dialog it offers and an event handler; without the dialog's
 // provider the page's button stays off and the dialog is listed as not provided.
 #include <QPushButton>
 #include <algorithm>
@@ -11,7 +11,9 @@
 
 #include "platform/typed_events.h"
 #include "platform/typed_requests.h"
+#include "shell/program_sequence.h"
 #include "shell/shell_events.h"
+#include "shell/store_edit_guard.h"
 #include "shell/ui/main_window_registry.h"
 #include "shell/ui/page_registry.h"
 #include "shell/ui/subsystem_contract.h"
@@ -58,6 +60,29 @@ TEST_F(sample_subsystem_test, plugs_in_a_page_a_command_a_dialog_and_an_event_ha
     EXPECT_EQ(sample_events().entries, (std::vector<std::string>{"note 备注", "profile"}));
 }
 
+TEST_F(sample_subsystem_test, its_store_takes_its_place_in_the_close_by_its_key) {
+    install_sample(true);
+    program_stores stores;
+    const auto close = [&stores] {
+        std::vector<std::string> names;
+        for (const sequence_item& item : program_sequence(&sequence_keys::close, stores, registered_steps(),
+                                                          [](program_stores&s, store_id id) { s.save(id); })) {
+            names.push_back(item.name);
+            item.work();
+        }
+        return names;
+    };
+    const std::vector<std::string> order = close();
+    const auto at = std::find(order.begin(), order.end(), "sample_notes");
+    ASSERT_NE(at, order.end());
+    EXPECT_TRUE(std::next(at) == order.end() || *std::next(at) == "exit_conditions");
+    EXPECT_TRUE(sample_events().entries.empty());  // never loaded, never saved
+    stores.load(sample_notes_store);
+    close();
+    EXPECT_EQ(sample_events().entries, (std::vector<std::string>{"load notes", "save notes"}));
+    EXPECT_STREQ(store_caption(sample_notes_store), "备注");
+}
+
 TEST_F(sample_subsystem_test, without_a_provider_the_button_is_off_and_the_dialog_is_listed_as_missing) {
     install_sample(false);
     const auto page = make_page();
@@ -74,6 +99,7 @@ TEST_F(sample_subsystem_test, withdrawn_it_leaves_nothing_behind) {
     withdraw_subsystem("sample");
     EXPECT_FALSE(page_windows().has("f_sample"));
     EXPECT_FALSE(menu_commands().has("n_sample_clear"));
+    EXPECT_FALSE(registered_stores().has(sample_notes_store.name));
     EXPECT_FALSE(is_provided<sample_note_request>());
     EXPECT_EQ(program_events().handler_count<profile_unpacked>(), 0u);
     const std::vector<std::string> names = registered_subsystems();

@@ -1,7 +1,7 @@
 #pragma once
 // A subsystem that exists only for the tests, above every other: it plugs in a page, a menu
-// command, a dialog it offers to others and an event handler through its contract alone, without
-// an edit anywhere below this folder.
+// command, a store, a dialog it offers to others and an event handler through its contract alone,
+// without an edit anywhere below this folder.
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -48,6 +48,9 @@ private:
     QPushButton* button_;
 };
 
+// Its store: its notes, written at close after every other store and before the exit conditions.
+inline constexpr store_id sample_notes_store{"sample_notes"};
+
 // Its install function: the contract, filled and registered in one call.
 inline void install_sample(bool with_note_dialog) {
     subsystem_contract c("sample");
@@ -55,6 +58,12 @@ inline void install_sample(bool with_note_dialog) {
                            auto* page = new sample_page(owner);
                            return page_window{page, nullptr};
                        }});
+    c.stores.push_back({sample_notes_store,
+                        {"备注",
+                         {.start = 145, .close = 95},
+                         {[] { sample_events().entries.push_back("load notes"); },
+                          [] { sample_events().entries.push_back("save notes"); },
+                          {}}}});
     c.commands.push_back({"n_sample_clear", [](Tf_main&) { sample_events().entries.push_back("clear"); }});
     if (with_note_dialog)
         c.offer<sample_note_request>(
