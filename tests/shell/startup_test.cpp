@@ -31,6 +31,7 @@
 #include "support/platform/test_folder.h"
 #include "support/store/stand_in_stores.h"
 #include "support/store/work_set_fixture.h"
+#include "support/shell/program_start_fixture.h"
 #include "support/store/saved_store_state.h"
 
 namespace {
@@ -205,28 +206,7 @@ TEST(close_question, asks_with_no_as_the_answer_that_keeps_the_program) {
 
 // ---- the real core routines on a program folder ----
 
-class program_start_test : public program_folder_test {
-    saved_store_state kept_;  // the store's globals as the test found them, put back after it
-protected:
-    void start() {
-        install_store();
-        install_formula();
-        install_stats();
-        logic_contract shell;
-        install_shell_logic(shell);
-        register_logic(shell);
-        started = startup.run_create();
-    }
-    void write_history(const std::string& relative, const std::string& name) {
-        write_history_file(path(relative), name);
-    }
-
-    recording_messages rec;
-    program_stores stores;
-    startup_sequence startup{stores};
-    shutdown_sequence shutdown{stores, startup};
-    bool started = false;
-};
+class program_start_test : public program_start_fixture {};
 
 TEST_F(program_start_test, first_start_on_an_empty_folder_creates_the_start_up_files) {
     std::filesystem::remove_all(path("database"));

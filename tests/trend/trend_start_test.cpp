@@ -14,34 +14,15 @@
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
 #include "support/store/work_set_fixture.h"
-#include "support/store/saved_store_state.h"
+#include "support/shell/program_start_fixture.h"
 #include "trend/install.h"
 #include "trend/vergrid_files.h"
 
 namespace {
 
-class program_start_test : public program_folder_test {
+class program_start_test : public program_start_fixture {
 protected:
-    saved_store_state kept_;  // the store's globals as the test found them, put back after it
-    void start() {
-        install_store();
-        install_formula();
-        install_stats();
-        logic_contract contract;
-        install_shell_logic(contract);
-        install_trend_logic(contract);
-        register_logic(contract);
-        started = startup.run_create();
-    }
-    void write_history(const std::string& relative, const std::string& name) {
-        write_history_file(path(relative), name);
-    }
-
-    recording_messages rec;
-    program_stores stores;
-    startup_sequence startup{stores};
-    shutdown_sequence shutdown{stores, startup};
-    bool started = false;
+    void install_more(logic_contract& c) override { install_trend_logic(c); }
 };
 
 TEST_F(program_start_test, the_trend_charts_load_at_start_and_a_damaged_default_file_is_never_written_over) {
