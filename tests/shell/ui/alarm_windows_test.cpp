@@ -1,6 +1,7 @@
 // The alarm window, the alarm editor and the alarm page on the real 双色球 history. With
 // ORVANTA_SCREENSHOTS set, the windows are also written there as PNG files to be looked at.
 #include <QApplication>
+#include <QLabel>
 #include <memory>
 #include <QCheckBox>
 #include <QComboBox>
