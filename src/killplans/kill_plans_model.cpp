@@ -13,11 +13,11 @@ namespace {
 // The count a tab starts with when the window is made (the control file may show another).
 const char* default_count_text(plan_kind kind) {
     switch (kind) {
-        case plan_kind::lmsh: return "10";
-        case plan_kind::fqtd: return "2";
-        case plan_kind::ddtj: return "50";
-        case plan_kind::xtjs: return "10";
-        default: return "5";
+    case plan_kind::lmsh: return "10";
+    case plan_kind::fqtd: return "2";
+    case plan_kind::ddtj: return "50";
+    case plan_kind::xtjs: return "10";
+    default: return "5";
     }
 }
 
@@ -163,32 +163,30 @@ bool kill_plans_model::commit(plan_kind kind, plan_table candidate) {
     std::string path;
     try {
         switch (kind) {
-            case plan_kind::ddtj:
-                path = ddtj_file_name(ddtj_, loaded_type_);
-                write_plan_table(path, candidate, ddtj_style_slots(ddtj_));
-                break;
-            case plan_kind::xtjs: {
-                // A style without a file (an indicator that does not compile, a name that
-                // cannot be a file name) keeps the formulas in memory only.
-                const std::optional<xtjs_style> style = xtjs_style_now();
-                if (style) {
-                    path = style->path;
-                    write_plan_table(path, candidate, plan_slots(kind));
-                }
-                break;
-            }
-            case plan_kind::selfsh:
-                if (selfsh_file_) {
-                    path = *selfsh_file_;
-                    scs_plans scs = selfsh_;
-                    scs.plans = candidate;
-                    write_scs_file(path, scs);
-                    selfsh_.plans = candidate;
-                }
-                break;
-            default:
-                path = plan_file_name(kind, loaded_type_);
+        case plan_kind::ddtj:
+            path = ddtj_file_name(ddtj_, loaded_type_);
+            write_plan_table(path, candidate, ddtj_style_slots(ddtj_));
+            break;
+        case plan_kind::xtjs: {
+            // A style without a file (an indicator that does not compile, a name that
+            // cannot be a file name) keeps the formulas in memory only.
+            const std::optional<xtjs_style> style = xtjs_style_now();
+            if (style) {
+                path = style->path;
                 write_plan_table(path, candidate, plan_slots(kind));
+            }
+            break;
+        }
+        case plan_kind::selfsh:
+            if (selfsh_file_) {
+                path = *selfsh_file_;
+                scs_plans scs = selfsh_;
+                scs.plans = candidate;
+                write_scs_file(path, scs);
+                selfsh_.plans = candidate;
+            }
+            break;
+        default: path = plan_file_name(kind, loaded_type_); write_plan_table(path, candidate, plan_slots(kind));
         }
     } catch (const io_error& e) {
         show_message("方案文件" + path + "保存失败，方案未改变：" + e.what());
@@ -209,22 +207,22 @@ bool kill_plans_model::save_formula(plan_kind kind) {
 
 std::pair<int, int> kill_plans_model::random_range(plan_kind kind) const {
     switch (kind) {
-        case plan_kind::hmsh:
-        case plan_kind::hmtd: return {main_min, main_max};
-        case plan_kind::lmsh:
-        case plan_kind::fqtd: return {type_extra_min, type_extra_max};
-        case plan_kind::hmsw: return {0, 9};
-        case plan_kind::ddtj: {
-            if (ddtj_ != ddtj_style::single) return {1, ddtj_style_slots(ddtj_)};
-            int hi = 0;
-            for (int i = 0; i < work_main_count; ++i) hi = hi * 10 + 9;
-            return {0, hi};
-        }
-        case plan_kind::xtjs: {
-            const std::optional<xtjs_style> style = xtjs_style_now();
-            return style ? std::make_pair(style->lo, style->hi) : std::make_pair(0, 9);
-        }
-        case plan_kind::selfsh: return {selfsh_.from, selfsh_.to};
+    case plan_kind::hmsh:
+    case plan_kind::hmtd: return {main_min, main_max};
+    case plan_kind::lmsh:
+    case plan_kind::fqtd: return {type_extra_min, type_extra_max};
+    case plan_kind::hmsw: return {0, 9};
+    case plan_kind::ddtj: {
+        if (ddtj_ != ddtj_style::single) return {1, ddtj_style_slots(ddtj_)};
+        int hi = 0;
+        for (int i = 0; i < work_main_count; ++i) hi = hi * 10 + 9;
+        return {0, hi};
+    }
+    case plan_kind::xtjs: {
+        const std::optional<xtjs_style> style = xtjs_style_now();
+        return style ? std::make_pair(style->lo, style->hi) : std::make_pair(0, 9);
+    }
+    case plan_kind::selfsh: return {selfsh_.from, selfsh_.to};
     }
     return {0, 9};
 }

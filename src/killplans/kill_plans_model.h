@@ -20,13 +20,13 @@ struct tcpstyle;
 // The controls of one tab around its plan table.
 struct plan_tab_state {
     plan_kind kind = plan_kind::hmsh;
-    int plan = 0;                            // cb_<tab>_fa: "方案一" .. "方案十"
-    std::vector<std::string> count_items;    // cb_<tab>_gsgs
-    std::string formula_count;               // its text
-    std::vector<std::string> selector_items; // the formula-number combo
-    std::string selector = "1";              // its text
-    std::string formula;                     // the formula edit
-    int list_order = 0;                      // cb_<tab>_lbxs
+    int plan = 0;                             // cb_<tab>_fa: "方案一" .. "方案十"
+    std::vector<std::string> count_items;     // cb_<tab>_gsgs
+    std::string formula_count;                // its text
+    std::vector<std::string> selector_items;  // the formula-number combo
+    std::string selector = "1";               // its text
+    std::string formula;                      // the formula edit
+    int list_order = 0;                       // cb_<tab>_lbxs
 };
 
 // Caption and visibility of one tab for the current lottery type.

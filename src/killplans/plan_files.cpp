@@ -16,10 +16,10 @@ std::string plan_file_name(plan_kind kind, int type) { return tdsh_file_name(kin
 
 int ddtj_style_slots(ddtj_style style) {
     switch (style) {
-        case ddtj_style::single: return 1000;
-        case ddtj_style::group6: return 120;
-        case ddtj_style::group3: return 90;
-        case ddtj_style::group_any: return 220;
+    case ddtj_style::single: return 1000;
+    case ddtj_style::group6: return 120;
+    case ddtj_style::group3: return 90;
+    case ddtj_style::group_any: return 220;
     }
     return 0;
 }
@@ -65,8 +65,7 @@ void write_plan_table(const std::string& path, const plan_table& table, int in_u
 }
 
 void read_plan_table(const std::string& path, plan_table& table, int in_use) {
-    const std::vector<std::string> lines =
-        read_plan_lines(path, static_cast<std::size_t>(in_use) * plans_per_table);
+    const std::vector<std::string> lines = read_plan_lines(path, static_cast<std::size_t>(in_use) * plans_per_table);
     plan_table read = table;
     std::size_t line = 0;
     for (int p = 0; p < plans_per_table; ++p)

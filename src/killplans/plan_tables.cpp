@@ -4,28 +4,28 @@
 
 std::string_view kind_name(plan_kind kind) {
     switch (kind) {
-        case plan_kind::hmsh: return "hmsh";
-        case plan_kind::lmsh: return "lmsh";
-        case plan_kind::hmtd: return "hmtd";
-        case plan_kind::fqtd: return "fqtd";
-        case plan_kind::hmsw: return "hmsw";
-        case plan_kind::ddtj: return "ddtj";
-        case plan_kind::xtjs: return "xtjs";
-        case plan_kind::selfsh: return "selfsh";
+    case plan_kind::hmsh: return "hmsh";
+    case plan_kind::lmsh: return "lmsh";
+    case plan_kind::hmtd: return "hmtd";
+    case plan_kind::fqtd: return "fqtd";
+    case plan_kind::hmsw: return "hmsw";
+    case plan_kind::ddtj: return "ddtj";
+    case plan_kind::xtjs: return "xtjs";
+    case plan_kind::selfsh: return "selfsh";
     }
     return "";
 }
 
 int plan_slots(plan_kind kind) {
     switch (kind) {
-        case plan_kind::hmsh:
-        case plan_kind::lmsh: return 60;
-        case plan_kind::hmtd: return 15;
-        case plan_kind::fqtd: return 10;
-        case plan_kind::hmsw: return 30;
-        case plan_kind::ddtj: return 1000;
-        case plan_kind::xtjs:
-        case plan_kind::selfsh: return 100;
+    case plan_kind::hmsh:
+    case plan_kind::lmsh: return 60;
+    case plan_kind::hmtd: return 15;
+    case plan_kind::fqtd: return 10;
+    case plan_kind::hmsw: return 30;
+    case plan_kind::ddtj: return 1000;
+    case plan_kind::xtjs:
+    case plan_kind::selfsh: return 100;
     }
     return 0;
 }

@@ -25,13 +25,14 @@ std::string_view kind_name(plan_kind kind);
 // Formula slots of one plan: 60, 60, 15, 10, 30, 1000, 100, 100.
 int plan_slots(plan_kind kind);
 
-// Ten plans of `slots` formulas; formula i (0-based) of plan p is element p * slots + i.
+// Ten plans of `slot_count` formulas; formula i (0-based) of plan p is element p * slot_count + i.
 class plan_table {
 public:
     plan_table() = default;
-    explicit plan_table(int slots) : slots_(slots), formulas_(static_cast<std::size_t>(slots) * plans_per_table) {}
+    explicit plan_table(int slot_count)
+        : slots_(slot_count), formulas_(static_cast<std::size_t>(slot_count) * plans_per_table) {}
 
-    int slots() const { return slots_; }
+    int slot_count() const { return slots_; }
     // range_error for a plan outside 0..9 or a formula outside 0..slots-1.
     const std::string& at(int plan, int formula) const;
     std::string& at(int plan, int formula);

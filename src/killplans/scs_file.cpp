@@ -34,9 +34,7 @@ std::optional<scs_plans> read_scs_file(const std::string& path) {
     const std::size_t block = scs_block_lines;
     // An empty file still reads one block of empty lines, as reading past the end always did.
     for (std::size_t start = 0; start == 0 || start < lines.size(); start += block) {
-        const auto line = [&](std::size_t i) {
-            return start + i < lines.size() ? lines[start + i] : std::string();
-        };
+        const auto line = [&](std::size_t i) { return start + i < lines.size() ? lines[start + i] : std::string(); };
         const auto from = scs_range_value(line(2));
         const auto to = scs_range_value(line(3));
         if (!from || !to || *from > *to) return refuse();

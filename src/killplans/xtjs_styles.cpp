@@ -27,11 +27,11 @@ struct xtjs_pattern {
 };
 
 constexpr std::array<xtjs_pattern, xtjs_pattern_buttons> xtjs_patterns{{
-    {"jo", "奇偶", false},   {"zh", "质合", false},    {"dx", "大小", false},    {"yy", "阴阳", false},
-    {"sj", "升降", false},   {"dzx", "大中小", false}, {"012l", "012路", false}, {"fgz", "复隔中", false},
+    {"jo", "奇偶", false},    {"zh", "质合", false},    {"dx", "大小", false},    {"yy", "阴阳", false},
+    {"sj", "升降", false},    {"dzx", "大中小", false}, {"012l", "012路", false}, {"fgz", "复隔中", false},
     {"lgc", "邻孤传", false}, {"spj", "升平降", false}, {"sxp", "上下平", false}, {"lwr", "冷温热", false},
-    {"jo", "奇偶", true},    {"zh", "质合", true},     {"sj", "升降", true},     {"dx", "大小", true},
-    {"yy", "阴阳", true},    {"dzx", "大中小", true},  {"012l", "012路", true},  {"fgz", "复隔中", true},
+    {"jo", "奇偶", true},     {"zh", "质合", true},     {"sj", "升降", true},     {"dx", "大小", true},
+    {"yy", "阴阳", true},     {"dzx", "大中小", true},  {"012l", "012路", true},  {"fgz", "复隔中", true},
     {"lgc", "邻孤传", true},  {"spj", "升平降", true},  {"sxp", "上下平", true},  {"lwr", "冷温热", true},
 }};
 
@@ -151,7 +151,8 @@ std::optional<xtjs_style> get_xtjs_style(const xtjs_choice& choice, int type) {
     }
     style.path = tdsh_file_name(stem, type);
     if (!is_safe_file_key(stem) || !lies_in_tdsh_folder(style.path)) {
-        show_message("指标名称“" + style.caption + "”不能用作方案文件名（不可含有路径符号、“..”或控制字符），未读写方案文件。");
+        show_message("指标名称“" + style.caption +
+                     "”不能用作方案文件名（不可含有路径符号、“..”或控制字符），未读写方案文件。");
         return std::nullopt;
     }
     return style;

@@ -27,9 +27,9 @@ inline constexpr std::array<const char*, 4> xtjs_two_digit_items{"组选二码",
 
 // What the tab's style controls show.
 struct xtjs_choice {
-    int button = 0;               // index into xtjs_buttons()
-    std::string indicator_item;   // combo_xtjs_zb's text
-    int two_digit_item = 0;       // combo_xtjs_2m's item
+    int button = 0;              // index into xtjs_buttons()
+    std::string indicator_item;  // combo_xtjs_zb's text
+    int two_digit_item = 0;      // combo_xtjs_2m's item
 };
 
 struct xtjs_style {

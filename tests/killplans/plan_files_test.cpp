@@ -142,9 +142,11 @@ TEST_F(plan_files_test, a_save_after_a_type_change_writes_the_plans_of_the_new_t
 
 TEST_F(plan_files_test, the_xtjs_list_offers_every_line_and_an_empty_one_nothing) {
     make_folders(path("save/tdsh"));
-    write_file_atomic(path("save/tdsh/xtjs_zb.txt"), utf8_to_gbk("百位    z_num1\r\n和值    z_hz\r\n跨度    z_kd\r\n\r\nx\r\n"));
+    write_file_atomic(path("save/tdsh/xtjs_zb.txt"),
+                      utf8_to_gbk("百位    z_num1\r\n和值    z_hz\r\n跨度    z_kd\r\n\r\nx\r\n"));
     model.create();
-    EXPECT_EQ(model.xtjs_items(), (std::vector<std::string>{"百位    z_num1", "和值    z_hz", "跨度    z_kd", "", "x"}));
+    EXPECT_EQ(model.xtjs_items(),
+              (std::vector<std::string>{"百位    z_num1", "和值    z_hz", "跨度    z_kd", "", "x"}));
     EXPECT_EQ(model.xtjs().indicator_item, "百位    z_num1");
 
     write_file_atomic(path("save/tdsh/xtjs_zb.txt"), "");
@@ -180,8 +182,8 @@ TEST_F(plan_files_test, the_styles_give_their_files_formulas_ranges_and_labels) 
     EXPECT_EQ(fill_xtjs_labels({12, "", 0}), (std::vector<std::string>{"三奇", "两奇一偶", "一奇两偶", "三偶"}));
     const auto dxlwr = get_xtjs_style({11, "", 0}, 3);
     ASSERT_TRUE(dxlwr.has_value());
-    EXPECT_EQ(dxlwr->formula, "e_lwr(z_num1%10,z_num2%10,z_num3%10,0,0,0," + std::to_string(lwr_tail_set.window) +
-                                  "," + std::to_string(lwr_tail_set.cold_limit) + "," +
+    EXPECT_EQ(dxlwr->formula, "e_lwr(z_num1%10,z_num2%10,z_num3%10,0,0,0," + std::to_string(lwr_tail_set.window) + "," +
+                                  std::to_string(lwr_tail_set.cold_limit) + "," +
                                   std::to_string(lwr_tail_set.hot_limit) + ")");
     EXPECT_EQ(dxlwr->hi, 26);
     EXPECT_EQ(fill_xtjs_labels({11, "", 0}).size(), 27u);
@@ -237,8 +239,8 @@ TEST_F(plan_files_test, an_scs_file_keeps_its_last_block_and_refuses_a_bad_range
     second.from = 0;
     second.to = 32;
     second.plans.at(9, 99) = "last";
-    write_file_atomic(path("two.scs"), bytes + utf8_to_gbk("z_kd\r\n和值\r\n 0 \r\n32\r\n") +
-                                           std::string(999, '\r') + "\nlast\r\n");
+    write_file_atomic(path("two.scs"),
+                      bytes + utf8_to_gbk("z_kd\r\n和值\r\n 0 \r\n32\r\n") + std::string(999, '\r') + "\nlast\r\n");
     const auto two = read_scs_file(path("two.scs"));
     ASSERT_TRUE(two.has_value());
     EXPECT_EQ(two->code, "z_kd");

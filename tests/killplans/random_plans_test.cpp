@@ -25,12 +25,11 @@ TEST_F(random_plans_test, every_formula_has_the_shape_and_stays_in_its_range_ove
     use_history("ssq.txt", 6, 1, 1, 33, 16);
     prepare_evaluation_context();
     register_aggregate_functions();  // ref
-    const std::regex shape(R"(\(\((\d{1,2})\*ref\(z_hw,1\)\)\+\((\d{1,2})\*ref\(z_hw,2\)\)\+\((\d{1,2})\*ref\(z_hw,3\)\)\+)"
-                           R"(\((\d{1,2})\*ref\(z_hw,4\)\)\+\((\d{1,2})\*ref\(z_hw,5\)\)\+\((\d{1,2})\*ref\(z_hw,6\)\)\+)"
-                           R"((\d{1,2})\)%(\d+)\+(\d+))");
-    const struct {
-        int lo, hi;
-    } ranges[] = {{0, 7}, {1, 33}, {0, 26}, {0, 9}, {1, 16}, {5, 5}};
+    const std::regex shape(
+        R"(\(\((\d{1,2})\*ref\(z_hw,1\)\)\+\((\d{1,2})\*ref\(z_hw,2\)\)\+\((\d{1,2})\*ref\(z_hw,3\)\)\+)"
+        R"(\((\d{1,2})\*ref\(z_hw,4\)\)\+\((\d{1,2})\*ref\(z_hw,5\)\)\+\((\d{1,2})\*ref\(z_hw,6\)\)\+)"
+        R"((\d{1,2})\)%(\d+)\+(\d+))");
+    const struct { int lo, hi; } ranges[] = {{0, 7}, {1, 33}, {0, 26}, {0, 9}, {1, 16}, {5, 5}};
     std::set<std::string> seen;
     for (const auto& r : ranges) {
         for (int n = 0; n < 8; ++n) {
@@ -38,7 +37,8 @@ TEST_F(random_plans_test, every_formula_has_the_shape_and_stays_in_its_range_ove
             seen.insert(text);
             std::smatch m;
             ASSERT_TRUE(std::regex_match(text, m, shape)) << text;
-            for (int g = 1; g <= 7; ++g) EXPECT_TRUE(m[g].str() == "0" || m[g].str()[0] != '0') << text;  // no leading zeros
+            for (int g = 1; g <= 7; ++g)
+                EXPECT_TRUE(m[g].str() == "0" || m[g].str()[0] != '0') << text;  // no leading zeros
             EXPECT_EQ(m[8].str(), std::to_string(r.hi - r.lo + 1));
             EXPECT_EQ(m[9].str(), std::to_string(r.lo));
             const tnode_cell tree = formula_compiler.compile(text);

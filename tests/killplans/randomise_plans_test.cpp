@@ -26,8 +26,7 @@ protected:
     std::mt19937_64 random{38};
     kill_plan_tables tables;
     kill_plans_model model{tables, &random};
-    const std::string question =
-        "此项操作会将红码杀尾中的10个方案都随机化，原有方案公式将被替换。是否继续？";
+    const std::string question = "此项操作会将红码杀尾中的10个方案都随机化，原有方案公式将被替换。是否继续？";
 };
 
 TEST_F(randomise_tab_test, no_changes_nothing) {

@@ -32,7 +32,8 @@ TEST(tdsh_tab_looks, tabs_follow_the_kind_of_game_and_the_extra_numbers) {
             EXPECT_TRUE(visible(k));
     }
     const auto looks = tdsh_tab_looks(type, 1);
-    const char* captions[] = {"红球杀号", "蓝球杀号", "红球定胆", "蓝球定胆", "红球杀尾", "大底推荐", "形态及常用指标荐杀", "自定义杀"};
+    const char* captions[] = {"红球杀号", "蓝球杀号", "红球定胆",           "蓝球定胆",
+                              "红球杀尾", "大底推荐", "形态及常用指标荐杀", "自定义杀"};
     for (std::size_t i = 0; i < looks.size(); ++i) EXPECT_EQ(looks[i].caption, captions[i]);
 }
 
