@@ -124,7 +124,6 @@ TEST_F(tf_tdsh_test, a_save_after_a_type_change_writes_the_new_type_s_plans) {
     for (int i = 1; i <= 600; ++i) other += "t1f" + std::to_string(i) + "\r\n";
     write_file_atomic(path("save/tdsh/hmsh1.txt"), other);
     cur_lottery_type = 1;
-    lottery_types[1].lotto_style = 1;
     page->handle_message(msg_lottery_changed);
     EXPECT_EQ(child<QLineEdit>(page.get(), "e_hmsh")->text(), "t1f1");
     child<QLineEdit>(page.get(), "e_hmsh")->setText("ref(z_hw,3)");
