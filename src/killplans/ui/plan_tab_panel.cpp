@@ -25,24 +25,24 @@ QString tab_control(const char* prefix, plan_kind kind, const char* suffix) {
 // The formula-number combo is named after what the tab does with a formula.
 const char* selector_suffix(plan_kind kind) {
     switch (kind) {
-        case plan_kind::hmtd:
-        case plan_kind::fqtd: return "_tdgs";
-        case plan_kind::ddtj: return "_ddgs";
-        default: return "_shgs";
+    case plan_kind::hmtd:
+    case plan_kind::fqtd: return "_tdgs";
+    case plan_kind::ddtj: return "_ddgs";
+    default: return "_shgs";
     }
 }
 
 // The assist-input buttons kept the names the designer gave them.
 const char* assist_name(plan_kind kind) {
     switch (kind) {
-        case plan_kind::hmsh: return "Button2";
-        case plan_kind::lmsh: return "Button5";
-        case plan_kind::hmtd: return "Button8";
-        case plan_kind::fqtd: return "Button4";
-        case plan_kind::hmsw: return "Button6";
-        case plan_kind::ddtj: return "Button7";
-        case plan_kind::xtjs: return "Button9";
-        case plan_kind::selfsh: return "Button11";
+    case plan_kind::hmsh: return "Button2";
+    case plan_kind::lmsh: return "Button5";
+    case plan_kind::hmtd: return "Button8";
+    case plan_kind::fqtd: return "Button4";
+    case plan_kind::hmsw: return "Button6";
+    case plan_kind::ddtj: return "Button7";
+    case plan_kind::xtjs: return "Button9";
+    case plan_kind::selfsh: return "Button11";
     }
     return "";
 }

@@ -25,20 +25,20 @@ public:
     // The controls show the state; no change handler runs.
     void show_state(const plan_tab_state& state);
 
-    QTableWidget* grid;           // sg_<tab>
-    QComboBox* start_issue;       // cb_<tab>_qsq
-    QComboBox* plan;              // cb_<tab>_fa
-    QComboBox* formula_count;     // cb_<tab>_gsgs
-    QComboBox* selector;          // cb_<tab>_shgs, _tdgs or _ddgs
-    QLineEdit* formula;           // e_<tab>
-    QComboBox* list_order;        // cb_<tab>_lbxs; none on 大底推荐
-    QPushButton* start;           // b_<tab>_start
-    QPushButton* assist;          // 辅助输入
-    QPushButton* save;            // b_<tab>_save
-    QPlainTextEdit* memo;         // m_<tab>_hm
-    QProgressBar* progress;       // pb_<tab>
-    QGroupBox* box;               // the controls under the grid
-    QHBoxLayout* own_row;         // the tab's own controls
+    QTableWidget* grid;        // sg_<tab>
+    QComboBox* start_issue;    // cb_<tab>_qsq
+    QComboBox* plan;           // cb_<tab>_fa
+    QComboBox* formula_count;  // cb_<tab>_gsgs
+    QComboBox* selector;       // cb_<tab>_shgs, _tdgs or _ddgs
+    QLineEdit* formula;        // e_<tab>
+    QComboBox* list_order;     // cb_<tab>_lbxs; none on 大底推荐
+    QPushButton* start;        // b_<tab>_start
+    QPushButton* assist;       // 辅助输入
+    QPushButton* save;         // b_<tab>_save
+    QPlainTextEdit* memo;      // m_<tab>_hm
+    QProgressBar* progress;    // pb_<tab>
+    QGroupBox* box;            // the controls under the grid
+    QHBoxLayout* own_row;      // the tab's own controls
 
 private:
     plan_kind kind_;

@@ -20,18 +20,13 @@ const std::vector<tdsh_menu_entry>& tdsh_pm_entries() {
 }
 
 const std::vector<tdsh_menu_entry>& tdsh_pm1_entries() {
-    static const std::vector<tdsh_menu_entry> entries{{"n_gsss", "单个公式搜索"},
-                                                      {"n_yhfa", "优化当前方案"},
-                                                      {"n_dcshsj", "导出杀号数据"},
-                                                      {"n_collectgs", "收集当前公式"},
-                                                      {"n_savegsz", "保存公式组"},
-                                                      {"n_drgswj", "导入公式文件"},
-                                                      {"n_yctogl", "预测转至过滤"},
-                                                      {"n_gltj", "过滤条件"},
-                                                      {"n_xtjs_hpltj", "当前行频率统计"},
-                                                      {"n_xtjs_zqlpx", "公式按准确率排序"},
-                                                      {"n_xtjs_plpx", "公式按频率排序"},
-                                                      {tdsh_random_entry_pm1, "随机所有方案"}};
+    static const std::vector<tdsh_menu_entry> entries{
+        {"n_gsss", "单个公式搜索"},         {"n_yhfa", "优化当前方案"},
+        {"n_dcshsj", "导出杀号数据"},       {"n_collectgs", "收集当前公式"},
+        {"n_savegsz", "保存公式组"},        {"n_drgswj", "导入公式文件"},
+        {"n_yctogl", "预测转至过滤"},       {"n_gltj", "过滤条件"},
+        {"n_xtjs_hpltj", "当前行频率统计"}, {"n_xtjs_zqlpx", "公式按准确率排序"},
+        {"n_xtjs_plpx", "公式按频率排序"},  {tdsh_random_entry_pm1, "随机所有方案"}};
     return entries;
 }
 

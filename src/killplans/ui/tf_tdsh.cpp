@@ -38,8 +38,8 @@ Tf_tdsh::Tf_tdsh(QWidget* owner) : QWidget(owner) {
     setObjectName("f_tdsh");
     setWindowTitle("提胆与杀号");
     pc_tdsh = named(new QTabWidget(this), "pc_tdsh");
-    static constexpr std::array<const char*, plan_kind_count> sheet_names{
-        "ts_hmsh", "ts_lmsh", "ts_hmtd", "ts_fqtd", "ts_hmsw", "ts_ddtj", "ts_xtjs", "ts_selfsh"};
+    static constexpr std::array<const char*, plan_kind_count> sheet_names{"ts_hmsh", "ts_lmsh", "ts_hmtd", "ts_fqtd",
+                                                                          "ts_hmsw", "ts_ddtj", "ts_xtjs", "ts_selfsh"};
     for (plan_kind kind : page_order_kinds) {
         auto* panel = new plan_tab_panel(kind, pc_tdsh);
         panel->setObjectName(sheet_names[static_cast<std::size_t>(kind)]);
@@ -147,9 +147,8 @@ void Tf_tdsh::connect_panel(plan_tab_panel* p) {
             show_tab(kind);
         }
     });
-    connect(p->grid, &QWidget::customContextMenuRequested, this, [this, kind] {
-        (kind == plan_kind::xtjs ? pm1 : pm)->popup(QCursor::pos() + QPoint(5, 0));
-    });
+    connect(p->grid, &QWidget::customContextMenuRequested, this,
+            [this, kind] { (kind == plan_kind::xtjs ? pm1 : pm)->popup(QCursor::pos() + QPoint(5, 0)); });
 }
 
 void Tf_tdsh::add_ddtj_controls(plan_tab_panel* p) {
