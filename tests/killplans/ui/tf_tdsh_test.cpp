@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <memory>
 #include <vector>
@@ -169,6 +170,32 @@ TEST_F(tf_tdsh_test, a_profile_load_reloads_the_tables_and_the_draws_refill_the_
     EXPECT_EQ(issues->count(), work_set.record_count());
     EXPECT_EQ(issues->currentIndex(), work_set.record_count() - 50);
     EXPECT_EQ(issues->itemText(0).toInt(), work_set.row(1).fields[0]);
+}
+
+TEST_F(tf_tdsh_test, the_style_controls_load_their_plan_files) {
+    auto* two_digit = child<QRadioButton>(page.get(), "rb_xtjs_2m");
+    two_digit->click();
+    EXPECT_TRUE(child<QComboBox>(page.get(), "combo_xtjs_2m")->isEnabled());
+    EXPECT_FALSE(child<QComboBox>(page.get(), "combo_xtjs_zb")->isEnabled());
+    EXPECT_TRUE(file_exists(path("save/tdsh/杀组选二码0.txt")));
+    EXPECT_TRUE(child<QLineEdit>(page.get(), "e_xtjs")->text().endsWith(")%100+0"));
+
+    auto* style = child<QComboBox>(page.get(), "cb_ddtj_style");
+    style->setCurrentIndex(2);
+    emit style->activated(2);
+    EXPECT_EQ(child<QComboBox>(page.get(), "cb_ddtj_gsgs")->count(), 90);
+    EXPECT_EQ(child<QComboBox>(page.get(), "cb_ddtj_gsgs")->currentText(), "50");
+    EXPECT_TRUE(file_exists(path("save/tdsh/ddtj_z30.txt")));
+    EXPECT_TRUE(rec.texts().empty());
+}
+
+TEST_F(tf_tdsh_test, an_empty_indicator_list_leaves_its_box_empty) {
+    page.reset();
+    write_file_atomic(path("save/tdsh/xtjs_zb.txt"), "");
+    page = std::make_unique<Tf_tdsh>();
+    auto* list = child<QComboBox>(page.get(), "combo_xtjs_zb");
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_EQ(list->currentIndex(), -1);
 }
 
 TEST_F(tf_tdsh_test, screenshots) {
