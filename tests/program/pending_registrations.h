@@ -13,8 +13,6 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
          {
              // Trend analysis.
              "f_fxd",
-             // Kill-number plans.
-             "f_tdsh",
              // Prediction schemes and search plans.
              "f_predict",
              "f_zhgl",
@@ -29,14 +27,18 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
          {
              // The chart options onto the charts of the trend analysis and indicator analysis windows.
              "chart_settings_changed",
-             // The kill-number window reloads its plan files after a profile load.
-             "profile_unpacked",
              // The recommendation window stores its plans after a transfer.
              "recommendation_taken",
          }},
         // The combination window's later pieces: the condition tabs and the second-zone pages, the
         // entries of its condition and bet-list menus.
         {"zh_tab", {}},
+        // The kill-number window's later pieces: the evaluation of each tab and the entries of its
+        // grid menus.
+        {"tdsh_evaluation", {"hmsh", "lmsh", "hmtd", "fqtd", "hmsw", "ddtj", "xtjs", "selfsh"}},
+        {"tdsh_command",
+         {"n_fazh", "n_hpltj", "n_zqlpx", "n_plpx", "n_gsss", "n_yhfa", "n_dcshsj", "n_collectgs", "n_savegsz",
+          "n_drgswj", "n_yctogl", "n_gltj", "n_xtjs_hpltj", "n_xtjs_zqlpx", "n_xtjs_plpx"}},
         {"zh_command", {}},
         {"zh_step", {}},
         {"dialog",

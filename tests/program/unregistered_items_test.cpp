@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "combination/ui/zh_frame_registry.h"
+#include "killplans/ui/tdsh_frame_registry.h"
 #include "store/store_registry.h"
 #include "platform/typed_events.h"
 #include "platform/typed_requests.h"
@@ -36,8 +37,8 @@ struct named_item {
 };
 
 // Every command of the three menus, page, store, start-up or close step, window slot, dialog asked
-// for by request type and event the program publishes, and the tabs, commands and steps of the
-// combination window's frame.
+// for by request type and event the program publishes, the tabs, commands and steps of the
+// combination window's frame, and the evaluations and commands of the kill-number window's frame.
 std::vector<named_item> everything_named() {
     std::vector<named_item> items;
     for (std::string_view entry : command_entries())
@@ -57,6 +58,7 @@ std::vector<named_item> everything_named() {
     for (const auto& request : program_requests().known()) items.push_back({"dialog", request.name, request.provided});
     for (const auto& [name, heard] : published_events()) items.push_back({"event", name, heard});
     for (const zh_frame_item& item : zh_frame_items()) items.push_back({item.kind, item.name, item.registered});
+    for (const tdsh_frame_item& item : tdsh_frame_items()) items.push_back({item.kind, item.name, item.registered});
     return items;
 }
 

@@ -3,10 +3,20 @@
 #include <utility>
 
 #include "killplans/install.h"
+#include "killplans/ui/tf_tdsh.h"
+#include "shell/shell_events.h"
 #include "shell/ui/subsystem_contract.h"
 
 void install_killplans() {
     subsystem_contract c("killplans");
     install_killplans_logic(c);
+    c.pages.push_back({"f_tdsh", [](QWidget* owner) {
+                           auto* page = new Tf_tdsh(owner);
+                           return page_window{page, page};
+                       }});
+    // A profile brings its own plan files: the tables are read again from them.
+    c.handle<profile_unpacked>([](const profile_unpacked&) {
+        if (Tf_tdsh* page = Tf_tdsh::open_page()) page->reload_plan_files();
+    });
     register_subsystem(std::move(c));
 }

@@ -1,0 +1,161 @@
+#include "killplans/ui/plan_tab_panel.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "platform/ui/qt_text.h"
+
+namespace {
+
+QString tab_control(const char* prefix, plan_kind kind, const char* suffix) {
+    return QString::fromLatin1(prefix) + q(kind_name(kind)) + QString::fromLatin1(suffix);
+}
+
+// The formula-number combo is named after what the tab does with a formula.
+const char* selector_suffix(plan_kind kind) {
+    switch (kind) {
+    case plan_kind::hmtd:
+    case plan_kind::fqtd: return "_tdgs";
+    case plan_kind::ddtj: return "_ddgs";
+    default: return "_shgs";
+    }
+}
+
+// The assist-input buttons kept the names the designer gave them.
+const char* assist_name(plan_kind kind) {
+    switch (kind) {
+    case plan_kind::hmsh: return "Button2";
+    case plan_kind::lmsh: return "Button5";
+    case plan_kind::hmtd: return "Button8";
+    case plan_kind::fqtd: return "Button4";
+    case plan_kind::hmsw: return "Button6";
+    case plan_kind::ddtj: return "Button7";
+    case plan_kind::xtjs: return "Button9";
+    case plan_kind::selfsh: return "Button11";
+    }
+    return "";
+}
+
+QStringList to_items(const std::vector<std::string>& items) {
+    QStringList out;
+    for (const std::string& s : items) out << q(s);
+    return out;
+}
+
+void set_items(QComboBox* combo, const std::vector<std::string>& items) {
+    const QStringList wanted = to_items(items);
+    QStringList now;
+    for (int i = 0; i < combo->count(); ++i) now << combo->itemText(i);
+    if (now == wanted) return;
+    combo->clear();
+    combo->addItems(wanted);
+}
+
+QComboBox* combo_box(QWidget* parent, const QString& name, bool editable, int min_chars) {
+    auto* c = named(new QComboBox(parent), name);
+    c->setEditable(editable);
+    c->setMinimumContentsLength(min_chars);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return c;
+}
+
+}  // namespace
+
+const QStringList& plan_names() {
+    static const QStringList names{"方案一", "方案二", "方案三", "方案四", "方案五",
+                                   "方案六", "方案七", "方案八", "方案九", "方案十"};
+    return names;
+}
+
+plan_tab_panel::plan_tab_panel(plan_kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
+    setObjectName(tab_control("p_", kind, ""));
+    grid = named(new QTableWidget(13, 14, this), tab_control("sg_", kind, ""));
+    grid->verticalHeader()->setVisible(false);
+    grid->horizontalHeader()->setVisible(false);
+    grid->verticalHeader()->setDefaultSectionSize(24);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    box = named(new QGroupBox(this), tab_control("gb_", kind, ""));
+    start_issue = combo_box(box, tab_control("cb_", kind, "_qsq"), false, 10);
+    plan = combo_box(box, tab_control("cb_", kind, "_fa"), false, 4);
+    plan->addItems(plan_names());
+    formula_count = combo_box(box, tab_control("cb_", kind, "_gsgs"), true, 4);
+    selector = combo_box(box, tab_control("cb_", kind, selector_suffix(kind)), true, 4);
+    formula = named(new QLineEdit(box), tab_control("e_", kind, ""));
+    formula->setMinimumWidth(320);
+    list_order = nullptr;
+    if (kind != plan_kind::ddtj) {
+        list_order = named(new QComboBox(box), tab_control("cb_", kind, "_lbxs"));
+        list_order->addItems({"常规显示", "按频率从低到高", "按频率从高到低"});
+        list_order->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
+    start = button("开始分析", ss(tab_control("b_", kind, "_start")).c_str(), box);
+    assist = button("辅助输入", assist_name(kind), box);
+    save = button("确认修改", ss(tab_control("b_", kind, "_save")).c_str(), box);
+    memo = named(new QPlainTextEdit(box), tab_control("m_", kind, "_hm"));
+    memo->setReadOnly(true);
+    memo->setMinimumWidth(240);
+    memo->setMaximumHeight(110);
+    progress = named(new QProgressBar(this), tab_control("pb_", kind, ""));
+    progress->setTextVisible(false);
+    progress->setMaximumHeight(8);
+
+    auto* controls = new QGridLayout;
+    int column = 0;
+    const auto add = [&](int row, const char* label, QWidget* w, int span = 1) {
+        if (label) controls->addWidget(new QLabel(label, box), row, column++);
+        controls->addWidget(w, row, column, 1, span);
+        column += span;
+    };
+    add(0, "起始期：", start_issue);
+    add(0, "方案选择：", plan);
+    add(0, "可用公式个数：", formula_count);
+    if (list_order) add(0, "列表显示：", list_order);
+    controls->addWidget(start, 0, column++);
+    const int columns = column;
+    column = 0;
+    add(1, "公式序号：", selector);
+    controls->addWidget(new QLabel("公式：", box), 1, column++);
+    controls->addWidget(formula, 1, column, 1, columns - column - 2);
+    controls->addWidget(assist, 1, columns - 2);
+    controls->addWidget(save, 1, columns - 1);
+    own_row = new QHBoxLayout;
+    controls->addLayout(own_row, 2, 0, 1, columns);
+
+    auto* box_layout = new QHBoxLayout(box);
+    box_layout->addLayout(controls, 1);
+    box_layout->addWidget(memo);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(grid, 1);
+    layout->addWidget(progress);
+    layout->addWidget(box);
+}
+
+void plan_tab_panel::show_state(const plan_tab_state& state) {
+    const QSignalBlocker b1(plan), b2(formula_count), b3(selector), b4(formula);
+    plan->setCurrentIndex(state.plan);
+    set_items(formula_count, state.count_items);
+    formula_count->setCurrentText(q(state.formula_count));
+    set_items(selector, state.selector_items);
+    selector->setCurrentText(q(state.selector));
+    formula->setText(q(state.formula));
+    formula->setCursorPosition(0);  // a long formula shows its start
+    if (list_order) {
+        const QSignalBlocker b5(list_order);
+        list_order->setCurrentIndex(state.list_order);
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+// One tab of the kill-number window: its result grid above, and below it the group box with the
+// controls every tab has (start issue, plan, formula count, formula number and edit, list order,
+// start, assist input and save) and a row for the tab's own controls. The window binds the
+// controls to the tab's state in kill_plans_model; the evaluations fill the grid and the memo.
+#include <QWidget>
+
+#include "killplans/kill_plans_model.h"
+
+class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+
+class plan_tab_panel final : public QWidget {
+    Q_OBJECT
+public:
+    plan_tab_panel(plan_kind kind, QWidget* parent);
+
+    plan_kind kind() const { return kind_; }
+    // The controls show the state; no change handler runs.
+    void show_state(const plan_tab_state& state);
+
+    QTableWidget* grid;        // sg_<tab>
+    QComboBox* start_issue;    // cb_<tab>_qsq
+    QComboBox* plan;           // cb_<tab>_fa
+    QComboBox* formula_count;  // cb_<tab>_gsgs
+    QComboBox* selector;       // cb_<tab>_shgs, _tdgs or _ddgs
+    QLineEdit* formula;        // e_<tab>
+    QComboBox* list_order;     // cb_<tab>_lbxs; none on 大底推荐
+    QPushButton* start;        // b_<tab>_start
+    QPushButton* assist;       // 辅助输入
+    QPushButton* save;         // b_<tab>_save
+    QPlainTextEdit* memo;      // m_<tab>_hm
+    QProgressBar* progress;    // pb_<tab>
+    QGroupBox* box;            // the controls under the grid
+    QHBoxLayout* own_row;      // the tab's own controls
+
+private:
+    plan_kind kind_;
+};
+
+// "方案一" .. "方案十".
+const QStringList& plan_names();

@@ -1,0 +1,44 @@
+#include "killplans/ui/tdsh_frame_registry.h"
+
+named_registry<tdsh_evaluation>& tdsh_evaluations() {
+    static named_registry<tdsh_evaluation> registry("tdsh_evaluation");
+    return registry;
+}
+
+named_registry<tdsh_command>& tdsh_commands() {
+    static named_registry<tdsh_command> registry("tdsh_command");
+    return registry;
+}
+
+const std::vector<tdsh_menu_entry>& tdsh_pm_entries() {
+    static const std::vector<tdsh_menu_entry> entries{{"n_fazh", "方案综合"},
+                                                      {"n_hpltj", "当前行频率统计"},
+                                                      {"n_zqlpx", "公式按准确率排序"},
+                                                      {"n_plpx", "公式按频率排序"},
+                                                      {tdsh_random_entry_pm, "随机所有方案"}};
+    return entries;
+}
+
+const std::vector<tdsh_menu_entry>& tdsh_pm1_entries() {
+    static const std::vector<tdsh_menu_entry> entries{
+        {"n_gsss", "单个公式搜索"},         {"n_yhfa", "优化当前方案"},
+        {"n_dcshsj", "导出杀号数据"},       {"n_collectgs", "收集当前公式"},
+        {"n_savegsz", "保存公式组"},        {"n_drgswj", "导入公式文件"},
+        {"n_yctogl", "预测转至过滤"},       {"n_gltj", "过滤条件"},
+        {"n_xtjs_hpltj", "当前行频率统计"}, {"n_xtjs_zqlpx", "公式按准确率排序"},
+        {"n_xtjs_plpx", "公式按频率排序"},  {tdsh_random_entry_pm1, "随机所有方案"}};
+    return entries;
+}
+
+std::vector<tdsh_frame_item> tdsh_frame_items() {
+    std::vector<tdsh_frame_item> items;
+    for (plan_kind kind : page_order_kinds) {
+        const std::string name(kind_name(kind));
+        items.push_back({"tdsh_evaluation", name, tdsh_evaluations().has(name)});
+    }
+    for (const auto* entries : {&tdsh_pm_entries(), &tdsh_pm1_entries()})
+        for (const tdsh_menu_entry& e : *entries)
+            if (std::string(e.name) != tdsh_random_entry_pm && std::string(e.name) != tdsh_random_entry_pm1)
+                items.push_back({"tdsh_command", e.name, tdsh_commands().has(e.name)});
+    return items;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// What later pieces of the kill-number window plug into its frame, registered by name from
+// install_killplans(): the evaluation of each tab (by "hmsh", "lmsh", ..; the start button, the
+// tab's show, its plan, start-issue, count and list-order changes and a save run it) and the
+// handler of each menu entry and button the frame names but does not handle itself. One without
+// a registration does nothing; the run is noted.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "killplans/plan_tables.h"
+#include "store/named_registry.h"
+
+class Tf_tdsh;
+
+using tdsh_evaluation = std::function<void(Tf_tdsh& window, plan_kind kind)>;
+named_registry<tdsh_evaluation>& tdsh_evaluations();
+
+using tdsh_command = std::function<void(Tf_tdsh& window)>;
+named_registry<tdsh_command>& tdsh_commands();
+
+// The entries of the grid menus: pm on every grid but sg_xtjs, pm1 on sg_xtjs.
+struct tdsh_menu_entry {
+    const char* name;
+    const char* caption;
+};
+const std::vector<tdsh_menu_entry>& tdsh_pm_entries();
+const std::vector<tdsh_menu_entry>& tdsh_pm1_entries();
+// "随机所有方案" of the two menus, which the frame handles itself.
+inline constexpr const char* tdsh_random_entry_pm = "n_randfa";
+inline constexpr const char* tdsh_random_entry_pm1 = "N5";
+
+struct tdsh_frame_item {
+    std::string kind;  // "tdsh_evaluation" or "tdsh_command"
+    std::string name;
+    bool registered;
+};
+// Every evaluation and command of the frame that something is to provide, and whether it is there.
+std::vector<tdsh_frame_item> tdsh_frame_items();

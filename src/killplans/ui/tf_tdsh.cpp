@@ -1,0 +1,297 @@
+#include "killplans/ui/tf_tdsh.h"
+
+#include <QComboBox>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "killplans/ui/plan_tab_panel.h"
+#include "killplans/ui/tdsh_frame_registry.h"
+#include "killplans/ui/xtjs_style_box.h"
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "platform/typed_requests.h"
+#include "platform/ui/qt_text.h"
+#include "shell/dialog_requests.h"
+#include "shell/messages_ids.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
+
+namespace {
+
+Tf_tdsh* the_page = nullptr;
+
+// The evaluation looks at 50 draws before the newest, or at every draw when there are fewer.
+int default_start_item(int issues) { return issues - 50 < 0 ? 0 : issues - 50; }
+
+}  // namespace
+
+Tf_tdsh* Tf_tdsh::open_page() { return the_page; }
+
+Tf_tdsh::Tf_tdsh(QWidget* owner) : QWidget(owner) {
+    setObjectName("f_tdsh");
+    setWindowTitle("提胆与杀号");
+    pc_tdsh = named(new QTabWidget(this), "pc_tdsh");
+    static constexpr std::array<const char*, plan_kind_count> sheet_names{"ts_hmsh", "ts_lmsh", "ts_hmtd", "ts_fqtd",
+                                                                          "ts_hmsw", "ts_ddtj", "ts_xtjs", "ts_selfsh"};
+    for (plan_kind kind : page_order_kinds) {
+        auto* panel = new plan_tab_panel(kind, pc_tdsh);
+        panel->setObjectName(sheet_names[static_cast<std::size_t>(kind)]);
+        panels_[static_cast<std::size_t>(kind)] = panel;
+        pc_tdsh->addTab(panel, QString());
+        connect_panel(panel);
+    }
+    add_ddtj_controls(panel(plan_kind::ddtj));
+    add_xtjs_controls(panel(plan_kind::xtjs));
+    add_selfsh_controls(panel(plan_kind::selfsh));
+    pm = make_menu("pm", false);
+    pm1 = make_menu("pm1", true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pc_tdsh);
+
+    guarded([this] { model_.create(); });
+    show_all_tabs();
+    form_show();
+    pc_tdsh->setCurrentIndex(0);
+    connect(pc_tdsh, &QTabWidget::currentChanged, this, [this] {
+        if (isVisible()) evaluate(active_kind());
+    });
+    the_page = this;
+}
+
+Tf_tdsh::~Tf_tdsh() {
+    if (the_page == this) the_page = nullptr;
+}
+
+template <class F>
+void Tf_tdsh::guarded(F&& f) {
+    try {
+        f();
+    } catch (const orvanta_error& e) {
+        show_message(e.what());
+    }
+}
+
+QMenu* Tf_tdsh::make_menu(const char* name, bool xtjs) {
+    auto* menu = named(new QMenu(this), name);
+    for (const tdsh_menu_entry& e : xtjs ? tdsh_pm1_entries() : tdsh_pm_entries()) {
+        QAction* a = menu->addAction(q(e.caption));
+        a->setObjectName(QString::fromLatin1(e.name));
+        const std::string entry = e.name;
+        connect(a, &QAction::triggered, this, [this, entry] {
+            if (entry == tdsh_random_entry_pm || entry == tdsh_random_entry_pm1)
+                randomise_active_tab();
+            else
+                guarded([&] { tdsh_commands().run(entry, *this); });
+        });
+    }
+    return menu;
+}
+
+void Tf_tdsh::connect_panel(plan_tab_panel* p) {
+    const plan_kind kind = p->kind();
+    const auto tab = [this, kind]() -> plan_tab_state& { return model_.tab(kind); };
+    connect(p->start, &QPushButton::clicked, this, [this, kind] { evaluate(kind); });
+    connect(p->start_issue, &QComboBox::activated, this, [this, kind] { evaluate(kind); });
+    connect(p->plan, &QComboBox::activated, this, [this, kind, tab](int index) {
+        guarded([&] {
+            tab().plan = index;
+            model_.store_controls(kind);
+            model_.show_formula(kind);
+        });
+        show_tab(kind);
+        evaluate(kind);
+    });
+    const auto count_changed = [this, kind, tab, p] {
+        if (ss(p->formula_count->currentText()) == tab().formula_count) return;
+        tab().formula_count = ss(p->formula_count->currentText());
+        model_.store_controls(kind);
+        guarded([&] { model_.count_changed(kind); });
+        show_tab(kind);
+        evaluate(kind);
+    };
+    connect(p->formula_count, &QComboBox::textActivated, this, count_changed);
+    connect(p->formula_count->lineEdit(), &QLineEdit::editingFinished, this, count_changed);
+    const auto selector_changed = [this, kind, tab, p] {
+        tab().selector = ss(p->selector->currentText());
+        guarded([&] { model_.show_formula(kind); });
+        show_tab(kind);
+    };
+    connect(p->selector, &QComboBox::textActivated, this, selector_changed);
+    connect(p->selector->lineEdit(), &QLineEdit::editingFinished, this, selector_changed);
+    connect(p->formula, &QLineEdit::textEdited, this, [tab](const QString& text) { tab().formula = ss(text); });
+    if (p->list_order)
+        connect(p->list_order, &QComboBox::activated, this, [this, kind, tab](int index) {
+            tab().list_order = index;
+            model_.store_controls(kind);
+            guarded([&] { model_.show_formula(kind); });
+            show_tab(kind);
+            evaluate(kind);
+        });
+    connect(p->save, &QPushButton::clicked, this, [this, kind, tab, p] {
+        tab().formula = ss(p->formula->text());
+        bool saved = false;
+        guarded([&] { saved = model_.save_formula(kind); });
+        if (saved) evaluate(kind);
+    });
+    connect(p->assist, &QPushButton::clicked, this, [this, kind, tab] {
+        if (const auto typed = ask(formula_input_request{})) {
+            tab().formula = typed->formula;
+            show_tab(kind);
+        }
+    });
+    connect(p->grid, &QWidget::customContextMenuRequested, this,
+            [this, kind] { (kind == plan_kind::xtjs ? pm1 : pm)->popup(QCursor::pos() + QPoint(5, 0)); });
+}
+
+void Tf_tdsh::add_ddtj_controls(plan_tab_panel* p) {
+    cb_ddtj_style = named(new QComboBox(p->box), "cb_ddtj_style");
+    for (const char* name : ddtj_style_names) cb_ddtj_style->addItem(q(name));
+    cb_ddtj_style->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cb_ddtj_style->setMinimumWidth(cb_ddtj_style->fontMetrics().horizontalAdvance("组选组选") + 24);
+    p->own_row->addWidget(new QLabel("大底类型：", p->box));
+    p->own_row->addWidget(cb_ddtj_style);
+    p->own_row->addStretch();
+    connect(cb_ddtj_style, &QComboBox::activated, this, [this](int index) {
+        guarded([&] { model_.set_ddtj_style(static_cast<ddtj_style>(index)); });
+        show_tab(plan_kind::ddtj);
+        evaluate(plan_kind::ddtj);
+    });
+}
+
+void Tf_tdsh::add_xtjs_controls(plan_tab_panel* p) {
+    xtjs_styles = new xtjs_style_box(p->box);
+    p->own_row->addWidget(xtjs_styles, 1);
+    xtjs_styles->on_change = [this](const xtjs_choice& choice) {
+        guarded([&] { model_.set_xtjs_choice(choice); });
+        show_tab(plan_kind::xtjs);
+        evaluate(plan_kind::xtjs);
+    };
+}
+
+void Tf_tdsh::add_selfsh_controls(plan_tab_panel* p) {
+    auto* load = button("载入指标杀值", "b_selfsh_load", p->box);
+    const auto field = [&](const char* label, const char* name, int chars) {
+        p->own_row->addWidget(new QLabel(label, p->box));
+        auto* e = named(new QLineEdit(p->box), name);
+        e->setReadOnly(true);
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(chars, '0')) + 12);
+        p->own_row->addWidget(e);
+        return e;
+    };
+    p->own_row->addWidget(load);
+    e_selfsh_zb = field("指标：", "e_selfsh_zb", 12);
+    e_selfsh_zb_caption = field("名称：", "e_selfsh_zb_caption", 10);
+    e_qzfrom = field("最低值：", "e_qzfrom", 5);
+    e_qzto = field("最高值：", "e_qzto", 5);
+    p->own_row->addStretch();
+    p->save->setEnabled(false);  // until a file is loaded
+    connect(load, &QPushButton::clicked, this, [this] { b_selfsh_loadClick(); });
+}
+
+void Tf_tdsh::b_selfsh_loadClick() {
+    const auto file = messages().choose_open_file(" 打开自定义杀号存储文件", "自定义杀号(*.scs)|*.scs", tdsh_folder());
+    if (!file) return;
+    bool loaded = false;
+    guarded([&] { loaded = model_.load_selfsh_file(*file); });
+    if (!loaded) return;
+    show_selfsh_fields();
+    show_tab(plan_kind::selfsh);
+    evaluate(plan_kind::selfsh);
+}
+
+void Tf_tdsh::show_selfsh_fields() {
+    const scs_plans& scs = model_.selfsh();
+    e_selfsh_zb->setText(q(scs.code));
+    e_selfsh_zb_caption->setText(q(scs.caption));
+    e_qzfrom->setText(QString::number(scs.from));
+    e_qzto->setText(QString::number(scs.to));
+    panel(plan_kind::selfsh)->save->setEnabled(model_.selfsh_file().has_value());
+}
+
+void Tf_tdsh::show_tab(plan_kind kind) {
+    panel(kind)->show_state(model_.tab(kind));
+    if (kind == plan_kind::ddtj) {
+        const QSignalBlocker block(cb_ddtj_style);
+        cb_ddtj_style->setCurrentIndex(static_cast<int>(model_.ddtj()));
+    }
+    if (kind == plan_kind::xtjs) xtjs_styles->show_choice(model_.xtjs(), model_.xtjs_items());
+}
+
+void Tf_tdsh::show_all_tabs() {
+    for (plan_kind kind : page_order_kinds) show_tab(kind);
+}
+
+plan_kind Tf_tdsh::active_kind() const {
+    const auto* p = qobject_cast<const plan_tab_panel*>(pc_tdsh->currentWidget());
+    return p ? p->kind() : plan_kind::hmsh;
+}
+
+void Tf_tdsh::evaluate(plan_kind kind) {
+    guarded([&] { tdsh_evaluations().run(kind_name(kind), *this, kind); });
+}
+
+void Tf_tdsh::randomise_active_tab() {
+    const plan_kind kind = active_kind();
+    bool changed = false;
+    guarded([&] { changed = model_.randomise_plans(kind, ss(pc_tdsh->tabText(pc_tdsh->currentIndex()))); });
+    if (!changed) return;
+    show_tab(kind);
+    evaluate(kind);
+}
+
+void Tf_tdsh::form_show() {
+    if (cur_lottery_type >= lottery_types.size()) return;
+    for (const tdsh_tab_look& look : tdsh_tab_looks(lottery_types[cur_lottery_type], work_extra_count)) {
+        const int index = pc_tdsh->indexOf(panel(look.kind));
+        pc_tdsh->setTabText(index, q(look.caption));
+        pc_tdsh->setTabVisible(index, look.visible);
+    }
+}
+
+void Tf_tdsh::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    form_show();
+    evaluate(active_kind());
+}
+
+void Tf_tdsh::handle_message(int message) {
+    if (message == msg_draws_changed) wm_draws_changed();
+    if (message == msg_lottery_changed) wm_lottery_changed();
+}
+
+void Tf_tdsh::wm_draws_changed() {
+    QStringList issues;
+    for (int32_t r = 1; r <= work_set.record_count(); ++r) issues << QString::number(work_set.row(r).fields[0]);
+    for (plan_tab_panel* p : panels_) {
+        const QSignalBlocker block(p->start_issue);
+        p->start_issue->clear();
+        p->start_issue->addItems(issues);
+        p->start_issue->setCurrentIndex(issues.isEmpty() ? -1 : default_start_item(static_cast<int>(issues.size())));
+    }
+    if (isVisible()) evaluate(active_kind());
+}
+
+void Tf_tdsh::wm_lottery_changed() {
+    // A later save writes the file of the type the table came from: reload before anything saves,
+    // or the plans of the old type would land in the new type's file.
+    guarded([this] {
+        model_.apply_control_file();
+        model_.load_plan_files();
+    });
+    show_all_tabs();
+    form_show();
+}
+
+void Tf_tdsh::reload_plan_files() {
+    guarded([this] { model_.load_plan_files(); });
+    show_all_tabs();
+    if (isVisible()) evaluate(active_kind());
+}

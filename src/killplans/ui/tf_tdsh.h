@@ -1,0 +1,76 @@
+#pragma once
+// The page "定胆杀号" (f_tdsh, caption "提胆与杀号"): eight tabs, each a plan table with its
+// controls around a result grid (plan_tab_panel), the style controls of 大底推荐 and 形态及常用指标
+// 荐杀, and the two grid menus. The state of the tabs is kill_plans_model; the evaluations and the
+// commands of later pieces plug in through tdsh_frame_registry.h.
+#include <QWidget>
+#include <array>
+
+#include "killplans/kill_plans_model.h"
+#include "shell/page_broadcaster.h"
+
+class QComboBox;
+class QLineEdit;
+class QMenu;
+class QTabWidget;
+class plan_tab_panel;
+class xtjs_style_box;
+
+class Tf_tdsh final : public QWidget, public message_receiver {
+    Q_OBJECT
+public:
+    explicit Tf_tdsh(QWidget* owner = nullptr);
+    ~Tf_tdsh() override;
+
+    // The one page the main window made (none before it or after it closed).
+    static Tf_tdsh* open_page();
+
+    // msg_draws_changed: the start-issue lists, then the active tab again while the page shows.
+    // msg_lottery_changed: the kept choices and the plan tables of the type now chosen, then the
+    // captions and tabs of that type.
+    void handle_message(int message) override;
+    // After a profile was unpacked: every plan table again from its file.
+    void reload_plan_files();
+
+    kill_plans_model& model() { return model_; }
+    plan_tab_panel* panel(plan_kind kind) const { return panels_[static_cast<std::size_t>(kind)]; }
+    QTabWidget* pages() const { return pc_tdsh; }
+    // The kind of the tab in front.
+    plan_kind active_kind() const;
+    // Runs the tab's evaluation (its start button).
+    void evaluate(plan_kind kind);
+    // "随机所有方案" on the tab in front.
+    void randomise_active_tab();
+
+protected:
+    // The captions and tabs of the lottery type, then the tab in front is evaluated.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    template <class F>
+    void guarded(F&& f);
+    void form_show();
+    void wm_draws_changed();
+    void wm_lottery_changed();
+    void show_tab(plan_kind kind);
+    void show_all_tabs();
+    void connect_panel(plan_tab_panel* panel);
+    void add_ddtj_controls(plan_tab_panel* panel);
+    void add_xtjs_controls(plan_tab_panel* panel);
+    void add_selfsh_controls(plan_tab_panel* panel);
+    void b_selfsh_loadClick();
+    void show_selfsh_fields();
+    QMenu* make_menu(const char* name, bool xtjs);
+
+    kill_plans_model model_;
+    QTabWidget* pc_tdsh;
+    std::array<plan_tab_panel*, plan_kind_count> panels_{};
+    QComboBox* cb_ddtj_style = nullptr;
+    xtjs_style_box* xtjs_styles = nullptr;
+    QLineEdit* e_selfsh_zb = nullptr;
+    QLineEdit* e_selfsh_zb_caption = nullptr;
+    QLineEdit* e_qzfrom = nullptr;
+    QLineEdit* e_qzto = nullptr;
+    QMenu* pm = nullptr;
+    QMenu* pm1 = nullptr;
+};

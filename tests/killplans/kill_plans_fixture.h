@@ -1,0 +1,49 @@
+#pragma once
+// A program folder of its own (app_dir, with database/ and save/ but no save/tdsh) and a working
+// set under the test's control, for the kill-number window's tables and files. The window's
+// kept choices of the control file are put back afterwards.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "killplans/control_file.h"
+#include "platform/app_dir.h"
+#include "platform/files.h"
+#include "platform/text_codec.h"
+#include "support/store/work_set_fixture.h"
+
+class kill_plans_fixture : public work_set_fixture {
+protected:
+    void SetUp() override {
+        work_set_fixture::SetUp();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = (std::filesystem::temp_directory_path() / "orvanta-tests" /
+                   (std::string(info->test_suite_name()) + "." + info->name() + "." + std::to_string(::getpid())))
+                      .string();
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_ + "/database");
+        std::filesystem::create_directories(folder_ + "/save");
+        previous_app_dir_ = app_dir();
+        set_app_dir(folder_ + "/");
+        tdsh_controls() = default_tdsh_controls();
+    }
+    void TearDown() override {
+        tdsh_controls() = default_tdsh_controls();
+        set_app_dir(previous_app_dir_);
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+        work_set_fixture::TearDown();
+    }
+    std::string path(const std::string& relative) const { return folder_ + "/" + relative; }
+    std::string utf8_file(const std::string& relative) const { return gbk_to_utf8(read_file_bytes(path(relative))); }
+    static std::string repeated(const std::string& line, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += line + "\r\n";
+        return text;
+    }
+
+    std::string folder_;
+    std::string previous_app_dir_;
+};

@@ -1,0 +1,217 @@
+// The kill-number page over the real 双色球 history: its tabs and captions per lottery type, the
+// kept choices it shows on a type change, a save after a type change, "随机所有方案" from the grid
+// menu, a reload after a profile load, the start-issue lists, and screenshots.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../kill_plans_fixture.h"
+#include "killplans/plan_files.h"
+#include "killplans/ui/plan_tab_panel.h"
+#include "killplans/ui/tdsh_frame_registry.h"
+#include "killplans/ui/tf_tdsh.h"
+#include "platform/files.h"
+#include "shell/messages_ids.h"
+#include "store/lottery_types.h"
+#include "support/platform/recording_messages.h"
+#include "support/ui/find_child.h"
+#include "support/ui/screenshot.h"
+
+namespace {
+
+class tf_tdsh_test : public kill_plans_fixture {
+protected:
+    void SetUp() override {
+        kill_plans_fixture::SetUp();
+        saved_type_ = lottery_types[0];
+        use_history("ssq.txt", 6, 1, 1, 33, 16);
+        cur_lottery_type = 0;
+        lottery_types[0].main_label = "红球";
+        lottery_types[0].extra_label = "蓝球";
+        lottery_types[0].lotto_style = 1;
+        previous_ = tdsh_evaluations().add("hmsh", [this](Tf_tdsh&, plan_kind kind) { evaluated.push_back(kind); });
+        previous_hmsw_ =
+            tdsh_evaluations().add("hmsw", [this](Tf_tdsh&, plan_kind kind) { evaluated.push_back(kind); });
+        page = std::make_unique<Tf_tdsh>();
+        page->handle_message(msg_lottery_changed);
+        page->handle_message(msg_draws_changed);
+        page->resize(1260, 700);
+    }
+    void TearDown() override {
+        page.reset();
+        tdsh_evaluations().add("hmsh", previous_);
+        tdsh_evaluations().add("hmsw", previous_hmsw_);
+        lottery_types[0] = saved_type_;
+        kill_plans() = kill_plan_tables();
+        kill_plans_fixture::TearDown();
+    }
+    QTabWidget* tabs() const { return child<QTabWidget>(page.get(), "pc_tdsh"); }
+    int index_of(const char* sheet) const { return tabs()->indexOf(child<QWidget>(page.get(), sheet)); }
+    bool visible(const char* sheet) const { return tabs()->isTabVisible(index_of(sheet)); }
+    QString caption(const char* sheet) const { return tabs()->tabText(index_of(sheet)); }
+    void trigger(const char* entry) { child<QAction>(page.get(), entry)->trigger(); }
+
+    recording_messages rec;
+    std::vector<plan_kind> evaluated;
+    std::unique_ptr<Tf_tdsh> page;
+
+private:
+    tcpstyle saved_type_;
+    tdsh_evaluation previous_, previous_hmsw_;
+};
+
+TEST_F(tf_tdsh_test, the_tabs_and_their_captions_follow_the_lottery_type_at_once) {
+    page->show();
+    EXPECT_EQ(caption("ts_hmsh"), "红球杀号");
+    EXPECT_EQ(caption("ts_lmsh"), "蓝球杀号");
+    EXPECT_EQ(caption("ts_hmsw"), "红球杀尾");
+    EXPECT_TRUE(visible("ts_lmsh"));
+    EXPECT_FALSE(visible("ts_fqtd"));
+    EXPECT_TRUE(visible("ts_hmsw"));
+    EXPECT_FALSE(visible("ts_ddtj"));
+
+    lottery_types[0].main_label = "前区";
+    work_extra_count = 0;
+    page->handle_message(msg_lottery_changed);
+    EXPECT_EQ(caption("ts_hmsh"), "前区杀号");
+    EXPECT_EQ(caption("ts_hmtd"), "前区定胆");
+    EXPECT_FALSE(visible("ts_lmsh"));
+    EXPECT_FALSE(visible("ts_fqtd"));
+
+    work_extra_count = 2;
+    lottery_types[0].lotto_style = 0;
+    page->handle_message(msg_lottery_changed);
+    EXPECT_TRUE(visible("ts_lmsh"));
+    EXPECT_TRUE(visible("ts_fqtd"));
+    EXPECT_TRUE(visible("ts_ddtj"));
+    EXPECT_FALSE(visible("ts_hmsw"));
+    EXPECT_TRUE(rec.texts().empty());
+}
+
+TEST_F(tf_tdsh_test, a_type_change_shows_the_kept_choices_without_running_a_handler) {
+    tdsh_tab_controls& hmsh = tdsh_controls()[0];
+    ASSERT_STREQ(hmsh.tab, "hmsh");
+    hmsh.plan = 2;
+    hmsh.formula_count = "8";
+    hmsh.list_order = 1;
+    evaluated.clear();
+    page->handle_message(msg_lottery_changed);
+    EXPECT_EQ(child<QComboBox>(page.get(), "cb_hmsh_fa")->currentIndex(), 2);
+    EXPECT_EQ(child<QComboBox>(page.get(), "cb_hmsh_gsgs")->currentText(), "8");
+    EXPECT_EQ(child<QComboBox>(page.get(), "cb_hmsh_lbxs")->currentIndex(), 1);
+    EXPECT_EQ(child<QComboBox>(page.get(), "cb_hmsh_shgs")->count(), 5);  // the creation's count until a change
+    EXPECT_TRUE(evaluated.empty());
+
+    // A change by the user goes back into the kept choices and evaluates the tab.
+    child<QComboBox>(page.get(), "cb_hmsh_fa")->setCurrentIndex(4);
+    emit child<QComboBox>(page.get(), "cb_hmsh_fa")->activated(4);
+    EXPECT_EQ(hmsh.plan, 4);
+    EXPECT_EQ(evaluated, std::vector<plan_kind>{plan_kind::hmsh});
+    EXPECT_EQ(child<QLineEdit>(page.get(), "e_hmsh")->text(), "ref(z_hw,1)");
+}
+
+TEST_F(tf_tdsh_test, a_save_after_a_type_change_writes_the_new_type_s_plans) {
+    make_folders(path("save/tdsh"));
+    std::string other;
+    for (int i = 1; i <= 600; ++i) other += "t1f" + std::to_string(i) + "\r\n";
+    write_file_atomic(path("save/tdsh/hmsh1.txt"), other);
+    cur_lottery_type = 1;
+    page->handle_message(msg_lottery_changed);
+    EXPECT_EQ(child<QLineEdit>(page.get(), "e_hmsh")->text(), "t1f1");
+    child<QLineEdit>(page.get(), "e_hmsh")->setText("ref(z_hw,3)");
+    emit child<QLineEdit>(page.get(), "e_hmsh")->textEdited("ref(z_hw,3)");
+    child<QPushButton>(page.get(), "b_hmsh_save")->click();
+    const std::vector<std::string> lines = read_plan_lines(path("save/tdsh/hmsh1.txt"), 600);
+    EXPECT_EQ(lines[0], "ref(z_hw,3)");
+    EXPECT_EQ(lines[1], "t1f2");
+    EXPECT_EQ(read_plan_lines(path("save/tdsh/hmsh0.txt"), 600)[0], "ref(z_hw,1)");
+    EXPECT_EQ(evaluated, std::vector<plan_kind>{plan_kind::hmsh});
+    cur_lottery_type = 0;
+}
+
+TEST_F(tf_tdsh_test, random_plans_from_the_grid_menu_refill_the_tab_on_yes_only) {
+    page->show();
+    tabs()->setCurrentIndex(index_of("ts_hmsw"));
+    const std::string before = read_file_bytes(path("save/tdsh/hmsw0.txt"));
+    rec.answers.push_back(answer::no);
+    trigger("n_randfa");
+    EXPECT_EQ(rec.log.back().text, "此项操作会将红球杀尾中的10个方案都随机化，原有方案公式将被替换。是否继续？");
+    EXPECT_EQ(read_file_bytes(path("save/tdsh/hmsw0.txt")), before);
+
+    evaluated.clear();
+    rec.answers.push_back(answer::yes);
+    trigger("n_randfa");
+    const std::vector<std::string> lines = read_plan_lines(path("save/tdsh/hmsw0.txt"), 300);
+    EXPECT_EQ(lines, kill_plans().of(plan_kind::hmsw).all());
+    EXPECT_TRUE(lines[299].ends_with(")%10+0")) << lines[299];
+    EXPECT_EQ(child<QLineEdit>(page.get(), "e_hmsw")->text().toStdString(), lines[0]);
+    EXPECT_EQ(evaluated, std::vector<plan_kind>{plan_kind::hmsw});
+}
+
+TEST_F(tf_tdsh_test, a_profile_load_reloads_the_tables_and_the_draws_refill_the_start_issues) {
+    std::string restored;
+    for (int i = 1; i <= 600; ++i) restored += "p" + std::to_string(i) + "\r\n";
+    write_file_atomic(path("save/tdsh/hmsh0.txt"), restored);
+    ASSERT_EQ(Tf_tdsh::open_page(), page.get());
+    Tf_tdsh::open_page()->reload_plan_files();
+    EXPECT_EQ(kill_plans().of(plan_kind::hmsh).at(9, 59), "p600");
+    EXPECT_EQ(child<QLineEdit>(page.get(), "e_hmsh")->text(), "p1");
+
+    auto* issues = child<QComboBox>(page.get(), "cb_xtjs_qsq");
+    EXPECT_EQ(issues->count(), work_set.record_count());
+    EXPECT_EQ(issues->currentIndex(), work_set.record_count() - 50);
+    EXPECT_EQ(issues->itemText(0).toInt(), work_set.row(1).fields[0]);
+}
+
+TEST_F(tf_tdsh_test, the_style_controls_load_their_plan_files) {
+    auto* two_digit = child<QRadioButton>(page.get(), "rb_xtjs_2m");
+    two_digit->click();
+    EXPECT_TRUE(child<QComboBox>(page.get(), "combo_xtjs_2m")->isEnabled());
+    EXPECT_FALSE(child<QComboBox>(page.get(), "combo_xtjs_zb")->isEnabled());
+    EXPECT_TRUE(file_exists(path("save/tdsh/杀组选二码0.txt")));
+    EXPECT_TRUE(child<QLineEdit>(page.get(), "e_xtjs")->text().endsWith(")%100+0"));
+
+    auto* style = child<QComboBox>(page.get(), "cb_ddtj_style");
+    style->setCurrentIndex(2);
+    emit style->activated(2);
+    EXPECT_EQ(child<QComboBox>(page.get(), "cb_ddtj_gsgs")->count(), 90);
+    EXPECT_EQ(child<QComboBox>(page.get(), "cb_ddtj_gsgs")->currentText(), "50");
+    EXPECT_TRUE(file_exists(path("save/tdsh/ddtj_z30.txt")));
+    EXPECT_TRUE(rec.texts().empty());
+}
+
+TEST_F(tf_tdsh_test, an_empty_indicator_list_leaves_its_box_empty) {
+    page.reset();
+    write_file_atomic(path("save/tdsh/xtjs_zb.txt"), "");
+    page = std::make_unique<Tf_tdsh>();
+    auto* list = child<QComboBox>(page.get(), "combo_xtjs_zb");
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_EQ(list->currentIndex(), -1);
+}
+
+TEST_F(tf_tdsh_test, screenshots) {
+    page->show();
+    save_screenshot(page.get(), "tdsh_hmsh");
+    tabs()->setCurrentIndex(index_of("ts_xtjs"));
+    save_screenshot(page.get(), "tdsh_xtjs");
+    tabs()->setCurrentIndex(index_of("ts_selfsh"));
+    save_screenshot(page.get(), "tdsh_selfsh");
+    lottery_types[0].lotto_style = 0;
+    page->handle_message(msg_lottery_changed);
+    tabs()->setCurrentIndex(index_of("ts_ddtj"));
+    save_screenshot(page.get(), "tdsh_ddtj");
+    child<QMenu>(page.get(), "pm1")->popup(page->mapToGlobal(QPoint(100, 100)));
+    save_screenshot(child<QMenu>(page.get(), "pm1"), "tdsh_pm1");
+    child<QMenu>(page.get(), "pm1")->hide();
+}
+
+}  // namespace
