@@ -24,6 +24,13 @@ std::size_t clear_plan_library_entries(const std::string& name) {
 
 std::vector<std::string> plan_library_row_texts(std::size_t entry, int row) {
     const tzhgl_ssjh_gs_library& e = ssjh_gs_library.at(entry);
-    return {std::to_string(row),         e.formula,      "", e.plan_type, e.plan_method, e.lottery_name,
-            std::to_string(e.number_count), std::to_string(e.plan_period), e.history_stats};
+    return {std::to_string(row),
+            e.formula,
+            "",
+            e.plan_type,
+            e.plan_method,
+            e.lottery_name,
+            std::to_string(e.number_count),
+            std::to_string(e.plan_period),
+            e.history_stats};
 }

@@ -96,9 +96,7 @@ tzhgl_ssjh_gs_library plan_library_entry(int32_t item, const search_plan_control
     const int32_t count = work_set.record_count();
     const int32_t drawn = count - row_of_issue(controls.fixed_start_text) + 1;
     const int32_t last_issue = count > 0 ? work_set.row(count).fields[0] : 0;
-    const auto line = [&](std::size_t back) {
-        return memo.size() >= back ? memo[memo.size() - back] : std::string();
-    };
+    const auto line = [&](std::size_t back) { return memo.size() >= back ? memo[memo.size() - back] : std::string(); };
     entry.history_stats = "从" + controls.fixed_start_text + "期到" + std::to_string(last_issue) + "期（共" +
                           std::to_string(drawn) + "期）的统计结果：" + line(4) + "；" + line(3);
     if (count > 0) work_set.set_rec_no(count);

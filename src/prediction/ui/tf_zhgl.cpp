@@ -177,8 +177,8 @@ void Tf_zhgl::build() {
     formula->addWidget(e_ssjh_gs, 1);
     formula->addWidget(b_ssjh_apply);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {b_ssjh_editor, b_ssjh_savegs, b_ssjh_loadgs, b_ssjh_search, b_ssjh_rand, b_ssjh_scwz,
-                           b_cond, b_ssjh_more})
+    for (QPushButton* b :
+         {b_ssjh_editor, b_ssjh_savegs, b_ssjh_loadgs, b_ssjh_search, b_ssjh_rand, b_ssjh_scwz, b_cond, b_ssjh_more})
         buttons->addWidget(b);
     buttons->addStretch(1);
     auto* box = new QVBoxLayout(GroupBox1);
@@ -246,7 +246,8 @@ int Tf_zhgl::selected_item() const { return lb_ssjh_item_style->currentRow(); }
 void Tf_zhgl::fill_item_list() {
     lb_ssjh_item_style->clear();
     const int32_t n = zhgl_item_count(zhgl_ssjh_items);
-    for (int32_t i = 0; i < n; ++i) lb_ssjh_item_style->addItem(qs(zhgl_ssjh_items.data[static_cast<std::size_t>(i)].str_ssjh_mm));
+    for (int32_t i = 0; i < n; ++i)
+        lb_ssjh_item_style->addItem(qs(zhgl_ssjh_items.data[static_cast<std::size_t>(i)].str_ssjh_mm));
     if (n > 0) lb_ssjh_item_style->setCurrentRow(0);
 }
 
@@ -293,9 +294,7 @@ void Tf_zhgl::show_plan_item() {
     apply_bet_panel();
 }
 
-void Tf_zhgl::show_lines(const std::vector<std::string>& lines) {
-    m_ssjh->setPlainText(qs(memo_text(lines)));
-}
+void Tf_zhgl::show_lines(const std::vector<std::string>& lines) { m_ssjh->setPlainText(qs(memo_text(lines))); }
 
 void Tf_zhgl::run_search_plan() {
     if (showing_item_ || selected_item() < 0) return;

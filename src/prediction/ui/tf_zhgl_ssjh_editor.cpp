@@ -125,8 +125,8 @@ std::vector<std::string> Tf_zhgl_ssjh_editor::read() const {
 }
 
 plan_item_fields Tf_zhgl_ssjh_editor::fields() const {
-    return {e_jhmm->text().toStdString(), combo_jhlx->currentText().toStdString(),
-            e_zb_caption->text().toStdString(), e_zb_code->text().toStdString()};
+    return {e_jhmm->text().toStdString(), combo_jhlx->currentText().toStdString(), e_zb_caption->text().toStdString(),
+            e_zb_code->text().toStdString()};
 }
 
 void Tf_zhgl_ssjh_editor::show_fields(const plan_item_fields& f) {

@@ -171,7 +171,10 @@ TEST_F(search_plan_window_test, save_formula_stores_the_statistics_once_every_fi
     EXPECT_EQ(e.number_count, 6);
     EXPECT_EQ(e.plan_period, 5);
     const std::string last = std::to_string(work_set.row(work_set.record_count()).fields[0]);
-    EXPECT_EQ(e.history_stats.rfind("从" + page->e_ssjh_fix_qsq->text().toStdString() + "期到" + last + "期（共20期）的统计结果：当前共有", 0), 0U);
+    EXPECT_EQ(
+        e.history_stats.rfind(
+            "从" + page->e_ssjh_fix_qsq->text().toStdString() + "期到" + last + "期（共20期）的统计结果：当前共有", 0),
+        0U);
     EXPECT_NE(e.history_stats.find("；最大连对"), std::string::npos);
     page->e_ssjh_hmgs->setText(QStringLiteral("6a"));
     page->b_ssjh_savegs->click();
