@@ -88,7 +88,12 @@ struct value_texts {
     const plan_labels* labels = nullptr;
 
     std::string of(int32_t v, bool may_label) const {
-        if (number_item) return pad_text(std::to_string(v), "0", width, false);
+        if (number_item) {
+            // The digits are ASCII, so the padding counts characters (pad_text would count GBK bytes).
+            std::string digits = std::to_string(v);
+            const auto size = static_cast<int32_t>(digits.size());
+            return size < width ? std::string(static_cast<std::size_t>(width - size), '0') + digits : digits;
+        }
         if (may_label && labelled) return (*labels)[static_cast<std::size_t>(v)];
         return std::to_string(v);
     }
@@ -145,7 +150,8 @@ std::string search_plan_accuracy_text(int32_t finished, int32_t wrong) {
 }
 
 std::string shorten_plan_text(const std::string& text) {
-    if (gbk_byte_length(text) <= plan_text_cut_bytes) return text;
+    // A text of at most 31 UTF-8 bytes has at most 31 GBK bytes; only longer ones need counting.
+    if (text.size() <= plan_text_cut_bytes || gbk_byte_length(text) <= plan_text_cut_bytes) return text;
     return gbk_cut(text, plan_text_cut_bytes) + "...(略)";
 }
 

@@ -1,8 +1,8 @@
 #include "prediction/search_plan_rules.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "formula/float_formula_compiler.h"
@@ -194,13 +194,18 @@ bool fill_plan_value_labels(std::string_view type, plan_labels& labels, plan_val
 std::string plan_float_text(double v) {
     if (v == 0.0 || !std::isfinite(v)) return v == 0.0 ? "0" : (std::isnan(v) ? "NAN" : v > 0 ? "INF" : "-INF");
     // 15 significant digits, rounded as the decimal conversion rounds.
+    // to_chars rounds as printf's "%.14e" does, without its cost (the engine converts a value per
+    // formula and draw).
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
+    const std::to_chars_result r =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
+    const std::string_view sci(buf, static_cast<std::size_t>(r.ptr - buf));  // d.ddddddddddddddde[+-]xx
+    const std::size_t e = sci.find('e');
     std::string digits;
-    digits.push_back(buf[0]);
-    int i = 2;
-    for (; buf[i] != 'e'; ++i) digits.push_back(buf[i]);
-    const int exponent = std::atoi(buf + i + 1);
+    digits.push_back(sci[0]);
+    digits.append(sci.substr(2, e - 2));
+    int exponent = 0;
+    std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     std::string text = v < 0 ? "-" : "";
     if (exponent >= -5 && exponent < 15) {
