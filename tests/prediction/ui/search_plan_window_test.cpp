@@ -18,11 +18,14 @@
 #include "formula/evaluation_context.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
+#include "prediction/install.h"
 #include "prediction/search_plan_page.h"
 #include "prediction/ui/tf_zhgl.h"
 #include "prediction/ui/tf_zhgl_ssjh_editor.h"
 #include "prediction/ui/tf_zhgl_ssjh_gs_library.h"
 #include "shell/desktop.h"
+#include "shell/messages_ids.h"
+#include "shell/store_edit_guard.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
 #include "store/ssjh_library.h"
@@ -114,6 +117,42 @@ TEST_F(search_plan_window_test, the_page_shows_the_first_item_and_its_plans) {
     select(2);
     EXPECT_TRUE(memo().startsWith(QStringLiteral("【双色球】预测 <和值> 定6个值 5期计划")));
     EXPECT_TRUE(messages.log.empty()) << messages.texts().front();
+}
+
+TEST_F(search_plan_window_test, a_type_change_reloads_the_list_and_a_draw_change_runs_again) {
+    open_page();
+    select(2);
+    zhgl_ssjh_items.data[2] = tzhgl_ssjh_item_data{};
+    zhgl_ssjh_items.data[0].a_str_ssjh_gs[0] = "ref(z_hz,1)*9.1";
+    page->handle_message(msg_lottery_changed);
+    EXPECT_EQ(page->lb_ssjh_item_style->count(), 2);
+    EXPECT_EQ(page->lb_ssjh_item_style->currentRow(), 0);
+    EXPECT_TRUE(page->e_ssjh_fix_qsq->text().isEmpty());
+    page->handle_message(msg_draws_changed);
+    EXPECT_TRUE(memo().contains(QStringLiteral("当前使用的公式:ref(z_hz,1)*9.1")));
+    EXPECT_FALSE(page->e_ssjh_fix_qsq->text().isEmpty());
+}
+
+TEST_F(search_plan_window_test, an_empty_item_list_shows_and_runs_nothing) {
+    zhgl_ssjh_items = tzhgl_ssjh_item{};
+    open_page();
+    page->b_ssjh_apply->click();
+    page->b_ssjh_savegs->click();
+    EXPECT_TRUE(memo().isEmpty());
+    EXPECT_TRUE(messages.log.empty());
+    EXPECT_TRUE(ssjh_gs_library.empty());
+}
+
+TEST_F(search_plan_window_test, an_item_store_that_did_not_load_refuses_and_nothing_changes) {
+    const store_edits_check previous = set_store_edits_check([](store_id) { return false; });
+    open_page();
+    EXPECT_TRUE(memo().isEmpty());
+    EXPECT_TRUE(messages.saw(store_not_loaded_text(zhgl_xml_store)));
+    page->e_ssjh_gs->setText(QStringLiteral("ref(z_num2,1)*7.1"));
+    page->b_ssjh_apply->click();
+    EXPECT_EQ(zhgl_ssjh_items.data[0].a_str_ssjh_gs[0], "ref(z_hz,1)*3.7$ref(z_num1,2)");
+    EXPECT_EQ(zhgl_ssjh_items.data[0].i_ssjh_hmgs, 6);
+    set_store_edits_check(previous);
 }
 
 TEST_F(search_plan_window_test, a_fixed_style_type_shows_its_style_and_stores_it) {
