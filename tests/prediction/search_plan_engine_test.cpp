@@ -234,6 +234,19 @@ TEST_F(search_plan_engine_test, lotto_draws_show_two_digits_and_the_extra_number
     EXPECT_EQ(first.substr(open + 3 + 2, 1), ",");
 }
 
+TEST_F(search_plan_engine_test, group_codes_and_labels_in_the_prediction_text) {
+    digits({10, 20}, {{1, 0, 0}, {4, 5, 6}});
+    // Indexes 1, 2, 3 become the codes 000, 001, 002; 1 0 0 sorted is 001.
+    search_plan_outcome o = run_search_plan(item("组选大底", "1", 3, 1));
+    ASSERT_TRUE(o.completed);
+    EXPECT_EQ(plan_lines(o)[0], "10-10期计划 中 1期中 <组选大底> 定3码【000,001,002】 10期奖号:01 00 00");
+    EXPECT_EQ(search_plan_prediction().numbers_1[1], 1);
+    // A labelled family (range 1..4 here) shows the labels of the first group only.
+    o = run_search_plan(item("单选奇偶 z_num1%8", "1~1", 2, 1));
+    ASSERT_TRUE(o.completed);
+    EXPECT_NE(plan_lines(o).back().find("【奇奇偶,奇偶奇-1,2】"), std::string::npos) << plan_lines(o).back();
+}
+
 TEST(search_plan_texts, accuracy_and_the_cut_of_long_predictions) {
     EXPECT_EQ(search_plan_accuracy_text(3, 1), "66.7");
     EXPECT_EQ(search_plan_accuracy_text(4, 0), "100");
