@@ -155,6 +155,20 @@ TEST_F(search_plan_window_test, an_item_store_that_did_not_load_refuses_and_noth
     set_store_edits_check(previous);
 }
 
+TEST_F(search_plan_window_test, a_three_digit_game_shows_the_bet_panel) {
+    lottery_types[cur_lottery_type].name = "福彩3D";
+    lottery_types[cur_lottery_type].lotto_style = 0;
+    use_history("fc3d.txt", 3, 0, 0, 9, 0);
+    prepare_evaluation_context();
+    add_item(3, "直选复式", "直选复式", "ref(z_hz,1)*3.7~ref(z_num2,1)*1.9~ref(z_num3,2)*2.3");
+    open_page();
+    select(3);
+    EXPECT_TRUE(page->p_zh_result->isVisible());
+    EXPECT_TRUE(memo().contains(QStringLiteral("<直选复式> 定6码")));
+    EXPECT_TRUE(memo().contains(QStringLiteral("计划进行中")));
+    save_screenshot(page.get(), "zhgl_page_fc3d");
+}
+
 TEST_F(search_plan_window_test, a_fixed_style_type_shows_its_style_and_stores_it) {
     open_page();
     select(1);
