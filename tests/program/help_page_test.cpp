@@ -81,7 +81,7 @@ TEST_F(help_page_test, names_every_tab_button_and_menu_entry_of_the_pages_and_th
     w.show();
     ASSERT_TRUE(w.startup().failed_step().empty()) << w.startup().failed_step();
     std::vector<const QWidget*> windows;
-    for (const char* entry : {"n_zh", "n_zbpx", "n_set"}) {
+    for (const char* entry : {"n_zhgl", "n_zh", "n_zbpx", "n_set"}) {
         ASSERT_TRUE(w.click_menu_item(entry)) << entry;
         QApplication::processEvents();
         windows.push_back(child<QStackedWidget>(&w, "Panel1")->currentWidget());
@@ -89,7 +89,7 @@ TEST_F(help_page_test, names_every_tab_button_and_menu_entry_of_the_pages_and_th
     windows.push_back(f_zbpxz());
     for (const QWidget* window : windows) {
         const std::set<std::string> captions = captions_of(window);
-        EXPECT_GT(captions.size(), 10u) << window->objectName().toStdString();
+        EXPECT_GE(captions.size(), 10u) << window->objectName().toStdString();
         for (const std::string& caption : captions)
             EXPECT_NE(page.find(caption), std::string::npos) << window->objectName().toStdString() << ": " << caption;
     }

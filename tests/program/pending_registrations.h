@@ -13,9 +13,8 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
          {
              // Trend analysis.
              "f_fxd",
-             // Prediction schemes and search plans.
+             // Prediction schemes.
              "f_predict",
-             "f_zhgl",
              // Extra charts and the statistics page.
              "f_moredb",
              "f_tjq",

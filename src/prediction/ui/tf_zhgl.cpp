@@ -1,0 +1,410 @@
+#include "prediction/ui/tf_zhgl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "formula/tmycompiler.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+#include "prediction/install.h"
+#include "prediction/search_plan_page.h"
+#include "prediction/search_plan_requests.h"
+#include "shell/desktop.h"
+#include "shell/memo_lines.h"
+#include "shell/messages_ids.h"
+#include "shell/store_edit_guard.h"
+#include "store/formula_text.h"
+#include "store/ssjh_library.h"
+#include "store/zhgl_items.h"
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+std::string text_of(const QLineEdit* e) { return e->text().toStdString(); }
+
+QPushButton* page_button(const char* name, const char* text, QWidget* parent) {
+    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QLineEdit* page_edit(const char* name, int width, QWidget* parent) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setFixedWidth(width);
+    return e;
+}
+
+QCheckBox* page_check(const char* name, const char* text, QWidget* parent) {
+    auto* c = new QCheckBox(QString::fromUtf8(text), parent);
+    c->setObjectName(name);
+    c->setChecked(true);
+    return c;
+}
+
+// Runs an action of the page; an error of the engines or the files is shown and ends it.
+template <class F>
+void reported(F&& f) {
+    try {
+        f();
+    } catch (const orvanta_error& e) {
+        show_message(e.what());
+    }
+}
+
+}  // namespace
+
+Tf_zhgl::Tf_zhgl(QWidget* owner) : QWidget(owner) {
+    setObjectName("f_zhgl");
+    setWindowTitle(QStringLiteral("追号攻略"));
+    build();
+    connect_handlers();
+    fill_item_list();
+    apply_bet_panel();
+}
+
+void Tf_zhgl::build() {
+    pc_zhgl = new QTabWidget(this);
+    pc_zhgl->setObjectName("pc_zhgl");
+    ts_ssjh = new QWidget;
+    ts_ssjh->setObjectName("ts_ssjh");
+    pc_zhgl->addTab(ts_ssjh, QStringLiteral("搜索计划"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(pc_zhgl);
+
+    p_ssjh = new QSplitter(Qt::Horizontal, ts_ssjh);
+    p_ssjh->setObjectName("p_ssjh");
+    lb_ssjh_item_style = new QListWidget(p_ssjh);
+    lb_ssjh_item_style->setObjectName("lb_ssjh_item_style");
+    lb_ssjh_item_style->setMinimumWidth(137);
+    lb_ssjh_item_style->setStyleSheet(QStringLiteral("QListWidget::item { min-height: 25px; }"));
+    m_ssjh = new QPlainTextEdit(p_ssjh);
+    m_ssjh->setObjectName("m_ssjh");
+    m_ssjh->setReadOnly(true);
+    m_ssjh->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_ssjh->setBackgroundRole(QPalette::Button);
+    p_zh_result = new QWidget(p_ssjh);
+    p_zh_result->setObjectName("p_zh_result");
+    m_zh_result = new QPlainTextEdit(p_zh_result);
+    m_zh_result->setObjectName("m_zh_result");
+    m_zh_result->setReadOnly(true);
+    l_zh_count = new QLabel(QStringLiteral("计划组号："), p_zh_result);
+    l_zh_count->setObjectName("l_zh_count");
+    BitBtn1 = page_button("BitBtn1", "计划组号结果处理", p_zh_result);
+    BitBtn1->setEnabled(false);
+    auto* right = new QVBoxLayout(p_zh_result);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->addWidget(m_zh_result, 1);
+    right->addWidget(l_zh_count);
+    right->addWidget(BitBtn1);
+    p_ssjh->addWidget(lb_ssjh_item_style);
+    p_ssjh->addWidget(m_ssjh);
+    p_ssjh->addWidget(p_zh_result);
+    p_ssjh->setStretchFactor(1, 1);
+    p_ssjh->setSizes({137, 600, 184});
+
+    GroupBox1 = new QGroupBox(ts_ssjh);
+    GroupBox1->setObjectName("GroupBox1");
+    combo_ssjh_style = new QComboBox(GroupBox1);
+    combo_ssjh_style->setObjectName("combo_ssjh_style");
+    combo_ssjh_style->addItems({QStringLiteral("定码"), QStringLiteral("杀码")});
+    combo_ssjh_fa = new QComboBox(GroupBox1);
+    combo_ssjh_fa->setObjectName("combo_ssjh_fa");
+    for (int i = 1; i <= zhgl_formula_max; ++i) combo_ssjh_fa->addItem(QStringLiteral("方案%1").arg(i));
+    e_ssjh_qs = page_edit("e_ssjh_qs", 60, GroupBox1);
+    e_ssjh_qs->setText(QStringLiteral("20"));
+    cb_ssjh_fix_qsq = page_check("cb_ssjh_fix_qsq", "固定起始期", GroupBox1);
+    e_ssjh_fix_qsq = page_edit("e_ssjh_fix_qsq", 100, GroupBox1);
+    e_ssjh_fix_qsq->setReadOnly(true);
+    e_ssjh_hmgs = page_edit("e_ssjh_hmgs", 60, GroupBox1);
+    e_ssjh_hmgs->setText(QStringLiteral("1"));
+    e_ssjh_zq = page_edit("e_ssjh_zq", 60, GroupBox1);
+    e_ssjh_zq->setText(QStringLiteral("1"));
+    cb_ssjh_sort = page_check("cb_ssjh_sort", "将计算结果排序", GroupBox1);
+    cb_ssjh_nolong = page_check("cb_ssjh_nolong", "省略显示超长结果", GroupBox1);
+    cb_ssjh_getzh = page_check("cb_ssjh_getzh", "显示组号结果", GroupBox1);
+    e_ssjh_gs = new QLineEdit(GroupBox1);
+    e_ssjh_gs->setObjectName("e_ssjh_gs");
+    e_ssjh_gs->setMinimumWidth(513);
+    b_ssjh_apply = page_button("b_ssjh_apply", "应用当前公式", GroupBox1);
+    b_ssjh_editor = page_button("b_ssjh_editor", "编辑项目", GroupBox1);
+    b_ssjh_savegs = page_button("b_ssjh_savegs", "保存公式", GroupBox1);
+    b_ssjh_loadgs = page_button("b_ssjh_loadgs", "导入公式", GroupBox1);
+    b_ssjh_search = page_button("b_ssjh_search", "智能搜索公式", GroupBox1);
+    b_ssjh_rand = page_button("b_ssjh_rand", "随机生成公式", GroupBox1);
+    b_ssjh_scwz = page_button("b_ssjh_scwz", "输出文字", GroupBox1);
+    b_cond = page_button("b_cond", "预测转至过滤", GroupBox1);
+    b_cond->setEnabled(false);
+    b_ssjh_more = page_button("b_ssjh_more", "更多操作", GroupBox1);
+    b_ssjh_more->setEnabled(false);
+
+    const auto label = [&](const char* text) { return new QLabel(QString::fromUtf8(text), GroupBox1); };
+    auto* params = new QHBoxLayout;
+    params->addWidget(label("计划方式"));
+    params->addWidget(combo_ssjh_style);
+    params->addWidget(label("方案"));
+    params->addWidget(combo_ssjh_fa);
+    params->addWidget(label("初始时运算期数"));
+    params->addWidget(e_ssjh_qs);
+    params->addWidget(cb_ssjh_fix_qsq);
+    params->addWidget(e_ssjh_fix_qsq);
+    params->addWidget(label("号码个数"));
+    params->addWidget(e_ssjh_hmgs);
+    params->addWidget(label("计划周期"));
+    params->addWidget(e_ssjh_zq);
+    params->addStretch(1);
+    auto* options = new QHBoxLayout;
+    options->addWidget(cb_ssjh_sort);
+    options->addWidget(cb_ssjh_nolong);
+    options->addWidget(cb_ssjh_getzh);
+    options->addStretch(1);
+    auto* formula = new QHBoxLayout;
+    formula->addWidget(label("当前公式"));
+    formula->addWidget(e_ssjh_gs, 1);
+    formula->addWidget(b_ssjh_apply);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b :
+         {b_ssjh_editor, b_ssjh_savegs, b_ssjh_loadgs, b_ssjh_search, b_ssjh_rand, b_ssjh_scwz, b_cond, b_ssjh_more})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    auto* box = new QVBoxLayout(GroupBox1);
+    box->addLayout(params);
+    box->addLayout(options);
+    box->addLayout(formula);
+    box->addLayout(buttons);
+
+    auto* tab = new QVBoxLayout(ts_ssjh);
+    tab->addWidget(p_ssjh, 1);
+    tab->addWidget(GroupBox1);
+}
+
+void Tf_zhgl::connect_handlers() {
+    connect(lb_ssjh_item_style, &QListWidget::itemClicked, this, [this] { lb_ssjh_item_styleClick(); });
+    connect(combo_ssjh_style, &QComboBox::currentIndexChanged, this, [this] {
+        if (!showing_item_) run_search_plan();
+    });
+    connect(combo_ssjh_fa, &QComboBox::currentIndexChanged, this, [this] {
+        if (!showing_item_) combo_ssjh_faChange();
+    });
+    for (QLineEdit* e : {e_ssjh_qs, e_ssjh_hmgs, e_ssjh_zq}) e->installEventFilter(this);
+    for (QCheckBox* c : {cb_ssjh_sort, cb_ssjh_nolong, cb_ssjh_fix_qsq})
+        connect(c, &QCheckBox::clicked, this, [this] { run_search_plan(); });
+    connect(cb_ssjh_getzh, &QCheckBox::clicked, this, &Tf_zhgl::cb_ssjh_getzhClick);
+    connect(b_ssjh_apply, &QPushButton::clicked, this, &Tf_zhgl::b_ssjh_applyClick);
+    connect(b_ssjh_rand, &QPushButton::clicked, this, &Tf_zhgl::b_ssjh_randClick);
+    connect(b_ssjh_search, &QPushButton::clicked, this, &Tf_zhgl::b_ssjh_searchClick);
+    connect(b_ssjh_editor, &QPushButton::clicked, this, &Tf_zhgl::b_ssjh_editorClick);
+    connect(b_ssjh_loadgs, &QPushButton::clicked, this, &Tf_zhgl::b_ssjh_loadgsClick);
+    connect(b_ssjh_savegs, &QPushButton::clicked, this, &Tf_zhgl::b_ssjh_savegsClick);
+    connect(b_ssjh_scwz, &QPushButton::clicked, this, &Tf_zhgl::b_ssjh_scwzClick);
+}
+
+bool Tf_zhgl::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease) {
+        if (watched == e_ssjh_qs) {
+            e_ssjh_qsKeyUp();
+        } else if (watched == e_ssjh_hmgs || watched == e_ssjh_zq) {
+            run_search_plan();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Tf_zhgl::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    ts_ssjhShow();
+}
+
+void Tf_zhgl::handle_message(int message) {
+    reported([&] {
+        switch (message) {
+        case msg_draws_changed:
+            if (isVisible()) ts_ssjhShow();
+            break;
+        case msg_lottery_changed: wm_lottery_changed(); break;
+        default: break;
+        }
+    });
+}
+
+int Tf_zhgl::selected_item() const { return lb_ssjh_item_style->currentRow(); }
+
+void Tf_zhgl::fill_item_list() {
+    lb_ssjh_item_style->clear();
+    const int32_t n = zhgl_item_count(zhgl_ssjh_items);
+    for (int32_t i = 0; i < n; ++i)
+        lb_ssjh_item_style->addItem(qs(zhgl_ssjh_items.data[static_cast<std::size_t>(i)].str_ssjh_mm));
+    if (n > 0) lb_ssjh_item_style->setCurrentRow(0);
+}
+
+void Tf_zhgl::apply_bet_panel() {
+    const bet_panel_visibility v = bet_panel_for(cb_ssjh_getzh->isChecked());
+    cb_ssjh_getzh->setVisible(v.getzh_box);
+    p_zh_result->setVisible(v.panel);
+}
+
+search_plan_controls Tf_zhgl::controls() const {
+    search_plan_controls c;
+    c.item = selected_item();
+    c.style_index = combo_ssjh_style->currentIndex();
+    c.scheme_index = combo_ssjh_fa->currentIndex();
+    c.qs_text = text_of(e_ssjh_qs);
+    c.hmgs_text = text_of(e_ssjh_hmgs);
+    c.zq_text = text_of(e_ssjh_zq);
+    c.fixed_start = cb_ssjh_fix_qsq->isChecked();
+    c.fixed_start_text = text_of(e_ssjh_fix_qsq);
+    c.sort = cb_ssjh_sort->isChecked();
+    c.nolong = cb_ssjh_nolong->isChecked();
+    c.getzh = cb_ssjh_getzh->isChecked();
+    c.formula_edit = text_of(e_ssjh_gs);
+    return c;
+}
+
+void Tf_zhgl::show_plan_item() {
+    const std::optional<plan_item_view> v = view_of_plan_item(selected_item());
+    if (!v) return;
+    showing_item_ = true;
+    combo_ssjh_style->setCurrentIndex(v->style_index);
+    combo_ssjh_fa->setCurrentIndex(v->scheme_index);
+    e_ssjh_qs->setText(QString::number(v->qs));
+    e_ssjh_hmgs->setText(QString::number(v->hmgs));
+    e_ssjh_zq->setText(QString::number(v->zq));
+    cb_ssjh_fix_qsq->setChecked(v->fixed_start);
+    cb_ssjh_sort->setChecked(zhgl_ssjh_items.bln_ssjh_sort);
+    cb_ssjh_nolong->setChecked(zhgl_ssjh_items.bln_ssjh_nolong);
+    cb_ssjh_getzh->setChecked(zhgl_ssjh_items.bln_ssjh_getzh);
+    e_ssjh_fix_qsq->setText(qs(v->fixed_start_text));
+    e_ssjh_gs->setText(qs(v->formula));
+    combo_ssjh_style->setEnabled(v->style_enabled);
+    showing_item_ = false;
+    apply_bet_panel();
+}
+
+void Tf_zhgl::show_lines(const std::vector<std::string>& lines) { m_ssjh->setPlainText(qs(memo_text(lines))); }
+
+void Tf_zhgl::run_search_plan() {
+    if (showing_item_ || selected_item() < 0) return;
+    // Every run writes the controls into the item.
+    if (!may_edit_store(zhgl_xml_store)) return;
+    reported([&] {
+        const search_plan_outcome out = ::run_search_plan(controls());
+        if (out.ran) show_lines(out.lines);
+    });
+}
+
+void Tf_zhgl::ts_ssjhShow() {
+    show_plan_item();
+    run_search_plan();
+}
+
+void Tf_zhgl::wm_lottery_changed() {
+    apply_bet_panel();
+    e_ssjh_fix_qsq->clear();
+    fill_item_list();
+}
+
+void Tf_zhgl::lb_ssjh_item_styleClick() {
+    show_plan_item();
+    run_search_plan();
+}
+
+void Tf_zhgl::b_ssjh_applyClick() {
+    const int item = selected_item();
+    if (item < 0 || item >= zhgl_item_count(zhgl_ssjh_items)) return;
+    if (!may_edit_store(zhgl_xml_store)) return;
+    zhgl_ssjh_items.data[static_cast<std::size_t>(item)]
+        .a_str_ssjh_gs[static_cast<std::size_t>(std::max(0, combo_ssjh_fa->currentIndex()))] = text_of(e_ssjh_gs);
+    run_search_plan();
+}
+
+void Tf_zhgl::combo_ssjh_faChange() {
+    const int item = selected_item();
+    if (item < 0 || item >= zhgl_item_count(zhgl_ssjh_items)) return;
+    e_ssjh_gs->setText(qs(zhgl_ssjh_items.data[static_cast<std::size_t>(item)]
+                              .a_str_ssjh_gs[static_cast<std::size_t>(std::max(0, combo_ssjh_fa->currentIndex()))]));
+    run_search_plan();
+}
+
+void Tf_zhgl::e_ssjh_qsKeyUp() {
+    reported([&] {
+        const int32_t n = tmycompiler::to_integer(text_of(e_ssjh_qs));
+        e_ssjh_fix_qsq->setText(QString::number(first_of_last_draws(n)));
+        run_search_plan();
+    });
+}
+
+bool Tf_zhgl::formula_given() {
+    if (!e_ssjh_gs->text().isEmpty()) return true;
+    show_message(plan_formula_empty_text);
+    return false;
+}
+
+void Tf_zhgl::b_ssjh_randClick() {
+    // No generator of its own: the formula in the edit is applied; an empty edit is not applied
+    // again (the engine sends an empty edit here).
+    if (formula_given()) b_ssjh_applyClick();
+}
+
+void Tf_zhgl::b_ssjh_searchClick() {
+    if (formula_given()) b_ssjh_applyClick();
+}
+
+void Tf_zhgl::b_ssjh_editorClick() {
+    const auto lines = ask(plan_item_editor_request{plan_item_lines()});
+    if (!lines || !may_edit_store(zhgl_xml_store)) return;
+    apply_plan_item_lines(*lines);
+    fill_item_list();
+    ts_ssjhShow();
+}
+
+void Tf_zhgl::b_ssjh_loadgsClick() {
+    plan_library_request request;
+    for (int i = 0; i < lb_ssjh_item_style->count(); ++i)
+        request.item_names.push_back(lb_ssjh_item_style->item(i)->text().toStdString());
+    request.current = std::max(0, selected_item());
+    const auto formula = ask(request);
+    if (!formula) return;
+    e_ssjh_gs->setText(qs(strip_spaces(*formula)));
+    b_ssjh_applyClick();
+}
+
+void Tf_zhgl::b_ssjh_savegsClick() {
+    if (selected_item() < 0) return;
+    reported([&] {
+        const std::vector<std::string> lines = memo_lines(m_ssjh->toPlainText().toStdString());
+        // Every field is read before the entry is added.
+        tzhgl_ssjh_gs_library entry = plan_library_entry(selected_item(), controls(), lines);
+        if (!may_edit_store(store_id::ssjh_library)) return;
+        ssjh_gs_library.push_back(std::move(entry));
+    });
+}
+
+void Tf_zhgl::b_ssjh_scwzClick() {
+    const std::optional<std::string> chosen =
+        messages().choose_save_file("保存结果", "计划结果文件(*.txt)|*.txt", working_folder());
+    if (!chosen) return;
+    reported([&] {
+        const std::string path = plan_text_file_name(*chosen);
+        write_plan_text_file(path, memo_lines(m_ssjh->toPlainText().toStdString()));
+        desktop().show_text_file("保存结果", path);
+    });
+}
+
+void Tf_zhgl::cb_ssjh_getzhClick() {
+    apply_bet_panel();
+    run_search_plan();
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The page "追号攻略" (f_zhgl) with its tab "搜索计划": the plan items on the left, the evaluation
+// text in the middle, the plan's bet list on the right and the parameters below. Every parameter
+// change runs the search-plan engine (prediction/search_plan_engine.h) on the selected item.
+//
+// Later parts of the page hook in here: the bet panel fills m_zh_result through
+// search_plan_bet_step() and takes the buttons of the right panel and "预测转至过滤" / "更多操作",
+// which stay off until then.
+#include <QWidget>
+
+#include "prediction/search_plan_engine.h"
+#include "shell/page_broadcaster.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QSplitter;
+class QTabWidget;
+
+class Tf_zhgl final : public QWidget, public message_receiver {
+    Q_OBJECT
+public:
+    explicit Tf_zhgl(QWidget* owner = nullptr);
+
+    void handle_message(int message) override;
+
+    // The controls as the engine reads them.
+    search_plan_controls controls() const;
+    // Copies the selected item into the controls, its handlers detached; nothing without one.
+    void show_plan_item();
+    // Runs the engine and shows its text; errors are shown and end the run.
+    void run_search_plan();
+
+    void ts_ssjhShow();
+    void wm_lottery_changed();
+    void lb_ssjh_item_styleClick();
+    void b_ssjh_applyClick();
+    void combo_ssjh_faChange();
+    void e_ssjh_qsKeyUp();
+    void b_ssjh_randClick();
+    void b_ssjh_searchClick();
+    void b_ssjh_editorClick();
+    void b_ssjh_loadgsClick();
+    void b_ssjh_savegsClick();
+    void b_ssjh_scwzClick();
+    void cb_ssjh_getzhClick();
+
+    QTabWidget* pc_zhgl;
+    QWidget* ts_ssjh;
+    QSplitter* p_ssjh;
+    QListWidget* lb_ssjh_item_style;
+    QPlainTextEdit* m_ssjh;
+    QWidget* p_zh_result;
+    QPlainTextEdit* m_zh_result;
+    QLabel* l_zh_count;
+    QPushButton* BitBtn1;
+    QGroupBox* GroupBox1;
+    QComboBox* combo_ssjh_style;
+    QComboBox* combo_ssjh_fa;
+    QLineEdit* e_ssjh_qs;
+    QCheckBox* cb_ssjh_fix_qsq;
+    QLineEdit* e_ssjh_fix_qsq;
+    QLineEdit* e_ssjh_hmgs;
+    QLineEdit* e_ssjh_zq;
+    QCheckBox* cb_ssjh_sort;
+    QCheckBox* cb_ssjh_nolong;
+    QCheckBox* cb_ssjh_getzh;
+    QLineEdit* e_ssjh_gs;
+    QPushButton* b_ssjh_apply;
+    QPushButton* b_ssjh_editor;
+    QPushButton* b_ssjh_savegs;
+    QPushButton* b_ssjh_loadgs;
+    QPushButton* b_ssjh_search;
+    QPushButton* b_ssjh_rand;
+    QPushButton* b_ssjh_scwz;
+    QPushButton* b_cond;
+    QPushButton* b_ssjh_more;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build();
+    void connect_handlers();
+    void fill_item_list();
+    int selected_item() const;
+    void show_lines(const std::vector<std::string>& lines);
+    void apply_bet_panel();
+    // With an empty formula edit: the message, and false.
+    bool formula_given();
+
+    bool showing_item_ = false;  // the controls are being set: their handlers stay quiet
+};
+
+// The page, its dialogs and their requests: install_prediction() (prediction/ui/install.cpp).

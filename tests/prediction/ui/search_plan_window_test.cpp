@@ -1,0 +1,362 @@
+// The 追号攻略 page over the real 双色球 history, with its two dialogs: what a plan item shows,
+// which controls run the engine, the formula buttons and the text export, the plan-item editor and
+// the formula library browser.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "formula/evaluation_context.h"
+#include "platform/files.h"
+#include "platform/text_codec.h"
+#include "prediction/install.h"
+#include "prediction/search_plan_page.h"
+#include "prediction/ui/tf_zhgl.h"
+#include "prediction/ui/tf_zhgl_ssjh_editor.h"
+#include "prediction/ui/tf_zhgl_ssjh_gs_library.h"
+#include "shell/desktop.h"
+#include "shell/messages_ids.h"
+#include "shell/store_edit_guard.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
+#include "store/ssjh_library.h"
+#include "store/zhgl_items.h"
+#include "support/platform/recording_messages.h"
+#include "support/store/scoped_registration.h"
+#include "support/store/work_set_fixture.h"
+#include "support/ui/find_child.h"
+#include "support/ui/screenshot.h"
+#include "support/ui/when_open.h"
+
+namespace {
+
+class search_plan_window_test : public work_set_fixture {
+protected:
+    void SetUp() override {
+        work_set_fixture::SetUp();
+        saved_items_ = zhgl_ssjh_items;
+        saved_library_ = ssjh_gs_library;
+        saved_type_ = lottery_types[cur_lottery_type];
+        tcpstyle& t = lottery_types[cur_lottery_type];
+        t.name = "双色球";
+        t.lotto_style = 1;
+        use_history("ssq.txt", 6, 1, 1, 33, 16);
+        prepare_evaluation_context();
+        zhgl_ssjh_items = tzhgl_ssjh_item{};
+        add_item(0, "不定位胆码", "不定位胆码", "ref(z_hz,1)*3.7$ref(z_num1,2)");
+        add_item(1, "尾胆", "尾胆", "ref(z_hz,1)*1.7");
+        add_item(2, "和值", "和值 z_hz", "ref(z_hz,1)*2.3");
+        zhgl_ssjh_items.data[1].b_ssjh_style = 1;
+        ssjh_gs_library.clear();
+        folder_ = std::filesystem::temp_directory_path() / ("orvanta-zhgl-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override {
+        page.reset();
+        search_plan_bet_step() = nullptr;
+        zhgl_ssjh_items = saved_items_;
+        ssjh_gs_library = saved_library_;
+        lottery_types[cur_lottery_type] = saved_type_;
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+        work_set_fixture::TearDown();
+    }
+    static void add_item(int i, const char* name, const char* type, const char* formula) {
+        tzhgl_ssjh_item_data& d = zhgl_ssjh_items.data[static_cast<std::size_t>(i)];
+        d.str_ssjh_mm = name;
+        d.str_ssjh_item_type = type;
+        d.a_str_ssjh_gs[0] = formula;
+        d.i_ssjh_zq = 5;
+        d.i_ssjh_hmgs = 6;
+    }
+    void open_page() {
+        page = std::make_unique<Tf_zhgl>();
+        page->resize(1260, 700);
+        page->show();
+        QApplication::processEvents();
+    }
+    void select(int row) {
+        page->lb_ssjh_item_style->setCurrentRow(row);
+        page->lb_ssjh_item_styleClick();
+    }
+    QString memo() const { return page->m_ssjh->toPlainText(); }
+    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+
+    recording_messages messages;
+    std::unique_ptr<Tf_zhgl> page;
+
+private:
+    tzhgl_ssjh_item saved_items_;
+    std::vector<tzhgl_ssjh_gs_library> saved_library_;
+    tcpstyle saved_type_;
+    std::filesystem::path folder_;
+};
+
+TEST_F(search_plan_window_test, the_page_shows_the_first_item_and_its_plans) {
+    open_page();
+    ASSERT_EQ(page->lb_ssjh_item_style->count(), 3);
+    EXPECT_TRUE(memo().startsWith(QStringLiteral("【双色球】预测 <不定位胆码> 定6码 5期计划")));
+    EXPECT_TRUE(memo().contains(QStringLiteral("计划进行中")));
+    EXPECT_TRUE(memo().contains(QStringLiteral("正确率:")));
+    // Six main numbers: no bet panel and no box for it.
+    EXPECT_FALSE(page->p_zh_result->isVisible());
+    EXPECT_FALSE(page->cb_ssjh_getzh->isVisible());
+    // The start issue: the first of the last 20 draws.
+    EXPECT_EQ(page->e_ssjh_fix_qsq->text().toInt(), work_set.row(work_set.record_count() - 19).fields[0]);
+    EXPECT_EQ(page->e_ssjh_gs->text(), QStringLiteral("ref(z_hz,1)*3.7$ref(z_num1,2)"));
+    save_screenshot(page.get(), "zhgl_page");
+    select(2);
+    EXPECT_TRUE(memo().startsWith(QStringLiteral("【双色球】预测 <和值> 定6个值 5期计划")));
+    EXPECT_TRUE(messages.log.empty()) << messages.texts().front();
+}
+
+TEST_F(search_plan_window_test, a_type_change_reloads_the_list_and_a_draw_change_runs_again) {
+    open_page();
+    select(2);
+    zhgl_ssjh_items.data[2] = tzhgl_ssjh_item_data{};
+    zhgl_ssjh_items.data[0].a_str_ssjh_gs[0] = "ref(z_hz,1)*9.1";
+    page->handle_message(msg_lottery_changed);
+    EXPECT_EQ(page->lb_ssjh_item_style->count(), 2);
+    EXPECT_EQ(page->lb_ssjh_item_style->currentRow(), 0);
+    EXPECT_TRUE(page->e_ssjh_fix_qsq->text().isEmpty());
+    page->handle_message(msg_draws_changed);
+    EXPECT_TRUE(memo().contains(QStringLiteral("当前使用的公式:ref(z_hz,1)*9.1")));
+    EXPECT_FALSE(page->e_ssjh_fix_qsq->text().isEmpty());
+}
+
+TEST_F(search_plan_window_test, an_empty_item_list_shows_and_runs_nothing) {
+    zhgl_ssjh_items = tzhgl_ssjh_item{};
+    open_page();
+    page->b_ssjh_apply->click();
+    page->b_ssjh_savegs->click();
+    EXPECT_TRUE(memo().isEmpty());
+    EXPECT_TRUE(messages.log.empty());
+    EXPECT_TRUE(ssjh_gs_library.empty());
+}
+
+TEST_F(search_plan_window_test, an_item_store_that_did_not_load_refuses_and_nothing_changes) {
+    const store_edits_check previous = set_store_edits_check([](store_id) { return false; });
+    open_page();
+    EXPECT_TRUE(memo().isEmpty());
+    EXPECT_TRUE(messages.saw(store_not_loaded_text(zhgl_xml_store)));
+    page->e_ssjh_gs->setText(QStringLiteral("ref(z_num2,1)*7.1"));
+    page->b_ssjh_apply->click();
+    EXPECT_EQ(zhgl_ssjh_items.data[0].a_str_ssjh_gs[0], "ref(z_hz,1)*3.7$ref(z_num1,2)");
+    EXPECT_EQ(zhgl_ssjh_items.data[0].i_ssjh_hmgs, 6);
+    set_store_edits_check(previous);
+}
+
+TEST_F(search_plan_window_test, a_three_digit_game_shows_the_bet_panel) {
+    lottery_types[cur_lottery_type].name = "福彩3D";
+    lottery_types[cur_lottery_type].lotto_style = 0;
+    use_history("fc3d.txt", 3, 0, 0, 9, 0);
+    prepare_evaluation_context();
+    add_item(3, "直选复式", "直选复式", "ref(z_hz,1)*3.7~ref(z_num2,1)*1.9~ref(z_num3,2)*2.3");
+    open_page();
+    select(3);
+    EXPECT_TRUE(page->p_zh_result->isVisible());
+    EXPECT_TRUE(memo().contains(QStringLiteral("<直选复式> 定6码")));
+    EXPECT_TRUE(memo().contains(QStringLiteral("计划进行中")));
+    save_screenshot(page.get(), "zhgl_page_fc3d");
+}
+
+TEST_F(search_plan_window_test, a_fixed_style_type_shows_its_style_and_stores_it) {
+    open_page();
+    select(1);
+    EXPECT_EQ(page->combo_ssjh_style->currentText(), QStringLiteral("定码"));
+    EXPECT_FALSE(page->combo_ssjh_style->isEnabled());
+    EXPECT_EQ(zhgl_ssjh_items.data[1].b_ssjh_style, 0);
+    select(2);
+    EXPECT_TRUE(page->combo_ssjh_style->isEnabled());
+}
+
+TEST_F(search_plan_window_test, typing_runs_on_every_key_release) {
+    open_page();
+    int runs = 0;
+    search_plan_bet_step() = [&] { ++runs; };
+    page->e_ssjh_qs->clear();
+    QTest::keyClicks(page->e_ssjh_qs, QStringLiteral("30"));
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(page->e_ssjh_fix_qsq->text().toInt(), work_set.row(work_set.record_count() - 29).fields[0]);
+    EXPECT_EQ(zhgl_ssjh_items.data[0].i_ssjh_qs, 30);
+    // A text that is no integer: the message, and nothing runs.
+    QTest::keyClicks(page->e_ssjh_zq, QStringLiteral("x"));
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(messages.saw_containing("不是有效的整数"));
+    EXPECT_EQ(zhgl_ssjh_items.data[0].i_ssjh_zq, 5);
+}
+
+TEST_F(search_plan_window_test, the_formula_buttons_apply_and_an_empty_edit_stops) {
+    open_page();
+    page->e_ssjh_gs->setText(QStringLiteral("ref(z_num2,1)*7.1"));
+    page->b_ssjh_apply->click();
+    EXPECT_EQ(zhgl_ssjh_items.data[0].a_str_ssjh_gs[0], "ref(z_num2,1)*7.1");
+    EXPECT_TRUE(memo().contains(QStringLiteral("当前使用的公式:ref(z_num2,1)*7.1")));
+    page->e_ssjh_gs->clear();
+    page->b_ssjh_rand->click();
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{plan_formula_empty_text});
+    EXPECT_EQ(zhgl_ssjh_items.data[0].a_str_ssjh_gs[0], "ref(z_num2,1)*7.1");
+    // Another scheme brings its own (empty) formula into the edit.
+    page->combo_ssjh_fa->setCurrentIndex(3);
+    EXPECT_TRUE(page->e_ssjh_gs->text().isEmpty());
+    EXPECT_EQ(zhgl_ssjh_items.data[0].b_ssjh_fa, 0);
+}
+
+TEST_F(search_plan_window_test, save_formula_stores_the_statistics_once_every_field_is_read) {
+    open_page();
+    page->b_ssjh_savegs->click();
+    ASSERT_EQ(ssjh_gs_library.size(), 1U);
+    const tzhgl_ssjh_gs_library& e = ssjh_gs_library[0];
+    EXPECT_EQ(e.formula, "ref(z_hz,1)*3.7$ref(z_num1,2)");
+    EXPECT_EQ(e.kind, 100);
+    EXPECT_EQ(e.plan_type, "不定位胆码");
+    EXPECT_EQ(e.plan_method, "定码");
+    EXPECT_EQ(e.lottery_name, "双色球");
+    EXPECT_EQ(e.number_count, 6);
+    EXPECT_EQ(e.plan_period, 5);
+    const std::string last = std::to_string(work_set.row(work_set.record_count()).fields[0]);
+    EXPECT_EQ(
+        e.history_stats.rfind(
+            "从" + page->e_ssjh_fix_qsq->text().toStdString() + "期到" + last + "期（共20期）的统计结果：当前共有", 0),
+        0U);
+    EXPECT_NE(e.history_stats.find("；最大连对"), std::string::npos);
+    page->e_ssjh_hmgs->setText(QStringLiteral("6a"));
+    page->b_ssjh_savegs->click();
+    EXPECT_EQ(ssjh_gs_library.size(), 1U);
+    EXPECT_TRUE(messages.saw_containing("不是有效的整数"));
+}
+
+TEST_F(search_plan_window_test, output_text_appends_txt_unless_the_name_holds_it_and_shows_the_file) {
+    open_page();
+    std::vector<std::string> shown;
+    scoped_slot<std::function<void(const std::string&, const std::string&)>> viewer{
+        desktop().show_text_file, [&](const std::string&, const std::string& p) { shown.push_back(p); }};
+    messages.files.push_back(path("x.TXT"));
+    page->b_ssjh_scwz->click();
+    ASSERT_EQ(shown, std::vector<std::string>{path("x.TXT.txt")});
+    const std::string text = gbk_to_utf8(read_file_bytes(shown[0]));
+    EXPECT_EQ(text.rfind("【双色球】预测 <不定位胆码>", 0), 0U);
+    EXPECT_NE(text.find("\r\n"), std::string::npos);
+    messages.files.push_back(path("y.txt.bak"));
+    page->b_ssjh_scwz->click();
+    EXPECT_EQ(shown.back(), path("y.txt.bak"));
+    // A cancelled dialog writes nothing.
+    messages.files.push_back(std::nullopt);
+    page->b_ssjh_scwz->click();
+    EXPECT_EQ(shown.size(), 2U);
+}
+
+TEST_F(search_plan_window_test, the_editor_replaces_names_and_types_and_keeps_formulas_by_name) {
+    open_page();
+    auto* editor = shared_instance<Tf_zhgl_ssjh_editor>();
+    when_open(editor, [&] {
+        EXPECT_EQ(editor->lb_jhxm->count(), 3);
+        EXPECT_EQ(editor->lb_jhxm->item(2)->text(), QStringLiteral("和值|和值 z_hz"));
+        // The empty name is refused.
+        editor->e_jhmm->setText(QStringLiteral("   "));
+        editor->b_addClick();
+        EXPECT_TRUE(messages.saw("计划命名不能为空！"));
+        editor->combo_jhlx->setCurrentIndex(1);
+        editor->combo_jhlxChange();
+        EXPECT_EQ(editor->e_jhmm->text(), QStringLiteral("不定位杀码"));
+        editor->b_addClick();
+        // Move the new line to the top; the first line then swaps down.
+        editor->lb_jhxm->setCurrentRow(3);
+        for (int i = 0; i < 4; ++i) editor->b_upClick();
+        EXPECT_EQ(editor->lb_jhxm->currentRow(), 0);
+        editor->lb_jhxm->setCurrentRow(3);
+        editor->b_deleteClick();
+        save_with_dialog(*page, editor, "zhgl_editor.png");
+        editor->ok();
+    });
+    page->b_ssjh_editorClick();
+    ASSERT_EQ(zhgl_item_count(zhgl_ssjh_items), 3);
+    EXPECT_EQ(zhgl_ssjh_items.data[0].str_ssjh_mm, "不定位杀码");
+    EXPECT_TRUE(zhgl_ssjh_items.data[0].a_str_ssjh_gs[0].empty());
+    EXPECT_EQ(zhgl_ssjh_items.data[1].str_ssjh_mm, "不定位胆码");
+    EXPECT_EQ(zhgl_ssjh_items.data[1].a_str_ssjh_gs[0], "ref(z_hz,1)*3.7$ref(z_num1,2)");
+    EXPECT_EQ(page->lb_ssjh_item_style->item(0)->text(), QStringLiteral("不定位杀码"));
+}
+
+TEST_F(search_plan_window_test, editor_lines_load_into_the_edits_and_round_trip_through_a_file) {
+    auto* editor = shared_instance<Tf_zhgl_ssjh_editor>();
+    const std::string file = path("items.txt");
+    when_open(editor, [&] {
+        editor->lb_jhxm->setCurrentRow(0);
+        editor->lb_jhxmClick();
+        EXPECT_TRUE(editor->e_jhmm->text().isEmpty());
+        EXPECT_EQ(editor->combo_jhlx->currentText(), QStringLiteral("红球"));
+        editor->lb_jhxm->setCurrentRow(1);
+        editor->lb_jhxmClick();
+        EXPECT_EQ(editor->combo_jhlx->currentText(), QStringLiteral("指标"));
+        EXPECT_EQ(editor->e_zb_caption->text(), QStringLiteral("和值"));
+        EXPECT_EQ(editor->e_zb_code->text(), QStringLiteral("z_hz"));
+        EXPECT_FALSE(editor->gb_zb->isHidden());
+        editor->e_zb_code->clear();
+        editor->b_modifyClick();
+        EXPECT_TRUE(messages.saw("指标代码不能为空，请点击“选择指标”按钮选择好指标!"));
+        messages.files.push_back(file);
+        editor->b_saveClick();
+        editor->b_clearClick();
+        messages.files.push_back(file);
+        editor->b_loadClick();
+        editor->reject();
+    });
+    const auto lines = Tf_zhgl_ssjh_editor::run({.lines = {"红球", "和值|和值 z_hz", ""}});
+    EXPECT_FALSE(lines);
+    EXPECT_EQ(read_plan_text_file(file), (std::vector<std::string>{"红球", "和值|和值 z_hz", ""}));
+    EXPECT_EQ(editor->lb_jhxm->count(), 3);
+}
+
+TEST_F(search_plan_window_test, the_library_browser_lists_deletes_and_hands_back_a_formula) {
+    for (const char* formula : {"1", "2", "3"})
+        ssjh_gs_library.push_back({formula, 100, "不定位胆码", "定码", "双色球", std::string("统计") + formula, 6, 5});
+    ssjh_gs_library.push_back({"9", 100, "和值", "定码", "福彩3D", "统计9", 3, 5});
+    ssjh_gs_library.push_back({"4", 100, "不定位胆码", "杀码", "福彩3D", "统计4", 6, 5});
+    open_page();
+    auto* browser = shared_instance<Tf_zhgl_ssjh_gs_library>();
+    when_open(browser, [&] {
+        QTableWidget* grid = browser->sg_library;
+        ASSERT_EQ(grid->rowCount(), 4);
+        EXPECT_EQ(grid->item(3, 5)->text(), QStringLiteral("福彩3D"));
+        EXPECT_EQ(grid->currentRow(), 3);
+        save_with_dialog(*page, browser, "zhgl_library.png");
+        grid->setCurrentCell(1, 1);
+        browser->Button4Click();
+        ASSERT_EQ(grid->rowCount(), 3);
+        EXPECT_EQ(grid->item(1, 0)->text(), QStringLiteral("2"));
+        EXPECT_EQ(grid->item(1, 1)->text(), QStringLiteral("3"));
+        grid->setCurrentCell(1, 1);
+        browser->sg_libraryClick();
+        EXPECT_EQ(browser->Memo1->toPlainText(), QStringLiteral("统计3"));
+        browser->e_gs->setText(QStringLiteral("ref( z_hz ,1)*5.3"));
+        browser->Button1->click();
+    });
+    page->b_ssjh_loadgs->click();
+    EXPECT_EQ(ssjh_gs_library.size(), 4U);
+    EXPECT_EQ(page->e_ssjh_gs->text(), QStringLiteral("ref(z_hz,1)*5.3"));
+    EXPECT_EQ(zhgl_ssjh_items.data[0].a_str_ssjh_gs[0], "ref(z_hz,1)*5.3");
+    // Clearing asks first; No keeps everything.
+    when_open(browser, [&] {
+        browser->Button3Click();
+        EXPECT_EQ(browser->sg_library->rowCount(), 3);
+        messages.answers.push_back(answer::yes);
+        browser->Button3Click();
+        EXPECT_EQ(browser->sg_library->rowCount(), 0);
+        browser->Button2->click();
+    });
+    page->b_ssjh_loadgs->click();
+    EXPECT_EQ(ssjh_gs_library.size(), 1U);
+    EXPECT_EQ(page->e_ssjh_gs->text(), QStringLiteral("ref(z_hz,1)*5.3"));
+}
+
+}  // namespace
