@@ -13,6 +13,18 @@ const std::array<tcolor, 10> pattern_value_colors{
     rgb(166, 202, 240), rgb(255, 255, 0), rgb(255, 0, 0),     rgb(0, 128, 0),     rgb(255, 255, 255),
     rgb(0, 255, 0),     rgb(255, 165, 0), rgb(221, 160, 221), rgb(192, 192, 192), rgb(175, 238, 238)};
 
+pattern_draw_shape current_pattern_shape() {
+    pattern_draw_shape shape;
+    shape.main_count = work_main_count;
+    shape.extra_count = work_extra_count;
+    shape.main_min = main_min;
+    shape.main_max = main_max;
+    const tcpstyle& type = lottery_types[cur_lottery_type % lottery_type_slots];
+    shape.main_label = type.main_label;
+    shape.extra_label = type.extra_label;
+    return shape;
+}
+
 std::optional<int32_t> parse_pattern_divisor(const std::string& text) {
     const std::optional<int32_t> n = whole_number_in(text);
     if (!n || *n < 1) return std::nullopt;

@@ -32,6 +32,9 @@ struct pattern_draw_shape {
     std::string extra_label = "蓝号";
 };
 
+// The shape of the working draws and the zone labels of the current lottery type.
+pattern_draw_shape current_pattern_shape();
+
 enum class pattern_column : uint8_t { issue, numbers, position, gap_text, gap };
 
 struct combined_pattern_table {
@@ -71,6 +74,11 @@ std::string pattern_value(int32_t x, const pattern_options& options, const patte
 
 // The headers of the grid for the shape and the mode.
 std::vector<std::string> combined_pattern_headers(const pattern_draw_shape& shape, bool tail_mode);
+
+// Texts whose width sets the columns: the numbers and the gaps, and every pattern column.
+inline constexpr const char* pattern_wide_column_sample = " 00 00 00 00 00 00 00 00 ";
+inline constexpr const char* pattern_value_column_sample = " 红号间1尾 ";
+inline constexpr const char* pattern_divisor_refused = "除数必须是不小于1的整数。";
 
 // The whole grid over the rows of the table (the cursor is not moved).
 combined_pattern_table build_combined_pattern(const t_s_dm& draws, const pattern_draw_shape& shape,

@@ -27,6 +27,8 @@ struct moredb_state {
     // Values picked for the association indicators 一, 二, 三, and which of them take part.
     std::array<tseqlist, 3> glfx_values;
     std::array<bool, 3> glfx_in_use{false, false, false};
+    // The 田野走势图 styles of "save/tyzsdstyle.txt", in file order.
+    std::vector<std::string> tyzsd_styles;
 };
 
 // The issues of every row as decimal texts, oldest first: the items of both 相生相克 issue combos.

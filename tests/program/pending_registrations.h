@@ -19,7 +19,6 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
              "f_predict",
              "f_zhgl",
              // Extra charts and the statistics page.
-             "f_moredb",
              "f_tjq",
          }},
         {"store", {}},
