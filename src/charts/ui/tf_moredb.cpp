@@ -21,7 +21,7 @@ namespace {
 constexpr int moredb_image_timer_interval = initial_scroll_interval;
 
 // The timers of the image tabs by sheet name.
-const char* timer_name_of(std::string_view sheet) {
+const char* moredb_timer_name_of(std::string_view sheet) {
     if (sheet == "ts_whfb") return "T_whfb";
     if (sheet == "ts_extend") return "t_extend";
     if (sheet == "ts_tyzsd") return "t_tyzsd";
@@ -87,7 +87,7 @@ Tf_moredb::Tf_moredb(QWidget* owner)
         }
         pc_moredb->addTab(sheet, QString::fromUtf8(s.caption));
         pc_moredb->setTabVisible(static_cast<int>(i), s.tab_visible);
-        if (const char* timer_name = timer_name_of(s.name)) {
+        if (const char* timer_name = moredb_timer_name_of(s.name)) {
             // Created running: each stops at its first tick, since its tab is not the active one.
             auto* timer = new QTimer(this);
             timer->setObjectName(timer_name);
@@ -103,7 +103,7 @@ Tf_moredb::Tf_moredb(QWidget* owner)
 }
 
 Tf_moredb::~Tf_moredb() {
-    qApp->removeEventFilter(this);
+    if (qApp != nullptr) qApp->removeEventFilter(this);
     for (moredb_tab*& content : contents_) {
         delete content;
         content = nullptr;

@@ -372,6 +372,19 @@ TEST_F(moredb_page, a_custom_range_ending_before_it_starts_makes_every_pair_ke) 
     EXPECT_EQ(child<QLabel>(&page(), "l_xsxk_xk")->text().toStdString(), "相克[528]");
 }
 
+TEST_F(moredb_page, an_empty_history_gives_empty_grids_and_empty_issue_lists) {
+    use_draws(6, 1, {});
+    page().show();
+    page().handle_message(msg_draws_changed);
+    EXPECT_EQ(zhxt()->model().rowCount(), 0);
+    tabs()->setCurrentIndex(2);
+    EXPECT_EQ(child<QComboBox>(&page(), "cb_xsxk_from")->count(), 0);
+    for (int32_t a = 1; a <= 33; ++a) EXPECT_EQ(xsxk()->model().counts().at(a, 1), 0);
+    child<QRadioButton>(&page(), "rb_xsxk_self")->setChecked(true);
+    EXPECT_EQ(xsxk()->model().counts().at(1, 1), 0);
+    EXPECT_TRUE(rec.texts().empty());
+}
+
 TEST_F(moredb_page, filter_button_opens_the_number_group_dialog_of_the_combination_window) {
     int asked = 0;
     provided_slot<decltype(zh_dialogs().number_group)> numbers(zh_dialogs().number_group,
