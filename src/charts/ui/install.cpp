@@ -2,9 +2,23 @@
 
 #include <utility>
 
+#include "charts/ui/tf_moredb.h"
+#include "charts/ui/xsxk_tab.h"
+#include "charts/ui/zhxt_tab.h"
+#include "shell/ui/page_registry.h"
 #include "shell/ui/subsystem_contract.h"
+
+void register_moredb_tabs() {
+    register_zhxt_tab();
+    register_xsxk_tab();
+}
 
 void install_charts() {
     subsystem_contract c("charts");
+    register_moredb_tabs();
+    c.pages.push_back({"f_moredb", [](QWidget* owner) {
+                           auto* page = new Tf_moredb(owner);
+                           return page_window{page, page};
+                       }});
     register_subsystem(std::move(c));
 }

@@ -1,0 +1,52 @@
+#include "charts/ui/combined_pattern_model.h"
+
+#include <QBrush>
+#include <QColor>
+
+#include "store/ui/qt_canvas.h"
+
+QVariant pattern_cell_fill(const std::string& text) {
+    if (text.empty() || text.size() >= 3) return {};
+    int value = 0;
+    for (const char ch : text) {
+        if (ch < '0' || ch > '9') return {};
+        value = value * 10 + (ch - '0');
+    }
+    if (value >= static_cast<int>(pattern_value_colors.size())) return QBrush(Qt::white);
+    return QBrush(qcolor_of(pattern_value_colors[static_cast<std::size_t>(value)]));
+}
+
+void combined_pattern_model::set_table(combined_pattern_table table) {
+    beginResetModel();
+    table_ = std::move(table);
+    endResetModel();
+}
+
+int combined_pattern_model::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(table_.rows.size());
+}
+
+int combined_pattern_model::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(table_.columns.size());
+}
+
+QVariant combined_pattern_model::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
+    const std::string& text =
+        table_.rows[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
+    const pattern_column kind = table_.columns[static_cast<std::size_t>(index.column())];
+    const bool value_cell = kind == pattern_column::position || kind == pattern_column::gap;
+    switch (role) {
+    case Qt::DisplayRole: return QString::fromStdString(text);
+    case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignVCenter);
+    case Qt::BackgroundRole: return value_cell ? pattern_cell_fill(text) : QVariant(QBrush(Qt::white));
+    case Qt::ForegroundRole: return QBrush(kind == pattern_column::issue ? QColor(0, 0, 255) : QColor(Qt::black));
+    default: return {};
+    }
+}
+
+QVariant combined_pattern_model::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+    if (role == Qt::DisplayRole) return QString::fromStdString(table_.headers[static_cast<std::size_t>(section)]);
+    return {};
+}
