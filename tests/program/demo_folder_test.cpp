@@ -2,35 +2,23 @@
 // repository ships: the whole program opens on 双色球 with its real draws and shows no message box
 // (only the notice of a screen narrower than 1024 pixels, which the offscreen screen is).
 #include <QLabel>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "demo_folder_fixture.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
 #include "shell/ui/tf_main.h"
-#include "support/platform/build_paths.h"
 #include "support/ui/find_child.h"
-#include "support/platform/recording_messages.h"
-#include "support/platform/test_folder.h"
 #include "support/ui/screenshot.h"
-#include "support/store/saved_store_state.h"
 
 namespace {
 
-class demo_folder_test : public program_folder_test {
-protected:
-    saved_store_state kept_;  // the store's globals as the test found them, put back after it
-    recording_messages rec;
-};
+using demo_folder_test = demo_folder_fixture;
 
 TEST_F(demo_folder_test, opens_on_the_double_colour_ball_with_its_draws_and_no_message_box) {
-    std::filesystem::copy_file(program_build_folder() + "/orvanta_make_demo_folder", path("orvanta_make_demo_folder"));
-    const std::string prepare =
-        "bash '" + source_folder() + "/scripts/prepare-demo.sh' '" + path("") + "' >/dev/null 2>&1";
-    ASSERT_EQ(std::system(prepare.c_str()), 0);
+    ASSERT_TRUE(prepare_demo_folder());
     Tf_main w;
     w.show();
     for (const std::string& shown : rec.texts())

@@ -6,34 +6,22 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "demo_folder_fixture.h"
 #include "shell/ui/tf_main.h"
 #include "store/draw_tables.h"
-#include "support/platform/build_paths.h"
-#include "support/platform/recording_messages.h"
-#include "support/platform/test_folder.h"
-#include "support/store/saved_store_state.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
 
 namespace {
 
-class extra_charts_page_test : public program_folder_test {
-protected:
-    saved_store_state kept_;  // the store's globals as the test found them, put back after it
-    recording_messages rec;
-};
+using extra_charts_page_test = demo_folder_fixture;
 
 TEST_F(extra_charts_page_test, opens_on_the_pattern_grid_of_every_draw_and_counts_pairs_on_its_tab) {
-    std::filesystem::copy_file(program_build_folder() + "/orvanta_make_demo_folder", path("orvanta_make_demo_folder"));
-    const std::string prepare =
-        "bash '" + source_folder() + "/scripts/prepare-demo.sh' '" + path("") + "' >/dev/null 2>&1";
-    ASSERT_EQ(std::system(prepare.c_str()), 0);
+    ASSERT_TRUE(prepare_demo_folder());
     Tf_main w;
     w.show();
     ASSERT_TRUE(w.click_menu_item("n_moredb"));
