@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "charts/data_transform.h"
-#include "charts/draw_grid_model.h"
+#include "charts/number_grid_model.h"
 #include "charts/transform_map.h"
 #include "draw_view_fixture.h"
 #include "formula/evaluation_context.h"
@@ -175,7 +175,7 @@ TEST_F(data_transform_test, selection_and_forecast_row_follow_a_change_of_transf
     ASSERT_TRUE(change_transform(1, 2, selected));
     EXPECT_EQ(data_transform_index, 1);
     // Values 1..6 of the view stand for drawn numbers that the next transform shows elsewhere.
-    draw_grid_model grid;
+    number_grid_model grid;
     grid.fill(false);
     grid.select({1, 2, 3, 4, 5, 6});
     std::vector<int32_t> drawn;

@@ -30,7 +30,7 @@ int grid_zone_of(const std::vector<int32_t>& bounds, int32_t number);
 // The name a chosen export file gets: ".txt" appended when the name holds none.
 std::string grid_export_file_name(const std::string& chosen);
 
-class draw_grid_model {
+class number_grid_model {
 public:
     // Rebuilds the rows from work_set (its cursor stays). With show_extra the draw texts carry the
     // extra numbers after "| ".

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "charts/draw_grid_model.h"
+#include "charts/number_grid_model.h"
 #include "draw_view_fixture.h"
 
 namespace {
 
-class draw_grid_test : public draw_view_fixture {
+class number_grid_test : public draw_view_fixture {
 protected:
     // work_set := the draws under issues 1, 2, ..; 6 of 1..33 plus 1.
     static void use_draws(const std::vector<std::vector<int32_t>>& draws) {
@@ -30,7 +30,7 @@ protected:
 
 }  // namespace
 
-TEST(draw_grid_zones_test, the_last_zones_take_the_rest) {
+TEST(number_grid_zones_test, the_last_zones_take_the_rest) {
     struct zone_case {
         int32_t main_max;
         int zones;
@@ -50,15 +50,15 @@ TEST(draw_grid_zones_test, the_last_zones_take_the_rest) {
     EXPECT_EQ(grid_zone_of(five, 33), 5);
 }
 
-TEST(draw_grid_export_test, a_name_without_txt_gets_it) {
+TEST(number_grid_export_test, a_name_without_txt_gets_it) {
     EXPECT_EQ(grid_export_file_name("/tmp/a"), "/tmp/a.txt");
     EXPECT_EQ(grid_export_file_name("/tmp/a.txt"), "/tmp/a.txt");
     EXPECT_EQ(grid_export_file_name("/tmp/a.txt.bak"), "/tmp/a.txt.bak");
 }
 
-TEST_F(draw_grid_test, extra_numbers_show_as_the_second_ball_only_with_red_and_blue) {
+TEST_F(number_grid_test, extra_numbers_show_as_the_second_ball_only_with_red_and_blue) {
     use_draws({{1, 2, 3, 4, 5, 6, 7}, {10, 11, 12, 13, 14, 15, 2}});
-    draw_grid_model grid;
+    number_grid_model grid;
     grid.fill(true);
     ASSERT_EQ(grid.rows(), 4);
     ASSERT_EQ(grid.columns(), 35);
@@ -80,9 +80,9 @@ TEST_F(draw_grid_test, extra_numbers_show_as_the_second_ball_only_with_red_and_b
     EXPECT_EQ(grid.ball_sprite(6, 1), 0);
 }
 
-TEST_F(draw_grid_test, selection_goes_to_the_forecast_row_only_with_the_right_count) {
+TEST_F(number_grid_test, selection_goes_to_the_forecast_row_only_with_the_right_count) {
     use_draws({{1, 2, 3, 4, 5, 6, 7}, {10, 11, 12, 13, 14, 15, 2}});
-    draw_grid_model grid;
+    number_grid_model grid;
     grid.fill(false);
     grid.select({3, 9, 12, 20, 28, 31, 33});
     EXPECT_FALSE(grid.selection_to_forecast());
@@ -111,7 +111,7 @@ TEST_F(draw_grid_test, selection_goes_to_the_forecast_row_only_with_the_right_co
     EXPECT_TRUE(grid.selected_numbers().empty());
 }
 
-TEST_F(draw_grid_test, export_lines_of_both_windows) {
+TEST_F(number_grid_test, export_lines_of_both_windows) {
     use_draws({{1, 2, 3, 4, 5, 16, 7}, {10, 11, 12, 13, 14, 15, 12}});
     EXPECT_EQ(transform_export_text(true), "01 01 02 03 04 05 16 07 \r\n02 10 11 12 13 14 15 12 \r\n");
     EXPECT_EQ(transform_export_text(false), "01 01 02 03 04 05 16 \r\n02 10 11 12 13 14 15 \r\n");

@@ -1,4 +1,4 @@
-#include "charts/draw_grid_model.h"
+#include "charts/number_grid_model.h"
 
 #include <algorithm>
 #include <utility>
@@ -51,7 +51,7 @@ std::string grid_export_file_name(const std::string& chosen) {
     return chosen.find(".txt") == std::string::npos ? chosen + ".txt" : chosen;
 }
 
-void draw_grid_model::fill(bool show_extra) {
+void number_grid_model::fill(bool show_extra) {
     show_extra_ = show_extra;
     low_ = main_min;
     const int32_t numbers = std::max(0, main_max - main_min + 1);
@@ -67,14 +67,14 @@ void draw_grid_model::fill(bool show_extra) {
     }
 }
 
-void draw_grid_model::set_zone_count(int zones) {
+void number_grid_model::set_zone_count(int zones) {
     zones_ = std::clamp(zones, grid_min_zones, grid_max_zones);
     bounds_ = grid_zone_bounds(main_max, zones_);
 }
 
-int draw_grid_model::zone_of_column(int32_t column) const { return grid_zone_of(bounds_, number_of_column(column)); }
+int number_grid_model::zone_of_column(int32_t column) const { return grid_zone_of(bounds_, number_of_column(column)); }
 
-std::string draw_grid_model::text(int32_t column, int32_t row) const {
+std::string number_grid_model::text(int32_t column, int32_t row) const {
     if (row < 0 || row >= rows() || column < 0 || column >= columns()) return {};
     const bool header = row == 0;
     const bool pick = row == pick_row();
@@ -86,7 +86,7 @@ std::string draw_grid_model::text(int32_t column, int32_t row) const {
     return draw_texts_[static_cast<std::size_t>(row - 1)].find(number) != std::string::npos ? number : std::string{};
 }
 
-int draw_grid_model::ball_sprite(int32_t column, int32_t row) const {
+int number_grid_model::ball_sprite(int32_t column, int32_t row) const {
     if (row < 1 || row >= pick_row() || !is_number_column(column)) return -1;
     const std::string& draw = draw_texts_[static_cast<std::size_t>(row - 1)];
     const std::string number = format_ball_number(number_of_column(column));
@@ -100,32 +100,32 @@ int draw_grid_model::ball_sprite(int32_t column, int32_t row) const {
     return 0;
 }
 
-bool draw_grid_model::selected(int32_t number) const {
+bool number_grid_model::selected(int32_t number) const {
     const int32_t i = number - low_;
     return i >= 0 && i < numbers_ && selected_[static_cast<std::size_t>(i)] != 0;
 }
 
-void draw_grid_model::toggle(int32_t number) {
+void number_grid_model::toggle(int32_t number) {
     const int32_t i = number - low_;
     if (i >= 0 && i < numbers_) selected_[static_cast<std::size_t>(i)] ^= 1;
 }
 
-void draw_grid_model::clear_selection() { std::fill(selected_.begin(), selected_.end(), 0); }
+void number_grid_model::clear_selection() { std::fill(selected_.begin(), selected_.end(), 0); }
 
-std::vector<int32_t> draw_grid_model::selected_numbers() const {
+std::vector<int32_t> number_grid_model::selected_numbers() const {
     std::vector<int32_t> numbers;
     for (int32_t i = 0; i < numbers_; ++i)
         if (selected_[static_cast<std::size_t>(i)] != 0) numbers.push_back(low_ + i);
     return numbers;
 }
 
-void draw_grid_model::select(const std::vector<int32_t>& numbers) {
+void number_grid_model::select(const std::vector<int32_t>& numbers) {
     clear_selection();
     for (const int32_t n : numbers)
         if (!selected(n)) toggle(n);
 }
 
-bool draw_grid_model::selection_to_forecast() {
+bool number_grid_model::selection_to_forecast() {
     std::vector<int32_t> numbers = selected_numbers();
     if (static_cast<int>(numbers.size()) != work_main_count) {
         show_message(grid_pick_count_text(work_main_count));
@@ -151,7 +151,7 @@ bool draw_grid_model::selection_to_forecast() {
     return true;
 }
 
-void draw_grid_model::clear_forecast() { delete_forecast_row(); }
+void number_grid_model::clear_forecast() { delete_forecast_row(); }
 
 std::string transform_export_text(bool with_extra) {
     const int last = work_main_count + (with_extra ? work_extra_count : 0);
