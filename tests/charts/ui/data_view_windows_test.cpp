@@ -1,5 +1,7 @@
 // The data transformation, its value dialog and the interval view on the real 双色球 history.
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 #include "platform/typed_requests.h"
 #include "platform/ui/qt_text.h"
 #include "shell/ui/subsystem_contract.h"
+#include "support/platform/build_paths.h"
 #include "support/ui/screenshot.h"
 #include "support/ui/when_open.h"
 
@@ -224,4 +227,23 @@ TEST_F(data_view_windows_test, menu_requests_open_the_windows_and_digit_games_ar
     EXPECT_TRUE(messages_.saw(transform_digit_game_text));
     EXPECT_FALSE(bh->isVisible());
     withdraw_subsystem("charts");
+}
+
+TEST_F(data_view_windows_test, help_page_names_every_caption_of_the_three_windows) {
+    const std::string page = read_file(shipped_files_folder() + "/database/help.html");
+    ASSERT_FALSE(page.empty());
+    Tf_bh bh;
+    Tf_dyz dyz;
+    Tf_jgcl jgcl;
+    for (const QWidget* window : std::vector<const QWidget*>{&bh, &dyz, &jgcl}) {
+        QStringList captions{window->windowTitle()};
+        for (const QAbstractButton* b : window->findChildren<QAbstractButton*>()) captions << b->text();
+        for (const QLabel* l : window->findChildren<QLabel*>()) captions << l->text();
+        for (const QMenu* m : window->findChildren<QMenu*>())
+            for (const QAction* a : m->actions()) captions << a->text();
+        for (const QString& caption : captions) {
+            if (caption.isEmpty()) continue;
+            EXPECT_NE(page.find(ss(caption)), std::string::npos) << ss(window->objectName()) << ": " << ss(caption);
+        }
+    }
 }
