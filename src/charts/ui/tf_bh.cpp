@@ -78,7 +78,10 @@ Tf_bh::Tf_bh(QWidget* owner) : number_grid_window("f_bh", "数据变换及荐杀
 
     connect(cb_bhstyle, &QComboBox::currentIndexChanged, this, [this] { cb_bhstyleChange(); });
     connect(cb_bh_accord, &QComboBox::currentIndexChanged, this, [this] { cb_bhstyleChange(); });
-    connect(cb_bh_accord->lineEdit(), &QLineEdit::editingFinished, this, [this] { cb_bhstyleChange(); });
+    // A typed parameter counts when the user leaves the box; leaving it unchanged builds nothing.
+    connect(cb_bh_accord->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (combo_number(cb_bh_accord) != shown_parameter_) cb_bhstyleChange();
+    });
     connect(UpDown1_up, &QToolButton::clicked, this, [this] { step_parameter(1); });
     connect(UpDown1_down, &QToolButton::clicked, this, [this] { step_parameter(-1); });
     connect(b_dyz, &QPushButton::clicked, this, [this] { b_dyzClick(); });
@@ -118,6 +121,7 @@ void Tf_bh::showEvent(QShowEvent* event) {
 void Tf_bh::cb_bhstyleChange() {
     const std::optional<int32_t> parameter = combo_number(cb_bh_accord);
     if (!parameter || *parameter < 1) return;  // a text being typed
+    shown_parameter_ = *parameter;
     std::vector<int32_t> selected = grid_.selected_numbers();
     guarded([&] {
         if (!change_transform(cb_bhstyle->currentIndex(), *parameter, selected)) {

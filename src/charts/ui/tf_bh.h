@@ -2,6 +2,8 @@
 // The data transformation window "数据变换及荐杀" (f_bh): the working draws shown under a
 // transform of the user's choice in the number grid, with the selection row and the forecast row;
 // the transform stays in force for the whole program after the window closes.
+#include <cstdint>
+
 #include "charts/ui/number_grid_window.h"
 #include "shell/dialog_requests.h"
 
@@ -40,4 +42,6 @@ private:
     void cb_bhstyleChange();
     void step_parameter(int by);
     void b_dyzClick();
+
+    int32_t shown_parameter_ = 0;  // the parameter of the view shown
 };
