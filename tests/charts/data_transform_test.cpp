@@ -229,3 +229,16 @@ TEST_F(data_transform_test, zones_from_zero_do_not_fit_the_map) {
     use_history("ssq.txt", ssq_type());
     EXPECT_TRUE(transform_fits_zone());
 }
+
+TEST_F(data_transform_test, a_history_without_draws_transforms_its_placeholder_row) {
+    use_history("ssq.txt", ssq_type());
+    base_set.clear(false);
+    std::vector<int32_t> selected{3};
+    EXPECT_TRUE(change_transform(2, 1, selected));
+    ASSERT_EQ(work_set.record_count(), 1);  // the rebuild's placeholder draw 1..6
+    EXPECT_EQ(transform_map_set.record_count(), 1);
+    EXPECT_EQ(main_numbers(1), (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(selected.size(), 1U);
+    EXPECT_EQ(transform_value_periods(), (std::vector<std::string>{"1", transform_next_period_item}));
+    EXPECT_EQ(transform_value_lines(0, "1")[1].size(), transform_value_lines(0, "1")[0].size());
+}

@@ -117,3 +117,18 @@ TEST_F(number_grid_test, export_lines_of_both_windows) {
     EXPECT_EQ(transform_export_text(false), "01 01 02 03 04 05 16 \r\n02 10 11 12 13 14 15 \r\n");
     EXPECT_EQ(interval_export_text(), "1 010203040516\r\n2 101112131415\r\n");
 }
+
+TEST_F(number_grid_test, a_zone_from_zero_has_a_column_for_zero) {
+    use_history("fc3d.txt", fc3d_type());
+    number_grid_model grid;
+    grid.fill(false);
+    ASSERT_EQ(grid.columns(), 12);
+    EXPECT_EQ(grid.text(1, 0), "00");
+    EXPECT_EQ(grid.text(10, 0), "09");
+    EXPECT_EQ(grid.zone_of_column(1), 1);  // 0 lies in the first zone
+    const std::string draw = grid.text(11, 1);
+    for (int32_t c = 1; c <= 10; ++c)
+        EXPECT_EQ(grid.ball_sprite(c, 1) == 0, draw.find(format_ball_number(c - 1)) != std::string::npos) << c;
+    grid.select({0, 9});
+    EXPECT_EQ(grid.selected_numbers(), (std::vector<int32_t>{0, 9}));
+}
