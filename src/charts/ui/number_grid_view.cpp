@@ -9,16 +9,16 @@
 
 namespace {
 
-constexpr tcolor grid_header_fill = rgb(255, 203, 179);
-constexpr tcolor grid_odd_zone_fill = rgb(255, 219, 247);
-constexpr tcolor grid_even_zone_fill = rgb(231, 239, 255);
-constexpr tcolor grid_issue_color = rgb(0, 0, 255);
-constexpr tcolor grid_draw_text_color = rgb(0, 128, 0);
-constexpr tcolor grid_ball_text_color = rgb(252, 254, 216);
-constexpr int32_t grid_issue_width = 64;
-constexpr int32_t grid_min_number_width = 18;
+constexpr tcolor number_grid_header_fill = rgb(255, 203, 179);
+constexpr tcolor number_grid_odd_fill = rgb(255, 219, 247);
+constexpr tcolor number_grid_even_fill = rgb(231, 239, 255);
+constexpr tcolor number_grid_issue_color = rgb(0, 0, 255);
+constexpr tcolor number_grid_text_color = rgb(0, 128, 0);
+constexpr tcolor number_grid_ball_text_color = rgb(252, 254, 216);
+constexpr int32_t number_grid_issue_width = 64;
+constexpr int32_t number_grid_min_width = 18;
 
-void fill_grid_cell(tcanvas& canvas, const trect& r, tcolor color) {
+void fill_number_grid_cell(tcanvas& canvas, const trect& r, tcolor color) {
     canvas.brush.clear = false;
     canvas.brush.set_color(color);
     canvas.pen.style = pen_clear;
@@ -27,7 +27,7 @@ void fill_grid_cell(tcanvas& canvas, const trect& r, tcolor color) {
 }
 
 // The text centred across the cell, 4 pixels below its top, on a clear ground.
-void grid_cell_text(tcanvas& canvas, const trect& r, const std::string& text, tcolor color) {
+void number_grid_cell_text(tcanvas& canvas, const trect& r, const std::string& text, tcolor color) {
     if (text.empty()) return;
     canvas.brush.clear = true;
     canvas.font.color = color;
@@ -75,38 +75,39 @@ void number_grid_view::resizeEvent(QResizeEvent* event) {
 
 int32_t number_grid_view::column_width(int32_t column, tcanvas& canvas) const {
     const int32_t text_width = canvas.text_extent("01 02 03 04 05 06 07 08").width + 20;
-    if (column == 0) return grid_issue_width;
+    if (column == 0) return number_grid_issue_width;
     if (column == model_.text_column()) return text_width;
     const int32_t numbers = std::max(1, model_.number_columns());
-    const int32_t room = viewport()->width() - grid_issue_width - text_width;
-    return std::max(grid_min_number_width, room / numbers - 1);
+    const int32_t room = viewport()->width() - number_grid_issue_width - text_width;
+    return std::max(number_grid_min_width, room / numbers - 1);
 }
 
 void number_grid_view::paint_cell(tcanvas& canvas, int32_t column, int32_t row, const trect& rect) const {
     const std::string text = model_.text(column, row);
     if (row == 0) {
-        fill_grid_cell(canvas, rect, grid_header_fill);
-        grid_cell_text(canvas, rect, text, clr_black);
+        fill_number_grid_cell(canvas, rect, number_grid_header_fill);
+        number_grid_cell_text(canvas, rect, text, clr_black);
         return;
     }
-    fill_grid_cell(canvas, rect, clr_white);
+    fill_number_grid_cell(canvas, rect, clr_white);
     if (column == 0 || column == model_.text_column()) {
-        grid_cell_text(canvas, rect, text, column == 0 ? grid_issue_color : grid_draw_text_color);
+        number_grid_cell_text(canvas, rect, text, column == 0 ? number_grid_issue_color : number_grid_text_color);
         return;
     }
-    fill_grid_cell(canvas, rect, model_.zone_of_column(column) % 2 != 0 ? grid_odd_zone_fill : grid_even_zone_fill);
+    fill_number_grid_cell(canvas, rect,
+                          model_.zone_of_column(column) % 2 != 0 ? number_grid_odd_fill : number_grid_even_fill);
     if (row == model_.pick_row()) {
         if (!model_.selected(model_.number_of_column(column))) return;
         draw_ball(canvas, rect, 2, 0);
         canvas.copy_mode = copy_src;
-        grid_cell_text(canvas, rect, text, clr_white);
+        number_grid_cell_text(canvas, rect, text, clr_white);
         return;
     }
     const int sprite = model_.ball_sprite(column, row);
     if (sprite < 0) return;
     draw_ball(canvas, rect, 2, sprite);
     canvas.copy_mode = copy_src;
-    grid_cell_text(canvas, rect, text, grid_ball_text_color);
+    number_grid_cell_text(canvas, rect, text, number_grid_ball_text_color);
 }
 
 void number_grid_view::pressed(grid_cell cell, Qt::MouseButton button, QPoint global) {

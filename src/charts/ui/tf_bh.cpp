@@ -23,7 +23,7 @@
 namespace {
 
 // The whole number in an editable combo, or nothing while the text is none.
-std::optional<int32_t> combo_number(const QComboBox* combo) {
+std::optional<int32_t> transform_combo_number(const QComboBox* combo) {
     bool ok = false;
     const int n = combo->currentText().trimmed().toInt(&ok);
     return ok ? std::optional<int32_t>(n) : std::nullopt;
@@ -80,7 +80,7 @@ Tf_bh::Tf_bh(QWidget* owner) : number_grid_window("f_bh", "数据变换及荐杀
     connect(cb_bh_accord, &QComboBox::currentIndexChanged, this, [this] { cb_bhstyleChange(); });
     // A typed parameter counts when the user leaves the box; leaving it unchanged builds nothing.
     connect(cb_bh_accord->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-        if (combo_number(cb_bh_accord) != shown_parameter_) cb_bhstyleChange();
+        if (transform_combo_number(cb_bh_accord) != shown_parameter_) cb_bhstyleChange();
     });
     connect(UpDown1_up, &QToolButton::clicked, this, [this] { step_parameter(1); });
     connect(UpDown1_down, &QToolButton::clicked, this, [this] { step_parameter(-1); });
@@ -119,7 +119,7 @@ void Tf_bh::showEvent(QShowEvent* event) {
 }
 
 void Tf_bh::cb_bhstyleChange() {
-    const std::optional<int32_t> parameter = combo_number(cb_bh_accord);
+    const std::optional<int32_t> parameter = transform_combo_number(cb_bh_accord);
     if (!parameter || *parameter < 1) return;  // a text being typed
     shown_parameter_ = *parameter;
     std::vector<int32_t> selected = grid_.selected_numbers();
@@ -136,7 +136,7 @@ void Tf_bh::cb_bhstyleChange() {
 bool Tf_bh::shows_extra() const { return rb_show_zhspec->isChecked(); }
 
 void Tf_bh::step_parameter(int by) {
-    const int32_t now = combo_number(cb_bh_accord).value_or(1);
+    const int32_t now = transform_combo_number(cb_bh_accord).value_or(1);
     const int32_t next = std::clamp(now + by, 1, transform_parameter_max);
     if (next == now) return;
     {

@@ -16,7 +16,7 @@ namespace {
 
 // An editable combo whose typed text is applied when the user leaves it or presses Enter, and
 // whose chosen item at once.
-void apply_on_change(QComboBox* combo, QWidget* owner, const std::function<void()>& handler) {
+void apply_interval_combo(QComboBox* combo, QWidget* owner, const std::function<void()>& handler) {
     combo->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(combo, &QComboBox::activated, owner, [handler] { handler(); });
     QObject::connect(combo->lineEdit(), &QLineEdit::returnPressed, owner, [handler] { handler(); });
@@ -53,7 +53,7 @@ Tf_jgcl::Tf_jgcl(QWidget* owner) : number_grid_window("f_jgcl", "隔期处理", 
             apply_and_fill();
         });
     }
-    for (QComboBox* c : {gb_jgqs, gb_jgqs_wy, gb_qwh}) apply_on_change(c, this, [this] { apply_and_fill(); });
+    for (QComboBox* c : {gb_jgqs, gb_jgqs_wy, gb_qwh}) apply_interval_combo(c, this, [this] { apply_and_fill(); });
 }
 
 void Tf_jgcl::run(const interval_view_request& request) {
