@@ -1,6 +1,5 @@
 #include "charts/ui/tf_jgcl.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -11,6 +10,8 @@
 #include "charts/ui/number_grid_view.h"
 #include "indicators/ui/tab_controls.h"
 #include "platform/ui/qt_text.h"
+#include "store/lottery_types.h"
+#include "store/settings.h"
 
 namespace {
 
@@ -100,7 +101,14 @@ interval_choice Tf_jgcl::choice() const {
 }
 
 void Tf_jgcl::apply_and_fill() {
-    guarded([&] { apply_interval_choice(choice()); });
+    bool applied = false;
+    guarded([&] { applied = apply_interval_choice(choice()); });
+    if (!applied) {
+        // The stored mode stayed: the radio buttons show it again.
+        const int32_t mode = cpdatainfo.types.at(cur_lottery_type).b_jgcl_style;
+        (mode == 1 ? rb_jgqs : mode == 2 ? rb_qwh : rb_nojg)->setChecked(true);
+        enable_for_mode();
+    }
     fill_grid();
 }
 

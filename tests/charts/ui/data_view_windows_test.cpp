@@ -182,6 +182,16 @@ TEST_F(data_view_windows_test, interval_view_applies_each_change_at_once) {
         EXPECT_EQ(cpdatainfo.types[0].i_jgcl_qs, 2);
         EXPECT_EQ(work_set.record_count(), kept);
 
+        // Choosing the mode of a combo holding a non-number leaves the stored mode, and its button, as they were.
+        w->rb_nojg->click();
+        EXPECT_EQ(cpdatainfo.types[0].b_jgcl_style, 0);
+        w->rb_jgqs->click();
+        EXPECT_EQ(cpdatainfo.types[0].b_jgcl_style, 0);
+        EXPECT_TRUE(w->rb_nojg->isChecked());
+        EXPECT_FALSE(w->gb_jgqs->isEnabled());
+        EXPECT_EQ(work_set.record_count(), all);
+        w->gb_jgqs->setEditText("2");
+
         w->rb_qwh->click();
         EXPECT_TRUE(w->gb_qwh->isEnabled());
         EXPECT_FALSE(w->gb_jgqs->isEnabled());
