@@ -41,10 +41,6 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
         {"zh_step", {}},
         {"dialog",
          {
-             // The extra-charts subsystem's interval view and data transformation window, opened by
-             // "隔期处理" and "数据变换荐杀".
-             "interval_view",
-             "transform",
              // The prediction subsystem's recommendation and limit-condition search windows, opened by
              // "智能推荐" and "极限条件搜索".
              "recommendation",

@@ -263,9 +263,12 @@ TEST(draw_view_rebuild, has_one_door_and_only_the_expected_callers) {
               (names{"formula/install.cpp", "shell/work_set_view.cpp", "store/store_registry.h"}));
     EXPECT_EQ(files_naming("rebuild_work_set_and_context", R"(\brebuild_work_set_and_context\()"),
               (names{"formula/evaluation_context.cpp", "formula/evaluation_context.h", "formula/install.cpp"}));
-    // The store's routine itself (not a window's hook of the same name).
+    // The store's routine itself (not a window's hook of the same name); besides the context, the
+    // transformation and interval windows rebuild the view they change, and their commands then
+    // ready the context (prepare_context).
     EXPECT_EQ(files_naming("rebuild_work_set()", R"((^|[^\w.>])rebuild_work_set\(\))"),
-              (names{"formula/evaluation_context.cpp", "store/work_set_rebuild.cpp", "store/work_set_rebuild.h"}));
+              (names{"charts/data_transform.cpp", "charts/interval_view.cpp", "formula/evaluation_context.cpp",
+                     "store/work_set_rebuild.cpp", "store/work_set_rebuild.h"}));
 }
 
 }  // namespace

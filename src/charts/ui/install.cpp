@@ -2,9 +2,12 @@
 
 #include <utility>
 
+#include "charts/ui/tf_bh.h"
+#include "charts/ui/tf_jgcl.h"
 #include "charts/ui/tf_moredb.h"
 #include "charts/ui/xsxk_tab.h"
 #include "charts/ui/zhxt_tab.h"
+#include "shell/dialog_requests.h"
 #include "shell/ui/page_registry.h"
 #include "shell/ui/subsystem_contract.h"
 
@@ -20,5 +23,7 @@ void install_charts() {
                            auto* page = new Tf_moredb(owner);
                            return page_window{page, page};
                        }});
+    c.offer<transform_request>(Tf_bh::run);
+    c.offer<interval_view_request>(Tf_jgcl::run);
     register_subsystem(std::move(c));
 }
