@@ -23,9 +23,7 @@ const std::vector<std::string>& attribute_value_names(int32_t kind) {
     return names[static_cast<std::size_t>(kind)];
 }
 
-int32_t attribute_highest_label(int32_t kind) {
-    return static_cast<int32_t>(attribute_value_names(kind).size()) - 1;
-}
+int32_t attribute_highest_label(int32_t kind) { return static_cast<int32_t>(attribute_value_names(kind).size()) - 1; }
 
 int32_t attribute_class(int32_t kind, int32_t v, int32_t p, int32_t p2) {
     switch (kind) {

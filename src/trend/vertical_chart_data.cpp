@@ -125,8 +125,10 @@ int32_t record_of_issue(int32_t issue, int32_t fallback) {
         const int32_t mid = lo + (hi - lo) / 2;
         const int32_t key = t.row(mid).fields[0];
         if (key == issue) return mid;
-        if (key < issue) lo = mid + 1;
-        else hi = mid - 1;
+        if (key < issue)
+            lo = mid + 1;
+        else
+            hi = mid - 1;
     }
     return fallback;
 }

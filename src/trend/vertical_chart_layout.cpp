@@ -175,7 +175,8 @@ void vertical_layout::lay_headers() {
         const titem_data_info& c = d_.columns[i];
         const column_place p = places_[i];
         const int32_t last = p.first + p.width - 1;
-        for (int32_t col = p.first; col <= last; ++col) g_.set_col_color(col, palette_entry(colours, static_cast<int32_t>(i)));
+        for (int32_t col = p.first; col <= last; ++col)
+            g_.set_col_color(col, palette_entry(colours, static_cast<int32_t>(i)));
         g_.set_col_border_widths(p.first, 0, 2, 0, 0);
         g_.set_col_border_widths(last, 0, 0, 0, 2);
         switch (c.gridtype) {
@@ -340,7 +341,8 @@ void vertical_layout::lay_statistics(int32_t r) {
     static const char* const captions[] = {"出现总次数", "最大遗漏值", "平均遗漏值", "当前遗漏值", "最大连出值"};
     for (int32_t k = 1; r + k <= visible_ + 1; ++k) {
         const int32_t row = r + k;
-        for (int32_t col = 0; col < used_cols_; ++col) g_.cell(col, row).back_color = palette_entry(g_.palette2, row % 2);
+        for (int32_t col = 0; col < used_cols_; ++col)
+            g_.cell(col, row).back_color = palette_entry(g_.palette2, row % 2);
         g_.cell(0, row).font.style = font_bold;
         if (k > 5) continue;
         g_.set_text(0, row, captions[k - 1]);
@@ -390,7 +392,7 @@ void set_vertical_palettes(t_s_grid& grid) {
     grid.palette3.colors = {rgb(0, 128, 0),     rgb(128, 128, 128), rgb(128, 128, 128), rgb(255, 255, 255),
                             rgb(128, 128, 128), rgb(0, 0, 0),       rgb(172, 168, 153)};
     grid.palette4.count = 7;
-    grid.palette4.colors = {rgb(255, 0, 0),   rgb(0, 0, 255),   rgb(0, 125, 0),  rgb(255, 0, 255),
+    grid.palette4.colors = {rgb(255, 0, 0),  rgb(0, 0, 255),   rgb(0, 125, 0), rgb(255, 0, 255),
                             rgb(132, 66, 0), rgb(75, 20, 150), rgb(90, 68, 56)};
 }
 

@@ -11,8 +11,10 @@ protected:
     void SetUp() override {
         vertical_chart_fixture::SetUp();
         // Classes A, B, C; charts a1 (A), b1 (B), a2 (A), c1 (C), b2 (B).
-        for (const char* name : {"A", "B", "C"}) grid_admin.tgrid_class.names[static_cast<std::size_t>(grid_admin.tgrid_class.count++)] = name;
-        for (auto [name, k] : std::vector<std::pair<std::string, int>>{{"a1", 0}, {"b1", 1}, {"a2", 0}, {"c1", 2}, {"b2", 1}}) {
+        for (const char* name : {"A", "B", "C"})
+            grid_admin.tgrid_class.names[static_cast<std::size_t>(grid_admin.tgrid_class.count++)] = name;
+        for (auto [name, k] :
+             std::vector<std::pair<std::string, int>>{{"a1", 0}, {"b1", 1}, {"a2", 0}, {"c1", 2}, {"b2", 1}}) {
             const int32_t i = begin_new_chart(k);
             finish_chart_edit(i, k, " " + name + " ");
         }
@@ -21,7 +23,8 @@ protected:
         std::vector<std::string> out;
         for (const chart_tree_class& c : chart_tree()) {
             std::string line = c.name + ":";
-            for (int32_t i : c.charts) line += grid_admin.tgridsetting.items[static_cast<std::size_t>(i)].str_grid_mm + ",";
+            for (int32_t i : c.charts)
+                line += grid_admin.tgridsetting.items[static_cast<std::size_t>(i)].str_grid_mm + ",";
             out.push_back(line);
         }
         return out;

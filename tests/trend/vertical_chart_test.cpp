@@ -15,9 +15,8 @@ protected:
     void lay(const vertical_chart_data& d, int32_t height = 800, int32_t top_row = 0) {
         grid.top_row = top_row;
         set_vertical_palettes(grid);
-        lay_vertical_chart(grid, d, {1200, height, 20}, [](const std::string& s, const t_s_font&) {
-            return static_cast<int32_t>(s.size()) * 6;
-        });
+        lay_vertical_chart(grid, d, {1200, height, 20},
+                           [](const std::string& s, const t_s_font&) { return static_cast<int32_t>(s.size()) * 6; });
     }
     // Grid rows whose issue cell holds the text.
     int row_with(const std::string& text) const {
@@ -30,11 +29,10 @@ protected:
 
 TEST_F(vertical_chart_test, every_column_has_its_own_values_and_a_list_column_keeps_its_place) {
     use_draws(2, 0, {{1, 2}, {3, 5}, {7, 4}});
-    const tgrid_item chart = chart_of({column(column_single, "z_num1"), column(column_list, "", 0, 0, "js"),
-                                       column(column_trend, "z_num2"), column(column_distribution, "z_num1", 0, 9,
-                                                                             "z_num1\\z_num2\\1"),
-                                       column(column_groups, "z_num1", 1, 2, "z_num2\\z_num1+1\\a$b"),
-                                       column(column_spacer, "z_num1", 0, 20)});
+    const tgrid_item chart = chart_of(
+        {column(column_single, "z_num1"), column(column_list, "", 0, 0, "js"), column(column_trend, "z_num2"),
+         column(column_distribution, "z_num1", 0, 9, "z_num1\\z_num2\\1"),
+         column(column_groups, "z_num1", 1, 2, "z_num2\\z_num1+1\\a$b"), column(column_spacer, "z_num1", 0, 20)});
     const vertical_chart_data d = evaluate_all(chart);
     ASSERT_EQ(d.values.size(), 6u);
     EXPECT_EQ(d.column(0).values, (std::vector<int32_t>{1, 3, 7}));
@@ -51,7 +49,9 @@ TEST_F(vertical_chart_test, every_column_has_its_own_values_and_a_list_column_ke
 TEST_F(vertical_chart_test, sixty_one_columns_are_all_evaluated) {
     use_draws(1, 0, {{4}, {6}});
     tgrid_item chart;
-    for (int i = 0; i < 61; ++i) chart.items[static_cast<std::size_t>(chart.item_count++)] = column(column_single, "z_num1+" + std::to_string(i));
+    for (int i = 0; i < 61; ++i)
+        chart.items[static_cast<std::size_t>(chart.item_count++)] =
+            column(column_single, "z_num1+" + std::to_string(i));
     const vertical_chart_data d = evaluate_all(chart);
     ASSERT_EQ(d.values.size(), 61u);
     EXPECT_EQ(d.column(60).values, (std::vector<int32_t>{64, 66}));
@@ -66,9 +66,9 @@ TEST_F(vertical_chart_test, attribute_classes_compare_with_the_draw_before) {
     };
     // At the first draw of the working set the draw compares with itself.
     const attribute_case cases[] = {
-        {1, {0, 0, 0, 1}, {0, 0, 1}},  {5, {1, 0, 1, 1}, {0, 1, 1}},  {8, {2, 1, 2, 0}, {1, 2, 0}},
-        {9, {0, 2, 0, 2}, {2, 0, 2}},  {10, {1, 0, 1, 2}, {0, 1, 2}}, {6, {2, 1, 1, 0}, {1, 1, 0}},
-        {7, {1, 0, 0, 0}, {0, 0, 0}},  {3, {0, 0, 0, 0}, {0, 0, 0}},  {2, {0, 0, 0, 1}, {0, 0, 1}},
+        {1, {0, 0, 0, 1}, {0, 0, 1}}, {5, {1, 0, 1, 1}, {0, 1, 1}},  {8, {2, 1, 2, 0}, {1, 2, 0}},
+        {9, {0, 2, 0, 2}, {2, 0, 2}}, {10, {1, 0, 1, 2}, {0, 1, 2}}, {6, {2, 1, 1, 0}, {1, 1, 0}},
+        {7, {1, 0, 0, 0}, {0, 0, 0}}, {3, {0, 0, 0, 0}, {0, 0, 0}},  {2, {0, 0, 0, 1}, {0, 0, 1}},
     };
     for (const attribute_case& c : cases) {
         const tgrid_item chart = chart_of({column(column_trend, "z_num1", 0, 9, "", c.kind)});
@@ -79,7 +79,8 @@ TEST_F(vertical_chart_test, attribute_classes_compare_with_the_draw_before) {
 
 TEST_F(vertical_chart_test, a_code_that_does_not_compile_gives_the_message_and_no_columns) {
     use_draws(1, 0, {{5}, {7}});
-    const vertical_chart_data d = evaluate_all(chart_of({column(column_single, "z_num1"), column(column_trend, "no_such(")}));
+    const vertical_chart_data d =
+        evaluate_all(chart_of({column(column_single, "z_num1"), column(column_trend, "no_such(")}));
     EXPECT_EQ(d.error, "此图表中，第2列指标你无权限使用，或指标有误");
     EXPECT_TRUE(d.empty());
     EXPECT_TRUE(d.values.empty());
@@ -92,12 +93,11 @@ TEST_F(vertical_chart_test, statistics_come_from_the_hit_rows) {
         vertical_value_stats expected;  // hits, max gap, average gap, current omission, longest run
     };
     const stats_case cases[] = {
-        {{2, 3, 6}, 8, {3, 2, 1, 2, 2}},
-        {{2, 3, 6}, 3, {2, 1, 0, 0, 2}},  // the later hits do not count yet
-        {{}, 8, {0, 8, 0, 8, 1}},        // nothing hits: the whole range is the omission
-        {{1, 3}, 3, {2, 1, 0, 0, 1}},    // gaps 0 and 1: a half rounds to the even 0
-        {{3, 7}, 7, {2, 3, 2, 0, 1}},    // gaps 2 and 3: 2.5 rounds to 2
-        {{2, 5}, 5, {2, 2, 2, 0, 1}},    // gaps 1 and 2: 1.5 rounds to 2
+        {{2, 3, 6}, 8, {3, 2, 1, 2, 2}}, {{2, 3, 6}, 3, {2, 1, 0, 0, 2}},  // the later hits do not count yet
+        {{}, 8, {0, 8, 0, 8, 1}},      // nothing hits: the whole range is the omission
+        {{1, 3}, 3, {2, 1, 0, 0, 1}},  // gaps 0 and 1: a half rounds to the even 0
+        {{3, 7}, 7, {2, 3, 2, 0, 1}},  // gaps 2 and 3: 2.5 rounds to 2
+        {{2, 5}, 5, {2, 2, 2, 0, 1}},  // gaps 1 and 2: 1.5 rounds to 2
         {{1, 2, 3}, 5, {3, 2, 0, 2, 3}},
     };
     for (const stats_case& c : cases) {
