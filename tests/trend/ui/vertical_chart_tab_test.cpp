@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -218,6 +219,40 @@ TEST_F(vertical_chart_tab_test, the_chart_editor_adds_features_and_refuses_a_62n
     editor.add_clicked();
     EXPECT_EQ(editor.chart_buffer().item_count, 0);
     EXPECT_EQ(messages_.log.size(), 1u);
+}
+
+TEST_F(vertical_chart_tab_test, the_kinds_of_the_chart_editor_set_their_ranges) {
+    use_draws(3, 0, {{1, 2, 3}, {4, 5, 6}});
+    add_class("类");
+    add_chart(0, "图", {});
+    Tf_grid_editor editor;
+    editor.start(1, 0, 0);
+    child<QRadioButton>(&editor, "rb_grid_kn")->click();
+    EXPECT_EQ(child<QLineEdit>(&editor, "e_zb_mm")->text(), "空列");
+    EXPECT_FALSE(child<QLineEdit>(&editor, "me_zbqzfrom")->isEnabled());
+    editor.add_clicked();
+    ASSERT_EQ(editor.chart_buffer().item_count, 1);
+    EXPECT_EQ(editor.chart_buffer().items[0].gridtype, column_spacer);
+    EXPECT_EQ(editor.chart_buffer().items[0].i_qz_from, 0);
+    EXPECT_EQ(editor.chart_buffer().items[0].i_qz_to, 20);
+
+    child<QRadioButton>(&editor, "rb_grid_fzd")->click();
+    editor.add_clicked();
+    EXPECT_TRUE(messages_.saw("分布图或列表指令处不能为空!"));
+    child<QLineEdit>(&editor, "e_fbd_param")->setText("z_num1\\z_num2\\z_num3\\a$b$c");
+    editor.add_clicked();
+    ASSERT_EQ(editor.chart_buffer().item_count, 2);
+    EXPECT_EQ(editor.chart_buffer().items[1].i_qz_from, 1);
+    EXPECT_EQ(editor.chart_buffer().items[1].i_qz_to, 3);
+
+    // Showing a column puts its kind back; OK hands the chart over.
+    child<QListWidget>(&editor, "lb_grid")->setCurrentRow(0);
+    editor.show_column();
+    EXPECT_TRUE(child<QRadioButton>(&editor, "rb_grid_kn")->isChecked());
+    child<QLineEdit>(&editor, "e_grid_mm")->setText(" 新图 ");
+    child<QPushButton>(&editor, "b_ok")->click();
+    EXPECT_EQ(grid_admin.tgridsetting.items[0].item_count, 2);
+    EXPECT_EQ(grid_admin.tgridsetting.items[0].str_grid_mm, "新图");
 }
 
 TEST_F(vertical_chart_tab_test, the_class_and_line_list_editors) {
