@@ -20,7 +20,7 @@ constexpr const char* sub_chart_section = "grid";
 }  // namespace
 
 const std::vector<std::string>& attribute_style_names() {
-    static const std::vector<std::string> names{"奇偶",   "质合",     "尾的大小", "尾的阴阳", "升降",      "012路",
+    static const std::vector<std::string> names{"奇偶",       "质合",   "尾的大小", "尾的阴阳", "升降",      "012路",
                                                 "尾的大中小", "邻孤传", "复隔中",   "升平降",   "尾的冷温热"};
     return names;
 }

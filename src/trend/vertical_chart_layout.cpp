@@ -45,7 +45,8 @@ public:
     vertical_layout(t_s_grid& g, const vertical_chart_data& d, const vertical_view& v, const vertical_text_width& w)
         : g_(g), d_(d), view_(v), text_width_(w) {}
 
-    void run();
+    // The width of all columns in pixels.
+    int32_t run();
 
 private:
     void reset_cells();
@@ -58,6 +59,7 @@ private:
     void lay_selection_row(int32_t r);
     void lay_statistics(int32_t r);
     void lay_polylines();
+    int32_t limit_to_view();
     bool has_cells(std::size_t i) const;
 
     t_s_grid& g_;
@@ -75,13 +77,15 @@ bool vertical_layout::has_cells(std::size_t i) const {
     return kind == column_trend || kind == column_distribution;
 }
 
+// Only the columns this chart uses are drawn, so only they are reset (column 0 always: its cells
+// give the row heights).
 void vertical_layout::reset_cells() {
-    g_.clear_cells();
     const tcell_pen line{vertical_line_color, 1, pen_solid};
-    for (int32_t c = 0; c < g_.col_count; ++c)
+    for (int32_t c = 0; c < std::max(used_cols_, int32_t{1}); ++c)
         for (int32_t r = 0; r < g_.row_count; ++r) {
             t_s_cell& cell = g_.cell(c, r);
             cell.set_defaults();
+            cell.merged = 0;
             cell.shape_kind = 0;
             cell.link_target = nullptr;
             cell.merge_last = nullptr;
@@ -93,20 +97,11 @@ void vertical_layout::reset_cells() {
         }
 }
 
-void vertical_layout::run() {
+int32_t vertical_layout::run() {
     data_font_.size = vertical_font_size(view_.cell_size);
     data_font_.color = clr_black;
     g_.fixed_rows = 2;
     g_.fixed_cols = lottery_types[cur_lottery_type].lotto_style == 1 ? 1 : 2;
-    reset_cells();
-    g_.cols_drawn = 0;
-    g_.rows_drawn = 0;
-    g_.visible_rows = 0;
-    g_.set_bounds({10, 10, view_.width - 10, view_.height - 10});
-    if (d_.empty()) {
-        g_.cols_drawn = 0;
-        return;
-    }
     int32_t next = g_.fixed_cols;
     for (const titem_data_info& c : d_.columns) {
         const int32_t w = vertical_column_width(c);
@@ -114,12 +109,19 @@ void vertical_layout::run() {
         places_.push_back({next, w});
         next += w;
     }
-    used_cols_ = next;
+    used_cols_ = d_.empty() ? 0 : next;
+    reset_cells();
+    g_.cols_drawn = 0;
+    g_.rows_drawn = 0;
+    g_.visible_rows = 0;
+    g_.set_bounds({10, 10, view_.width - 10, view_.height - 10});
+    if (d_.empty()) return 0;
     g_.cols_drawn = used_cols_;
     lay_headers();
+    const int32_t width = limit_to_view();
 
     visible_ = g_.visible_rows;
-    if (visible_ <= 0) return;
+    if (visible_ <= 0) return width;
     g_.set_row_border_widths(visible_ + 1, 0, 0, 2, 0);
 
     const int32_t n = d_.last_row - d_.first_row + 1;
@@ -147,6 +149,23 @@ void vertical_layout::run() {
         lay_statistics(r);
     }
     lay_polylines();
+    return width;
+}
+
+// Chart columns that start beyond the picture (after the horizontal offset) are not drawn; those
+// that reach into it are drawn whole, so their captions and polylines stay within drawn cells.
+int32_t vertical_layout::limit_to_view() {
+    std::vector<int32_t> left(static_cast<std::size_t>(used_cols_) + 1, 0);
+    for (int32_t c = 0; c < used_cols_; ++c)
+        left[static_cast<std::size_t>(c) + 1] = left[static_cast<std::size_t>(c)] + g_.col_width(c);
+    const int32_t header = left[static_cast<std::size_t>(g_.fixed_cols)];
+    g_.cols_drawn = used_cols_;
+    for (const column_place& p : places_)
+        if (left[static_cast<std::size_t>(p.first)] - header >= g_.scroll_x + view_.width) {
+            g_.cols_drawn = p.first;
+            break;
+        }
+    return left.back();
 }
 
 int32_t vertical_layout::first_shown(int32_t n) const {
@@ -426,7 +445,7 @@ int32_t vertical_font_size(int32_t cell_size) {
     return 2;
 }
 
-void lay_vertical_chart(t_s_grid& grid, const vertical_chart_data& d, const vertical_view& view,
-                        const vertical_text_width& text_width) {
-    vertical_layout(grid, d, view, text_width).run();
+int32_t lay_vertical_chart(t_s_grid& grid, const vertical_chart_data& d, const vertical_view& view,
+                           const vertical_text_width& text_width) {
+    return vertical_layout(grid, d, view, text_width).run();
 }

@@ -38,7 +38,8 @@ using vertical_text_width = std::function<int32_t(const std::string& text, const
 
 // Lays the chart out. grid.top_row is the first shown draw's record number; 0 places it: at the
 // range's end with room for the selection and statistics rows below, or at the range's first draw
-// when the whole range fits. An empty chart leaves no cells to draw. The cursor of the working set
-// returns to its row.
-void lay_vertical_chart(t_s_grid& grid, const vertical_chart_data& d, const vertical_view& view,
-                        const vertical_text_width& text_width);
+// when the whole range fits. An empty chart leaves no cells to draw. Only the columns that reach
+// into the picture at the grid's horizontal offset are drawn. The cursor of the working set
+// returns to its row. Answers the width of all columns in pixels (0 for an empty chart).
+int32_t lay_vertical_chart(t_s_grid& grid, const vertical_chart_data& d, const vertical_view& view,
+                           const vertical_text_width& text_width);

@@ -172,6 +172,23 @@ TEST_F(vertical_chart_test, an_empty_chart_and_a_one_item_distribution_draw_noth
     EXPECT_EQ(grid.get_text(2, row_with("出现总次数")), "0");
 }
 
+TEST_F(vertical_chart_test, only_the_chart_columns_reaching_into_the_picture_are_drawn) {
+    use_draws(1, 0, {{1}, {2}});
+    std::vector<titem_data_info> columns(6, column(column_trend, "z_num1", 1, 10));
+    const vertical_chart_data d = evaluate_all(chart_of(columns));
+    grid.top_row = 0;
+    grid.scroll_x = 0;
+    const int32_t width = lay_vertical_chart(grid, d, {400, 400, 20}, [](const std::string& s, const t_s_font&) {
+        return static_cast<int32_t>(s.size()) * 6;
+    });
+    EXPECT_EQ(width, grid.col_width(0) + 60 * 20);
+    EXPECT_EQ(grid.cols_drawn, 1 + 20);  // two whole columns of ten cover the 400 pixels
+    grid.scroll_x = 500;
+    lay_vertical_chart(grid, d, {400, 400, 20},
+                       [](const std::string& s, const t_s_font&) { return static_cast<int32_t>(s.size()) * 6; });
+    EXPECT_EQ(grid.cols_drawn, 1 + 50);
+}
+
 TEST_F(vertical_chart_test, a_digit_game_colours_the_winning_number_by_its_repeated_digits) {
     lottery_types[cur_lottery_type].lotto_style = 0;
     use_draws(3, 0, {{1, 2, 3}, {1, 1, 2}, {5, 5, 5}}, 0, 9, 0);

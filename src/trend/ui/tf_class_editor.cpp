@@ -38,8 +38,9 @@ void Tf_ver_zsd_style_editor::start() {
     for (int r = 0; r < class_rows; ++r) {
         const bool named = r < grid_admin.tgrid_class.count;
         sg_grid_class_->setItem(
-            r, 1, new QTableWidgetItem(named ? QString::fromStdString(grid_admin.tgrid_class.names[static_cast<std::size_t>(r)])
-                                             : QString()));
+            r, 1,
+            new QTableWidgetItem(
+                named ? QString::fromStdString(grid_admin.tgrid_class.names[static_cast<std::size_t>(r)]) : QString()));
     }
 }
 

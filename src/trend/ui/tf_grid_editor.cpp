@@ -298,9 +298,12 @@ void Tf_grid_editor::kind_clicked(int k) {
     me_zbqzfrom_->setEnabled(k != column_list && k != column_spacer);
     me_zbqzto_->setEnabled(k != column_list);
     b_nxzb_->setEnabled(trend_or_single);
-    if (cb_tz_style_->isEnabled()) attribute_ticked();
-    else combo_tz_style_->setEnabled(false);
-    if (cb_wz_replace_->isEnabled()) replacement_ticked();
+    if (cb_tz_style_->isEnabled())
+        attribute_ticked();
+    else
+        combo_tz_style_->setEnabled(false);
+    if (cb_wz_replace_->isEnabled())
+        replacement_ticked();
     else {
         e_wz_replace_->setEnabled(false);
         b_wz_replace_->setEnabled(false);
@@ -363,7 +366,9 @@ void Tf_grid_editor::set_range_from_code(const std::string& code) {
 void Tf_grid_editor::select_indicator() {
     if (tv_zb_->currentItem() == nullptr && tv_zb_->topLevelItemCount() > 0) {
         QTreeWidgetItem* first = tv_zb_->topLevelItem(0);
-        tv_zb_->setCurrentItem(first->childCount() > 0 ? first->child(0) : tv_zb_->topLevelItem(std::min(1, tv_zb_->topLevelItemCount() - 1)));
+        tv_zb_->setCurrentItem(first->childCount() > 0
+                                   ? first->child(0)
+                                   : tv_zb_->topLevelItem(std::min(1, tv_zb_->topLevelItemCount() - 1)));
     }
     const auto node = indicator_tree_node_of(tv_zb_->currentItem());
     if (!node || !node->pair) return;
@@ -388,7 +393,8 @@ void Tf_grid_editor::select_indicator() {
 column_options Tf_grid_editor::options() const {
     column_options o;
     o.kind = static_cast<uint8_t>(kind());
-    o.attribute = cb_tz_style_->isChecked() ? static_cast<uint8_t>(std::max(combo_tz_style_->currentIndex(), 0) + 1) : 0;
+    o.attribute =
+        cb_tz_style_->isChecked() ? static_cast<uint8_t>(std::max(combo_tz_style_->currentIndex(), 0) + 1) : 0;
     o.digits = cb_szws_->isChecked() ? static_cast<uint8_t>(std::clamp(combo_szws_->currentText().toInt(), 0, 255)) : 0;
     o.omission_bars = cb_showcyli_->isChecked();
     o.different_backgrounds = cb_vari_bgcolor_->isChecked();
@@ -551,7 +557,8 @@ void Tf_grid_editor::batch_features_clicked() {
     if (!read_range(low, high)) return;
     const int32_t before = chart_buffer_.item_count;
     const bool all = add_feature_columns(chart_buffer_, options(), current_code_, text_of(e_zb_mm_), high, low);
-    for (int32_t i = before; i < chart_buffer_.item_count; ++i) add_list_line(chart_buffer_.items[static_cast<std::size_t>(i)]);
+    for (int32_t i = before; i < chart_buffer_.item_count; ++i)
+        add_list_line(chart_buffer_.items[static_cast<std::size_t>(i)]);
     combo_tz_style_->setCurrentIndex(0);
     if (!all) show_message(chart_full);
 }

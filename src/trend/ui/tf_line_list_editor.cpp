@@ -38,9 +38,8 @@ Tf_wz_replace::Tf_wz_replace(QWidget* parent) : shared_dialog(parent) {
     }
     v->addLayout(row);
     resize(460, 380);
-    connect(b[0], &QPushButton::clicked, this, [this] {
-        list_->addItem(QString::fromStdString(trimmed(edit_->text().toStdString())));
-    });
+    connect(b[0], &QPushButton::clicked, this,
+            [this] { list_->addItem(QString::fromStdString(trimmed(edit_->text().toStdString()))); });
     connect(b[1], &QPushButton::clicked, this, [this] { delete list_->currentItem(); });
     connect(b[2], &QPushButton::clicked, list_, &QListWidget::clear);
     connect(b[3], &QPushButton::clicked, this, &Tf_wz_replace::confirm);

@@ -60,7 +60,8 @@ std::string with_extension(std::string file, const std::string& ext) {
 
 }  // namespace
 
-vertical_chart_tab::vertical_chart_tab(QWidget* parent) : QWidget(parent), grid_(vertical_grid_cols, vertical_grid_rows) {
+vertical_chart_tab::vertical_chart_tab(QWidget* parent)
+    : QWidget(parent), grid_(vertical_grid_cols, vertical_grid_rows) {
     setObjectName("ts_ver_zsd_content");
     set_vertical_palettes(grid_);
     chart_editor = run_grid_editor;
@@ -299,7 +300,8 @@ void vertical_chart_tab::fill_chart_tree() {
             auto* top = new QTreeWidgetItem(tv_grid_, {tab_text(c.name)});
             top->setData(0, chart_role, -1);
             for (int32_t i : c.charts) {
-                auto* node = new QTreeWidgetItem(top, {tab_text(grid_admin.tgridsetting.items[static_cast<std::size_t>(i)].str_grid_mm)});
+                auto* node = new QTreeWidgetItem(
+                    top, {tab_text(grid_admin.tgridsetting.items[static_cast<std::size_t>(i)].str_grid_mm)});
                 node->setData(0, chart_role, i);
             }
         }
@@ -333,7 +335,7 @@ void vertical_chart_tab::tree_changed() {
     grid_.clear_row_buffer();
     refresh_chart();
     const QSignalBlocker block(sb_ver_zsd_h_);
-    sb_ver_zsd_h_->setRange(1, std::max(grid_.total_width - view_->width() + 30, 1));
+    sb_ver_zsd_h_->setRange(1, std::max(chart_width_ - view_->width() + 30, 1));
     sb_ver_zsd_h_->setValue(1);
 }
 
@@ -360,11 +362,11 @@ void vertical_chart_tab::render_chart() {
     {
         QPainter p(&picture);
         qt_canvas measure(p);
-        lay_vertical_chart(grid_, data_, {size.width(), size.height(), cell_size_},
-                           [&measure](const std::string& text, const t_s_font& font) {
-                               measure.font = font;
-                               return measure.text_extent(text).width;
-                           });
+        chart_width_ = lay_vertical_chart(grid_, data_, {size.width(), size.height(), cell_size_},
+                                          [&measure](const std::string& text, const t_s_font& font) {
+                                              measure.font = font;
+                                              return measure.text_extent(text).width;
+                                          });
         if (grid_.cols_drawn > 0) painter_.paint(grid_, p);
     }
     view_->update();
@@ -398,8 +400,10 @@ void vertical_chart_tab::show_note_at(QPoint at) {
 void vertical_chart_tab::set_auto_scroll(bool on, bool down, int interval_ms) {
     scroll_down_ = down;
     t_ver_zsd_->setInterval(interval_ms);
-    if (on) t_ver_zsd_->start();
-    else t_ver_zsd_->stop();
+    if (on)
+        t_ver_zsd_->start();
+    else
+        t_ver_zsd_->stop();
 }
 
 void vertical_chart_tab::timer_tick() {
@@ -504,7 +508,8 @@ void vertical_chart_tab::save_class() {
 
 void vertical_chart_tab::load_class() {
     if (!may_edit()) return;
-    const auto file = messages().choose_open_file(" 加载分类图表文件", "分类图表文件(*.ltb)|*.ltb", app_dir() + "save/");
+    const auto file =
+        messages().choose_open_file(" 加载分类图表文件", "分类图表文件(*.ltb)|*.ltb", app_dir() + "save/");
     if (!file || !file_command([&] { load_vergrid_class(*file); })) return;
     fill_chart_tree();
     refresh_chart();

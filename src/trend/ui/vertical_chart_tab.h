@@ -92,6 +92,7 @@ private:
     vertical_chart_data data_;
     int chart_index_ = -1;
     int cell_size_ = 20;
+    int32_t chart_width_ = 0;  // all columns, in pixels
     bool scroll_down_ = true;
 
     QWidget* p_ver_zsd_control_ = nullptr;

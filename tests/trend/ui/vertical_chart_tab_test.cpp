@@ -43,9 +43,9 @@ protected:
     }
     struct folder : program_folder_test {
         void TestBody() override {}
+        using program_folder_test::path;
         using program_folder_test::SetUp;
         using program_folder_test::TearDown;
-        using program_folder_test::path;
     } folder_;
 
     static void add_class(const std::string& name) {
@@ -75,7 +75,8 @@ protected:
         odd.bln_showcyli = true;
         titem_data_info parity = column(column_trend, "z_num1", 0, 1, "", 1);
         parity.str_caption = "红一奇偶";
-        titem_data_info spread = column(column_distribution, "z_num1", 1, 33, "z_num1\\z_num2\\z_num3\\z_num4\\z_num5\\z_num6\\0");
+        titem_data_info spread =
+            column(column_distribution, "z_num1", 1, 33, "z_num1\\z_num2\\z_num3\\z_num4\\z_num5\\z_num6\\0");
         spread.str_caption = "红号分布";
         titem_data_info gap = column(column_spacer, "z_hz", 0, 20);
         titem_data_info blue = column(column_trend, "f_num1", 1, 16);
