@@ -1,6 +1,8 @@
 // The tab "纵向走势" on its own: the issue range, the tree and its commands, scrolling, the chart
 // drawn over the real 双色球 history, and the three editors.
+#include <QApplication>
 #include <QComboBox>
+#include <QTest>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -132,6 +134,19 @@ TEST_F(vertical_chart_tab_test, the_first_chart_is_drawn_and_the_wheel_scrolls_t
     tab_->wheel_step(-1);
     EXPECT_EQ(vertical()->value(), top - 1);
     EXPECT_EQ(tab_->grid().top_row, top - 1);
+
+    // With the tree focused the wheel leaves the draws alone.
+    QApplication::setActiveWindow(tab_.get());
+    tab_->tree()->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(tab_->tree()->hasFocus());
+    tab_->wheel_step(-1);
+    EXPECT_EQ(vertical()->value(), top - 1);
+    // The auto-scroll timer steps upwards.
+    tab_->set_auto_scroll(true, false, 5);
+    QTest::qWait(100);
+    tab_->set_auto_scroll(false, false, 1000);
+    EXPECT_LT(vertical()->value(), top - 1);
 
     // Draws changed: the next drawing starts at the newest draws again.
     tab_->draws_changed();
