@@ -107,8 +107,9 @@ int main(int argc, char** argv) {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::RegisterBenchmark("evaluate_whole_history", evaluate_whole_history)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("draw_range_100", [](benchmark::State& s) { draw_once(s, 100); })
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("draw_range_100", [](benchmark::State& s) {
+        draw_once(s, 100);
+    })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("draw_whole_history", [](benchmark::State& s) {
         draw_once(s, 0);
     })->Unit(benchmark::kMillisecond);
