@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "store/draw_tables.h"
+#include "store/indicators/fbd_globals.h"
 #include "store/paint/t_s_grid.h"
 #include "trend/vertical_chart_layout.h"
 #include "vertical_chart_fixture.h"
@@ -75,6 +76,19 @@ TEST_F(vertical_chart_test, attribute_classes_compare_with_the_draw_before) {
         EXPECT_EQ(evaluate_vertical_chart(chart, 1, 4).column(0).values, c.whole) << int(c.kind);
         EXPECT_EQ(evaluate_vertical_chart(chart, 2, 4).column(0).values, c.from_second) << int(c.kind);
     }
+}
+
+TEST_F(vertical_chart_test, distribution_colours_are_evaluated_out_of_selection_mode) {
+    use_draws(2, 0, {{3, 5}});
+    const auto flags = fbd_sel_flags;
+    set_fbd_selection(0, 5, {1});
+    const vertical_chart_data d = evaluate_all(
+        chart_of({column(column_distribution, "z_num1", 0, 9, "z_num1\\z_num2\\fbd_regular(z_num1,z_num1,z_num2)")}));
+    EXPECT_EQ(fbd_sel_active, 0);
+    EXPECT_EQ(d.column(0).balls[0], (std::vector<std::pair<int32_t, int32_t>>{{3, 1}, {5, 0}}));
+    set_fbd_selection(0, 0, {});
+    end_fbd_selection();
+    fbd_sel_flags = flags;
 }
 
 TEST_F(vertical_chart_test, a_code_that_does_not_compile_gives_the_message_and_no_columns) {
