@@ -41,7 +41,7 @@ int32_t issue_of(const QComboBox* box) {
     return ok ? v : -1;
 }
 
-// Runs a file command; a file that fails shows its error and changes nothing.
+// Runs a command that may fail (a file, a formula); the failure shows its error.
 template <class Fn>
 bool file_command(Fn fn) {
     try {
@@ -345,9 +345,12 @@ void vertical_chart_tab::refresh_chart() {
     data_ = {};
     if (chart_index_ >= 0 && chart_index_ < grid_admin.tgridsetting.item_count) {
         const int32_t current = active_work_set().rec_no();
-        data_ = evaluate_vertical_chart(grid_admin.tgridsetting.items[static_cast<std::size_t>(chart_index_)],
-                                        record_of_issue(issue_of(cb_ver_zsd_from_), current),
-                                        record_of_issue(issue_of(cb_ver_zsd_to_), current));
+        const bool evaluated = file_command([&] {
+            data_ = evaluate_vertical_chart(grid_admin.tgridsetting.items[static_cast<std::size_t>(chart_index_)],
+                                            record_of_issue(issue_of(cb_ver_zsd_from_), current),
+                                            record_of_issue(issue_of(cb_ver_zsd_to_), current));
+        });
+        if (!evaluated) data_ = {};
         if (!data_.error.empty()) show_message(data_.error);
     }
     render_chart();
@@ -359,7 +362,8 @@ void vertical_chart_tab::render_chart() {
     if (size.isEmpty()) return;
     if (picture.size() != size) picture = QImage(size, QImage::Format_RGB32);
     picture.fill(Qt::white);
-    {
+    // A formula that fails while the chart is drawn leaves the picture white with its message.
+    file_command([&] {
         QPainter p(&picture);
         qt_canvas measure(p);
         chart_width_ = lay_vertical_chart(grid_, data_, {size.width(), size.height(), cell_size_},
@@ -368,7 +372,7 @@ void vertical_chart_tab::render_chart() {
                                               return measure.text_extent(text).width;
                                           });
         if (grid_.cols_drawn > 0) painter_.paint(grid_, p);
-    }
+    });
     view_->update();
 }
 

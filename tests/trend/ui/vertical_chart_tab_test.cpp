@@ -171,6 +171,13 @@ TEST_F(vertical_chart_tab_test, an_empty_chart_is_white_and_a_bad_code_shows_its
     tab_->tree()->setCurrentItem(tab_->tree()->topLevelItem(0)->child(1));
     EXPECT_TRUE(messages_.saw("此图表中，第2列指标你无权限使用，或指标有误"));
     EXPECT_TRUE(all_white(tab_->chart_view()->picture()));
+    // A formula that fails on a draw: its message, and the chart stays empty.
+    add_chart(0, "失败", {column(column_distribution, "z_num1", 0, 9, "z_num1\\fbd_regular(60)")});
+    tab_->fill_chart_tree();
+    tab_->tree()->setCurrentItem(tab_->tree()->topLevelItem(0)->child(2));
+    EXPECT_TRUE(messages_.saw("数值超出0..49"));
+    EXPECT_TRUE(tab_->chart_data().empty());
+    EXPECT_TRUE(all_white(tab_->chart_view()->picture()));
 }
 
 TEST_F(vertical_chart_tab_test, class_commands_renumber_and_refill_the_tree) {
