@@ -1,10 +1,10 @@
 #pragma once
 // Fields of the working draws that the analysis window's openers and its signal chart write, in
 // memory only. A working row holds the issue in field 0 and at most nine drawn numbers after it
-// (seven main and two extra numbers); the trend window's vertical chart writes fields 17..50. The
-// scratch fields lie between the two, so a series never overwrites a drawn number or a chart column.
+// (seven main and two extra numbers); the scratch fields lie after them, so a series never
+// overwrites a drawn number. The trend window's vertical charts keep their column values apart from
+// the draws and write no field.
 constexpr int max_working_numbers = 9;
-constexpr int first_trend_chart_field = 17;
 
 // The series of the analysis window shown as a dialog (f_zbpxz); the identifier "test" reads it.
 constexpr int analysis_value_field = 10;
@@ -16,9 +16,6 @@ constexpr int embedded_analysis_value_field = 12;
 static_assert(analysis_value_field > max_working_numbers && analysis_view_field > max_working_numbers &&
                   embedded_analysis_value_field > max_working_numbers,
               "a scratch field would overwrite a drawn number");
-static_assert(analysis_value_field < first_trend_chart_field && analysis_view_field < first_trend_chart_field &&
-                  embedded_analysis_value_field < first_trend_chart_field,
-              "a scratch field would overwrite a trend chart column");
 static_assert(analysis_value_field != analysis_view_field && analysis_value_field != embedded_analysis_value_field &&
                   analysis_view_field != embedded_analysis_value_field,
               "the scratch fields must differ");

@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "platform/xml_document.h"
 #include "shell/num_param_text.h"
+#include "trend/chart_column_check.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ void read_column(pugi::xml_node e, titem_data_info& column) {
     column.b_szws = num_param_byte(v[6], "b_szws");
     column.bln_showcyli = v[7] != 0;
     column.bln_vari_bgcolor = v[8] != 0;
+    check_chart_column(column);
 }
 
 void write_column(pugi::xml_node e, const titem_data_info& column) {

@@ -211,6 +211,10 @@ TEST_F(vergrid_files_test, files_that_fail_leave_the_system_as_it_was) {
         {"52 numbers", "<ver_grid><c><g><m str_num_param=\"" + std::string(51, '\\') + "\"/></g></c></ver_grid>"},
         {"52 classes", many_classes + "</ver_grid>"},
         {"62 columns", many_columns + "</g></c></ver_grid>"},
+        {"kind 6", "<ver_grid><c><g><m str_num_param=\"0\\0\\0\\6\\0\\1\"/></g></c></ver_grid>"},
+        {"attribute kind 12", "<ver_grid><c><g><m str_num_param=\"0\\0\\12\\1\\0\\1\"/></g></c></ver_grid>"},
+        {"low above high", "<ver_grid><c><g><m str_num_param=\"0\\0\\0\\1\\5\\4\"/></g></c></ver_grid>"},
+        {"301 value columns", "<ver_grid><c><g><m str_num_param=\"0\\0\\0\\2\\0\\300\"/></g></c></ver_grid>"},
     };
     for (const bad_case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,0 +1,109 @@
+#pragma once
+// The tab "纵向走势" of the trend analysis page: the chart-class tree with its commands, the issue
+// range, and the chart itself with its scroll bars. Evaluation, layout and the commands over the
+// chart system are the logic layer's (trend/vertical_chart_*.h); this is their window.
+#include <QWidget>
+#include <functional>
+
+#include "store/paint/t_s_grid.h"
+#include "store/ui/grid_painter.h"
+#include "trend/ui/trend_tab.h"
+#include "trend/vertical_chart_data.h"
+
+class QComboBox;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+class vertical_chart_view;
+
+class vertical_chart_tab : public QWidget, public trend_tab {
+    Q_OBJECT
+public:
+    explicit vertical_chart_tab(QWidget* parent = nullptr);
+
+    QWidget* widget() override { return this; }
+    void page_shown() override;
+    void tab_shown() override;
+    void draws_changed() override;
+    void settings_loaded() override;
+    void wheel_step(int direction) override;
+
+    // The chart editor (edit mode 0 adds, 1 modifies) and the class editor; true on OK. Tests and
+    // later dialogs may replace them.
+    std::function<bool(QWidget* parent, int edit_mode, int chart_index, int class_index)> chart_editor;
+    std::function<bool(QWidget* parent)> class_editor;
+
+    // The tree of classes and charts again, keeping the node at the same absolute index selected.
+    void fill_chart_tree();
+    // Evaluates the shown chart and draws it.
+    void refresh_chart();
+    // Draws again without a new evaluation (scrolling, zoom, picks).
+    void render_chart();
+
+    // The chart commands of "设置" and the tree's popup menu.
+    void add_chart();
+    void modify_chart();
+    void delete_chart();
+    void move_chart(int direction);
+    void edit_classes();
+    void save_class();
+    void load_class();
+    void delete_class();
+    void move_class(int direction);
+    void save_system();
+    void load_system();
+    void write_back();
+
+    // Auto-scroll: the timer steps the draws down (+1) or up (-1) while this tab shows.
+    void set_auto_scroll(bool on, bool down, int interval_ms);
+
+    // For the chart's mouse, menu and export (and tests).
+    t_s_grid& grid() { return grid_; }
+    const vertical_chart_data& chart_data() const { return data_; }
+    int chart_index() const { return chart_index_; }
+    int cell_size() const { return cell_size_; }
+    void set_cell_size(int size);
+    vertical_chart_view* chart_view() const { return view_; }
+    QTreeWidget* tree() const { return tv_grid_; }
+    QMenu* settings_menu() const { return pm_ver_zsd_set_; }
+
+private:
+    void build_controls();
+    void build_menu();
+    void refill_range();
+    void range_changed();
+    void tree_changed();
+    void show_note_at(QPoint at);
+    void timer_tick();
+    void toggle_control_panel();
+    // The chart and the class of the selected node; -1 where there is none.
+    int selected_chart() const;
+    int selected_class() const;
+    bool may_edit() const;
+    void select_absolute(int index);
+    int absolute_index(QTreeWidgetItem* item) const;
+
+    t_s_grid grid_;
+    grid_painter painter_;
+    vertical_chart_data data_;
+    int chart_index_ = -1;
+    int cell_size_ = 20;
+    int32_t chart_width_ = 0;  // all columns, in pixels
+    bool scroll_down_ = true;
+
+    QWidget* p_ver_zsd_control_ = nullptr;
+    QTreeWidget* tv_grid_ = nullptr;
+    QPlainTextEdit* m_ver_zsd_help_ = nullptr;
+    QComboBox* cb_ver_zsd_from_ = nullptr;
+    QComboBox* cb_ver_zsd_to_ = nullptr;
+    QPushButton* p_ver_zsd_ifshow_ = nullptr;
+    vertical_chart_view* view_ = nullptr;
+    QScrollBar* sb_ver_zsd_v_ = nullptr;
+    QScrollBar* sb_ver_zsd_h_ = nullptr;
+    QMenu* pm_ver_zsd_set_ = nullptr;
+    QTimer* t_ver_zsd_ = nullptr;
+};

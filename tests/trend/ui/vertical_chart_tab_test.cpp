@@ -1,0 +1,309 @@
+// The tab "纵向走势" on its own: the issue range, the tree and its commands, scrolling, the chart
+// drawn over the real 双色球 history, and the three editors.
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/app_dir.h"
+#include "platform/files.h"
+#include "store/draw_tables.h"
+#include "support/platform/test_folder.h"
+#include "support/ui/find_child.h"
+#include "support/ui/screenshot.h"
+#include "support/ui/when_open.h"
+#include "trend/grid_editor_model.h"
+#include "trend/ui/tf_class_editor.h"
+#include "trend/ui/tf_grid_editor.h"
+#include "trend/ui/tf_line_list_editor.h"
+#include "trend/ui/trend_tab.h"
+#include "trend/ui/vertical_chart_tab.h"
+#include "trend/ui/vertical_chart_view.h"
+#include "trend/vertical_chart_fixture.h"
+
+namespace {
+
+class vertical_chart_tab_test : public vertical_chart_fixture {
+protected:
+    void SetUp() override {
+        vertical_chart_fixture::SetUp();
+        folder_.SetUp();
+    }
+    void TearDown() override {
+        tab_.reset();
+        folder_.TearDown();
+        vertical_chart_fixture::TearDown();
+    }
+    struct folder : program_folder_test {
+        void TestBody() override {}
+        using program_folder_test::path;
+        using program_folder_test::SetUp;
+        using program_folder_test::TearDown;
+    } folder_;
+
+    static void add_class(const std::string& name) {
+        grid_admin.tgrid_class.names[static_cast<std::size_t>(grid_admin.tgrid_class.count++)] = name;
+    }
+    static void add_chart(int k, const std::string& name, const std::vector<titem_data_info>& columns) {
+        tgrid_item& c = grid_admin.tgridsetting.items[static_cast<std::size_t>(grid_admin.tgridsetting.item_count++)];
+        c = chart_of(columns);
+        c.class_index = k;
+        c.str_grid_mm = name;
+    }
+    // The two charts of the screenshots: six red balls, and a distribution with data columns.
+    static void add_ssq_charts() {
+        add_class("红号走势");
+        add_class("综合");
+        std::vector<titem_data_info> reds;
+        for (int n = 1; n <= 3; ++n) {
+            titem_data_info c = column(column_trend, "z_num" + std::to_string(n), 1, 33);
+            c.str_caption = "红号" + std::to_string(n);
+            reds.push_back(c);
+        }
+        add_chart(0, "红号一至三", reds);
+        titem_data_info sum = column(column_single, "z_hz", 21, 183);
+        sum.str_caption = "和值";
+        titem_data_info odd = column(column_trend, "z_jsgs", 0, 6, "", 0);
+        odd.str_caption = "奇数个数";
+        odd.bln_showcyli = true;
+        titem_data_info parity = column(column_trend, "z_num1", 0, 1, "", 1);
+        parity.str_caption = "红一奇偶";
+        titem_data_info spread =
+            column(column_distribution, "z_num1", 1, 33, "z_num1\\z_num2\\z_num3\\z_num4\\z_num5\\z_num6\\0");
+        spread.str_caption = "红号分布";
+        titem_data_info gap = column(column_spacer, "z_hz", 0, 20);
+        titem_data_info blue = column(column_trend, "f_num1", 1, 16);
+        blue.str_caption = "蓝号";
+        add_chart(1, "综合分析", {sum, odd, parity, gap, spread, blue});
+    }
+    void make_tab() {
+        tab_.reset(new vertical_chart_tab);
+        tab_->resize(1280, 720);
+        tab_->show();
+        tab_->draws_changed();
+        tab_->page_shown();
+        tab_->tab_shown();
+    }
+    void use_ssq() {
+        lottery_types[cur_lottery_type].lotto_style = 1;
+        use_history("ssq.txt", 6, 1, 1, 33, 16);
+        ASSERT_GT(work_set.record_count(), 1000);
+    }
+    static bool all_white(const QImage& image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255)) return false;
+        return true;
+    }
+    QScrollBar* vertical() const { return child<QScrollBar>(tab_.get(), "sb_ver_zsd_v"); }
+
+    std::unique_ptr<vertical_chart_tab> tab_;
+};
+
+TEST_F(vertical_chart_tab_test, the_range_starts_one_hundred_draws_before_the_end) {
+    for (int count : {100, 101}) {
+        std::vector<std::vector<int32_t>> draws(static_cast<std::size_t>(count), std::vector<int32_t>{1});
+        use_draws(1, 0, draws);
+        make_tab();
+        EXPECT_EQ(child<QComboBox>(tab_.get(), "cb_ver_zsd_from")->currentIndex(), count - 100) << count;
+        EXPECT_EQ(child<QComboBox>(tab_.get(), "cb_ver_zsd_to")->currentIndex(), count - 1) << count;
+    }
+}
+
+TEST_F(vertical_chart_tab_test, the_first_chart_is_drawn_and_the_wheel_scrolls_the_draws) {
+    use_ssq();
+    add_ssq_charts();
+    make_tab();
+    EXPECT_EQ(tab_->chart_index(), 0);
+    EXPECT_EQ(tab_->tree()->topLevelItemCount(), 2);
+    EXPECT_FALSE(all_white(tab_->chart_view()->picture()));
+    EXPECT_EQ(tab_->grid().get_text(0, 0), "期数");
+    save_screenshot(tab_.get(), "ts_ver_zsd_red");
+
+    const int top = vertical()->value();
+    EXPECT_EQ(top, tab_->grid().top_row);
+    tab_->wheel_step(-1);
+    EXPECT_EQ(vertical()->value(), top - 1);
+    EXPECT_EQ(tab_->grid().top_row, top - 1);
+
+    // With the tree focused the wheel leaves the draws alone.
+    QApplication::setActiveWindow(tab_.get());
+    tab_->tree()->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(tab_->tree()->hasFocus());
+    tab_->wheel_step(-1);
+    EXPECT_EQ(vertical()->value(), top - 1);
+    // The auto-scroll timer steps upwards.
+    tab_->set_auto_scroll(true, false, 5);
+    QTest::qWait(100);
+    tab_->set_auto_scroll(false, false, 1000);
+    EXPECT_LT(vertical()->value(), top - 1);
+
+    // Draws changed: the next drawing starts at the newest draws again.
+    tab_->draws_changed();
+    EXPECT_EQ(tab_->grid().top_row, 0);
+    tab_->tab_shown();
+    EXPECT_EQ(tab_->grid().top_row, top);
+
+    QTreeWidget* tree = tab_->tree();
+    tree->setCurrentItem(tree->topLevelItem(1)->child(0));
+    EXPECT_EQ(tab_->chart_index(), 1);
+    EXPECT_FALSE(all_white(tab_->chart_view()->picture()));
+    save_screenshot(tab_.get(), "ts_ver_zsd_mixed");
+}
+
+TEST_F(vertical_chart_tab_test, an_empty_chart_is_white_and_a_bad_code_shows_its_message) {
+    use_draws(1, 0, {{1}, {2}, {3}});
+    add_class("类");
+    add_chart(0, "空", {});
+    add_chart(0, "坏", {column(column_single, "z_num1"), column(column_single, "nonsense(")});
+    make_tab();
+    EXPECT_TRUE(all_white(tab_->chart_view()->picture()));
+    tab_->tree()->setCurrentItem(tab_->tree()->topLevelItem(0)->child(1));
+    EXPECT_TRUE(messages_.saw("此图表中，第2列指标你无权限使用，或指标有误"));
+    EXPECT_TRUE(all_white(tab_->chart_view()->picture()));
+    // A formula that fails on a draw: its message, and the chart stays empty.
+    add_chart(0, "失败", {column(column_distribution, "z_num1", 0, 9, "z_num1\\fbd_regular(60)")});
+    tab_->fill_chart_tree();
+    tab_->tree()->setCurrentItem(tab_->tree()->topLevelItem(0)->child(2));
+    EXPECT_TRUE(messages_.saw("数值超出0..49"));
+    EXPECT_TRUE(tab_->chart_data().empty());
+    EXPECT_TRUE(all_white(tab_->chart_view()->picture()));
+}
+
+TEST_F(vertical_chart_tab_test, class_commands_renumber_and_refill_the_tree) {
+    use_draws(1, 0, {{1}, {2}, {3}});
+    add_class("甲");
+    add_class("乙");
+    add_chart(0, "a", {column(column_single, "z_num1")});
+    add_chart(1, "b", {column(column_single, "z_num1")});
+    make_tab();
+    tab_->tree()->setCurrentItem(tab_->tree()->topLevelItem(0));
+    messages_.answers.push_back(answer::yes);
+    tab_->delete_class();
+    ASSERT_EQ(tab_->tree()->topLevelItemCount(), 1);
+    EXPECT_EQ(tab_->tree()->topLevelItem(0)->text(0), "乙");
+    EXPECT_EQ(grid_admin.tgridsetting.items[0].class_index, 0);
+    {
+        const QSignalBlocker block(tab_->tree());
+        tab_->tree()->setCurrentItem(nullptr);
+    }
+    tab_->move_class(-1);
+    EXPECT_TRUE(messages_.saw("请先选中要上移的分类或该分类的某个图，再进行上移．"));
+    // Adding a chart through the editor; cancel takes it back.
+    tab_->chart_editor = [](QWidget*, int, int, int) { return false; };
+    tab_->add_chart();
+    EXPECT_EQ(grid_admin.tgridsetting.item_count, 1);
+}
+
+TEST_F(vertical_chart_tab_test, the_chart_editor_adds_features_and_refuses_a_62nd_column) {
+    use_ssq();
+    add_class("类");
+    add_chart(0, "图", {});
+    Tf_grid_editor editor;
+    editor.start(1, 0, 0);
+    editor.show();
+    ASSERT_NE(child<QTreeWidget>(&editor, "tv_zb")->currentItem(), nullptr);
+    editor.batch_features_clicked();
+    QListWidget* list = child<QListWidget>(&editor, "lb_grid");
+    ASSERT_EQ(list->count(), 11);
+    EXPECT_TRUE(list->item(0)->text().endsWith("（特征：奇偶）"));
+    EXPECT_TRUE(list->item(10)->text().endsWith("（特征：尾的冷温热）"));
+    save_screenshot(&editor, "f_grid_editor");
+
+    for (int i = 0; i < 50; ++i) editor.add_clicked();
+    EXPECT_EQ(editor.chart_buffer().item_count, 61);
+    messages_.clear();
+    editor.add_clicked();
+    EXPECT_EQ(editor.chart_buffer().item_count, 61);
+    EXPECT_TRUE(messages_.saw("一个图表最多61列，不能再添加"));
+    messages_.files.push_back(folder_.path("any.ini"));
+    editor.load_sub_chart_clicked();
+    EXPECT_EQ(editor.chart_buffer().item_count, 61);
+
+    editor.clear_clicked();
+    write_file_atomic(folder_.path("bad.ini"), "[grid]\r\ngridtype=9\r\n");
+    messages_.files.push_back(folder_.path("bad.ini"));
+    editor.load_sub_chart_clicked();
+    EXPECT_TRUE(messages_.saw("读入窗体参数时出现错误！"));
+    EXPECT_EQ(editor.chart_buffer().item_count, 0);
+
+    child<QLineEdit>(&editor, "me_zbqzto")->setText("");
+    messages_.clear();
+    editor.add_clicked();
+    EXPECT_EQ(editor.chart_buffer().item_count, 0);
+    EXPECT_EQ(messages_.log.size(), 1u);
+}
+
+TEST_F(vertical_chart_tab_test, the_kinds_of_the_chart_editor_set_their_ranges) {
+    use_draws(3, 0, {{1, 2, 3}, {4, 5, 6}});
+    add_class("类");
+    add_chart(0, "图", {});
+    Tf_grid_editor editor;
+    editor.start(1, 0, 0);
+    child<QRadioButton>(&editor, "rb_grid_kn")->click();
+    EXPECT_EQ(child<QLineEdit>(&editor, "e_zb_mm")->text(), "空列");
+    EXPECT_FALSE(child<QLineEdit>(&editor, "me_zbqzfrom")->isEnabled());
+    editor.add_clicked();
+    ASSERT_EQ(editor.chart_buffer().item_count, 1);
+    EXPECT_EQ(editor.chart_buffer().items[0].gridtype, column_spacer);
+    EXPECT_EQ(editor.chart_buffer().items[0].i_qz_from, 0);
+    EXPECT_EQ(editor.chart_buffer().items[0].i_qz_to, 20);
+
+    child<QRadioButton>(&editor, "rb_grid_fzd")->click();
+    editor.add_clicked();
+    EXPECT_TRUE(messages_.saw("分布图或列表指令处不能为空!"));
+    child<QLineEdit>(&editor, "e_fbd_param")->setText("z_num1\\z_num2\\z_num3\\a$b$c");
+    editor.add_clicked();
+    ASSERT_EQ(editor.chart_buffer().item_count, 2);
+    EXPECT_EQ(editor.chart_buffer().items[1].i_qz_from, 1);
+    EXPECT_EQ(editor.chart_buffer().items[1].i_qz_to, 3);
+
+    // Showing a column puts its kind back; OK hands the chart over.
+    child<QListWidget>(&editor, "lb_grid")->setCurrentRow(0);
+    editor.show_column();
+    EXPECT_TRUE(child<QRadioButton>(&editor, "rb_grid_kn")->isChecked());
+    child<QLineEdit>(&editor, "e_grid_mm")->setText(" 新图 ");
+    child<QPushButton>(&editor, "b_ok")->click();
+    EXPECT_EQ(grid_admin.tgridsetting.items[0].item_count, 2);
+    EXPECT_EQ(grid_admin.tgridsetting.items[0].str_grid_mm, "新图");
+}
+
+TEST_F(vertical_chart_tab_test, the_class_and_line_list_editors) {
+    add_class("甲");
+    add_class("乙");
+    Tf_ver_zsd_style_editor classes;
+    classes.start();
+    classes.show();
+    EXPECT_EQ(classes.table()->item(1, 1)->text(), "乙");
+    EXPECT_EQ(classes.table()->item(49, 0)->text(), "49");
+    save_screenshot(&classes, "f_ver_zsd_style_editor");
+    classes.table()->item(2, 1)->setText("丙");
+    child<QPushButton>(&classes, "b_ok")->click();
+    EXPECT_EQ(grid_admin.tgrid_class.count, 3);
+
+    make_folders(app_dir() + "save");
+    write_line_list(app_dir() + "save/wz_replace.txt", {"零\\一\\二", "小\\大"});
+    Tf_wz_replace lines;
+    lines.start("替换文字编辑", app_dir() + "save/wz_replace.txt", "");
+    lines.show();
+    QListWidget* list = child<QListWidget>(&lines, "ListBox1");
+    ASSERT_EQ(list->count(), 2);
+    save_screenshot(&lines, "f_wz_replace");
+    child<QLineEdit>(&lines, "Edit1")->setText(" 奇\\偶 ");
+    child<QPushButton>(&lines, "Button1")->click();
+    child<QPushButton>(&lines, "Button4")->click();
+    EXPECT_EQ(read_line_list(app_dir() + "save/wz_replace.txt"),
+              (std::vector<std::string>{"零\\一\\二", "小\\大", "奇\\偶"}));
+}
+
+}  // namespace
