@@ -27,7 +27,8 @@ number_order hns_random_order(std::mt19937& engine, int32_t cells, bool tail) {
     if (cells < 1) return order;
     if (cells > hns_max_cells) cells = hns_max_cells;
     std::uniform_int_distribution<int32_t> pick(0, cells - 1);
-    for (int32_t k = 0; k < cells; ++k) std::swap(order[static_cast<std::size_t>(k)], order[static_cast<std::size_t>(pick(engine))]);
+    for (int32_t k = 0; k < cells; ++k)
+        std::swap(order[static_cast<std::size_t>(k)], order[static_cast<std::size_t>(pick(engine))]);
     return order;
 }
 

@@ -86,15 +86,14 @@ hns_picks hns_hits_of_row(int32_t row, hns_display display, bool tail) {
     return hits;
 }
 
-void hns_paint_matrix(tcanvas& canvas, const hns_matrix& m, const number_order& order, const hns_picks& hits,
-                      bool tail, int32_t left, int32_t top, int32_t cell) {
+void hns_paint_matrix(tcanvas& canvas, const hns_matrix& m, const number_order& order, const hns_picks& hits, bool tail,
+                      int32_t left, int32_t top, int32_t cell) {
     const auto hit = [&](int32_t n) { return n >= 0 && n < 100 && hits[static_cast<std::size_t>(n)] != 0; };
     const auto paint = [&](int32_t r, int32_t c, bool empty_line) {
         const int32_t n = order[static_cast<std::size_t>(r * m.columns + c)];
         const bool is_hit = !empty_line && hit(n);
-        draw_ball_cell(canvas, tail ? 1 : 0, is_hit ? 1 : 0, n,
-                       empty_line ? hns_empty_line_sprite : hns_cell_sprite, is_hit ? clr_white : clr_black,
-                       left + c * cell, top + r * cell, cell);
+        draw_ball_cell(canvas, tail ? 1 : 0, is_hit ? 1 : 0, n, empty_line ? hns_empty_line_sprite : hns_cell_sprite,
+                       is_hit ? clr_white : clr_black, left + c * cell, top + r * cell, cell);
     };
     for (int32_t r = 0; r < m.rows; ++r)
         for (int32_t c = 0; c < m.columns; ++c) paint(r, c, false);
@@ -115,7 +114,7 @@ void hns_paint_matrix(tcanvas& canvas, const hns_matrix& m, const number_order& 
 }  // namespace
 
 hns_painted paint_hns_page(tcanvas& canvas, int32_t width, int32_t height, const hns_view& view,
-                           const hns_page_settings& s, const hns_picks& picks) {
+                           const hns_page_settings& s, const hns_picks& picks, int32_t first_row) {
     hns_painted out;
     canvas.brush.set_color(hns_page_colour);
     canvas.fill_rect({0, 0, width, height});
@@ -127,7 +126,7 @@ hns_painted paint_hns_page(tcanvas& canvas, int32_t width, int32_t height, const
     canvas.font.size = 9;
     const int32_t sample_width = canvas.text_extent("2007001期").width;
     const int32_t count = work_set.record_count();
-    const int32_t start = work_set.eof() ? count + 1 : std::max(1, work_set.rec_no());
+    const int32_t start = std::max(1, first_row);
     for (int32_t k = 0; k < s.page; ++k) {
         const int32_t row = start + k;
         const bool selection = row > count;
@@ -166,9 +165,50 @@ int32_t hns_selection_number(const hns_view& view, const hns_painted& painted, i
     return order[static_cast<std::size_t>(row * view.matrix.columns + column)];
 }
 
+int32_t hns_cursor::first_row() const { return eof ? work_set.record_count() + 1 : std::max(1, row); }
+
+void hns_cursor::last() {
+    row = work_set.record_count();
+    eof = false;
+}
+
+void hns_cursor::prior() {
+    row = std::max(1, std::min(row, work_set.record_count()) - 1);
+    eof = false;
+}
+
+void hns_cursor::move_by(int32_t n) {
+    const int32_t count = work_set.record_count();
+    eof = false;
+    if (count == 0) {
+        row = 0;
+        eof = true;
+        return;
+    }
+    const int64_t target = static_cast<int64_t>(std::clamp(row, 1, count)) + n;
+    if (target > count) {
+        row = count;
+        eof = true;
+    } else {
+        row = static_cast<int32_t>(std::max<int64_t>(1, target));
+    }
+}
+
+bool hns_cursor::go_to_issue(int32_t issue) {
+    const int32_t count = work_set.record_count();
+    for (int32_t r = 1; r <= count; ++r)
+        if (work_set.row(r).fields[0] == issue) {
+            row = r;
+            eof = false;
+            return true;
+        }
+    return false;
+}
+
 bool hns_lines_ticked::any_within(const hns_matrix& m) const {
     for (int32_t i = 0; i < 11; ++i)
-        if ((rows[static_cast<std::size_t>(i)] && i < m.rows) || (columns[static_cast<std::size_t>(i)] && i < m.columns))
+        if ((rows[static_cast<std::size_t>(i)] && i < m.rows) ||
+            (columns[static_cast<std::size_t>(i)] && i < m.columns))
             return true;
     return false;
 }
@@ -177,8 +217,8 @@ std::vector<int32_t> hns_picked_numbers(const hns_matrix& m, const number_order&
     std::vector<int32_t> picked;
     for (int32_t r = 0; r < m.rows; ++r)
         for (int32_t c = 0; c < m.columns; ++c) {
-            const bool ticked = (r < 11 && t.rows[static_cast<std::size_t>(r)]) ||
-                                (c < 11 && t.columns[static_cast<std::size_t>(c)]);
+            const bool ticked =
+                (r < 11 && t.rows[static_cast<std::size_t>(r)]) || (c < 11 && t.columns[static_cast<std::size_t>(c)]);
             const int32_t n = order[static_cast<std::size_t>(r * m.columns + c)];
             if (ticked && n != hns_empty_cell) picked.push_back(n);
         }
@@ -293,11 +333,13 @@ hns_formula_texts hns_filter_formula(const hns_view& view, hns_formula_page page
     if (!view.dynamic) {
         out.formula = head + "_extend(" + args;
         const int32_t cells = std::clamp(columns * rows, 0, hns_max_cells);
-        for (int32_t i = 0; i < cells; ++i) out.formula += "," + std::to_string(view.matrix.order[static_cast<std::size_t>(i)]);
+        for (int32_t i = 0; i < cells; ++i)
+            out.formula += "," + std::to_string(view.matrix.order[static_cast<std::size_t>(i)]);
         out.formula += ")";
     } else {
         const std::string dir = view.how.descending ? "1" : "0";
-        out.formula = head + "_dynamic(" + args + (view.how.by_frequency ? ",1," + dir + "," + texts.draws : ",0," + dir) + ")";
+        out.formula =
+            head + "_dynamic(" + args + (view.how.by_frequency ? ",1," + dir + "," + texts.draws : ",0," + dir) + ")";
     }
     return out;
 }

@@ -52,11 +52,26 @@ struct hns_painted {
     std::vector<std::string> captions{};  // under each matrix, in order
 };
 
-// Paints a page of matrices from work_set's current row on: one per draw, left to right and line
-// by line, and after the last draw the selection matrix ("选号区"), which ends the page. The
-// cursor stays where it was.
+// Where a page starts: a row of work_set with the table cursor's rules (moves clamp to the rows,
+// a move past the last row stays on it with eof set, which starts the page at the selection zone).
+// The tab keeps its own, so another tab moving work_set's cursor does not move its page.
+struct hns_cursor {
+    int32_t row = 0;
+    bool eof = false;
+    // The row the page starts on: one past the last row when eof is set.
+    int32_t first_row() const;
+    void last();
+    void prior();
+    void move_by(int32_t n);
+    // Onto the row of the issue; false (nothing moves) when no row has it.
+    bool go_to_issue(int32_t issue);
+};
+
+// Paints a page of matrices from the first row on: one per draw, left to right and line by line,
+// and after the last draw the selection matrix ("选号区"), which ends the page. work_set's cursor
+// stays where it was.
 hns_painted paint_hns_page(tcanvas& canvas, int32_t width, int32_t height, const hns_view& view,
-                           const hns_page_settings& s, const hns_picks& picks);
+                           const hns_page_settings& s, const hns_picks& picks, int32_t first_row);
 
 // The selection zone under a press at (x, y): the number of the cell, or -1 outside its cells.
 int32_t hns_selection_number(const hns_view& view, const hns_painted& painted, int32_t x, int32_t y);

@@ -52,9 +52,9 @@ TEST_F(hns_files_test, both_file_forms_read_back_alike) {
     m.order[4] = 99;
     write_hns_file(path("a.jz"), hns_plain_file_text(m, "3", "2"));
     write_hns_file(path("b.jz"), hns_file_text("测试", "3", "2",
-                                              {hns_cell_text_two_digits("1") + " 02 03 ", "04 " +
-                                                                                              hns_cell_text_two_digits("空") +
-                                                                                              " " + hns_cell_text_two_digits("106") + " "}));
+                                               {hns_cell_text_two_digits("1") + " 02 03 ",
+                                                "04 " + hns_cell_text_two_digits("空") + " " +
+                                                    hns_cell_text_two_digits("106") + " "}));
     const number_order base = hns_plain_order(false);
     const hns_file_read a = read_hns_file(path("a.jz"), base);
     const hns_file_read b = read_hns_file(path("b.jz"), base);
@@ -67,8 +67,8 @@ TEST_F(hns_files_test, both_file_forms_read_back_alike) {
 
 TEST_F(hns_files_test, bad_files_are_refused_with_a_message) {
     const number_order base = hns_plain_order(false);
-    for (const char* text : {"n\r\n20\r\n20\r\n1 2 3 ", "n\r\n6\r\n6\r\n1 150 3 ", "n\r\n0\r\n6\r\n",
-                             "n\r\nx\r\n6\r\n", "n\r\n6\r\n6\r\n1 a 3", "n\r\n-1\r\n-1\r\n"}) {
+    for (const char* text : {"n\r\n20\r\n20\r\n1 2 3 ", "n\r\n6\r\n6\r\n1 150 3 ", "n\r\n0\r\n6\r\n", "n\r\nx\r\n6\r\n",
+                             "n\r\n6\r\n6\r\n1 a 3", "n\r\n-1\r\n-1\r\n"}) {
         const hns_file_read r = parse_hns_file(text, base);
         EXPECT_FALSE(r.matrix) << text;
         EXPECT_FALSE(r.error.empty()) << text;
@@ -134,19 +134,40 @@ TEST_F(hns_draws_test, the_page_captions_draws_the_forecast_row_and_the_selectio
     work_set.edit();
     work_set.set_field(0, forecast_issue);
     work_set.post();
-    work_set.first();
     hns_null_canvas canvas;
     hns_view view;
     view.matrix.order = hns_plain_order(false);
-    const hns_painted p = paint_hns_page(canvas, 1000, 600, view, {.page = 16, .per_line = 8}, hns_picks{});
+    const hns_painted p = paint_hns_page(canvas, 1000, 600, view, {.page = 16, .per_line = 8}, hns_picks{}, 1);
     const std::vector<std::string> expected{"1期", "2期", "预测区", "选号区"};
     EXPECT_EQ(p.captions, expected);
     EXPECT_EQ(canvas.discs, 9);  // the three numbers of each draw, none in the empty selection zone
-    EXPECT_EQ(work_set.rec_no(), 1);
+    EXPECT_EQ(work_set.rec_no(), 3);
     ASSERT_TRUE(p.has_selection);
     EXPECT_EQ(hns_selection_number(view, p, p.selection.left + 1, p.selection.top + 1), 1);
     EXPECT_EQ(hns_selection_number(view, p, p.selection.left + p.cell_size + 1, p.selection.top + p.cell_size + 1), 8);
     EXPECT_EQ(hns_selection_number(view, p, p.selection.left - 1, p.selection.top + 1), -1);
+}
+
+TEST_F(hns_draws_test, paging_stops_at_the_end_and_shows_the_last_draws_with_the_selection_zone) {
+    std::vector<std::vector<int32_t>> draws;
+    for (int i = 0; i < 100; ++i) draws.push_back({1 + i % 30, 2 + i % 30, 3 + i % 30});
+    use_draws(3, 0, draws, 1, 33);
+    hns_cursor c;
+    c.last();
+    c.move_by(2 - 16);
+    EXPECT_EQ(c.first_row(), 86);
+    hns_null_canvas canvas;
+    hns_view view;
+    view.matrix.order = hns_plain_order(false);
+    const hns_page_settings s{.page = 16, .per_line = 8};
+    EXPECT_EQ(paint_hns_page(canvas, 1200, 500, view, s, {}, c.first_row()).captions.back(), "选号区");
+    c.move_by(16);  // "下一页": past the end, one back
+    if (c.eof) c.prior();
+    const std::vector<std::string> expected{"99期", "100期", "选号区"};
+    EXPECT_EQ(paint_hns_page(canvas, 1200, 500, view, s, {}, c.first_row()).captions, expected);
+    EXPECT_TRUE(c.go_to_issue(5));
+    EXPECT_FALSE(c.go_to_issue(500));
+    EXPECT_EQ(c.first_row(), 5);
 }
 
 TEST_F(hns_draws_test, counts_follow_the_ticked_lines_and_the_typed_hit_counts) {
@@ -186,7 +207,8 @@ TEST(hns_groups, number_and_tail_groups_carry_their_lines) {
     EXPECT_EQ(n.line, "号码组: 01 02 03 04 05 06 ;命中个数: 1 2 ");
     EXPECT_EQ(n.condition.number_count, 6);
     EXPECT_EQ(n.condition.hit_count_count(), 2);
-    EXPECT_EQ(n.message, "行列式过滤设置结果是：号码组: 01 02 03 04 05 06 ;命中个数: 1 2 。现已成功导出到vava的出号设置中");
+    EXPECT_EQ(n.message,
+              "行列式过滤设置结果是：号码组: 01 02 03 04 05 06 ;命中个数: 1 2 。现已成功导出到vava的出号设置中");
     const hns_group_export t = hns_build_group({0, 2, 4}, {1}, true, true, true, true);
     EXPECT_EQ(t.line, "尾号组: 0 2 4 ;命中个数: 1 容错(相同尾数仅计算一次)");
     EXPECT_EQ(t.condition.same_digit_once, 1);
