@@ -20,7 +20,9 @@ struct jzset_result {
     int32_t rows = 6;
     std::string name{};
     std::array<std::string, 100> cells{};  // cells[c * 10 + r], "空" outside the size
-    const std::string& cell(int32_t column, int32_t row) const { return cells[static_cast<std::size_t>(column * 10 + row)]; }
+    const std::string& cell(int32_t column, int32_t row) const {
+        return cells[static_cast<std::size_t>(column * 10 + row)];
+    }
 };
 inline constexpr const char* jzset_empty_cell = "空";
 

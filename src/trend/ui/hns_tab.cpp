@@ -167,7 +167,7 @@ QWidget* hns_tab::make_operations_page() {
     auto* sizes = new QGroupBox(q("行X列"), page);
     auto* sg = new QGridLayout(sizes);
     const std::vector<std::tuple<const char*, const char*, int, int>> preset_list{
-        {"6 X 6", "rb_66", 6, 6}, {"5 X 7", "rb_57", 5, 7}, {"7 X 5", "rb_75", 7, 5}, {"4 X 9", "rb_49", 4, 9},
+        {"6 X 6", "rb_66", 6, 6}, {"5 X 7", "rb_57", 5, 7},  {"7 X 5", "rb_75", 7, 5}, {"4 X 9", "rb_49", 4, 9},
         {"9 X 4", "rb_94", 9, 4}, {"3X11", "rb_311", 3, 11}, {"11X3", "rb_113", 11, 3}};
     auto* size_group = new QButtonGroup(page);
     int i = 0;
@@ -196,10 +196,10 @@ QWidget* hns_tab::make_operations_page() {
 
     auto* display = new QGroupBox(q("显示"), page);
     auto* dg = new QGridLayout(display);
-    cb_hns_showqs = hns_number_combo(display, "cb_hns_showqs",
-                                     {2,  4,  6,  8,  9,  10, 12, 14, 15, 16, 18, 20, 21, 22, 24, 25, 26,
-                                      27, 28, 30, 32, 33, 34, 35, 36, 38, 40, 42, 44, 45, 46, 48, 49, 50},
-                                     16);
+    cb_hns_showqs =
+        hns_number_combo(display, "cb_hns_showqs", {2,  4,  6,  8,  9,  10, 12, 14, 15, 16, 18, 20, 21, 22, 24, 25, 26,
+                                                    27, 28, 30, 32, 33, 34, 35, 36, 38, 40, 42, 44, 45, 46, 48, 49, 50},
+                         16);
     cb_hns_x_count = hns_number_combo(display, "cb_hns_x_count", hns_range(1, 12), 8);
     rb_xs_zh = named(new QRadioButton(q("主号"), display), "rb_xs_zh");
     rb_xs_fh = named(new QRadioButton(q("特码"), display), "rb_xs_fh");
@@ -301,7 +301,8 @@ hns_page_settings hns_tab::page_settings() const {
     hns_page_settings s;
     s.page = page_size();
     s.per_line = cb_hns_x_count->currentText().toInt();
-    s.display = rb_xs_fh->isChecked() ? hns_display::extra : (rb_xs_zfh->isChecked() ? hns_display::both : hns_display::main);
+    s.display =
+        rb_xs_fh->isChecked() ? hns_display::extra : (rb_xs_zfh->isChecked() ? hns_display::both : hns_display::main);
     return s;
 }
 
@@ -342,7 +343,8 @@ void hns_tab::cb_sortChange() {
         }
         show_size();
     } else if (text != q(hns_custom_order_name)) {
-        const int index = cb_sort->itemText(cb_sort->currentIndex()) == text ? cb_sort->currentIndex() : cb_sort->findText(text);
+        const int index =
+            cb_sort->itemText(cb_sort->currentIndex()) == text ? cb_sort->currentIndex() : cb_sort->findText(text);
         const std::string file = hns_builtin_file_name(index);
         if (index < 1 || !file_exists(file)) return;
         const hns_file_read read = read_hns_file(file, view_.matrix.order);

@@ -73,10 +73,12 @@ QWidget* hns_tab::make_formula_page(hns_formula_page kind_page) {
     const bool empty_lines = kind_page == hns_formula_page::empty_lines;
     const std::size_t p = empty_lines ? 0 : 1;
     auto* page = named(new QWidget, empty_lines ? "ts_hns_filter2" : "ts_hns_filter3");
-    const std::array<const char*, 3> captions = empty_lines ? std::array<const char*, 3>{"空行个数", "空列个数", "空行+空列个数"}
-                                                            : std::array<const char*, 3>{"行组合形态", "列组合形态", "行列组合形态"};
-    const std::array<const char*, 3> names = empty_lines ? std::array<const char*, 3>{"rb_khgs", "rb_kngs", "rb_khkngs"}
-                                                         : std::array<const char*, 3>{"rb_hzhxt", "rb_nzhxt", "rb_hnzhxt"};
+    const std::array<const char*, 3> captions =
+        empty_lines ? std::array<const char*, 3>{"空行个数", "空列个数", "空行+空列个数"}
+                    : std::array<const char*, 3>{"行组合形态", "列组合形态", "行列组合形态"};
+    const std::array<const char*, 3> names = empty_lines
+                                                 ? std::array<const char*, 3>{"rb_khgs", "rb_kngs", "rb_khkngs"}
+                                                 : std::array<const char*, 3>{"rb_hzhxt", "rb_nzhxt", "rb_hnzhxt"};
     auto* row = new QHBoxLayout(page);
     auto* kinds = new QGroupBox(page);
     auto* kl = new QHBoxLayout(kinds);
@@ -177,7 +179,8 @@ void hns_tab::b_dcfilterClick() {
         hns_build_group(picked, hns_hit_counts(ss(e_chgs->text()), work_main_count), tail, cb_hns_rc->isChecked(),
                         cb_onlyone->isChecked(), lottery_types[cur_lottery_type].lotto_style == 1);
     // A full list refuses the condition and tells the user itself.
-    if (zh_window_model().add_group_condition(tail ? zh_list::tail_groups : zh_list::number_groups, e.condition, e.line))
+    if (zh_window_model().add_group_condition(tail ? zh_list::tail_groups : zh_list::number_groups, e.condition,
+                                              e.line))
         show_message(e.message);
 }
 

@@ -73,8 +73,8 @@ Tf_selfhns::Tf_selfhns(QWidget* owner) : shared_dialog(owner) {
             show_message("请先将行列式设计完，再保存.");
             return;
         }
-        auto file = messages().choose_save_file("保存行列式排列顺序", "行列式排列顺序格式文件(*.hls)|*.hls",
-                                                working_folder());
+        auto file =
+            messages().choose_save_file("保存行列式排列顺序", "行列式排列顺序格式文件(*.hls)|*.hls", working_folder());
         if (!file) return;
         if (file->find(".hls") == std::string::npos) *file += ".hls";
         write_design(*file, "请先将行列式设计完，再保存.");

@@ -145,7 +145,8 @@ TEST_F(hns_window, a_typed_matrix_is_stored_as_a_built_in_order_and_shown) {
         int i = 0;
         for (int r = 0; r < 2; ++r)
             for (int c = 0; c < 3; ++c)
-                child<QComboBox>(jz, QString("cell_%1_%2").arg(c).arg(r).toLatin1().constData())->setCurrentText(values[i++]);
+                child<QComboBox>(jz, QString("cell_%1_%2").arg(c).arg(r).toLatin1().constData())
+                    ->setCurrentText(values[i++]);
         save_screenshot(jz, "hns_dialog_jzset");
         when_open(save, [&] {
             save_screenshot(save, "hns_dialog_save");
@@ -158,8 +159,10 @@ TEST_F(hns_window, a_typed_matrix_is_stored_as_a_built_in_order_and_shown) {
     const hns_matrix& m = tab_->view().matrix;
     EXPECT_EQ(m.columns, 3);
     EXPECT_EQ(m.rows, 2);
-    EXPECT_EQ((std::vector<int32_t>(m.order.begin(), m.order.begin() + 6)), (std::vector<int32_t>{5, 12, 99, 7, 30, 1}));
-    EXPECT_EQ(gbk_to_utf8(read_file_bytes(app_path("save/inthns2.jz"))), "三乘二\r\n3\r\n2\r\n05 12 99 \r\n07 30 01 \r\n");
+    EXPECT_EQ((std::vector<int32_t>(m.order.begin(), m.order.begin() + 6)),
+              (std::vector<int32_t>{5, 12, 99, 7, 30, 1}));
+    EXPECT_EQ(gbk_to_utf8(read_file_bytes(app_path("save/inthns2.jz"))),
+              "三乘二\r\n3\r\n2\r\n05 12 99 \r\n07 30 01 \r\n");
     EXPECT_EQ(child<QComboBox>(w(), "cb_sort")->itemText(2), "三乘二");
     EXPECT_NE(gbk_to_utf8(read_file_bytes(app_path("save/hnssort.txt"))).find("三乘二"), std::string::npos);
     // Choosing the stored entry reads it back.
@@ -177,7 +180,8 @@ TEST(hns_dialogs, jzset_shows_the_cells_of_its_size_and_empties_the_others) {
         int shown = 0;
         for (int c = 0; c < 10; ++c)
             for (int r = 0; r < 10; ++r)
-                shown += child<QComboBox>(jz, QString("cell_%1_%2").arg(c).arg(r).toLatin1().constData())->isVisibleTo(jz);
+                shown +=
+                    child<QComboBox>(jz, QString("cell_%1_%2").arg(c).arg(r).toLatin1().constData())->isVisibleTo(jz);
         EXPECT_EQ(shown, 6);
         jz->reject();
     });
