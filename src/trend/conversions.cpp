@@ -16,7 +16,8 @@ class latest_marks {
 public:
     explicit latest_marks(int32_t n) : tree_(static_cast<std::size_t>(n) + 1, 0) {}
     void add(int32_t pos, int32_t delta) {
-        for (int32_t i = pos + 1; i < static_cast<int32_t>(tree_.size()); i += i & -i) tree_[static_cast<std::size_t>(i)] += delta;
+        for (int32_t i = pos + 1; i < static_cast<int32_t>(tree_.size()); i += i & -i)
+            tree_[static_cast<std::size_t>(i)] += delta;
     }
     // Marks at positions 0..pos.
     int32_t up_to(int32_t pos) const {
@@ -78,7 +79,8 @@ reverse_conversion::reverse_conversion(const conversion_table& table, int32_t la
     std::vector<int32_t> rank(conversion_map_size);
     const auto take_smallest = [&] {
         std::vector<int32_t> smallest(conversion_map_size, -1);
-        for (int32_t x = conversion_value_max; x >= 0; --x) smallest[static_cast<std::size_t>(f[static_cast<std::size_t>(x)])] = x;
+        for (int32_t x = conversion_value_max; x >= 0; --x)
+            smallest[static_cast<std::size_t>(f[static_cast<std::size_t>(x)])] = x;
         smallest_raw_.push_back(std::move(smallest));
     };
     take_smallest();
@@ -101,7 +103,8 @@ reverse_conversion::reverse_conversion(const conversion_table& table, int32_t la
 }
 
 std::optional<int32_t> reverse_conversion::raw_of(int32_t k, int32_t c) const {
-    if (k < 0 || k >= static_cast<int32_t>(smallest_raw_.size()) || c < 0 || c >= conversion_map_size) return std::nullopt;
+    if (k < 0 || k >= static_cast<int32_t>(smallest_raw_.size()) || c < 0 || c >= conversion_map_size)
+        return std::nullopt;
     const int32_t x = smallest_raw_[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)];
     if (x < 0) return std::nullopt;
     return x;
@@ -184,7 +187,8 @@ kill_prediction predict_kills(const conversion_table& table, int32_t p, const ki
                 ++run;
             }
             const int32_t predicted = v + step;
-            if (predicted >= lo1 && predicted <= hi1 && run >= s.steps_at && (!s.unit_steps_only || step == 1 || step == -1))
+            if (predicted >= lo1 && predicted <= hi1 && run >= s.steps_at &&
+                (!s.unit_steps_only || step == 1 || step == -1))
                 kill(k, predicted, run > s.steps_at);
         }
     }

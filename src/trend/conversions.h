@@ -91,7 +91,7 @@ kill_prediction predict_kills(const conversion_table& table, int32_t p, const ki
 // "开始计算" over the last `shown` draws: the prediction made after each, whether the next draw
 // escaped it, and the accuracy.
 struct kill_run {
-    int32_t first = 0;                        // position of the first shown draw
+    int32_t first = 0;                         // position of the first shown draw
     std::vector<kill_prediction> predictions;  // after each shown draw, oldest first
     std::vector<bool> correct;                 // shown row j (0-based) escaped the kills of row j - 1
     int32_t correct_count = 0;                 // rows 2..N
