@@ -67,6 +67,13 @@ QComboBox* hns_number_combo(QWidget* parent, const char* name, const std::vector
     return box;
 }
 
+// The file "保存矩阵文件" chooses, with ".jz" added when the name lacks it; empty when cancelled.
+std::optional<std::string> choose_matrix_file_to_save() {
+    auto file = messages().choose_save_file("保存矩阵文件", "矩阵文件(*.jz)|*.jz", app_dir());
+    if (file && file->find(".jz") == std::string::npos) *file += ".jz";
+    return file;
+}
+
 std::vector<int> hns_range(int from, int to) {
     std::vector<int> v;
     for (int i = from; i <= to; ++i) v.push_back(i);
@@ -472,10 +479,9 @@ void hns_tab::b_saverandsxClick() {
     if (where->choice == hns_save_choice::builtin) {
         file = hns_builtin_file_name(where->slot + 1);
     } else {
-        const auto chosen = messages().choose_save_file("保存矩阵文件", "矩阵文件(*.jz)|*.jz", app_dir());
+        const auto chosen = choose_matrix_file_to_save();
         if (!chosen) return;
         file = *chosen;
-        if (file.find(".jz") == std::string::npos) file += ".jz";
     }
     hns_matrix m = view_.matrix;
     m.name = ss(e_hns_qm->text());
@@ -542,10 +548,9 @@ void hns_tab::b_modrandsxClick() {
             show_message(e.what());
         }
     } else if (where && where->choice == hns_save_choice::save_as) {
-        const auto chosen = messages().choose_save_file("保存矩阵文件", "矩阵文件(*.jz)|*.jz", app_dir());
+        const auto chosen = choose_matrix_file_to_save();
         if (!chosen) return;
         file = *chosen;
-        if (file.find(".jz") == std::string::npos) file += ".jz";
     }
     if (!file.empty()) {
         try {

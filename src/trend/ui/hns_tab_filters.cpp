@@ -137,7 +137,10 @@ hns_formula_texts hns_tab::formula_of(hns_formula_page page) const {
     view.how.by_frequency = combo_hns_dynamic->currentIndex() == 1;
     view.how.descending = combo_hns_sort_sx->currentText() != q("升序");
     view.how.tail = cb_hns_wh->isChecked();
-    const hns_dynamic_texts texts{ss(combo_hns_dynamic->currentText()), ss(e_hns_dynamic_qs->text().trimmed()),
+    // With no entry chosen the combo shows its default text, which names the omission order.
+    const QString method =
+        combo_hns_dynamic->currentIndex() < 0 ? combo_hns_dynamic->placeholderText() : combo_hns_dynamic->currentText();
+    const hns_dynamic_texts texts{ss(method), ss(e_hns_dynamic_qs->text().trimmed()),
                                   ss(combo_hns_sort_sx->currentText())};
     return hns_filter_formula(view, page, kind, size_columns_[p]->text().trimmed().toInt(),
                               size_rows_[p]->text().trimmed().toInt(), texts);

@@ -15,9 +15,10 @@
 
 namespace {
 constexpr int selfhns_cell = 30;
-const char* const selfhns_used_style = "background: rgb(227, 28, 199); border: none;";
+const char* const selfhns_used_style = "background: rgb(227, 28, 199); border: none; padding: 0px; min-width: 0px;";
 const char* const selfhns_hover_style =
-    "QPushButton { background: rgb(53, 191, 202); border: none; } QPushButton:hover { background: rgb(2, 253, 108); }";
+    "QPushButton { background: rgb(53, 191, 202); border: none; padding: 0px; min-width: 0px; } QPushButton:hover { "
+    "background: rgb(2, 253, 108); }";
 }  // namespace
 
 Tf_selfhns::Tf_selfhns(QWidget* owner) : shared_dialog(owner) {

@@ -93,7 +93,8 @@ public:
         if (role == Qt::TextAlignmentRole) return int(Qt::AlignHCenter | Qt::AlignTop);
         if (role == Qt::BackgroundRole) return c == 0 ? QColor(172, 253, 186) : QColor(Qt::white);
         if (role == Qt::ForegroundRole)
-            return c == 0 ? QColor(0, 0, 255) : (c == 1 ? QColor(255, 0, 0) : (c == 2 ? QColor(223, 95, 245) : QColor(Qt::black)));
+            return c == 0 ? QColor(0, 0, 255)
+                          : (c == 1 ? QColor(255, 0, 0) : (c == 2 ? QColor(223, 95, 245) : QColor(Qt::black)));
         return {};
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
@@ -147,7 +148,8 @@ QWidget* zhb_tab::make_table_page() {
     combo_zhb_dyz_qs->setMinimumContentsLength(8);
     m_zhb_dyz = named(new QPlainTextEdit(box), "m_zhb_dyz");
     m_zhb_dyz->setMaximumHeight(64);
-    for (QWidget* w : std::initializer_list<QWidget*>{b_zhb1_dc, b_zhb1_zbpx, b_zhb1_js, b_zhb1_filter, combo_zhb_dyz_qs})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{b_zhb1_dc, b_zhb1_zbpx, b_zhb1_js, b_zhb1_filter, combo_zhb_dyz_qs})
         w->setEnabled(false);
     auto* grid = new QGridLayout(box);
     grid->addWidget(new QLabel(q("被转换指标："), box), 0, 0);
@@ -266,7 +268,8 @@ void zhb_tab::choose_indicator(QLineEdit* edit, bool rebuild) {
             return;
         }
         const value_series<int32_t> values = series_of(formula, work_set);
-        const int32_t largest = values.values.empty() ? 0 : *std::max_element(values.values.begin(), values.values.end());
+        const int32_t largest =
+            values.values.empty() ? 0 : *std::max_element(values.values.begin(), values.values.end());
         if (largest > conversion_value_max) {
             show_message("转换指标最大取值是1000,该指标范围太大,不适合转换");
             return;
@@ -279,7 +282,8 @@ void zhb_tab::choose_indicator(QLineEdit* edit, bool rebuild) {
 }
 
 void zhb_tab::b_zhb1_refreshClick() {
-    for (QWidget* w : std::initializer_list<QWidget*>{b_zhb1_dc, b_zhb1_zbpx, b_zhb1_js, b_zhb1_filter, combo_zhb_dyz_qs})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{b_zhb1_dc, b_zhb1_zbpx, b_zhb1_js, b_zhb1_filter, combo_zhb_dyz_qs})
         w->setEnabled(true);
     const auto [name, code] = zhb_name_and_code(cb_zhb1_zb->text());
     const tnode_cell formula = formula_compiler.compile(code);
@@ -302,7 +306,8 @@ void zhb_tab::b_zhb1_refreshClick() {
         const tdm_record& row = work_set.row(r);
         issues.push_back(zhb_issue_text(row.fields[0]));
         std::string text;
-        for (int i = 1; i <= work_main_count; ++i) text += zhb_two_digits(row.fields[static_cast<std::size_t>(i)]) + " ";
+        for (int i = 1; i <= work_main_count; ++i)
+            text += zhb_two_digits(row.fields[static_cast<std::size_t>(i)]) + " ";
         if (work_extra_count > 0) {
             text += "-";
             for (int i = 1; i <= work_extra_count; ++i)
@@ -340,7 +345,8 @@ void zhb_tab::b_zhb1_dcClick() {
     if (file->find(".txt") == std::string::npos) *file += ".txt";
     const int column = chosen_column() + 2;
     std::string text;
-    for (int row = -1; row < table_.draws(); ++row) text += model_->text(row, 0) + "    " + model_->text(row, column) + "\r\n";
+    for (int row = -1; row < table_.draws(); ++row)
+        text += model_->text(row, 0) + "    " + model_->text(row, column) + "\r\n";
     try {
         write_file_atomic(*file, utf8_to_gbk(text));
     } catch (const std::exception& e) {
@@ -391,8 +397,8 @@ void zhb_tab::b_zhb1_filterClick() {
     bool main_zone = true;
     const tcpstyle& type = lottery_types[cur_lottery_type];
     if (work_extra_count > 0)
-        main_zone = ask_yes_no("选择\"是\"则导至" + type.main_label + "过滤，选择\"否\"则导至" + type.extra_label + "过滤",
-                               "选择");
+        main_zone = ask_yes_no(
+            "选择\"是\"则导至" + type.main_label + "过滤，选择\"否\"则导至" + type.extra_label + "过滤", "选择");
     const zh_list list = main_zone ? zh_list::custom : (work_extra_count == 1 ? zh_list::blue : zh_list::extra);
     const std::string line = table_name_ + (entry.tolerance ? "  容错" : "") + "  取值: " + values_text;
     if (!zh_window_model().add_indicator_condition(list, std::move(entry), line)) return;
@@ -408,9 +414,9 @@ void zhb_tab::Button7Click() {
     const auto [name, code] = zhb_name_and_code(cb_zhb1sh_zb->text());
     const tcpstyle& type = lottery_types[cur_lottery_type];
     const bool main_zone =
-        work_extra_count == 0 || ask_yes_no("选择\"是\"则设置" + type.main_label + "过滤条件，选择\"否\"则设置" +
-                                                type.extra_label + "过滤条件",
-                                            "选择");
+        work_extra_count == 0 ||
+        ask_yes_no("选择\"是\"则设置" + type.main_label + "过滤条件，选择\"否\"则设置" + type.extra_label + "过滤条件",
+                   "选择");
     if (main_zone)
         combination_inbox().add_indicator_condition(code, name);
     else
@@ -500,7 +506,8 @@ void zhb_tab::b_zhbsz_startClick() {
         const QTableWidgetItem* mark = sg_shaccozhb1->item(r, 5);
         const bool right = mark && mark->text() == q("正确");
         for (int c = 0; c < 7; ++c)
-            if (QTableWidgetItem* item = sg_shaccozhb1->item(r, c)) item->setBackground(right ? QColor(139, 248, 145) : QColor(Qt::white));
+            if (QTableWidgetItem* item = sg_shaccozhb1->item(r, c))
+                item->setBackground(right ? QColor(139, 248, 145) : QColor(Qt::white));
     }
     const QFontMetrics fm = sg_shaccozhb1->fontMetrics();
     sg_shaccozhb1->setColumnWidth(1, fm.horizontalAdvance(q(" 00 01 02 03 04 05 06 07")) + 16);

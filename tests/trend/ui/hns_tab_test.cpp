@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 
 #include "combination/zh_model.h"
@@ -25,6 +26,7 @@
 #include "trend/ui/hns_tab.h"
 #include "trend/ui/tf_hns_save.h"
 #include "trend/ui/tf_jzset.h"
+#include "trend/ui/tf_selfhns.h"
 
 namespace {
 
@@ -133,6 +135,31 @@ TEST_F(hns_window, row_one_goes_to_the_combination_window_as_a_number_group) {
     number_group_conds.count = before;
 }
 
+TEST_F(hns_window, a_dynamic_export_follows_the_ranking_as_of_the_draw_to_come) {
+    auto* method = child<QComboBox>(w(), "combo_hns_dynamic");
+    method->setCurrentIndex(1);  // by frequency
+    click("rb_hns_dynamic");
+    EXPECT_FALSE(child<QRadioButton>(w(), "rb_xs_fh")->isEnabled());
+    child<QTabWidget>(w(), "pc_hns")->setCurrentIndex(1);
+    click("cb_r1");
+    child<QLineEdit>(w(), "e_chgs")->setText("1");
+    const int32_t before = number_group_conds.count;
+    click("b_dcfilter");
+    ASSERT_EQ(number_group_conds.count, before + 1);
+    const tgroup_cond& g = number_group_conds.entry(before + 1);
+    const number_order next =
+        hns_view{.dynamic = true, .how = {.by_frequency = true, .descending = true, .draws = 5}}.order_at(0, true);
+    std::vector<int32_t> expected(next.begin(), next.begin() + 6);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(std::vector<int32_t>(g.numbers.begin(), g.numbers.begin() + g.number_count), expected);
+    zh_window_model().lines(zh_list::number_groups).pop_back();
+    number_group_conds.count = before;
+
+    child<QTabWidget>(w(), "pc_hns")->setCurrentIndex(2);
+    EXPECT_EQ(child<QLineEdit>(w(), "e_hns_filter2_n")->text(), "6");
+    save_screenshot(w(), "hns_tab_dynamic");
+}
+
 TEST_F(hns_window, a_typed_matrix_is_stored_as_a_built_in_order_and_shown) {
     Tf_jzset* jz = f_jzset();
     Tf_hns_save* save = f_hns_save();
@@ -202,6 +229,21 @@ TEST(hns_dialogs, jzset_shows_the_cells_of_its_size_and_empties_the_others) {
     const auto typed = Tf_jzset::run({.columns = 6, .rows = 6, .cells = cells});
     ASSERT_TRUE(typed);
     EXPECT_EQ(typed->columns, 4);
+}
+
+TEST(hns_dialogs, selfhns_places_numbers_in_design_order_and_undoes_the_last) {
+    Tf_selfhns* d = f_selfhns();
+    d->show();
+    child<QAbstractButton>(d, "source_7")->click();
+    child<QAbstractButton>(d, "source_3")->click();
+    child<QAbstractButton>(d, "source_7")->click();  // used already
+    recording_messages rec;
+    child<QAbstractButton>(d, "b_apply")->click();
+    EXPECT_TRUE(rec.saw("请先将行列式设计完，再应用."));
+    save_screenshot(d, "hns_dialog_selfhns");
+    child<QAbstractButton>(d, "b_cancel")->click();
+    d->reject();
+    EXPECT_EQ(selfhns_design_text({7, 3}, 12), "07  03  00  00  00  00  00  00  00  00  \r\n00  00  \r\n\r\n\r\n");
 }
 
 TEST(hns_dialogs, hns_save_keeps_nothing_between_showings) {
