@@ -375,10 +375,13 @@ void hns_tab::choose_preset(int columns, int rows) {
 }
 
 void hns_tab::rb_selfsizeClick() {
-    const int c = cb_selfsize_col->currentText().toInt(), r = cb_selfsize_row->currentText().toInt();
+    int c = cb_selfsize_col->currentText().toInt();
+    const int r = cb_selfsize_row->currentText().toInt();
+    // The size check of the custom combos holds here as well, so no matrix outgrows the grid.
     if (c * r > 99) {
-        custom_size_changed(true);
-        return;
+        show_message("行乘列不能大于99");
+        c = std::max(1, 40 / std::max(1, r));
+        cb_selfsize_col->setCurrentText(QString::number(c));
     }
     view_.matrix.columns = c;
     view_.matrix.rows = r;

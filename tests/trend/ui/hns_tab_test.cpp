@@ -99,6 +99,13 @@ TEST_F(hns_window, presets_and_the_custom_size_check) {
     EXPECT_EQ(col->currentText(), "4");
     EXPECT_EQ(tab_->view().matrix.columns, 4);
     EXPECT_EQ(tab_->view().matrix.rows, 10);
+    // Choosing "自定义" again with a size beyond the grid is checked the same way.
+    click("rb_66");
+    col->setCurrentText("20");
+    rec_.clear();
+    click("rb_selfsize");
+    EXPECT_TRUE(rec_.saw("行乘列不能大于99"));
+    EXPECT_EQ(tab_->view().matrix.cells(), 40);
 }
 
 TEST_F(hns_window, a_right_click_on_the_selection_zone_clears_the_picks_of_1_to_50_only) {
