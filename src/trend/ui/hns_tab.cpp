@@ -282,7 +282,7 @@ QWidget* hns_tab::make_operations_page() {
         repaint_page();
     });
     connect(Button14, &QPushButton::clicked, this, [this] {
-        if (cursor_.eof || cursor_.row < work_set.record_count()) cursor_.move_by(1);
+        if (cursor_.row < work_set.record_count()) cursor_.move_by(1);
         repaint_page();
     });
     connect(b_genrandsx, &QPushButton::clicked, this, [this] { b_genrandsxClick(); });
