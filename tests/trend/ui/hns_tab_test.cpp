@@ -13,10 +13,13 @@
 
 #include "combination/zh_model.h"
 #include "formula/evaluation_context.h"
+#include "formula/functions_matrix.h"
 #include "platform/app_dir.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
 #include "store/condition_records.h"
+#include "shell/dialog_requests.h"
+#include "support/platform/provided_request.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
 #include "support/store/work_set_fixture.h"
@@ -165,6 +168,44 @@ TEST_F(hns_window, a_dynamic_export_follows_the_ranking_as_of_the_draw_to_come) 
     child<QTabWidget>(w(), "pc_hns")->setCurrentIndex(2);
     EXPECT_EQ(child<QLineEdit>(w(), "e_hns_filter2_n")->text(), "6");
     save_screenshot(w(), "hns_tab_dynamic");
+}
+
+TEST_F(hns_window, the_filter_assistants_and_the_formula_hand_over) {
+    prepare_evaluation_context();
+    register_matrix_functions();
+    std::vector<series_analysis_request> opened;
+    provided_request<series_analysis_request> analysis{[&](const series_analysis_request& r) { opened.push_back(r); }};
+    child<QTabWidget>(w(), "pc_hns")->setCurrentIndex(1);
+    click("cb_r1");
+    click("cb_c2");
+    click("b_hns_glzs");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].caption, "行：1, 列：2, 的奖号出现个数走势图（过滤助手）");
+    ASSERT_TRUE(opened[0].values && opened[0].range);
+    EXPECT_EQ(opened[0].values->size(), static_cast<std::size_t>(work_set.record_count()));
+    EXPECT_EQ(opened[0].range->high, 6);
+
+    child<QTabWidget>(w(), "pc_hns")->setCurrentIndex(3);
+    click("rb_nzhxt");
+    click("b_hns_filter3_glzs");
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1].caption, "6列Ｘ6行（01,02,03,04,05,06,07,...）列组合形态");
+    EXPECT_TRUE(opened[1].formula.starts_with("e_hns_zhxt_extend(1,6,6,0,1,2,3,"));
+
+    provided_request<value_choice_request> picker{[](const value_choice_request& r) {
+        value_choice_result c;
+        c.values = {1, 2};
+        c.name = r.name;
+        return std::optional<value_choice_result>(c);
+    }};
+    const int32_t before = custom_indicator_conds.count;
+    child<QTabWidget>(w(), "pc_hns")->setCurrentIndex(2);
+    click("b_hns_filter2_dc");
+    ASSERT_EQ(custom_indicator_conds.count, before + 1) << ::testing::PrintToString(rec_.texts());
+    EXPECT_TRUE(custom_indicator_conds.entry(before + 1).formula.starts_with("e_hns_khkn_extend(0,6,6,0,1,2,"));
+    EXPECT_EQ(custom_indicator_conds.entry(before + 1).caption, "6列Ｘ6行（01,02,03,04,05,06,07,...）空行个数");
+    zh_window_model().lines(zh_list::custom).pop_back();
+    custom_indicator_conds.count = before;
 }
 
 TEST_F(hns_window, a_typed_matrix_is_stored_as_a_built_in_order_and_shown) {
