@@ -1,0 +1,137 @@
+// The "转换法杀值" tab on the real 双色球 history: the conversion table, the correspondence list,
+// the conversion filter's raw values, and the kill-value grid with its accuracy row.
+#include <QApplication>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "combination/zh_model.h"
+#include "formula/evaluation_context.h"
+#include "shell/dialog_requests.h"
+#include "store/condition_records.h"
+#include "support/platform/provided_request.h"
+#include "support/platform/recording_messages.h"
+#include "support/store/work_set_fixture.h"
+#include "support/ui/find_child.h"
+#include "support/ui/screenshot.h"
+#include "support/ui/when_open.h"
+#include "trend/conversions.h"
+#include "trend/ui/tf_zhfsz_set.h"
+#include "trend/ui/zhb_tab.h"
+
+namespace {
+
+class zhb_window : public work_set_fixture {
+protected:
+    void SetUp() override {
+        work_set_fixture::SetUp();
+        use_history("ssq.txt", 6, 1, 1, 33, 16);
+        prepare_evaluation_context();
+        parent_ = std::make_unique<QWidget>();
+        parent_->resize(1260, 700);
+        tab_ = std::make_unique<zhb_tab>(parent_.get());
+        tab_->widget()->setGeometry(0, 0, 1260, 700);
+        parent_->show();
+        tab_->tab_shown();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        tab_.reset();
+        parent_.reset();
+        work_set_fixture::TearDown();
+    }
+    QWidget* w() const { return tab_->widget(); }
+    void click(const char* name) const { child<QAbstractButton>(w(), name)->click(); }
+    static std::vector<int32_t> hz_tails() {
+        std::vector<int32_t> tails;
+        for (int32_t r = 1; r <= work_set.record_count(); ++r) {
+            int32_t sum = 0;
+            for (int i = 1; i <= 6; ++i) sum += at(r, i);
+            tails.push_back(sum % 10);
+        }
+        return tails;
+    }
+
+    recording_messages rec_;
+    std::unique_ptr<QWidget> parent_;
+    std::unique_ptr<zhb_tab> tab_;
+};
+
+TEST_F(zhb_window, the_conversion_table_holds_every_draw_and_lists_values_with_their_raw_values) {
+    click("b_zhb1_refresh");
+    auto* grid = child<QTableView>(w(), "sg_zhb1");
+    const int32_t draws = work_set.record_count();
+    ASSERT_EQ(grid->model()->rowCount(), draws);
+    EXPECT_EQ(grid->model()->columnCount(), 209);
+    const std::vector<int32_t> conversion1 = convert_series(hz_tails());
+    EXPECT_EQ(grid->model()->index(draws - 1, 3).data().toInt(), conversion1.back());
+    EXPECT_EQ(grid->model()->headerData(3, Qt::Horizontal).toString(), "转换1");
+    EXPECT_TRUE(child<QWidget>(w(), "b_zhb1_js")->isEnabled());
+
+    child<QComboBox>(w(), "cb_zhb1_dc")->setCurrentIndex(0);  // 指标值
+    click("b_zhb1_js");
+    const QString memo = child<QPlainTextEdit>(w(), "m_zhb_dyz")->toPlainText();
+    EXPECT_TRUE(memo.startsWith("转换0与原始值对应情况（分析指标：和尾  分析期数：未开奖期）")) << memo.toStdString();
+    EXPECT_TRUE(memo.contains("0（0）  1（1）  2（2）")) << memo.toStdString();
+    child<QComboBox>(w(), "cb_zhb1_dc")->setCurrentIndex(1);
+    click("b_zhb1_js");
+    save_screenshot(w(), "zhb_conversion_table");
+    EXPECT_TRUE(rec_.log.empty());
+}
+
+TEST_F(zhb_window, the_conversion_filter_hands_raw_values_and_leaves_out_values_without_one) {
+    click("b_zhb1_refresh");
+    // Conversion 1 of a tail series reaches at most 9; 50 has no raw value.
+    provided_request<value_choice_request> picker{[](const value_choice_request& r) {
+        EXPECT_EQ(r.name, "转换1的和尾");
+        value_choice_result c;
+        c.values = {0, 50};
+        c.name = r.name;
+        return std::optional<value_choice_result>(c);
+    }};
+    rec_.answers.push_back(answer::yes);  // the main zone
+    const int32_t before = custom_indicator_conds.count;
+    click("b_zhb1_filter");
+    ASSERT_EQ(custom_indicator_conds.count, before + 1);
+    const tselfzbnode& e = custom_indicator_conds.entry(before + 1);
+    EXPECT_EQ(e.formula, "z_hw");
+    ASSERT_EQ(e.value_count(), 1);
+    // Conversion 1 is 0 for the tail that repeats the last draw's.
+    EXPECT_EQ(e.values[0], hz_tails().back());
+    EXPECT_TRUE(rec_.saw_containing("的过滤条件转换成<和尾>本身的过滤条件"));
+    zh_window_model().lines(zh_list::custom).pop_back();
+    custom_indicator_conds.count = before;
+}
+
+TEST_F(zhb_window, kill_values_fill_the_grid_with_the_forecast_and_accuracy_rows) {
+    child<QTabWidget>(w(), "pc_zhb")->setCurrentIndex(1);
+    Tf_zhfsz_set* d = f_zhfsz_set();
+    when_open(d, [&] {
+        save_screenshot(d, "zhb_dialog_zhfsz_set");
+        child<QAbstractButton>(d, "b_ok")->click();
+    });
+    click("b_zhbsz_start");
+    auto* grid = child<QTableWidget>(w(), "sg_shaccozhb1");
+    ASSERT_EQ(grid->rowCount(), 52);
+    EXPECT_EQ(grid->item(50, 0)->text(), "预测期");
+    EXPECT_EQ(grid->item(51, 0)->text(), "正确率");
+    EXPECT_EQ(grid->item(0, 4), nullptr);  // row 1 has no kill text
+    EXPECT_TRUE(grid->item(1, 4)->text().startsWith("绝杀："));
+    int right = 0;
+    for (int r = 1; r < 50; ++r) right += grid->item(r, 5) && grid->item(r, 5)->text() == "正确";
+    EXPECT_EQ(grid->item(51, 5)->text(), QString::number((right + 1) * 100 / 50) + "%");
+    EXPECT_EQ(grid->item(50, 5), nullptr);
+    save_screenshot(w(), "zhb_kill_values");
+
+    // A range bound outside 0..200 is refused before the run.
+    child<QComboBox>(w(), "cb_zhb1sh_param2")->setCurrentText("300");
+    when_open(d, [&] { child<QAbstractButton>(d, "b_ok")->click(); });
+    click("b_zhbsz_start");
+    EXPECT_TRUE(rec_.saw("转换表使用范围必须在0到200之间"));
+}
+
+}  // namespace
