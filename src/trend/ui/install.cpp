@@ -3,10 +3,20 @@
 #include <utility>
 
 #include "trend/install.h"
+#include "trend/ui/omission_chart_tab.h"
+#include "trend/ui/trend_tab.h"
 #include "shell/ui/subsystem_contract.h"
 
 void install_trend() {
     subsystem_contract c("trend");
     install_trend_logic(c);
+    trend_tab_contents().add(
+        "ts_zhyltb", [](QWidget* parent) -> trend_tab* { return new omission_chart_tab(omission_kind::main, parent); });
+    trend_tab_contents().add("ts_fqyltb", [](QWidget* parent) -> trend_tab* {
+        return new omission_chart_tab(omission_kind::extra, parent);
+    });
+    trend_tab_contents().add("ts_ws_zqyltb", [](QWidget* parent) -> trend_tab* {
+        return new omission_chart_tab(omission_kind::tail, parent);
+    });
     register_subsystem(std::move(c));
 }
