@@ -369,9 +369,9 @@ void trend_omission_table::paint_cell(tcanvas& canvas, int32_t column, int32_t r
     } else {
         const std::string& numbers = texts_[static_cast<std::size_t>(row - 1)];
         const std::string two = format_ball_number(n);
-        const bool extra_hit = settings_.numbers == omission_numbers::extra ||
-                               (settings_.numbers == omission_numbers::main_and_extra &&
-                                (holds(numbers, "- " + two) || holds(numbers, "," + two)));
+        const bool extra_hit =
+            settings_.numbers == omission_numbers::extra || (settings_.numbers == omission_numbers::main_and_extra &&
+                                                             (holds(numbers, "- " + two) || holds(numbers, "," + two)));
         sprite = extra_hit ? 1 : 0;
     }
     paint_picture(canvas, rect, sprite, cell_text, mode, grid_text_on_symbol);

@@ -27,9 +27,9 @@ struct omission_table_settings {
     int to_index = 0;
     std::string from_issue;
     std::string to_issue;
-    uint8_t class_order = 0;        // "按类型排序" (main and tail tables)
-    int filter = 0;                 // item of "按类型显示": all, odd, even, prime, composite, n mod 3 = 0, 1, 2
-    int32_t zone_count = 3;         // "常规顺序分区" / "分区"
+    uint8_t class_order = 0;  // "按类型排序" (main and tail tables)
+    int filter = 0;           // item of "按类型显示": all, odd, even, prime, composite, n mod 3 = 0, 1, 2
+    int32_t zone_count = 3;   // "常规顺序分区" / "分区"
 };
 
 struct omission_column_stat {
@@ -100,10 +100,10 @@ private:
     int32_t rows_ = 0;
     int32_t k_ = 0;
     int32_t filled_ = 0;
-    std::vector<int32_t> numbers_;      // by column - 1
-    std::vector<int32_t> zone_;         // by column - 1: 1-based zone or class, 0 = none
-    std::vector<int32_t> issues_;       // by row - 1
-    std::vector<std::string> texts_;    // by row - 1
-    std::vector<int32_t> cells_;        // by row: > 0 the omission, <= 0 minus the occurrences
+    std::vector<int32_t> numbers_;    // by column - 1
+    std::vector<int32_t> zone_;       // by column - 1: 1-based zone or class, 0 = none
+    std::vector<int32_t> issues_;     // by row - 1
+    std::vector<std::string> texts_;  // by row - 1
+    std::vector<int32_t> cells_;      // by row: > 0 the omission, <= 0 minus the occurrences
     std::vector<omission_column_stat> stats_;
 };

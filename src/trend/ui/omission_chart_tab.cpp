@@ -39,17 +39,37 @@ struct omission_tab_names {
 };
 
 const omission_tab_names& names_of(omission_kind kind) {
-    static const omission_tab_names main{"sg_zhyltb",           "gb_zhyltb",     "cb_specshow", "cb_sortaccofq",
-                                         "cb_fq",               "常规顺序分区",  "3",           "rb_show_zh",
-                                         "rb_show_spec",        "rb_show_zhspec", "cb_zhyltb_startfrom",
-                                         "cb_zhyltb_to",        "b_zhyltb",      "t_zhyltb_scroll"};
-    static const omission_tab_names extra{"sg_fqyltb",           "gb_fqyltb", "cb_f_specshow", nullptr,  "cb_f_fq",
-                                          "分区",                "2",         nullptr,         nullptr,  nullptr,
-                                          "cb_fqyltb_startfrom", "cb_fqyltb_to", "b_fqyltb",   "t_fqyltb_scroll"};
-    static const omission_tab_names tail{"sg_ws_zqyltb",      "gb_ws_zqyltb",      "cb_ws_specshow", "cb_ws_sortaccofq",
-                                         "cb_ws_fq",          "分区",              "2",              "rb_ws_show_zh",
-                                         nullptr,             "rb_ws_show_zhspec", "cb_ws_startfrom", "cb_ws_to",
-                                         "b_ws_zqyltb",       "t_ws_zqyltb_scroll"};
+    static const omission_tab_names main{"sg_zhyltb",
+                                         "gb_zhyltb",
+                                         "cb_specshow",
+                                         "cb_sortaccofq",
+                                         "cb_fq",
+                                         "常规顺序分区",
+                                         "3",
+                                         "rb_show_zh",
+                                         "rb_show_spec",
+                                         "rb_show_zhspec",
+                                         "cb_zhyltb_startfrom",
+                                         "cb_zhyltb_to",
+                                         "b_zhyltb",
+                                         "t_zhyltb_scroll"};
+    static const omission_tab_names extra{
+        "sg_fqyltb", "gb_fqyltb", "cb_f_specshow",       nullptr,        "cb_f_fq",  "分区",           "2", nullptr,
+        nullptr,     nullptr,     "cb_fqyltb_startfrom", "cb_fqyltb_to", "b_fqyltb", "t_fqyltb_scroll"};
+    static const omission_tab_names tail{"sg_ws_zqyltb",
+                                         "gb_ws_zqyltb",
+                                         "cb_ws_specshow",
+                                         "cb_ws_sortaccofq",
+                                         "cb_ws_fq",
+                                         "分区",
+                                         "2",
+                                         "rb_ws_show_zh",
+                                         nullptr,
+                                         "rb_ws_show_zhspec",
+                                         "cb_ws_startfrom",
+                                         "cb_ws_to",
+                                         "b_ws_zqyltb",
+                                         "t_ws_zqyltb_scroll"};
     return kind == omission_kind::main ? main : kind == omission_kind::extra ? extra : tail;
 }
 
@@ -254,6 +274,5 @@ void omission_chart_tab::scroll_tick() {
         pm1_->stopped_elsewhere();
         return;
     }
-    grid_->set_top_row(
-        grid_top_after_tick(grid_->top_row(), table_.row_count(), trend_grids().scroll.forward, 2));
+    grid_->set_top_row(grid_top_after_tick(grid_->top_row(), table_.row_count(), trend_grids().scroll.forward, 2));
 }

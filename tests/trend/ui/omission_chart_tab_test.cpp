@@ -90,7 +90,7 @@ TEST_F(omission_chart_tabs, the_main_table_shows_the_last_hundred_draws_and_pick
 TEST_F(omission_chart_tabs, display_modes_and_filters_refill_the_table) {
     auto tab = shown(omission_kind::main);
     child<QComboBox>(tab.get(), "cb_sortaccofq")->setCurrentIndex(2);  // 按奇偶
-    EXPECT_EQ(tab->table().number_of_column(1), 2);  // the even numbers, then the odd ones
+    EXPECT_EQ(tab->table().number_of_column(1), 2);                    // the even numbers, then the odd ones
     EXPECT_EQ(tab->table().number_of_column(17), 1);
     child<QRadioButton>(tab.get(), "rb_show_zhspec")->click();
     EXPECT_EQ(tab->table().settings().numbers, omission_numbers::main_and_extra);
