@@ -95,7 +95,7 @@ pattern_matrix single_pattern(const hit_matrix& hits, int32_t kind, int32_t low,
     };
     for (int32_t r = 1; r <= pattern_rows - 1; ++r) {
         for (int32_t n = low; n <= high; ++n) {
-            const bool right = n < high, left = n > low;
+            const bool right = n<high, left = n> low;
             switch (kind) {
             case 1:
                 if (right) mark_all({{r, n}, {r, n + 1}});

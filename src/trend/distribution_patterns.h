@@ -13,9 +13,19 @@ using hit_matrix = std::array<std::array<bool, pattern_numbers>, pattern_rows + 
 using pattern_matrix = std::array<std::array<uint8_t, pattern_numbers>, pattern_rows + 1>;
 
 // Items of "cb_fbd" by index.
-inline constexpr std::array<const char*, 13> distribution_marks{
-    "标识二个以上连号,重号,斜连号", "标识三个以上连号,重号,斜连号", "左斜连号", "右斜连号", "斜连号", "连号", "重号",
-    "左上三角", "右上三角", "左下三角", "右下三角", "三角", "取消标识"};
+inline constexpr std::array<const char*, 13> distribution_marks{"标识二个以上连号,重号,斜连号",
+                                                                "标识三个以上连号,重号,斜连号",
+                                                                "左斜连号",
+                                                                "右斜连号",
+                                                                "斜连号",
+                                                                "连号",
+                                                                "重号",
+                                                                "左上三角",
+                                                                "右上三角",
+                                                                "左下三角",
+                                                                "右下三角",
+                                                                "三角",
+                                                                "取消标识"};
 
 // Codes of the combined marking: 1 consecutive pair, 4 run of three or more, 2 repeat pair,
 // 5 repeat over three or more draws, 3 diagonal pair, 6 diagonal run of three or more.

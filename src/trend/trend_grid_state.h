@@ -1,17 +1,21 @@
 #pragma once
 // What the trend page's omission tables and distribution chart share: the display mode of the
-// hits, the numbers picked in the selection rows, and the ticks of their popup menu. One object
+// hits, the numbers picked in the selection rows, the ticks of their popup menu and the
+// distribution grid, whose picks the selection menu of either tab acts on. One object
 // for the page, whichever tab acts on it.
 #include <cstdint>
 #include <string>
 
 #include "indicators/auto_scroll.h"
+#include "trend/distribution_chart.h"
 #include "trend/omission_tables.h"
 
 struct trend_grid_state {
     uint8_t omission_display_mode = 0;  // "球+数字", "球", "方块+数字", "方块"
     omission_selection selection;
     scroll_menu_state scroll;
+    // grid_distribution with the distribution chart's rows and picks.
+    distribution_chart distribution;
 };
 trend_grid_state& trend_grids();
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "trend/install.h"
+#include "trend/ui/distribution_tab.h"
 #include "trend/ui/omission_chart_tab.h"
 #include "trend/ui/trend_tab.h"
 #include "shell/ui/subsystem_contract.h"
@@ -18,5 +19,7 @@ void install_trend() {
     trend_tab_contents().add("ts_ws_zqyltb", [](QWidget* parent) -> trend_tab* {
         return new omission_chart_tab(omission_kind::tail, parent);
     });
+    trend_tab_contents().add("ts_fbd",
+                             [](QWidget* parent) -> trend_tab* { return new trend_distribution_tab(parent); });
     register_subsystem(std::move(c));
 }
