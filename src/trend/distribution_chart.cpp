@@ -128,22 +128,21 @@ void distribution_chart::draw(const t_s_dm& draws, tcanvas& measure, tsize image
         const tdm_record& row = draws.row(d);
         for (int i = 1; i <= work_main_count; ++i) {
             const int32_t n = main_of(row, i);
-            if (n >= 0 && n < pattern_numbers) hits[static_cast<std::size_t>(filled)][static_cast<std::size_t>(n)] = true;
+            if (n >= 0 && n < pattern_numbers)
+                hits[static_cast<std::size_t>(filled)][static_cast<std::size_t>(n)] = true;
         }
     }
     const bool newest_in_matrix = base + filled - 1 >= count;
     if (newest_in_matrix && filled < pattern_rows)
         for (int32_t n = 0; n < pattern_numbers; ++n)
-            hits[static_cast<std::size_t>(filled + 1)][static_cast<std::size_t>(n)] = picks_[static_cast<std::size_t>(n)];
-    const pattern_matrix patterns =
-        v == view::patterns ? patterns_for_mark(hits, mark, low, high) : pattern_matrix{};
+            hits[static_cast<std::size_t>(filled + 1)][static_cast<std::size_t>(n)] =
+                picks_[static_cast<std::size_t>(n)];
+    const pattern_matrix patterns = v == view::patterns ? patterns_for_mark(hits, mark, low, high) : pattern_matrix{};
     const auto level_at = [&](int32_t hit_row, int32_t n) {
         if (hit_row < 1 || hit_row > pattern_rows || n < 0 || n >= pattern_numbers) return 2;
         return mark_level(mark, patterns[static_cast<std::size_t>(hit_row)][static_cast<std::size_t>(n)]);
     };
-    const auto classify_before = [&](int32_t d) {
-        classify_lwr(draws.row(d > 1 ? d - 1 : d).fields[0]);
-    };
+    const auto classify_before = [&](int32_t d) { classify_lwr(draws.row(d > 1 ? d - 1 : d).fields[0]); };
     const auto paint_cold_hot_row = [&](int32_t r) {
         for (int32_t n = std::max(main_min, 1); n <= main_max && column_of(n) < distribution_columns; ++n) {
             t_s_cell& cell = grid_.cell(column_of(n), r);

@@ -71,8 +71,8 @@ trend_distribution_tab::trend_distribution_tab(QWidget* parent) : QWidget(parent
     rb_fbd_gl = named(new QRadioButton(QStringLiteral("关联分布"), gb_fbd), "rb_fbd_gl");
     rb_fbd_gl->setChecked(true);
     rb_fbd_lwr = named(new QRadioButton(QStringLiteral("冷温热分布"), gb_fbd), "rb_fbd_lwr");
-    cb_fbd = item_combo(gb_fbd, "cb_fbd", {distribution_marks.begin(), distribution_marks.end()},
-                        distribution_marks[0]);
+    cb_fbd =
+        item_combo(gb_fbd, "cb_fbd", {distribution_marks.begin(), distribution_marks.end()}, distribution_marks[0]);
     cb_fbd->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     b_fbd_lwr = named(new QPushButton(QStringLiteral("冷热设置   "), gb_fbd), "b_fbd_lwr");
     b_fbd_lwr->setEnabled(false);

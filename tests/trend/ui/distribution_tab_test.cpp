@@ -92,7 +92,8 @@ TEST_F(trend_distribution_tabs, shows_the_newest_draws_above_the_selection_row_a
 }
 
 TEST_F(trend_distribution_tabs, cold_hot_settings_store_only_what_the_dialog_hands_back) {
-    const QString folder = QDir::tempPath() + "/orvanta-fbd-settings-" + QString::number(QCoreApplication::applicationPid());
+    const QString folder =
+        QDir::tempPath() + "/orvanta-fbd-settings-" + QString::number(QCoreApplication::applicationPid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
     child<QRadioButton>(tab_.get(), "rb_fbd_lwr")->click();
     EXPECT_TRUE(child<QPushButton>(tab_.get(), "b_fbd_lwr")->isEnabled());
