@@ -100,13 +100,16 @@ data_table build_data_table_1() {
     data_table t;
     number_captions(t);
     const int32_t s = work_main_count + work_extra_count;
-    for (const char* c : {"跨度", "尾组个数", "连号组数", "重复号数", "邻号组数", "主区奇偶比", "主区奇数号", "主区偶数号",
-                          "主区质合比", "主区质数号", "主区合数号", "主区连续号", "主区同尾号", "主区邻位间距",
-                          "最大邻位间距", "最小邻位间距", "邻位间距个数", "和值", "和值012路", "尾和", "尾和012路", "邻位号"})
+    for (const char* c : {"跨度",       "尾组个数",     "连号组数",     "重复号数",     "邻号组数",     "主区奇偶比",
+                          "主区奇数号", "主区偶数号",   "主区质合比",   "主区质数号",   "主区合数号",   "主区连续号",
+                          "主区同尾号", "主区邻位间距", "最大邻位间距", "最小邻位间距", "邻位间距个数", "和值",
+                          "和值012路",  "尾和",         "尾和012路",    "邻位号"})
         t.captions.push_back(c);
     t.fixed_columns = s + 1;
     t.width_texts.assign(t.captions.size(), std::string());
-    const auto width = [&](int32_t offset, const char* text) { t.width_texts[static_cast<std::size_t>(s + offset)] = text; };
+    const auto width = [&](int32_t offset, const char* text) {
+        t.width_texts[static_cast<std::size_t>(s + offset)] = text;
+    };
     for (int32_t o = 6; o <= 12; ++o) width(o, "01 02 03 04 05 06 07");
     width(13, "01,11 | 02,22 | 03,33 | 04 44");
     width(14, "01,02,03,04,05,06,07");
@@ -157,7 +160,8 @@ data_table build_data_table_2() {
         number_cells(row);
         const auto zones = [&](const int32_t* bounds, int count) {
             std::vector<int32_t> counts(static_cast<std::size_t>(count), 0);
-            for (int i = 1; i <= work_main_count; ++i) ++counts[static_cast<std::size_t>(zone_of(field_at(i), bounds, count))];
+            for (int i = 1; i <= work_main_count; ++i)
+                ++counts[static_cast<std::size_t>(zone_of(field_at(i), bounds, count))];
             return ratio_text(counts);
         };
         const auto remainders = [&](int m) {
@@ -199,8 +203,17 @@ data_table build_data_table_3() {
     for (int32_t i = 0; i < type_extra_max; ++i) extra_width += "01,";
     // The drawn-number columns fit seven numbers: a whole draw may fall into one class.
     const std::string drawn = "01,02,03,04,05,06,07,";
-    t.width_texts = {"", "红码冷温热比", drawn, drawn, drawn, main_width + lists, "红码冷温热比", "红码本期开奖冷号",
-                     "红码本期开奖冷号", "红码本期开奖冷号", extra_width + lists};
+    t.width_texts = {"",
+                     "红码冷温热比",
+                     drawn,
+                     drawn,
+                     drawn,
+                     main_width + lists,
+                     "红码冷温热比",
+                     "红码本期开奖冷号",
+                     "红码本期开奖冷号",
+                     "红码本期开奖冷号",
+                     extra_width + lists};
     // The numbers of fields first..last found in each list: the count and the list text.
     const auto compare = [](int first, int last, const tseqlist* lists3[3], std::vector<std::string>& row) {
         std::vector<int32_t> counts(3, 0);
