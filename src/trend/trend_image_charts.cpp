@@ -9,6 +9,8 @@
 #include "store/paint/trend_painter.h"
 #include "store/t_s_dm.h"
 #include "stats/stats_omission.h"
+#include "shell/dialog_requests.h"
+#include "platform/typed_requests.h"
 #include "indicators/image_charts.h"
 
 namespace {
@@ -97,8 +99,8 @@ interval_pair interval_pair_of(const std::string& style) {
 }
 
 tcolor interval_position_color(int32_t position) {
-    static constexpr tcolor colors[] = {clr_white,       rgb(255, 0, 0),   rgb(51, 138, 140), rgb(128, 0, 128),
-                                        rgb(0, 128, 0),  rgb(0, 0, 255),   rgb(255, 128, 0),  rgb(128, 64, 0),
+    static constexpr tcolor colors[] = {clr_white,        rgb(255, 0, 0),  rgb(51, 138, 140), rgb(128, 0, 128),
+                                        rgb(0, 128, 0),   rgb(0, 0, 255),  rgb(255, 128, 0),  rgb(128, 64, 0),
                                         rgb(0, 160, 160), rgb(160, 160, 0)};
     const int32_t i = std::clamp(position, 1, 10) - 1;
     return colors[i];
@@ -257,4 +259,30 @@ void draw_deviation_chart(tcanvas& canvas, int32_t width, int32_t height, int32_
         previous = p;
         first = false;
     }
+}
+
+void analyse_omission_series(const value_runs& runs, const std::string& name) {
+    struct rows_back {
+        t_s_dm saved;
+        rows_back() { work_set.copy_rows_to(saved); }
+        ~rows_back() { saved.copy_rows_to(work_set); }
+    } back;
+    std::vector<int32_t> values;
+    work_set.set_record_count(0);
+    const auto add_row = [&](int32_t issue, int32_t value) {
+        work_set.append();
+        tdm_record& row = work_set.row(work_set.record_count());
+        row.fields = {};
+        row.fields[0] = issue;
+        row.fields[10] = value;
+        values.push_back(value);
+    };
+    for (const tvalue_run& r : runs.runs) add_row(r.issue, r.omission);
+    if (runs.runs.empty()) add_row(0, 0);
+    const std::string code = "数字" + name + "的遗漏";
+    ask(series_analysis_request{.values = values,
+                                .caption = code,
+                                .series_code = code,
+                                .formula_text = std::string(),
+                                .range = series_range{0, runs.largest}});
 }

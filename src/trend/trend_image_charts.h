@@ -53,3 +53,9 @@ void draw_deviation_chart(tcanvas& canvas, int32_t width, int32_t height, int32_
 // The x labels of a chart over draws: the issue every third draw from the start row, up to
 // periods / 3 of them, while draws remain.
 std::vector<std::string> every_third_issue(int32_t start_row, int32_t periods);
+
+// "指标剖析" of the omission trend: work_set holds one row per entry of the series (issue, and the
+// omission as the value; one row of 0 and 0 for an empty series) while the indicator analysis
+// window shows it as "数字" + name + "的遗漏"; on every way out, also when the window raises,
+// work_set gets its own rows and cursor back.
+void analyse_omission_series(const value_runs& runs, const std::string& name);

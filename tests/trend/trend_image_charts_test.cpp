@@ -7,7 +7,10 @@
 
 #include "store/draw_tables.h"
 #include "store/paint/grid_test_canvas.h"
+#include "support/platform/provided_request.h"
 #include "support/store/work_set_fixture.h"
+#include "shell/dialog_requests.h"
+#include "platform/errors.h"
 #include "indicators/image_charts.h"
 #include "trend/trend_image_charts.h"
 
@@ -96,6 +99,35 @@ TEST_F(trend_image_charts, drawings_put_the_cursor_back_and_an_empty_history_giv
     EXPECT_NO_THROW(draw_interval_chart(empty, 800, 500, {}));
     EXPECT_NO_THROW(draw_deviation_chart(empty, 800, 500, 1, 36, deviation_mode::mean));
     EXPECT_TRUE(main_number_runs(work_set, 1).runs.empty());
+}
+
+TEST_F(trend_image_charts, the_analysis_sees_the_series_rows_and_work_set_comes_back_also_when_it_raises) {
+    use_draws(3, 1, {{1, 2, 3, 9}, {4, 5, 6, 9}, {1, 7, 8, 9}, {2, 3, 4, 9}});
+    work_set.set_rec_no(3);
+    std::vector<int32_t> issues, values;
+    series_analysis_request seen;
+    {
+        provided_request<series_analysis_request> window([&](const series_analysis_request& r) {
+            seen = r;
+            for (int32_t row = 1; row <= work_set.record_count(); ++row) issues.push_back(work_set.row(row).fields[0]);
+        });
+        analyse_omission_series(main_number_runs(work_set, 1), "01");
+    }
+    EXPECT_EQ(issues, (std::vector<int32_t>{1, 3, 4}));
+    EXPECT_EQ(seen.values, (std::optional<std::vector<int32_t>>{{0, 1, 1}}));
+    EXPECT_EQ(seen.series_code, "数字01的遗漏");
+    ASSERT_TRUE(seen.range.has_value());
+    EXPECT_EQ(seen.range->high, 1);
+    EXPECT_EQ(work_set.record_count(), 4);
+    EXPECT_EQ(work_set.rec_no(), 3);
+    EXPECT_EQ(at(4, 2), 3);
+
+    provided_request<series_analysis_request> failing(
+        [](const series_analysis_request&) { throw range_error("超出范围"); });
+    EXPECT_THROW(analyse_omission_series(main_number_runs(work_set, 30), "30"), range_error);
+    EXPECT_EQ(work_set.record_count(), 4);
+    EXPECT_EQ(work_set.rec_no(), 3);
+    EXPECT_EQ(at(2, 1), 4);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "trend/install.h"
 #include "trend/ui/distribution_tab.h"
 #include "trend/ui/omission_chart_tab.h"
+#include "trend/ui/picture_chart_tabs.h"
 #include "trend/ui/regular_data_tab.h"
 #include "trend/ui/trend_tab.h"
 #include "shell/ui/subsystem_contract.h"
@@ -23,5 +24,12 @@ void install_trend() {
     trend_tab_contents().add("ts_fbd",
                              [](QWidget* parent) -> trend_tab* { return new trend_distribution_tab(parent); });
     trend_tab_contents().add("ts_cgd", [](QWidget* parent) -> trend_tab* { return new regular_data_tab(parent); });
+    trend_tab_contents().add("ts_jgd", [](QWidget* parent) -> trend_tab* { return new interval_chart_tab(parent); });
+    trend_tab_contents().add("ts_average",
+                             [](QWidget* parent) -> trend_tab* { return new deviation_chart_tab(parent); });
+    trend_tab_contents().add("ts_dgqzylzs",
+                             [](QWidget* parent) -> trend_tab* { return new omission_trend_tab(false, parent); });
+    trend_tab_contents().add("ts_fhylzs",
+                             [](QWidget* parent) -> trend_tab* { return new omission_trend_tab(true, parent); });
     register_subsystem(std::move(c));
 }
