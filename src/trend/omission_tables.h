@@ -7,6 +7,7 @@
 //
 // Columns: 0 issue, 1 .. K the numbers in the chosen order, K + 1 the draw's numbers text.
 // Rows: 0 header, 1 .. R-7 draws, R-6 "选号区", R-5 .. R-1 statistics.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -50,6 +51,7 @@ struct omission_selection {
     void toggle_main(int32_t n);
     void cycle_tail(int32_t digit);
     void clear_tail() { tail_counts.fill(0); }
+    void clear_main() { std::fill(main_flags.begin(), main_flags.end(), uint8_t{0}); }
 };
 
 // The average of completed omissions: the sum over the hits, halves rounded to even.

@@ -104,7 +104,7 @@ omission_chart_tab::omission_chart_tab(omission_kind kind, QWidget* parent) : QW
     if (kind == omission_kind::main) {
         pm2_ = named(new QMenu(this), "pm2");
         connect(named(pm2_->addAction(QStringLiteral("清除选号区")), "n_clearxh"), &QAction::triggered, this, [this] {
-            trend_grids().selection.reset();
+            trend_grids().selection.clear_main();  // the tail picks stay
             grid_->viewport()->update();
         });
         connect(named(pm2_->addAction(QStringLiteral("将选号导入到预测区")), "n_xhtoyc"), &QAction::triggered, this,

@@ -110,7 +110,8 @@ deviation_chart_tab::deviation_chart_tab(QWidget* parent) : QWidget(parent) {
     cb_averageqs = item_combo(this, "cb_averageqs", period_items(), period_items()[0]);
     sb_average_h = named(new QScrollBar(Qt::Horizontal, this), "sb_average_h");
     auto* controls = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{rb_average, rb_bzc, rb_lsxs, cb_averageqs}) controls->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{rb_average, rb_bzc, rb_lsxs, cb_averageqs})
+        controls->addWidget(w);
     chart_layout(this, i_average, sb_average_h, controls);
     i_average->set_drawing([this](tcanvas& canvas, int32_t width, int32_t height) {
         const deviation_mode mode = rb_bzc->isChecked()    ? deviation_mode::stddev

@@ -77,7 +77,10 @@ TEST_F(omission_chart_tabs, the_main_table_shows_the_last_hundred_draws_and_pick
     EXPECT_TRUE(messages.log.empty());
 
     // A pick count that does not fit: the message, work_set unchanged.
+    trend_grids().selection.cycle_tail(4);
     child<QAction>(tab.get(), "n_clearxh")->trigger();
+    EXPECT_FALSE(trend_grids().selection.main_selected(33));
+    EXPECT_EQ(trend_grids().selection.tail_counts[4], 1);  // only the main picks go
     press(*tab, 2, tab->table().pick_row());
     child<QAction>(tab.get(), "n_xhtoyc")->trigger();
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"选号区主号个数应为6个"});
