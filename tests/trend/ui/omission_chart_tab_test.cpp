@@ -29,7 +29,13 @@ protected:
     void SetUp() override {
         work_set_fixture::SetUp();
         use_history("ssq.txt", 6, 1, 1, 33, 16);
+        saved_extra_min_ = type_extra_min;
+        type_extra_min = 1;  // the blue numbers of 双色球: 1..16
         trend_grids().omission_display_mode = 0;
+    }
+    void TearDown() override {
+        type_extra_min = saved_extra_min_;
+        work_set_fixture::TearDown();
     }
     std::unique_ptr<omission_chart_tab> shown(omission_kind kind) {
         auto tab = std::make_unique<omission_chart_tab>(kind, nullptr);
@@ -45,6 +51,7 @@ protected:
         emit tab.grid()->cell_pressed({column, row}, button, QPoint(10, 10));
     }
     recording_messages messages;
+    int saved_extra_min_ = 0;
 };
 
 TEST_F(omission_chart_tabs, the_main_table_shows_the_last_hundred_draws_and_picks_a_forecast_row) {
@@ -115,7 +122,7 @@ TEST_F(omission_chart_tabs, the_tail_and_extra_tables_fill_from_their_own_ranges
     EXPECT_EQ(trend_grids().selection.tail_counts[static_cast<std::size_t>(digit)], 0);
 
     auto extra = shown(omission_kind::extra);
-    EXPECT_EQ(extra->table().number_count(), type_extra_max - type_extra_min + 1);
+    EXPECT_EQ(extra->table().number_count(), 16);
     EXPECT_EQ(extra->table().last_draw_row(), 100);
     save_screenshot(extra.get(), "trend_ts_fqyltb");
 }
