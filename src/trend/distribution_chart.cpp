@@ -113,7 +113,8 @@ void distribution_chart::draw(const t_s_dm& draws, tcanvas& measure, tsize image
     const int32_t count = draws.record_count();
     const int32_t fit = std::max(grid_.visible_rows, 0);
     if (first_draw_ == 0) first_draw_ = count >= fit ? count - fit + 2 : 1;
-    first_draw_ = std::max(first_draw_, 1);
+    // Fewer draws than before (a forecast row removed, another play way): the rows end with the newest.
+    first_draw_ = std::clamp(first_draw_, 1, std::max(count, 1));
     grid_.top_row = first_draw_;
     grid_.hl_row = highlighted_;
     const int32_t low = std::max(main_min, 0), high = std::min(main_max, pattern_numbers - 1);

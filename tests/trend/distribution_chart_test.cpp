@@ -74,6 +74,12 @@ TEST_F(distribution, many_draws_put_the_newest_one_row_above_the_bottom) {
     draw();
     EXPECT_EQ(chart.selection_row(), 0);
     EXPECT_EQ(chart.grid().cell(0, 2).text, "10");
+    // A first draw beyond the draws there are shows the newest one.
+    chart.set_first_draw(70);
+    draw();
+    EXPECT_EQ(chart.first_draw(), 60);
+    EXPECT_EQ(chart.grid().cell(0, 2).text, "60");
+    EXPECT_EQ(chart.selection_row(), 3);
 }
 
 TEST_F(distribution, the_cold_hot_view_colours_every_number_by_its_class_before_the_draw) {
