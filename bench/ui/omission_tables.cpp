@@ -60,8 +60,9 @@ void bm_main_omission_scroll_step(benchmark::State& state) {
     for (auto _ : state) {
         for (int32_t r = 0; r < screen_rows; ++r)
             for (int32_t c = 0; c < table.column_count(); ++c)
-                table.paint_cell(canvas, c, top + r, {c * cell_width, r * cell_height, (c + 1) * cell_width, (r + 1) * cell_height},
-                                 0, selection);
+                table.paint_cell(canvas, c, top + r,
+                                 {c * cell_width, r * cell_height, (c + 1) * cell_width, (r + 1) * cell_height}, 0,
+                                 selection);
         top = top + 1 < table.row_count() - screen_rows ? top + 1 : 1;
     }
 }
