@@ -11,20 +11,20 @@ bool hit_at(const hit_matrix& h, int32_t r, int32_t n) {
            h[static_cast<std::size_t>(r)][static_cast<std::size_t>(n)];
 }
 
-uint8_t& at(pattern_matrix& m, int32_t r, int32_t n) {
+uint8_t& cell_of(pattern_matrix& m, int32_t r, int32_t n) {
     return m[static_cast<std::size_t>(r)][static_cast<std::size_t>(n)];
 }
 
 // Marks a pair: `pair` for both, or `run` for both when the first already holds either.
 void mark_pair(work_matrix& w, int32_t r1, int32_t n1, int32_t r2, int32_t n2, uint8_t pair, uint8_t run) {
-    const uint8_t first = at(w, r1, n1);
+    const uint8_t first = cell_of(w, r1, n1);
     const uint8_t code = first == pair || first == run ? run : pair;
-    at(w, r1, n1) = code;
-    at(w, r2, n2) = code;
+    cell_of(w, r1, n1) = code;
+    cell_of(w, r2, n2) = code;
 }
 
 // M takes `strong` where W holds it, and W's value where M is still 0.
-void merge(pattern_matrix& m, const work_matrix& w, uint8_t strong) {
+void merge_strong(pattern_matrix& m, const work_matrix& w, uint8_t strong) {
     for (std::size_t r = 1; r <= pattern_rows; ++r)
         for (std::size_t n = 0; n < pattern_numbers; ++n) {
             if (w[r][n] == strong)
@@ -41,7 +41,7 @@ void spread_runs(work_matrix& w, int32_t dr, int32_t dn, uint8_t pair, uint8_t r
         for (int32_t n = high; n >= low; --n) {
             const int32_t r2 = r + dr, n2 = n + dn;
             if (r2 < 1 || r2 > pattern_rows || n2 < low || n2 > high) continue;
-            if (at(w, r, n) == pair && at(w, r2, n2) == run) at(w, r, n) = run;
+            if (cell_of(w, r, n) == pair && cell_of(w, r2, n2) == run) cell_of(w, r, n) = run;
         }
 }
 
@@ -66,20 +66,20 @@ pattern_matrix combined_patterns(const hit_matrix& hits, int32_t low, int32_t hi
         for (int32_t n = low; n <= high; ++n)
             if (hit_at(hits, r, n) && hit_at(hits, r + 1, n)) mark_pair(w, r, n, r + 1, n, 2, 5);
     spread_runs(w, 1, 0, 2, 5, low, high);
-    merge(m, w, 5);
+    merge_strong(m, w, 5);
     // Down-left diagonals.
     for (int32_t r = 1; r <= pattern_rows - 2; ++r)
         for (int32_t n = low + 1; n <= high; ++n)
             if (hit_at(hits, r, n) && hit_at(hits, r + 1, n - 1)) mark_pair(w, r, n, r + 1, n - 1, 3, 6);
     spread_runs(w, 1, -1, 3, 6, low, high);
-    merge(m, w, 6);
+    merge_strong(m, w, 6);
     // Down-right diagonals, on a cleared work matrix.
     w = {};
     for (int32_t r = 1; r <= pattern_rows - 2; ++r)
         for (int32_t n = low; n < high; ++n)
             if (hit_at(hits, r, n) && hit_at(hits, r + 1, n + 1)) mark_pair(w, r, n, r + 1, n + 1, 3, 6);
     spread_runs(w, 1, 1, 3, 6, low, high);
-    merge(m, w, 6);
+    merge_strong(m, w, 6);
     return m;
 }
 
@@ -91,7 +91,7 @@ pattern_matrix single_pattern(const hit_matrix& hits, int32_t kind, int32_t low,
     const auto mark_all = [&](std::initializer_list<std::pair<int32_t, int32_t>> cells) {
         for (const auto& [r, n] : cells)
             if (!hit_at(hits, r, n)) return;
-        for (const auto& [r, n] : cells) at(m, r, n) = code;
+        for (const auto& [r, n] : cells) cell_of(m, r, n) = code;
     };
     for (int32_t r = 1; r <= pattern_rows - 1; ++r) {
         for (int32_t n = low; n <= high; ++n) {
@@ -132,7 +132,7 @@ pattern_matrix single_pattern(const hit_matrix& hits, int32_t kind, int32_t low,
                 for (const auto& [br, bn] : block) drawn += hit_at(hits, br, bn) ? 1 : 0;
                 if (drawn >= 3)
                     for (const auto& [br, bn] : block)
-                        if (hit_at(hits, br, bn)) at(m, br, bn) = code;
+                        if (hit_at(hits, br, bn)) cell_of(m, br, bn) = code;
                 break;
             }
             default: break;

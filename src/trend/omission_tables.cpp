@@ -129,7 +129,7 @@ void omission_selection::cycle_tail(int32_t digit) {
     c = static_cast<uint8_t>((c + 1) % 4);
 }
 
-int32_t rounded_average(int32_t sum, int32_t count) {
+int32_t average_halves_to_even(int32_t sum, int32_t count) {
     if (count <= 0) return sum;
     const int32_t q = sum / count, twice_rest = 2 * (sum % count);
     if (twice_rest > count || (twice_rest == count && q % 2 != 0)) return q + 1;
@@ -227,7 +227,7 @@ void trend_omission_table::build(const t_s_dm& draws, const omission_table_setti
                 st.gap_sum = st.last_gap = 0;
             }
         }
-        if (st.hits > 0) st.gap_sum = rounded_average(st.gap_sum, st.hits);
+        if (st.hits > 0) st.gap_sum = average_halves_to_even(st.gap_sum, st.hits);
     }
 }
 

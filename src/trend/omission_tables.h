@@ -55,7 +55,7 @@ struct omission_selection {
 };
 
 // The average of completed omissions: the sum over the hits, halves rounded to even.
-int32_t rounded_average(int32_t sum, int32_t count);
+int32_t average_halves_to_even(int32_t sum, int32_t count);
 // The issue texts of every row of the table, and the default range over them: the last 100
 // (from = count - 100 when more than 100, else 0; to = the last).
 std::vector<std::string> issue_items(const t_s_dm& draws);

@@ -80,7 +80,7 @@ TEST_F(omission_tables, averages_halve_to_even) {
         int32_t sum, count, expected;
     };
     for (const average_case& c : {average_case{1, 2, 0}, {3, 2, 2}, {5, 2, 2}, {7, 2, 4}, {5, 3, 2}, {4, 3, 1}})
-        EXPECT_EQ(rounded_average(c.sum, c.count), c.expected) << c.sum << "/" << c.count;
+        EXPECT_EQ(average_halves_to_even(c.sum, c.count), c.expected) << c.sum << "/" << c.count;
 }
 
 TEST_F(omission_tables, show_the_last_hundred_draws_by_default) {
