@@ -196,13 +196,13 @@ void batch_evaluator::eval_at(int32_t index, uint64_t active, int32_t* out, int 
         each(active, [&](int i) { out[i] = absolute_value(checked_sub(a[i], n.value)); });
         return;
     case cexpr_kind::omission: {
-        const omission_table& t = pool_.omissions[static_cast<std::size_t>(n.table)];
+        const value_omission_lookup& t = pool_.omissions[static_cast<std::size_t>(n.table)];
         sub(0, active, a);
         each(active, [&](int i) { out[i] = t.passed(a[i]); });
         return;
     }
     case cexpr_kind::omission_limit: {
-        const omission_table& t = pool_.omissions[static_cast<std::size_t>(n.table)];
+        const value_omission_lookup& t = pool_.omissions[static_cast<std::size_t>(n.table)];
         sub(0, active, a);
         each(active, [&](int i) { a[i] = t.passed(a[i]); });
         sub(1, active, b);

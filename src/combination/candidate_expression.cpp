@@ -6,7 +6,7 @@
 #include "combination/expression_steps.h"
 #include "platform/rounded_quotient.h"
 
-int32_t omission_table::passed(int32_t v) const {
+int32_t value_omission_lookup::passed(int32_t v) const {
     int32_t last = 0;
     if (!dense.empty()) {
         const int64_t i = static_cast<int64_t>(v) - low;

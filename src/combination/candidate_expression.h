@@ -84,7 +84,7 @@ struct sum_lanes {
 };
 
 // For ylz: the last history row on which the argument had each value (0 for none).
-struct omission_table {
+struct value_omission_lookup {
     int32_t history_rows = 0;
     int32_t low = 0;
     std::vector<int32_t> dense;                       // last row of low + i
@@ -96,7 +96,7 @@ struct expression_pool {
     std::vector<cexpr_node> nodes;
     std::vector<int32_t> args;
     std::vector<positional_table> sums;
-    std::vector<omission_table> omissions;
+    std::vector<value_omission_lookup> omissions;
     std::vector<accepted_values> sets;
     sum_lanes lanes;
 

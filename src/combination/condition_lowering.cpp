@@ -170,7 +170,7 @@ condition_lowering::lowered condition_lowering::identifier(const tbtreenode& nod
 }
 
 std::optional<int32_t> condition_lowering::omission_table_of(const tbtreenode& x) {
-    omission_table t;
+    value_omission_lookup t;
     t.history_rows = master_.history_rows();
     std::vector<int32_t> values;
     values.reserve(static_cast<std::size_t>(t.history_rows));

@@ -191,7 +191,15 @@ void add_to_forecast(zh_model& window, int32_t grid_row) {
         show_message(bet_texts::choose_a_bet);
         return;
     }
-    const int k = work_main_count;
+    std::vector<int32_t> numbers;
+    for (int p = 1; p <= work_main_count; ++p)
+        numbers.push_back(combo_list[bet].bytes[static_cast<std::size_t>(p - 1)]);
+    write_forecast_row(numbers);
+    zh_desktop().chart_pages_draws_changed();
+}
+
+void write_forecast_row(const std::vector<int32_t>& numbers) {
+    const int k = static_cast<int>(numbers.size());
     const t_s_dm::cursor_state cursor = work_set.save_cursor();
     int32_t row = forecast_row();
     if (row == 0) {
@@ -199,13 +207,11 @@ void add_to_forecast(zh_model& window, int32_t grid_row) {
         row = work_set.rec_no();
     }
     tdm_record& r = work_set.row(row);
-    for (int p = 1; p <= k; ++p)
-        r.fields[static_cast<std::size_t>(p)] = combo_list[bet].bytes[static_cast<std::size_t>(p - 1)];
+    for (int p = 1; p <= k; ++p) r.fields[static_cast<std::size_t>(p)] = numbers[static_cast<std::size_t>(p - 1)];
     r.fields[static_cast<std::size_t>(k + 1)] = 1;
     r.fields[static_cast<std::size_t>(k + 2)] = 2;
     r.fields[0] = forecast_issue;
     work_set.restore_cursor(cursor);  // not posted: the working draws change in memory only
-    zh_desktop().chart_pages_draws_changed();
 }
 
 void clear_forecast(zh_model&) {

@@ -6,6 +6,7 @@
 // count label, the page, the chime.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "combination/bet_list_file.h"
 #include "combination/zh_model.h"
@@ -65,6 +66,9 @@ void clear_forecast(zh_model& window);
 bool forecast_row_present();
 // The forecast row of work_set (issue forecast_issue), 0 for none.
 int32_t forecast_row();
+// Puts the numbers (ascending main numbers) into the forecast row, appending it when there is
+// none; the next two fields hold 1 and 2. The chart pages are not told; work_set's cursor stays.
+void write_forecast_row(const std::vector<int32_t>& numbers);
 // Deletes it without saving and without telling the chart pages; work_set's cursor stays.
 void delete_forecast_row();
 
