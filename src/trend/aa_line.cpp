@@ -4,9 +4,7 @@
 #include <cstdlib>
 
 tcolor blend_colour(tcolor a, tcolor b, double w) {
-    const auto mix = [w](uint8_t x, uint8_t y) {
-        return static_cast<uint32_t>(std::lround(x * w + y * (1.0 - w)));
-    };
+    const auto mix = [w](uint8_t x, uint8_t y) { return static_cast<uint32_t>(std::lround(x * w + y * (1.0 - w))); };
     return rgb(mix(red_of(a), red_of(b)), mix(green_of(a), green_of(b)), mix(blue_of(a), blue_of(b)));
 }
 

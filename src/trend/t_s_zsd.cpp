@@ -42,8 +42,8 @@ void t_s_zsd::calc_steps() {
         int64_t up_to;
         int32_t label, tick;
     };
-    static constexpr step_row rows[] = {{20, 1, 1},    {50, 5, 1},     {100, 10, 2},  {200, 20, 4},
-                                        {500, 50, 10}, {2000, 100, 50}};
+    static constexpr step_row rows[] = {{20, 1, 1},   {50, 5, 1},    {100, 10, 2},
+                                        {200, 20, 4}, {500, 50, 10}, {2000, 100, 50}};
     y_label_step = 500;
     y_tick_step = 250;
     for (const step_row& row : rows)

@@ -89,7 +89,7 @@ public:
     tcolor axis_colour = clr_black;
     tcolor point_colour = clr_blue;
     tcolor grid_colour = rgb(230, 230, 230);
-    uint8_t point_shape = 3;  // 1 filled circle, 2 filled square, 3 hollow circle, 4 hollow square
+    uint8_t point_shape = 3;       // 1 filled circle, 2 filled square, 3 hollow circle, 4 hollow square
     uint8_t x_label_position = 1;  // 1 below the plot, 2 above
     std::string caption;
     uint8_t y_range_mode = 0;  // 0 whole series, 1 visible points, 2 fixed maximum

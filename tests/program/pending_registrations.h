@@ -11,8 +11,6 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
         {"command", {}},
         {"page",
          {
-             // Trend analysis.
-             "f_fxd",
              // Kill-number plans.
              "f_tdsh",
              // Prediction schemes and search plans.
@@ -52,9 +50,6 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
              // The trend subsystem's chart options "图表设置", opened from the analysis window's
              // signal chart.
              "chart_options",
-             // The trend analysis window on one of its chart tabs, opened by the combination
-             // window's extension links.
-             "trend_tab",
          }},
     };
     return pending;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/tdm_record.h"
+#include "trend/trend_page_files.h"
 #include "trend/aa_line.h"
 #include "zsd_test_surface.h"
 
@@ -39,8 +40,17 @@ TEST(TrendChartSteps, LabelStepsFollowTheRangeAndTheWindowOnBothSidesOfEachThres
     struct y_case {
         int32_t range, label, tick;
     };
-    for (const y_case c : {y_case{20, 1, 1}, {21, 5, 1}, {50, 5, 1}, {51, 10, 2}, {100, 10, 2}, {101, 20, 4},
-                           {200, 20, 4}, {201, 50, 10}, {500, 50, 10}, {501, 100, 50}, {2000, 100, 50},
+    for (const y_case c : {y_case{20, 1, 1},
+                           {21, 5, 1},
+                           {50, 5, 1},
+                           {51, 10, 2},
+                           {100, 10, 2},
+                           {101, 20, 4},
+                           {200, 20, 4},
+                           {201, 50, 10},
+                           {500, 50, 10},
+                           {501, 100, 50},
+                           {2000, 100, 50},
                            {2001, 500, 250}}) {
         t_s_zsd z;
         z.y_min = 0;
@@ -194,4 +204,11 @@ TEST(AntiAliasedLine, BlendsTheTwoNeighbourPixelsByTheFraction) {
     draw_aa_line(none, clr_black, 3, 3, 3, 3);
     draw_aa_line(none, clr_black, 3, 3, 3.5f, 3.2f);
     EXPECT_TRUE(none.pixels.empty());
+}
+
+TEST(TrendPageFiles, IssueListsStartAHundredDrawsBackOnlyBeyondAHundred) {
+    EXPECT_EQ(issue_list_start_index(0), 0);
+    EXPECT_EQ(issue_list_start_index(100), 0);
+    EXPECT_EQ(issue_list_start_index(101), 1);
+    EXPECT_EQ(issue_list_start_index(3493), 3393);
 }

@@ -2,11 +2,19 @@
 
 #include <utility>
 
-#include "trend/install.h"
+#include "combination/trend_tab_request.h"
+#include "shell/ui/page_registry.h"
 #include "shell/ui/subsystem_contract.h"
+#include "trend/install.h"
+#include "trend/ui/tf_fxd.h"
 
 void install_trend() {
     subsystem_contract c("trend");
     install_trend_logic(c);
+    c.pages.push_back({"f_fxd", [](QWidget* owner) {
+                           auto* page = new Tf_fxd(owner);
+                           return page_window{page, page};
+                       }});
+    c.offer<trend_tab_request>([](const trend_tab_request& r) { show_trend_tab(r.tab); });
     register_subsystem(std::move(c));
 }
