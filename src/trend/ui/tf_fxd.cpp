@@ -18,24 +18,15 @@
 
 const std::array<trend_tab_row, trend_tab_count>& trend_tab_rows() {
     static const std::array<trend_tab_row, trend_tab_count> rows{{
-        {"ts_zbzs", "指标走势", false},
-        {"ts_ver_zsd", "纵向走势", false},
-        {"ts_zbpxz", "指标剖析", false},
-        {"ts_hns", "行列式", false},
-        {"ts_cgd", "常规数据表", false},
-        {"ts_fbd", "分布图", false},
-        {"ts_zhyltb", "遗漏图表", false},
-        {"ts_fqyltb", "蓝号遗漏图表", true},
-        {"ts_ws_zqyltb", "尾号遗漏图表", false},
-        {"ts_zhb", "转换法杀值", false},
-        {"ts_extend", "扩展系列一", false},
-        {"ts_extend2", "扩展系列二", false},
-        {"ts_zbzhfx", "指标组合", false},
-        {"ts_zbzhxt", "形态走势", false},
-        {"ts_zhxtdb", "形态图表", false},
-        {"ts_jgd", "间隔分析", false},
-        {"ts_dgqzylzs", "号码遗漏走势", false},
-        {"ts_fhylzs", "副号遗漏走势", true},
+        {"ts_zbzs", "指标走势", false},          {"ts_ver_zsd", "纵向走势", false},
+        {"ts_zbpxz", "指标剖析", false},         {"ts_hns", "行列式", false},
+        {"ts_cgd", "常规数据表", false},         {"ts_fbd", "分布图", false},
+        {"ts_zhyltb", "遗漏图表", false},        {"ts_fqyltb", "蓝号遗漏图表", true},
+        {"ts_ws_zqyltb", "尾号遗漏图表", false}, {"ts_zhb", "转换法杀值", false},
+        {"ts_extend", "扩展系列一", false},      {"ts_extend2", "扩展系列二", false},
+        {"ts_zbzhfx", "指标组合", false},        {"ts_zbzhxt", "形态走势", false},
+        {"ts_zhxtdb", "形态图表", false},        {"ts_jgd", "间隔分析", false},
+        {"ts_dgqzylzs", "号码遗漏走势", false},  {"ts_fhylzs", "副号遗漏走势", true},
         {"ts_average", "离中量", true},
     }};
     return rows;
@@ -75,8 +66,8 @@ Tf_fxd::Tf_fxd(QWidget* owner) : QWidget(owner) {
             contents_[i] = (*factory)(sheet);
             sheet_layout->addWidget(contents_[i]->widget());
         } else {
-            auto* label = new QLabel(QString::fromUtf8("“%1”尚未提供，暂时不能使用。").arg(QString::fromUtf8(rows[i].caption)),
-                                     sheet);
+            auto* label = new QLabel(
+                QString::fromUtf8("“%1”尚未提供，暂时不能使用。").arg(QString::fromUtf8(rows[i].caption)), sheet);
             label->setAlignment(Qt::AlignCenter);
             sheet_layout->addWidget(label);
         }
@@ -179,11 +170,11 @@ bool Tf_fxd::eventFilter(QObject* watched, QEvent* event) {
 
 void Tf_fxd::handle_message(int message) {
     switch (message) {
-        case msg_draws_changed: wm_draws_changed(); break;
-        case msg_lottery_changed: wm_lottery_changed(); break;
-        case msg_settings_loaded: wm_settings_loaded(); break;
-        case msg_indicators_changed: wm_indicators_changed(); break;
-        default: break;
+    case msg_draws_changed: wm_draws_changed(); break;
+    case msg_lottery_changed: wm_lottery_changed(); break;
+    case msg_settings_loaded: wm_settings_loaded(); break;
+    case msg_indicators_changed: wm_indicators_changed(); break;
+    default: break;
     }
 }
 

@@ -51,8 +51,8 @@ protected:
         wheel_step_counter() = 0;
     }
     std::map<std::string, int> zbzs_calls, fbd_calls;
-    scoped_registration<trend_tab_factory> zbzs{
-        trend_tab_contents(), "ts_zbzs", [this](QWidget* p) { return new counting_tab(p, zbzs_calls); }};
+    scoped_registration<trend_tab_factory> zbzs{trend_tab_contents(), "ts_zbzs",
+                                                [this](QWidget* p) { return new counting_tab(p, zbzs_calls); }};
     scoped_registration<trend_tab_factory> fbd{trend_tab_contents(), "ts_fbd",
                                                [this](QWidget* p) { return new counting_tab(p, fbd_calls); }};
     recording_messages rec;
@@ -67,7 +67,8 @@ TEST_F(trend_page, holds_the_nineteen_tabs_in_order_with_placeholders_for_conten
     const auto& rows = trend_tab_rows();
     for (int i = 0; i < 19; ++i) {
         EXPECT_EQ(tabs->tabText(i).toStdString(), rows[static_cast<std::size_t>(i)].caption);
-        EXPECT_EQ(tabs->isTabVisible(i), !rows[static_cast<std::size_t>(i)].hidden) << rows[static_cast<std::size_t>(i)].name;
+        EXPECT_EQ(tabs->isTabVisible(i), !rows[static_cast<std::size_t>(i)].hidden)
+            << rows[static_cast<std::size_t>(i)].name;
     }
     EXPECT_EQ(tabs->tabText(0).toStdString(), "指标走势");
     EXPECT_FALSE(tabs->isTabVisible(page.tab_index("ts_fqyltb")));
