@@ -24,31 +24,33 @@ std::optional<int32_t> whole_number_at_least(const std::string& text, int32_t mi
 
 std::string trend_feature_name(const trend_feature_choice& choice) {
     switch (choice.source) {
-        case trend_feature_source::big_small: return "大小";
-        case trend_feature_source::remainder: return "除" + std::to_string(choice.divisor) + "余数";
-        case trend_feature_source::feature: break;
+    case trend_feature_source::big_small: return "大小";
+    case trend_feature_source::remainder: return "除" + std::to_string(choice.divisor) + "余数";
+    case trend_feature_source::feature: break;
     }
     return trend_feature_names[static_cast<std::size_t>(std::clamp(choice.feature, 0, 7))];
 }
 
-feature_filter feature_filter_of(const std::string& code, const std::string& title, const trend_feature_choice& choice) {
+feature_filter feature_filter_of(const std::string& code, const std::string& title,
+                                 const trend_feature_choice& choice) {
     if (choice.source == trend_feature_source::big_small)
         return {"if(" + code + ">" + std::to_string(choice.middle - 1) + ",0,1)",
                 title + "大小(" + std::to_string(choice.middle) + "是中间值)",
                 {"0= 大", "1= 小"}};
     if (choice.source == trend_feature_source::remainder)
-        return {"(" + code + ")%" + std::to_string(choice.divisor), title + "除" + std::to_string(choice.divisor) + "余数",
+        return {"(" + code + ")%" + std::to_string(choice.divisor),
+                title + "除" + std::to_string(choice.divisor) + "余数",
                 {}};
     const std::string caption = title + trend_feature_name(choice);
     switch (choice.feature) {
-        case 0: return {"sj(" + code + ")", caption, {"0= 升", "1= 降"}};
-        case 1: return {"jo(" + code + ")", caption, {"0= 奇", "1= 偶"}};
-        case 2: return {"zh(" + code + ")", caption, {"0= 质", "1= 合"}};
-        case 3: return {code + "%3", caption, {}};
-        case 4: return {code + "%10", caption, {}};
-        case 5: return {"zf(" + code + ")", caption, {}};
-        case 6: return {"ylz(" + code + ")", caption, {}};
-        default: return {"zf(ylz(" + code + "))", caption, {}};
+    case 0: return {"sj(" + code + ")", caption, {"0= 升", "1= 降"}};
+    case 1: return {"jo(" + code + ")", caption, {"0= 奇", "1= 偶"}};
+    case 2: return {"zh(" + code + ")", caption, {"0= 质", "1= 合"}};
+    case 3: return {code + "%3", caption, {}};
+    case 4: return {code + "%10", caption, {}};
+    case 5: return {"zf(" + code + ")", caption, {}};
+    case 6: return {"ylz(" + code + ")", caption, {}};
+    default: return {"zf(ylz(" + code + "))", caption, {}};
     }
 }
 
@@ -133,14 +135,14 @@ void indicator_trend_model::apply_feature(const trend_feature_choice& choice) {
             f = a % divisor;
         } else {
             switch (choice.feature) {
-                case 0: f = std::abs(rises_[static_cast<std::size_t>(i - 1)] - 2); break;
-                case 1: f = a % 2 + 1; break;
-                case 2: f = is_prime(a) ? 2 : 1; break;
-                case 3: f = a % 3 + 1; break;
-                case 4: f = a % 10; break;
-                case 5: f = indicator.amplitude_at(i); break;
-                case 6: f = indicator.omission_at(i); break;
-                default: f = indicator.omission_change_at(i); break;
+            case 0: f = std::abs(rises_[static_cast<std::size_t>(i - 1)] - 2); break;
+            case 1: f = a % 2 + 1; break;
+            case 2: f = is_prime(a) ? 2 : 1; break;
+            case 3: f = a % 3 + 1; break;
+            case 4: f = a % 10; break;
+            case 5: f = indicator.amplitude_at(i); break;
+            case 6: f = indicator.omission_at(i); break;
+            default: f = indicator.omission_change_at(i); break;
             }
         }
         feature.points[static_cast<std::size_t>(i)] = {indicator.points[static_cast<std::size_t>(i)].x, f};
@@ -238,9 +240,9 @@ bool indicator_trend_model::extend_to(int32_t n) {
 std::pair<int32_t, int32_t> indicator_trend_model::statistics_range() const {
     const int32_t n = indicator.point_count;
     switch (indicator.stat_mode) {
-        case 1: return {indicator.first_visible, std::min(indicator.first_visible + indicator.visible_count - 1, n)};
-        case 2: return {std::max(indicator.stat_from, 1), std::min(indicator.stat_to, n)};
-        default: return {1, n};
+    case 1: return {indicator.first_visible, std::min(indicator.first_visible + indicator.visible_count - 1, n)};
+    case 2: return {std::max(indicator.stat_from, 1), std::min(indicator.stat_to, n)};
+    default: return {1, n};
     }
 }
 

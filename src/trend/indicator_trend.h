@@ -93,9 +93,9 @@ public:
 private:
     std::string code_;
     std::string title_;
-    std::vector<int32_t> values_;   // the indicator on every draw, oldest first
+    std::vector<int32_t> values_;  // the indicator on every draw, oldest first
     std::vector<int32_t> issues_;
-    std::vector<int32_t> rises_;    // sj(code) on every draw, evaluated on first use
+    std::vector<int32_t> rises_;  // sj(code) on every draw, evaluated on first use
     trend_feature_choice choice_{};
     void range_of(t_s_zsd& chart) const;
     void set_window(int32_t first, int32_t count);

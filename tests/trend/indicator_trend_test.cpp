@@ -28,7 +28,8 @@ protected:
 
     std::vector<int32_t> feature_values() const {
         std::vector<int32_t> out;
-        for (int32_t i = 1; i <= m.feature.point_count; ++i) out.push_back(m.feature.points[static_cast<std::size_t>(i)].y);
+        for (int32_t i = 1; i <= m.feature.point_count; ++i)
+            out.push_back(m.feature.points[static_cast<std::size_t>(i)].y);
         return out;
     }
 };
@@ -120,7 +121,10 @@ TEST_F(indicator_trend, statistics_lines_name_both_charts_and_the_range) {
     m.apply_feature({});
     const std::vector<std::string> lines = m.statistics_lines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0].rfind("红号一统计结果：（最小值：3；最大值：9；中间值：6）；（最小遗传：0；最大遗传：1；当前遗传：0）；", 0), 0u)
+    EXPECT_EQ(
+        lines[0].rfind(
+            "红号一统计结果：（最小值：3；最大值：9；中间值：6）；（最小遗传：0；最大遗传：1；当前遗传：0）；", 0),
+        0u)
         << lines[0];
     EXPECT_EQ(lines[1].rfind("红号一的升降统计结果：", 0), 0u);
     EXPECT_EQ(lines[2], "（统计范围：从1至5）（在走势图上右键菜单中可进行转至过滤等操作）");

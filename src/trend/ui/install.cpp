@@ -7,10 +7,12 @@
 #include "shell/ui/subsystem_contract.h"
 #include "trend/install.h"
 #include "trend/ui/tf_fxd.h"
+#include "trend/ui/ts_zbzs.h"
 
 void install_trend() {
     subsystem_contract c("trend");
     install_trend_logic(c);
+    register_indicator_trend_tab();
     c.pages.push_back({"f_fxd", [](QWidget* owner) {
                            auto* page = new Tf_fxd(owner);
                            return page_window{page, page};

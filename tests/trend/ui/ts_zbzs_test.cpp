@@ -1,0 +1,115 @@
+// The tab "指标走势" on the real 双色球 history, driven as the user drives it. With
+// ORVANTA_SCREENSHOTS set it leaves a picture there.
+#include "trend/ui/ts_zbzs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "formula/evaluation_context.h"
+#include "formula/functions_classes.h"
+#include "shell/messages_ids.h"
+#include "store/indicator_sets.h"
+#include "support/platform/recording_messages.h"
+#include "support/store/scoped_registration.h"
+#include "support/store/work_set_fixture.h"
+#include "support/ui/find_child.h"
+#include "support/ui/screenshot.h"
+#include "trend/ui/tf_fxd.h"
+#include "trend/wheel_step_counter.h"
+
+namespace {
+
+class indicator_trend_tab : public work_set_fixture {
+protected:
+    void SetUp() override {
+        work_set_fixture::SetUp();
+        use_history("ssq.txt", 6, 1, 1, 33);
+        register_class_functions();
+        prepare_evaluation_context();
+        saved_sets_ = indicator_sets;
+        indicator_sets = {};
+        indicator_sets.add_system_set("常用指标").add("z_hz", "主区和值");
+        indicator_sets.system_sets[0].add("z_kd", "主区跨度");
+        wheel_step_counter() = 0;
+    }
+    void TearDown() override {
+        indicator_sets = saved_sets_;
+        work_set_fixture::TearDown();
+    }
+    recording_messages rec;
+
+private:
+    tzbcollect saved_sets_;
+};
+
+}  // namespace
+
+TEST_F(indicator_trend_tab, showing_with_an_empty_tree_fills_it_and_draws_the_first_indicator_at_the_newest_draws) {
+    ts_zbzs tab;
+    tab.resize(1280, 700);
+    tab.show();
+    EXPECT_EQ(child<QTreeWidget>(&tab, "tv_zbzs")->topLevelItemCount(), 0);
+    tab.tab_shown();
+    const int32_t n = work_set.record_count();
+    EXPECT_EQ(tab.model().code(), "z_hz");
+    EXPECT_EQ(tab.model().indicator.point_count, n);
+    EXPECT_EQ(tab.model().indicator.first_visible, n - 60);
+    EXPECT_EQ(child<QScrollBar>(&tab, "sb_zbzs_h")->value(), n - 60);
+    EXPECT_EQ(child<QScrollBar>(&tab, "sb_zbzs_h")->maximum(), n);
+    EXPECT_FALSE(tab.picture().isNull());
+    const QString memo = child<QPlainTextEdit>(&tab, "m_zbzs_tj")->toPlainText();
+    EXPECT_TRUE(memo.startsWith(QString::fromUtf8("主区和值统计结果：（最小值："))) << memo.toStdString();
+    save_screenshot(&tab, "trend_indicator_tab");
+
+    // Scrolled back, then new draws: the chart starts at the newest again.
+    child<QScrollBar>(&tab, "sb_zbzs_h")->setValue(100);
+    EXPECT_EQ(tab.model().indicator.first_visible, 100);
+    EXPECT_EQ(tab.model().feature.first_visible, 100);
+    tab.draws_changed();
+    tab.refresh_after_draws();
+    EXPECT_EQ(tab.model().indicator.first_visible, n - 60);
+}
+
+TEST_F(indicator_trend_tab, the_wheel_scrolls_unless_the_tree_has_the_focus_and_a_bad_middle_value_changes_nothing) {
+    ts_zbzs tab;
+    tab.resize(1000, 600);
+    tab.show();
+    tab.tab_shown();
+    auto* bar = child<QScrollBar>(&tab, "sb_zbzs_h");
+    bar->setValue(500);
+    tab.wheel_step(-1);
+    EXPECT_EQ(tab.model().indicator.first_visible, 499);
+    child<QTreeWidget>(&tab, "tv_zbzs")->setFocus();
+    QApplication::processEvents();
+    if (child<QTreeWidget>(&tab, "tv_zbzs")->hasFocus()) {
+        tab.wheel_step(-1);
+        EXPECT_EQ(tab.model().indicator.first_visible, 499);
+    }
+
+    const std::string caption = tab.model().feature.caption;
+    child<QComboBox>(&tab, "cb_zbzs_zjz")->setEditText("1.5");
+    EXPECT_TRUE(rec.saw("中间值必须是1以上的整数"));
+    EXPECT_EQ(tab.model().feature.caption, caption);
+}
+
+TEST_F(indicator_trend_tab, the_page_builds_it_as_its_first_tab_and_a_draw_message_redraws_it) {
+    scoped_registration<trend_tab_factory> content{trend_tab_contents(), "ts_zbzs",
+                                                   [](QWidget* p) -> trend_tab* { return new ts_zbzs(p); }};
+    Tf_fxd page;
+    page.resize(1280, 760);
+    page.show();
+    auto* tab = dynamic_cast<ts_zbzs*>(page.content("ts_zbzs"));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->model().code(), "z_hz");
+    for (int i = 0; i < 5; ++i) page.FormMouseWheel(120);
+    const int32_t n = work_set.record_count();
+    EXPECT_EQ(tab->model().indicator.first_visible, n - 61);
+    page.handle_message(msg_draws_changed);
+    EXPECT_EQ(tab->model().indicator.first_visible, n - 60);
+    save_screenshot(&page, "trend_page");
+}
