@@ -15,8 +15,7 @@ struct chart_options {
     int32_t c_point = 0, c_pointborder = 0, c_line = 0, c_mark_font = 0;
 };
 
-inline constexpr std::array<const char*, 5> chart_size_captions{"节点宽", "节点高", "节点边框宽度", "线宽",
-                                                                 "字体大小"};
+inline constexpr std::array<const char*, 5> chart_size_captions{"节点宽", "节点高", "节点边框宽度", "线宽", "字体大小"};
 inline constexpr std::array<const char*, 8> point_style_names{"方形", "圆形", "三角", "倒三角",
                                                               "十字", "叉形", "星形", "菱形"};
 

@@ -25,8 +25,6 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
         {"slot", {}},
         {"event",
          {
-             // The chart options onto the charts of the trend analysis and indicator analysis windows.
-             "chart_settings_changed",
              // The kill-number window reloads its plan files after a profile load.
              "profile_unpacked",
              // The recommendation window stores its plans after a transfer.
@@ -47,9 +45,6 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
              // "智能推荐" and "极限条件搜索".
              "recommendation",
              "condition_search",
-             // The trend subsystem's chart options "图表设置", opened from the analysis window's
-             // signal chart.
-             "chart_options",
          }},
     };
     return pending;

@@ -3,20 +3,26 @@
 #include <utility>
 
 #include "combination/trend_tab_request.h"
+#include "shell/shell_events.h"
 #include "shell/ui/page_registry.h"
 #include "shell/ui/subsystem_contract.h"
 #include "trend/install.h"
+#include "trend/ui/tf_chart_set.h"
 #include "trend/ui/tf_fxd.h"
+#include "trend/ui/ts_zbpxz.h"
 #include "trend/ui/ts_zbzs.h"
 
 void install_trend() {
     subsystem_contract c("trend");
     install_trend_logic(c);
     register_indicator_trend_tab();
+    register_embedded_analysis_tab();
     c.pages.push_back({"f_fxd", [](QWidget* owner) {
                            auto* page = new Tf_fxd(owner);
                            return page_window{page, page};
                        }});
+    c.offer<chart_options_request>(Tf_chart_set::run);
+    c.handle<chart_settings_changed>([](const chart_settings_changed&) { apply_chart_settings_to_charts(); });
     c.offer<trend_tab_request>([](const trend_tab_request& r) { show_trend_tab(r.tab); });
     register_subsystem(std::move(c));
 }

@@ -31,7 +31,8 @@ private:
     QCheckBox* cb_showmark;
     QCheckBox* cb_showpoint;
     QCheckBox* cb_showpointborder;
-    std::array<QLineEdit*, 5> size_edits_{};  // e_point_width, e_point_height, e_pointborder_width, e_line_width, e_mark_font_size
+    std::array<QLineEdit*, 5>
+        size_edits_{};  // e_point_width, e_point_height, e_pointborder_width, e_line_width, e_mark_font_size
     QComboBox* combo_point_style;
     QComboBox* ColorBox_point;
     QComboBox* colorbox_pointborder;

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "indicators/ui/signal_chart_view.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "shell/messages_ids.h"
@@ -218,6 +219,19 @@ void Tf_fxd::wm_indicators_changed() {
     if (!isVisible()) return;
     for_each_content([](trend_tab& t) { t.indicators_changed(); });
     refire_active_if({"ts_zbzs", "ts_zbpxz"});
+}
+
+void Tf_fxd::apply_chart_options() {
+    for_each_content([](trend_tab& t) { t.chart_options_changed(); });
+}
+
+void apply_chart_settings_to_charts() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* page = qobject_cast<Tf_fxd*>(top)) page->apply_chart_options();
+        for (Tf_fxd* page : top->findChildren<Tf_fxd*>()) page->apply_chart_options();
+        for (signal_chart_view* chart : top->findChildren<signal_chart_view*>()) chart->apply_chart_settings();
+        if (auto* chart = qobject_cast<signal_chart_view*>(top)) chart->apply_chart_settings();
+    }
 }
 
 void show_trend_tab(const std::string& tab_name) {

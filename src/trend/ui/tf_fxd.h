@@ -33,6 +33,8 @@ public:
     void wm_lottery_changed();
     void wm_settings_loaded();
     void wm_indicators_changed();
+    // Every tab's chart_options_changed.
+    void apply_chart_options();
     // The show handler: every tab's page_shown, then the active tab shown.
     void FormShow();
     // One wheel turn of the given delta (120 a notch; a positive delta turns away from the user).
@@ -74,3 +76,6 @@ private:
 
 // The trend_tab_request: the page on the named tab.
 void show_trend_tab(const std::string& tab_name);
+// chart_settings_changed: the options of the settings onto the charts of this page and of both
+// analysis windows.
+void apply_chart_settings_to_charts();

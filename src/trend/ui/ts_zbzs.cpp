@@ -224,7 +224,8 @@ const QImage& ts_zbzs::picture() const { return i_zbzs->image; }
 bool ts_zbzs::tab_active() const {
     // The page's tab row holds this tab's sheet: active while the sheet is the current page.
     for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* tabs = qobject_cast<QTabWidget*>(w)) return tabs->currentWidget() && tabs->currentWidget()->isAncestorOf(this);
+        if (auto* tabs = qobject_cast<QTabWidget*>(w))
+            return tabs->currentWidget() && tabs->currentWidget()->isAncestorOf(this);
     return isVisible();
 }
 
@@ -450,7 +451,8 @@ void ts_zbzs::set_scroll_running(bool running) {
 
 void ts_zbzs::set_scroll_speed(scroll_speed speed) {
     scroll_.speed = speed;
-    for (std::size_t i = 0; i < speed_items_.size(); ++i) speed_items_[i]->setChecked(i == static_cast<std::size_t>(speed));
+    for (std::size_t i = 0; i < speed_items_.size(); ++i)
+        speed_items_[i]->setChecked(i == static_cast<std::size_t>(speed));
     if (tab_active()) t_zbzs_scroll.setInterval(interval_of(grid_scroll_intervals, speed));
 }
 
