@@ -81,7 +81,7 @@ TEST_F(help_page_test, names_every_tab_button_and_menu_entry_of_the_pages_and_th
     w.show();
     ASSERT_TRUE(w.startup().failed_step().empty()) << w.startup().failed_step();
     std::vector<const QWidget*> windows;
-    for (const char* entry : {"n_zh", "n_zbpx", "n_set"}) {
+    for (const char* entry : {"n_zh", "n_zbpx", "n_set", "n_fxd"}) {
         ASSERT_TRUE(w.click_menu_item(entry)) << entry;
         QApplication::processEvents();
         windows.push_back(child<QStackedWidget>(&w, "Panel1")->currentWidget());
