@@ -4,46 +4,28 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#include "formula/evaluation_context.h"
-#include "formula/functions_classes.h"
 #include "indicators/ui/analysis_opener.h"
 #include "indicators/ui/install.h"
 #include "indicators/ui/tf_zbpxz.h"
 #include "store/draw_tables.h"
-#include "store/indicator_sets.h"
-#include "support/platform/recording_messages.h"
 #include "support/store/scoped_registration.h"
-#include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
+#include "ssq_trend_fixture.h"
 #include "trend/ui/tf_fxd.h"
 
 namespace {
 
-class embedded_analysis_tab : public work_set_fixture {
+class embedded_analysis_tab : public ssq_trend_fixture {
 protected:
     void SetUp() override {
-        work_set_fixture::SetUp();
-        use_history("ssq.txt", 6, 1, 1, 33);
-        register_class_functions();
-        prepare_evaluation_context();
-        saved_sets_ = indicator_sets;
-        indicator_sets = {};
-        indicator_sets.add_system_set("常用指标").add("z_hz", "主区和值");
+        ssq_trend_fixture::SetUp();
         indicator_sets.system_sets[0].add("z_num7", "篮球");
         indicator_sets.add_own_set("自定义").add("no_such(", "坏指标");
         install_indicators();
     }
-    void TearDown() override {
-        indicator_sets = saved_sets_;
-        work_set_fixture::TearDown();
-    }
-    recording_messages rec;
     scoped_registration<trend_tab_factory> content{trend_tab_contents(), "ts_zbpxz",
                                                    [](QWidget* p) -> trend_tab* { return new ts_zbpxz(p); }};
-
-private:
-    tzbcollect saved_sets_;
 };
 
 }  // namespace

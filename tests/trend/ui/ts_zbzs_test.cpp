@@ -10,41 +10,23 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#include "formula/evaluation_context.h"
-#include "formula/functions_classes.h"
 #include "shell/messages_ids.h"
-#include "store/indicator_sets.h"
-#include "support/platform/recording_messages.h"
 #include "support/store/scoped_registration.h"
-#include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
+#include "ssq_trend_fixture.h"
 #include "trend/ui/tf_fxd.h"
 #include "trend/wheel_step_counter.h"
 
 namespace {
 
-class indicator_trend_tab : public work_set_fixture {
+class indicator_trend_tab : public ssq_trend_fixture {
 protected:
     void SetUp() override {
-        work_set_fixture::SetUp();
-        use_history("ssq.txt", 6, 1, 1, 33);
-        register_class_functions();
-        prepare_evaluation_context();
-        saved_sets_ = indicator_sets;
-        indicator_sets = {};
-        indicator_sets.add_system_set("常用指标").add("z_hz", "主区和值");
+        ssq_trend_fixture::SetUp();
         indicator_sets.system_sets[0].add("z_kd", "主区跨度");
         wheel_step_counter() = 0;
     }
-    void TearDown() override {
-        indicator_sets = saved_sets_;
-        work_set_fixture::TearDown();
-    }
-    recording_messages rec;
-
-private:
-    tzbcollect saved_sets_;
 };
 
 }  // namespace
