@@ -36,6 +36,11 @@ int32_t t_s_zsd::y_of(int32_t i) const {
     return points[static_cast<std::size_t>(i)].y;
 }
 
+int32_t t_s_zsd::x_of(int32_t i) const {
+    if (i < 1 || i > point_count || static_cast<std::size_t>(i) >= points.size()) return 0;
+    return points[static_cast<std::size_t>(i)].x;
+}
+
 void t_s_zsd::calc_steps() {
     const int64_t r = static_cast<int64_t>(y_max) - y_min;
     struct step_row {
@@ -127,7 +132,7 @@ void t_s_zsd::paint(zsd_surface& surface) const {
             c.line({x, p.bottom}, {x, p.bottom - 10});
             const int32_t index = k * x_label_step + first_visible;
             if (index > point_count || index < 1) continue;
-            const int32_t issue = points[static_cast<std::size_t>(index)].x;
+            const int32_t issue = x_of(index);
             std::string label = issue == forecast_issue ? std::string(forecast_zone_label) : std::to_string(issue);
             if (short_labels && issue != forecast_issue && label.size() > 5) label = label.substr(label.size() - 5);
             const int32_t w = c.text_extent(label).width;
@@ -178,8 +183,7 @@ void t_s_zsd::paint(zsd_surface& surface) const {
             d.text_out(m.x - size.width / 2, m.y - point_radius - size.height - 2, text);
         }
     }
-    if (first_visible + visible_count > point_count && point_count >= 1 &&
-        points[static_cast<std::size_t>(point_count)].x == forecast_issue) {
+    if (first_visible + visible_count > point_count && point_count >= 1 && x_of(point_count) == forecast_issue) {
         const int32_t x = map_point(point_count, 0).x;
         const auto half = static_cast<int32_t>(std::trunc(x_scale / 2));
         d.pen = {clr_red, 1, pen_dot};

@@ -118,7 +118,9 @@ public:
     int32_t amplitude_at(int32_t i) const;
 
 private:
+    // Point i's value and issue; 0 for an index outside the points.
     int32_t y_of(int32_t i) const;
+    int32_t x_of(int32_t i) const;
     std::string value_text(int32_t v) const;
     template <class Qualifies>
     run_stats runs(int32_t from, int32_t to, Qualifies qualifies) const;
