@@ -2,7 +2,10 @@
 // ORVANTA_SCREENSHOTS set it leaves a picture there.
 #include "trend/ui/ts_zbzs.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QListWidget>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,10 +13,14 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "combination/zh_model.h"
 #include "shell/messages_ids.h"
+#include "shell/ui/tf_xtqz.h"
+#include "store/condition_records.h"
 #include "support/store/scoped_registration.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
+#include "support/ui/when_open.h"
 #include "ssq_trend_fixture.h"
 #include "trend/ui/tf_fxd.h"
 #include "trend/wheel_step_counter.h"
@@ -94,4 +101,30 @@ TEST_F(indicator_trend_tab, the_page_builds_it_as_its_first_tab_and_a_draw_messa
     page.handle_message(msg_draws_changed);
     EXPECT_EQ(tab->model().indicator.first_visible, n - 60);
     save_screenshot(&page, "trend_page");
+}
+
+TEST_F(indicator_trend_tab, a_picked_feature_goes_to_the_custom_list_with_its_own_line_and_message) {
+    ts_zbzs tab;
+    tab.resize(1000, 600);
+    tab.show();
+    tab.tab_shown();
+    Tf_xtqz* picker = shared_instance<Tf_xtqz>();
+    when_open(picker, [picker] {
+        auto* list = child<QListWidget>(picker, "cb_xtqz");
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_EQ(list->item(0)->text().toStdString(), "0= 升");
+        list->item(0)->setCheckState(Qt::Checked);
+        child<QCheckBox>(picker, "cb_xtqz_rc")->setChecked(true);
+        child<QPushButton>(picker, "b_ok")->click();
+    });
+    child<QAction>(&tab, "m_zbzs_tztozq")->trigger();
+    ASSERT_EQ(custom_indicator_conds.count, 1);
+    const tselfzbnode& e = custom_indicator_conds[1];
+    EXPECT_EQ(e.formula, "sj(z_hz)");
+    EXPECT_EQ(e.caption, "主区和值升降");
+    EXPECT_EQ(e.values, (value_list{0}));
+    EXPECT_EQ(e.tolerance, 1);
+    EXPECT_EQ(zh_window_model().lines(zh_list::custom).back(), "主区和值升降  取值: 0    容错");
+    EXPECT_TRUE(rec.saw("主区和值升降的过滤取值已设置好,可在vava的自定义指标中查看"));
+    zh_window_model().reset_every_zone();
 }
