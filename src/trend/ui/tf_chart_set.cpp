@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "platform/messages.h"
+#include "platform/ui/qt_text.h"
 #include "store/ui/qt_canvas.h"
 
 namespace {
@@ -70,9 +71,7 @@ Tf_chart_set::Tf_chart_set(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_chart_set");
     setWindowTitle(QString::fromUtf8("图表设置"));
     const auto check = [this](const char* name, const char* caption) {
-        auto* b = new QCheckBox(QString::fromUtf8(caption), this);
-        b->setObjectName(name);
-        return b;
+        return named(new QCheckBox(q(caption), this), name);
     };
     cb_show3d = check("cb_show3d", "显示三维");
     cb_shownet = check("cb_shownet", "显示网格");

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/messages.h"
+#include "platform/ui/qt_text.h"
 #include "trend/chart_options.h"
 #include "trend/indicator_trend.h"
 
@@ -22,10 +23,6 @@ constexpr const char* records_refused_text = "记录数必须是1以上的整数
 Tf_zsdset::Tf_zsdset(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_zsdset");
     setWindowTitle(QString::fromUtf8("图表属性设置"));
-    const auto named = [](auto* w, const char* name) {
-        w->setObjectName(name);
-        return w;
-    };
     cb_web = named(new QCheckBox(QString::fromUtf8("网格"), this), "cb_web");
     cb_mousecatch = named(new QCheckBox(QString::fromUtf8("鼠标跟踪"), this), "cb_mousecatch");
     cb_mousecatch->hide();

@@ -19,6 +19,7 @@
 
 #include "combination/zh_inbox.h"
 #include "platform/messages.h"
+#include "platform/ui/qt_text.h"
 #include "platform/typed_requests.h"
 #include "shell/dialog_requests.h"
 #include "shell/ui/program_pictures.h"
@@ -39,12 +40,6 @@ constexpr std::array<const char*, 4> speed_captions{"慢速", "中速", "快速"
 constexpr std::array<const char*, 4> speed_names{"pm_zbzs_item_slow", "pm_zbzs_item_mid", "pm_zbzs_item_quick",
                                                  "pm_zbzs_item_veryquick"};
 
-QPushButton* named_button(const char* name, const char* caption, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(name);
-    return b;
-}
-
 QComboBox* number_combo(const char* name, int from, int to, const char* text, QWidget* parent) {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
@@ -60,11 +55,11 @@ ts_zbzs::ts_zbzs(QWidget* parent) : QWidget(parent), tv_zbzs(new QTreeWidget), t
     setObjectName("ts_zbzs_content");
     p_zbzs_control = new QWidget(this);
     p_zbzs_control->setObjectName("p_zbzs_control");
-    auto* b_zbzs_refresh = named_button("b_zbzs_refresh", "刷新", p_zbzs_control);
-    auto* Button6 = named_button("Button6", "缩小", p_zbzs_control);
-    auto* b_zbzs_small = named_button("b_zbzs_small", "放大", p_zbzs_control);
-    auto* b_zbzs_px = named_button("b_zbzs_px", "剖析", p_zbzs_control);
-    auto* b_zbzs_extendto = named_button("b_zbzs_extendto", "扩至", p_zbzs_control);
+    auto* b_zbzs_refresh = button("刷新", "b_zbzs_refresh", p_zbzs_control);
+    auto* Button6 = button("缩小", "Button6", p_zbzs_control);
+    auto* b_zbzs_small = button("放大", "b_zbzs_small", p_zbzs_control);
+    auto* b_zbzs_px = button("剖析", "b_zbzs_px", p_zbzs_control);
+    auto* b_zbzs_extendto = button("扩至", "b_zbzs_extendto", p_zbzs_control);
     b_zbzs_extendto->hide();
     tv_zbzs->setParent(p_zbzs_control);
     tv_zbzs->setObjectName("tv_zbzs");
