@@ -155,16 +155,13 @@ void Tf_fxd::FormMouseWheel(int delta) {
 
 bool Tf_fxd::eventFilter(QObject* watched, QEvent* event) {
     // The page sees every wheel turn over any of its controls first, as its own handler; the
-    // control still gets it. An event that climbs the parents is counted once.
+    // control still gets it. A turn of the real wheel is spontaneous only at its first delivery
+    // (its way up the parents is not), so it counts once; a turn sent by the program counts when
+    // it reaches the page itself.
     if (event->type() == QEvent::Wheel && isVisible()) {
         auto* w = qobject_cast<QWidget*>(watched);
-        auto* wheel = static_cast<QWheelEvent*>(event);
-        if (w && (w == this || isAncestorOf(w)) &&
-            !(event == last_wheel_ && static_cast<qint64>(wheel->timestamp()) == last_wheel_time_)) {
-            last_wheel_ = event;
-            last_wheel_time_ = static_cast<qint64>(wheel->timestamp());
-            FormMouseWheel(wheel->angleDelta().y());
-        }
+        const bool first_delivery = event->spontaneous() ? w && (w == this || isAncestorOf(w)) : w == this;
+        if (first_delivery) FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
     }
     return QWidget::eventFilter(watched, event);
 }

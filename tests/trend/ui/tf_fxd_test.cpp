@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTabWidget>
+#include <QWheelEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -176,4 +177,17 @@ TEST_F(trend_page, reads_at_most_fifty_indicator_combinations) {
     ASSERT_EQ(page.combination_list().size(), 50u);
     EXPECT_EQ(page.combination_list().back(), "组合50");
     EXPECT_FALSE(file_exists(path("database/zbzh.zbz.tmp")));
+}
+
+TEST_F(trend_page, wheel_events_reaching_the_page_are_counted_once_each) {
+    Tf_fxd page;
+    page.resize(800, 600);
+    page.show();
+    for (int i = 0; i < 5; ++i) {
+        QWheelEvent turn(QPointF(10, 10), page.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&page, &turn);
+    }
+    EXPECT_EQ(zbzs_calls["wheel_-1"], 1);
+    EXPECT_EQ(wheel_step_counter(), 0);
 }
