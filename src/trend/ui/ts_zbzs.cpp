@@ -196,11 +196,8 @@ ts_zbzs::ts_zbzs(QWidget* parent) : QWidget(parent), tv_zbzs(new QTreeWidget), t
     connect(b_zbzs_px, &QPushButton::clicked, this, &ts_zbzs::b_zbzs_pxClick);
     connect(b_zbzs_extendto, &QPushButton::clicked, this, &ts_zbzs::b_zbzs_extendtoClick);
     connect(p_zbzs_ifshow, &QToolButton::clicked, this, &ts_zbzs::p_zbzs_ifshowClick);
+    // A click on a node draws it (another indicator is evaluated; the same one is only drawn).
     connect(tv_zbzs, &QTreeWidget::itemClicked, this, [this] { refresh(); });
-    connect(tv_zbzs, &QTreeWidget::currentItemChanged, this, [this] {
-        series_stale_ = true;
-        refresh();
-    });
     for (QRadioButton* rb : {rb_zbzs_tz, rb_zbzs_dx, rb_zbzs_ys})
         connect(rb, &QRadioButton::clicked, this, &ts_zbzs::refresh);
     for (QComboBox* c : {cb_zbzs_tz, cb_zbzs_zjz, cb_zbzs_ys})

@@ -55,6 +55,14 @@ TEST_F(indicator_trend_tab, showing_with_an_empty_tree_fills_it_and_draws_the_fi
     EXPECT_TRUE(memo.startsWith(QString::fromUtf8("主区和值统计结果：（最小值："))) << memo.toStdString();
     save_screenshot(&tab, "trend_indicator_tab");
 
+    // Another indicator by a click in the tree.
+    auto* tree = child<QTreeWidget>(&tab, "tv_zbzs");
+    QTreeWidgetItem* span = tree->topLevelItem(0)->child(1);
+    tree->setCurrentItem(span);
+    emit tree->itemClicked(span, 0);
+    EXPECT_EQ(tab.model().code(), "z_kd");
+    EXPECT_EQ(tab.model().feature.caption, "主区跨度的升降");
+
     // Scrolled back, then new draws: the chart starts at the newest again.
     child<QScrollBar>(&tab, "sb_zbzs_h")->setValue(100);
     EXPECT_EQ(tab.model().indicator.first_visible, 100);
