@@ -127,7 +127,7 @@ ts_zbzs::ts_zbzs(QWidget* parent) : QWidget(parent), tv_zbzs(new QTreeWidget), t
     m_zbzs_tj = new QPlainTextEdit(gb_zbzs_info);
     m_zbzs_tj->setObjectName("m_zbzs_tj");
     m_zbzs_tj->setReadOnly(true);
-    m_zbzs_tj->setFixedHeight(64);
+    m_zbzs_tj->setFixedHeight(QFontMetrics(m_zbzs_tj->font()).lineSpacing() * 5 + 12);
     auto* info = new QVBoxLayout(gb_zbzs_info);
     info->setContentsMargins(4, 2, 4, 2);
     info->addWidget(m_zbzs_tj);
