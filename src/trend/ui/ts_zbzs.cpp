@@ -187,6 +187,8 @@ ts_zbzs::ts_zbzs(QWidget* parent) : QWidget(parent), tv_zbzs(new QTreeWidget), t
     });
     set_scroll_running(false);
     set_scroll_speed(scroll_speed::slow);
+    t_zbzs_scroll.setParent(this);
+    t_zbzs_scroll.setObjectName("t_zbzs_scroll");
     t_zbzs_scroll.setInterval(initial_scroll_interval);
     connect(&t_zbzs_scroll, &QTimer::timeout, this, &ts_zbzs::t_zbzs_scrollTimer);
 

@@ -136,3 +136,31 @@ TEST_F(indicator_trend_tab, a_picked_feature_goes_to_the_custom_list_with_its_ow
     EXPECT_TRUE(rec.saw("主区和值升降的过滤取值已设置好,可在vava的自定义指标中查看"));
     zh_window_model().reset_every_zone();
 }
+
+TEST_F(indicator_trend_tab, auto_scroll_runs_at_the_chosen_speed_and_stops_itself_on_another_tab) {
+    scoped_registration<trend_tab_factory> content{trend_tab_contents(), "ts_zbzs",
+                                                   [](QWidget* p) -> trend_tab* { return new ts_zbzs(p); }};
+    Tf_fxd page;
+    page.resize(1280, 760);
+    page.show();
+    auto* tab = dynamic_cast<ts_zbzs*>(page.content("ts_zbzs"));
+    ASSERT_NE(tab, nullptr);
+    auto* timer = child<QTimer>(tab, "t_zbzs_scroll");
+    child<QAction>(tab, "n_zbzs_start")->trigger();
+    EXPECT_TRUE(timer->isActive());
+    child<QAction>(tab, "pm_zbzs_item_veryquick")->trigger();
+    EXPECT_EQ(timer->interval(), 200);
+    auto* bar = child<QScrollBar>(tab, "sb_zbzs_h");
+    bar->setValue(100);
+    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+    EXPECT_EQ(tab->model().indicator.first_visible, 101);
+    child<QAction>(tab, "n_zbzs_scroll_up")->trigger();
+    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+    EXPECT_EQ(tab->model().indicator.first_visible, 100);
+
+    page.select_tab("ts_fbd");
+    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_TRUE(child<QAction>(tab, "n_zbzs_stop")->isChecked());
+    EXPECT_FALSE(child<QAction>(tab, "n_zbzs_start")->isChecked());
+}
