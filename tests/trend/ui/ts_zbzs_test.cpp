@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include "support/ui/when_open.h"
 #include "ssq_trend_fixture.h"
 #include "trend/ui/tf_fxd.h"
+#include "trend/ui/tf_zsdset.h"
 #include "trend/wheel_step_counter.h"
 
 namespace {
@@ -163,4 +165,33 @@ TEST_F(indicator_trend_tab, auto_scroll_runs_at_the_chosen_speed_and_stops_itsel
     EXPECT_FALSE(timer->isActive());
     EXPECT_TRUE(child<QAction>(tab, "n_zbzs_stop")->isChecked());
     EXPECT_FALSE(child<QAction>(tab, "n_zbzs_start")->isChecked());
+}
+
+TEST_F(indicator_trend_tab, the_chart_properties_set_the_statistics_range_and_the_display_mode_of_both_charts) {
+    ts_zbzs tab;
+    tab.resize(1000, 600);
+    tab.show();
+    tab.tab_shown();
+    Tf_zsdset* d = shared_instance<Tf_zsdset>();
+    when_open(d, [d] {
+        const int count = child<QComboBox>(d, "cb_fxtj_to")->count();
+        EXPECT_EQ(child<QComboBox>(d, "cb_fxtj_to")->currentIndex(), count - 1);
+        EXPECT_EQ(child<QComboBox>(d, "cb_fxtj_from")->currentIndex(), count - 100);
+        child<QCheckBox>(d, "cb_web")->setChecked(false);
+        child<QRadioButton>(d, "rb_setfw")->click();
+        child<QComboBox>(d, "cb_fxtj_from")->setCurrentIndex(9);
+        child<QComboBox>(d, "cb_fxtj_to")->setCurrentIndex(19);
+        child<QRadioButton>(d, "rb_jcxs")->click();
+        child<QPushButton>(d, "b_ok")->click();
+    });
+    child<QAction>(&tab, "m_zbzs_db_property")->trigger();
+    const indicator_trend_model& m = tab.model();
+    EXPECT_EQ(m.indicator.stat_mode, 2);
+    EXPECT_EQ(m.indicator.stat_from, 10);
+    EXPECT_EQ(m.indicator.stat_to, 20);
+    EXPECT_EQ(m.feature.y_range_mode, 1);
+    EXPECT_FALSE(m.feature.show_grid);
+    const std::string range = "（统计范围：从" + std::to_string(work_set.row(10).fields[0]) + "至" +
+                              std::to_string(work_set.row(20).fields[0]) + "）";
+    EXPECT_NE(child<QPlainTextEdit>(&tab, "m_zbzs_tj")->toPlainText().toStdString().find(range), std::string::npos);
 }
