@@ -11,6 +11,7 @@
 #include "indicators/ui/analysis_opener.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "store/draw_tables.h"
 #include "trend/indicator_trend.h"
 
 namespace {
@@ -72,15 +73,24 @@ void ts_zbpxz::ts_zbpxzShow() {
 void ts_zbpxz::tv_zbpxzClick() {
     const std::optional<picker_indicator> chosen = tree_.selected_or_first();
     if (!chosen) return;
-    if (!compiles(chosen->code)) {
+    series_analysis_request request{.instance = analysis_instance::embedded,
+                                    .formula = chosen->code,
+                                    .caption = chosen->caption,
+                                    .series_code = chosen->caption,
+                                    .status_shows_signal_chart = true};
+    if (work_set.record_count() == 0) {
+        // Nothing to evaluate a code on: the window shows an empty series of the indicator.
+        request.values = std::vector<int32_t>{};
+        request.formula_text = chosen->code;
+    } else if (!compiles(chosen->code)) {
         show_message(trend_refused_text);
         return;
     }
-    open_series_analysis({.instance = analysis_instance::embedded,
-                          .formula = chosen->code,
-                          .caption = chosen->caption,
-                          .series_code = chosen->caption,
-                          .status_shows_signal_chart = true});
+    try {
+        open_series_analysis(request);
+    } catch (const orvanta_error& e) {
+        show_message(e.what());
+    }
 }
 
 void ts_zbpxz::b_zbpxz_filterClick() {

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "combination/zh_inbox.h"
+#include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/ui/qt_text.h"
 #include "platform/typed_requests.h"
@@ -427,7 +428,12 @@ void ts_zbzs::m_zbzs_tztozqClick() {
 void ts_zbzs::b_zbzs_pxClick() {
     const auto chosen = tree_.selected();
     if (!chosen) return;
-    ask(series_analysis_request{.formula = chosen->code, .caption = chosen->caption, .series_code = chosen->caption});
+    try {
+        ask(series_analysis_request{
+            .formula = chosen->code, .caption = chosen->caption, .series_code = chosen->caption});
+    } catch (const orvanta_error& e) {
+        show_message(e.what());
+    }
 }
 
 void ts_zbzs::set_scroll_running(bool running) {

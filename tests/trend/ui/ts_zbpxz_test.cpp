@@ -51,3 +51,15 @@ TEST_F(embedded_analysis_tab, showing_with_an_empty_tree_fills_it_and_analyses_t
     EXPECT_TRUE(rec.saw("无权限使用该指标，或指标有误"));
     EXPECT_EQ(w->model().caption, "主区和值");
 }
+
+TEST_F(embedded_analysis_tab, an_empty_history_shows_an_empty_series) {
+    use_draws(6, 1, {});
+    Tf_fxd page;
+    page.resize(1280, 760);
+    page.select_tab("ts_zbpxz");
+    page.show();
+    Tf_zbpxz* w = f_zbpxz_embedded();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->model().caption, "主区和值");
+    EXPECT_TRUE(rec.log.empty()) << rec.log.front().text;
+}
