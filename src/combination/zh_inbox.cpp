@@ -28,6 +28,14 @@ bool zh_inbox::add_exported_condition(const condition_export_request& request) {
     return ::add_exported_condition(window_, request);
 }
 
+bool zh_inbox::add_indicator_condition_line(indicator_condition_list list, const tselfzbnode& entry,
+                                            const std::string& line) {
+    const zh_list box = list == indicator_condition_list::custom ? zh_list::custom
+                        : list == indicator_condition_list::blue ? zh_list::blue
+                                                                 : zh_list::extra;
+    return window_.add_indicator_condition(box, entry, line);
+}
+
 void zh_inbox::condition_lists_changed() { window_.refresh_condition_lists(); }
 void zh_inbox::reset_conditions() { window_.reset_every_zone(); }
 

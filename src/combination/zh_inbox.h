@@ -11,6 +11,8 @@
 class zh_model;
 struct condition_group_request;
 struct condition_export_request;
+struct tselfzbnode;
+enum class indicator_condition_list : uint8_t;
 
 class zh_inbox {
 public:
@@ -31,6 +33,9 @@ public:
     // False when the window refused it (the user was told).
     bool add_condition_group(const condition_group_request& request);
     bool add_exported_condition(const condition_export_request& request);
+    // A condition the caller built with its own display line (the trend window's feature export
+    // through the value picker). False when the list is full (the window has said so).
+    bool add_indicator_condition_line(indicator_condition_list list, const tselfzbnode& entry, const std::string& line);
     // The custom and second-zone lists were changed by the caller: their lines are rebuilt.
     void condition_lists_changed();
     // The conditions of every zone emptied, as a new play way or type asks.

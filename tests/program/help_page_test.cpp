@@ -81,7 +81,7 @@ TEST_F(help_page_test, names_every_tab_button_and_menu_entry_of_the_pages_and_th
     w.show();
     ASSERT_TRUE(w.startup().failed_step().empty()) << w.startup().failed_step();
     std::vector<const QWidget*> windows;
-    for (const char* entry : {"n_zhgl", "n_tdsh", "n_zh", "n_zbpx", "n_set", "n_moredb"}) {
+    for (const char* entry : {"n_zhgl", "n_tdsh", "n_fxd", "n_zh", "n_zbpx", "n_set", "n_moredb"}) {
         ASSERT_TRUE(w.click_menu_item(entry)) << entry;
         QApplication::processEvents();
         windows.push_back(child<QStackedWidget>(&w, "Panel1")->currentWidget());

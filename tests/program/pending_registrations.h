@@ -11,8 +11,6 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
         {"command", {}},
         {"page",
          {
-             // Trend analysis.
-             "f_fxd",
              // Prediction schemes.
              "f_predict",
              // Extra charts and the statistics page.
@@ -23,8 +21,6 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
         {"slot", {}},
         {"event",
          {
-             // The chart options onto the charts of the trend analysis and indicator analysis windows.
-             "chart_settings_changed",
              // The recommendation window stores its plans after a transfer.
              "recommendation_taken",
          }},
@@ -45,12 +41,6 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
              // "智能推荐" and "极限条件搜索".
              "recommendation",
              "condition_search",
-             // The trend subsystem's chart options "图表设置", opened from the analysis window's
-             // signal chart.
-             "chart_options",
-             // The trend analysis window on one of its chart tabs, opened by the combination
-             // window's extension links.
-             "trend_tab",
          }},
     };
     return pending;

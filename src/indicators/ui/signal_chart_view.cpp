@@ -7,8 +7,11 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <array>
 
 #include "indicators/signal_chart.h"
+#include "store/settings.h"
+#include "store/ui/qt_canvas.h"
 
 namespace {
 
@@ -57,6 +60,32 @@ signal_chart_view::signal_chart_view(QWidget* parent) : QChartView(parent) {
     setRubberBand(QChartView::NoRubberBand);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
+    apply_chart_settings();
+}
+
+void signal_chart_view::apply_chart_settings() {
+    const tcpdatainfo& s = cpdatainfo;
+    const auto colour = [](int32_t c) { return qcolor_of(static_cast<tcolor>(c) & 0xFFFFFFu); };
+    left_->setGridLineVisible(s.bln_shownet == 1);
+    line_->setPointLabelsVisible(s.bln_showmark == 1);
+    QFont mark = line_->pointLabelsFont();
+    if (s.b_mark_font_size > 0) mark.setPointSize(s.b_mark_font_size);
+    line_->setPointLabelsFont(mark);
+    line_->setPointLabelsColor(colour(s.c_mark_font));
+    line_->setPen(QPen(colour(s.c_line), std::max<int>(s.b_line_width, 1)));
+    points_->setVisible(s.bln_showpoint == 1);
+    points_->setMarkerSize(std::max<int>(std::max(s.b_point_width, s.b_point_height), 1) + 3);
+    points_->setColor(colour(s.c_point));
+    QPen border(s.bln_showpointborder == 1 ? colour(s.c_pointborder) : colour(s.c_point));
+    border.setWidth(s.bln_showpointborder == 1 ? s.b_pointborder_width : 0);
+    points_->setPen(border);
+    // 方形 圆形 三角 倒三角 十字 叉形 星形 菱形, as near as the chart's shapes come.
+    static constexpr std::array<QScatterSeries::MarkerShape, 8> shapes{
+        QScatterSeries::MarkerShapeRectangle, QScatterSeries::MarkerShapeCircle,
+        QScatterSeries::MarkerShapeTriangle,  QScatterSeries::MarkerShapeTriangle,
+        QScatterSeries::MarkerShapeStar,      QScatterSeries::MarkerShapeStar,
+        QScatterSeries::MarkerShapeStar,      QScatterSeries::MarkerShapeRotatedRectangle};
+    points_->setMarkerShape(shapes[s.b_point_style < shapes.size() ? s.b_point_style : 1]);
 }
 
 void signal_chart_view::set_points(const std::vector<int32_t>& values, const std::vector<std::string>& labels,

@@ -25,6 +25,10 @@ public:
     // The points the bottom axis shows.
     void show_range(int32_t first, int32_t last);
     void set_title(const std::string& title);
+    // The chart options of the settings record ("图表设置"): grid, value labels, points with their
+    // size, shape, colours and border, the line's width and colour, the labels' font. The chart
+    // takes them when it is made and whenever chart_settings_changed goes out.
+    void apply_chart_settings();
 
     // Where the cursor lines stand, x = -1 when none.
     QPoint cursor_lines() const { return cursor_; }

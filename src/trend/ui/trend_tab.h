@@ -31,6 +31,10 @@ public:
     virtual void settings_loaded() {}
     virtual void indicators_changed() {}
 
+    // The chart options of the settings ("图表设置") were accepted or loaded: a tab with charts
+    // that follow them takes them over.
+    virtual void chart_options_changed() {}
+
     // The wheel acted once on this active tab: -1 for a turn away from the user, +1 towards.
     virtual void wheel_step(int /*direction*/) {}
 };

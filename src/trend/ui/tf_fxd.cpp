@@ -1,0 +1,243 @@
+#include "trend/ui/tf_fxd.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include "indicators/ui/signal_chart_view.h"
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "shell/messages_ids.h"
+#include "shell/ui/tf_main.h"
+#include "store/lottery_types.h"
+#include "trend/trend_page_files.h"
+#include "trend/ui/trend_tab.h"
+#include "trend/wheel_step_counter.h"
+
+const std::array<trend_tab_row, trend_tab_count>& trend_tab_rows() {
+    static const std::array<trend_tab_row, trend_tab_count> rows{{
+        {"ts_zbzs", "指标走势", false},          {"ts_ver_zsd", "纵向走势", false},
+        {"ts_zbpxz", "指标剖析", false},         {"ts_hns", "行列式", false},
+        {"ts_cgd", "常规数据表", false},         {"ts_fbd", "分布图", false},
+        {"ts_zhyltb", "遗漏图表", false},        {"ts_fqyltb", "蓝号遗漏图表", true},
+        {"ts_ws_zqyltb", "尾号遗漏图表", false}, {"ts_zhb", "转换法杀值", false},
+        {"ts_extend", "扩展系列一", false},      {"ts_extend2", "扩展系列二", false},
+        {"ts_zbzhfx", "指标组合", false},        {"ts_zbzhxt", "形态走势", false},
+        {"ts_zhxtdb", "形态图表", false},        {"ts_jgd", "间隔分析", false},
+        {"ts_dgqzylzs", "号码遗漏走势", false},  {"ts_fhylzs", "副号遗漏走势", true},
+        {"ts_average", "离中量", true},
+    }};
+    return rows;
+}
+
+namespace {
+
+constexpr int wheel_notch = 120;
+
+// A file the page could not create or read is named; the page opens all the same.
+template <class F>
+void with_page_file(const std::string& file, F&& f) {
+    try {
+        f();
+    } catch (const orvanta_error& e) {
+        show_message("文件“" + file + "”无法创建或读取：" + e.what());
+    }
+}
+
+}  // namespace
+
+Tf_fxd::Tf_fxd(QWidget* owner) : QWidget(owner) {
+    setObjectName("f_fxd");
+    setWindowTitle(QString::fromUtf8("走势分析"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pc_redfxd = new QTabWidget(this);
+    pc_redfxd->setObjectName("pc_redfxd");
+    layout->addWidget(pc_redfxd);
+    const auto& rows = trend_tab_rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto* sheet = new QWidget(pc_redfxd);
+        sheet->setObjectName(rows[i].name);
+        auto* sheet_layout = new QVBoxLayout(sheet);
+        sheet_layout->setContentsMargins(0, 0, 0, 0);
+        if (const trend_tab_factory* factory = trend_tab_contents().find(rows[i].name); factory && *factory) {
+            contents_[i] = (*factory)(sheet);
+            sheet_layout->addWidget(contents_[i]->widget());
+        } else {
+            auto* label = new QLabel(
+                QString::fromUtf8("“%1”尚未提供，暂时不能使用。").arg(QString::fromUtf8(rows[i].caption)), sheet);
+            label->setAlignment(Qt::AlignCenter);
+            sheet_layout->addWidget(label);
+        }
+        pc_redfxd->addTab(sheet, QString::fromUtf8(rows[i].caption));
+        if (rows[i].hidden) pc_redfxd->setTabVisible(static_cast<int>(i), false);
+    }
+    pc_redfxd->setCurrentIndex(0);
+    connect(pc_redfxd, &QTabWidget::currentChanged, this, &Tf_fxd::pc_redfxdChange);
+    with_page_file(combination_list_file_name(), [this] { combination_list_ = load_combination_list(); });
+    qApp->installEventFilter(this);
+}
+
+Tf_fxd::~Tf_fxd() {
+    if (qApp) qApp->removeEventFilter(this);
+    for (trend_tab*& t : contents_) {
+        delete t;
+        t = nullptr;
+    }
+}
+
+template <class F>
+void Tf_fxd::for_each_content(F&& f) {
+    for (trend_tab* t : contents_)
+        if (t) f(*t);
+}
+
+trend_tab* Tf_fxd::content(const std::string& tab_name) const {
+    const int i = tab_index(tab_name);
+    return i < 0 ? nullptr : contents_[static_cast<std::size_t>(i)];
+}
+
+int Tf_fxd::tab_index(const std::string& tab_name) const {
+    const auto& rows = trend_tab_rows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (tab_name == rows[i].name) return static_cast<int>(i);
+    return -1;
+}
+
+void Tf_fxd::select_tab(const std::string& tab_name) {
+    const int i = tab_index(tab_name);
+    if (i >= 0) pc_redfxd->setCurrentIndex(i);
+}
+
+std::string Tf_fxd::active_tab_name() const {
+    const int i = pc_redfxd->currentIndex();
+    return i < 0 ? std::string() : std::string(trend_tab_rows()[static_cast<std::size_t>(i)].name);
+}
+
+trend_tab* Tf_fxd::active_content() const {
+    const int i = pc_redfxd->currentIndex();
+    return i < 0 ? nullptr : contents_[static_cast<std::size_t>(i)];
+}
+
+void Tf_fxd::pc_redfxdChange(int index) {
+    if (shown_index_ >= 0 && shown_index_ != index && contents_[static_cast<std::size_t>(shown_index_)])
+        contents_[static_cast<std::size_t>(shown_index_)]->tab_hidden();
+    shown_index_ = index;
+    // A tab shows itself only on a page that shows; FormShow shows it otherwise.
+    if (isVisible() && index >= 0)
+        if (trend_tab* t = contents_[static_cast<std::size_t>(index)]) t->tab_shown();
+}
+
+void Tf_fxd::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void Tf_fxd::FormShow() {
+    for_each_content([](trend_tab& t) { t.page_shown(); });
+    shown_index_ = pc_redfxd->currentIndex();
+    if (trend_tab* t = active_content()) t->tab_shown();
+}
+
+void Tf_fxd::FormMouseWheel(int delta) {
+    // One event per notch: a touchpad's small deltas add up to one.
+    wheel_remainder_ += delta;
+    while (wheel_remainder_ >= wheel_notch || wheel_remainder_ <= -wheel_notch) {
+        const int direction = wheel_remainder_ > 0 ? -1 : 1;
+        wheel_remainder_ += direction * wheel_notch;
+        if (!count_wheel_event()) continue;
+        if (trend_tab* t = active_content()) t->wheel_step(direction);
+    }
+}
+
+bool Tf_fxd::eventFilter(QObject* watched, QEvent* event) {
+    // The page sees every wheel turn over any of its controls first, as its own handler; the
+    // control still gets it. A turn of the real wheel is spontaneous only at its first delivery
+    // (its way up the parents is not), so it counts once; a turn sent by the program counts when
+    // it reaches the page itself.
+    if (event->type() == QEvent::Wheel && isVisible()) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        const bool first_delivery = event->spontaneous() ? w && (w == this || isAncestorOf(w)) : w == this;
+        if (first_delivery) FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Tf_fxd::handle_message(int message) {
+    switch (message) {
+    case msg_draws_changed: wm_draws_changed(); break;
+    case msg_lottery_changed: wm_lottery_changed(); break;
+    case msg_settings_loaded: wm_settings_loaded(); break;
+    case msg_indicators_changed: wm_indicators_changed(); break;
+    default: break;
+    }
+}
+
+void Tf_fxd::wm_draws_changed() {
+    for_each_content([](trend_tab& t) { t.draws_changed(); });
+    if (!isVisible()) return;
+    const std::string active = active_tab_name();
+    // The hidden tabs 副号遗漏走势 and 离中量 are not refreshed.
+    if (active == "ts_fhylzs" || active == "ts_average") return;
+    if (trend_tab* t = active_content()) t->refresh_after_draws();
+}
+
+void Tf_fxd::wm_lottery_changed() {
+    const bool shown = pattern_tabs_shown(work_main_count);
+    for (const char* name : {"ts_zbzhxt", "ts_zbzhfx", "ts_zhxtdb"}) pc_redfxd->setTabVisible(tab_index(name), shown);
+    const std::string combination_file = combination_style_file_name(work_main_count);
+    combination_styles_.clear();
+    with_page_file(combination_file, [&] { combination_styles_ = load_style_lines(combination_file); });
+    const std::string pattern_file = pattern_style_file_name(work_main_count);
+    pattern_styles_.clear();
+    with_page_file(pattern_file, [&] { pattern_styles_ = load_style_lines(pattern_file); });
+    for_each_content([](trend_tab& t) { t.lottery_changed(); });
+}
+
+void Tf_fxd::refire_active_if(std::initializer_list<const char*> names) {
+    const std::string active = active_tab_name();
+    for (const char* name : names)
+        if (active == name) {
+            if (trend_tab* t = active_content()) t->tab_shown();
+            return;
+        }
+}
+
+void Tf_fxd::wm_settings_loaded() {
+    if (!isVisible()) return;
+    for_each_content([](trend_tab& t) { t.settings_loaded(); });
+    refire_active_if({"ts_zbzs", "ts_zbpxz", "ts_ver_zsd"});
+}
+
+void Tf_fxd::wm_indicators_changed() {
+    if (!isVisible()) return;
+    for_each_content([](trend_tab& t) { t.indicators_changed(); });
+    refire_active_if({"ts_zbzs", "ts_zbpxz"});
+}
+
+void Tf_fxd::apply_chart_options() {
+    for_each_content([](trend_tab& t) { t.chart_options_changed(); });
+}
+
+void apply_chart_settings_to_charts() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* page = qobject_cast<Tf_fxd*>(top)) page->apply_chart_options();
+        for (Tf_fxd* page : top->findChildren<Tf_fxd*>()) page->apply_chart_options();
+        for (signal_chart_view* chart : top->findChildren<signal_chart_view*>()) chart->apply_chart_settings();
+        if (auto* chart = qobject_cast<signal_chart_view*>(top)) chart->apply_chart_settings();
+    }
+}
+
+void show_trend_tab(const std::string& tab_name) {
+    if (!f_main) return;
+    auto* page = qobject_cast<Tf_fxd*>(f_main->page("f_fxd"));
+    if (page) page->select_tab(tab_name);
+    f_main->click_menu_item("n_fxd");
+    if (!page) {
+        page = qobject_cast<Tf_fxd*>(f_main->page("f_fxd"));
+        if (page) page->select_tab(tab_name);
+    }
+}

@@ -1,0 +1,61 @@
+// The combination window's extension links in the whole program: a link opens the trend analysis
+// page on its tab.
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "shell/ui/tf_main.h"
+#include "support/platform/recording_messages.h"
+#include "support/platform/test_folder.h"
+#include "support/store/saved_store_state.h"
+#include "support/store/work_set_fixture.h"
+#include "support/ui/find_child.h"
+#include "trend/ui/tf_fxd.h"
+
+namespace {
+
+class trend_tab_link_test : public program_folder_test {
+    saved_store_state kept_;
+
+protected:
+    void SetUp() override {
+        program_folder_test::SetUp();
+        write_history_file(path("database/basedata0.rec"), "ssq.txt");
+    }
+    recording_messages rec;
+};
+
+void click(QWidget* w) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+}  // namespace
+
+TEST_F(trend_tab_link_test, an_extension_link_brings_up_its_trend_tab) {
+    Tf_main w;
+    w.show();
+    ASSERT_TRUE(w.startup().failed_step().empty()) << w.startup().failed_step();
+    ASSERT_TRUE(w.click_menu_item("n_zh"));
+    QApplication::processEvents();
+    auto* link = child<QLabel>(w.page("f_zh"), "l_hns");
+    EXPECT_TRUE(link->isEnabled());
+    click(link);
+    QApplication::processEvents();
+    auto* page = qobject_cast<Tf_fxd*>(child<QStackedWidget>(&w, "Panel1")->currentWidget());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->active_tab_name(), "ts_hns");
+
+    click(child<QLabel>(w.page("f_zh"), "l_vergrid"));
+    QApplication::processEvents();
+    EXPECT_EQ(page->active_tab_name(), "ts_ver_zsd");
+    rec.answers.push_back(answer::yes);
+    w.close();
+}

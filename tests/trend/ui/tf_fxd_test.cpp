@@ -1,0 +1,193 @@
+// The trend analysis page's frame: its tabs, the hooks it calls on their contents, the wheel rule
+// and the files it keeps for the later tabs.
+#include "trend/ui/tf_fxd.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTabWidget>
+#include <QWheelEvent>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/files.h"
+#include "platform/text_codec.h"
+#include "shell/messages_ids.h"
+#include "support/platform/recording_messages.h"
+#include "support/store/scoped_registration.h"
+#include "trend/ui/trend_tab.h"
+#include "trend/wheel_step_counter.h"
+#include "trend_page_fixture.h"
+
+namespace {
+
+// A tab content that counts each hook.
+class counting_tab final : public QWidget, public trend_tab {
+public:
+    explicit counting_tab(QWidget* parent, std::map<std::string, int>& calls) : QWidget(parent), calls_(calls) {}
+    QWidget* widget() override { return this; }
+    void page_shown() override { ++calls_["page_shown"]; }
+    void tab_shown() override { ++calls_["tab_shown"]; }
+    void tab_hidden() override { ++calls_["tab_hidden"]; }
+    void refresh_after_draws() override { ++calls_["refresh_after_draws"]; }
+    void draws_changed() override { ++calls_["draws_changed"]; }
+    void lottery_changed() override { ++calls_["lottery_changed"]; }
+    void settings_loaded() override { ++calls_["settings_loaded"]; }
+    void indicators_changed() override { ++calls_["indicators_changed"]; }
+    void wheel_step(int direction) override { ++calls_["wheel_" + std::to_string(direction)]; }
+
+private:
+    std::map<std::string, int>& calls_;
+};
+
+class trend_page : public trend_page_fixture {
+protected:
+    void SetUp() override {
+        trend_page_fixture::SetUp();
+        use_draws(6, 1, {{1, 2, 3, 4, 5, 6, 7}, {2, 3, 4, 5, 6, 7, 8}});
+        wheel_step_counter() = 0;
+    }
+    std::map<std::string, int> zbzs_calls, fbd_calls;
+    scoped_registration<trend_tab_factory> zbzs{trend_tab_contents(), "ts_zbzs",
+                                                [this](QWidget* p) { return new counting_tab(p, zbzs_calls); }};
+    scoped_registration<trend_tab_factory> fbd{trend_tab_contents(), "ts_fbd",
+                                               [this](QWidget* p) { return new counting_tab(p, fbd_calls); }};
+    recording_messages rec;
+};
+
+}  // namespace
+
+TEST_F(trend_page, holds_the_nineteen_tabs_in_order_with_placeholders_for_contents_not_there) {
+    Tf_fxd page;
+    QTabWidget* tabs = page.tabs();
+    ASSERT_EQ(tabs->count(), 19);
+    const auto& rows = trend_tab_rows();
+    for (int i = 0; i < 19; ++i) {
+        EXPECT_EQ(tabs->tabText(i).toStdString(), rows[static_cast<std::size_t>(i)].caption);
+        EXPECT_EQ(tabs->isTabVisible(i), !rows[static_cast<std::size_t>(i)].hidden)
+            << rows[static_cast<std::size_t>(i)].name;
+    }
+    EXPECT_EQ(tabs->tabText(0).toStdString(), "指标走势");
+    EXPECT_FALSE(tabs->isTabVisible(page.tab_index("ts_fqyltb")));
+    EXPECT_FALSE(tabs->isTabVisible(page.tab_index("ts_fhylzs")));
+    EXPECT_FALSE(tabs->isTabVisible(page.tab_index("ts_average")));
+    EXPECT_NE(page.content("ts_fbd"), nullptr);
+    EXPECT_EQ(page.content("ts_jgd"), nullptr);
+    EXPECT_NE(tabs->widget(page.tab_index("ts_jgd"))->findChild<QLabel*>(), nullptr);
+    EXPECT_EQ(page.active_tab_name(), "ts_zbzs");
+}
+
+TEST_F(trend_page, showing_runs_every_page_hook_then_the_active_tab_and_a_tab_change_hides_the_old_one) {
+    Tf_fxd page;
+    page.resize(1000, 700);
+    page.show();
+    EXPECT_EQ(zbzs_calls["page_shown"], 1);
+    EXPECT_EQ(fbd_calls["page_shown"], 1);
+    EXPECT_EQ(zbzs_calls["tab_shown"], 1);
+    EXPECT_EQ(fbd_calls["tab_shown"], 0);
+    page.select_tab("ts_fbd");
+    EXPECT_EQ(zbzs_calls["tab_hidden"], 1);
+    EXPECT_EQ(fbd_calls["tab_shown"], 1);
+}
+
+TEST_F(trend_page, the_draw_message_tells_every_tab_and_refreshes_only_the_active_one_of_a_showing_page) {
+    Tf_fxd page;
+    page.handle_message(msg_draws_changed);
+    EXPECT_EQ(zbzs_calls["draws_changed"], 1);
+    EXPECT_EQ(fbd_calls["draws_changed"], 1);
+    EXPECT_EQ(zbzs_calls["refresh_after_draws"], 0);  // hidden page
+    page.show();
+    page.handle_message(msg_draws_changed);
+    EXPECT_EQ(zbzs_calls["refresh_after_draws"], 1);
+    EXPECT_EQ(fbd_calls["refresh_after_draws"], 0);
+}
+
+TEST_F(trend_page, settings_and_indicator_messages_act_only_while_the_page_shows_and_refire_the_active_tab) {
+    Tf_fxd page;
+    page.handle_message(msg_settings_loaded);
+    page.handle_message(msg_indicators_changed);
+    EXPECT_EQ(zbzs_calls["settings_loaded"], 0);
+    EXPECT_EQ(zbzs_calls["indicators_changed"], 0);
+    page.show();
+    const int shown = zbzs_calls["tab_shown"];
+    page.handle_message(msg_settings_loaded);
+    page.handle_message(msg_indicators_changed);
+    EXPECT_EQ(zbzs_calls["settings_loaded"], 1);
+    EXPECT_EQ(fbd_calls["indicators_changed"], 1);
+    EXPECT_EQ(zbzs_calls["tab_shown"], shown + 2);
+    page.select_tab("ts_fbd");
+    const int fbd_shown = fbd_calls["tab_shown"];
+    page.handle_message(msg_settings_loaded);  // 分布图 is not re-fired
+    EXPECT_EQ(fbd_calls["tab_shown"], fbd_shown);
+}
+
+TEST_F(trend_page, four_wheel_notches_do_nothing_and_the_fifth_steps_the_active_tab_once) {
+    Tf_fxd page;
+    for (int i = 0; i < 4; ++i) page.FormMouseWheel(120);
+    EXPECT_EQ(zbzs_calls["wheel_-1"], 0);
+    page.FormMouseWheel(120);
+    EXPECT_EQ(zbzs_calls["wheel_-1"], 1);
+    EXPECT_EQ(wheel_step_counter(), 0);
+    // Small touchpad deltas add up to notches; towards the user steps forward.
+    for (int i = 0; i < 20; ++i) page.FormMouseWheel(-30);
+    EXPECT_EQ(zbzs_calls["wheel_1"], 1);
+    page.FormMouseWheel(0);
+    EXPECT_EQ(wheel_step_counter(), 0);
+    // Only the active tab steps.
+    EXPECT_EQ(fbd_calls["wheel_-1"] + fbd_calls["wheel_1"], 0);
+}
+
+TEST_F(trend_page, one_main_number_hides_the_pattern_tabs_and_reads_the_style_files_numbered_one) {
+    Tf_fxd page;
+    use_draws(1, 0, {{3}, {5}});
+    page.handle_message(msg_lottery_changed);
+    for (const char* name : {"ts_zbzhfx", "ts_zbzhxt", "ts_zhxtdb"})
+        EXPECT_FALSE(page.tabs()->isTabVisible(page.tab_index(name))) << name;
+    EXPECT_TRUE(file_exists(path("save/zbzhfx_1.txt")));
+    EXPECT_TRUE(file_exists(path("save/zbzhxt_1.txt")));
+    EXPECT_TRUE(page.combination_styles().empty());
+    EXPECT_EQ(zbzs_calls["lottery_changed"], 1);
+
+    use_draws(6, 1, {{1, 2, 3, 4, 5, 6, 7}});
+    write_file_atomic(path("save/zbzhxt_6.txt"), utf8_to_gbk("红一\r\n红二\r\n"));
+    page.handle_message(msg_lottery_changed);
+    EXPECT_TRUE(page.tabs()->isTabVisible(page.tab_index("ts_zbzhxt")));
+    EXPECT_EQ(page.pattern_styles(), (std::vector<std::string>{"红一", "红二"}));
+}
+
+TEST_F(trend_page, a_style_file_that_cannot_be_made_is_named_and_the_page_goes_on) {
+    Tf_fxd page;
+    std::filesystem::remove_all(path("save"));
+    page.handle_message(msg_lottery_changed);
+    ASSERT_EQ(rec.log.size(), 2u);
+    EXPECT_TRUE(rec.saw_containing("zbzhfx_6.txt"));
+    EXPECT_TRUE(rec.saw_containing("zbzhxt_6.txt"));
+    EXPECT_EQ(zbzs_calls["lottery_changed"], 1);
+}
+
+TEST_F(trend_page, reads_at_most_fifty_indicator_combinations) {
+    std::string text;
+    for (int i = 1; i <= 60; ++i) text += "组合" + std::to_string(i) + "\r\n";
+    write_file_atomic(path("database/zbzh.zbz"), utf8_to_gbk(text));
+    Tf_fxd page;
+    ASSERT_EQ(page.combination_list().size(), 50u);
+    EXPECT_EQ(page.combination_list().back(), "组合50");
+    EXPECT_FALSE(file_exists(path("database/zbzh.zbz.tmp")));
+}
+
+TEST_F(trend_page, wheel_events_reaching_the_page_are_counted_once_each) {
+    Tf_fxd page;
+    page.resize(800, 600);
+    page.show();
+    for (int i = 0; i < 5; ++i) {
+        QWheelEvent turn(QPointF(10, 10), page.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&page, &turn);
+    }
+    EXPECT_EQ(zbzs_calls["wheel_-1"], 1);
+    EXPECT_EQ(wheel_step_counter(), 0);
+}
