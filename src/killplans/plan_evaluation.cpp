@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combination/zh_bet_commands.h"
+#include "killplans/kill_plans_model.h"
 #include "killplans/plan_run.h"
 #include "store/draw_tables.h"
 #include "store/evaluation_job.h"
@@ -120,4 +121,30 @@ plan_evaluation_result evaluate_plan(const plan_evaluation_input& in, job_contro
     default: plan_eval::build_number_grid(run); break;
     }
     return out;
+}
+
+std::optional<plan_evaluation_input> tab_evaluation_input(const kill_plans_model& model, plan_kind kind,
+                                                          int32_t start_issue) {
+    plan_evaluation_input in;
+    in.kind = kind;
+    in.start_issue = start_issue;
+    const plan_tab_state& tab = model.tab(kind);
+    in.list_order = kind == plan_kind::ddtj ? 0 : tab.list_order;
+    if (kind == plan_kind::selfsh) {
+        if (!model.selfsh_file()) return std::nullopt;
+        in.selfsh_code = model.selfsh().code;
+    }
+    if (kind == plan_kind::xtjs) {
+        std::optional<xtjs_style> style = model.xtjs_style_now();
+        if (!style) return std::nullopt;
+        in.xtjs = std::move(*style);
+        in.xtjs_labels = fill_xtjs_labels(model.xtjs());
+        in.xtjs_two_digit = model.xtjs().button == xtjs_two_digit_button;
+    }
+    if (kind == plan_kind::ddtj) in.ddtj_style = static_cast<int>(model.ddtj());
+    const int count = std::clamp(model.formula_count(kind), 1, model.slots_in_use(kind));
+    std::vector<std::string> plan = model.table(kind).plan(tab.plan);
+    plan.resize(static_cast<std::size_t>(std::min<int>(count, static_cast<int>(plan.size()))));
+    in.formulas = std::move(plan);
+    return in;
 }

@@ -58,9 +58,6 @@ private:
     std::size_t index(int32_t r, int32_t c) const { return static_cast<std::size_t>(r) * cols + c; }
 };
 
-// The 大底推荐 styles of cb_ddtj_style: 单选, 组六, 组三, 组选.
-inline constexpr const char* ddtj_style_texts[4] = {"单选", "组六", "组三", "组选"};
-
 // What one evaluation reads from the tab's controls.
 struct plan_evaluation_input {
     plan_kind kind = plan_kind::hmsh;
@@ -72,7 +69,7 @@ struct plan_evaluation_input {
     xtjs_style xtjs;
     std::vector<std::string> xtjs_labels;
     bool xtjs_two_digit = false;  // values shown as two-digit numbers
-    // 大底推荐: index of ddtj_style_texts.
+    // 大底推荐: index of ddtj_style_names (单选, 组六, 组三, 组选).
     int ddtj_style = 0;
     // 自定义杀: the indicator code.
     std::string selfsh_code;
@@ -112,3 +109,10 @@ plan_evaluation_result evaluate_plan(const plan_evaluation_input& input, job_con
 // right / n rounded to three decimals (halves to the even neighbour), times 100, in its shortest
 // decimal form: 45 of 50 gives "90", 1 of 3 gives "33.3".
 std::string accuracy_text(int32_t right, int32_t n);
+
+class kill_plans_model;
+// What the tab's controls ask for: formulas 1..count of the chosen plan (the count kept within
+// the plan's slots), the list order, the tab's style or indicator. None when the tab has nothing to
+// run: 自定义杀 before a file was loaded, a 形态 style that gives no style (its message shown).
+std::optional<plan_evaluation_input> tab_evaluation_input(const kill_plans_model& model, plan_kind kind,
+                                                          int32_t start_issue);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "formula/codes/digit_codes.h"
+#include "killplans/plan_files.h"
 #include "killplans/plan_run.h"
 #include "platform/errors.h"
 #include "platform/format_int_padded.h"
@@ -129,7 +130,8 @@ void build_ddtj_grid(plan_run& run) {
     for (int32_t j = 1; j <= fc; ++j) headers.push_back("公式" + decimal(j));
     write_headers(g, n, headers);
     for (int32_t j = 1; j <= fc; ++j)
-        g.set(n + 2, j + 3, std::string(ddtj_style_texts[style]) + "公式" + decimal(j), plan_cell_mark::header);
+        g.set(n + 2, j + 3, std::string(ddtj_style_names[static_cast<std::size_t>(style)]) + "公式" + decimal(j),
+              plan_cell_mark::header);
     g.widths[2] = {"01 02 03 04 05 06", 1, 20, 0};
     for (int32_t j = 1; j <= fc; ++j) g.widths[static_cast<std::size_t>(j + 3)] = {"0000正确", 1, 20, 0};
 

@@ -1,0 +1,96 @@
+// The tabs' evaluations on the kill-number page over the real 双色球 history: the start button fills
+// the grid from the tab's plan, the start issue decides the rows, work_set keeps its current
+// issue, and a screenshot of the filled grid.
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "../kill_plans_fixture.h"
+#include "formula/evaluation_context.h"
+#include "formula/functions_aggregate.h"
+#include "killplans/ui/plan_evaluation_view.h"
+#include "killplans/ui/plan_tab_panel.h"
+#include "killplans/ui/tdsh_frame_registry.h"
+#include "killplans/ui/tf_tdsh.h"
+#include "platform/ui/qt_text.h"
+#include "shell/messages_ids.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
+#include "support/platform/recording_messages.h"
+#include "support/ui/screenshot.h"
+
+namespace {
+
+class tab_evaluation_test : public kill_plans_fixture {
+protected:
+    void SetUp() override {
+        kill_plans_fixture::SetUp();
+        saved_type_ = lottery_types[0];
+        use_history("ssq.txt", 6, 1, 1, 33, 16);
+        prepare_evaluation_context();
+        register_aggregate_functions();
+        cur_lottery_type = 0;
+        lottery_types[0].main_label = "红球";
+        lottery_types[0].extra_label = "蓝球";
+        lottery_types[0].lotto_style = 1;
+        for (plan_kind kind : page_order_kinds) previous_.push_back(tdsh_evaluations().take(kind_name(kind)));
+        register_tab_evaluations();
+        page = std::make_unique<Tf_tdsh>();
+        page->handle_message(msg_lottery_changed);
+        page->handle_message(msg_draws_changed);
+        page->resize(1260, 700);
+    }
+    void TearDown() override {
+        page.reset();
+        for (std::size_t i = 0; i < page_order_kinds.size(); ++i)
+            tdsh_evaluations().add(kind_name(page_order_kinds[i]), previous_[i]);
+        lottery_types[0] = saved_type_;
+        kill_plans() = kill_plan_tables();
+        kill_plans_fixture::TearDown();
+    }
+
+    recording_messages rec;
+    std::unique_ptr<Tf_tdsh> page;
+
+private:
+    tcpstyle saved_type_;
+    std::vector<tdsh_evaluation> previous_;
+};
+
+TEST_F(tab_evaluation_test, start_fills_the_grid_from_the_start_issue_on) {
+    plan_tab_panel* p = page->panel(plan_kind::hmsh);
+    work_set.set_rec_no(10);
+    const int32_t current = work_set.field(0);
+    const int items = p->start_issue->count();
+    ASSERT_EQ(items, work_set.record_count());
+    p->start_issue->setCurrentIndex(items - 5);  // the five newest draws
+    p->start->click();
+    const int fc = page->model().formula_count(plan_kind::hmsh);
+    ASSERT_EQ(p->grid->rowCount(), 5 + 4);
+    ASSERT_EQ(p->grid->columnCount(), fc + 8);
+    EXPECT_EQ(p->grid->item(0, 1)->text(), "期号");
+    EXPECT_EQ(p->grid->item(1, 1)->text(), p->start_issue->itemText(items - 5));
+    EXPECT_EQ(p->grid->item(6, 1)->text(), "预测期");
+    EXPECT_EQ(p->grid->item(8, 1)->text(), "正确率(%)");
+    EXPECT_EQ(p->grid->currentRow(), 8);
+    EXPECT_EQ(p->grid->currentColumn(), 2);
+    EXPECT_EQ(work_set.field(0), current);
+    EXPECT_TRUE(rec.log.empty()) << (rec.log.empty() ? "" : rec.log[0].text);
+    save_screenshot(page.get(), "tdsh_hmsh_evaluated");
+}
+
+TEST_F(tab_evaluation_test, every_tab_of_the_lotto_type_runs) {
+    page->show();
+    for (plan_kind kind : {plan_kind::lmsh, plan_kind::hmtd, plan_kind::hmsw}) {
+        plan_tab_panel* p = page->panel(kind);
+        p->start_issue->setCurrentIndex(p->start_issue->count() - 3);
+        p->start->click();
+        EXPECT_EQ(p->grid->rowCount(), 3 + 4) << kind_name(kind);
+        EXPECT_EQ(p->grid->item(4, 1)->text(), "预测期") << kind_name(kind);
+    }
+}
+
+}  // namespace
