@@ -104,6 +104,7 @@ plan_evaluation_result evaluate_plan(const plan_evaluation_input& in, job_contro
     job.rows = run.n + 1;
     job.formulas = in.formulas;
     job.threads = in.threads > 0 ? in.threads : default_job_threads();
+    run.threads = job.threads;
     run.job = run_plan_value_job(job, control);
     if (run.job.cancelled) {
         out.cancelled = true;

@@ -125,7 +125,7 @@ void build_number_grid(plan_run& run) {
     const int32_t flag_lo = r.fixed ? std::max(1, lo) : lo;
     std::string (*value_text)(int32_t) = r.tails ? plain_text : ball_text;
 
-    for (int32_t i = 0; i <= n; ++i) {
+    for_each_row(run, [&](int32_t i) {
         const bool walked = i < n;
         std::string drawn;
         if (walked) {
@@ -153,7 +153,7 @@ void build_number_grid(plan_run& run) {
             if (occurs && v >= flag_lo && v <= hi) number_flag[static_cast<std::size_t>(v)] = 1;
         }
         g.set(i + 1, fc + 3, list_text(row_values(run, i), run.in.list_order, lo, hi, value_text, true));
-        if (!walked) continue;
+        if (!walked) return;
         const bool nothing_to_list = r.fixed ? hits == 0 : hits == fc;
         std::vector<int32_t> numbers;
         for (int32_t m = flag_lo; m <= hi; ++m)
@@ -167,7 +167,7 @@ void build_number_grid(plan_run& run) {
             for (int32_t m : numbers) listed += value_text(m) + r.number_sep;
             g.set(i + 1, fc + 7, listed);
         }
-    }
+    });
     write_frame(run, 3, r.accuracy_label);
     g.selected_row = n + 3;
     g.selected_col = r.selected_col;

@@ -1,11 +1,25 @@
 #include "killplans/plan_run.h"
 
-#include <set>
+#include <algorithm>
 
+#include "store/evaluation_job.h"
 #include "store/lottery_types.h"
 #include "store/number_lists.h"
 
 namespace plan_eval {
+
+void for_each_row(plan_run& run, const std::function<void(int32_t)>& body) {
+    // The rows need no table: the workers' copies of an empty one cost nothing.
+    static const t_s_dm no_rows;
+    run_job_ranges(no_rows, run.n + 1, run.threads, [&](t_s_dm&, int32_t begin, int32_t end) {
+        for (int32_t i = begin; i < end; ++i) body(i);
+    });
+    std::vector<int32_t>& counts = run.out.right_count;
+    std::fill(counts.begin(), counts.end(), 0);
+    for (int32_t i = 0; i < run.n; ++i)
+        for (int32_t j = 0; j < run.fc; ++j)
+            counts[static_cast<std::size_t>(j)] += run.out.right[static_cast<std::size_t>(i) * run.fc + j];
+}
 
 std::string decimal(int32_t v) { return std::to_string(v); }
 
@@ -33,7 +47,9 @@ std::string list_text(const std::vector<int32_t>& values, int order, int32_t lo,
         for (int32_t i = 1; i <= count; ++i) text += text_of(slots[static_cast<std::size_t>(i)]) + " ";
         return text;
     }
-    const std::set<int32_t> listed(values.begin(), values.end());
+    std::vector<int32_t> listed(values);
+    std::sort(listed.begin(), listed.end());
+    listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
     for (int32_t v : listed) {
         if (v < lo || v > hi) continue;
         text += blank_before ? " " + text_of(v) : text_of(v) + " ";
@@ -73,7 +89,6 @@ void write_formula_cell(plan_run& run, int32_t i, int32_t j, int32_t col, const 
     }
     if (right) {
         run.out.right[static_cast<std::size_t>(i) * run.fc + j] = 1;
-        ++run.out.right_count[static_cast<std::size_t>(j)];
         g.set(i + 1, col, text + "    正确", plan_cell_mark::right);
     } else {
         g.set(i + 1, col, text, plan_cell_mark::wrong);

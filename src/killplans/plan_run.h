@@ -25,7 +25,8 @@ struct plan_run {
     std::vector<walked_draw> draws;  // n walked draws
     plan_value_job_result job;
     plan_evaluation_result& out;
-    bool has_actual = false;  // matrix.actual holds the style's or indicator's value per walked row
+    bool has_actual = false;
+    int threads = 1;  // matrix.actual holds the style's or indicator's value per walked row
     // Row of the grid for walked row i (0-based) and the forecast row i = n: i + 1.
     int32_t value(int32_t i, int32_t j) const { return job.matrix.at(i, j); }
 };
@@ -40,6 +41,10 @@ void write_headers(plan_grid& g, int32_t n, const std::vector<std::string>& head
 std::string list_text(const std::vector<int32_t>& values, int order, int32_t lo, int32_t hi,
                       const std::function<std::string(int32_t)>& text_of, bool blank_before);
 std::vector<int32_t> row_values(const plan_run& run, int32_t i);
+// body(i) for the walked rows i = 0..n-1 and the forecast row i = n, shared out among the run's
+// workers: each row writes only its own grid row and its own marks of `right`. Afterwards
+// right_count holds every formula's hits.
+void for_each_row(plan_run& run, const std::function<void(int32_t)>& body);
 // Columns 0 and 1 of every walked and forecast row, the accuracy row's label and the accuracies.
 void write_frame(plan_run& run, int32_t first_formula_col, const char* accuracy_label);
 // A formula's cell: its text, "    正确" appended when right; counts the hit.

@@ -75,7 +75,7 @@ void build_xtjs_grid(plan_run& run) {
     const int32_t lo = std::max(0, in.xtjs.lo);
     const int32_t hi = std::min(2000, in.xtjs.hi);
 
-    for (int32_t i = 0; i <= n; ++i) {
+    for_each_row(run, [&](int32_t i) {
         const bool walked = i < n;
         int32_t actual = 0;
         int32_t number = -1;
@@ -110,10 +110,10 @@ void build_xtjs_grid(plan_run& run) {
                 wrong.push_back(j + 1);
         }
         g.set(i + 1, fc + 4, list_text(row_values(run, i), in.list_order, lo, hi, value_text, true));
-        if (!walked) continue;
+        if (!walked) return;
         g.set(i + 1, fc + 5, decimal(fc - hits));
         g.set(i + 1, fc + 6, formula_numbers(wrong, ",", false));
-    }
+    });
     write_frame(run, 4, "正确率(%)");
     g.selected_row = n + 3;
     g.selected_col = 2;
@@ -150,7 +150,7 @@ void build_ddtj_grid(plan_run& run) {
         }
     };
 
-    for (int32_t i = 0; i <= n; ++i) {
+    for_each_row(run, [&](int32_t i) {
         const bool walked = i < n;
         int32_t target = -2;
         int32_t digits = 0;
@@ -177,7 +177,7 @@ void build_ddtj_grid(plan_run& run) {
             write_formula_cell(run, i, j, j + 4, text, right);
             if (right) ++hits;
         }
-        if (!walked) continue;
+        if (!walked) return;
         std::string verdict = "否";
         if (hits > 0)
             verdict = "是";
@@ -190,7 +190,7 @@ void build_ddtj_grid(plan_run& run) {
         else if (style == 2 && digits == 3)
             verdict = "组六除外";
         g.set(i + 1, 3, verdict);
-    }
+    });
     write_frame(run, 4, "正确率(%)");
     g.selected_row = n + 3;
     g.selected_col = 2;
@@ -216,7 +216,7 @@ void build_selfsh_grid(plan_run& run) {
     g.widths[static_cast<std::size_t>(fc + 6)] = {"杀错的公式个数", 1, 20, 0};
     const std::function<std::string(int32_t)> padded = [](int32_t v) { return format_int_padded(v, 3, true); };
 
-    for (int32_t i = 0; i <= n; ++i) {
+    for_each_row(run, [&](int32_t i) {
         const bool walked = i < n;
         int32_t actual = 0;
         if (walked) {
@@ -252,10 +252,10 @@ void build_selfsh_grid(plan_run& run) {
                 wrong.push_back(j + 1);
         }
         g.set(i + 1, fc + 4, list_text(row_values(run, i), run.in.list_order, 0, 999, padded, false));
-        if (!walked || !judged) continue;
+        if (!walked || !judged) return;
         g.set(i + 1, fc + 5, decimal(fc - hits));
         g.set(i + 1, fc + 6, formula_numbers(wrong, " ", false));
-    }
+    });
     if (judged) {
         write_frame(run, 4, "正确率(%)");
     } else {
