@@ -33,6 +33,8 @@ void show_plan_grid(QTableWidget* table, const plan_grid& grid) {
     const int margin = 2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 6;
     for (int32_t c = 0; c < grid.cols; ++c) {
         const plan_column_width& w = grid.widths[static_cast<std::size_t>(c)];
+        // A column one pixel wide is there only to be out of sight.
+        table->setColumnHidden(c, w.fixed == 1);
         if (w.fixed > 0)
             table->setColumnWidth(c, w.fixed);
         else if (!w.sample.empty())

@@ -3,6 +3,8 @@
 // issue, and a screenshot of the filled grid.
 #include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <memory>
 
@@ -11,6 +13,7 @@
 #include "../kill_plans_fixture.h"
 #include "formula/evaluation_context.h"
 #include "formula/functions_aggregate.h"
+#include "formula/functions_classes.h"
 #include "killplans/ui/plan_evaluation_view.h"
 #include "killplans/ui/plan_tab_panel.h"
 #include "killplans/ui/tdsh_frame_registry.h"
@@ -20,22 +23,31 @@
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
 #include "support/platform/recording_messages.h"
+#include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
 
 namespace {
 
 class tab_evaluation_test : public kill_plans_fixture {
 protected:
+    virtual bool digit_game() const { return false; }
     void SetUp() override {
         kill_plans_fixture::SetUp();
         saved_type_ = lottery_types[0];
-        use_history("ssq.txt", 6, 1, 1, 33, 16);
+        cur_lottery_type = 0;
+        if (digit_game()) {
+            use_history("fc3d.txt", 3, 0, 0, 9);
+            lottery_types[0].main_label = "号码";
+            lottery_types[0].lotto_style = 0;
+        } else {
+            use_history("ssq.txt", 6, 1, 1, 33, 16);
+            lottery_types[0].main_label = "红球";
+            lottery_types[0].extra_label = "蓝球";
+            lottery_types[0].lotto_style = 1;
+        }
         prepare_evaluation_context();
         register_aggregate_functions();
-        cur_lottery_type = 0;
-        lottery_types[0].main_label = "红球";
-        lottery_types[0].extra_label = "蓝球";
-        lottery_types[0].lotto_style = 1;
+        register_class_functions();
         for (plan_kind kind : page_order_kinds) previous_.push_back(tdsh_evaluations().take(kind_name(kind)));
         register_tab_evaluations();
         page = std::make_unique<Tf_tdsh>();
@@ -91,6 +103,35 @@ TEST_F(tab_evaluation_test, every_tab_of_the_lotto_type_runs) {
         EXPECT_EQ(p->grid->rowCount(), 3 + 4) << kind_name(kind);
         EXPECT_EQ(p->grid->item(4, 1)->text(), "预测期") << kind_name(kind);
     }
+}
+
+class digit_tab_evaluation_test : public tab_evaluation_test {
+protected:
+    bool digit_game() const override { return true; }
+};
+
+TEST_F(digit_tab_evaluation_test, base_recommendation_and_pattern_tabs_run_on_the_3d_history) {
+    page->show();
+    plan_tab_panel* dd = page->panel(plan_kind::ddtj);
+    dd->start_issue->setCurrentIndex(dd->start_issue->count() - 10);
+    dd->start->click();
+    ASSERT_EQ(dd->grid->rowCount(), 10 + 4);
+    EXPECT_EQ(dd->grid->item(0, 3)->text(), "是否中奖");
+    EXPECT_EQ(dd->grid->item(11, 1)->text(), "预测期");
+    EXPECT_EQ(dd->grid->item(11, 4)->text().size(), 3);  // a code of three digits
+    child<QTabWidget>(page.get(), "pc_tdsh")->setCurrentWidget(dd);
+    save_screenshot(page.get(), "tdsh_ddtj_evaluated");
+
+    plan_tab_panel* xt = page->panel(plan_kind::xtjs);
+    child<QRadioButton>(page.get(), "rb_dxjo")->click();  // runs the tab
+    xt->start_issue->setCurrentIndex(xt->start_issue->count() - 10);
+    xt->start->click();
+    ASSERT_EQ(xt->grid->rowCount(), 10 + 4);
+    EXPECT_EQ(xt->grid->item(0, 3)->text(), "单选奇偶");
+    EXPECT_EQ(xt->grid->item(13, 1)->text(), "正确率(%)");
+    child<QTabWidget>(page.get(), "pc_tdsh")->setCurrentWidget(xt);
+    save_screenshot(page.get(), "tdsh_xtjs_evaluated");
+    EXPECT_TRUE(rec.log.empty()) << (rec.log.empty() ? "" : rec.log[0].text);
 }
 
 }  // namespace
