@@ -89,6 +89,14 @@ TEST_F(plan_evaluation_test, frequency_orders_of_the_list) {
     }
 }
 
+TEST_F(plan_evaluation_test, values_outside_the_zone_are_right_kills_and_listed_only_where_they_fit) {
+    // The hit is a text search: 100 and -5 never occur in a drawn text of two-digit numbers.
+    const plan_evaluation_result r = run(plan_kind::hmsh, {"100", "-5", "8"}, 2);
+    EXPECT_EQ(row(r.grid, 1),
+              (texts{"1", "2", "07 08 09 10 11 12 ", "100    正确", "-5    正确", "08", " 08", "1", "3,", "1", "08,"}));
+    EXPECT_EQ(run(plan_kind::hmsh, {"100", "-5", "8"}, 2, 1).grid.text(1, 3 + 3), "08 100 ");
+}
+
 TEST_F(plan_evaluation_test, start_at_the_newest_draw_gives_four_rows) {
     const plan_evaluation_result r = run(plan_kind::hmsh, {"3", "4"}, 4);
     // Rows 1 (the draw), 2 (the forecast), 3 (the headers again) and 4 (the accuracies) below the
