@@ -14,6 +14,7 @@
 #include "formula/evaluation_context.h"
 #include "formula/functions_aggregate.h"
 #include "formula/functions_classes.h"
+#include "killplans/scs_file.h"
 #include "killplans/ui/plan_evaluation_view.h"
 #include "killplans/ui/plan_tab_panel.h"
 #include "killplans/ui/tdsh_frame_registry.h"
@@ -103,6 +104,35 @@ TEST_F(tab_evaluation_test, every_tab_of_the_lotto_type_runs) {
         EXPECT_EQ(p->grid->rowCount(), 3 + 4) << kind_name(kind);
         EXPECT_EQ(p->grid->item(4, 1)->text(), "预测期") << kind_name(kind);
     }
+}
+
+TEST_F(tab_evaluation_test, self_defined_kill_runs_once_a_file_is_loaded) {
+    plan_tab_panel* p = page->panel(plan_kind::selfsh);
+    p->start_issue->setCurrentIndex(p->start_issue->count() - 4);
+    const int empty_rows = p->grid->rowCount();
+    p->start->click();
+    EXPECT_EQ(p->grid->rowCount(), empty_rows);  // no file: nothing runs
+    EXPECT_EQ(p->grid->item(1, 1), nullptr);
+
+    scs_plans scs;
+    scs.code = "z_num1";
+    scs.caption = "首号";
+    scs.from = 1;
+    scs.to = 28;
+    for (std::string& f : scs.plans.all()) f = "z_num1";
+    scs.plans.at(0, 1) = "5";
+    write_scs_file(path("save/first.scs"), scs);
+    rec.files.push_back(path("save/first.scs"));
+    child<QPushButton>(page.get(), "b_selfsh_load")->click();
+    ASSERT_EQ(p->grid->rowCount(), p->start_issue->count() - p->start_issue->currentIndex() + 4);
+    p->start_issue->setCurrentIndex(p->start_issue->count() - 4);
+    p->start->click();
+    ASSERT_EQ(p->grid->rowCount(), 4 + 4);
+    EXPECT_EQ(p->grid->item(0, 3)->text(), "指标z_num1");
+    // Formula 1 is the indicator itself: never right.
+    EXPECT_EQ(p->grid->item(1, 3)->text(), p->grid->item(1, 4)->text());
+    EXPECT_EQ(p->grid->item(7, 4)->text(), "0");
+    EXPECT_TRUE(rec.log.size() == 1u) << rec.log.size();  // the file chooser only
 }
 
 class digit_tab_evaluation_test : public tab_evaluation_test {
