@@ -1,6 +1,7 @@
 // The plan evaluation of the kill and fixed-number tabs: the grid texts on a small hand-checked
 // history, the forecast row, the failure message, work_set afterwards, and the same grids on one
 // and on eight threads over the real 双色球 history.
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -202,6 +203,8 @@ TEST_F(plan_evaluation_test, one_and_eight_threads_give_the_same_grids_on_the_re
         EXPECT_EQ(one.grid.texts, eight.grid.texts);
         EXPECT_EQ(one.matrix.values, eight.matrix.values);
         EXPECT_EQ(one.message, eight.message);
+        // Compiled once on the oldest draw, every formula but "10-3" compiles there.
+        EXPECT_EQ(std::count(one.matrix.not_compiled.begin(), one.matrix.not_compiled.end(), 1), 1);
     }
 }
 
