@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "killplans/install.h"
+#include "killplans/ui/plan_evaluation_view.h"
 #include "killplans/ui/tf_tdsh.h"
 #include "shell/shell_events.h"
 #include "shell/ui/subsystem_contract.h"
@@ -18,5 +19,6 @@ void install_killplans() {
     c.handle<profile_unpacked>([](const profile_unpacked&) {
         if (Tf_tdsh* page = Tf_tdsh::open_page()) page->reload_plan_files();
     });
+    register_tab_evaluations();
     register_subsystem(std::move(c));
 }

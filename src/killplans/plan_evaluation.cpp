@@ -1,0 +1,151 @@
+#include "killplans/plan_evaluation.h"
+
+#include <algorithm>
+
+#include "combination/zh_bet_commands.h"
+#include "killplans/kill_plans_model.h"
+#include "killplans/plan_run.h"
+#include "store/draw_tables.h"
+#include "store/evaluation_job.h"
+#include "store/lottery_types.h"
+#include "store/tdm_record.h"
+
+void plan_grid::resize(int32_t r, int32_t c) {
+    rows = r;
+    cols = c;
+    texts.assign(static_cast<std::size_t>(r) * c, std::string());
+    marks.assign(texts.size(), plan_cell_mark::plain);
+    widths.assign(static_cast<std::size_t>(c), plan_column_width{});
+}
+
+void plan_grid::set(int32_t r, int32_t c, std::string t, plan_cell_mark m) {
+    texts[index(r, c)] = std::move(t);
+    marks[index(r, c)] = m;
+}
+
+std::string accuracy_text(int32_t right, int32_t n) {
+    if (n <= 0) return "0";
+    // Thousandths, halves to the even neighbour, in integers so that no binary fraction rounds.
+    const int64_t scaled = static_cast<int64_t>(right) * 1000;
+    int64_t q = scaled / n;
+    const int64_t rest = scaled % n;
+    if (rest * 2 > n || (rest * 2 == n && q % 2 != 0)) ++q;
+    // Times 100: tenths of a per cent.
+    std::string text = std::to_string(q / 10);
+    if (q % 10 != 0) text += "." + std::to_string(q % 10);
+    return text;
+}
+
+namespace {
+
+// The draws of rows first..first+n-1 of the table.
+std::vector<plan_eval::walked_draw> read_draws(const t_s_dm& table, int32_t first, int32_t n) {
+    std::vector<plan_eval::walked_draw> draws(static_cast<std::size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        const tdm_record& row = table.row(first + i);
+        plan_eval::walked_draw& d = draws[static_cast<std::size_t>(i)];
+        d.issue = row.fields[0];
+        for (int f = 1; f <= work_main_count; ++f) d.main.push_back(row.fields[static_cast<std::size_t>(f)]);
+        for (int f = work_main_count + 1; f <= work_main_count + work_extra_count && f < tdm_field_count; ++f)
+            d.extra.push_back(row.fields[static_cast<std::size_t>(f)]);
+    }
+    return draws;
+}
+
+int32_t row_of_issue(const t_s_dm& table, int32_t issue) {
+    for (int32_t r = 1; r <= table.record_count(); ++r)
+        if (table.row(r).fields[0] == issue) return r;
+    return 0;
+}
+
+}  // namespace
+
+plan_evaluation_result evaluate_plan(const plan_evaluation_input& in, job_control* control) {
+    plan_evaluation_result out;
+    // A forecast row left by another window goes for good, as every evaluation of the plans does.
+    delete_forecast_row();
+    const int32_t start_row = row_of_issue(work_set, in.start_issue);
+    if (start_row == 0 || in.formulas.empty()) return out;
+
+    // The run's own table: work_set and a forecast row whose fields are all 0 but the issue.
+    // work_set itself, its rows and its cursor, stays as it is whatever happens.
+    t_s_dm table;
+    work_set.copy_rows_to(table);
+    table.append();
+    table.edit();
+    table.set_field(0, forecast_issue);
+    table.set_rec_no(start_row);
+
+    plan_eval::plan_run run{in, 0, 0, {}, {}, out};
+    run.fc = static_cast<int32_t>(in.formulas.size());
+    run.n = work_set.record_count() - start_row + 1;
+    run.draws = read_draws(table, start_row, run.n);
+
+    // The value the formulas are judged against on 形态 and 自定义杀: compiled once to see that it
+    // compiles, evaluated with the formulas.
+    std::string actual_code;
+    if (in.kind == plan_kind::xtjs) actual_code = in.xtjs.formula;
+    if (in.kind == plan_kind::selfsh) actual_code = in.selfsh_code;
+    if (!actual_code.empty() && !plan_code_compiles(table, actual_code)) {
+        if (in.kind == plan_kind::xtjs) {
+            out.ran = true;
+            plan_eval::build_xtjs_headers(run);
+            out.message = "形态指标有误!";
+            return out;
+        }
+        actual_code.clear();
+    }
+    run.has_actual = !actual_code.empty();
+
+    plan_value_job job;
+    job.actual_code = actual_code;
+    job.table = &table;
+    job.first_row = start_row;
+    job.rows = run.n + 1;
+    job.formulas = in.formulas;
+    job.threads = in.threads > 0 ? in.threads : default_job_threads();
+    run.threads = job.threads;
+    run.job = run_plan_value_job(job, control);
+    if (run.job.cancelled) {
+        out.cancelled = true;
+        return out;
+    }
+    out.ran = true;
+    out.matrix = run.job.matrix;
+    for (const plan_eval::walked_draw& d : run.draws) out.issues.push_back(d.issue);
+    out.right.assign(static_cast<std::size_t>(run.n) * run.fc, 0);
+    out.right_count.assign(static_cast<std::size_t>(run.fc), 0);
+    switch (in.kind) {
+    case plan_kind::xtjs: plan_eval::build_xtjs_grid(run); break;
+    case plan_kind::ddtj: plan_eval::build_ddtj_grid(run); break;
+    case plan_kind::selfsh: plan_eval::build_selfsh_grid(run); break;
+    default: plan_eval::build_number_grid(run); break;
+    }
+    return out;
+}
+
+std::optional<plan_evaluation_input> tab_evaluation_input(const kill_plans_model& model, plan_kind kind,
+                                                          int32_t start_issue) {
+    plan_evaluation_input in;
+    in.kind = kind;
+    in.start_issue = start_issue;
+    const plan_tab_state& tab = model.tab(kind);
+    in.list_order = kind == plan_kind::ddtj ? 0 : tab.list_order;
+    if (kind == plan_kind::selfsh) {
+        if (!model.selfsh_file()) return std::nullopt;
+        in.selfsh_code = model.selfsh().code;
+    }
+    if (kind == plan_kind::xtjs) {
+        std::optional<xtjs_style> style = model.xtjs_style_now();
+        if (!style) return std::nullopt;
+        in.xtjs = std::move(*style);
+        in.xtjs_labels = fill_xtjs_labels(model.xtjs());
+        in.xtjs_two_digit = model.xtjs().button == xtjs_two_digit_button;
+    }
+    if (kind == plan_kind::ddtj) in.ddtj_style = static_cast<int>(model.ddtj());
+    const int count = std::clamp(model.formula_count(kind), 1, model.slots_in_use(kind));
+    std::vector<std::string> plan = model.table(kind).plan(tab.plan);
+    plan.resize(static_cast<std::size_t>(std::min<int>(count, static_cast<int>(plan.size()))));
+    in.formulas = std::move(plan);
+    return in;
+}

@@ -1,0 +1,167 @@
+// The tabs' evaluations on the kill-number page over the real 双色球 history: the start button fills
+// the grid from the tab's plan, the start issue decides the rows, work_set keeps its current
+// issue, and a screenshot of the filled grid.
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "../kill_plans_fixture.h"
+#include "formula/evaluation_context.h"
+#include "formula/functions_aggregate.h"
+#include "formula/functions_classes.h"
+#include "killplans/scs_file.h"
+#include "killplans/ui/plan_evaluation_view.h"
+#include "killplans/ui/plan_tab_panel.h"
+#include "killplans/ui/tdsh_frame_registry.h"
+#include "killplans/ui/tf_tdsh.h"
+#include "platform/ui/qt_text.h"
+#include "shell/messages_ids.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
+#include "support/platform/recording_messages.h"
+#include "support/ui/find_child.h"
+#include "support/ui/screenshot.h"
+
+namespace {
+
+class tab_evaluation_test : public kill_plans_fixture {
+protected:
+    virtual bool digit_game() const { return false; }
+    void SetUp() override {
+        kill_plans_fixture::SetUp();
+        saved_type_ = lottery_types[0];
+        cur_lottery_type = 0;
+        if (digit_game()) {
+            use_history("fc3d.txt", 3, 0, 0, 9);
+            lottery_types[0].main_label = "号码";
+            lottery_types[0].lotto_style = 0;
+        } else {
+            use_history("ssq.txt", 6, 1, 1, 33, 16);
+            lottery_types[0].main_label = "红球";
+            lottery_types[0].extra_label = "蓝球";
+            lottery_types[0].lotto_style = 1;
+        }
+        prepare_evaluation_context();
+        register_aggregate_functions();
+        register_class_functions();
+        for (plan_kind kind : page_order_kinds) previous_.push_back(tdsh_evaluations().take(kind_name(kind)));
+        register_tab_evaluations();
+        page = std::make_unique<Tf_tdsh>();
+        page->handle_message(msg_lottery_changed);
+        page->handle_message(msg_draws_changed);
+        page->resize(1260, 700);
+    }
+    void TearDown() override {
+        page.reset();
+        for (std::size_t i = 0; i < page_order_kinds.size(); ++i)
+            tdsh_evaluations().add(kind_name(page_order_kinds[i]), previous_[i]);
+        lottery_types[0] = saved_type_;
+        kill_plans() = kill_plan_tables();
+        kill_plans_fixture::TearDown();
+    }
+
+    recording_messages rec;
+    std::unique_ptr<Tf_tdsh> page;
+
+private:
+    tcpstyle saved_type_;
+    std::vector<tdsh_evaluation> previous_;
+};
+
+TEST_F(tab_evaluation_test, start_fills_the_grid_from_the_start_issue_on) {
+    plan_tab_panel* p = page->panel(plan_kind::hmsh);
+    work_set.set_rec_no(10);
+    const int32_t current = work_set.field(0);
+    const int items = p->start_issue->count();
+    ASSERT_EQ(items, work_set.record_count());
+    p->start_issue->setCurrentIndex(items - 5);  // the five newest draws
+    p->start->click();
+    const int fc = page->model().formula_count(plan_kind::hmsh);
+    ASSERT_EQ(p->grid->rowCount(), 5 + 4);
+    ASSERT_EQ(p->grid->columnCount(), fc + 8);
+    EXPECT_EQ(p->grid->item(0, 1)->text(), "期号");
+    EXPECT_EQ(p->grid->item(1, 1)->text(), p->start_issue->itemText(items - 5));
+    EXPECT_EQ(p->grid->item(6, 1)->text(), "预测期");
+    EXPECT_EQ(p->grid->item(8, 1)->text(), "正确率(%)");
+    EXPECT_EQ(p->grid->currentRow(), 8);
+    EXPECT_EQ(p->grid->currentColumn(), 2);
+    EXPECT_EQ(work_set.field(0), current);
+    EXPECT_TRUE(rec.log.empty()) << (rec.log.empty() ? "" : rec.log[0].text);
+    save_screenshot(page.get(), "tdsh_hmsh_evaluated");
+}
+
+TEST_F(tab_evaluation_test, every_tab_of_the_lotto_type_runs) {
+    page->show();
+    for (plan_kind kind : {plan_kind::lmsh, plan_kind::hmtd, plan_kind::hmsw}) {
+        plan_tab_panel* p = page->panel(kind);
+        p->start_issue->setCurrentIndex(p->start_issue->count() - 3);
+        p->start->click();
+        EXPECT_EQ(p->grid->rowCount(), 3 + 4) << kind_name(kind);
+        EXPECT_EQ(p->grid->item(4, 1)->text(), "预测期") << kind_name(kind);
+    }
+}
+
+TEST_F(tab_evaluation_test, self_defined_kill_runs_once_a_file_is_loaded) {
+    plan_tab_panel* p = page->panel(plan_kind::selfsh);
+    p->start_issue->setCurrentIndex(p->start_issue->count() - 4);
+    const int empty_rows = p->grid->rowCount();
+    p->start->click();
+    EXPECT_EQ(p->grid->rowCount(), empty_rows);  // no file: nothing runs
+    EXPECT_EQ(p->grid->item(1, 1), nullptr);
+
+    scs_plans scs;
+    scs.code = "z_num1";
+    scs.caption = "首号";
+    scs.from = 1;
+    scs.to = 28;
+    for (std::string& f : scs.plans.all()) f = "z_num1";
+    scs.plans.at(0, 1) = "5";
+    write_scs_file(path("save/first.scs"), scs);
+    rec.files.push_back(path("save/first.scs"));
+    child<QPushButton>(page.get(), "b_selfsh_load")->click();
+    ASSERT_EQ(p->grid->rowCount(), p->start_issue->count() - p->start_issue->currentIndex() + 4);
+    p->start_issue->setCurrentIndex(p->start_issue->count() - 4);
+    p->start->click();
+    ASSERT_EQ(p->grid->rowCount(), 4 + 4);
+    EXPECT_EQ(p->grid->item(0, 3)->text(), "指标z_num1");
+    // Formula 1 is the indicator itself: never right.
+    EXPECT_EQ(p->grid->item(1, 3)->text(), p->grid->item(1, 4)->text());
+    EXPECT_EQ(p->grid->item(7, 4)->text(), "0");
+    EXPECT_TRUE(rec.log.size() == 1u) << rec.log.size();  // the file chooser only
+}
+
+class digit_tab_evaluation_test : public tab_evaluation_test {
+protected:
+    bool digit_game() const override { return true; }
+};
+
+TEST_F(digit_tab_evaluation_test, base_recommendation_and_pattern_tabs_run_on_the_3d_history) {
+    page->show();
+    plan_tab_panel* dd = page->panel(plan_kind::ddtj);
+    dd->start_issue->setCurrentIndex(dd->start_issue->count() - 10);
+    dd->start->click();
+    ASSERT_EQ(dd->grid->rowCount(), 10 + 4);
+    EXPECT_EQ(dd->grid->item(0, 3)->text(), "是否中奖");
+    EXPECT_EQ(dd->grid->item(11, 1)->text(), "预测期");
+    EXPECT_EQ(dd->grid->item(11, 4)->text().size(), 3);  // a code of three digits
+    child<QTabWidget>(page.get(), "pc_tdsh")->setCurrentWidget(dd);
+    save_screenshot(page.get(), "tdsh_ddtj_evaluated");
+
+    plan_tab_panel* xt = page->panel(plan_kind::xtjs);
+    child<QRadioButton>(page.get(), "rb_dxjo")->click();  // runs the tab
+    xt->start_issue->setCurrentIndex(xt->start_issue->count() - 10);
+    xt->start->click();
+    ASSERT_EQ(xt->grid->rowCount(), 10 + 4);
+    EXPECT_EQ(xt->grid->item(0, 3)->text(), "单选奇偶");
+    EXPECT_EQ(xt->grid->item(13, 1)->text(), "正确率(%)");
+    child<QTabWidget>(page.get(), "pc_tdsh")->setCurrentWidget(xt);
+    save_screenshot(page.get(), "tdsh_xtjs_evaluated");
+    EXPECT_TRUE(rec.log.empty()) << (rec.log.empty() ? "" : rec.log[0].text);
+}
+
+}  // namespace
