@@ -111,8 +111,8 @@ association_grid build_association_grid(t_s_dm& draws, const association_conditi
         association_row row{association_draw_at(draws, r, numbers, indicators), std::nullopt};
         for (std::size_t k = 0; k < indicators.size() && match; ++k) {
             const std::vector<int32_t>& accepted = indicators[k].accepted;
-            match = accepted.empty() ||
-                    std::find(accepted.begin(), accepted.end(), row.now.values[k]) != accepted.end();
+            match =
+                accepted.empty() || std::find(accepted.begin(), accepted.end(), row.now.values[k]) != accepted.end();
         }
         if (!match) continue;
         if (r < count) row.next = association_draw_at(draws, r + 1, numbers, indicators);

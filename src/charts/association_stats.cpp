@@ -11,9 +11,7 @@ namespace {
 
 int32_t association_group_width(int32_t main_count) { return std::min(main_count, association_positions); }
 
-std::string association_number_text(int32_t n, bool lotto) {
-    return lotto ? format_ball_number(n) : std::to_string(n);
-}
+std::string association_number_text(int32_t n, bool lotto) { return lotto ? format_ball_number(n) : std::to_string(n); }
 
 }  // namespace
 
@@ -63,23 +61,24 @@ std::optional<std::vector<int32_t>> count_association(const t_s_dm& draws, const
     return counts;
 }
 
-std::vector<std::string> association_memo(const association_group& group, int32_t main_count, bool lotto,
-                                          int32_t low, const std::vector<int32_t>& counts, bool by_count) {
+std::vector<std::string> association_memo(const association_group& group, int32_t main_count, bool lotto, int32_t low,
+                                          const std::vector<int32_t>& counts, bool by_count) {
     std::string head = "号码组";
     for (int32_t p = 1; p <= association_group_width(main_count); ++p) {
         const int32_t n = group.numbers[static_cast<std::size_t>(p)];
         head += (n == association_any ? std::string("all") : association_number_text(n, lotto)) + "，";
     }
     head += group.unpositioned ? "不定位，" : "定位，";
-    head += "期号尾：" +
-            (group.issue_tail == association_any ? std::string("all") : std::to_string(group.issue_tail));
+    head += "期号尾：" + (group.issue_tail == association_any ? std::string("all") : std::to_string(group.issue_tail));
 
     std::vector<std::size_t> order(counts.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     if (by_count)
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return counts[a] > counts[b]; });
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return counts[a] > counts[b]; });
     std::string list;
     for (std::size_t i : order)
-        list += association_number_text(low + static_cast<int32_t>(i), lotto) + "（" + std::to_string(counts[i]) + "），";
+        list +=
+            association_number_text(low + static_cast<int32_t>(i), lotto) + "（" + std::to_string(counts[i]) + "），";
     return {head, "以上号码组与其它号码的关联情况如下（格式：号码（次数））：", list};
 }

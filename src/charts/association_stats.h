@@ -19,7 +19,7 @@ struct association_group {
     std::array<int32_t, association_positions + 1> numbers{association_any, association_any, association_any,
                                                            association_any, association_any, association_any,
                                                            association_any, association_any};
-    bool unpositioned = false;            // 主号不对位: the numbers may stand at any position
+    bool unpositioned = false;             // 主号不对位: the numbers may stand at any position
     int32_t issue_tail = association_any;  // the last digit of the issue, or any
 };
 
@@ -43,5 +43,5 @@ std::optional<std::vector<int32_t>> count_association(const t_s_dm& draws, const
 
 // The three lines of the memo; numbers two-digit for lotto types, plain decimal otherwise; by_count
 // orders the numbers by count, highest first, equal counts by number.
-std::vector<std::string> association_memo(const association_group& group, int32_t main_count, bool lotto,
-                                          int32_t low, const std::vector<int32_t>& counts, bool by_count);
+std::vector<std::string> association_memo(const association_group& group, int32_t main_count, bool lotto, int32_t low,
+                                          const std::vector<int32_t>& counts, bool by_count);

@@ -58,7 +58,9 @@ std::vector<number_tally> ordered_tallies(std::vector<number_tally> tallies, tal
     return tallies;
 }
 
-std::string tally_label(int32_t number, bool lotto) { return lotto ? format_ball_number(number) : std::to_string(number); }
+std::string tally_label(int32_t number, bool lotto) {
+    return lotto ? format_ball_number(number) : std::to_string(number);
+}
 
 std::string tally_percent(int32_t value, int64_t total) {
     if (total <= 0) return "0%";

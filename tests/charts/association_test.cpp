@@ -29,7 +29,9 @@ protected:
         work_set_fixture::TearDown();
     }
     // Five 3 + 1 draws, issues 1..5.
-    void use_small() { use_draws(3, 1, {{1, 5, 9, 2}, {5, 6, 7, 3}, {2, 5, 8, 2}, {1, 2, 3, 4}, {5, 8, 9, 1}}, 1, 9, 4); }
+    void use_small() {
+        use_draws(3, 1, {{1, 5, 9, 2}, {5, 6, 7, 3}, {2, 5, 8, 2}, {1, 2, 3, 4}, {5, 8, 9, 1}}, 1, 9, 4);
+    }
     static association_span span(int32_t from, int32_t to, int32_t n, int32_t f) { return {from, to, n, f}; }
     tcpstyle saved_type_;
 };
@@ -61,12 +63,9 @@ TEST_F(association, group_positions_unpositioned_matching_and_issue_tail) {
         int32_t tail;
         std::vector<int32_t> matching;  // issues
     } cases[] = {
-        {{5, -1, -1}, false, -1, {2, 5}},
-        {{-1, 5, -1}, false, -1, {1, 3}},
-        {{-1, 5, -1}, true, -1, {1, 2, 3, 5}},
-        {{5, 5, -1}, true, -1, {}},  // each drawn number serves one position
-        {{5, 9, -1}, true, -1, {1, 5}},
-        {{-1, -1, -1}, false, 3, {3}},
+        {{5, -1, -1}, false, -1, {2, 5}},      {{-1, 5, -1}, false, -1, {1, 3}},
+        {{-1, 5, -1}, true, -1, {1, 2, 3, 5}}, {{5, 5, -1}, true, -1, {}},  // each drawn number serves one position
+        {{5, 9, -1}, true, -1, {1, 5}},        {{-1, -1, -1}, false, 3, {3}},
     };
     for (const case_row& c : cases) {
         association_group g;
@@ -213,8 +212,8 @@ TEST_F(association, real_history_counts_add_up) {
     const association_grid grid = build_association_grid(work_set, {}, {}, 6, 1);
     EXPECT_EQ(grid.match_count(), r);
     EXPECT_EQ(grid.next_count(), r - 1);
-    const auto counts = count_association(work_set, {}, 6, 1, 33,
-                                          {work_set.row(1).fields[0], work_set.row(r).fields[0], 1, 1});
+    const auto counts =
+        count_association(work_set, {}, 6, 1, 33, {work_set.row(1).fields[0], work_set.row(r).fields[0], 1, 1});
     ASSERT_TRUE(counts);
     EXPECT_EQ(std::accumulate(counts->begin(), counts->end(), int64_t{0}), int64_t{6} * (r - 1));
     // The draws after those holding 01 in first place, counted both ways.
@@ -226,7 +225,8 @@ TEST_F(association, real_history_counts_add_up) {
     std::vector<int32_t> expected(33, 0);
     for (const association_row& row : ones.rows)
         if (row.next)
-            for (int i = 0; i < 6; ++i) ++expected[static_cast<std::size_t>(row.next->numbers[static_cast<std::size_t>(i)] - 1)];
+            for (int i = 0; i < 6; ++i)
+                ++expected[static_cast<std::size_t>(row.next->numbers[static_cast<std::size_t>(i)] - 1)];
     EXPECT_EQ(counts_of(count_association(work_set, g, 6, 1, 33,
                                           {work_set.row(1).fields[0], work_set.row(r).fields[0], 1, 1})),
               expected);

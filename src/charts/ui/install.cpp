@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "charts/ui/glfx_tab.h"
 #include "charts/ui/tf_moredb.h"
 #include "charts/ui/xsxk_tab.h"
 #include "charts/ui/zhxt_tab.h"
@@ -11,6 +12,7 @@
 void register_moredb_tabs() {
     register_zhxt_tab();
     register_xsxk_tab();
+    register_glfx_tab();
 }
 
 void install_charts() {
