@@ -27,19 +27,15 @@ QVariant association_grid_model::data(const QModelIndex& index, int role) const 
     const int c = index.column();
     const int w = grid_.half_width();
     switch (role) {
-        case Qt::DisplayRole:
-            return q(grid_.cell(index.row(), c));
-        case Qt::TextAlignmentRole:
-            return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignVCenter);
-        case Qt::BackgroundRole: {
-            if (c == 0 || c == w) return QBrush(QColor(210, 250, 186));
-            const int k = c < w ? c : c - w;
-            return QBrush(k % 2 == 1 ? QColor(138, 237, 156) : QColor(162, 222, 223));
-        }
-        case Qt::ForegroundRole:
-            return QBrush(c == 0 || c == w ? QColor(255, 0, 0) : QColor(Qt::black));
-        default:
-            return {};
+    case Qt::DisplayRole: return q(grid_.cell(index.row(), c));
+    case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignVCenter);
+    case Qt::BackgroundRole: {
+        if (c == 0 || c == w) return QBrush(QColor(210, 250, 186));
+        const int k = c < w ? c : c - w;
+        return QBrush(k % 2 == 1 ? QColor(138, 237, 156) : QColor(162, 222, 223));
+    }
+    case Qt::ForegroundRole: return QBrush(c == 0 || c == w ? QColor(255, 0, 0) : QColor(Qt::black));
+    default: return {};
     }
 }
 

@@ -112,8 +112,8 @@ glfx_tab::glfx_tab(QWidget* parent, moredb_tab_context& context)
 
     for (int k = 0; k < 3; ++k) {
         const std::string n = std::to_string(k + 1);
-        ticks_[static_cast<std::size_t>(k)] =
-            new QCheckBox(QStringLiteral("指标") + QString::fromUtf8(glfx_numerals[static_cast<std::size_t>(k)]), conditions);
+        ticks_[static_cast<std::size_t>(k)] = new QCheckBox(
+            QStringLiteral("指标") + QString::fromUtf8(glfx_numerals[static_cast<std::size_t>(k)]), conditions);
         ticks_[static_cast<std::size_t>(k)]->setObjectName(q("cb_glfx_zb" + n));
         choices_[static_cast<std::size_t>(k)] = new QLineEdit(conditions);
         choices_[static_cast<std::size_t>(k)]->setObjectName(q("e_glfx_zb" + n + "_choice"));
@@ -122,11 +122,11 @@ glfx_tab::glfx_tab(QWidget* parent, moredb_tab_context& context)
         values_[static_cast<std::size_t>(k)] = new QLineEdit(conditions);
         values_[static_cast<std::size_t>(k)]->setObjectName(q("e_glfx_zb" + n + "_qz"));
         values_[static_cast<std::size_t>(k)]->setReadOnly(true);
-        value_buttons_[static_cast<std::size_t>(k)] = glfx_button(("b_glfx_zb" + n + "_qz").c_str(), "取值", conditions);
-        for (QWidget* w : std::initializer_list<QWidget*>{choices_[static_cast<std::size_t>(k)],
-                                                          choice_buttons_[static_cast<std::size_t>(k)],
-                                                          values_[static_cast<std::size_t>(k)],
-                                                          value_buttons_[static_cast<std::size_t>(k)]})
+        value_buttons_[static_cast<std::size_t>(k)] =
+            glfx_button(("b_glfx_zb" + n + "_qz").c_str(), "取值", conditions);
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 choices_[static_cast<std::size_t>(k)], choice_buttons_[static_cast<std::size_t>(k)],
+                 values_[static_cast<std::size_t>(k)], value_buttons_[static_cast<std::size_t>(k)]})
             w->setEnabled(false);
         cgrid->addWidget(ticks_[static_cast<std::size_t>(k)], k + 1, 0);
         cgrid->addWidget(choices_[static_cast<std::size_t>(k)], k + 1, 1);
@@ -234,7 +234,8 @@ void glfx_tab::rebuild_glfx() {
         }
         association_indicator in_use{&trees[k], {}};
         if (!glfx_trimmed(values_[k]->text()).empty())
-            for (int32_t i = 1; i <= state.glfx_values[k].count(); ++i) in_use.accepted.push_back(state.glfx_values[k].get(i));
+            for (int32_t i = 1; i <= state.glfx_values[k].count(); ++i)
+                in_use.accepted.push_back(state.glfx_values[k].get(i));
         indicators.push_back(std::move(in_use));
     }
     const auto group = association_group_of_combos();
@@ -352,6 +353,6 @@ void glfx_tab::b_glfx_next_dcClick() {
 }
 
 void register_glfx_tab() {
-    moredb_tab_contents().add("ts_glfx",
-                              [](QWidget* parent, moredb_tab_context& context) { return new glfx_tab(parent, context); });
+    moredb_tab_contents().add(
+        "ts_glfx", [](QWidget* parent, moredb_tab_context& context) { return new glfx_tab(parent, context); });
 }

@@ -4,6 +4,7 @@
 
 #include "charts/ui/glfx_tab.h"
 #include "charts/ui/tf_moredb.h"
+#include "charts/ui/tf_tjq.h"
 #include "charts/ui/xsxk_tab.h"
 #include "charts/ui/zhxt_tab.h"
 #include "shell/ui/page_registry.h"
@@ -20,6 +21,10 @@ void install_charts() {
     register_moredb_tabs();
     c.pages.push_back({"f_moredb", [](QWidget* owner) {
                            auto* page = new Tf_moredb(owner);
+                           return page_window{page, page};
+                       }});
+    c.pages.push_back({"f_tjq", [](QWidget* owner) {
+                           auto* page = new Tf_tjq(owner);
                            return page_window{page, page};
                        }});
     register_subsystem(std::move(c));
