@@ -164,9 +164,9 @@ Tf_tjq::Tf_tjq(QWidget* owner) : QWidget(owner) {
     connect(combo_fxtj_nearqs, &QComboBox::activated, this, &Tf_tjq::combo_fxtj_nearqsChange);
     connect(combo_fxtj_nearqs->lineEdit(), &QLineEdit::editingFinished, this, &Tf_tjq::combo_fxtj_nearqsChange);
     connect(sb_fxtj, &QScrollBar::valueChanged, this, &Tf_tjq::sb_fxtjChange);
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{rb_ahm, rb_aappcs, rb_aconccs, rb_hhtj_main,
-                                                                      rb_hhtj_extra, cb_appcs, cb_conccs, cb_hmtj_3d,
-                                                                      rb_hmtj_xscs, rb_hmtj_xsbfb})
+    for (QAbstractButton* b :
+         std::initializer_list<QAbstractButton*>{rb_ahm, rb_aappcs, rb_aconccs, rb_hhtj_main, rb_hhtj_extra, cb_appcs,
+                                                 cb_conccs, cb_hmtj_3d, rb_hmtj_xscs, rb_hmtj_xsbfb})
         connect(b, &QAbstractButton::clicked, this, &Tf_tjq::bar_chart);
     wm_lottery_changed();
 }
@@ -304,7 +304,8 @@ void Tf_tjq::bar_chart() {
         categories << q(tally_label(t.number, lotto));
         appear.heights.push_back(t.appearances);
         absent.heights.push_back(t.absence);
-        appear.labels << (percent ? q(tally_percent(t.appearances, appearances_total)) : QString::number(t.appearances));
+        appear.labels << (percent ? q(tally_percent(t.appearances, appearances_total))
+                                  : QString::number(t.appearances));
         absent.labels << (percent ? q(tally_percent(t.absence, absence_total)) : QString::number(t.absence));
     }
     std::vector<tally_bar_set> sets;
