@@ -71,3 +71,21 @@ std::string tally_percent(int32_t value, int64_t total) {
     if (s.back() == '.') s.pop_back();
     return s + "%";
 }
+
+extra_remainders count_extra_remainders(const t_s_dm& draws, const statistics_range& range, int32_t main_count,
+                                        int32_t extra_count) {
+    extra_remainders r;
+    if (range.end_row < 1 || range.end_row > draws.record_count()) return r;
+    const int32_t first = std::max(1, range.end_row - range.count + 1);
+    for (int32_t row = range.end_row; row >= first; --row) {
+        for (int32_t i = main_count + 1; i <= main_count + extra_count && i < 51; ++i) {
+            const int32_t n = draws.row(row).fields[static_cast<std::size_t>(i)];
+            if (n < 0) continue;
+            ++r.numbers;
+            ++r.by3[static_cast<std::size_t>(n % 3)];
+            ++r.by4[static_cast<std::size_t>(n % 4)];
+            ++r.by5[static_cast<std::size_t>(n % 5)];
+        }
+    }
+    return r;
+}

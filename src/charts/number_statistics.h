@@ -2,6 +2,7 @@
 // The counts of the statistics page "统计区" without its widgets: over a range of draws of the
 // working set, how often each main number appeared and how many draws it has been absent at the
 // range's end, in number order and in the two sorted orders, with the bar labels.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,3 +46,15 @@ std::string tally_label(int32_t number, bool lotto);
 // A bar's share of its series' total as a percentage, up to two decimals ("12.5%"); "0%" for a
 // total of 0.
 std::string tally_percent(int32_t value, int64_t total);
+
+// The one part of the itemised statistics the page has always computed (its tabs are never shown):
+// how many extra numbers of the range leave each remainder by 3, by 4 and by 5; the extra numbers
+// are the fields after the main_count main numbers. The rows are read without the cursor.
+struct extra_remainders {
+    int32_t numbers = 0;  // extra numbers counted
+    std::array<int32_t, 3> by3{};
+    std::array<int32_t, 4> by4{};
+    std::array<int32_t, 5> by5{};
+};
+extra_remainders count_extra_remainders(const t_s_dm& draws, const statistics_range& range, int32_t main_count,
+                                        int32_t extra_count);

@@ -70,6 +70,16 @@ TEST_F(number_statistics, orders_keep_equal_counts_in_number_order) {
     EXPECT_EQ(numbers(ordered_tallies(tallies, tally_order::by_absence)), (std::vector<int32_t>{1, 2, 5, 6, 3, 4}));
 }
 
+TEST_F(number_statistics, extra_remainders_count_the_extra_numbers_of_the_range) {
+    use_draws(2, 2, {{1, 2, 3, 4}, {1, 2, 5, 12}, {3, 4, 6, 9}}, 1, 12, 12);
+    const extra_remainders r = count_extra_remainders(work_set, *recent_statistics_range("2", 3), 2, 2);
+    EXPECT_EQ(r.numbers, 4);
+    EXPECT_EQ(r.by3, (std::array<int32_t, 3>{3, 0, 1}));
+    EXPECT_EQ(r.by4, (std::array<int32_t, 4>{1, 2, 1, 0}));
+    EXPECT_EQ(r.by5, (std::array<int32_t, 5>{1, 1, 1, 0, 1}));
+    EXPECT_EQ(count_extra_remainders(work_set, {3, 0}, 2, 2).numbers, 0);
+}
+
 TEST(number_statistics_labels, two_digits_for_lotto_types_and_percentages) {
     EXPECT_EQ(tally_label(1, true), "01");
     EXPECT_EQ(tally_label(1, false), "1");

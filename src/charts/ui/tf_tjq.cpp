@@ -138,6 +138,11 @@ Tf_tjq::Tf_tjq(QWidget* owner) : QWidget(owner) {
     gb_fxtj_extra = tjq_named(new QGroupBox(ts_fxtj1), "gb_fxtj_extra");
     first_layout->addWidget(gb_fxtj1);
     first_layout->addWidget(gb_fxtj_extra);
+    auto* remainder_layout = new QVBoxLayout(gb_fxtj_extra);
+    for (QLabel*& label : remainder_labels_) {
+        label = new QLabel(gb_fxtj_extra);
+        remainder_layout->addWidget(label);
+    }
     auto* second_layout = new QHBoxLayout(ts_fxtj2);
     gb_fxtj2 = tjq_named(new QGroupBox(ts_fxtj2), "gb_fxtj2");
     second_layout->addWidget(gb_fxtj2);
@@ -184,8 +189,10 @@ void Tf_tjq::showEvent(QShowEvent* event) {
 }
 
 void Tf_tjq::b_kstjClick() {
-    // The itemised tabs cannot become active; their counts are not drawn anywhere.
-    if (pc_tjq->currentIndex() == 0) bar_chart();
+    if (pc_tjq->currentIndex() == 0)
+        bar_chart();
+    else
+        itemised_statistics();
 }
 
 void Tf_tjq::wm_draws_changed() {
@@ -265,22 +272,37 @@ void Tf_tjq::sb_fxtjChange(int position) {
     b_kstjClick();
 }
 
+std::optional<statistics_range> Tf_tjq::chosen_range(bool tell) {
+    if (rb_fxtj_self->isChecked())
+        return custom_statistics_range(work_set, cb_fxtj_from->currentText().toStdString(),
+                                       cb_fxtj_to->currentText().toStdString())
+            .value_or(statistics_range{});
+    const auto range = recent_statistics_range(combo_fxtj_nearqs->currentText().toStdString(), work_set.record_count());
+    if (!range && tell) show_message(tjq_not_a_number);
+    return range;
+}
+
+void Tf_tjq::itemised_statistics() {
+    const auto range = chosen_range(true);
+    if (!range) return;
+    const extra_remainders r = count_extra_remainders(work_set, *range, work_main_count, work_extra_count);
+    const auto line = [&r](int32_t divisor, int32_t remainder, int32_t count) {
+        const double share = r.numbers > 0 ? 100.0 * count / r.numbers : 0.0;
+        return QStringLiteral("除%1余%2:%3 (%4%)").arg(divisor).arg(remainder).arg(count).arg(share, 0, 'f', 1);
+    };
+    std::size_t i = 0;
+    for (int32_t k = 0; k < 3; ++k) remainder_labels_[i++]->setText(line(3, k, r.by3[static_cast<std::size_t>(k)]));
+    for (int32_t k = 0; k < 4; ++k) remainder_labels_[i++]->setText(line(4, k, r.by4[static_cast<std::size_t>(k)]));
+    for (int32_t k = 0; k < 5; ++k) remainder_labels_[i++]->setText(line(5, k, r.by5[static_cast<std::size_t>(k)]));
+}
+
 void Tf_tjq::bar_chart() {
     ++runs_;
-    std::optional<statistics_range> range;
-    if (rb_fxtj_self->isChecked()) {
-        range = custom_statistics_range(work_set, cb_fxtj_from->currentText().toStdString(),
-                                        cb_fxtj_to->currentText().toStdString());
-    } else {
-        range = recent_statistics_range(combo_fxtj_nearqs->currentText().toStdString(), work_set.record_count());
-        if (!range) {
-            show_message(tjq_not_a_number);
-            return;
-        }
-    }
+    const auto range = chosen_range(true);
+    if (!range) return;
     std::vector<number_tally> tallies;
     try {
-        tallies = tally_main_numbers(work_set, range.value_or(statistics_range{}));
+        tallies = tally_main_numbers(work_set, *range);
     } catch (const std::exception& e) {
         show_message(e.what());
         return;

@@ -3,7 +3,10 @@
 // main number appeared and how long it has been absent, as two bar sets of one chart. The two
 // itemised tabs and the cold/warm/hot controls are kept hidden, as they always were.
 #include <QWidget>
+#include <array>
+#include <optional>
 
+#include "charts/number_statistics.h"
 #include "shell/page_broadcaster.h"
 
 class QCheckBox;
@@ -34,6 +37,10 @@ private:
     void wm_draws_changed();
     void wm_lottery_changed();
     void bar_chart();
+    // The itemised statistics of the hidden tabs: only the remainders of the extra numbers.
+    void itemised_statistics();
+    // The range of the controls; none (said when tell) for a "近" text that is not a number.
+    std::optional<statistics_range> chosen_range(bool tell);
     void show_custom_count();
     void rb_fxtj_nearqsClick();
     void rb_fxtj_selfClick();
@@ -66,5 +73,6 @@ private:
     QGroupBox* gb_fxtj1;
     QGroupBox* gb_fxtj2;
     QGroupBox* gb_fxtj_extra;
+    std::array<QLabel*, 12> remainder_labels_{};  // by 3 (0..2), by 4 (0..3), by 5 (0..4)
     int runs_ = 0;
 };

@@ -129,6 +129,16 @@ TEST_F(statistics_page, orders_percent_labels_and_shown_sets) {
 TEST_F(statistics_page, digit_games_label_bars_plainly_and_zone_captions_follow_the_type) {
     EXPECT_EQ(w<QPushButton>("b_lwr_main")->text().toStdString(), lottery_types[0].main_label + "冷温热设置");
     EXPECT_EQ(w<QRadioButton>("rb_hhtj_extra")->text().toStdString(), lottery_types[0].extra_label + "统计");
+    // The hidden itemised tab counts only the extra numbers' remainders.
+    w<QTabWidget>("pc_tjq")->setCurrentIndex(1);
+    int blues_by3 = 0;
+    for (int32_t r = work_set.record_count() - 99; r <= work_set.record_count(); ++r)
+        blues_by3 += work_set.row(r).fields[7] % 3 == 0 ? 1 : 0;
+    bool found = false;
+    for (const QLabel* l : w<QWidget>("gb_fxtj_extra")->findChildren<QLabel*>())
+        found = found || l->text().startsWith(QStringLiteral("除3余0:%1 (").arg(blues_by3));
+    EXPECT_TRUE(found);
+    w<QTabWidget>("pc_tjq")->setCurrentIndex(0);
     lottery_types[0].lotto_style = 0;
     w<QPushButton>("b_kstj")->click();
     EXPECT_EQ(page_->chart().categories().front().toStdString(), "1");
