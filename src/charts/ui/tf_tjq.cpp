@@ -23,6 +23,7 @@
 #include "platform/ui/qt_text.h"
 #include "shell/messages_ids.h"
 #include "store/draw_tables.h"
+#include "store/indicators/cold_hot.h"
 #include "store/lottery_types.h"
 
 namespace {
@@ -116,8 +117,10 @@ Tf_tjq::Tf_tjq(QWidget* owner) : QWidget(owner) {
     label_row->addWidget(rb_hmtj_xsbfb);
     b_lwr_main = tjq_named(new QPushButton(ts_jzd), "b_lwr_main");
     b_lwr_extra = tjq_named(new QPushButton(ts_jzd), "b_lwr_extra");
-    b_lwr_main->hide();
-    b_lwr_extra->hide();
+    l_lwr_main = tjq_named(new QLabel(ts_jzd), "l_lwr_main");
+    l_lwr_extra = tjq_named(new QLabel(ts_jzd), "l_lwr_extra");
+    for (QWidget* hidden : std::initializer_list<QWidget*>{b_lwr_main, b_lwr_extra, l_lwr_main, l_lwr_extra})
+        hidden->hide();
     options->addWidget(cb_appcs);
     options->addWidget(cb_conccs);
     options->addSpacing(24);
@@ -296,12 +299,31 @@ void Tf_tjq::itemised_statistics() {
     for (int32_t k = 0; k < 5; ++k) remainder_labels_[i++]->setText(line(5, k, r.by5[static_cast<std::size_t>(k)]));
 }
 
+void Tf_tjq::show_cold_warm_hot() {
+    if (work_set.record_count() == 0) return;
+    classify_lwr(work_set.get_field(0));
+    const auto numbers = [](const tseqlist& list) {
+        std::string text;
+        for (int32_t i = 1; i <= list.count(); ++i) text += format_ball_number(list.get(i)) + "  ";
+        return text;
+    };
+    const auto line = [&numbers](const std::string& label, const tseqlist& cold, const tseqlist& warm,
+                                 const tseqlist& hot) {
+        return q(label + "冷号:" + numbers(cold) + ";  " + label + "温号:" + numbers(warm) + ";  " + label +
+                 "热号:" + numbers(hot));
+    };
+    const tcpstyle& type = lottery_types[cur_lottery_type];
+    l_lwr_main->setText(line(type.main_label, lwr_main_cold, lwr_main_warm, lwr_main_hot));
+    l_lwr_extra->setText(line(type.extra_label, lwr_extra_cold, lwr_extra_warm, lwr_extra_hot));
+}
+
 void Tf_tjq::bar_chart() {
     ++runs_;
     const auto range = chosen_range(true);
     if (!range) return;
     std::vector<number_tally> tallies;
     try {
+        show_cold_warm_hot();
         tallies = tally_main_numbers(work_set, *range);
     } catch (const std::exception& e) {
         show_message(e.what());

@@ -39,6 +39,7 @@ private:
     void bar_chart();
     // The itemised statistics of the hidden tabs: only the remainders of the extra numbers.
     void itemised_statistics();
+    void show_cold_warm_hot();
     // The range of the controls; none (said when tell) for a "近" text that is not a number.
     std::optional<statistics_range> chosen_range(bool tell);
     void show_custom_count();
@@ -73,6 +74,8 @@ private:
     QGroupBox* gb_fxtj1;
     QGroupBox* gb_fxtj2;
     QGroupBox* gb_fxtj_extra;
-    std::array<QLabel*, 12> remainder_labels_{};  // by 3 (0..2), by 4 (0..3), by 5 (0..4)
+    std::array<QLabel*, 12> remainder_labels_{};
+    QLabel* l_lwr_main;   // the cold, warm and hot numbers of both zones
+    QLabel* l_lwr_extra;  // by 3 (0..2), by 4 (0..3), by 5 (0..4)
     int runs_ = 0;
 };

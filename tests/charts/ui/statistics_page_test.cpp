@@ -129,6 +129,10 @@ TEST_F(statistics_page, orders_percent_labels_and_shown_sets) {
 TEST_F(statistics_page, digit_games_label_bars_plainly_and_zone_captions_follow_the_type) {
     EXPECT_EQ(w<QPushButton>("b_lwr_main")->text().toStdString(), lottery_types[0].main_label + "冷温热设置");
     EXPECT_EQ(w<QRadioButton>("rb_hhtj_extra")->text().toStdString(), lottery_types[0].extra_label + "统计");
+    // The hidden cold/warm/hot labels list the numbers as of the newest draw.
+    const std::string cold = w<QLabel>("l_lwr_main")->text().toStdString();
+    EXPECT_EQ(cold.substr(0, cold.find(':') + 1), lottery_types[0].main_label + "冷号:");
+    EXPECT_NE(cold.find(";  " + lottery_types[0].main_label + "热号:"), std::string::npos);
     // The hidden itemised tab counts only the extra numbers' remainders.
     w<QTabWidget>("pc_tjq")->setCurrentIndex(1);
     int blues_by3 = 0;
