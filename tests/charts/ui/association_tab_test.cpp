@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -16,7 +17,10 @@
 #include "charts/moredb_state.h"
 #include "charts/ui/association_grid_model.h"
 #include "charts/ui/glfx_tab.h"
+#include "charts/ui/install.h"
+#include "charts/ui/tf_moredb.h"
 #include "charts/ui/tf_gltj.h"
+#include "platform/app_dir.h"
 #include "platform/files.h"
 #include "shell/dialog_requests.h"
 #include "ssq_history_state.h"
@@ -199,6 +203,25 @@ TEST_F(association_tab, association_statistics_count_what_follows_the_group) {
     child<QComboBox>(dialog, "cb_qsto")->addItem("1");
     child<QComboBox>(dialog, "cb_qsto")->setCurrentText("1");
     EXPECT_EQ(child<QPlainTextEdit>(dialog, "Memo1")->toPlainText().toStdString(), none);
+}
+
+TEST_F(association_tab, the_extra_charts_page_shows_the_tab_on_its_sheet) {
+    QTemporaryDir folder;
+    const std::string previous = app_dir();
+    set_app_dir(folder.path().toStdString());
+    register_moredb_tabs();
+    {
+        Tf_moredb page;
+        page.resize(1280, 760);
+        page.show();
+        child<QTabWidget>(&page, "pc_moredb")->setCurrentIndex(1);
+        auto* tab = dynamic_cast<glfx_tab*>(page.tab("ts_glfx"));
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->model().grid().match_count(), work_set.record_count());
+        EXPECT_TRUE(child<QPushButton>(&page, "b_glfx_tj")->isVisible());
+        save_screenshot(&page, "association_tab_in_page");
+    }
+    set_app_dir(previous);
 }
 
 }  // namespace
