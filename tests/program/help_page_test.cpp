@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -80,16 +81,24 @@ TEST_F(help_page_test, names_every_tab_button_and_menu_entry_of_the_pages_and_th
     Tf_main w;
     w.show();
     ASSERT_TRUE(w.startup().failed_step().empty()) << w.startup().failed_step();
-    std::vector<const QWidget*> windows;
-    for (const char* entry : {"n_zhgl", "n_tdsh", "n_fxd", "n_zh", "n_zbpx", "n_set", "n_moredb"}) {
+    // Each window with the fewest captions it shows (the statistics page has one button and its tabs).
+    std::vector<std::pair<const QWidget*, std::size_t>> windows;
+    for (const auto& [entry, least] : {std::pair<const char*, std::size_t>{"n_zhgl", 10},
+                                       {"n_tdsh", 10},
+                                       {"n_fxd", 10},
+                                       {"n_zh", 10},
+                                       {"n_zbpx", 10},
+                                       {"n_set", 10},
+                                       {"n_moredb", 10},
+                                       {"n_tjq", 4}}) {
         ASSERT_TRUE(w.click_menu_item(entry)) << entry;
         QApplication::processEvents();
-        windows.push_back(child<QStackedWidget>(&w, "Panel1")->currentWidget());
+        windows.emplace_back(child<QStackedWidget>(&w, "Panel1")->currentWidget(), least);
     }
-    windows.push_back(f_zbpxz());
-    for (const QWidget* window : windows) {
+    windows.emplace_back(f_zbpxz(), 10);
+    for (const auto& [window, least] : windows) {
         const std::set<std::string> captions = captions_of(window);
-        EXPECT_GE(captions.size(), 10u) << window->objectName().toStdString();
+        EXPECT_GE(captions.size(), least) << window->objectName().toStdString();
         for (const std::string& caption : captions)
             EXPECT_NE(page.find(caption), std::string::npos) << window->objectName().toStdString() << ": " << caption;
     }

@@ -13,8 +13,6 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
          {
              // Prediction schemes.
              "f_predict",
-             // Extra charts and the statistics page.
-             "f_tjq",
          }},
         {"store", {}},
         {"step", {}},

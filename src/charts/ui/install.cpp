@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "charts/ui/glfx_tab.h"
 #include "charts/ui/tf_bh.h"
 #include "charts/ui/tf_jgcl.h"
 #include "charts/ui/tf_moredb.h"
+#include "charts/ui/tf_tjq.h"
 #include "charts/ui/xsxk_tab.h"
 #include "charts/ui/zhxt_tab.h"
 #include "shell/dialog_requests.h"
@@ -14,6 +16,7 @@
 void register_moredb_tabs() {
     register_zhxt_tab();
     register_xsxk_tab();
+    register_glfx_tab();
 }
 
 void install_charts() {
@@ -25,5 +28,9 @@ void install_charts() {
                        }});
     c.offer<transform_request>(Tf_bh::run);
     c.offer<interval_view_request>(Tf_jgcl::run);
+    c.pages.push_back({"f_tjq", [](QWidget* owner) {
+                           auto* page = new Tf_tjq(owner);
+                           return page_window{page, page};
+                       }});
     register_subsystem(std::move(c));
 }
