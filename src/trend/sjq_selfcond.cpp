@@ -33,8 +33,9 @@ std::string sjq_caption(const sjq_choice& c) {
 }
 
 const std::vector<std::string>& sjq_class_names() {
-    static const std::vector<std::string> names = {"选号",  "奇数", "偶数", "质数", "合数", "尾的大数", "尾的小数", "阴码",
-                                                   "阳码",  "0路",  "1路",  "2路",  "尾的大号", "尾的中号", "尾的小号"};
+    static const std::vector<std::string> names = {"选号",     "奇数",     "偶数",     "质数",     "合数",
+                                                   "尾的大数", "尾的小数", "阴码",     "阳码",     "0路",
+                                                   "1路",      "2路",      "尾的大号", "尾的中号", "尾的小号"};
     return names;
 }
 

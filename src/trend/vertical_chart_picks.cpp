@@ -21,7 +21,8 @@ void clear_pick(t_s_cell& cell) {
 }
 
 std::string distribution_pick_text(const titem_data_info& c, int32_t v) {
-    const std::vector<std::string> items = c.str_a.empty() ? std::vector<std::string>{} : delimited_split(c.str_a, '\\');
+    const std::vector<std::string> items =
+        c.str_a.empty() ? std::vector<std::string>{} : delimited_split(c.str_a, '\\');
     const int32_t k = v - c.i_qz_from;
     if (k >= 0 && static_cast<int32_t>(items.size()) > k) return items[static_cast<std::size_t>(k)];
     std::string s = std::to_string(v);
@@ -77,7 +78,8 @@ std::string vertical_column_title(const titem_data_info& c, int32_t offset) {
         std::string label;
         if (!items.empty()) {
             const std::vector<std::string> labels = delimited_split(items.back(), '$');
-            if (offset >= 0 && offset < static_cast<int32_t>(labels.size())) label = labels[static_cast<std::size_t>(offset)];
+            if (offset >= 0 && offset < static_cast<int32_t>(labels.size()))
+                label = labels[static_cast<std::size_t>(offset)];
         }
         return c.str_caption + "第" + std::to_string(offset + 1) + "列(列名:" + label + ")";
     }

@@ -18,6 +18,7 @@
 #include "platform/typed_requests.h"
 #include "shell/dialog_requests.h"
 #include "shell/ui/tf_hint.h"
+#include "shell/ui/workbook_export.h"
 #include "store/draw_tables.h"
 #include "store/formula_text.h"
 #include "store/lottery_types.h"
@@ -28,6 +29,7 @@
 #include "trend/ui/vertical_chart_tab.h"
 #include "trend/ui/vertical_chart_view.h"
 #include "trend/vertical_attributes.h"
+#include "trend/vertical_chart_export.h"
 #include "trend/vertical_chart_forecast.h"
 #include "trend/vertical_chart_layout.h"
 #include "trend/vertical_chart_picks.h"
@@ -44,9 +46,9 @@ struct picker_range {
 };
 
 picker_range picker_range_of(const titem_data_info& c) {
-    if (c.tzstyle != 0)
-        return {true, 0, static_cast<int32_t>(attribute_value_names(c.tzstyle).size()) - 1};
-    const std::vector<std::string> texts = c.str_a.empty() ? std::vector<std::string>{} : delimited_split(c.str_a, '\\');
+    if (c.tzstyle != 0) return {true, 0, static_cast<int32_t>(attribute_value_names(c.tzstyle).size()) - 1};
+    const std::vector<std::string> texts =
+        c.str_a.empty() ? std::vector<std::string>{} : delimited_split(c.str_a, '\\');
     if (texts.size() > 1) return {true, 0, static_cast<int32_t>(texts.size()) - 1};
     if (c.b_szws > 0 && c.gridtype != column_groups) return {true, c.i_qz_from, c.i_qz_to};
     return {};
@@ -88,6 +90,7 @@ void vertical_chart_tab::build_chart_menu() {
     item(pm_ver_zsd_, "n_ver_zsd_zq", "转至过滤", [this] { column_to_filter(); });
     item(pm_ver_zsd_, "m_ver_zsd_fq", "转至副区过滤(待合并）", [] {})->setVisible(false);
     item(pm_ver_zsd_, "mi_ver_zsd_zbpx", "指标剖析", [this] { analyse_column(); });
+    item(pm_ver_zsd_, "excel1", "导出数据至excel", [this] { export_columns(); });
     pm_ver_zsd_->addSeparator();
     auto* running = new QActionGroup(this);
     tick(item(pm_ver_zsd_, "mi_ver_zsd_start", "开始滚动", [this] { scroll_menu_changed(); }), false, running);
@@ -126,7 +129,8 @@ void vertical_chart_tab::build_chart_menu() {
               }),
          true);
     // The flag items show the clicked column's flags; their own toggling is the command's.
-    for (const char* name : {"n_ver_zsd_ylz", "n_ver_zsd_zx", "n_ver_zsd_cyli"}) chart_action(name)->setCheckable(false);
+    for (const char* name : {"n_ver_zsd_ylz", "n_ver_zsd_zx", "n_ver_zsd_cyli"})
+        chart_action(name)->setCheckable(false);
     connect(view_, &vertical_chart_view::released, this,
             [this](QPoint at, Qt::MouseButton button) { chart_released(at, button); });
 }
@@ -223,8 +227,8 @@ void vertical_chart_tab::column_to_filter() {
         return;
     }
     if (range.high > 2000) return;
-    const auto chosen = ask(value_choice_request{.formula = formula, .name = caption, .value_min = range.low,
-                                                 .value_max = range.high});
+    const auto chosen =
+        ask(value_choice_request{.formula = formula, .name = caption, .value_min = range.low, .value_max = range.high});
     if (!chosen) return;
     tselfzbnode e;
     e.formula = formula;
@@ -251,7 +255,8 @@ void vertical_chart_tab::column_to_filter() {
 
 void vertical_chart_tab::distribution_to_filter(const titem_data_info& c) {
     sjq_selfcond_request request;
-    const std::vector<std::string> texts = c.str_a.empty() ? std::vector<std::string>{} : delimited_split(c.str_a, '\\');
+    const std::vector<std::string> texts =
+        c.str_a.empty() ? std::vector<std::string>{} : delimited_split(c.str_a, '\\');
     if (!texts.empty()) {
         for (std::size_t k = 0; k < texts.size(); ++k) request.values.push_back(std::to_string(k) + "=" + texts[k]);
     } else {
@@ -295,7 +300,8 @@ void vertical_chart_tab::analyse_column() {
     if (!hit.found()) return;
     const titem_data_info& c = data_.columns[static_cast<std::size_t>(hit.index)];
     const std::string title = chart_prefix() + vertical_column_title(c, hit.offset);
-    ask(series_analysis_request{.formula = vertical_column_formula(c, hit.offset), .caption = title, .series_code = title});
+    ask(series_analysis_request{
+        .formula = vertical_column_formula(c, hit.offset), .caption = title, .series_code = title});
 }
 
 void vertical_chart_tab::show_column_code() {
@@ -322,8 +328,8 @@ void vertical_chart_tab::toggle_column_flag(column_flag flag) {
     if (hit.index >= chart.item_count) return;
     titem_data_info& c = chart.items[static_cast<std::size_t>(hit.index)];
     bool& value = flag == column_flag::omissions  ? c.bln_showylz
-                     : flag == column_flag::polyline ? c.bln_drawlinkline
-                                                     : c.bln_showcyli;
+                  : flag == column_flag::polyline ? c.bln_drawlinkline
+                                                  : c.bln_showcyli;
     value = !value;
     const char* name = flag == column_flag::omissions  ? "n_ver_zsd_ylz"
                        : flag == column_flag::polyline ? "n_ver_zsd_zx"
@@ -352,4 +358,28 @@ void vertical_chart_tab::clear_forecast() {
     zh_desktop().chart_pages_draws_changed();
     refill_range();
     tab_shown();
+}
+
+void vertical_chart_tab::export_columns() {
+    const bool all = ask_yes_no("如果想导出当前图表中所有的子图数据，请选“是”;如果只导出当前子图，请选“否”？", "选择");
+    std::vector<titem_data_info> columns;
+    if (all) {
+        if (chart_index_ >= 0 && chart_index_ < grid_admin.tgridsetting.item_count) {
+            const tgrid_item& chart = grid_admin.tgridsetting.items[static_cast<std::size_t>(chart_index_)];
+            columns.assign(chart.items.begin(), chart.items.begin() + chart.item_count);
+        }
+    } else {
+        const vertical_column_hit hit = menu_column();
+        if (!hit.found()) return;
+        columns.push_back(data_.columns[static_cast<std::size_t>(hit.index)]);
+    }
+    vertical_export out;
+    try {
+        out = vertical_export_sheet(columns);
+    } catch (const orvanta_error& e) {
+        show_message(e.what());
+        return;
+    }
+    open_workbook({out.sheet});
+    if (!out.error.empty()) show_message(out.error);
 }

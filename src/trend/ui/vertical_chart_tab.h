@@ -90,6 +90,8 @@ public:
     void toggle_column_flag(column_flag flag);
     void add_forecast();
     void clear_forecast();
+    // "导出数据至excel": every column of the chart, or only the menu column, as a workbook.
+    void export_columns();
 
 private:
     void build_controls();

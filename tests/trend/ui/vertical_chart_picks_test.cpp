@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "combination/ui/group_notepad.h"
@@ -20,6 +22,7 @@
 #include "store/condition_records.h"
 #include "store/draw_tables.h"
 #include "store/indicators/fbd_globals.h"
+#include "support/platform/zip_entries.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
 #include "support/ui/when_open.h"
@@ -185,7 +188,8 @@ TEST_F(vertical_picks_test, menu_commands_by_column_kind) {
     use_draws(2, 1, {{1, 2, 3}, {2, 3, 4}, {3, 4, 5}});
     titem_data_info blue = column(column_trend, "f_num1", 1, 16);
     blue.str_caption = "蓝";
-    add_chart("图", {column(column_list, "z_num1", 0, 0, "js"), column(column_distribution, "z_num1", 1, 5, "z_num1\\z_num2\\0"),
+    add_chart("图", {column(column_list, "z_num1", 0, 0, "js"),
+                     column(column_distribution, "z_num1", 1, 5, "z_num1\\z_num2\\0"),
                      column(column_trend, "z_num1", 0, 9), blue});
     make_tab();
     struct asked {
@@ -254,8 +258,9 @@ TEST_F(vertical_picks_test, an_attribute_column_goes_through_the_picker_and_a_fu
     EXPECT_EQ(e.formula, "jo(z_num1)");
     EXPECT_EQ(e.caption, "图之红一奇偶");
     EXPECT_EQ(e.tolerance, 1);
-    EXPECT_TRUE(messages_.saw("过滤条件设置结果是：图之红一奇偶  取值: 1    容错。现已成功导出到vava的自定义指标条件中。"
-                              "如果点击vava中的过滤按钮即可得到组号结果。"));
+    EXPECT_TRUE(
+        messages_.saw("过滤条件设置结果是：图之红一奇偶  取值: 1    容错。现已成功导出到vava的自定义指标条件中。"
+                      "如果点击vava中的过滤按钮即可得到组号结果。"));
     // A full list: a message, and the count stays.
     custom_indicator_conds.count = tselfzb::capacity;
     messages_.clear();
@@ -397,6 +402,60 @@ TEST_F(vertical_picks_test, the_popup_menu_on_the_real_history) {
     EXPECT_TRUE(timer->isActive());
     tab_->chart_action("mi_ver_zsd_stop")->trigger();
     EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(vertical_picks_test, the_export_writes_every_draw_and_stops_at_a_bad_column) {
+    use_draws(1, 0, {{1}, {2}, {3}, {4}});
+    titem_data_info first = column(column_single, "z_num1");
+    first.str_caption = "=1+1";
+    titem_data_info parity = column(column_trend, "z_num1", 0, 1, "", 1);
+    titem_data_info bad = column(column_single, "nonsense(");
+    bad.str_caption = "坏";
+    add_chart("图", {first, parity, column(column_single, "z_num1")});
+    make_tab();
+    // The chart's code goes bad after it was drawn (the file was edited by hand, say).
+    grid_admin.tgridsetting.items[0].items[2] = bad;
+    grid_admin.tgridsetting.items[0].items[3] = column(column_single, "z_num1");
+    grid_admin.tgridsetting.items[0].item_count = 4;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("orvanta-export-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    messages_.answers.push_back(answer::yes);
+    messages_.files.push_back((folder / "all").string());
+    tab_->export_columns();
+    EXPECT_TRUE(messages_.saw("请确认是否安装了Microsoft Excel。"));
+    EXPECT_TRUE(messages_.saw("无权限使用该指标，或指标有误"));
+    const auto files = read_zip_entries((folder / "all.xlsx").string());
+    ASSERT_TRUE(files.contains("xl/worksheets/sheet1.xml"));
+    const std::string& sheet = files.at("xl/worksheets/sheet1.xml");
+    const std::string& strings = files.at("xl/sharedStrings.xml");
+    // Strings only: every cell refers to the shared strings, none holds a formula.
+    EXPECT_EQ(sheet.find("<f>"), std::string::npos);
+    std::size_t cells = 0;
+    std::size_t shared = 0;
+    for (std::size_t at = sheet.find("<c "); at != std::string::npos; at = sheet.find("<c ", at + 1)) {
+        ++cells;
+        shared += sheet.compare(sheet.find(' ', at + 3), 7, " t=\"s\">") == 0 ? 1 : 0;
+    }
+    // Five rows (the header and four draws) of 期号, two columns; the bad column's title alone.
+    EXPECT_EQ(cells, 5u * 3u + 1u);
+    EXPECT_EQ(shared, cells);
+    EXPECT_NE(sheet.find("<c r=\"A1\" t=\"s\"><v>0</v>"), std::string::npos);
+    EXPECT_EQ(strings.find("<t>期号</t>") < strings.find("<t>=1+1</t>"), true);
+    EXPECT_NE(strings.find("<t>奇偶</t>"), std::string::npos);
+    EXPECT_NE(strings.find("<t>坏</t>"), std::string::npos);
+    EXPECT_EQ(sheet.find("r=\"A6\""), std::string::npos);
+    EXPECT_NE(sheet.find("r=\"A5\""), std::string::npos);
+
+    // No: only the column under the last right click.
+    click(first_col(1), 2, Qt::RightButton);
+    messages_.answers.push_back(answer::no);
+    messages_.files.push_back((folder / "one.xlsx").string());
+    tab_->export_columns();
+    const std::string one = read_zip_entries((folder / "one.xlsx").string()).at("xl/worksheets/sheet1.xml");
+    EXPECT_NE(one.find("r=\"B5\""), std::string::npos);
+    EXPECT_EQ(one.find("r=\"C1\""), std::string::npos);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
