@@ -18,9 +18,9 @@ std::string export_file_name(const std::vector<xlsx_sheet>& sheets) {
     std::error_code ignored;
     const std::filesystem::path folder = std::filesystem::temp_directory_path(ignored) / "orvanta-exports";
     std::filesystem::create_directories(folder, ignored);
-    const auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
+    const auto stamp =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     const std::string stem = sheets.empty() || sheets.front().name.empty() ? "export" : sheets.front().name;
     return (folder / (stem + "-" + std::to_string(stamp) + ".xlsx")).string();
 }

@@ -128,9 +128,6 @@ void vertical_chart_tab::build_chart_menu() {
                   if (!chart_action("n_xhq_gl_hint")->isChecked()) f_xhq_to_gl_->hide();
               }),
          true);
-    // The flag items show the clicked column's flags; their own toggling is the command's.
-    for (const char* name : {"n_ver_zsd_ylz", "n_ver_zsd_zx", "n_ver_zsd_cyli"})
-        chart_action(name)->setCheckable(false);
     connect(view_, &vertical_chart_view::released, this,
             [this](QPoint at, Qt::MouseButton button) { chart_released(at, button); });
 }
@@ -170,9 +167,6 @@ void vertical_chart_tab::chart_released(QPoint at, Qt::MouseButton button, bool 
         const vertical_column_hit hit = menu_column();
         if (hit.found()) {
             const titem_data_info& c = data_.columns[static_cast<std::size_t>(hit.index)];
-            chart_action("n_ver_zsd_ylz")->setCheckable(true);
-            chart_action("n_ver_zsd_zx")->setCheckable(true);
-            chart_action("n_ver_zsd_cyli")->setCheckable(true);
             chart_action("n_ver_zsd_ylz")->setChecked(c.bln_showylz);
             chart_action("n_ver_zsd_zx")->setChecked(c.bln_drawlinkline);
             chart_action("n_ver_zsd_cyli")->setChecked(c.bln_showcyli);
@@ -334,7 +328,6 @@ void vertical_chart_tab::toggle_column_flag(column_flag flag) {
     const char* name = flag == column_flag::omissions  ? "n_ver_zsd_ylz"
                        : flag == column_flag::polyline ? "n_ver_zsd_zx"
                                                        : "n_ver_zsd_cyli";
-    chart_action(name)->setCheckable(true);
     chart_action(name)->setChecked(value);
     refresh_chart();
 }

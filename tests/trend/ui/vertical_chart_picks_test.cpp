@@ -22,6 +22,7 @@
 #include "store/condition_records.h"
 #include "store/draw_tables.h"
 #include "store/indicators/fbd_globals.h"
+#include "support/platform/provided_request.h"
 #include "support/platform/zip_entries.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
@@ -197,11 +198,11 @@ TEST_F(vertical_picks_test, menu_commands_by_column_kind) {
         int values = 0;
         std::string formula;
     } seen;
-    const auto series = provide<series_analysis_request>([&](const series_analysis_request& r) {
+    const provided_request<series_analysis_request> series([&](const series_analysis_request& r) {
         ++seen.series;
         seen.formula = r.formula;
     });
-    const auto values = provide<value_choice_request>([&](const value_choice_request& r) {
+    const provided_request<value_choice_request> values([&](const value_choice_request& r) {
         ++seen.values;
         seen.formula = r.formula;
         return std::optional<value_choice_result>{};
@@ -235,8 +236,6 @@ TEST_F(vertical_picks_test, menu_commands_by_column_kind) {
     tab_->column_to_filter();
     EXPECT_EQ(seen.values, 1);
     EXPECT_EQ(seen.formula, "f_num1");
-    provide<series_analysis_request>(series);
-    provide<value_choice_request>(values);
 }
 
 TEST_F(vertical_picks_test, an_attribute_column_goes_through_the_picker_and_a_full_list_refuses) {
@@ -245,7 +244,7 @@ TEST_F(vertical_picks_test, an_attribute_column_goes_through_the_picker_and_a_fu
     parity.str_caption = "红一";
     add_chart("图", {parity});
     make_tab();
-    const auto values = provide<value_choice_request>([](const value_choice_request& r) {
+    const provided_request<value_choice_request> values([](const value_choice_request& r) {
         EXPECT_EQ(r.value_min, 0);
         EXPECT_EQ(r.value_max, 1);
         return std::optional<value_choice_result>{value_choice_result{{1}, 0, 1, true, r.name}};
@@ -267,7 +266,6 @@ TEST_F(vertical_picks_test, an_attribute_column_goes_through_the_picker_and_a_fu
     tab_->column_to_filter();
     EXPECT_EQ(custom_indicator_conds.count, tselfzb::capacity);
     EXPECT_EQ(messages_.log.size(), 1u);
-    provide<value_choice_request>(values);
 }
 
 TEST_F(vertical_picks_test, the_selection_window_hands_its_values_to_the_lists) {
@@ -346,7 +344,7 @@ TEST_F(vertical_picks_test, a_distribution_column_becomes_a_number_selection_con
     add_chart("红号", {spread});
     make_tab();
     int helper_runs = 0;
-    const auto series = provide<series_analysis_request>([&](const series_analysis_request& r) {
+    const provided_request<series_analysis_request> series([&](const series_analysis_request& r) {
         ++helper_runs;
         EXPECT_EQ(r.formula, "combine_hmzh(0,0,6,z_num1,z_num2,z_num3,z_num4,z_num5,z_num6)");
     });
@@ -381,7 +379,6 @@ TEST_F(vertical_picks_test, a_distribution_column_becomes_a_number_selection_con
     EXPECT_EQ(std::vector<int32_t>(e.values.begin(), e.values.end()), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(e.tolerance, 1);
     EXPECT_TRUE(messages_.saw(e.caption + "的过滤取值已设置好,可在vava的自定义指标中查看"));
-    provide<series_analysis_request>(series);
 }
 
 TEST_F(vertical_picks_test, the_popup_menu_on_the_real_history) {
