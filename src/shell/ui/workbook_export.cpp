@@ -14,7 +14,7 @@ namespace {
 constexpr const char* no_spreadsheet_program = "请确认是否安装了Microsoft Excel。";
 
 // A new file name in the exports folder below the system's temporary folder.
-std::string export_file_name(const std::vector<xlsx_sheet>& sheets) {
+std::string workbook_temporary_name(const std::vector<xlsx_sheet>& sheets) {
     std::error_code ignored;
     const std::filesystem::path folder = std::filesystem::temp_directory_path(ignored) / "orvanta-exports";
     std::filesystem::create_directories(folder, ignored);
@@ -25,7 +25,7 @@ std::string export_file_name(const std::vector<xlsx_sheet>& sheets) {
     return (folder / (stem + "-" + std::to_string(stamp) + ".xlsx")).string();
 }
 
-bool written(const std::string& file, const std::vector<xlsx_sheet>& sheets) {
+bool workbook_written(const std::string& file, const std::vector<xlsx_sheet>& sheets) {
     try {
         write_xlsx(file, sheets);
         return true;
@@ -38,8 +38,8 @@ bool written(const std::string& file, const std::vector<xlsx_sheet>& sheets) {
 }  // namespace
 
 bool open_workbook(const std::vector<xlsx_sheet>& sheets) {
-    const std::string file = export_file_name(sheets);
-    if (!written(file, sheets)) return false;
+    const std::string file = workbook_temporary_name(sheets);
+    if (!workbook_written(file, sheets)) return false;
     const QUrl url = QUrl::fromLocalFile(QString::fromStdString(file));
     if (window_slots().open_url(url.toString().toStdString())) return true;
     std::error_code ignored;
@@ -48,7 +48,7 @@ bool open_workbook(const std::vector<xlsx_sheet>& sheets) {
     if (const auto chosen = messages().choose_save_file("保存表格", "Excel文件(*.xlsx)|*.xlsx", "")) {
         std::string target = *chosen;
         if (!target.ends_with(".xlsx")) target += ".xlsx";
-        written(target, sheets);
+        workbook_written(target, sheets);
     }
     return false;
 }
