@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combination/zh_bet_commands.h"
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
 #include "shell/text_numbers.h"
@@ -15,12 +16,6 @@ std::string joined_digit_places(int32_t count) {
     std::string s;
     for (int32_t k = 0; k < count; ++k) s += k == 0 ? "00" : "-00";
     return s;
-}
-
-int32_t forecast_row_of_work_set() {
-    for (int32_t r = work_set.record_count(); r >= 1; --r)
-        if (work_set.row(r).fields[0] == forecast_issue) return r;
-    return 0;
 }
 
 }  // namespace
@@ -56,7 +51,7 @@ std::vector<int32_t> parse_forecast_numbers(const std::string& text) {
 
 void set_forecast_numbers(const std::vector<int32_t>& numbers) {
     const t_s_dm::cursor_state cursor = work_set.save_cursor();
-    int32_t row = forecast_row_of_work_set();
+    int32_t row = forecast_row();
     if (row == 0) {
         work_set.append();
         row = work_set.rec_no();

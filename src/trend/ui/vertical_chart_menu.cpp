@@ -343,10 +343,7 @@ void vertical_chart_tab::add_forecast() {
 }
 
 void vertical_chart_tab::clear_forecast() {
-    bool present = false;
-    for (int32_t r = work_set.record_count(); r >= 1 && !present; --r)
-        present = work_set.row(r).fields[0] == forecast_issue;
-    if (!present) return;
+    if (!forecast_row_present()) return;
     delete_forecast_row();
     zh_desktop().chart_pages_draws_changed();
     refill_range();
