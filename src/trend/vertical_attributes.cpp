@@ -5,7 +5,7 @@
 #include "store/indicators/indicators_sums.h"
 
 const std::vector<std::string>& attribute_value_names(int32_t kind) {
-    static const std::array<std::vector<std::string>, highest_attribute_kind + 1> names{{
+    static const std::array<std::vector<std::string>, vertical_attribute_kinds + 1> names{{
         {},
         {"奇", "偶"},
         {"质", "合"},
@@ -19,7 +19,7 @@ const std::vector<std::string>& attribute_value_names(int32_t kind) {
         {"升", "平", "降"},
         {"冷", "温", "热"},
     }};
-    if (kind < 0 || kind > highest_attribute_kind) return names[0];
+    if (kind < 0 || kind > vertical_attribute_kinds) return names[0];
     return names[static_cast<std::size_t>(kind)];
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-constexpr int32_t highest_attribute_kind = 11;
+constexpr int32_t vertical_attribute_kinds = 11;
 
 // Labels of attribute kind 1..11 ("奇","偶"; .. "冷","温","热"); kind 0 and others: none.
 const std::vector<std::string>& attribute_value_names(int32_t kind);

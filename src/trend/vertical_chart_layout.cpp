@@ -12,11 +12,7 @@
 
 namespace {
 
-int32_t wrap_index(int32_t v, int32_t count) { return ((v % count) + count) % count; }
-
-tcolor palette_entry(const tgrid_palette& p, int32_t i) {
-    return p.count > 0 ? p.colors[static_cast<std::size_t>(wrap_index(i, p.count))] : clr_white;
-}
+tcolor palette_entry(const tgrid_palette& p, int32_t i) { return vertical_palette_entry(p, i); }
 
 // Where each chart column starts and how many grid columns it takes; columns that would reach
 // beyond the grid are left out.
@@ -31,14 +27,7 @@ std::string padded_number(int32_t v, int32_t digits) {
     return s;
 }
 
-void set_ball(t_s_cell& cell, tcolor colour, const std::string& text) {
-    cell.text = text;
-    cell.shape_kind = 2;
-    cell.shape_brush_color = colour;
-    cell.shape_pen = {colour, 1, pen_clear};
-    cell.font.color = clr_white;
-    cell.tag = 1;
-}
+void set_ball(t_s_cell& cell, tcolor colour, const std::string& text) { set_vertical_ball(cell, colour, text); }
 
 class vertical_layout {
 public:
@@ -413,6 +402,20 @@ void set_vertical_palettes(t_s_grid& grid) {
     grid.palette4.count = 7;
     grid.palette4.colors = {rgb(255, 0, 0),  rgb(0, 0, 255),   rgb(0, 125, 0), rgb(255, 0, 255),
                             rgb(132, 66, 0), rgb(75, 20, 150), rgb(90, 68, 56)};
+}
+
+tcolor vertical_palette_entry(const tgrid_palette& p, int32_t i) {
+    if (p.count <= 0) return clr_white;
+    return p.colors[static_cast<std::size_t>(((i % p.count) + p.count) % p.count)];
+}
+
+void set_vertical_ball(t_s_cell& cell, tcolor colour, const std::string& text) {
+    cell.text = text;
+    cell.shape_kind = 2;
+    cell.shape_brush_color = colour;
+    cell.shape_pen = {colour, 1, pen_clear};
+    cell.font.color = clr_white;
+    cell.tag = 1;
 }
 
 std::string vertical_value_text(const titem_data_info& c, int32_t v) {

@@ -18,6 +18,11 @@ constexpr tcolor omission_bar_color = rgb(128, 128, 128);
 // palette 4; palette 1 keeps the grid's value backgrounds.
 void set_vertical_palettes(t_s_grid& grid);
 
+// Entry i of a palette, wrapped round its count (white for an empty palette).
+tcolor vertical_palette_entry(const tgrid_palette& p, int32_t i);
+// A ball in the cell: the colour without an outline, the text in white, the tag 1 (a hit or a pick).
+void set_vertical_ball(t_s_cell& cell, tcolor colour, const std::string& text);
+
 // The text of value v in column c: its replacement text, or the number padded to the digits.
 std::string vertical_value_text(const titem_data_info& c, int32_t v);
 

@@ -54,6 +54,7 @@ void Tf_text::start(const text_request& request) {
     setWindowTitle(q(request.caption));
     l_text->setText(q(request.label));
     e_text->setText(q(request.text));
+    findChild<QPushButton*>("b_ok")->setText(q(request.ok_caption));
     centre_on(this, parentWidget());
     e_text->setFocus();
 }

@@ -18,6 +18,7 @@ struct text_request {
     std::string caption{};
     std::string label = "文本内容";
     std::string text{};
+    std::string ok_caption = "确定";  // b_ok's caption for this showing
 };
 struct text_result {
     std::string text;

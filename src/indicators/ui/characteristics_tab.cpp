@@ -1,5 +1,6 @@
 #include "indicators/ui/characteristics_tab.h"
 
+#include <QLabel>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QPushButton>

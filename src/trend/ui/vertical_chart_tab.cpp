@@ -68,6 +68,7 @@ vertical_chart_tab::vertical_chart_tab(QWidget* parent)
     class_editor = run_class_editor;
     build_controls();
     build_menu();
+    build_chart_menu();
 }
 
 void vertical_chart_tab::build_controls() {
@@ -413,6 +414,7 @@ void vertical_chart_tab::set_auto_scroll(bool on, bool down, int interval_ms) {
 void vertical_chart_tab::timer_tick() {
     if (!isVisible()) {
         t_ver_zsd_->stop();
+        chart_action("mi_ver_zsd_stop")->setChecked(true);
         return;
     }
     sb_ver_zsd_v_->setValue(sb_ver_zsd_v_->value() + (scroll_down_ ? 1 : -1));

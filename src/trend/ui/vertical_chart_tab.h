@@ -9,6 +9,7 @@
 #include "store/ui/grid_painter.h"
 #include "trend/ui/trend_tab.h"
 #include "trend/vertical_chart_data.h"
+#include "trend/vertical_chart_picks.h"
 
 class QComboBox;
 class QMenu;
@@ -19,6 +20,8 @@ class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class vertical_chart_view;
+class Tf_xhq_to_gl;
+class QAction;
 
 class vertical_chart_tab : public QWidget, public trend_tab {
     Q_OBJECT
@@ -71,9 +74,37 @@ public:
     QTreeWidget* tree() const { return tv_grid_; }
     QMenu* settings_menu() const { return pm_ver_zsd_set_; }
 
+    // ---- The chart at work (vertical_chart_menu.cpp)
+    // A mouse button let go over the picture: the highlighted draw, picks in "选号区", and on the
+    // right button the popup menu pm_ver_zsd over the column below (popup false: only its state).
+    void chart_released(QPoint at, Qt::MouseButton button, bool popup = true);
+    QMenu* chart_menu() const { return pm_ver_zsd_; }
+    QAction* chart_action(const char* name) const;
+    Tf_xhq_to_gl* selection_window() const { return f_xhq_to_gl_; }
+    // The commands of pm_ver_zsd on the column under the last right click.
+    void column_to_filter();
+    void analyse_column();
+    void show_column_code();
+    void show_column_hint();
+    enum class column_flag : uint8_t { omissions, polyline, omission_bars };
+    void toggle_column_flag(column_flag flag);
+    void add_forecast();
+    void clear_forecast();
+    // "导出数据至excel": every column of the chart, or only the menu column, as a workbook.
+    void export_columns();
+
 private:
     void build_controls();
     void build_menu();
+    void build_chart_menu();
+    void scroll_menu_changed();
+    void distribution_to_filter(const titem_data_info& c);
+    void show_selection_window(const vertical_pick& pick, QPoint global);
+    // The chart column under the last right click; not found outside the chart columns.
+    vertical_column_hit menu_column() const;
+    // The menu column when it is an indicator; else "空列、分布图或列表图都不是指标!" and not found.
+    vertical_column_hit indicator_menu_column() const;
+    std::string chart_prefix() const;
     void refill_range();
     void range_changed();
     void tree_changed();
@@ -106,4 +137,7 @@ private:
     QScrollBar* sb_ver_zsd_h_ = nullptr;
     QMenu* pm_ver_zsd_set_ = nullptr;
     QTimer* t_ver_zsd_ = nullptr;
+    QMenu* pm_ver_zsd_ = nullptr;
+    QPoint vertical_menu_point_{-1, -1};
+    Tf_xhq_to_gl* f_xhq_to_gl_ = nullptr;
 };

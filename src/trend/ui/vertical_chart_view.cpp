@@ -24,3 +24,7 @@ void vertical_chart_view::resizeEvent(QResizeEvent* event) {
 void vertical_chart_view::mouseMoveEvent(QMouseEvent* event) { emit mouse_moved(event->position().toPoint()); }
 
 void vertical_chart_view::mousePressEvent(QMouseEvent* event) { emit clicked(event->position().toPoint()); }
+
+void vertical_chart_view::mouseReleaseEvent(QMouseEvent* event) {
+    emit released(event->position().toPoint(), event->button());
+}

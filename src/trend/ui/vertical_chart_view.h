@@ -14,12 +14,15 @@ signals:
     void resized();
     void mouse_moved(QPoint at);
     void clicked(QPoint at);
+    // A button let go over the picture (picks, highlight, the popup menu).
+    void released(QPoint at, Qt::MouseButton button);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QImage picture_;
