@@ -22,9 +22,7 @@ public:
     // combination (unsorted, repeated or out of range), as a search of the list would find none.
     int32_t rank(std::span<const int32_t> numbers) const;
     // Bit v set for every number v of row r (1..count).
-    uint64_t mask(int32_t r) const {
-        return masks_.empty() ? unrank_mask(r) : masks_[static_cast<std::size_t>(r - 1)];
-    }
+    uint64_t mask(int32_t r) const { return masks_.empty() ? unrank_mask(r) : masks_[static_cast<std::size_t>(r - 1)]; }
     // The numbers of row r, ascending, into out[0..k-1].
     void numbers(int32_t r, std::array<uint8_t, 8>& out) const;
 

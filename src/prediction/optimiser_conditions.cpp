@@ -52,8 +52,8 @@ std::optional<std::vector<tdztj_cond>> decode_optimiser_conditions(std::string_v
     return conds;
 }
 
-std::string optimiser_condition_line(const tdztj_cond& c, const std::string& main_label,
-                                     const std::string& extra_label, bool has_extra) {
+std::string optimiser_condition_line(const tdztj_cond& c, const std::string& main_label, const std::string& extra_label,
+                                     bool has_extra) {
     std::string line = std::to_string(c.from_issue) + "期至" + std::to_string(c.to_issue) + "期（共" +
                        std::to_string(c.issue_count) + "期内），";
     if (c.main_hits != -1) line += "中出" + main_label + std::to_string(c.main_hits) + "个，";

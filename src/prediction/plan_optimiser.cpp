@@ -19,9 +19,9 @@ constexpr int max_layers = 8;
 struct target_draw {
     std::array<uint64_t, max_layers> main_layers{};  // bit v in layer i: v occurs more than i times
     std::array<uint64_t, max_layers> extra_layers{};
-    uint32_t conditions = 0;  // the conditions whose range holds the draw
-    int32_t rank_before = 0;  // B
-    std::vector<int32_t> main_ranks;   // ranks of the rows before, nearest first
+    uint32_t conditions = 0;          // the conditions whose range holds the draw
+    int32_t rank_before = 0;          // B
+    std::vector<int32_t> main_ranks;  // ranks of the rows before, nearest first
     std::vector<int32_t> extra_ranks;
 };
 
@@ -80,8 +80,8 @@ optimiser_tables build_tables(const recommendation_context& ctx, const optimiser
         fill_layers(d.main_layers, n.data(), std::min(m, 16));
         fill_layers(d.extra_layers, n.data() + std::min(m, 16), std::clamp(16 - m, 0, e));
         d.rank_before = r >= 2 ? ctx.main_rank[static_cast<std::size_t>(r - 1)] : 0;
-        const std::size_t main_rows =
-            q.compound ? static_cast<std::size_t>(ctx.main_size()) : static_cast<std::size_t>(std::max(0, q.tickets_per_draw));
+        const std::size_t main_rows = q.compound ? static_cast<std::size_t>(ctx.main_size())
+                                                 : static_cast<std::size_t>(std::max(0, q.tickets_per_draw));
         const std::size_t extra_rows = q.compound ? static_cast<std::size_t>(ctx.extra_size()) : main_rows;
         for (int32_t b = r - 1; b >= 1 && d.main_ranks.size() < main_rows; --b)
             d.main_ranks.push_back(ctx.main_rank[static_cast<std::size_t>(b)]);
@@ -115,8 +115,8 @@ inline void count_result(const optimiser_tables& t, const target_draw& d, int hm
 
 // The counts of every condition for parameter p.
 std::array<int32_t, max_optimiser_conditions> count_candidate(const recommendation_context& ctx,
-                                                               const optimiser_request& q, const optimiser_tables& t,
-                                                               int32_t p) {
+                                                              const optimiser_request& q, const optimiser_tables& t,
+                                                              int32_t p) {
     std::array<int32_t, max_optimiser_conditions> counts{};
     const int32_t c_main = ctx.main.count();
     const int32_t c_extra = ctx.extra.count();
@@ -127,10 +127,11 @@ std::array<int32_t, max_optimiser_conditions> count_candidate(const recommendati
         const int64_t shift = plan_shift(q.lucky_number, d.rank_before, p);
         if (!q.compound) {
             for (std::size_t i = 0; i < d.main_ranks.size(); ++i) {
-                const int hm = layered_hits(d.main_layers, ctx.main.mask(plan_ticket_row(d.main_ranks[i], shift, c_main)));
-                const int he =
-                    extras ? layered_hits(d.extra_layers, ctx.extra.mask(plan_ticket_row(d.extra_ranks[i], shift, c_extra)))
-                           : 0;
+                const int hm =
+                    layered_hits(d.main_layers, ctx.main.mask(plan_ticket_row(d.main_ranks[i], shift, c_main)));
+                const int he = extras ? layered_hits(d.extra_layers,
+                                                     ctx.extra.mask(plan_ticket_row(d.extra_ranks[i], shift, c_extra)))
+                                      : 0;
                 count_result(t, d, hm, he, counts);
             }
             continue;
@@ -143,7 +144,8 @@ std::array<int32_t, max_optimiser_conditions> count_candidate(const recommendati
         int he = 0;
         if (ctx.extra_count > 0) {
             const auto xn = static_cast<std::size_t>(ctx.extra_size());
-            std::iota(xperm.begin(), xperm.begin() + static_cast<std::ptrdiff_t>(xn), static_cast<uint8_t>(ctx.extra_low));
+            std::iota(xperm.begin(), xperm.begin() + static_cast<std::ptrdiff_t>(xn),
+                      static_cast<uint8_t>(ctx.extra_low));
             permute_zone(std::span<uint8_t>(xperm.data(), xn), d.extra_ranks, shift);
             uint64_t xmask = 0;
             for (int i = 0; i < q.compound_extra_count; ++i) xmask |= uint64_t{1} << xperm[static_cast<std::size_t>(i)];
@@ -152,6 +154,34 @@ std::array<int32_t, max_optimiser_conditions> count_candidate(const recommendati
         count_result(t, d, layered_hits(d.main_layers, mask), he, counts);
     }
     return counts;
+}
+
+// Candidates judged together in single mode: consecutive parameters take consecutive rows for each
+// ticket, so the block reads the mask table in runs instead of at random.
+constexpr int single_block = 64;
+using block_counts = std::array<std::array<int32_t, max_optimiser_conditions>, single_block>;
+
+// The counts of the n (at most single_block) parameters from p on (wrapping after C).
+void count_single_block(const recommendation_context& ctx, const optimiser_request& q, const optimiser_tables& t,
+                        int32_t p, int n, block_counts& counts) {
+    for (int j = 0; j < n; ++j) counts[static_cast<std::size_t>(j)] = {};
+    const int32_t c_main = ctx.main.count();
+    const int32_t c_extra = ctx.extra.count();
+    const bool extras = ctx.extra_count > 0 && c_extra > 0;
+    for (const target_draw& d : t.draws) {
+        const int64_t shift = plan_shift(q.lucky_number, d.rank_before, p);
+        for (std::size_t i = 0; i < d.main_ranks.size(); ++i) {
+            int32_t row = plan_ticket_row(d.main_ranks[i], shift, c_main);
+            int32_t extra_row = extras ? plan_ticket_row(d.extra_ranks[i], shift, c_extra) : 1;
+            for (int j = 0; j < n; ++j) {
+                const int hm = layered_hits(d.main_layers, ctx.main.mask(row));
+                const int he = extras ? layered_hits(d.extra_layers, ctx.extra.mask(extra_row)) : 0;
+                count_result(t, d, hm, he, counts[static_cast<std::size_t>(j)]);
+                row = row == c_main ? 1 : row + 1;
+                extra_row = extra_row == c_extra ? 1 : extra_row + 1;
+            }
+        }
+    }
 }
 
 bool candidate_passes(const optimiser_request& q, const std::array<int32_t, max_optimiser_conditions>& counts) {
@@ -190,15 +220,34 @@ optimiser_outcome search_plan_param(const recommendation_context& ctx, const opt
     const bool completed = run_job_ranges(
         work_set, candidates, std::max(1, q.threads),
         [&](t_s_dm&, int32_t begin, int32_t end) {
+            const auto found = [&](int32_t k) {
+                int32_t seen = best.load();
+                while (k < seen && !best.compare_exchange_weak(seen, k)) {
+                }
+            };
+            if (!q.compound) {
+                block_counts counts;
+                for (int32_t k = begin; k < end; k += single_block) {
+                    if (k > best.load(std::memory_order_relaxed)) return;
+                    const int n = std::min<int32_t>(single_block, end - k);
+                    count_single_block(ctx, q, t, param_of(k), n, counts);
+                    if (control && control->cancelled()) return;  // counted, but a stop is not judged
+                    for (int j = 0; j < n; ++j)
+                        if (candidate_passes(q, counts[static_cast<std::size_t>(j)])) {
+                            found(k + j);
+                            return;
+                        }
+                    if (control) control->advance(n);
+                }
+                return;
+            }
             for (int32_t k = begin; k < end; ++k) {
-                if (k > best.load(std::memory_order_relaxed)) break;
+                if (k > best.load(std::memory_order_relaxed)) return;
                 const auto counts = count_candidate(ctx, q, t, param_of(k));
-                if (control && control->cancelled()) break;  // counted, but a stop is not judged
+                if (control && control->cancelled()) return;
                 if (candidate_passes(q, counts)) {
-                    int32_t seen = best.load();
-                    while (k < seen && !best.compare_exchange_weak(seen, k)) {
-                    }
-                    break;
+                    found(k);
+                    return;
                 }
                 if (control) control->advance(1);
             }

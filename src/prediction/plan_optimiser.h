@@ -26,8 +26,8 @@ enum class optimiser_end { found, not_found, stopped };
 
 struct optimiser_outcome {
     optimiser_end end = optimiser_end::not_found;
-    int32_t param = -1;                // the found parameter
-    std::vector<int32_t> match_counts; // per condition, for the found parameter
+    int32_t param = -1;                 // the found parameter
+    std::vector<int32_t> match_counts;  // per condition, for the found parameter
 };
 
 // Tries the C - 1 parameters start, start + 1, .. (C follows by 1). A cancel through the control

@@ -46,15 +46,16 @@ recommendation_context current_recommendation_context() {
         std::sort(sorted.begin(), sorted.begin() + ctx.main_count);
         ctx.issues.push_back(row.fields[0]);
         ctx.numbers.push_back(n);
-        ctx.main_rank.push_back(ctx.main.rank(std::span<const int32_t>(sorted.data(), static_cast<std::size_t>(ctx.main_count))));
-        ctx.extra_rank.push_back(ctx.extra.rank(std::span<const int32_t>(
-            n.data() + ctx.main_count, static_cast<std::size_t>(width - ctx.main_count))));
+        ctx.main_rank.push_back(
+            ctx.main.rank(std::span<const int32_t>(sorted.data(), static_cast<std::size_t>(ctx.main_count))));
+        ctx.extra_rank.push_back(ctx.extra.rank(
+            std::span<const int32_t>(n.data() + ctx.main_count, static_cast<std::size_t>(width - ctx.main_count))));
     }
     return ctx;
 }
 
-std::vector<std::array<uint8_t, 9>> plan_tickets(const recommendation_context& ctx, const tzntj_plan& plan,
-                                                 int32_t r, int32_t count) {
+std::vector<std::array<uint8_t, 9>> plan_tickets(const recommendation_context& ctx, const tzntj_plan& plan, int32_t r,
+                                                 int32_t count) {
     std::vector<std::array<uint8_t, 9>> tickets;
     if (ctx.main.count() == 0 || r < 2) return tickets;
     const std::vector<int32_t> mains = ranks_before_row(ctx.main_rank, r, static_cast<std::size_t>(std::max(count, 0)));
@@ -75,8 +76,8 @@ std::vector<std::array<uint8_t, 9>> plan_tickets(const recommendation_context& c
     return tickets;
 }
 
-plan_compound_numbers plan_compound(const recommendation_context& ctx, const tzntj_plan& plan, int32_t r,
-                                    int main_size, int extra_size) {
+plan_compound_numbers plan_compound(const recommendation_context& ctx, const tzntj_plan& plan, int32_t r, int main_size,
+                                    int extra_size) {
     if (main_size < 0 || main_size > ctx.main_size() || extra_size < 0 || extra_size > ctx.extra_size())
         throw range_error("复式号码个数超出号码范围");
     const int32_t before = r - 1 >= 1 ? ctx.main_rank[static_cast<std::size_t>(r - 1)] : 0;

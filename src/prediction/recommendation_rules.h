@@ -66,16 +66,16 @@ inline void permute_zone(std::span<uint8_t> perm, std::span<const int32_t> ranks
 }
 
 // Up to `count` single tickets for target row r (1..rows + 1): main numbers then extra numbers.
-std::vector<std::array<uint8_t, 9>> plan_tickets(const recommendation_context& ctx, const tzntj_plan& plan,
-                                                 int32_t r, int32_t count);
+std::vector<std::array<uint8_t, 9>> plan_tickets(const recommendation_context& ctx, const tzntj_plan& plan, int32_t r,
+                                                 int32_t count);
 
 struct plan_compound_numbers {
     std::vector<uint8_t> main;
     std::vector<uint8_t> extra;
 };
 // The compound for target row r (1..rows + 1); sizes at most the zones' sizes (range_error).
-plan_compound_numbers plan_compound(const recommendation_context& ctx, const tzntj_plan& plan, int32_t r,
-                                    int main_size, int extra_size);
+plan_compound_numbers plan_compound(const recommendation_context& ctx, const tzntj_plan& plan, int32_t r, int main_size,
+                                    int extra_size);
 
 // Hits of a ticket or compound on row r: how many of the draw's main (extra) numbers it holds.
 std::pair<int, int> plan_hits(const recommendation_context& ctx, int32_t r, std::span<const uint8_t> main,

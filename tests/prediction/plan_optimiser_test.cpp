@@ -37,7 +37,8 @@ TEST(combination_numbering_test, rows_are_those_of_the_enumerated_bet_list) {
         EXPECT_EQ(n.mask(r), mask);
     }
     // What a search of the list would not find ranks 0.
-    for (const std::vector<int32_t>& v : std::vector<std::vector<int32_t>>{{2, 1, 3, 4}, {1, 1, 2, 3}, {1, 2, 3, 13}, {0, 1, 2, 3}})
+    for (const std::vector<int32_t>& v :
+         std::vector<std::vector<int32_t>>{{2, 1, 3, 4}, {1, 1, 2, 3}, {1, 2, 3, 13}, {0, 1, 2, 3}})
         EXPECT_EQ(n.rank(v), 0);
     clear_combo_list();
     work_main_count = saved_main;
@@ -65,7 +66,8 @@ TEST(optimiser_conditions_test, the_list_line_has_an_extra_part_only_with_extra_
     const tdztj_cond c{2023001, 2023050, 50, 3, 1, 0, 2, 0};
     EXPECT_EQ(optimiser_condition_line(c, "红球", "蓝球", true),
               "2023001期至2023050期（共50期内），中出红球3个，而且蓝球中出1个，符合条件的>=2注");
-    EXPECT_EQ(optimiser_condition_line(c, "红球", "蓝球", false), "2023001期至2023050期（共50期内），中出红球3个，符合条件的>=2注");
+    EXPECT_EQ(optimiser_condition_line(c, "红球", "蓝球", false),
+              "2023001期至2023050期（共50期内），中出红球3个，符合条件的>=2注");
     tdztj_cond any = c;
     any.main_hits = -1;
     any.extra_hits = -1;
@@ -100,7 +102,8 @@ protected:
         for (int32_t r = 1; r <= ctx.rows(); ++r) {
             std::vector<std::pair<int, int>> results;
             if (q.compound) {
-                const plan_compound_numbers c = plan_compound(ctx, plan, r, q.compound_main_count, q.compound_extra_count);
+                const plan_compound_numbers c =
+                    plan_compound(ctx, plan, r, q.compound_main_count, q.compound_extra_count);
                 results.push_back(plan_hits(ctx, r, c.main, c.extra));
             } else {
                 for (const auto& t : plan_tickets(ctx, plan, r, q.tickets_per_draw))
@@ -111,7 +114,8 @@ protected:
                 const tdztj_cond& c = q.conditions[i];
                 if (issue(r) < c.from_issue || issue(r) > c.to_issue) continue;
                 for (const auto& [hm, he] : results)
-                    if ((c.main_hits == -1 || c.main_hits == hm) && (c.extra_hits == -1 || c.extra_hits == he)) ++counts[i];
+                    if ((c.main_hits == -1 || c.main_hits == hm) && (c.extra_hits == -1 || c.extra_hits == he))
+                        ++counts[i];
             }
         }
         return counts;
@@ -220,7 +224,8 @@ TEST_F(plan_optimiser_test, tickets_come_from_the_draws_before_the_target) {
     const auto next = plan_tickets(ctx, plan, newest + 1, 1000);
     ASSERT_EQ(next.size(), 1000u);
     for (const auto& t : next) {
-        for (int i = 0; i < 6; ++i) EXPECT_TRUE(t[static_cast<std::size_t>(i)] >= 1 && t[static_cast<std::size_t>(i)] <= 33);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_TRUE(t[static_cast<std::size_t>(i)] >= 1 && t[static_cast<std::size_t>(i)] <= 33);
         EXPECT_TRUE(t[6] >= 1 && t[6] <= 16);
     }
     // Ticket 1 of the next draw by hand: B and c are the newest draw's rank.

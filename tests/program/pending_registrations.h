@@ -25,8 +25,6 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
          {
              // The chart options onto the charts of the trend analysis and indicator analysis windows.
              "chart_settings_changed",
-             // The recommendation window stores its plans after a transfer.
-             "recommendation_taken",
          }},
         // The combination window's later pieces: the condition tabs and the second-zone pages, the
         // entries of its condition and bet-list menus.
@@ -45,9 +43,7 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
              // "隔期处理" and "数据变换荐杀".
              "interval_view",
              "transform",
-             // The prediction subsystem's recommendation and limit-condition search windows, opened by
-             // "智能推荐" and "极限条件搜索".
-             "recommendation",
+             // The prediction subsystem's limit-condition search window, opened by "极限条件搜索".
              "condition_search",
              // The trend subsystem's chart options "图表设置", opened from the analysis window's
              // signal chart.
