@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -133,7 +134,8 @@ TEST_F(recommendation_window_test, the_selectors_are_rebuilt_on_every_show) {
     });
     // Fewer than 50 draws (here exactly 50): the compound starts at the first issue.
     std::vector<std::vector<int32_t>> draws;
-    for (int i = 0; i < 50; ++i) draws.push_back({1 + i % 20, 3 + i % 20, 8 + i % 20, 9 + i % 20, 11 + i % 20, 14 + i % 19, 1 + i % 16});
+    for (int i = 0; i < 50; ++i)
+        draws.push_back({1 + i % 20, 3 + i % 20, 8 + i % 20, 9 + i % 20, 11 + i % 20, 14 + i % 19, 1 + i % 16});
     use_draws(6, 1, draws, 1, 33, 16);
     prepare_evaluation_context();
     show([&] {
@@ -253,6 +255,38 @@ TEST_F(recommendation_window_test, the_optimiser_offers_its_result_and_no_keeps_
         EXPECT_EQ(yh->windowTitle(), QStringLiteral("优化完毕!"));
         EXPECT_EQ(w->plans.single[0].plan_param, found);
         EXPECT_EQ(combo_count, bets_);
+    });
+    yh->conds.clear();
+}
+
+TEST_F(recommendation_window_test, a_stopped_search_keeps_the_plan) {
+    Tf_dztj_yh* yh = shared_instance<Tf_dztj_yh>();
+    tdztj_cond never;
+    never.from_issue = work_set.row(work_set.record_count() - 49).fields[0];
+    never.to_issue = work_set.row(work_set.record_count()).fields[0];
+    never.issue_count = 50;
+    never.main_hits = 6;
+    never.ticket_limit = 100;  // 100 tickets a draw never hit all six 100 times
+    yh->conds = {never};
+    show([&] {
+        const int32_t old = w->plans.single[0].plan_param;
+        when_open(yh, [&] {
+            QTimer::singleShot(100, yh, [yh] {
+                EXPECT_TRUE(yh->b_stopyh->isEnabled());
+                EXPECT_FALSE(yh->b_ok->isEnabled());
+                EXPECT_FALSE(yh->b_cancel->isEnabled());
+                yh->b_stopyh->click();
+            });
+            yh->b_yh->click();
+            EXPECT_EQ(yh->windowTitle(), QStringLiteral("停止优化"));
+            EXPECT_EQ(yh->result_param, -1);
+            EXPECT_TRUE(yh->b_ok->isEnabled());
+            EXPECT_FALSE(yh->b_stopyh->isEnabled());
+            yh->b_ok->click();
+        });
+        w->b_yh->click();
+        EXPECT_EQ(w->plans.single[0].plan_param, old);
+        EXPECT_TRUE(messages.log.empty());
     });
     yh->conds.clear();
 }
