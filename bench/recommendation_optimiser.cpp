@@ -21,8 +21,8 @@ void optimiser_worst_case(benchmark::State& state) {
     q.start_param = 1;
     q.threads = static_cast<int>(state.range(0));
     // 50 draws × 100 tickets can never give 6000 tickets with 3 hits.
-    q.conditions = {{ctx.issues[static_cast<std::size_t>(rows - 49)], ctx.issues[static_cast<std::size_t>(rows)], 50,
-                     3, -1, 0, 6000, 0}};
+    q.conditions = {{ctx.issues[static_cast<std::size_t>(rows - 49)], ctx.issues[static_cast<std::size_t>(rows)], 50, 3,
+                     -1, 0, 6000, 0}};
     int64_t judged = 0;
     for (auto _ : state) {
         job_control control;

@@ -62,15 +62,17 @@ void Tf_luckyparam::e_luckyChange() {
 }
 
 void Tf_luckyparam::Button2Click() {
-    Tf_hint::run({.caption = "提示", .lines = {"用幸运数字对当前单注推荐方案进行整合修改，从而得出你想要的幸运组号。取值范围为1~100。"}});
+    Tf_hint::run({.caption = "提示",
+                  .lines = {"用幸运数字对当前单注推荐方案进行整合修改，从而得出你想要的幸运组号。取值范围为1~100。"}});
 }
 
 Tf_qqq::Tf_qqq(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_qqq");
     setWindowTitle(QStringLiteral("幸运敲敲敲"));
-    auto* text = new QLabel(QStringLiteral("现在可任意在键盘上按键（即敲键盘），按键任意次后，最后按回车键进行确定，或者按Esc键"
-                                           "取消操作。系统通过统计你的按键信息得出你的幸运组号结果。"),
-                            this);
+    auto* text =
+        new QLabel(QStringLiteral("现在可任意在键盘上按键（即敲键盘），按键任意次后，最后按回车键进行确定，或者按Esc键"
+                                  "取消操作。系统通过统计你的按键信息得出你的幸运组号结果。"),
+                   this);
     text->setWordWrap(true);
     text->setMinimumWidth(360);
     auto* layout = new QVBoxLayout(this);

@@ -269,7 +269,8 @@ void Tf_dztj_yh::b_yhClick() {
         show_message(compound_size_text(ctx.main_size()));
         return;
     }
-    if (request.compound_mode && (request.compound_extra_count < 0 || request.compound_extra_count > ctx.extra_size())) {
+    if (request.compound_mode &&
+        (request.compound_extra_count < 0 || request.compound_extra_count > ctx.extra_size())) {
         show_message(compound_size_text(ctx.extra_size()));
         return;
     }
@@ -319,12 +320,14 @@ void Tf_dztj_yh::b_yhClick() {
         return;
     }
     result_param = o.param;
-    for (std::size_t i = 0; i < conds.size() && i < o.match_counts.size(); ++i) conds[i].match_count = o.match_counts[i];
+    for (std::size_t i = 0; i < conds.size() && i < o.match_counts.size(); ++i)
+        conds[i].match_count = o.match_counts[i];
     if (ask_yes_no("搜索成功，现在是否用新搜索到的结果优化当前方案？", "选择", answer::yes)) ok();
 }
 
 void Tf_dztj_yh::Button1Click() {
-    const std::optional<std::string> file = messages().choose_save_file("保存单注推荐优化条件", condition_filter, app_path("save/"));
+    const std::optional<std::string> file =
+        messages().choose_save_file("保存单注推荐优化条件", condition_filter, app_path("save/"));
     if (!file) return;
     write_file_atomic(with_extension_somewhere(*file, ".dyt"), encode_optimiser_conditions(conds));
 }

@@ -80,7 +80,8 @@ std::vector<std::string> hit_table_lines(const std::map<std::pair<int, int>, int
     std::vector<std::string> lines;
     for (auto it = counts.rbegin(); it != counts.rend(); ++it) {
         std::string line = "中出" + zone_label(type.main_label, "红号") + std::to_string(it->first.first) + "个";
-        if (work_extra_count > 0) line += "，" + zone_label(type.extra_label, "蓝号") + std::to_string(it->first.second) + "个";
+        if (work_extra_count > 0)
+            line += "，" + zone_label(type.extra_label, "蓝号") + std::to_string(it->first.second) + "个";
         lines.push_back(line + "：" + std::to_string(it->second) + "注");
     }
     return lines;
@@ -239,7 +240,8 @@ Tf_zntj::Tf_zntj(QWidget* owner) : shared_dialog(owner) {
     connect(cb_fstj_loadfa, &QPushButton::clicked, this, &Tf_zntj::cb_fstj_loadfaClick);
     connect(b_fstj_cancel, &QPushButton::clicked, this, [this] { close_with(false); });
     connect(m_dztj, &QListWidget::itemEntered, this, [this](QListWidgetItem* item) {
-        QToolTip::showText(QCursor::pos(), QStringLiteral("当前行:%1 总行数:%2").arg(m_dztj->row(item) + 1).arg(m_dztj->count()),
+        QToolTip::showText(QCursor::pos(),
+                           QStringLiteral("当前行:%1 总行数:%2").arg(m_dztj->row(item) + 1).arg(m_dztj->count()),
                            m_dztj);
     });
 }
@@ -312,9 +314,13 @@ void Tf_zntj::b_jsClick() {
     QStringList lines;
     for (std::size_t i = 0; i < tickets.size(); ++i) {
         const std::span<const uint8_t> main(tickets[i].data(), static_cast<std::size_t>(ctx_.main_count));
-        const std::span<const uint8_t> extra(tickets[i].data() + ctx_.main_count, static_cast<std::size_t>(ctx_.extra_count));
-        std::string line = (i + 1 < 10 ? "000" : i + 1 < 100 ? "00" : i + 1 < 1000 ? "0" : "") + std::to_string(i + 1) +
-                           "  " + plan_numbers_text(main, two);
+        const std::span<const uint8_t> extra(tickets[i].data() + ctx_.main_count,
+                                             static_cast<std::size_t>(ctx_.extra_count));
+        std::string line = (i + 1 < 10     ? "000"
+                            : i + 1 < 100  ? "00"
+                            : i + 1 < 1000 ? "0"
+                                           : "") +
+                           std::to_string(i + 1) + "  " + plan_numbers_text(main, two);
         if (ctx_.extra_count > 0) line += " + " + plan_numbers_text(extra, two);
         if (drawn) {
             const auto [hm, he] = plan_hits(ctx_, r, main, extra);
@@ -334,8 +340,9 @@ void Tf_zntj::b_rewardClick() {
     }
     std::map<std::pair<int, int>, int> counts;
     for (const auto& t : tickets)
-        ++counts[plan_hits(ctx_, r, std::span<const uint8_t>(t.data(), static_cast<std::size_t>(ctx_.main_count)),
-                           std::span<const uint8_t>(t.data() + ctx_.main_count, static_cast<std::size_t>(ctx_.extra_count)))];
+        ++counts[plan_hits(
+            ctx_, r, std::span<const uint8_t>(t.data(), static_cast<std::size_t>(ctx_.main_count)),
+            std::span<const uint8_t>(t.data() + ctx_.main_count, static_cast<std::size_t>(ctx_.extra_count)))];
     std::vector<std::string> lines{"第" + std::to_string(ctx_.issues[static_cast<std::size_t>(r)]) + "期对奖结果（共" +
                                    std::to_string(tickets.size()) + "注）："};
     for (const std::string& l : hit_table_lines(counts)) lines.push_back(l);
@@ -354,8 +361,9 @@ void Tf_zntj::b_historyClick() {
         if (issue < range->first || issue > range->second) continue;
         ++draws;
         for (const auto& t : plan_tickets(ctx_, plan, r, count))
-            ++counts[plan_hits(ctx_, r, std::span<const uint8_t>(t.data(), static_cast<std::size_t>(ctx_.main_count)),
-                               std::span<const uint8_t>(t.data() + ctx_.main_count, static_cast<std::size_t>(ctx_.extra_count)))];
+            ++counts[plan_hits(
+                ctx_, r, std::span<const uint8_t>(t.data(), static_cast<std::size_t>(ctx_.main_count)),
+                std::span<const uint8_t>(t.data() + ctx_.main_count, static_cast<std::size_t>(ctx_.extra_count)))];
     }
     std::vector<std::string> lines{std::to_string(range->first) + "期至" + std::to_string(range->second) + "期（共" +
                                    std::to_string(draws) + "期）每期" + std::to_string(count) + "注的验证结果："};
@@ -457,7 +465,8 @@ void Tf_zntj::b_fstj_jsClick() {
         const bool header = row == 0;
         const bool bottom = row == sg_fstj->rowCount() - 1;
         item->setBackground(header ? QColor(251, 183, 166) : bottom ? QColor(255, 162, 255) : QColor(Qt::white));
-        const QColor text_colours[] = {QColor(0, 0, 255), QColor(204, 102, 219), QColor(255, 0, 0), QColor(194, 75, 24)};
+        const QColor text_colours[] = {QColor(0, 0, 255), QColor(204, 102, 219), QColor(255, 0, 0),
+                                       QColor(194, 75, 24)};
         item->setForeground(header ? QColor(Qt::black) : text_colours[std::min(col, 3)]);
         sg_fstj->setItem(row, col, item);
     };
@@ -475,7 +484,8 @@ void Tf_zntj::b_fstj_jsClick() {
         if (r <= ctx_.rows()) {
             const std::array<int32_t, 16>& d = ctx_.numbers[static_cast<std::size_t>(r)];
             std::vector<uint8_t> drawn;
-            for (int j = 0; j < ctx_.main_count; ++j) drawn.push_back(static_cast<uint8_t>(d[static_cast<std::size_t>(j)]));
+            for (int j = 0; j < ctx_.main_count; ++j)
+                drawn.push_back(static_cast<uint8_t>(d[static_cast<std::size_t>(j)]));
             std::string draw_text = plan_numbers_text(drawn, two);
             if (ctx_.extra_count > 0) {
                 std::vector<uint8_t> extra;
@@ -508,7 +518,8 @@ void Tf_zntj::b_fstj_yhClick() {
     q.compound_extra_count = ctx_.extra_count > 0 ? e_fstj_fh->value() : 0;
     q.compound_mode = true;
     if (q.compound_main_count > ctx_.main_size() || q.compound_extra_count > ctx_.extra_size()) {
-        show_message(compound_size_text(q.compound_main_count > ctx_.main_size() ? ctx_.main_size() : ctx_.extra_size()));
+        show_message(
+            compound_size_text(q.compound_main_count > ctx_.main_size() ? ctx_.main_size() : ctx_.extra_size()));
         return;
     }
     if (const std::optional<int32_t> p = Tf_dztj_yh::run(q)) {
