@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 #include "formula/evaluation_context.h"
 #include "platform/app_dir.h"
 #include "platform/files.h"
+#include "combination/ui/zh_dialogs.h"
 #include "prediction/ui/recommendation_lucky_dialogs.h"
 #include "prediction/ui/tf_dztj_yh.h"
 #include "prediction/ui/tf_zntj.h"
@@ -312,6 +315,35 @@ TEST_F(recommendation_window_test, a_transfer_hands_back_the_tickets_or_the_comp
     QStringList expected = last.section(QStringLiteral(" ："), 0, 0).split(' ');
     ASSERT_EQ(expected.size(), 12);
     for (int k = 0; k < 12; ++k) EXPECT_EQ(r->compound_numbers[static_cast<std::size_t>(k)], expected[k].toInt());
+}
+
+TEST_F(recommendation_window_test, the_tickets_are_checked_and_saved_as_text) {
+    const std::string file = (folder_ / "tickets").string();
+    show([&] {
+        w->b_reward->click();
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"预测期尚未开奖，无法对奖"});
+        messages.clear();
+        w->cb_ycqh->setCurrentIndex(w->cb_ycqh->count() - 2);
+        w->b_reward->click();
+        ASSERT_EQ(messages.log.size(), 1u);
+        EXPECT_EQ(messages.log[0].text.rfind("第" + std::to_string(work_set.row(work_set.record_count()).fields[0]) +
+                                                 "期对奖结果（共100注）：\n中出红球",
+                                             0),
+                  0u)
+            << messages.log[0].text;
+        messages.clear();
+        QDialog* separators = shared_instance<Tf_printzh>();
+        when_open(separators, [separators] { separators->accept(); });
+        messages.files = {file};
+        w->Button1->click();
+        const std::string text = read_file_bytes(file + ".txt");
+        const auto& t = w->tickets[0];
+        char first[32];
+        std::snprintf(first, sizeof first, "%02d %02d %02d %02d %02d %02d:%02d\r\n", t[0], t[1], t[2], t[3], t[4], t[5],
+                      t[6]);
+        EXPECT_EQ(text.substr(0, std::strlen(first)), first);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 100);
+    });
 }
 
 TEST_F(recommendation_window_test, a_compound_larger_than_the_zone_is_refused) {
