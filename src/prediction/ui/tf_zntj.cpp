@@ -273,6 +273,7 @@ void Tf_zntj::start(const recommendation_request&) {
         show_message(e.what());
     }
     load_recommendation_plans(plans, ctx_.main.count(), random);
+    if (ctx_.main.count() == 0) return;  // a type the plans cannot number: said once above
     b_jsClick();
     b_fstj_jsClick();
 }
