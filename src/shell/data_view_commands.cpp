@@ -246,12 +246,14 @@ void run_profile_load_command(data_view_host& host) {
 void run_recommendation_command(data_view_host& host) {
     const std::optional<recommendation_result> r = ask<recommendation_request>({});
     if (!r) return;  // the window is not there
-    if (!r->to_combination)
-        combo_count = 0;
-    else if (!r->compound)
-        transfer_single_tickets(host, *r);
-    else
-        transfer_compound(host, *r);
+    // The window numbers the combinations in lists of its own: without a transfer the bet list
+    // stays as the user left it.
+    if (r->to_combination) {
+        if (!r->compound)
+            transfer_single_tickets(host, *r);
+        else
+            transfer_compound(host, *r);
+    }
     program_events().publish(recommendation_taken{});
 }
 

@@ -109,8 +109,8 @@ struct transform_request {
     using answer = void;
 };
 
-// The recommendation window behind the main menu's "智能推荐". It uses the bet list as its work
-// area while open and keeps its plans when the caller has taken the answer over
+// The recommendation window behind the main menu's "智能推荐". It leaves the bet list alone while
+// open and keeps its plans when the caller has taken the answer over
 // (recommendation_taken). What the user asked to hand to the combination window comes back.
 struct recommendation_result {
     bool to_combination = false;  // the user asked for a transfer

@@ -17,11 +17,7 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
         {"store", {}},
         {"step", {}},
         {"slot", {}},
-        {"event",
-         {
-             // The recommendation window stores its plans after a transfer.
-             "recommendation_taken",
-         }},
+        {"event", {}},
         // The combination window's later pieces: the condition tabs and the second-zone pages, the
         // entries of its condition and bet-list menus.
         {"zh_tab", {}},
@@ -34,9 +30,7 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
         {"zh_step", {}},
         {"dialog",
          {
-             // The prediction subsystem's recommendation and limit-condition search windows, opened by
-             // "智能推荐" and "极限条件搜索".
-             "recommendation",
+             // The prediction subsystem's limit-condition search window, opened by "极限条件搜索".
              "condition_search",
          }},
     };

@@ -350,10 +350,11 @@ TEST_F(transfer_test, without_the_window_nothing_happens) {
     EXPECT_EQ(combo_count, 55);
 }
 
-TEST_F(transfer_test, closing_without_a_transfer_leaves_the_bet_list_empty) {
+TEST_F(transfer_test, closing_without_a_transfer_leaves_the_bet_list_as_it_was) {
+    // The window works on lists of its own, so merely looking keeps the user's bets.
     const auto w = window({});
     run_recommendation_command(host);
-    EXPECT_EQ(combo_count, 0);
+    EXPECT_EQ(combo_count, 55);
     EXPECT_EQ(log, (log_t{"save plans"}));
 }
 

@@ -6,6 +6,8 @@
 #include "prediction/ui/tf_zhgl.h"
 #include "prediction/ui/tf_zhgl_ssjh_editor.h"
 #include "prediction/ui/tf_zhgl_ssjh_gs_library.h"
+#include "prediction/ui/tf_zntj.h"
+#include "shell/dialog_requests.h"
 #include "shell/ui/subsystem_contract.h"
 
 void install_prediction() {
@@ -17,5 +19,9 @@ void install_prediction() {
                        }});
     c.offer<plan_item_editor_request>(Tf_zhgl_ssjh_editor::run);
     c.offer<plan_library_request>(Tf_zhgl_ssjh_gs_library::run);
+    // 智能推荐: the window answers with what the user handed over; once the shell has taken the
+    // answer, the plans of every close are written back.
+    c.offer<recommendation_request>(Tf_zntj::run);
+    c.handle<recommendation_taken>([](const recommendation_taken&) { shared_instance<Tf_zntj>()->save_plans(); });
     register_subsystem(std::move(c));
 }
