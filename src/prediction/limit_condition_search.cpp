@@ -15,6 +15,7 @@
 #include "stats/stats_formula_text.h"
 #include "store/draw_tables.h"
 #include "store/evaluation_job.h"
+#include "store/indicator_sets.h"
 #include "store/indicators/indicators_sums.h"
 
 namespace {
@@ -163,7 +164,8 @@ std::vector<tselfzbnode> hits_of(const limit_indicator& in, const limit_search_p
         const auto feature = static_cast<limit_feature>(f);
         if (feature == limit_feature::mod_n && p.divisor <= 0) continue;
         std::vector<int32_t> g;
-        for (std::size_t k = first_classed_value; k < s.size(); ++k) g.push_back(class_of(feature, p.divisor, s, k, s[k]));
+        for (std::size_t k = first_classed_value; k < s.size(); ++k)
+            g.push_back(class_of(feature, p.divisor, s, k, s[k]));
         // The class each candidate value would have as the next value.
         std::vector<int32_t> candidate_class;
         std::set<int32_t> domain_classes;
@@ -192,8 +194,8 @@ std::vector<tselfzbnode> hits_of(const limit_indicator& in, const limit_search_p
 
 std::string limit_feature_name(limit_feature f, int32_t divisor) {
     static const std::array<const char*, limit_feature_count> names{
-        "指标本身", "升降",   "奇偶",     "质合", "尾的质合",   "尾的大小", "尾的大中小", "012路",  "除4余数",
-        "除5余数",  "除6余数", "",        "尾的阴阳", "尾的冷温热", "邻孤传",   "复隔中",     "升平降"};
+        "指标本身", "升降",    "奇偶", "质合",     "尾的质合",   "尾的大小", "尾的大中小", "012路", "除4余数",
+        "除5余数",  "除6余数", "",     "尾的阴阳", "尾的冷温热", "邻孤传",   "复隔中",     "升平降"};
     if (f == limit_feature::mod_n) return "除" + std::to_string(divisor) + "余数";
     return names[static_cast<std::size_t>(f)];
 }
@@ -372,6 +374,35 @@ bool export_limit_hits(tselfzb& list, const std::vector<tselfzbnode>& hits, bool
         list.append(std::move(e));
     }
     return true;
+}
+
+std::vector<std::string> indicator_set_rows() {
+    std::vector<std::string> rows;
+    for (const tzbcollect_node& set : live_sets(indicator_sets.system_sets, indicator_sets.system_count))
+        rows.push_back(set.name);
+    for (const tzbcollect_node& set : live_sets(indicator_sets.own_sets, indicator_sets.own_count))
+        rows.push_back(set.name);
+    return rows;
+}
+
+std::vector<std::string> indicator_set_lines(const std::vector<int>& ticked_rows) {
+    const auto system = live_sets(indicator_sets.system_sets, indicator_sets.system_count);
+    const auto own = live_sets(indicator_sets.own_sets, indicator_sets.own_count);
+    std::vector<int> rows = ticked_rows;
+    std::sort(rows.begin(), rows.end());
+    std::vector<std::string> lines;
+    for (const int row : rows) {
+        if (row < 0) continue;
+        const auto r = static_cast<std::size_t>(row);
+        const tzbcollect_node* set =
+            r < system.size() ? &system[r] : (r - system.size() < own.size() ? &own[r - system.size()] : nullptr);
+        if (!set) continue;
+        for (int32_t e = 0; e < set->entry_count; ++e) {
+            const tzbcollect_node_data_type& entry = set->entries[static_cast<std::size_t>(e)];
+            lines.push_back(entry.caption + "    " + entry.code);
+        }
+    }
+    return lines;
 }
 
 std::vector<std::string> read_condition_lines(const std::string& path) {

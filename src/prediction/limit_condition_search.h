@@ -38,11 +38,11 @@ std::string limit_feature_name(limit_feature f, int32_t divisor);
 
 struct limit_search_params {
     std::array<bool, limit_feature_count> features{true, true};  // "默认": 指标本身 and 升降
-    int32_t divisor = 7;                                          // combo_tx_ys
-    bool sequence = false;                                        // 序列
+    int32_t divisor = 7;                                         // combo_tx_ys
+    bool sequence = false;                                       // 序列
     int32_t sequence_from = 5, sequence_to = 15;
-    bool inheritance = true;       // 遗传极限
-    bool history_extremes = true;  // 历史极大和极小
+    bool inheritance = true;           // 遗传极限
+    bool history_extremes = true;      // 历史极大和极小
     int32_t from_row = 1, to_row = 0;  // the search range, rows of work_set
 };
 
@@ -98,6 +98,11 @@ void keep_flagged_hits(std::vector<tselfzbnode>& hits, std::vector<std::string>&
 // flag. A list without room for all of them is left as it is and false returned.
 bool export_limit_hits(tselfzb& list, const std::vector<tselfzbnode>& hits, bool tolerance);
 inline constexpr const char* limit_export_full_text = "条件列表已满(最多2000个条件)，不能全部导出，请先删除一些条件。";
+
+// "追加系统指标": the rows of the set chooser (the system sets, then the own sets, by name) and the
+// input lines of the ticked rows (0-based), in row order: caption, four blanks, code per entry.
+std::vector<std::string> indicator_set_rows();
+std::vector<std::string> indicator_set_lines(const std::vector<int>& ticked_rows);
 
 // Text list files ("保存条件(*.txt)"): GBK on disk, one item per line.
 std::vector<std::string> read_condition_lines(const std::string& path);

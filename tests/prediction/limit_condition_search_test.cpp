@@ -9,6 +9,7 @@
 
 #include "formula/evaluation_context.h"
 #include "store/draw_tables.h"
+#include "store/indicator_sets.h"
 #include "support/store/work_set_fixture.h"
 
 namespace {
@@ -94,8 +95,9 @@ TEST_F(limit_condition_search_test, the_real_history_gives_the_same_hits_on_one_
     p.sequence_from = 3;
     p.from_row = near_range_start(work_set.record_count(), 300);
     p.to_row = work_set.record_count();
-    const std::vector<std::string> lines{"和值    z_hz", "奇数个数    z_jsgs", "大数个数    z_dsgs", "质数个数    z_zsgs",
-                                         "重码个数    z_cmgs", "首位    z_num1", "末位    z_num6", "尾数个数    z_wzgs"};
+    const std::vector<std::string> lines{"和值    z_hz",       "奇数个数    z_jsgs", "大数个数    z_dsgs",
+                                         "质数个数    z_zsgs", "重码个数    z_cmgs", "首位    z_num1",
+                                         "末位    z_num6",     "尾数个数    z_wzgs"};
     const int32_t row = work_set.rec_no();
     const limit_search_outcome one = search_limit_conditions(lines, p, 1);
     const limit_search_outcome eight = search_limit_conditions(lines, p, 8);
@@ -190,6 +192,21 @@ TEST_F(limit_condition_search_test, export_appends_with_the_tolerance_flag_or_re
     list.count = tselfzb::capacity - 1;
     EXPECT_FALSE(export_limit_hits(list, {h, h}, false));
     EXPECT_EQ(list.count, tselfzb::capacity - 1);
+}
+
+TEST_F(limit_condition_search_test, two_ticked_own_sets_add_exactly_their_entries) {
+    const tzbcollect saved = indicator_sets;
+    indicator_sets = tzbcollect{};
+    indicator_sets.add_system_set("常用").add("z_hz", "和值");
+    indicator_sets.add_own_set("甲").add("z_kd", "跨度");
+    tzbcollect_node& b = indicator_sets.add_own_set("乙");
+    b.add("z_jsgs", "奇数个数");
+    b.add("z_dsgs", "大数个数");
+    indicator_sets.add_own_set("丙").add("z_num1", "首位");
+    EXPECT_EQ(indicator_set_rows(), (std::vector<std::string>{"常用", "甲", "乙", "丙"}));
+    EXPECT_EQ(indicator_set_lines({2, 1}),
+              (std::vector<std::string>{"跨度    z_kd", "奇数个数    z_jsgs", "大数个数    z_dsgs"}));
+    indicator_sets = saved;
 }
 
 }  // namespace
