@@ -57,18 +57,43 @@ std::vector<std::string> derive_regular(const std::vector<std::string>& sources,
         }};
         for (int i = 0; i < derivation_wrapper_count; ++i)
             if (d.ticked[static_cast<std::size_t>(i)])
-                out.push_back(made[static_cast<std::size_t>(i)].first + "    " + made[static_cast<std::size_t>(i)].second);
+                out.push_back(made[static_cast<std::size_t>(i)].first + "    " +
+                              made[static_cast<std::size_t>(i)].second);
     }
     return out;
 }
 
 const std::array<const char*, 30>& combine_feature_names() {
-    static const std::array<const char*, 30> names{
-        "奇数个数",   "质数个数",   "平均值",       "尾组个数",       "码组个数",       "不定位遗传个数",
-        "定位遗传个数", "跨度",       "最大邻位间距", "最小邻位间距",   "邻位间距个数",   "高尾个数",
-        "尾值三区大数个数", "尾值三区中数个数", "尾值三区小数个数", "除3余0个数", "除3余1个数", "除3除2个数",
-        "除4余0个数", "除4余1个数", "除4除2个数",   "除4除3个数",     "除5余0个数",     "除5余1个数",
-        "除5除2个数", "除5余3个数", "除5余4个数",   "和值",           "和尾",           "尾和"};
+    static const std::array<const char*, 30> names{"奇数个数",
+                                                   "质数个数",
+                                                   "平均值",
+                                                   "尾组个数",
+                                                   "码组个数",
+                                                   "不定位遗传个数",
+                                                   "定位遗传个数",
+                                                   "跨度",
+                                                   "最大邻位间距",
+                                                   "最小邻位间距",
+                                                   "邻位间距个数",
+                                                   "高尾个数",
+                                                   "尾值三区大数个数",
+                                                   "尾值三区中数个数",
+                                                   "尾值三区小数个数",
+                                                   "除3余0个数",
+                                                   "除3余1个数",
+                                                   "除3除2个数",
+                                                   "除4余0个数",
+                                                   "除4余1个数",
+                                                   "除4除2个数",
+                                                   "除4除3个数",
+                                                   "除5余0个数",
+                                                   "除5余1个数",
+                                                   "除5除2个数",
+                                                   "除5余3个数",
+                                                   "除5余4个数",
+                                                   "和值",
+                                                   "和尾",
+                                                   "尾和"};
     return names;
 }
 

@@ -41,10 +41,8 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
         {"zh_step", {}},
         {"dialog",
          {
-             // The prediction subsystem's recommendation and limit-condition search windows, opened by
-             // "智能推荐" and "极限条件搜索".
+             // The prediction subsystem's recommendation window, opened by "智能推荐".
              "recommendation",
-             "condition_search",
              // The trend subsystem's chart options "图表设置", opened from the analysis window's
              // signal chart.
              "chart_options",

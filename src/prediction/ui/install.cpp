@@ -3,9 +3,11 @@
 #include <utility>
 
 #include "prediction/install.h"
+#include "prediction/ui/tf_searchcond.h"
 #include "prediction/ui/tf_zhgl.h"
 #include "prediction/ui/tf_zhgl_ssjh_editor.h"
 #include "prediction/ui/tf_zhgl_ssjh_gs_library.h"
+#include "shell/dialog_requests.h"
 #include "shell/ui/subsystem_contract.h"
 
 void install_prediction() {
@@ -17,5 +19,6 @@ void install_prediction() {
                        }});
     c.offer<plan_item_editor_request>(Tf_zhgl_ssjh_editor::run);
     c.offer<plan_library_request>(Tf_zhgl_ssjh_gs_library::run);
+    c.offer<condition_search_request>(Tf_searchcond::run);
     register_subsystem(std::move(c));
 }

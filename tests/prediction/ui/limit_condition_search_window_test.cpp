@@ -1,0 +1,160 @@
+// The limit-condition search window over the real 双色球 history: opened by the menu's request,
+// its range selectors, a search and its hits, the tidy-up, the export to the combination window's
+// list, and the derivation and set dialogs that fill its input list.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include "formula/evaluation_context.h"
+#include "platform/typed_requests.h"
+#include "prediction/ui/tf_searchcond.h"
+#include "prediction/ui/tf_searchcond_dialogs.h"
+#include "prediction/ui/tf_zbps.h"
+#include "shell/dialog_requests.h"
+#include "store/condition_records.h"
+#include "store/draw_tables.h"
+#include "store/indicator_sets.h"
+#include "store/lottery_types.h"
+#include "support/platform/recording_messages.h"
+#include "support/store/work_set_fixture.h"
+#include "support/ui/find_child.h"
+#include "support/ui/screenshot.h"
+#include "support/ui/when_open.h"
+
+namespace {
+
+class limit_condition_search_window_test : public work_set_fixture {
+protected:
+    void SetUp() override {
+        work_set_fixture::SetUp();
+        saved_type_ = lottery_types[cur_lottery_type];
+        tcpstyle& t = lottery_types[cur_lottery_type];
+        t.name = "双色球";
+        t.main_label = "红号";
+        t.extra_label = "蓝号";
+        use_history("ssq.txt", 6, 1, 1, 33, 16);
+        prepare_evaluation_context();
+        saved_custom_ = custom_indicator_conds.count;
+        saved_sets_ = indicator_sets;
+    }
+    void TearDown() override {
+        custom_indicator_conds.count = saved_custom_;
+        indicator_sets = saved_sets_;
+        lottery_types[cur_lottery_type] = saved_type_;
+        work_set_fixture::TearDown();
+    }
+    static QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, name); }
+
+    recording_messages messages;
+
+private:
+    tcpstyle saved_type_;
+    int32_t saved_custom_ = 0;
+    tzbcollect saved_sets_;
+};
+
+TEST_F(limit_condition_search_window_test, the_request_opens_the_window_which_searches_tidies_and_exports) {
+    Tf_searchcond* w = shared_instance<Tf_searchcond>();
+    w->b_fitcond_clearClick();
+    w->m_searchcond->setPlainText(QStringLiteral("和值    z_hz\n\n奇数个数    z_jsgs\n首位    z_num1\n末位    z_num6\n跨度    z_kd"));
+    const int rows = work_set.record_count();
+    bool opened = false;
+    when_open(w, [&] {
+        opened = true;
+        // "近 50 期" ends at the newest issue and starts 49 before it.
+        EXPECT_EQ(w->cb_to->count(), rows);
+        EXPECT_EQ(w->cb_to->currentIndex(), rows - 1);
+        EXPECT_EQ(w->cb_startfrom->currentIndex(), rows - 50);
+        w->e_nearqs->setValue(300);
+        EXPECT_EQ(w->cb_startfrom->currentIndex(), rows - 300);
+        w->Button1Click();  // every feature
+        w->cb_ll_xl->setChecked(true);
+        w->combo_ll_xl_from->setCurrentText("3");
+        button(w, "b_search")->click();
+        EXPECT_EQ(w->input_lines().size(), 5U);  // the empty line went
+        EXPECT_FALSE(w->hits().empty());
+        EXPECT_EQ(static_cast<std::size_t>(w->m_fitcond->count()), w->hits().size());
+        EXPECT_EQ(limit_search_hits.count, static_cast<int32_t>(w->hits().size()));
+        EXPECT_EQ(w->hit_lines()[0], limit_hit_line(w->hits()[0]));
+        save_screenshot(w, "limit_condition_search");
+
+        // 优化整理 with d = 100 keeps every hit of these indicators.
+        const std::size_t before = w->hits().size();
+        Tf_yhzl* d = shared_instance<Tf_yhzl>();
+        d->e_uplimit->setValue(100);
+        when_open(d, [d] {
+            save_screenshot(d, "limit_condition_search_tidy");
+            d->ok();
+        });
+        w->b_yhzlClick();
+        EXPECT_EQ(w->hits().size(), before);
+
+        // 形成条件 into the red zone.
+        messages.answers.push_back(answer::yes);
+        const int32_t had = custom_indicator_conds.count;
+        w->b_gencondClick();
+        EXPECT_EQ(custom_indicator_conds.count, had + static_cast<int32_t>(before));
+        EXPECT_TRUE(messages.saw_containing("成功导出到vava红号过滤"));
+        w->b_return->click();
+    });
+    ask(condition_search_request{});
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(limit_condition_search_window_test, analysing_without_a_selected_hit_says_so) {
+    Tf_searchcond* w = shared_instance<Tf_searchcond>();
+    w->m_fitcond->clearSelection();
+    w->b_fitcond_zbpxClick();
+    EXPECT_TRUE(messages.saw("请先在右边的列表框中选中要剖析的指标项目,再点击指标剖析"));
+}
+
+TEST_F(limit_condition_search_window_test, the_set_chooser_adds_the_entries_of_the_ticked_sets) {
+    indicator_sets = tzbcollect{};
+    indicator_sets.add_system_set("常用指标").add("z_hz", "和值");
+    indicator_sets.add_own_set("我的指标").add("z_kd", "跨度");
+    Tf_searchcond* w = shared_instance<Tf_searchcond>();
+    w->m_searchcond->clear();
+    Tf_loadsyszb* d = shared_instance<Tf_loadsyszb>();
+    when_open(d, [d] {
+        ASSERT_EQ(d->CheckListBox1->count(), 2);
+        d->CheckListBox1->item(1)->setCheckState(Qt::Checked);
+        save_screenshot(d, "limit_condition_search_sets");
+        d->ok();
+    });
+    w->b_syszbClick();
+    EXPECT_EQ(w->input_lines(), (std::vector<std::string>{"跨度    z_kd"}));
+}
+
+TEST_F(limit_condition_search_window_test, derived_indicators_are_appended_on_ok) {
+    Tf_searchcond* w = shared_instance<Tf_searchcond>();
+    w->m_searchcond->clear();
+    Tf_zbps* d = shared_instance<Tf_zbps>();
+    when_open(d, [d] {
+        d->m_searchcond->setPlainText(QStringLiteral("和值    z_hz\n跨度    z_kd"));
+        d->cb_wrappers[1]->setChecked(true);
+        d->b_scClick();
+        EXPECT_EQ(d->m_fitcond->count(), 4);
+        // A number count above the zone is refused and the list stays.
+        d->PageControl1->setCurrentIndex(2);
+        d->e_hm_from->setValue(30);
+        d->e_hm_to->setValue(40);
+        d->b_scClick();
+        EXPECT_EQ(d->m_fitcond->count(), 4);
+        d->PageControl1->setCurrentIndex(0);
+        save_screenshot(d, "indicator_derivation");
+        d->ok();
+    });
+    w->b_zbpsClick();
+    EXPECT_EQ(w->input_lines(), (std::vector<std::string>{"和值的振幅    zf(z_hz)", "和值的30期遗漏    ylz_limit(z_hz,30)",
+                                                          "跨度的振幅    zf(z_kd)", "跨度的30期遗漏    ylz_limit(z_kd,30)"}));
+    EXPECT_TRUE(messages.saw(number_group_count_text));
+}
+
+}  // namespace
