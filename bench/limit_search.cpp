@@ -1,6 +1,11 @@
-// "优化整理" of the limit-condition search: 2,000 hits weighed for balance over the whole real
-// 双色球 history, on 1 and 8 workers (the flags are checked to be the same first). Each hit
-// compiles its formula and evaluates it on every draw.
+// The searches for conditions and formulas over the real 双色球 history:
+// - "优化整理" of the limit-condition search: 2,000 hits weighed for balance over every draw, on 1
+//   and 8 workers (the flags are checked to be the same first); each hit compiles its formula and
+//   evaluates it on every draw.
+// - the formula search of the search plans: formulas found per second (every accuracy let through,
+//   so nearly every one generated is kept) for ranges of
+//   R = 10 (尾胆), 33 (不定位胆码) and about 1000 values (an indicator item) over Q = 100 and 1000
+//   draws, on 8 workers.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -10,6 +15,8 @@
 
 #include "formula/evaluation_context.h"
 #include "prediction/limit_condition_search.h"
+#include "prediction/plan_formula_search.h"
+#include "store/evaluation_job.h"
 #include "support/ssq_history.h"
 
 namespace {
@@ -35,5 +42,33 @@ void bm_tidy_2000_hits(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(balanced_hits(hits, 30, threads));
 }
 BENCHMARK(bm_tidy_2000_hits)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+const char* const plan_items[] = {"尾胆", "不定位胆码", "号码 z_dxhm%1000"};
+
+void bm_plan_formulas_per_second(benchmark::State& state) {
+    load_ssq_work_set();
+    prepare_evaluation_context();
+    plan_search_settings s;
+    s.item_type = plan_items[state.range(0)];
+    s.hmgs = 3;
+    s.zq = 3;
+    s.draws = static_cast<int32_t>(state.range(1));
+    s.wanted = 64;
+    s.filters.accuracy_from = 0;
+    state.SetLabel(s.item_type);
+    int64_t judged = 0;
+    for (auto _ : state) {
+        job_control control;
+        const plan_search_outcome o = search_plan_formulas(s, 8, &control);
+        judged += static_cast<int64_t>(o.found.size());
+        ++s.seed;
+    }
+    state.counters["formulas_per_second"] =
+        benchmark::Counter(static_cast<double>(judged), benchmark::Counter::kIsRate);
+}
+BENCHMARK(bm_plan_formulas_per_second)
+    ->ArgsProduct({{0, 1, 2}, {100, 1000}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
