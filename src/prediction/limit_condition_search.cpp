@@ -282,7 +282,7 @@ private:
     int32_t row_;
 };
 
-int32_t row_of_issue(const t_s_dm& t, int32_t issue) {
+int32_t row_of_issue_number(const t_s_dm& t, int32_t issue) {
     int32_t lo = 1, hi = t.record_count();
     while (lo <= hi) {
         const int32_t mid = lo + (hi - lo) / 2;
@@ -303,7 +303,7 @@ limit_check_outcome check_limit_hits(std::vector<std::string>& lines, const std:
     limit_check_outcome o;
     const cursor_guard guard;
     t_s_dm& t = active_work_set();
-    const int32_t row = row_of_issue(t, issue);
+    const int32_t row = row_of_issue_number(t, issue);
     if (row == 0) {
         o.issue_found = false;
         return o;

@@ -10,6 +10,8 @@
 #include "store/draw_tables.h"
 #include "store/evaluation_job.h"
 #include "store/tdm_record.h"
+#include "store/zhgl_items.h"
+#include "formula/tmycompiler.h"
 
 namespace {
 
@@ -30,8 +32,8 @@ std::string padded_value(int32_t v, bool number_item, int32_t width) {
 }
 
 // The walk over the current table, whose last row is the forecast row.
-plan_formula_stats walk_formula(const std::string& formula_text, const plan_search_settings& s,
-                                plan_value_range range, const plan_hit_rule& rule) {
+plan_formula_stats walk_formula(const std::string& formula_text, const plan_search_settings& s, plan_value_range range,
+                                const plan_hit_rule& rule) {
     plan_formula_stats st;
     t_s_dm& t = active_work_set();
     const plan_formula formula = compile_plan_formula(formula_text);
@@ -116,11 +118,11 @@ void with_forecast_row(t_s_dm& copy) {
 
 const std::vector<std::string>& plan_formula_pool() {
     static const std::vector<std::string> pool{
-        "z_num1", "z_num2", "z_num3", "z_dxhm", "z_zxhm", "z_pd",   "z_sd",      "z_aver",         "z_zds",
-        "z_zxs",  "z_zjs",  "z_dsgs", "z_jsgs", "z_zsgs", "z_ymgs", "z_twycgs",  "z_szycgs",       "z_wzgs",
-        "z_dds",  "z_ac",   "z_c3ys", "z_c4ys", "z_c6ys", "z_c7ys", "z_c8ys",    "z_c9ys",         "z_dxmj",
-        "z_zxmj", "z_zdjj", "z_zxjj", "z_jhlx", "z_ohlx", "z_zhlx", "z_hhlx",    "z_xlgs",         "z_zxlgs",
-        "z_yxlgs", "z_hw+z_kd", "abs(z_hw-z_kd)", "z_hz", "z_wjh", "z_fwjh", "z_jwh", "z_jshe"};
+        "z_num1",  "z_num2",    "z_num3",         "z_dxhm", "z_zxhm", "z_pd",   "z_sd",     "z_aver",   "z_zds",
+        "z_zxs",   "z_zjs",     "z_dsgs",         "z_jsgs", "z_zsgs", "z_ymgs", "z_twycgs", "z_szycgs", "z_wzgs",
+        "z_dds",   "z_ac",      "z_c3ys",         "z_c4ys", "z_c6ys", "z_c7ys", "z_c8ys",   "z_c9ys",   "z_dxmj",
+        "z_zxmj",  "z_zdjj",    "z_zxjj",         "z_jhlx", "z_ohlx", "z_zhlx", "z_hhlx",   "z_xlgs",   "z_zxlgs",
+        "z_yxlgs", "z_hw+z_kd", "abs(z_hw-z_kd)", "z_hz",   "z_wjh",  "z_fwjh", "z_jwh",    "z_jshe"};
     return pool;
 }
 
@@ -176,6 +178,35 @@ bool plan_passes(const plan_formula_stats& s, const plan_search_filters& f) {
     if (f.max_wrong && s.max_wrong_run > *f.max_wrong) return false;
     return within(f.current_wrong, s.current_wrong_run) && within(f.current_right, s.current_right_run) &&
            within(f.left, s.left);
+}
+
+int32_t draws_from_issue(const std::string& issue_text, int32_t otherwise) {
+    const int32_t issue = tmycompiler::to_integer(issue_text);
+    int32_t lo = 1, hi = work_set.record_count();
+    while (lo <= hi) {
+        const int32_t mid = lo + (hi - lo) / 2;
+        const int32_t at = work_set.row(mid).fields[0];
+        if (at == issue) return work_set.record_count() - mid + 1;
+        if (at < issue)
+            lo = mid + 1;
+        else
+            hi = mid - 1;
+    }
+    return otherwise;
+}
+
+plan_search_settings plan_search_settings_of(const search_plan_controls& c) {
+    if (c.item < 0 || c.item >= zhgl_item_count(zhgl_ssjh_items)) throw range_error("没有选中的计划项目");
+    plan_search_settings s;
+    const tzhgl_ssjh_item_data& item = zhgl_ssjh_items.data[static_cast<std::size_t>(c.item)];
+    s.item_type = item.str_ssjh_item_type;
+    s.style = c.style_index;
+    s.hmgs = tmycompiler::to_integer(c.hmgs_text);
+    s.zq = tmycompiler::to_integer(c.zq_text);
+    const int32_t qs = tmycompiler::to_integer(c.qs_text);
+    s.draws = c.fixed_start ? draws_from_issue(c.fixed_start_text, qs) : qs;
+    s.sort = c.sort;
+    return s;
 }
 
 plan_formula_stats judge_plan_formula(const std::string& formula, const plan_search_settings& s) {

@@ -14,6 +14,7 @@
 #include "store/ssjh_library.h"
 
 class job_control;
+struct search_plan_controls;
 
 // The 44 indicator codes the generator draws from.
 const std::vector<std::string>& plan_formula_pool();
@@ -46,12 +47,12 @@ bool plan_passes(const plan_formula_stats& s, const plan_search_filters& f);
 
 struct plan_search_settings {
     std::string item_type;
-    int style = 0;          // 0 定码, 1 杀码
-    int32_t hmgs = 3;       // 号码个数
-    int32_t zq = 3;         // 计划周期
-    int32_t draws = 20;     // draws to evaluate before the next one
-    bool sort = true;       // 将计算结果排序
-    int32_t wanted = 1;     // 公式数量
+    int style = 0;       // 0 定码, 1 杀码
+    int32_t hmgs = 3;    // 号码个数
+    int32_t zq = 3;      // 计划周期
+    int32_t draws = 20;  // draws to evaluate before the next one
+    bool sort = true;    // 将计算结果排序
+    int32_t wanted = 1;  // 公式数量
     uint64_t seed = 1;
     plan_search_filters filters;
 };
@@ -64,6 +65,13 @@ struct plan_search_outcome {
     std::string last_formula;  // the formula generated last (chosen_formula)
     bool stopped = false;
 };
+// The settings of the page's selected item and controls (item type, style, 号码个数, 周期, sort,
+// and the draws: from the fixed start issue to the newest, or 初始时运算期数). conversion_error for a
+// text that is no integer; range_error without a selected item.
+plan_search_settings plan_search_settings_of(const search_plan_controls& c);
+// The draws from the issue to the newest (the 初始时运算期数 when the issue is missing).
+int32_t draws_from_issue(const std::string& issue_text, int32_t otherwise);
+
 // Walks one formula over the last `draws` rows of work_set before a forecast row the walk adds
 // (and removes again).
 plan_formula_stats judge_plan_formula(const std::string& formula, const plan_search_settings& s);

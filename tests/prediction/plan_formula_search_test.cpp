@@ -161,8 +161,7 @@ TEST_F(plan_formula_search_test, digit_counts_and_the_library_entry) {
     EXPECT_EQ(counts[2], 1);
     EXPECT_EQ(counts[3], 0);
     const plan_result_row r{"ref(z_hz,1)", "66.7", "3", "1", "2", "1", "0", "2", "1", "01,05"};
-    const tzhgl_ssjh_gs_library e =
-        plan_library_entry_of(r, {"胆码", "定码", "双色球", "2026001", 2, 5, 2026096, 96});
+    const tzhgl_ssjh_gs_library e = plan_library_entry_of(r, {"胆码", "定码", "双色球", "2026001", 2, 5, 2026096, 96});
     EXPECT_EQ(e.formula, "ref(z_hz,1)");
     EXPECT_EQ(e.kind, 100);
     EXPECT_EQ(e.plan_type, "胆码");

@@ -6,6 +6,7 @@
 #include "prediction/ui/tf_searchcond.h"
 #include "prediction/ui/tf_zhgl.h"
 #include "prediction/ui/tf_zhgl_ssjh_editor.h"
+#include "prediction/ui/tf_zhgl_searchgs.h"
 #include "prediction/ui/tf_zhgl_ssjh_gs_library.h"
 #include "shell/dialog_requests.h"
 #include "shell/ui/subsystem_contract.h"
@@ -19,6 +20,7 @@ void install_prediction() {
                        }});
     c.offer<plan_item_editor_request>(Tf_zhgl_ssjh_editor::run);
     c.offer<plan_library_request>(Tf_zhgl_ssjh_gs_library::run);
+    c.offer<plan_formula_search_request>(Tf_zhgl_searchgs::run);
     c.offer<condition_search_request>(Tf_searchcond::run);
     register_subsystem(std::move(c));
 }

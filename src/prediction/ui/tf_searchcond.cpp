@@ -98,14 +98,14 @@ Tf_searchcond::Tf_searchcond(QWidget* owner) : shared_dialog(owner) {
     // The features.
     auto* features = new QGroupBox(QStringLiteral("依据的特性"), this);
     static const std::array<const char*, limit_feature_count> feature_names{
-        "cb_tx_zb",   "cb_tx_sj",   "cb_tx_jo",   "cb_tx_zh",   "cb_tx_wdzh", "cb_tx_wddx",
-        "cb_tx_wddzx", "cb_tx_012", "cb_tx_c4ys", "cb_tx_c5ys", "cb_tx_c6ys", "cb_tx_ys",
-        "cb_tx_wdyy", "cb_tx_wdlwr", "cb_tx_lgc", "cb_tx_fgz",  "cb_tx_spj"};
+        "cb_tx_zb",    "cb_tx_sj",    "cb_tx_jo",   "cb_tx_zh",   "cb_tx_wdzh", "cb_tx_wddx",
+        "cb_tx_wddzx", "cb_tx_012",   "cb_tx_c4ys", "cb_tx_c5ys", "cb_tx_c6ys", "cb_tx_ys",
+        "cb_tx_wdyy",  "cb_tx_wdlwr", "cb_tx_lgc",  "cb_tx_fgz",  "cb_tx_spj"};
     auto* feature_grid = new QGridLayout(features);
     for (int f = 0; f < limit_feature_count; ++f) {
         const auto feature = static_cast<limit_feature>(f);
-        const QString text =
-            feature == limit_feature::mod_n ? QStringLiteral("除") : QString::fromStdString(limit_feature_name(feature, 7));
+        const QString text = feature == limit_feature::mod_n ? QStringLiteral("除")
+                                                             : QString::fromStdString(limit_feature_name(feature, 7));
         cb_tx[static_cast<std::size_t>(f)] =
             search_box(feature_names[static_cast<std::size_t>(f)], text, f < 2, features);
     }
@@ -474,11 +474,12 @@ void Tf_searchcond::b_gencondClick() {
     const tcpstyle& type = lottery_types[cur_lottery_type];
     answer a = answer::yes;
     if (work_extra_count > 0)
-        a = ask_yes_no_cancel("选择\"是\"则导至" + type.main_label + "过滤，选择\"否\"则导至" + type.extra_label + "过滤",
-                              "选择");
+        a = ask_yes_no_cancel(
+            "选择\"是\"则导至" + type.main_label + "过滤，选择\"否\"则导至" + type.extra_label + "过滤", "选择");
     if (a == answer::cancel) return;
     const bool main = a == answer::yes;
-    tselfzb& list = main ? custom_indicator_conds : (work_extra_count == 1 ? blue_indicator_conds : extra_indicator_conds);
+    tselfzb& list =
+        main ? custom_indicator_conds : (work_extra_count == 1 ? blue_indicator_conds : extra_indicator_conds);
     if (!export_limit_hits(list, hits_, cb_rc->isChecked())) {
         show_message(limit_export_full_text);
         return;

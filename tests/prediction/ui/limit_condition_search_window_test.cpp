@@ -63,7 +63,8 @@ private:
 TEST_F(limit_condition_search_window_test, the_request_opens_the_window_which_searches_tidies_and_exports) {
     Tf_searchcond* w = shared_instance<Tf_searchcond>();
     w->b_fitcond_clearClick();
-    w->m_searchcond->setPlainText(QStringLiteral("和值    z_hz\n\n奇数个数    z_jsgs\n首位    z_num1\n末位    z_num6\n跨度    z_kd"));
+    w->m_searchcond->setPlainText(
+        QStringLiteral("和值    z_hz\n\n奇数个数    z_jsgs\n首位    z_num1\n末位    z_num6\n跨度    z_kd"));
     const int rows = work_set.record_count();
     bool opened = false;
     when_open(w, [&] {
@@ -152,8 +153,9 @@ TEST_F(limit_condition_search_window_test, derived_indicators_are_appended_on_ok
         d->ok();
     });
     w->b_zbpsClick();
-    EXPECT_EQ(w->input_lines(), (std::vector<std::string>{"和值的振幅    zf(z_hz)", "和值的30期遗漏    ylz_limit(z_hz,30)",
-                                                          "跨度的振幅    zf(z_kd)", "跨度的30期遗漏    ylz_limit(z_kd,30)"}));
+    EXPECT_EQ(w->input_lines(),
+              (std::vector<std::string>{"和值的振幅    zf(z_hz)", "和值的30期遗漏    ylz_limit(z_hz,30)",
+                                        "跨度的振幅    zf(z_kd)", "跨度的30期遗漏    ylz_limit(z_kd,30)"}));
     EXPECT_TRUE(messages.saw(number_group_count_text));
 }
 
