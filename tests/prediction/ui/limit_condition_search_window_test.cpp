@@ -22,6 +22,7 @@
 #include "store/draw_tables.h"
 #include "store/indicator_sets.h"
 #include "store/lottery_types.h"
+#include "support/platform/provided_request.h"
 #include "support/platform/recording_messages.h"
 #include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
@@ -65,6 +66,8 @@ TEST_F(limit_condition_search_window_test, the_request_opens_the_window_which_se
     w->b_fitcond_clearClick();
     w->m_searchcond->setPlainText(
         QStringLiteral("和值    z_hz\n\n奇数个数    z_jsgs\n首位    z_num1\n末位    z_num6\n跨度    z_kd"));
+    w->rb_nearqs->setChecked(true);
+    w->e_nearqs->setValue(50);
     const int rows = work_set.record_count();
     bool opened = false;
     when_open(w, [&] {
@@ -109,11 +112,26 @@ TEST_F(limit_condition_search_window_test, the_request_opens_the_window_which_se
     EXPECT_TRUE(opened);
 }
 
-TEST_F(limit_condition_search_window_test, analysing_without_a_selected_hit_says_so) {
+TEST_F(limit_condition_search_window_test, analysis_opens_the_selected_hit_or_asks_for_one) {
+    std::vector<series_analysis_request> asked;
+    const provided_request<series_analysis_request> analysis(
+        [&](const series_analysis_request& r) { asked.push_back(r); });
     Tf_searchcond* w = shared_instance<Tf_searchcond>();
+    w->m_searchcond->setPlainText(QStringLiteral("和值    z_hz\n首位    z_num1"));
+    w->Button1Click();
+    w->rb_allqs->setChecked(true);
+    w->FormShow();  // the issue selectors, as a show fills them
+    w->b_searchClick();
+    ASSERT_FALSE(w->hits().empty());
     w->m_fitcond->clearSelection();
     w->b_fitcond_zbpxClick();
     EXPECT_TRUE(messages.saw("请先在右边的列表框中选中要剖析的指标项目,再点击指标剖析"));
+    EXPECT_TRUE(asked.empty());
+    w->m_fitcond->setCurrentRow(0);
+    w->b_fitcond_zbpxClick();
+    ASSERT_EQ(asked.size(), 1U);
+    EXPECT_EQ(asked[0].formula, w->hits()[0].formula);
+    EXPECT_EQ(asked[0].caption, w->hits()[0].caption);
 }
 
 TEST_F(limit_condition_search_window_test, the_set_chooser_adds_the_entries_of_the_ticked_sets) {

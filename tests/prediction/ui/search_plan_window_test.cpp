@@ -371,8 +371,9 @@ TEST_F(search_plan_window_test, the_formula_search_finds_sorts_counts_stores_and
     when_open(d, [&] {
         d->fixed_seed = 7;
         d->e_zql_from->setText("x");
+        const std::vector<plan_result_row> kept = d->rows();
         d->b_okClick();  // no integer: a message and no search
-        EXPECT_TRUE(d->rows().empty());
+        EXPECT_EQ(d->rows(), kept);
         d->e_zql_from->setText("0");
         d->e_gs_count->setText("5");
         d->b_okClick();
