@@ -1,10 +1,15 @@
 #include "prediction/ui/tf_searchcond_dialogs.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include "shell/issue_chooser.h"
+#include "store/draw_tables.h"
 
 Tf_loadsyszb::Tf_loadsyszb(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_loadsyszb");
@@ -62,3 +67,49 @@ Tf_yhzl::Tf_yhzl(QWidget* owner) : shared_dialog(owner) {
 std::optional<int> Tf_yhzl::run() { return modal_call::run<Tf_yhzl>(0); }
 
 int Tf_yhzl::read() const { return e_uplimit->value(); }
+
+Tf_history_param::Tf_history_param(QWidget* owner) : shared_dialog(owner) {
+    setObjectName("f_history_param");
+    setWindowTitle(QStringLiteral("历史验证"));
+    cb_startfrom = new QComboBox(this);
+    cb_startfrom->setObjectName("cb_startfrom");
+    cb_to = new QComboBox(this);
+    cb_to->setObjectName("cb_to");
+    for (QComboBox* c : {cb_startfrom, cb_to}) c->setMinimumContentsLength(10);
+    l_count = new QLabel(this);
+    l_count->setObjectName("l_count");
+    l_count->setMinimumWidth(l_count->fontMetrics().horizontalAdvance(QStringLiteral("共验证00000期")));
+    cb_yhzl = new QCheckBox(QStringLiteral("是否优化整理"), this);
+    cb_yhzl->setObjectName("cb_yhzl");
+    auto* range = new QHBoxLayout;
+    range->addWidget(cb_startfrom);
+    range->addWidget(new QLabel(QStringLiteral("<=验证区域<="), this));
+    range->addWidget(cb_to);
+    range->addWidget(l_count);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(range);
+    layout->addWidget(cb_yhzl);
+    layout->addLayout(standard_button_row().layout);
+    connect(cb_startfrom, &QComboBox::currentIndexChanged, this, &Tf_history_param::range_changed);
+    connect(cb_to, &QComboBox::currentIndexChanged, this, &Tf_history_param::range_changed);
+}
+
+void Tf_history_param::FormShow() {
+    cb_startfrom->clear();
+    cb_to->clear();
+    std::vector<int32_t> issues = table_issues(work_set);
+    if (!issues.empty()) issues.pop_back();
+    for (const int32_t issue : issues) {
+        cb_startfrom->addItem(QString::number(issue));
+        cb_to->addItem(QString::number(issue));
+    }
+    const int last = cb_to->count() - 1;
+    cb_to->setCurrentIndex(last);
+    cb_startfrom->setCurrentIndex(last < 0 ? -1 : std::max(0, last - 4));
+    range_changed();
+}
+
+void Tf_history_param::range_changed() {
+    l_count->setText(QStringLiteral("共验证") +
+                     QString::number(cb_to->currentIndex() - cb_startfrom->currentIndex() + 1) + QStringLiteral("期"));
+}

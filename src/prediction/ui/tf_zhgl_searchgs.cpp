@@ -103,16 +103,15 @@ Tf_zhgl_searchgs::Tf_zhgl_searchgs(QWidget* owner) : shared_dialog(owner) {
     auto* state_layout = new QVBoxLayout(state);
     state_layout->addWidget(m_state);
 
-    auto* results =
-        new QGroupBox(QStringLiteral("搜索结果（双击列表中某条公式即可应用；单击某列的表头，则按当前列的值进行排序）"), this);
+    auto* results = new QGroupBox(
+        QStringLiteral("搜索结果（双击列表中某条公式即可应用；单击某列的表头，则按当前列的值进行排序）"), this);
     sg_result = new QTableWidget(results);
     sg_result->setObjectName("sg_result");
     sg_result->setColumnCount(result_columns);
-    sg_result->setHorizontalHeaderLabels({QStringLiteral("公式"), QStringLiteral("准确率"), QStringLiteral("计划数"),
-                                          QStringLiteral("错误数"), QStringLiteral("剩余期数"),
-                                          QStringLiteral("最大连错"), QStringLiteral("当前连错"),
-                                          QStringLiteral("最大连对"), QStringLiteral("当前连对"),
-                                          QStringLiteral("本期结果")});
+    sg_result->setHorizontalHeaderLabels(
+        {QStringLiteral("公式"), QStringLiteral("准确率"), QStringLiteral("计划数"), QStringLiteral("错误数"),
+         QStringLiteral("剩余期数"), QStringLiteral("最大连错"), QStringLiteral("当前连错"), QStringLiteral("最大连对"),
+         QStringLiteral("当前连对"), QStringLiteral("本期结果")});
     sg_result->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background-color: rgb(255, 203, 179); color: black; }"));
     sg_result->horizontalHeader()->setSectionsClickable(true);
@@ -154,8 +153,7 @@ Tf_zhgl_searchgs::Tf_zhgl_searchgs(QWidget* owner) : shared_dialog(owner) {
     connect(b_tj, &QPushButton::clicked, this, &Tf_zhgl_searchgs::b_tjClick);
     connect(b_saveall, &QPushButton::clicked, this, &Tf_zhgl_searchgs::b_saveallClick);
     connect(sg_result->horizontalHeader(), &QHeaderView::sectionClicked, this, &Tf_zhgl_searchgs::header_clicked);
-    connect(sg_result, &QTableWidget::cellDoubleClicked, this,
-            [this](int row, int) { sg_resultDblClick(row); });
+    connect(sg_result, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { sg_resultDblClick(row); });
 }
 
 std::optional<std::string> Tf_zhgl_searchgs::run(const plan_formula_search_request& request) {
@@ -174,7 +172,8 @@ std::optional<plan_search_settings> Tf_zhgl_searchgs::settings() const {
         f.accuracy_from = integer_of(e_zql_from);
         f.accuracy_to = integer_of(e_zql_to);
         if (cb_maxwrong->isChecked()) f.max_wrong = integer_of(e_maxwrong);
-        if (cb_curwrong->isChecked()) f.current_wrong = plan_range_filter{integer_of(e_curwrong_from), integer_of(e_curwrong_to)};
+        if (cb_curwrong->isChecked())
+            f.current_wrong = plan_range_filter{integer_of(e_curwrong_from), integer_of(e_curwrong_to)};
         if (cb_curright->isChecked())
             f.current_right = plan_range_filter{integer_of(e_curright_from), integer_of(e_curright_to)};
         if (cb_left->isChecked()) f.left = plan_range_filter{integer_of(e_left_from), integer_of(e_left_to)};
@@ -197,9 +196,8 @@ void Tf_zhgl_searchgs::b_okClick() {
     plan_search_outcome out;
     try {
         // The job's own progress bar carries the stop ("取消" there is 停止生成 here).
-        run_long_job("智能搜索公式 正在搜索中，请稍候...", [&](job_control& control) {
-            out = search_plan_formulas(*s, default_job_threads(), &control);
-        });
+        run_long_job("智能搜索公式 正在搜索中，请稍候...",
+                     [&](job_control& control) { out = search_plan_formulas(*s, default_job_threads(), &control); });
     } catch (const orvanta_error& e) {
         show_message(e.what());
     }

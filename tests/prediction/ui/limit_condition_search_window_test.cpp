@@ -3,6 +3,7 @@
 // list, and the derivation and set dialogs that fill its input list.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -175,6 +176,24 @@ TEST_F(limit_condition_search_window_test, derived_indicators_are_appended_on_ok
               (std::vector<std::string>{"和值的振幅    zf(z_hz)", "和值的30期遗漏    ylz_limit(z_hz,30)",
                                         "跨度的振幅    zf(z_kd)", "跨度的30期遗漏    ylz_limit(z_kd,30)"}));
     EXPECT_TRUE(messages.saw(number_group_count_text));
+}
+
+TEST_F(limit_condition_search_window_test, the_history_range_ends_before_the_newest_issue) {
+    Tf_history_param* d = shared_instance<Tf_history_param>();
+    d->FormShow();
+    const int rows = work_set.record_count();
+    ASSERT_EQ(d->cb_to->count(), rows - 1);
+    EXPECT_EQ(d->cb_to->currentIndex(), rows - 2);
+    EXPECT_EQ(d->cb_startfrom->currentIndex(), rows - 6);
+    EXPECT_EQ(d->l_count->text(), "共验证5期");
+    d->cb_startfrom->setCurrentIndex(rows - 11);
+    EXPECT_EQ(d->l_count->text(), "共验证10期");
+    save_screenshot(d, "limit_condition_search_history");
+    // Fewer than five issues: the first is the start.
+    use_draws(3, 0, {{1, 2, 3}, {2, 3, 4}, {3, 4, 5}});
+    d->FormShow();
+    EXPECT_EQ(d->cb_startfrom->currentIndex(), 0);
+    EXPECT_EQ(d->l_count->text(), "共验证2期");
 }
 
 }  // namespace
