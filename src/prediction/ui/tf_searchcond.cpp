@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <atomic>
 
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -409,9 +411,20 @@ void Tf_searchcond::b_searchClick() {
     }
     pb1->setValue(0);
     limit_search_outcome found;
+    // pb1 follows the job while the runner keeps the events turning; the control outlives the
+    // runner's call, so the poll never reads a finished one.
+    std::atomic<job_control*> running{nullptr};
+    QTimer poll;
+    poll.setInterval(100);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (job_control* c = running.load()) pb1->setValue(static_cast<int>(c->fraction() * 100));
+    });
+    poll.start();
     const bool done = run_long_job("正在搜索极限条件...", [&](job_control& control) {
+        running.store(&control);
         found = search_limit_conditions(lines, *p, default_job_threads(), &control);
     });
+    poll.stop();
     if (!done || !found.completed) return;
     std::vector<std::string> hit_texts;
     for (const tselfzbnode& h : found.hits) hit_texts.push_back(limit_hit_line(h));
