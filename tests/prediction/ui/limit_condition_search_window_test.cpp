@@ -19,6 +19,7 @@
 #include "prediction/ui/tf_searchcond_dialogs.h"
 #include "prediction/ui/tf_zbps.h"
 #include "shell/dialog_requests.h"
+#include "shell/ui/tf_qh.h"
 #include "store/condition_records.h"
 #include "store/draw_tables.h"
 #include "store/indicator_sets.h"
@@ -176,6 +177,37 @@ TEST_F(limit_condition_search_window_test, derived_indicators_are_appended_on_ok
               (std::vector<std::string>{"和值的振幅    zf(z_hz)", "和值的30期遗漏    ylz_limit(z_hz,30)",
                                         "跨度的振幅    zf(z_kd)", "跨度的30期遗漏    ylz_limit(z_kd,30)"}));
     EXPECT_TRUE(messages.saw(number_group_count_text));
+}
+
+TEST_F(limit_condition_search_window_test, check_marks_each_hit_once_and_a_bad_divisor_stops_the_search) {
+    Tf_searchcond* w = shared_instance<Tf_searchcond>();
+    w->m_searchcond->setPlainText(QStringLiteral("和值    z_hz\n首位    z_num1\n末位    z_num6"));
+    w->Button1Click();
+    w->rb_allqs->setChecked(true);
+    w->FormShow();
+    w->b_searchClick();
+    const std::size_t hits = w->hits().size();
+    ASSERT_GT(hits, 0U);
+    const std::string newest = std::to_string(work_set.row(work_set.record_count()).fields[0]);
+    for (int round = 0; round < 2; ++round) {
+        when_open(f_qh(), [newest] {
+            child<QComboBox>(f_qh(), "cb_qh")->setEditText(QString::fromStdString(newest));
+            f_qh()->ok();
+        });
+        w->b_checkClick();
+    }
+    for (const std::string& l : w->hit_lines()) {
+        const bool right = l.ends_with("---正确");
+        EXPECT_TRUE(right || l.ends_with("---错误")) << l;
+        EXPECT_EQ(l.find("---"), l.size() - std::string("---正确").size()) << l;
+    }
+    EXPECT_TRUE(messages.saw_containing("一共" + std::to_string(hits) + "个条件"));
+
+    w->combo_tx_ys->setCurrentText("x");
+    w->b_searchClick();
+    EXPECT_TRUE(messages.saw("除数和序列长度必须是正整数"));
+    EXPECT_EQ(w->hits().size(), hits);
+    w->combo_tx_ys->setCurrentText("7");
 }
 
 TEST_F(limit_condition_search_window_test, the_history_range_ends_before_the_newest_issue) {
