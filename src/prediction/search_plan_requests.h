@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/typed_requests.h"
+#include "prediction/search_plan_engine.h"
 
 // The plan-item editor "编辑计划项目" on the item lines (name + "|" + type); on OK its lines.
 struct plan_item_editor_request {
@@ -21,4 +22,12 @@ struct plan_library_request {
     using answer = std::optional<std::string>;
     std::vector<std::string> item_names{};  // the names of the page's item list
     int current = 0;                        // the one chosen at the start
+};
+
+// "智能搜索公式" for the selected item of the page, whose controls it reads; on "应用" or a
+// double-click the chosen formula.
+struct plan_formula_search_request {
+    static constexpr const char* request_name = "plan_formula_search";
+    using answer = std::optional<std::string>;
+    search_plan_controls controls{};
 };

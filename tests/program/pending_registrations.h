@@ -28,11 +28,7 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
           "n_drgswj", "n_yctogl", "n_gltj", "n_xtjs_hpltj", "n_xtjs_zqlpx", "n_xtjs_plpx"}},
         {"zh_command", {}},
         {"zh_step", {}},
-        {"dialog",
-         {
-             // The prediction subsystem's limit-condition search window, opened by "极限条件搜索".
-             "condition_search",
-         }},
+        {"dialog", {}},
     };
     return pending;
 }

@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "prediction/install.h"
+#include "prediction/ui/tf_searchcond.h"
 #include "prediction/ui/tf_zhgl.h"
 #include "prediction/ui/tf_zhgl_ssjh_editor.h"
+#include "prediction/ui/tf_zhgl_searchgs.h"
 #include "prediction/ui/tf_zhgl_ssjh_gs_library.h"
 #include "prediction/ui/tf_zntj.h"
 #include "shell/dialog_requests.h"
@@ -23,5 +25,7 @@ void install_prediction() {
     // answer, the plans of every close are written back.
     c.offer<recommendation_request>(Tf_zntj::run);
     c.handle<recommendation_taken>([](const recommendation_taken&) { shared_instance<Tf_zntj>()->save_plans(); });
+    c.offer<plan_formula_search_request>(Tf_zhgl_searchgs::run);
+    c.offer<condition_search_request>(Tf_searchcond::run);
     register_subsystem(std::move(c));
 }

@@ -360,7 +360,11 @@ void Tf_zhgl::b_ssjh_randClick() {
 }
 
 void Tf_zhgl::b_ssjh_searchClick() {
-    if (formula_given()) b_ssjh_applyClick();
+    if (selected_item() < 0) return;
+    const std::optional<std::string> formula = ask(plan_formula_search_request{controls()});
+    if (!formula || formula->empty()) return;
+    e_ssjh_gs->setText(QString::fromStdString(*formula));
+    b_ssjh_applyClick();
 }
 
 void Tf_zhgl::b_ssjh_editorClick() {

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
 #include <filesystem>
@@ -21,7 +22,9 @@
 #include "prediction/install.h"
 #include "prediction/search_plan_page.h"
 #include "prediction/ui/tf_zhgl.h"
+#include "prediction/ui/tf_zhgl_searchgs.h"
 #include "prediction/ui/tf_zhgl_ssjh_editor.h"
+#include "shell/ui/tf_memo.h"
 #include "prediction/ui/tf_zhgl_ssjh_gs_library.h"
 #include "shell/desktop.h"
 #include "shell/messages_ids.h"
@@ -357,6 +360,56 @@ TEST_F(search_plan_window_test, the_library_browser_lists_deletes_and_hands_back
     page->b_ssjh_loadgs->click();
     EXPECT_EQ(ssjh_gs_library.size(), 1U);
     EXPECT_EQ(page->e_ssjh_gs->text(), QStringLiteral("ref(z_hz,1)*5.3"));
+}
+
+TEST_F(search_plan_window_test, the_formula_search_finds_sorts_counts_stores_and_hands_back_a_formula) {
+    open_page();
+    select(0);
+    Tf_zhgl_searchgs* d = shared_instance<Tf_zhgl_searchgs>();
+    const std::size_t library_before = ssjh_gs_library.size();
+    std::string chosen;
+    when_open(d, [&] {
+        d->fixed_seed = 7;
+        d->e_zql_from->setText("x");
+        const std::vector<plan_result_row> kept = d->rows();
+        d->b_okClick();  // no integer: a message and no search
+        EXPECT_EQ(d->rows(), kept);
+        d->e_zql_from->setText("0");
+        d->e_gs_count->setText("5");
+        d->b_okClick();
+        ASSERT_EQ(d->rows().size(), 5U);
+        EXPECT_EQ(d->sg_result->rowCount(), 5);
+        EXPECT_EQ(d->m_state->toPlainText(), "搜索进度：5 / 5");
+        searchgs_sort_column() = -1;
+        d->header_clicked(2);
+        for (int r = 1; r < 5; ++r)
+            EXPECT_LE(d->sg_result->item(r - 1, 2)->text().toDouble(), d->sg_result->item(r, 2)->text().toDouble());
+        d->header_clicked(2);
+        for (int r = 1; r < 5; ++r)
+            EXPECT_GE(d->sg_result->item(r - 1, 2)->text().toDouble(), d->sg_result->item(r, 2)->text().toDouble());
+        save_screenshot(d, "zhgl_formula_search");
+
+        QDialog* memo = f_memo();
+        when_open(memo, [&] {
+            EXPECT_EQ(memo->windowTitle(), "统计结果");
+            memo->reject();
+        });
+        d->b_tjClick();
+        d->b_saveallClick();
+        EXPECT_EQ(ssjh_gs_library.size(), library_before + 5);
+        EXPECT_EQ(ssjh_gs_library.back().plan_type, "不定位胆码");
+
+        // A double-click on the header row leaves the dialog open.
+        QHeaderView* header = d->sg_result->horizontalHeader();
+        QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(1) + 5, 5));
+        EXPECT_TRUE(d->isVisible());
+        chosen = d->rows()[2][0];
+        d->sg_resultDblClick(2);
+    });
+    page->b_ssjh_search->click();
+    EXPECT_TRUE(messages.saw_containing("x"));
+    EXPECT_EQ(page->e_ssjh_gs->text().toStdString(), chosen);
+    EXPECT_EQ(zhgl_ssjh_items.data[0].a_str_ssjh_gs[0], chosen);
 }
 
 }  // namespace

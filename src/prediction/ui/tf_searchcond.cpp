@@ -1,0 +1,507 @@
+#include "prediction/ui/tf_searchcond.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <atomic>
+
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+#include "platform/typed_requests.h"
+#include "prediction/ui/tf_searchcond_dialogs.h"
+#include "prediction/ui/tf_zbps.h"
+#include "shell/desktop.h"
+#include "shell/dialog_requests.h"
+#include "shell/issue_chooser.h"
+#include "shell/ui/tf_qh.h"
+#include "store/draw_tables.h"
+#include "store/evaluation_job.h"
+#include "store/lottery_types.h"
+
+namespace {
+
+constexpr const char* condition_load_filter = "载入条件(*.txt)|*.txt";
+constexpr const char* condition_save_filter = "保存条件(*.txt)|*.txt";
+
+QPushButton* search_button(const char* name, const char* text, QWidget* parent) {
+    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QCheckBox* search_box(const char* name, const QString& text, bool ticked, QWidget* parent) {
+    auto* b = new QCheckBox(text, parent);
+    b->setObjectName(name);
+    b->setChecked(ticked);
+    return b;
+}
+
+QComboBox* number_combo(const char* name, int from, int to, const QString& text, QWidget* parent) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(true);
+    for (int i = from; i <= to; ++i) c->addItem(QString::number(i));
+    c->setCurrentText(text);
+    return c;
+}
+
+std::vector<std::string> text_lines(const QString& text) {
+    std::vector<std::string> out;
+    if (text.isEmpty()) return out;
+    for (const QString& l : text.split('\n')) out.push_back(l.toStdString());
+    return out;
+}
+
+std::optional<int32_t> combo_number(const QComboBox* c) {
+    bool ok = false;
+    const int v = c->currentText().trimmed().toInt(&ok);
+    if (!ok) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+Tf_searchcond::Tf_searchcond(QWidget* owner) : shared_dialog(owner) {
+    setObjectName("f_searchcond");
+    setWindowTitle(QStringLiteral("极限条件搜索"));
+
+    // The input list and its buttons.
+    auto* input = new QGroupBox(QStringLiteral("待搜索的指标"), this);
+    m_searchcond = new QPlainTextEdit(input);
+    m_searchcond->setObjectName("m_searchcond");
+    m_searchcond->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto* b_syszb = search_button("b_syszb", "追加系统指标", input);
+    auto* b_zbps = search_button("b_zbps", "追加派生指标", input);
+    auto* b_load = search_button("b_load", "追加载入", input);
+    auto* b_save = search_button("b_save", "保存", input);
+    auto* b_clear = search_button("b_clear", "清除", input);
+    auto* input_buttons = new QGridLayout;
+    input_buttons->addWidget(b_syszb, 0, 0);
+    input_buttons->addWidget(b_zbps, 0, 1);
+    input_buttons->addWidget(b_load, 1, 0);
+    input_buttons->addWidget(b_save, 1, 1);
+    input_buttons->addWidget(b_clear, 2, 0);
+    auto* input_layout = new QVBoxLayout(input);
+    input_layout->addWidget(m_searchcond, 1);
+    input_layout->addLayout(input_buttons);
+
+    // The features.
+    auto* features = new QGroupBox(QStringLiteral("依据的特性"), this);
+    static const std::array<const char*, limit_feature_count> feature_names{
+        "cb_tx_zb",    "cb_tx_sj",    "cb_tx_jo",   "cb_tx_zh",   "cb_tx_wdzh", "cb_tx_wddx",
+        "cb_tx_wddzx", "cb_tx_012",   "cb_tx_c4ys", "cb_tx_c5ys", "cb_tx_c6ys", "cb_tx_ys",
+        "cb_tx_wdyy",  "cb_tx_wdlwr", "cb_tx_lgc",  "cb_tx_fgz",  "cb_tx_spj"};
+    auto* feature_grid = new QGridLayout(features);
+    for (int f = 0; f < limit_feature_count; ++f) {
+        const auto feature = static_cast<limit_feature>(f);
+        const QString text = feature == limit_feature::mod_n ? QStringLiteral("除")
+                                                             : QString::fromStdString(limit_feature_name(feature, 7));
+        cb_tx[static_cast<std::size_t>(f)] =
+            search_box(feature_names[static_cast<std::size_t>(f)], text, f < 2, features);
+    }
+    combo_tx_ys = number_combo("combo_tx_ys", 2, 20, QStringLiteral("7"), features);
+    for (int f = 0; f < limit_feature_count; ++f) {
+        const int row = f / 3, col = f % 3;
+        if (static_cast<limit_feature>(f) == limit_feature::mod_n) {
+            auto* mod = new QHBoxLayout;
+            mod->addWidget(cb_tx[static_cast<std::size_t>(f)]);
+            mod->addWidget(combo_tx_ys);
+            mod->addWidget(new QLabel(QStringLiteral("余数"), features));
+            mod->addStretch(1);
+            feature_grid->addLayout(mod, row, col);
+        } else {
+            feature_grid->addWidget(cb_tx[static_cast<std::size_t>(f)], row, col);
+        }
+    }
+    auto* Button1 = search_button("Button1", "全选", features);
+    auto* Button2 = search_button("Button2", "默认", features);
+    feature_grid->addWidget(Button1, 6, 0);
+    feature_grid->addWidget(Button2, 6, 1);
+
+    // The theories and the tolerance.
+    auto* theories = new QGroupBox(QStringLiteral("排除依据的理论"), this);
+    cb_ll_xl = search_box("cb_ll_xl", QStringLiteral("序列"), false, theories);
+    combo_ll_xl_from = number_combo("combo_ll_xl_from", 1, 100, QStringLiteral("5"), theories);
+    combo_ll_xl_to = number_combo("combo_ll_xl_to", 1, 100, QStringLiteral("15"), theories);
+    combo_ll_xl_from->setEnabled(false);
+    combo_ll_xl_to->setEnabled(false);
+    cb_ll_yclimit = search_box("cb_ll_yclimit", QStringLiteral("遗传极限"), true, theories);
+    cb_rc = search_box("cb_rc", QStringLiteral("条件是否都容错"), false, theories);
+    cb_zrc = search_box("cb_zrc", QStringLiteral("总容错"), false, theories);
+    combo_rcnumfrom = number_combo("combo_rcnumfrom", 1, 15, QStringLiteral("3"), theories);
+    combo_rcnumto = number_combo("combo_rcnumto", 1, 15, QStringLiteral("3"), theories);
+    cb_ll_jdjx = search_box("cb_ll_jdjx", QStringLiteral("历史极大和极小"), true, theories);
+    for (QWidget* hidden : std::initializer_list<QWidget*>{cb_zrc, combo_rcnumfrom, combo_rcnumto, cb_ll_jdjx})
+        hidden->setVisible(false);
+    auto* sequence = new QHBoxLayout;
+    sequence->addWidget(cb_ll_xl);
+    sequence->addWidget(combo_ll_xl_from);
+    sequence->addWidget(new QLabel(QStringLiteral("<=序列长度<="), theories));
+    sequence->addWidget(combo_ll_xl_to);
+    sequence->addStretch(1);
+    auto* theory_layout = new QVBoxLayout(theories);
+    theory_layout->addLayout(sequence);
+    theory_layout->addWidget(cb_ll_yclimit);
+    theory_layout->addWidget(cb_rc);
+
+    // The search range.
+    auto* range = new QGroupBox(QStringLiteral("搜索区域"), this);
+    rb_allqs = new QRadioButton(QStringLiteral("所有期"), range);
+    rb_allqs->setObjectName("rb_allqs");
+    rb_nearqs = new QRadioButton(QStringLiteral("近"), range);
+    rb_nearqs->setObjectName("rb_nearqs");
+    rb_nearqs->setChecked(true);
+    e_nearqs = new QSpinBox(range);
+    e_nearqs->setObjectName("e_nearqs");
+    e_nearqs->setRange(1, 100000);
+    e_nearqs->setSingleStep(10);
+    e_nearqs->setValue(50);
+    rb_selfqs = new QRadioButton(QStringLiteral("自定义区域"), range);
+    rb_selfqs->setObjectName("rb_selfqs");
+    cb_startfrom = new QComboBox(range);
+    cb_startfrom->setObjectName("cb_startfrom");
+    cb_startfrom->setEditable(true);
+    cb_to = new QComboBox(range);
+    cb_to->setObjectName("cb_to");
+    cb_to->setEditable(true);
+    for (QComboBox* c : {cb_startfrom, cb_to}) c->setMinimumContentsLength(10);
+    auto* near = new QHBoxLayout;
+    near->addWidget(rb_allqs);
+    near->addWidget(rb_nearqs);
+    near->addWidget(e_nearqs);
+    near->addWidget(new QLabel(QStringLiteral("期"), range));
+    near->addStretch(1);
+    auto* custom = new QHBoxLayout;
+    custom->addWidget(rb_selfqs);
+    custom->addWidget(cb_startfrom);
+    custom->addWidget(new QLabel(QStringLiteral("<=搜索区域<="), range));
+    custom->addWidget(cb_to);
+    custom->addStretch(1);
+    auto* range_layout = new QVBoxLayout(range);
+    range_layout->addLayout(near);
+    range_layout->addLayout(custom);
+
+    b_search = search_button("b_search", "开始搜索", this);
+    b_gencond = search_button("b_gencond", "形成条件", this);
+    b_hitory = search_button("b_hitory", "历史验证", this);
+    b_return = search_button("b_return", "返回", this);
+    auto* actions = new QHBoxLayout;
+    for (QPushButton* b : {b_search, b_gencond, b_hitory, b_return}) actions->addWidget(b);
+
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(features);
+    middle->addWidget(theories);
+    middle->addWidget(range);
+    middle->addStretch(1);
+    middle->addLayout(actions);
+
+    // The hits and their buttons.
+    auto* found = new QGroupBox(QStringLiteral("搜索结果"), this);
+    m_fitcond = new QListWidget(found);
+    m_fitcond->setObjectName("m_fitcond");
+    auto* b_check = search_button("b_check", "核对", found);
+    auto* b_fitcond_zbpx = search_button("b_fitcond_zbpx", "指标剖析", found);
+    auto* b_yhzl = search_button("b_yhzl", "优化整理", found);
+    auto* b_fitcond_clear = search_button("b_fitcond_clear", "清除", found);
+    auto* found_buttons = new QGridLayout;
+    found_buttons->addWidget(b_check, 0, 0);
+    found_buttons->addWidget(b_fitcond_zbpx, 0, 1);
+    found_buttons->addWidget(b_yhzl, 1, 0);
+    found_buttons->addWidget(b_fitcond_clear, 1, 1);
+    auto* found_layout = new QVBoxLayout(found);
+    found_layout->addWidget(m_fitcond, 1);
+    found_layout->addLayout(found_buttons);
+
+    pb1 = new QProgressBar(this);
+    pb1->setObjectName("pb1");
+    pb1->setRange(0, 100);
+    pb1->setValue(0);
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(input, 3);
+    columns->addLayout(middle, 4);
+    columns->addWidget(found, 4);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addWidget(pb1);
+    resize(1240, 700);
+
+    connect(b_syszb, &QPushButton::clicked, this, &Tf_searchcond::b_syszbClick);
+    connect(b_zbps, &QPushButton::clicked, this, &Tf_searchcond::b_zbpsClick);
+    connect(b_load, &QPushButton::clicked, this, &Tf_searchcond::b_loadClick);
+    connect(b_save, &QPushButton::clicked, this, &Tf_searchcond::b_saveClick);
+    connect(b_clear, &QPushButton::clicked, m_searchcond, &QPlainTextEdit::clear);
+    connect(b_check, &QPushButton::clicked, this, &Tf_searchcond::b_checkClick);
+    connect(b_fitcond_zbpx, &QPushButton::clicked, this, &Tf_searchcond::b_fitcond_zbpxClick);
+    connect(b_yhzl, &QPushButton::clicked, this, &Tf_searchcond::b_yhzlClick);
+    connect(b_fitcond_clear, &QPushButton::clicked, this, &Tf_searchcond::b_fitcond_clearClick);
+    connect(b_search, &QPushButton::clicked, this, &Tf_searchcond::b_searchClick);
+    connect(b_gencond, &QPushButton::clicked, this, &Tf_searchcond::b_gencondClick);
+    connect(b_hitory, &QPushButton::clicked, this, &Tf_searchcond::b_hitoryClick);
+    connect(b_return, &QPushButton::clicked, this, &shared_dialog::reject);
+    connect(Button1, &QPushButton::clicked, this, &Tf_searchcond::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &Tf_searchcond::Button2Click);
+    connect(cb_ll_xl, &QCheckBox::toggled, this, [this](bool on) {
+        combo_ll_xl_from->setEnabled(on);
+        combo_ll_xl_to->setEnabled(on);
+    });
+    connect(rb_allqs, &QRadioButton::clicked, this, &Tf_searchcond::rb_allqsClick);
+    connect(rb_nearqs, &QRadioButton::clicked, this, &Tf_searchcond::rb_nearqsClick);
+    connect(e_nearqs, &QSpinBox::valueChanged, this, [this] {
+        if (rb_nearqs->isChecked()) rb_nearqsClick();
+    });
+    connect(cb_startfrom, &QComboBox::activated, this, &Tf_searchcond::range_chosen_by_hand);
+    connect(cb_to, &QComboBox::activated, this, &Tf_searchcond::range_chosen_by_hand);
+    connect(m_searchcond, &QPlainTextEdit::textChanged, this, &Tf_searchcond::update_hints);
+}
+
+void Tf_searchcond::run(const condition_search_request&) { shared_instance<Tf_searchcond>()->exec(); }
+
+void Tf_searchcond::showEvent(QShowEvent* event) {
+    shared_dialog::showEvent(event);
+    FormShow();
+}
+
+void Tf_searchcond::FormShow() {
+    cb_startfrom->clear();
+    cb_to->clear();
+    for (const int32_t issue : table_issues(work_set)) {
+        cb_startfrom->addItem(QString::number(issue));
+        cb_to->addItem(QString::number(issue));
+    }
+    if (rb_allqs->isChecked())
+        rb_allqsClick();
+    else if (rb_nearqs->isChecked())
+        rb_nearqsClick();
+    else {
+        cb_startfrom->setCurrentIndex(cb_startfrom->findText(QString::number(custom_from_issue)));
+        cb_to->setCurrentIndex(cb_to->findText(QString::number(custom_to_issue)));
+        cb_startfrom->setCurrentText(QString::number(custom_from_issue));
+        cb_to->setCurrentText(QString::number(custom_to_issue));
+    }
+    update_hints();
+}
+
+void Tf_searchcond::rb_allqsClick() {
+    cb_startfrom->setCurrentIndex(0);
+    cb_to->setCurrentIndex(cb_to->count() - 1);
+}
+
+void Tf_searchcond::rb_nearqsClick() {
+    const int rows = cb_to->count();
+    cb_to->setCurrentIndex(rows - 1);
+    cb_startfrom->setCurrentIndex(rows == 0 ? -1 : near_range_start(rows, e_nearqs->value()) - 1);
+}
+
+void Tf_searchcond::range_chosen_by_hand() {
+    if (rb_selfqs->isChecked()) return;
+    rb_selfqs->setChecked(true);
+    custom_from_issue = cb_startfrom->currentText().toInt();
+    custom_to_issue = cb_to->currentText().toInt();
+}
+
+void Tf_searchcond::Button1Click() {
+    for (QCheckBox* b : cb_tx) b->setChecked(true);
+}
+
+void Tf_searchcond::Button2Click() {
+    for (std::size_t f = 0; f < cb_tx.size(); ++f) cb_tx[f]->setChecked(f < 2);
+}
+
+std::vector<std::string> Tf_searchcond::input_lines() const { return text_lines(m_searchcond->toPlainText()); }
+
+std::vector<std::string> Tf_searchcond::hit_lines() const {
+    std::vector<std::string> out;
+    for (int i = 0; i < m_fitcond->count(); ++i) out.push_back(m_fitcond->item(i)->text().toStdString());
+    return out;
+}
+
+void Tf_searchcond::set_hits(std::vector<tselfzbnode> hits, const std::vector<std::string>& lines) {
+    hits_ = std::move(hits);
+    limit_search_hits.count = 0;
+    for (const tselfzbnode& h : hits_) limit_search_hits.append(h);
+    m_fitcond->clear();
+    for (const std::string& l : lines) m_fitcond->addItem(QString::fromStdString(l));
+    update_hints();
+}
+
+void Tf_searchcond::append_input(const std::vector<std::string>& lines) {
+    for (const std::string& l : lines) m_searchcond->appendPlainText(QString::fromStdString(l));
+}
+
+void Tf_searchcond::update_hints() {
+    const QString lines = QString::number(m_searchcond->toPlainText().isEmpty() ? 0 : m_searchcond->blockCount());
+    m_searchcond->setToolTip(QStringLiteral("共") + lines + QStringLiteral("条"));
+    m_fitcond->setToolTip(QStringLiteral("共") + QString::number(m_fitcond->count()) + QStringLiteral("条"));
+}
+
+void Tf_searchcond::b_syszbClick() {
+    const std::optional<std::vector<int>> ticked = Tf_loadsyszb::run(indicator_set_rows());
+    if (!ticked) return;
+    append_input(indicator_set_lines(*ticked));
+}
+
+void Tf_searchcond::b_zbpsClick() {
+    if (const std::optional<std::vector<std::string>> lines = Tf_zbps::run()) append_input(*lines);
+}
+
+void Tf_searchcond::b_loadClick() {
+    const auto chosen = messages().choose_open_file(" 载入条件", condition_load_filter, working_folder());
+    if (!chosen || chosen->empty()) return;
+    try {
+        append_input(read_condition_lines(*chosen));
+    } catch (const orvanta_error& e) {
+        show_message(e.what());
+    }
+}
+
+void Tf_searchcond::b_saveClick() {
+    const auto chosen = messages().choose_save_file("保存条件", condition_save_filter, working_folder());
+    if (!chosen || chosen->empty()) return;
+    try {
+        write_condition_lines(with_txt_extension(*chosen), input_lines());
+    } catch (const orvanta_error& e) {
+        show_message(e.what());
+    }
+}
+
+std::optional<limit_search_params> Tf_searchcond::params() const {
+    limit_search_params p;
+    for (std::size_t f = 0; f < cb_tx.size(); ++f) p.features[f] = cb_tx[f]->isChecked();
+    const std::optional<int32_t> divisor = combo_number(combo_tx_ys);
+    const std::optional<int32_t> from = combo_number(combo_ll_xl_from);
+    const std::optional<int32_t> to = combo_number(combo_ll_xl_to);
+    if (!divisor || *divisor < 1 || !from || !to) return std::nullopt;
+    p.divisor = *divisor;
+    p.sequence = cb_ll_xl->isChecked();
+    p.sequence_from = *from;
+    p.sequence_to = *to;
+    p.inheritance = cb_ll_yclimit->isChecked();
+    p.history_extremes = cb_ll_jdjx->isChecked();
+    p.from_row = cb_startfrom->currentIndex() + 1;
+    p.to_row = cb_to->currentIndex() + 1;
+    return p;
+}
+
+void Tf_searchcond::b_searchClick() {
+    const std::vector<std::string> lines = non_empty_lines(input_lines());
+    QStringList kept;
+    for (const std::string& l : lines) kept << QString::fromStdString(l);
+    m_searchcond->setPlainText(kept.join('\n'));
+    if (lines.empty()) return;
+    const std::optional<limit_search_params> p = params();
+    if (!p) {
+        show_message("除数和序列长度必须是正整数");
+        return;
+    }
+    if (p->from_row < 1 || p->to_row < 1 || p->from_row > p->to_row) {
+        show_message("请选择正确的搜索区域");
+        return;
+    }
+    pb1->setValue(0);
+    limit_search_outcome found;
+    // pb1 follows the job while the runner keeps the events turning; the control outlives the
+    // runner's call, so the poll never reads a finished one.
+    std::atomic<job_control*> running{nullptr};
+    QTimer poll;
+    poll.setInterval(100);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (job_control* c = running.load()) pb1->setValue(static_cast<int>(c->fraction() * 100));
+    });
+    poll.start();
+    const bool done = run_long_job("正在搜索极限条件...", [&](job_control& control) {
+        running.store(&control);
+        found = search_limit_conditions(lines, *p, default_job_threads(), &control);
+    });
+    poll.stop();
+    if (!done || !found.completed) return;
+    std::vector<std::string> hit_texts;
+    for (const tselfzbnode& h : found.hits) hit_texts.push_back(limit_hit_line(h));
+    set_hits(std::move(found.hits), hit_texts);
+    pb1->setValue(100);
+}
+
+void Tf_searchcond::b_checkClick() {
+    const std::optional<issue_pick_result> picked = Tf_qh::run({});
+    if (!picked) return;
+    int32_t issue = 0;
+    try {
+        issue = picked->issue();
+    } catch (const orvanta_error&) {
+        show_message("期号有误");
+        return;
+    }
+    std::vector<std::string> lines = hit_lines();
+    const limit_check_outcome o = check_limit_hits(lines, hits_, issue);
+    if (!o.issue_found) {
+        show_message("没有找到期号" + std::to_string(issue));
+        return;
+    }
+    if (o.bad_hit > 0) {
+        show_message("第" + std::to_string(o.bad_hit) + "个指标有误");
+        return;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        m_fitcond->item(static_cast<int>(i))->setText(QString::fromStdString(lines[i]));
+    show_message(limit_check_message(o));
+}
+
+void Tf_searchcond::b_fitcond_zbpxClick() {
+    const int row = m_fitcond->currentRow();
+    if (row < 0 || !m_fitcond->item(row)->isSelected() || static_cast<std::size_t>(row) >= hits_.size()) {
+        show_message("请先在右边的列表框中选中要剖析的指标项目,再点击指标剖析");
+        return;
+    }
+    const tselfzbnode& hit = hits_[static_cast<std::size_t>(row)];
+    series_analysis_request request;
+    request.formula = hit.formula;
+    request.caption = hit.caption;
+    request.series_code = hit.caption;
+    request.formula_text = hit.formula;
+    ask(request);
+}
+
+void Tf_searchcond::b_yhzlClick() {
+    const std::optional<int> d = Tf_yhzl::run();
+    if (!d) return;
+    std::vector<tselfzbnode> hits = hits_;
+    std::vector<std::string> lines = hit_lines();
+    keep_flagged_hits(hits, lines, balanced_hits(hits, *d, default_job_threads()));
+    set_hits(std::move(hits), lines);
+}
+
+void Tf_searchcond::b_fitcond_clearClick() { set_hits({}, {}); }
+
+void Tf_searchcond::b_gencondClick() {
+    const tcpstyle& type = lottery_types[cur_lottery_type];
+    answer a = answer::yes;
+    if (work_extra_count > 0)
+        a = ask_yes_no_cancel(
+            "选择\"是\"则导至" + type.main_label + "过滤，选择\"否\"则导至" + type.extra_label + "过滤", "选择");
+    if (a == answer::cancel) return;
+    const bool main = a == answer::yes;
+    tselfzb& list =
+        main ? custom_indicator_conds : (work_extra_count == 1 ? blue_indicator_conds : extra_indicator_conds);
+    if (!export_limit_hits(list, hits_, cb_rc->isChecked())) {
+        show_message(limit_export_full_text);
+        return;
+    }
+    show_message("右下角列表中的条件现已成功导出到vava" + (main ? type.main_label : type.extra_label) +
+                 "过滤的自定义指标条件中。如果点击vava中的过滤按钮即可得到组号结果。");
+}
+
+void Tf_searchcond::b_hitoryClick() {
+    cb_startfrom->setCurrentIndex(cb_startfrom->findText(cb_startfrom->currentText()));
+    cb_to->setCurrentIndex(cb_startfrom->findText(cb_to->currentText()));
+}

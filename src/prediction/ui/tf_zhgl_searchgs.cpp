@@ -1,0 +1,274 @@
+#include "prediction/ui/tf_zhgl_searchgs.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <random>
+
+#include "formula/tmycompiler.h"
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "shell/desktop.h"
+#include "shell/store_edit_guard.h"
+#include "shell/ui/tf_memo.h"
+#include "store/draw_tables.h"
+#include "store/evaluation_job.h"
+#include "store/lottery_types.h"
+#include "store/ssjh_library.h"
+#include "store/zhgl_items.h"
+
+namespace {
+
+constexpr int result_columns = 10;
+
+QLineEdit* filter_edit(const char* name, const char* text, QWidget* parent) {
+    auto* e = new QLineEdit(QString::fromUtf8(text), parent);
+    e->setObjectName(name);
+    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    return e;
+}
+
+QCheckBox* filter_box(const char* name, const char* text, QWidget* parent) {
+    auto* b = new QCheckBox(QString::fromUtf8(text), parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QPushButton* searchgs_button(const char* name, const char* text, QWidget* parent) {
+    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QLabel* filter_label(const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent); }
+
+int32_t integer_of(const QLineEdit* e) { return tmycompiler::to_integer(e->text().trimmed().toStdString()); }
+
+}  // namespace
+
+int32_t& searchgs_sort_column() {
+    static int32_t column = -1;
+    return column;
+}
+
+Tf_zhgl_searchgs::Tf_zhgl_searchgs(QWidget* owner) : shared_dialog(owner) {
+    setObjectName("f_zhgl_searchgs");
+    setWindowTitle(QStringLiteral("智能搜索公式"));
+
+    auto* filters = new QGroupBox(QStringLiteral("搜索条件"), this);
+    e_zql_from = filter_edit("e_zql_from", "90", filters);
+    e_zql_to = filter_edit("e_zql_to", "100", filters);
+    cb_maxwrong = filter_box("cb_maxwrong", "计划的最大连错<=", filters);
+    e_maxwrong = filter_edit("e_maxwrong", "1", filters);
+    cb_curwrong = filter_box("cb_curwrong", "计划的当前连错", filters);
+    e_curwrong_from = filter_edit("e_curwrong_from", "0", filters);
+    e_curwrong_to = filter_edit("e_curwrong_to", "1", filters);
+    cb_curright = filter_box("cb_curright", "计划的当前连对", filters);
+    e_curright_from = filter_edit("e_curright_from", "0", filters);
+    e_curright_to = filter_edit("e_curright_to", "1", filters);
+    cb_left = filter_box("cb_left", "计划的剩余期数", filters);
+    e_left_from = filter_edit("e_left_from", "0", filters);
+    e_left_to = filter_edit("e_left_to", "1", filters);
+    e_gs_count = filter_edit("e_gs_count", "1", filters);
+    auto* grid = new QGridLayout(filters);
+    const auto range_row = [&](int row, QWidget* lead, QLineEdit* from, const char* middle, QLineEdit* to,
+                               const char* unit) {
+        grid->addWidget(lead, row, 0);
+        grid->addWidget(from, row, 1);
+        grid->addWidget(filter_label(middle, filters), row, 2);
+        if (to) grid->addWidget(to, row, 3);
+        if (unit) grid->addWidget(filter_label(unit, filters), row, 4);
+    };
+    range_row(0, filter_label("", filters), e_zql_from, "% <=计划的正确率<=", e_zql_to, "%");
+    range_row(1, cb_maxwrong, e_maxwrong, "个", nullptr, nullptr);
+    range_row(2, cb_curwrong, e_curwrong_from, "个 <=连错<=", e_curwrong_to, "个");
+    range_row(3, cb_curright, e_curright_from, "个 <=连对<=", e_curright_to, "个");
+    range_row(4, cb_left, e_left_from, "个 <=期数<=", e_left_to, "个");
+    range_row(5, filter_label("公式数量", filters), e_gs_count, "个", nullptr, nullptr);
+    grid->setColumnStretch(5, 1);
+
+    auto* state = new QGroupBox(QStringLiteral("搜索状态"), this);
+    m_state = new QPlainTextEdit(state);
+    m_state->setObjectName("m_state");
+    m_state->setReadOnly(true);
+    auto* state_layout = new QVBoxLayout(state);
+    state_layout->addWidget(m_state);
+
+    auto* results = new QGroupBox(
+        QStringLiteral("搜索结果（双击列表中某条公式即可应用；单击某列的表头，则按当前列的值进行排序）"), this);
+    sg_result = new QTableWidget(results);
+    sg_result->setObjectName("sg_result");
+    sg_result->setColumnCount(result_columns);
+    sg_result->setHorizontalHeaderLabels(
+        {QStringLiteral("公式"), QStringLiteral("准确率"), QStringLiteral("计划数"), QStringLiteral("错误数"),
+         QStringLiteral("剩余期数"), QStringLiteral("最大连错"), QStringLiteral("当前连错"), QStringLiteral("最大连对"),
+         QStringLiteral("当前连对"), QStringLiteral("本期结果")});
+    sg_result->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background-color: rgb(255, 203, 179); color: black; }"));
+    sg_result->horizontalHeader()->setSectionsClickable(true);
+    sg_result->verticalHeader()->setVisible(false);
+    sg_result->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sg_result->setSelectionBehavior(QAbstractItemView::SelectRows);
+    sg_result->setSelectionMode(QAbstractItemView::SingleSelection);
+    const QFontMetrics fm(sg_result->font());
+    sg_result->setColumnWidth(0, 420);
+    for (int c = 1; c < 9; ++c) sg_result->setColumnWidth(c, fm.horizontalAdvance(QStringLiteral("最大连错")) + 16);
+    sg_result->setColumnWidth(9, fm.horizontalAdvance(QStringLiteral("    012345-67890-67890   ")));
+    auto* results_layout = new QVBoxLayout(results);
+    results_layout->addWidget(sg_result);
+
+    b_ok = searchgs_button("b_ok", "开始生成", this);
+    b_stop = searchgs_button("b_stop", "停止生成", this);
+    b_stop->setEnabled(false);
+    b_apply = searchgs_button("b_apply", "应用", this);
+    b_cancel = searchgs_button("b_cancel", "取消", this);
+    b_tj = searchgs_button("b_tj", "统计结果", this);
+    b_saveall = searchgs_button("b_saveall", "保存上面所有公式到公式库", this);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {b_tj, b_saveall}) buttons->addWidget(b);
+    buttons->addStretch(1);
+    for (QPushButton* b : {b_ok, b_stop, b_apply, b_cancel}) buttons->addWidget(b);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(filters, 3);
+    top->addWidget(state, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(results, 1);
+    layout->addLayout(buttons);
+    resize(1180, 640);
+
+    connect(b_ok, &QPushButton::clicked, this, &Tf_zhgl_searchgs::b_okClick);
+    connect(b_apply, &QPushButton::clicked, this, &shared_dialog::ok);
+    connect(b_cancel, &QPushButton::clicked, this, &shared_dialog::reject);
+    connect(b_tj, &QPushButton::clicked, this, &Tf_zhgl_searchgs::b_tjClick);
+    connect(b_saveall, &QPushButton::clicked, this, &Tf_zhgl_searchgs::b_saveallClick);
+    connect(sg_result->horizontalHeader(), &QHeaderView::sectionClicked, this, &Tf_zhgl_searchgs::header_clicked);
+    connect(sg_result, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { sg_resultDblClick(row); });
+}
+
+std::optional<std::string> Tf_zhgl_searchgs::run(const plan_formula_search_request& request) {
+    return modal_call::run<Tf_zhgl_searchgs>(request);
+}
+
+void Tf_zhgl_searchgs::start(const plan_formula_search_request& request) {
+    request_ = request;
+    chosen_formula = request.controls.formula_edit;
+}
+
+std::optional<plan_search_settings> Tf_zhgl_searchgs::settings() const {
+    try {
+        plan_search_settings s = plan_search_settings_of(request_.controls);
+        plan_search_filters& f = s.filters;
+        f.accuracy_from = integer_of(e_zql_from);
+        f.accuracy_to = integer_of(e_zql_to);
+        if (cb_maxwrong->isChecked()) f.max_wrong = integer_of(e_maxwrong);
+        if (cb_curwrong->isChecked())
+            f.current_wrong = plan_range_filter{integer_of(e_curwrong_from), integer_of(e_curwrong_to)};
+        if (cb_curright->isChecked())
+            f.current_right = plan_range_filter{integer_of(e_curright_from), integer_of(e_curright_to)};
+        if (cb_left->isChecked()) f.left = plan_range_filter{integer_of(e_left_from), integer_of(e_left_to)};
+        s.wanted = integer_of(e_gs_count);
+        return s;
+    } catch (const orvanta_error& e) {
+        show_message(e.what());
+        return std::nullopt;
+    }
+}
+
+void Tf_zhgl_searchgs::b_okClick() {
+    std::optional<plan_search_settings> s = settings();
+    if (!s) return;
+    s->seed = fixed_seed ? *fixed_seed : std::random_device{}();
+    setWindowTitle(QStringLiteral("智能搜索公式 正在搜索中，请稍候..."));
+    rows_.clear();
+    show_rows();
+    for (QPushButton* b : {b_ok, b_apply, b_cancel, b_tj, b_saveall}) b->setEnabled(false);
+    plan_search_outcome out;
+    try {
+        // The job's own progress bar carries the stop ("取消" there is 停止生成 here).
+        run_long_job("智能搜索公式 正在搜索中，请稍候...",
+                     [&](job_control& control) { out = search_plan_formulas(*s, default_job_threads(), &control); });
+    } catch (const orvanta_error& e) {
+        show_message(e.what());
+    }
+    for (const found_plan_formula& f : out.found) rows_.push_back(plan_result_row_of(f));
+    if (!out.last_formula.empty()) chosen_formula = out.last_formula;
+    show_rows();
+    m_state->setPlainText(QStringLiteral("搜索进度：") + QString::number(rows_.size()) + QStringLiteral(" / ") +
+                          QString::number(s->wanted));
+    for (QPushButton* b : {b_ok, b_apply, b_cancel, b_tj, b_saveall}) b->setEnabled(true);
+    setWindowTitle(QStringLiteral("智能搜索公式"));
+}
+
+void Tf_zhgl_searchgs::show_rows() {
+    sg_result->clearContents();
+    sg_result->setRowCount(static_cast<int>(rows_.size()));
+    for (std::size_t r = 0; r < rows_.size(); ++r)
+        for (int c = 0; c < result_columns; ++c) {
+            auto* item = new QTableWidgetItem(QString::fromStdString(rows_[r][static_cast<std::size_t>(c)]));
+            item->setTextAlignment(Qt::AlignCenter);
+            item->setBackground(c == 0 ? QColor(251, 232, 210) : QColor(206, 255, 255));
+            item->setForeground(c == 0 ? QColor(0, 0, 255) : QColor(Qt::black));
+            sg_result->setItem(static_cast<int>(r), c, item);
+        }
+}
+
+void Tf_zhgl_searchgs::header_clicked(int column) {
+    sort_plan_rows(rows_, column, searchgs_sort_column());
+    show_rows();
+}
+
+void Tf_zhgl_searchgs::sg_resultDblClick(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return;
+    chosen_formula = rows_[static_cast<std::size_t>(row)][0];
+    ok();
+}
+
+void Tf_zhgl_searchgs::b_tjClick() {
+    std::vector<std::string> predictions;
+    for (const plan_result_row& r : rows_) predictions.push_back(r[9]);
+    const std::array<int32_t, 10> counts = prediction_digit_counts(predictions);
+    list_edit_request request;
+    request.caption = "统计结果";
+    request.show_hint = false;
+    request.lines.push_back("统计结果：");
+    for (int d = 0; d < 10; ++d)
+        request.lines.push_back("数字 " + std::to_string(d) + " 出现 " +
+                                std::to_string(counts[static_cast<std::size_t>(d)]) + " 次");
+    request.lines.push_back("");
+    request.lines.push_back("输出公式结果：");
+    for (const std::string& p : predictions) request.lines.push_back(p);
+    Tf_memo::run(request);
+}
+
+void Tf_zhgl_searchgs::b_saveallClick() {
+    if (!may_edit_store(store_id::ssjh_library)) return;
+    const search_plan_controls& c = request_.controls;
+    plan_library_context context;
+    try {
+        const tzhgl_ssjh_item_data& item = zhgl_ssjh_items.data.at(static_cast<std::size_t>(c.item));
+        context.item_name = item.str_ssjh_mm;
+        context.style_text = c.style_index == 0 ? "定码" : "杀码";
+        context.lottery_name = lottery_types[cur_lottery_type].name;
+        context.start_issue_text = c.fixed_start_text;
+        context.hmgs = tmycompiler::to_integer(c.hmgs_text);
+        context.zq = tmycompiler::to_integer(c.zq_text);
+        const int32_t rows = work_set.record_count();
+        context.last_issue = rows > 0 ? work_set.row(rows).fields[0] : 0;
+        context.draws = draws_from_issue(c.fixed_start_text, rows);
+    } catch (const std::exception& e) {
+        show_message(e.what());
+        return;
+    }
+    for (const plan_result_row& r : rows_) ssjh_gs_library.push_back(plan_library_entry_of(r, context));
+}
