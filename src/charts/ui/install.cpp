@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "charts/ui/feature_image_tab.h"
 #include "charts/ui/tf_bh.h"
 #include "charts/ui/tf_jgcl.h"
 #include "charts/ui/tf_moredb.h"
@@ -14,6 +15,7 @@
 void register_moredb_tabs() {
     register_zhxt_tab();
     register_xsxk_tab();
+    register_feature_image_tab();
 }
 
 void install_charts() {

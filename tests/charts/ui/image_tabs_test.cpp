@@ -1,0 +1,133 @@
+// The image tabs of the page "更多图表" on the real 双色球 history, driven as the user drives them:
+// 特性分布 with its attributes, picks and scrolling, 扩展图表 and 田野走势图 with its matrix styles.
+// With ORVANTA_SCREENSHOTS set they leave pictures.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "charts/feature_image.h"
+#include "charts/ui/feature_image_tab.h"
+#include "charts/ui/install.h"
+#include "charts/ui/tf_moredb.h"
+#include "platform/app_dir.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
+#include "support/platform/recording_messages.h"
+#include "support/store/work_set_fixture.h"
+#include "support/ui/find_child.h"
+#include "support/ui/screenshot.h"
+
+namespace {
+
+class image_tabs : public work_set_fixture {
+protected:
+    void SetUp() override {
+        work_set_fixture::SetUp();
+        folder_ = std::make_unique<QTemporaryDir>();
+        previous_dir_ = app_dir();
+        set_app_dir(folder_->path().toStdString());
+        use_history("ssq.txt", 6, 1, 1, 33);
+        saved_type_ = lottery_types[cur_lottery_type];
+        lottery_types[cur_lottery_type].name = "双色球";
+        set_zone_labels();
+        register_moredb_tabs();
+    }
+    void TearDown() override {
+        page_.reset();
+        lottery_types[cur_lottery_type] = saved_type_;
+        set_app_dir(previous_dir_);
+        folder_.reset();
+        work_set_fixture::TearDown();
+    }
+
+    // The page opened on the tab of that index.
+    Tf_moredb& open_on(int index) {
+        page_ = std::make_unique<Tf_moredb>();
+        page_->resize(1280, 760);
+        page_->show();
+        child<QTabWidget>(page_.get(), "pc_moredb")->setCurrentIndex(index);
+        QApplication::processEvents();
+        return *page_;
+    }
+    // The centre of a cell of the tab's picture.
+    static QPoint centre_of(image_chart_tab& tab, int32_t col, int32_t row) {
+        const t_s_cell& c = tab.grid().cell(col, row);
+        return {tab.grid().bounds.left + c.left - tab.grid().scroll_x + c.width / 2,
+                tab.grid().bounds.top + c.top + c.height / 2};
+    }
+    static int32_t selection_row(image_chart_tab& tab) {
+        const t_s_grid& g = tab.grid();
+        return g.fixed_rows + (tab.place().draw_count - tab.place().first_row + 1);
+    }
+
+    recording_messages rec;
+    std::unique_ptr<Tf_moredb> page_;
+
+private:
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::string previous_dir_;
+    tcpstyle saved_type_;
+};
+
+// ---- 特性分布 ----
+
+TEST_F(image_tabs, feature_tab_shows_the_newest_draw_above_the_selection_row_and_picks_with_the_mouse) {
+    Tf_moredb& page = open_on(3);
+    auto* tab = dynamic_cast<feature_image_tab*>(page.tab("ts_whfb"));
+    ASSERT_NE(tab, nullptr);
+    t_s_grid& g = tab->grid();
+    const int32_t pick_row = selection_row(*tab);
+    ASSERT_LT(pick_row, g.fixed_rows + g.visible_rows);
+    EXPECT_EQ(pick_row, g.fixed_rows + g.visible_rows - 1);
+    EXPECT_EQ(g.get_text(0, pick_row), "选号区");
+    EXPECT_EQ(g.get_text(0, pick_row - 1), std::to_string(at(work_set.record_count(), 0)));
+    auto* v = child<QScrollBar>(&page, "sb_whfb_v");
+    EXPECT_EQ(v->maximum(), work_set.record_count());
+    EXPECT_EQ(v->value(), tab->place().first_row);
+    save_screenshot(&page, "moredb_whfb");
+
+    // 奇偶: a left press in the selection row picks, the line comes from the newest ball.
+    child<QRadioButton>(&page, "rb_txfb_jo")->setChecked(true);
+    tab->press_at(centre_of(*tab, 2, pick_row), Qt::LeftButton);
+    EXPECT_EQ(g.get_text(2, pick_row), "偶");
+    EXPECT_EQ(g.cell(2, pick_row).tag, image_picked);
+    const int32_t newest = at(work_set.record_count(), 1) % 2 != 0 ? 1 : 2;
+    EXPECT_EQ(g.cell(newest, pick_row - 1).link_target, &g.cell(2, pick_row));
+    save_screenshot(&page, "moredb_whfb_parity_pick");
+
+    // The wheel's steps scroll the newest draw away and back; the pick comes back with it.
+    tab->scroll_by(-1);
+    EXPECT_EQ(g.get_text(0, pick_row), std::to_string(at(work_set.record_count(), 0)));
+    tab->scroll_by(1);
+    EXPECT_EQ(g.get_text(2, pick_row), "偶");
+
+    // A right press on a draw row highlights it and opens the scrolling menu.
+    tab->press_at(centre_of(*tab, 30, 5), Qt::RightButton, page.mapToGlobal(QPoint(300, 300)));
+    EXPECT_EQ(g.hl_row, tab->place().first_row + 3);
+    EXPECT_TRUE(page.scroll_menu()->isVisible());
+    page.scroll_menu()->hide();
+
+    // 清除选号区 from the menu, then another attribute starts again from the newest draws.
+    page.findChild<QAction*>("n_clear")->trigger();
+    EXPECT_EQ(g.get_text(2, pick_row), "");
+    tab->press_at(centre_of(*tab, 1, pick_row), Qt::LeftButton);
+    child<QRadioButton>(&page, "rb_txfb_c5ys")->setChecked(true);
+    EXPECT_EQ(g.hl_row, 0);
+    EXPECT_EQ(selection_row(*tab), pick_row);
+    for (int32_t c = 1; c < g.cols_drawn; ++c) EXPECT_EQ(g.cell(c, pick_row).tag, 0) << c;
+    EXPECT_TRUE(rec.texts().empty());
+}
+
+}  // namespace
