@@ -49,7 +49,8 @@ void put_image_ball(t_s_cell& cell, int32_t index, const std::string& text) {
         cell.ball_set = 1;
         cell.ball_index = static_cast<uint8_t>(index);
     } else {
-        const tcolor colour = image_disc_colors[static_cast<std::size_t>(std::max(index, 0)) % std::size(image_disc_colors)];
+        const tcolor colour =
+            image_disc_colors[static_cast<std::size_t>(std::max(index, 0)) % std::size(image_disc_colors)];
         cell.shape_kind = 2;
         cell.shape_brush_color = colour;
         cell.shape_pen = {colour, 1, pen_clear};
@@ -96,8 +97,7 @@ void title_image_group(t_s_grid& g, const image_group& group, const std::string&
     g.set_text(group.first, 0, title);
 }
 
-image_grid_place fill_image_rows(t_s_grid& g, const image_frame& f, const trect& bounds,
-                                 const image_row_filler& fill) {
+image_grid_place fill_image_rows(t_s_grid& g, const image_frame& f, const trect& bounds, const image_row_filler& fill) {
     t_s_dm& draws = active_work_set();
     const int32_t remembered = draws.rec_no();
     g.fixed_rows = f.fixed_rows;

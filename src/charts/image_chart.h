@@ -74,8 +74,7 @@ using image_row_filler = std::function<void(t_s_grid& g, int32_t row, int32_t re
 // newest draw in the second-last row and the selection row in the last, or the first draw when
 // all fit), one row per draw with its issue ("预测区" for the forecast row), the selection row from
 // the row buffer, and the lines. The cursor of the working set returns to its row.
-image_grid_place fill_image_rows(t_s_grid& g, const image_frame& f, const trect& bounds,
-                                 const image_row_filler& fill);
+image_grid_place fill_image_rows(t_s_grid& g, const image_frame& f, const trect& bounds, const image_row_filler& fill);
 
 // A mouse press on the picture at the cell `hit`.
 enum class image_press { nothing, highlighted, picked };

@@ -84,8 +84,8 @@ TEST_F(feature_image, labels_and_values_of_every_kind) {
         const char* text;
     };
     const expectation cases[] = {{feature_kind::parity, 2, 1, "奇"}, {feature_kind::prime, 2, 1, "质"},
-                                 {feature_kind::mod3, 3, 2, "1"},   {feature_kind::mod4, 4, 4, "3"},
-                                 {feature_kind::mod7, 7, 1, "0"},   {feature_kind::mod9, 9, 8, "7"}};
+                                 {feature_kind::mod3, 3, 2, "1"},    {feature_kind::mod4, 4, 4, "3"},
+                                 {feature_kind::mod7, 7, 1, "0"},    {feature_kind::mod9, 9, 8, "7"}};
     for (const expectation& e : cases) {
         lay(e.kind);
         EXPECT_EQ(grid.get_text(0, 2), "1");
@@ -150,8 +150,7 @@ TEST_F(feature_image, a_press_on_a_draw_row_highlights_that_draw) {
     use_history("ssq.txt", 6, 1, 1, 33);
     lay(feature_kind::tails);
     const image_frame f = feature_frame(feature_kind::tails);
-    EXPECT_EQ(press_image(grid, f, {30, 5}, false, feature_pick_style(feature_kind::tails)),
-              image_press::highlighted);
+    EXPECT_EQ(press_image(grid, f, {30, 5}, false, feature_pick_style(feature_kind::tails)), image_press::highlighted);
     EXPECT_EQ(grid.hl_row, grid.top_row + 3);
     EXPECT_EQ(press_image(grid, f, {-1, 5}, true, feature_pick_style(feature_kind::tails)), image_press::nothing);
 }

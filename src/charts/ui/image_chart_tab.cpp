@@ -34,9 +34,14 @@ void image_chart_view::mousePressEvent(QMouseEvent* event) {
 
 image_chart_tab::image_chart_tab(QWidget* parent, moredb_tab_context& context, t_s_grid& grid,
                                  const image_tab_names& names)
-    : QWidget(parent), context_(context), grid_(grid), view_(new image_chart_view(this)),
-      v_bar_(new QScrollBar(Qt::Vertical, this)), h_bar_(new QScrollBar(Qt::Horizontal, this)),
-      controls_(new QHBoxLayout), note_(new QLabel(this)) {
+    : QWidget(parent),
+      context_(context),
+      grid_(grid),
+      view_(new image_chart_view(this)),
+      v_bar_(new QScrollBar(Qt::Vertical, this)),
+      h_bar_(new QScrollBar(Qt::Horizontal, this)),
+      controls_(new QHBoxLayout),
+      note_(new QLabel(this)) {
     view_->setObjectName(names.image);
     v_bar_->setObjectName(names.vertical);
     h_bar_->setObjectName(names.horizontal);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "charts/ui/feature_image_tab.h"
+#include "charts/ui/field_matrix_tab.h"
 #include "charts/ui/tf_bh.h"
 #include "charts/ui/tf_jgcl.h"
 #include "charts/ui/tf_moredb.h"
@@ -16,6 +17,7 @@ void register_moredb_tabs() {
     register_zhxt_tab();
     register_xsxk_tab();
     register_feature_image_tab();
+    register_field_matrix_tab();
 }
 
 void install_charts() {

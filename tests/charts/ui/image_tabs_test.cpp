@@ -19,9 +19,12 @@
 
 #include "charts/feature_image.h"
 #include "charts/ui/feature_image_tab.h"
+#include "charts/ui/field_matrix_tab.h"
 #include "charts/ui/install.h"
 #include "charts/ui/tf_moredb.h"
 #include "platform/app_dir.h"
+#include "platform/files.h"
+#include "platform/text_codec.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
 #include "support/platform/recording_messages.h"
@@ -128,6 +131,73 @@ TEST_F(image_tabs, feature_tab_shows_the_newest_draw_above_the_selection_row_and
     EXPECT_EQ(selection_row(*tab), pick_row);
     for (int32_t c = 1; c < g.cols_drawn; ++c) EXPECT_EQ(g.cell(c, pick_row).tag, 0) << c;
     EXPECT_TRUE(rec.texts().empty());
+}
+
+// ---- 田野走势图 ----
+
+TEST_F(image_tabs, field_tab_shows_the_default_style_and_edits_saves_and_loads_matrices) {
+    Tf_moredb& page = open_on(5);
+    auto* tab = dynamic_cast<field_matrix_tab*>(page.tab("ts_tyzsd"));
+    ASSERT_NE(tab, nullptr);
+    t_s_grid& g = tab->grid();
+    EXPECT_TRUE(file_exists(app_path("save/mb_tyd0.jz")));
+    EXPECT_EQ(child<QLineEdit>(&page, "e_tyzsd_qm")->text().toStdString(), "田野走势图1");
+    EXPECT_EQ(child<QComboBox>(&page, "cb_tyzsd_jz_c")->currentText().toStdString(), "6");
+    EXPECT_EQ(field_frame(tab->matrix()).groups.size(), 7u);
+    EXPECT_EQ(g.get_text(43, 0), "蓝号");
+    EXPECT_EQ(g.get_text(1, 1), "01");
+    const int32_t pick_row = selection_row(*tab);
+    EXPECT_EQ(g.get_text(0, pick_row), "选号区");
+    EXPECT_EQ(pick_row, g.fixed_rows + g.visible_rows - 1);
+    tab->press_at(centre_of(*tab, 3, pick_row), Qt::LeftButton);
+    EXPECT_EQ(g.cell(3, pick_row).tag, image_picked);
+    save_screenshot(&page, "moredb_tyzsd");
+
+    // 修改: a cancelled dialog changes nothing; on OK cell 7 is written as "07", an empty one as "99".
+    const std::string before = read_file_bytes(app_path("save/mb_tyd0.jz"));
+    tab->matrix_dialog = [](const jzset_request&) { return std::optional<jzset_result>(); };
+    child<QPushButton>(&page, "b_tyzsd_modify")->click();
+    EXPECT_EQ(read_file_bytes(app_path("save/mb_tyd0.jz")), before);
+    tab->matrix_dialog = [](const jzset_request& asked) {
+        EXPECT_EQ((*asked.cells)[0], "1");
+        jzset_result typed;
+        typed.columns = 2;
+        typed.rows = 1;
+        typed.name = "两格";
+        typed.cells.fill(jzset_empty_cell);
+        typed.cells[0] = "7";
+        return std::optional<jzset_result>(typed);
+    };
+    child<QPushButton>(&page, "b_tyzsd_modify")->click();
+    EXPECT_EQ(gbk_to_utf8(read_file_bytes(app_path("save/mb_tyd0.jz"))), "两格\r\n2\r\n1\r\n07 99 \r\n");
+    EXPECT_EQ(child<QComboBox>(&page, "cb_tyzsd_style")->itemText(0).toStdString(), "两格");
+    EXPECT_EQ(gbk_to_utf8(read_file_bytes(app_path("save/tyzsdstyle.txt"))).substr(0, 8), "两格\r\n");
+    EXPECT_EQ(page.state().tyzsd_styles.front(), "两格");
+    EXPECT_EQ(g.get_text(1, 1), "07");
+    EXPECT_EQ(g.get_text(2, 1), "");
+
+    // 另存为 and 载入 into the second style.
+    rec.files.push_back(app_path("two"));
+    child<QPushButton>(&page, "b_tyzsd_save")->click();
+    EXPECT_EQ(gbk_to_utf8(read_file_bytes(app_path("two.jz"))), "两格\r\n2\r\n1\r\n7 99 \r\n");
+    child<QComboBox>(&page, "cb_tyzsd_style")->setCurrentIndex(1);
+    EXPECT_EQ(tab->matrix().columns, 6);
+    rec.files.push_back(app_path("two.jz"));
+    child<QPushButton>(&page, "b_tyzsd_load")->click();
+    EXPECT_EQ(tab->matrix().columns, 2);
+    EXPECT_EQ(tab->matrix().at(0), 7);
+    EXPECT_EQ(child<QComboBox>(&page, "cb_tyzsd_style")->itemText(1).toStdString(), "两格");
+
+    // A file that is no matrix: told, the style stays.
+    write_file_atomic(app_path("bad.jz"), utf8_to_gbk("坏\r\nx\r\n"));
+    rec.files.push_back(app_path("bad.jz"));
+    child<QPushButton>(&page, "b_tyzsd_load")->click();
+    EXPECT_EQ(rec.texts().back(), "矩阵文件格式有误，无法载入");
+    EXPECT_EQ(tab->matrix().columns, 2);
+
+    // 尾号分析.
+    child<QCheckBox>(&page, "cb_tyzsd_wh")->setChecked(true);
+    EXPECT_EQ(g.get_text(1, 0), "红号1尾");
 }
 
 }  // namespace
