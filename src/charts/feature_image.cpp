@@ -81,5 +81,5 @@ image_grid_place lay_feature_image(t_s_grid& g, feature_kind k, const trect& bou
 
 image_pick_style feature_pick_style(feature_kind k) {
     return {[k](int32_t, int32_t offset) { return feature_label(k, offset); },
-            [k](int32_t g) { return feature_ball_index(k, g); }};
+            [k](int32_t g, int32_t) { return feature_ball_index(k, g); }};
 }

@@ -139,7 +139,8 @@ field_matrix_load field_matrix_from_file(const std::string& path) {
     std::vector<std::string> kept;
     for (std::size_t i = 3; i < lines.size() && kept.size() < static_cast<std::size_t>(field_matrix_side); ++i)
         kept.push_back(lines[i]);
-    if (kept.size() > static_cast<std::size_t>(head.matrix->rows)) kept.resize(static_cast<std::size_t>(head.matrix->rows));
+    if (kept.size() > static_cast<std::size_t>(head.matrix->rows))
+        kept.resize(static_cast<std::size_t>(head.matrix->rows));
     text = hns_file_text(counts(0), counts(1), counts(2), kept);
     const hns_file_read whole = field_checked(parse_hns_file(text, field_empty_order()));
     if (!whole.matrix) {
@@ -204,5 +205,5 @@ image_grid_place lay_field_image(t_s_grid& g, const hns_matrix& m, bool tails, c
 }
 
 image_pick_style field_pick_style() {
-    return {[](int32_t, int32_t) { return std::string{}; }, [](int32_t k) { return k % 9; }};
+    return {[](int32_t, int32_t) { return std::string{}; }, [](int32_t k, int32_t) { return k % 9; }};
 }

@@ -99,7 +99,12 @@ void title_image_group(t_s_grid& g, const image_group& group, const std::string&
 
 image_grid_place fill_image_rows(t_s_grid& g, const image_frame& f, const trect& bounds, const image_row_filler& fill) {
     t_s_dm& draws = active_work_set();
-    const int32_t remembered = draws.rec_no();
+    // The cursor goes back also when a row filler raises.
+    struct cursor_back {
+        t_s_dm& table;
+        int32_t row;
+        ~cursor_back() { table.set_rec_no(row); }
+    } const back{draws, draws.rec_no()};
     g.fixed_rows = f.fixed_rows;
     g.fixed_cols = f.fixed_cols;
     g.cols_drawn = std::min(f.used_cols, g.col_count);
@@ -136,7 +141,6 @@ image_grid_place fill_image_rows(t_s_grid& g, const image_frame& f, const trect&
             upper->link_on = 1;
             upper->link_target = lower;
         }
-    draws.set_rec_no(remembered);
     return {count, g.top_row, f.used_cols};
 }
 
@@ -156,7 +160,7 @@ image_press press_image(t_s_grid& g, const image_frame& f, tgrid_hit hit, bool l
         clear_image_ball(clicked);
     } else {
         for (int32_t c = group.first; c < group.first + group.count; ++c) clear_image_ball(g.cell(c, hit.row));
-        put_image_ball(clicked, style.ball_index(k), style.text(k, hit.col - group.first));
+        put_image_ball(clicked, style.ball_index(k, hit.col - group.first), style.text(k, hit.col - group.first));
     }
     clicked.font.color = clr_white;
     g.save_row(hit.row);

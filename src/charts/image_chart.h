@@ -81,7 +81,7 @@ enum class image_press { nothing, highlighted, picked };
 // The label of a value picked at the offset from its group's first column; its ball index.
 struct image_pick_style {
     std::function<std::string(int32_t group, int32_t offset)> text;
-    std::function<int32_t(int32_t group)> ball_index;
+    std::function<int32_t(int32_t group, int32_t offset)> ball_index;
 };
 // A draw row or the header (any button): that draw becomes the highlighted one. The selection row,
 // left button: a picked cell is unpicked; any other cell of a group becomes the group's only pick.

@@ -9,6 +9,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "platform/errors.h"
+#include "platform/messages.h"
 #include "platform/ui/qt_text.h"
 #include "store/draw_tables.h"
 
@@ -84,10 +86,15 @@ void image_chart_tab::refresh() {
     if (size.isEmpty()) return;
     if (picture.size() != size) picture = QImage(size, QImage::Format_RGB32);
     picture.fill(Qt::white);
-    place_ = lay(size);
-    {
+    // An indicator that cannot be evaluated leaves the picture white with its message.
+    try {
+        place_ = lay(size);
         QPainter p(&picture);
         if (grid_.cols_drawn > 0) painter_.paint(grid_, p);
+    } catch (const orvanta_error& e) {
+        grid_.cols_drawn = 0;
+        picture.fill(Qt::white);
+        show_message(e.what());
     }
     const std::string cut = image_cut_note(frame());
     note_->setText(q(cut));

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "charts/ui/extend_image_tab.h"
 #include "charts/ui/feature_image_tab.h"
 #include "charts/ui/field_matrix_tab.h"
 #include "charts/ui/tf_bh.h"
@@ -18,6 +19,7 @@ void register_moredb_tabs() {
     register_xsxk_tab();
     register_feature_image_tab();
     register_field_matrix_tab();
+    register_extend_image_tab();
 }
 
 void install_charts() {

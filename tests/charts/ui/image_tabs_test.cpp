@@ -18,10 +18,12 @@
 #include <memory>
 
 #include "charts/feature_image.h"
+#include "charts/ui/extend_image_tab.h"
 #include "charts/ui/feature_image_tab.h"
 #include "charts/ui/field_matrix_tab.h"
 #include "charts/ui/install.h"
 #include "charts/ui/tf_moredb.h"
+#include "formula/evaluation_context.h"
 #include "platform/app_dir.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
@@ -42,6 +44,7 @@ protected:
         previous_dir_ = app_dir();
         set_app_dir(folder_->path().toStdString());
         use_history("ssq.txt", 6, 1, 1, 33);
+        prepare_evaluation_context();
         saved_type_ = lottery_types[cur_lottery_type];
         lottery_types[cur_lottery_type].name = "双色球";
         set_zone_labels();
@@ -198,6 +201,40 @@ TEST_F(image_tabs, field_tab_shows_the_default_style_and_edits_saves_and_loads_m
     // 尾号分析.
     child<QCheckBox>(&page, "cb_tyzsd_wh")->setChecked(true);
     EXPECT_EQ(g.get_text(1, 0), "红号1尾");
+}
+
+// ---- 扩展图表 ----
+
+TEST_F(image_tabs, extend_tab_shows_its_three_pictures_and_the_zone_count_redraws_only_the_zones) {
+    Tf_moredb& page = open_on(4);
+    auto* tab = dynamic_cast<extend_image_tab*>(page.tab("ts_extend"));
+    ASSERT_NE(tab, nullptr);
+    t_s_grid& g = tab->grid();
+    EXPECT_EQ(g.cols_drawn, 51);
+    EXPECT_EQ(g.get_text(2, 0), "大数个数");
+    const int32_t pick_row = selection_row(*tab);
+    EXPECT_EQ(pick_row, g.fixed_rows + g.visible_rows - 1);
+    EXPECT_EQ(g.get_text(0, pick_row - 1), std::to_string(at(work_set.record_count(), 0)));
+    EXPECT_GE(g.col_width(1), 100);
+    save_screenshot(&page, "moredb_extend_counts");
+
+    // The zone count does not redraw the counts.
+    const qint64 before = tab->view()->picture().cacheKey();
+    child<QComboBox>(&page, "cb_extend_fq")->setCurrentText("2");
+    EXPECT_EQ(tab->view()->picture().cacheKey(), before);
+    child<QRadioButton>(&page, "rb_extend_fq")->setChecked(true);
+    EXPECT_EQ(g.get_text(2, 0), "2-1分区个数");
+    EXPECT_EQ(g.get_text(9, 0), "2-2分区个数");
+    child<QComboBox>(&page, "cb_extend_fq")->setCurrentText("4");
+    EXPECT_EQ(g.get_text(23, 0), "4-4分区个数");
+    save_screenshot(&page, "moredb_extend_zones");
+
+    child<QRadioButton>(&page, "rb_extend_hz")->setChecked(true);
+    EXPECT_EQ(g.get_text(3, 0), "红球和值分布");
+    tab->press_at(centre_of(*tab, 5, pick_row), Qt::LeftButton);
+    EXPECT_EQ(g.get_text(5, pick_row), "2");
+    save_screenshot(&page, "moredb_extend_sums");
+    EXPECT_TRUE(rec.texts().empty());
 }
 
 }  // namespace
