@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::array<const char*, 8> extend_sum_labels = {"40以下",   "41-60",    "61-80",    "81-100",
+constexpr std::array<const char*, 8> extend_sum_labels = {"40以下",  "41-60",   "61-80",   "81-100",
                                                           "101-120", "121-140", "141-160", "161以上"};
 constexpr int32_t extend_sum_first = 3;
 
@@ -44,7 +44,8 @@ std::string extend_zone_code(int32_t zones, int32_t k) {
 
 std::string extend_draw_text(const tdm_record& draw) {
     std::string text;
-    for (int32_t i = 1; i <= work_main_count; ++i) text += std::to_string(draw.fields[static_cast<std::size_t>(i)]) + " ";
+    for (int32_t i = 1; i <= work_main_count; ++i)
+        text += std::to_string(draw.fields[static_cast<std::size_t>(i)]) + " ";
     if (work_extra_count > 0) {
         text += "- ";
         for (int32_t i = 1; i <= work_extra_count; ++i)
@@ -79,8 +80,7 @@ image_frame extend_frame(extend_kind k, int32_t zones) {
     return f;
 }
 
-image_grid_place lay_extend_image(t_s_grid& g, extend_kind k, int32_t zones, int32_t draw_width,
-                                  const trect& bounds) {
+image_grid_place lay_extend_image(t_s_grid& g, extend_kind k, int32_t zones, int32_t draw_width, const trect& bounds) {
     g.clear_cells();
     const image_frame f = extend_frame(k, zones);
     lay_image_columns(g, f, 20, 2);

@@ -23,7 +23,6 @@ int32_t extend_count_columns();
 // The groups that fit; `zones` is the zone count of 分区出号个数.
 image_frame extend_frame(extend_kind k, int32_t zones);
 // Builds the picture in the grid over active_work_set(); `draw_width` is the draw column's width.
-image_grid_place lay_extend_image(t_s_grid& g, extend_kind k, int32_t zones, int32_t draw_width,
-                                  const trect& bounds);
+image_grid_place lay_extend_image(t_s_grid& g, extend_kind k, int32_t zones, int32_t draw_width, const trect& bounds);
 // A pick's text is its offset in the group; its ball the group's (the range's in 和值分布).
 image_pick_style extend_pick_style(extend_kind k);
