@@ -57,7 +57,9 @@ BENCHMARK(bm_extend_image)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void bm_field_trend_image(benchmark::State& state) {
     const hns_matrix m = default_field_matrix("田野走势图1");
-    refresh_loop(state, [&m](t_s_grid& g) { lay_field_image(g, m, false, {0, 0, image_width - 10, image_height - 10}); });
+    refresh_loop(state, [&m](t_s_grid& g) {
+        lay_field_image(g, m, false, {0, 0, image_width - 10, image_height - 10});
+    });
 }
 BENCHMARK(bm_field_trend_image)->Unit(benchmark::kMillisecond);
 

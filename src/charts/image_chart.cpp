@@ -91,8 +91,8 @@ void lay_image_columns(t_s_grid& g, const image_frame& f, int32_t width, int32_t
     // Wide pens are slow to stroke, and this halves the strokes of a refresh.
     for (int32_t c = 1; c < f.used_cols && c < g.col_count; ++c) {
         const int32_t k = f.group_of(c);
-        const bool after_gap = k >= 0 && f.groups[static_cast<std::size_t>(k)].first == c &&
-                               f.group_of(c - 1) < 0 && c - 1 >= f.fixed_cols;
+        const bool after_gap = k >= 0 && f.groups[static_cast<std::size_t>(k)].first == c && f.group_of(c - 1) < 0 &&
+                               c - 1 >= f.fixed_cols;
         const bool keep_left = c == 1 || after_gap;
         for (int32_t r = 0; r < g.row_count; ++r) {
             t_s_cell& cell = g.cell(c, r);
