@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "charts/ui/extend_image_tab.h"
+#include "charts/ui/feature_image_tab.h"
+#include "charts/ui/field_matrix_tab.h"
 #include "charts/ui/glfx_tab.h"
 #include "charts/ui/tf_bh.h"
 #include "charts/ui/tf_jgcl.h"
@@ -17,6 +20,9 @@ void register_moredb_tabs() {
     register_zhxt_tab();
     register_xsxk_tab();
     register_glfx_tab();
+    register_feature_image_tab();
+    register_field_matrix_tab();
+    register_extend_image_tab();
 }
 
 void install_charts() {

@@ -41,7 +41,7 @@ const std::array<Tf_moredb::tab_sheet, 6>& Tf_moredb::sheets() {
                                                 {"ts_glfx", "关联分析", true},
                                                 {"ts_xsxk", "相生相克", true},
                                                 {"ts_whfb", "特性分布", true},
-                                                {"ts_extend", "扩展图表", false},
+                                                {"ts_extend", "扩展图表", true},
                                                 {"ts_tyzsd", "田野走势图", true}}};
     return list;
 }

@@ -130,13 +130,13 @@ private:
     moredb_tab_factory previous_glfx_;
 };
 
-TEST_F(moredb_page, six_tabs_in_order_the_extended_one_hidden_and_the_style_list_written) {
+TEST_F(moredb_page, six_tabs_in_order_all_shown_and_the_style_list_written) {
     QTabWidget* t = tabs();
     ASSERT_EQ(t->count(), 6);
     const char* captions[] = {"综合形态", "关联分析", "相生相克", "特性分布", "扩展图表", "田野走势图"};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(t->tabText(i).toStdString(), captions[i]);
-    EXPECT_FALSE(t->isTabVisible(4));
-    EXPECT_TRUE(t->isTabVisible(5));
+    // 扩展图表 works, so its tab shows too.
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(t->isTabVisible(i)) << i;
     EXPECT_EQ(t->currentIndex(), 0);
     // A tab without content says so.
     EXPECT_NE(child<QWidget>(&page(), "ts_tyzsd")->findChild<QLabel*>(), nullptr);
