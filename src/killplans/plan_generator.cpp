@@ -4,7 +4,7 @@
 
 std::string generated_plan_formula(const plan_generation_params& p, std::mt19937_64& random) {
     std::uniform_int_distribution<int> weight(0, 99);
-    std::string text = p.quick ? "[q](" : "(";
+    std::string text = "(";
     for (int32_t i = 1; i <= p.back_count; ++i) {
         const std::string w = std::to_string(weight(random));
         const std::string k = std::to_string(i);
@@ -35,8 +35,8 @@ int32_t last_wrong_run(const std::vector<uint8_t>& right) {
 namespace {
 
 // Per draw: how many of the plan's formulas up to `limit` (with the candidate) were wrong.
-std::vector<int32_t> wrong_counts(const std::vector<plan_formula_record>& accepted, const plan_formula_record& candidate,
-                                  int32_t limit) {
+std::vector<int32_t> wrong_counts(const std::vector<plan_formula_record>& accepted,
+                                  const plan_formula_record& candidate, int32_t limit) {
     std::vector<int32_t> counts(candidate.right.size(), 0);
     const auto add = [&](const plan_formula_record& f) {
         for (std::size_t d = 0; d < counts.size() && d < f.right.size(); ++d)
@@ -120,7 +120,11 @@ plan_generation_result generate_plan_formulas(const plan_generation_params& p, s
     while (static_cast<int32_t>(out.formulas.size()) < p.formula_count && out.candidates < p.max_candidates) {
         plan_evaluation_input in = p.base;
         in.formulas.clear();
-        for (int32_t k = 0; k < batch; ++k) in.formulas.push_back(generated_plan_formula(p, random));
+        std::vector<std::string> bare;
+        for (int32_t k = 0; k < batch; ++k) {
+            bare.push_back(generated_plan_formula(p, random));
+            in.formulas.push_back(p.quick ? "[q]" + bare.back() : bare.back());
+        }
         in.start_issue = p.from_issue;
         in.threads = p.threads;
         in.list_order = 0;
@@ -140,7 +144,7 @@ plan_generation_result generate_plan_formulas(const plan_generation_params& p, s
             std::optional<plan_formula_record> rec = judged_candidate(p, r, j, rows);
             if (!rec || !plan_limits_met(p, accepted, *rec)) continue;
             accepted.push_back(std::move(*rec));
-            out.formulas.push_back(in.formulas[static_cast<std::size_t>(j)]);
+            out.formulas.push_back(bare[static_cast<std::size_t>(j)]);
             if (progress) progress(static_cast<int32_t>(out.formulas.size()));
         }
     }

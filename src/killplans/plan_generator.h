@@ -32,14 +32,14 @@ struct plan_generation_params {
     int32_t value_to = 10;
     int32_t from_issue = 0;
     int32_t to_issue = 0;
-    bool quick = true;    // "[q]" formulas of the interpreter's shape
-    bool search = true;   // 搜索生成: each formula's accuracy within the target band
+    bool quick = true;   // the formulas will get "[q]": the interpreter's shape, judged with "[q]"
+    bool search = true;  // 搜索生成: each formula's accuracy within the target band
     double target_from = 80;
     double target_to = 100;
     int32_t formula_count = 1;
-    std::optional<int32_t> formula_max_wrong_run;    // 方案中公式允许最大连错<=
-    std::optional<plan_limit> plan_max_wrong_run;    // 方案允许最大连错<=
-    std::optional<plan_limit> plan_last_wrong_run;   // 方案中最后连错的期数>=
+    std::optional<int32_t> formula_max_wrong_run;       // 方案中公式允许最大连错<=
+    std::optional<plan_limit> plan_max_wrong_run;       // 方案允许最大连错<=
+    std::optional<plan_limit> plan_last_wrong_run;      // 方案中最后连错的期数>=
     std::optional<plan_limit> wrong_formulas_per_draw;  // 每一期同时发生错误的公式数<=
     int32_t batch = 64;
     int64_t max_candidates = 2'000'000;  // gives up after so many tries
@@ -47,13 +47,13 @@ struct plan_generation_params {
 };
 
 struct plan_generation_result {
-    std::vector<std::string> formulas;  // as handed over ("[q]" when quick)
+    std::vector<std::string> formulas;  // without "[q]", which the hand-over puts in front
     bool cancelled = false;
     bool started = false;  // false: the first issue is not in work_set
     int64_t candidates = 0;
 };
 
-// One candidate: "[q]((r1*[-1]code)+..+(rn*[-n]code)+r)%m+lo" when quick, else the same sum
+// One candidate: "((r1*[-1]code)+..+(rn*[-n]code)+r)%m+lo" when quick, else the same sum
 // written with ref(code,i); every r a fresh integer 0..99 from the engine.
 std::string generated_plan_formula(const plan_generation_params& p, std::mt19937_64& random);
 

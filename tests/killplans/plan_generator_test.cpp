@@ -27,11 +27,8 @@ TEST(plan_generator_runs, longest_and_last_wrong_runs) {
         int32_t longest;
         int32_t last;
     };
-    for (const row& r : std::vector<row>{{{}, 0, 0},
-                                         {{1, 1, 1}, 0, 0},
-                                         {{0, 0, 1, 0, 0, 0, 0, 1}, 4, 0},
-                                         {{1, 0, 0}, 2, 2},
-                                         {{0, 0, 0}, 3, 3}}) {
+    for (const row& r : std::vector<row>{
+             {{}, 0, 0}, {{1, 1, 1}, 0, 0}, {{0, 0, 1, 0, 0, 0, 0, 1}, 4, 0}, {{1, 0, 0}, 2, 2}, {{0, 0, 0}, 3, 3}}) {
         EXPECT_EQ(longest_wrong_run(r.right), r.longest);
         EXPECT_EQ(last_wrong_run(r.right), r.last);
     }
@@ -76,7 +73,7 @@ TEST(plan_generator_runs, shapes_of_the_two_languages) {
     const std::string quick = generated_plan_formula(p, a);
     p.quick = false;
     const std::string plain = generated_plan_formula(p, b);
-    EXPECT_EQ(quick.rfind("[q]((", 0), 0U) << quick;
+    EXPECT_EQ(quick.rfind("((", 0), 0U) << quick;
     EXPECT_NE(quick.find("*[-2]z_sd)+"), std::string::npos) << quick;
     EXPECT_NE(plain.find("*ref(z_sd,2))+"), std::string::npos) << plain;
     EXPECT_EQ(quick.substr(quick.size() - 6), ")%33+1");
@@ -86,7 +83,7 @@ TEST(plan_generator_runs, shapes_of_the_two_languages) {
         const std::string from = std::string("ref(z_sd,") + k + ")";
         rewritten.replace(rewritten.find(from), from.size(), std::string("[-") + k + "]z_sd");
     }
-    EXPECT_EQ(quick, "[q]" + rewritten);
+    EXPECT_EQ(quick, rewritten);
 }
 
 class plan_generator_test : public kill_plans_fixture {
@@ -130,7 +127,7 @@ TEST_F(plan_generator_test, seeded_formulas_meet_every_limit_and_match_on_one_an
 
     // Judged again by the tab's evaluation, apart from the generator.
     plan_evaluation_input in = p1.base;
-    in.formulas = one.formulas;
+    for (const std::string& f : one.formulas) in.formulas.push_back("[q]" + f);
     in.start_issue = p1.from_issue;
     const plan_evaluation_result r = evaluate_plan(in);
     ASSERT_TRUE(r.ran);
