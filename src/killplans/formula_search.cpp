@@ -10,8 +10,8 @@
 #include "store/tdm_record.h"
 
 bool formula_search_has_rule(plan_kind kind) {
-    return kind == plan_kind::hmsh || kind == plan_kind::lmsh || kind == plan_kind::hmtd ||
-           kind == plan_kind::fqtd || kind == plan_kind::selfsh;
+    return kind == plan_kind::hmsh || kind == plan_kind::lmsh || kind == plan_kind::hmtd || kind == plan_kind::fqtd ||
+           kind == plan_kind::selfsh;
 }
 
 search_formula random_search_formula(const formula_search_params& p, std::mt19937_64& random) {
@@ -56,7 +56,8 @@ judged_rows judged_by_interpreter(const formula_search_params& p, const search_f
         out.error = r.message.value_or("");
         return out;
     }
-    for (std::size_t i = 0; i < r.issues.size() && search_in_range(p, r.issues[i]); ++i) out.right.push_back(r.right[i]);
+    for (std::size_t i = 0; i < r.issues.size() && search_in_range(p, r.issues[i]); ++i)
+        out.right.push_back(r.right[i]);
     return out;
 }
 
@@ -66,7 +67,8 @@ int32_t direct_value(const formula_search_params& p, const search_formula& f, co
                      int32_t row) {
     int64_t v = f.constant;
     for (int32_t i = 1; i <= static_cast<int32_t>(f.weights.size()) && row - i >= 1; ++i)
-        v += static_cast<int64_t>(f.weights[static_cast<std::size_t>(i - 1)]) * zb[static_cast<std::size_t>(row - i - 1)];
+        v += static_cast<int64_t>(f.weights[static_cast<std::size_t>(i - 1)]) *
+             zb[static_cast<std::size_t>(row - i - 1)];
     const int64_t m = p.value_to - p.value_from + 1;
     return static_cast<int32_t>(v % m + p.value_from);  // C++'s remainder keeps the dividend's sign
 }

@@ -43,10 +43,10 @@ struct search_judgement {
     int32_t rows = 0;  // rows judged
     int32_t right = 0;
     int32_t longest_wrong = 0;
-    bool dropped = false;             // its longest wrong run is above the limit
-    std::optional<double> accuracy;   // none when no row was judged
-    bool found = false;               // in the band and not dropped
-    std::optional<std::string> error; // the interpreter's message of a failing formula
+    bool dropped = false;              // its longest wrong run is above the limit
+    std::optional<double> accuracy;    // none when no row was judged
+    bool found = false;                // in the band and not dropped
+    std::optional<std::string> error;  // the interpreter's message of a failing formula
 };
 
 // Judges the formula over the range; the cursor of work_set stays where it was.

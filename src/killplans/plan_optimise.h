@@ -10,10 +10,10 @@
 #include "killplans/plan_generator.h"
 
 struct plan_optimise_request {
-    bool whole_plan = true;       // "优化方案"; false: "单个公式搜索" (one formula)
-    int32_t formula_count = 1;    // the plan's formulas in use (1000, 120, 90, 220 on 大底推荐)
-    int32_t default_count = 5;    // preselected in the count combos
-    plan_evaluation_input base;   // the tab's evaluation: kind, style or indicator
+    bool whole_plan = true;        // "优化方案"; false: "单个公式搜索" (one formula)
+    int32_t formula_count = 1;     // the plan's formulas in use (1000, 120, 90, 220 on 大底推荐)
+    int32_t default_count = 5;     // preselected in the count combos
+    plan_evaluation_input base;    // the tab's evaluation: kind, style or indicator
     std::string value_from = "1";  // e_qzfrom
     std::string value_to = "10";   // e_qzto
     std::string accuracy_from = "80";
@@ -21,8 +21,8 @@ struct plan_optimise_request {
 };
 
 struct plan_optimise_result {
-    int32_t formula_count = 1;           // formulas 1..formula_count are new
-    std::vector<std::string> formulas;   // at least formula_count
+    int32_t formula_count = 1;          // formulas 1..formula_count are new
+    std::vector<std::string> formulas;  // at least formula_count
 };
 
 // The texts and ticks of the dialog's parameter controls.
