@@ -28,7 +28,7 @@ Tf_collectgs::Tf_collectgs(QWidget* owner) : QDialog(owner) {
     auto* layout = new QGridLayout(this);
     layout->addWidget(l_gs, 0, 0, 1, 6);
     layout->addWidget(e_add, 1, 0, 1, 6);
-    const std::vector<std::pair<const char*, const char*>> buttons{{"添加", "b_add"},   {"修改", "b_modify"},
+    const std::vector<std::pair<const char*, const char*>> buttons{{"添加", "b_add"},    {"修改", "b_modify"},
                                                                    {"删除", "b_delete"}, {"清空", "b_clear"},
                                                                    {"保存", "b_save"},   {"载入", "b_load"}};
     std::vector<QPushButton*> made;

@@ -171,15 +171,46 @@ Tf_scfa::Tf_scfa(QWidget* owner) : shared_dialog(owner) {
     buttons->addWidget(b_cancel);
     layout->addLayout(buttons);
 
-    count_rows_ = {yh_before,      combo_yhcount,      yh_after,   cb_fa_contwrong,    combo_fa_contwrong,
-                   fa_before,      cb_gsgs,            fa_after,   cb_wronggs_per_qs,  combo_wronggs_per_qs,
-                   per_before,     combo_wronggs_gsgs, per_after,  lastlc_before,      combo_fags_lastlc_gsgs,
-                   lastlc_after,   pb1};
-    parameters_ = {rb_randsc,       rb_sssc,          e_hsqs,           e_qzfrom,           e_qzto,
-                   cb_ssfw_from,    cb_ssfw_to,       cb_fags_lastlc,   combo_fags_lastlc,  combo_fags_lastlc_gsgs,
-                   cb_contwrong,    combo_contwrong,  cb_fa_contwrong,  combo_fa_contwrong, cb_gsgs,
-                   cb_wronggs_per_qs, combo_wronggs_per_qs, combo_wronggs_gsgs, e_mbzqlfrom, e_mbzqlto,
-                   combo_yhcount,   b_apply,          b_cancel};
+    count_rows_ = {yh_before,
+                   combo_yhcount,
+                   yh_after,
+                   cb_fa_contwrong,
+                   combo_fa_contwrong,
+                   fa_before,
+                   cb_gsgs,
+                   fa_after,
+                   cb_wronggs_per_qs,
+                   combo_wronggs_per_qs,
+                   per_before,
+                   combo_wronggs_gsgs,
+                   per_after,
+                   lastlc_before,
+                   combo_fags_lastlc_gsgs,
+                   lastlc_after,
+                   pb1};
+    parameters_ = {rb_randsc,
+                   rb_sssc,
+                   e_hsqs,
+                   e_qzfrom,
+                   e_qzto,
+                   cb_ssfw_from,
+                   cb_ssfw_to,
+                   cb_fags_lastlc,
+                   combo_fags_lastlc,
+                   combo_fags_lastlc_gsgs,
+                   cb_contwrong,
+                   combo_contwrong,
+                   cb_fa_contwrong,
+                   combo_fa_contwrong,
+                   cb_gsgs,
+                   cb_wronggs_per_qs,
+                   combo_wronggs_per_qs,
+                   combo_wronggs_gsgs,
+                   e_mbzqlfrom,
+                   e_mbzqlto,
+                   combo_yhcount,
+                   b_apply,
+                   b_cancel};
 
     follow_ = new QTimer(this);
     follow_->setInterval(40);
@@ -225,7 +256,8 @@ void Tf_scfa::start(const plan_optimise_request& request) {
     request_ = request;
     formulas_ = request.formulas;
     formula_count_ = request.whole_plan ? std::max(1, request.formula_count) : 1;
-    if (static_cast<int32_t>(formulas_.size()) < formula_count_) formulas_.resize(static_cast<std::size_t>(formula_count_));
+    if (static_cast<int32_t>(formulas_.size()) < formula_count_)
+        formulas_.resize(static_cast<std::size_t>(formula_count_));
     e_qzfrom->setText(q(request.value_from));
     e_qzto->setText(q(request.value_to));
     e_mbzqlfrom->setText(q(request.accuracy_from));

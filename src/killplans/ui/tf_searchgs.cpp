@@ -41,9 +41,9 @@ Tf_searchgs::Tf_searchgs(QWidget* owner) : shared_dialog(owner) {
 
     cb_gszb = named(new QComboBox(this), "cb_gszb");
     cb_gszb->addItem(q("z_hw                 主区和尾"));
-    const char* items[][2] = {{"z_num1", "红号一"},   {"z_num2", "红号二"},     {"z_num3", "红号三"},
-                              {"z_num4", "红号四"},   {"z_num5", "红号五"},     {"z_num6", "红号六"},
-                              {"z_pd", "主区偏度"},   {"z_sd", "主区散度"},     {"z_aver", "主区平均值"},
+    const char* items[][2] = {{"z_num1", "红号一"},       {"z_num2", "红号二"},       {"z_num3", "红号三"},
+                              {"z_num4", "红号四"},       {"z_num5", "红号五"},       {"z_num6", "红号六"},
+                              {"z_pd", "主区偏度"},       {"z_sd", "主区散度"},       {"z_aver", "主区平均值"},
                               {"z_dsgs", "主区大数个数"}, {"z_jsgs", "主区奇数个数"}, {"z_zsgs", "主区质数个数"},
                               {"z_cmgs", "主区重码个数"}, {"z_wzgs", "主区尾组个数"}};
     for (const auto& item : items) {

@@ -17,7 +17,7 @@ class QTimer;
 
 struct formula_search_request {
     plan_kind kind = plan_kind::hmsh;  // the active tab; a tab without a rule judges no row
-    std::string selfsh_code;           // 自定义杀: the loaded file's indicator
+    std::string selfsh_code{};         // 自定义杀: the loaded file's indicator
 };
 
 class Tf_searchgs final : public shared_dialog {
