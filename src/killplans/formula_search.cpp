@@ -32,7 +32,7 @@ namespace {
 
 // Right (1) or wrong (0) for every draw of the range, oldest first; nothing when the first issue is
 // not in work_set or the tab has no rule.
-struct judged_rows {
+struct search_rows {
     std::vector<uint8_t> right;
     std::optional<std::string> error;
 };
@@ -41,8 +41,8 @@ bool search_code_known(const std::string& code) { return find_fixed_indicator(co
 
 bool search_in_range(const formula_search_params& p, int32_t issue) { return issue <= p.to_issue; }
 
-judged_rows judged_by_interpreter(const formula_search_params& p, const search_formula& f) {
-    judged_rows out;
+search_rows judged_by_interpreter(const formula_search_params& p, const search_formula& f) {
+    search_rows out;
     plan_evaluation_input in;
     in.kind = p.kind;
     in.formulas = {"[q]" + f.text};
@@ -82,8 +82,8 @@ bool search_value_drawn(const tdm_record& rec, bool extra_zone, int32_t v) {
     return drawn.find(format_ball_number(v)) != std::string::npos;
 }
 
-judged_rows judged_directly(const formula_search_params& p, const search_formula& f) {
-    judged_rows out;
+search_rows judged_directly(const formula_search_params& p, const search_formula& f) {
+    search_rows out;
     const int32_t rows = work_set.record_count();
     int32_t first = 0;
     for (int32_t r = 1; r <= rows && first == 0; ++r)
@@ -123,7 +123,7 @@ search_judgement judge_search_formula(const formula_search_params& p, const sear
     // 加速 reads the indicators by code; a 自定义杀 indicator that is a formula goes to the interpreter.
     const bool by_code =
         direct && search_code_known(p.indicator) && (p.kind != plan_kind::selfsh || search_code_known(p.selfsh_code));
-    const judged_rows rows = by_code ? judged_directly(p, f) : judged_by_interpreter(p, f);
+    const search_rows rows = by_code ? judged_directly(p, f) : judged_by_interpreter(p, f);
     if (rows.error) {
         j.error = rows.error;
         return j;

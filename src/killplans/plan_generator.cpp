@@ -35,8 +35,8 @@ int32_t last_wrong_run(const std::vector<uint8_t>& right) {
 namespace {
 
 // Per draw: how many of the plan's formulas up to `limit` (with the candidate) were wrong.
-std::vector<int32_t> wrong_counts(const std::vector<plan_formula_record>& accepted,
-                                  const plan_formula_record& candidate, int32_t limit) {
+std::vector<int32_t> generator_wrong_counts(const std::vector<plan_formula_record>& accepted,
+                                            const plan_formula_record& candidate, int32_t limit) {
     std::vector<int32_t> counts(candidate.right.size(), 0);
     const auto add = [&](const plan_formula_record& f) {
         for (std::size_t d = 0; d < counts.size() && d < f.right.size(); ++d)
@@ -48,7 +48,7 @@ std::vector<int32_t> wrong_counts(const std::vector<plan_formula_record>& accept
 }
 
 // The plan is wrong on a draw when one of the formulas counted was wrong there.
-std::vector<uint8_t> plan_right(const std::vector<int32_t>& wrong) {
+std::vector<uint8_t> generator_plan_right(const std::vector<int32_t>& wrong) {
     std::vector<uint8_t> right(wrong.size());
     for (std::size_t d = 0; d < wrong.size(); ++d) right[d] = wrong[d] == 0 ? 1 : 0;
     return right;
@@ -60,11 +60,11 @@ bool plan_limits_met(const plan_generation_params& p, const std::vector<plan_for
                      const plan_formula_record& candidate) {
     const auto index = static_cast<int32_t>(accepted.size()) + 1;  // the candidate's place in the plan
     if (p.plan_max_wrong_run && index <= p.plan_max_wrong_run->first) {
-        const auto w = wrong_counts(accepted, candidate, p.plan_max_wrong_run->first);
-        if (longest_wrong_run(plan_right(w)) > p.plan_max_wrong_run->value) return false;
+        const auto w = generator_wrong_counts(accepted, candidate, p.plan_max_wrong_run->first);
+        if (longest_wrong_run(generator_plan_right(w)) > p.plan_max_wrong_run->value) return false;
     }
     if (p.wrong_formulas_per_draw && index <= p.wrong_formulas_per_draw->first) {
-        const auto w = wrong_counts(accepted, candidate, p.wrong_formulas_per_draw->first);
+        const auto w = generator_wrong_counts(accepted, candidate, p.wrong_formulas_per_draw->first);
         if (std::any_of(w.begin(), w.end(), [&](int32_t c) { return c > p.wrong_formulas_per_draw->value; }))
             return false;
     }
@@ -72,8 +72,8 @@ bool plan_limits_met(const plan_generation_params& p, const std::vector<plan_for
     if (p.plan_last_wrong_run) {
         const int32_t last = std::min(p.plan_last_wrong_run->first, p.formula_count);
         if (index == last) {
-            const auto w = wrong_counts(accepted, candidate, p.plan_last_wrong_run->first);
-            if (last_wrong_run(plan_right(w)) < p.plan_last_wrong_run->value) return false;
+            const auto w = generator_wrong_counts(accepted, candidate, p.plan_last_wrong_run->first);
+            if (last_wrong_run(generator_plan_right(w)) < p.plan_last_wrong_run->value) return false;
         }
     }
     return true;

@@ -15,7 +15,7 @@
 #include "shell/ui/shared_dialog.h"
 
 namespace {
-constexpr const char* formula_set_filter = "公式集文件(*.txt)|*.txt";
+constexpr const char* collectgs_filter = "公式集文件(*.txt)|*.txt";
 }
 
 Tf_collectgs::Tf_collectgs(QWidget* owner) : QDialog(owner) {
@@ -87,7 +87,7 @@ void Tf_collectgs::b_clearClick() {
 }
 
 void Tf_collectgs::b_saveClick() {
-    const auto chosen = messages().choose_save_file("保存公式集", formula_set_filter, app_dir() + "save");
+    const auto chosen = messages().choose_save_file("保存公式集", collectgs_filter, app_dir() + "save");
     if (!chosen) return;
     std::vector<std::string> items;
     for (int i = 0; i < l_gs->count(); ++i) items.push_back(ss(l_gs->item(i)->text()));
@@ -100,7 +100,7 @@ void Tf_collectgs::b_saveClick() {
 
 // The whole file is read before the list changes: a file that cannot be read leaves the list.
 void Tf_collectgs::b_loadClick() {
-    const auto chosen = messages().choose_open_file(" 打开公式集文件", formula_set_filter, app_dir() + "save");
+    const auto chosen = messages().choose_open_file(" 打开公式集文件", collectgs_filter, app_dir() + "save");
     if (!chosen) return;
     const std::optional<std::vector<std::string>> lines = read_formula_set(*chosen);
     if (!lines) {
