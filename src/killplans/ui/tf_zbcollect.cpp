@@ -26,6 +26,7 @@ Tf_zbcollect::Tf_zbcollect(QWidget* owner) : shared_dialog(owner) {
         b.push_back(button(captions[i][0], captions[i][1], this));
         layout->addWidget(b.back(), 1 + i, 1);
     }
+    layout->setRowStretch(8, 1);  // the spare height goes below the buttons
     connect(b[0], &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(b[1], &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(b[2], &QPushButton::clicked, this, [this] { move(-1); });
