@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "combination/zh_bet_commands.h"
 #include "killplans/plan_value_job.h"
@@ -326,7 +327,7 @@ void Tf_scfa::b_beginscClick() {
 }
 
 void Tf_scfa::begin_generation() {
-    int32_t count = formula_count_;
+    int32_t count = request_.whole_plan ? std::max(1, request_.formula_count) : 1;
     plan_generation_params p;
     try {
         if (request_.whole_plan && rb_sssc->isChecked()) count = text_to_int(trimmed(ss(combo_yhcount->currentText())));
@@ -369,6 +370,9 @@ void Tf_scfa::stop_generation() {
     if (worker_.joinable()) worker_.join();
     for (std::size_t i = 0; i < generated_.formulas.size() && i < formulas_.size(); ++i)
         formulas_[i] = generated_.formulas[i];
+    // A stopped or short run hands over only what it produced: the plan's old formulas behind them
+    // stay as they are and get no second "[q]".
+    formula_count_ = std::min(formula_count_, static_cast<int32_t>(generated_.formulas.size()));
     b_beginsc->setText(q("开始生成"));
     enable_parameters(true);
     setWindowTitle(q(generation_done_caption(clock_.elapsed())));

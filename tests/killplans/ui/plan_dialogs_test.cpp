@@ -125,6 +125,27 @@ TEST_F(plan_dialogs_test, whole_plan_mode_optimises_the_first_formulas_only) {
     EXPECT_EQ(result->formulas[4], "e");
 }
 
+TEST_F(plan_dialogs_test, a_stopped_generation_hands_over_only_what_it_produced) {
+    Tf_scfa* d = f_scfa();
+    when_open(d, [&] {
+        in<QLineEdit>(d, "e_mbzqlfrom")->setText("100");  // hardly any formula is right on all 50 draws
+        click(d, "b_beginsc");
+        EXPECT_EQ(d->windowTitle(), QString::fromUtf8("正在生成中，请稍候"));
+        EXPECT_FALSE(in<QPushButton>(d, "b_cancel")->isEnabled());
+        click(d, "b_beginsc");  // 停止生成
+        wait_for(d, "b_beginsc", "开始生成");
+        EXPECT_TRUE(in<QPushButton>(d, "b_apply")->isEnabled());
+        click(d, "b_apply");
+    });
+    const std::optional<plan_optimise_result> result = Tf_scfa::run(kill_request(true));
+    ASSERT_TRUE(result.has_value());
+    const plan_optimise_request asked = kill_request(true);
+    ASSERT_LT(result->formula_count, 4);
+    for (auto i = static_cast<std::size_t>(result->formula_count); i < 10; ++i) {
+        EXPECT_EQ(result->formulas[i], asked.formulas[i]);
+    }
+}
+
 TEST_F(plan_dialogs_test, few_draws_and_a_bad_parameter) {
     use_draws(6, 1, {{1, 2, 3, 4, 5, 6, 7}, {7, 8, 9, 10, 11, 12, 1}, {13, 14, 15, 16, 17, 18, 2}});
     prepare_evaluation_context();
