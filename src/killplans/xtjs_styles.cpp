@@ -70,7 +70,8 @@ std::optional<std::pair<int, int>> indicator_range(const std::string& code) {
     }
 }
 
-// The resolved file must stay inside save/tdsh.
+}  // namespace
+
 bool lies_in_tdsh_folder(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -79,8 +80,6 @@ bool lies_in_tdsh_folder(const std::string& path) {
     const fs::path file = fs::weakly_canonical(fs::path(path), ec);
     return !ec && file.parent_path() == folder;
 }
-
-}  // namespace
 
 const std::array<xtjs_button, xtjs_button_count>& xtjs_buttons() {
     static const std::array<xtjs_button, xtjs_button_count> buttons = [] {

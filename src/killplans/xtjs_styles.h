@@ -56,6 +56,8 @@ std::vector<std::string> fill_xtjs_labels(const xtjs_choice& choice);
 std::string xtjs_file_key(const std::string& caption);
 // Whether the key can name a file inside save/tdsh: no separators, no "..", no control characters.
 bool is_safe_file_key(const std::string& key);
+// Whether the path, resolved, names a file directly inside save/tdsh.
+bool lies_in_tdsh_folder(const std::string& path);
 
 // app_dir + "save/tdsh/xtjs_zb.txt".
 std::string xtjs_list_file_name();

@@ -1,0 +1,218 @@
+#include "killplans/ui/tf_searchgs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "combination/zh_bet_commands.h"
+#include "killplans/plan_optimise.h"
+#include "killplans/random_plan_formula.h"
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "platform/ui/qt_text.h"
+#include "shell/text_numbers.h"
+#include "store/draw_tables.h"
+#include "store/tdm_record.h"
+
+namespace {
+
+QLineEdit* searchgs_edit(QWidget* parent, const char* name, const char* text, int width) {
+    auto* e = named(new QLineEdit(q(text), parent), name);
+    e->setFixedWidth(width);
+    return e;
+}
+
+}  // namespace
+
+Tf_searchgs::Tf_searchgs(QWidget* owner) : shared_dialog(owner) {
+    setObjectName("f_searchgs");
+    setWindowTitle(q("公式搜索"));
+    auto* layout = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    layout->addLayout(grid);
+    const auto label = [this](const char* text) { return new QLabel(q(text), this); };
+    int row = 0;
+
+    cb_gszb = named(new QComboBox(this), "cb_gszb");
+    cb_gszb->addItem(q("z_hw                 主区和尾"));
+    const char* items[][2] = {{"z_num1", "红号一"},       {"z_num2", "红号二"},       {"z_num3", "红号三"},
+                              {"z_num4", "红号四"},       {"z_num5", "红号五"},       {"z_num6", "红号六"},
+                              {"z_pd", "主区偏度"},       {"z_sd", "主区散度"},       {"z_aver", "主区平均值"},
+                              {"z_dsgs", "主区大数个数"}, {"z_jsgs", "主区奇数个数"}, {"z_zsgs", "主区质数个数"},
+                              {"z_cmgs", "主区重码个数"}, {"z_wzgs", "主区尾组个数"}};
+    for (const auto& item : items) {
+        std::string text = item[0];
+        text.resize(21, ' ');
+        cb_gszb->addItem(q(text + item[1]));
+    }
+    cb_gszb->setMinimumContentsLength(28);
+    cb_gszb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    grid->addWidget(label("公式所用指标："), row, 0);
+    grid->addWidget(cb_gszb, row++, 1, 1, 4);
+
+    e_hsqs = searchgs_edit(this, "e_hsqs", "6", 48);
+    grid->addWidget(label("回溯期数："), row, 0);
+    grid->addWidget(e_hsqs, row, 1);
+    grid->addWidget(label("期"), row++, 2);
+
+    e_qzfrom = searchgs_edit(this, "e_qzfrom", "1", 80);
+    e_qzto = searchgs_edit(this, "e_qzto", "10", 80);
+    grid->addWidget(e_qzfrom, row, 0);
+    grid->addWidget(label("=<取值范围<="), row, 1, 1, 2);
+    grid->addWidget(e_qzto, row++, 3);
+
+    e_mbzql = searchgs_edit(this, "e_mbzql", "80", 80);
+    e_mbzqlto = searchgs_edit(this, "e_mbzqlto", "100", 80);
+    grid->addWidget(e_mbzql, row, 0);
+    grid->addWidget(label("<=目标准确率<="), row, 1, 1, 2);
+    grid->addWidget(e_mbzqlto, row, 3);
+    grid->addWidget(label("%"), row++, 4);
+
+    cb_ssfw_from = named(new QComboBox(this), "cb_ssfw_from");
+    cb_ssfw_to = named(new QComboBox(this), "cb_ssfw_to");
+    for (QComboBox* c : {cb_ssfw_from, cb_ssfw_to}) {
+        c->setMinimumContentsLength(8);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
+    grid->addWidget(cb_ssfw_from, row, 0);
+    grid->addWidget(label("=<搜索范围<="), row, 1, 1, 2);
+    grid->addWidget(cb_ssfw_to, row++, 3);
+
+    cb_contwrong = named(new QCheckBox(q("允许最大连错"), this), "cb_contwrong");
+    combo_contwrong = named(new QComboBox(this), "combo_contwrong");
+    for (int i = 1; i <= 20; ++i) combo_contwrong->addItem(QString::number(i));
+    combo_contwrong->setCurrentText("3");
+    combo_contwrong->setEnabled(false);
+    cb_quick = named(new QCheckBox(q("加速"), this), "cb_quick");
+    cb_quick->setChecked(true);
+    grid->addWidget(cb_contwrong, row, 0, 1, 2);
+    grid->addWidget(combo_contwrong, row, 2);
+    grid->addWidget(cb_quick, row++, 3);
+
+    e_ssgs = named(new QLineEdit(this), "e_ssgs");
+    e_xdzql = named(new QLineEdit(this), "e_xdzql");
+    e_contwrong = named(new QLineEdit(this), "e_contwrong");
+    for (QLineEdit* e : {e_ssgs, e_xdzql, e_contwrong}) e->setReadOnly(true);
+    e_ssgs->setMinimumWidth(420);
+    grid->addWidget(label("搜索到的公式："), row, 0);
+    grid->addWidget(e_ssgs, row++, 1, 1, 4);
+    grid->addWidget(label("新的准确率："), row, 0);
+    grid->addWidget(e_xdzql, row, 1, 1, 2);
+    grid->addWidget(label("%"), row++, 3);
+    grid->addWidget(e_contwrong, row++, 0, 1, 5);
+
+    auto* buttons = new QHBoxLayout;
+    b_beginss = button("开始搜索", "b_beginss", this);
+    b_apply = button("应用", "b_apply", this);
+    b_cancel = button("取消", "b_cancel", this);
+    buttons->addWidget(b_beginss);
+    buttons->addStretch();
+    buttons->addWidget(b_apply);
+    buttons->addWidget(b_cancel);
+    layout->addLayout(buttons);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(10);
+    connect(Timer1, &QTimer::timeout, this, [this] { search_step(); });
+    connect(cb_contwrong, &QCheckBox::toggled, this, [this](bool on) { combo_contwrong->setEnabled(on); });
+    connect(b_beginss, &QPushButton::clicked, this, [this] { b_beginssClick(); });
+    connect(b_apply, &QPushButton::clicked, this, [this] { ok(); });
+    connect(b_cancel, &QPushButton::clicked, this, [this] { reject(); });
+    setFixedSize(sizeHint());
+}
+
+std::optional<std::string> Tf_searchgs::run(const formula_search_request& request) {
+    return modal_call::run<Tf_searchgs>(request);
+}
+
+Tf_searchgs* f_searchgs() { return shared_instance<Tf_searchgs>(); }
+
+void Tf_searchgs::start(const formula_search_request& request) {
+    request_ = request;
+    e_xdzql->clear();
+    e_ssgs->clear();
+    delete_forecast_row();
+    cb_ssfw_from->clear();
+    cb_ssfw_to->clear();
+    for (int32_t r = 1; r <= work_set.record_count(); ++r) {
+        const QString issue = QString::number(work_set.row(r).fields[0]);
+        cb_ssfw_from->addItem(issue);
+        cb_ssfw_to->addItem(issue);
+    }
+    cb_ssfw_from->setCurrentIndex(search_range_first_item(cb_ssfw_from->count()));
+    cb_ssfw_to->setCurrentIndex(cb_ssfw_to->count() - 1);
+}
+
+std::string Tf_searchgs::read() const { return ss(e_ssgs->text()); }
+
+void Tf_searchgs::b_beginssClick() {
+    if (searching_) {
+        stop_search();
+        return;
+    }
+    formula_search_params p;
+    try {
+        const auto number = [](const QLineEdit* e) { return text_to_int(trimmed(ss(e->text()))); };
+        p.value_from = number(e_qzfrom);
+        p.value_to = number(e_qzto);
+        p.back_count = number(e_hsqs);
+        p.target_from = number(e_mbzql);
+        p.target_to = number(e_mbzqlto);
+        p.from_issue = text_to_int(ss(cb_ssfw_from->currentText()));
+        p.to_issue = text_to_int(ss(cb_ssfw_to->currentText()));
+        if (cb_contwrong->isChecked()) p.max_wrong_run = text_to_int(ss(combo_contwrong->currentText()));
+    } catch (const conversion_error& e) {
+        show_message(e.what());
+        return;
+    }
+    p.indicator = optimise_indicator_code(ss(cb_gszb->currentText()));
+    p.kind = request_.kind;
+    p.selfsh_code = request_.selfsh_code;
+    params_ = p;
+    b_beginss->setText(q("停止搜索"));
+    searching_ = true;
+    enable_controls(false);
+    setWindowTitle(q("正在搜索中，请稍候"));
+    Timer1->start();
+}
+
+void Tf_searchgs::search_step() {
+    if (!searching_) return;
+    const search_formula f = random_search_formula(params_, plan_random_engine());
+    const search_judgement j = judge_search_formula(params_, f, cb_quick->isChecked());
+    if (j.error) {
+        show_message("公式有误:" + *j.error);
+        return;
+    }
+    if (!j.found) return;
+    if (params_.max_wrong_run) e_contwrong->setText(q("实际最大连错：" + std::to_string(j.longest_wrong)));
+    e_xdzql->setText(q(search_accuracy_text(*j.accuracy)));
+    e_ssgs->setText(q(f.text));
+    stop_search();
+}
+
+void Tf_searchgs::stop_search() {
+    b_beginss->setText(q("开始搜索"));
+    searching_ = false;
+    Timer1->stop();
+    enable_controls(true);
+    setWindowTitle(q("公式搜索"));
+}
+
+void Tf_searchgs::enable_controls(bool on) {
+    for (QWidget* w : std::initializer_list<QWidget*>{cb_contwrong, cb_ssfw_from, cb_ssfw_to, e_mbzqlto, cb_gszb,
+                                                      e_mbzql, e_hsqs, b_apply, b_cancel})
+        w->setEnabled(on);
+    combo_contwrong->setEnabled(on && cb_contwrong->isChecked());
+}
+
+void Tf_searchgs::reject() {
+    if (searching_) stop_search();
+    shared_dialog::reject();
+}
