@@ -11,9 +11,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTableWidget>
+#include <QTableView>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "killplans/plan_row_list.h"
+#include "killplans/ui/plan_grid_delegate.h"
+#include "killplans/ui/plan_grid_model.h"
 #include "platform/ui/qt_text.h"
 
 namespace {
@@ -80,12 +84,17 @@ const QStringList& plan_names() {
 
 plan_tab_panel::plan_tab_panel(plan_kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
     setObjectName(tab_control("p_", kind, ""));
-    grid = named(new QTableWidget(13, 14, this), tab_control("sg_", kind, ""));
+    grid = named(new QTableView(this), tab_control("sg_", kind, ""));
+    grid_model = new plan_grid_model(kind, grid);
+    grid->setModel(grid_model);
+    grid->setItemDelegate(new plan_grid_delegate(grid));
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->setVisible(false);
     grid->horizontalHeader()->setVisible(false);
     grid->verticalHeader()->setDefaultSectionSize(24);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) { row_pressed(index.row()); });
 
     box = named(new QGroupBox(this), tab_control("gb_", kind, ""));
     start_issue = combo_box(box, tab_control("cb_", kind, "_qsq"), false, 10);
@@ -143,6 +152,16 @@ plan_tab_panel::plan_tab_panel(plan_kind kind, QWidget* parent) : QWidget(parent
     layout->addWidget(grid, 1);
     layout->addWidget(progress);
     layout->addWidget(box);
+}
+
+void plan_tab_panel::row_pressed(int row) {
+    const std::optional<plan_row_list> listed =
+        plan_row_listing(kind_, grid_model->grid(), row, formula_count->currentText().trimmed().toInt());
+    if (!listed) return;
+    memo->setPlainText(q(listed->line));
+    QTextCursor start = memo->textCursor();
+    start.movePosition(QTextCursor::Start);
+    memo->setTextCursor(start);
 }
 
 void plan_tab_panel::show_state(const plan_tab_state& state) {

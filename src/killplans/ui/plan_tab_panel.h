@@ -14,7 +14,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class plan_grid_model;
 
 class plan_tab_panel final : public QWidget {
     Q_OBJECT
@@ -25,7 +26,8 @@ public:
     // The controls show the state; no change handler runs.
     void show_state(const plan_tab_state& state);
 
-    QTableWidget* grid;        // sg_<tab>
+    QTableView* grid;  // sg_<tab>
+    plan_grid_model* grid_model;
     QComboBox* start_issue;    // cb_<tab>_qsq
     QComboBox* plan;           // cb_<tab>_fa
     QComboBox* formula_count;  // cb_<tab>_gsgs
@@ -41,6 +43,9 @@ public:
     QHBoxLayout* own_row;      // the tab's own controls
 
 private:
+    // A press on a row lists the row's values in the memo.
+    void row_pressed(int row);
+
     plan_kind kind_;
 };
 
