@@ -101,8 +101,7 @@ TEST_F(plan_grid_look_test, base_recommendation_rows_paint_by_their_verdict) {
     for (std::size_t i = 0; i < cases.size(); ++i) g.set(static_cast<int32_t>(i) + 1, 3, cases[i].first);
     for (std::size_t i = 0; i < cases.size(); ++i)
         for (int32_t c : {0, 3, 5})
-            EXPECT_EQ(plan_cell_looks({plan_kind::ddtj}, g, static_cast<int32_t>(i) + 1, c).background,
-                      cases[i].second)
+            EXPECT_EQ(plan_cell_looks({plan_kind::ddtj}, g, static_cast<int32_t>(i) + 1, c).background, cases[i].second)
                 << cases[i].first << " column " << c;
     EXPECT_FALSE(plan_list_column(plan_kind::ddtj, g));
 }
@@ -159,7 +158,7 @@ TEST_F(plan_grid_look_test, a_row_click_lists_the_plan_values_of_a_draw_or_the_f
     g.set(1, 5, "12");
     g.set(3, 3, "40");  // beyond 33: not listed
     g.set(3, 4, "7");
-    g.set(3, 5, "");    // a formula that did not compile
+    g.set(3, 5, "");  // a formula that did not compile
     g.set(2, 3, "x");
     g.set(2, 4, "33");
     g.set(2, 5, "1");

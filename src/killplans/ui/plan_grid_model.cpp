@@ -10,9 +10,7 @@ QColor plan_qcolor(const plan_rgb& c) { return QColor(c.r, c.g, c.b); }
 
 }  // namespace
 
-plan_grid_model::plan_grid_model(plan_kind kind, QObject* parent) : QAbstractTableModel(parent) {
-    style_.kind = kind;
-}
+plan_grid_model::plan_grid_model(plan_kind kind, QObject* parent) : QAbstractTableModel(parent) { style_.kind = kind; }
 
 void plan_grid_model::set_grid(plan_grid grid, plan_grid_style style) {
     beginResetModel();

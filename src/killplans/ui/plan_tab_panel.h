@@ -37,6 +37,8 @@ public:
     QPushButton* start;        // b_<tab>_start
     QPushButton* assist;       // 辅助输入
     QPushButton* save;         // b_<tab>_save
+    QPushButton* search;       // b_<tab>_gsss "单个公式搜索"; none on 形态 (its grid menu has it)
+    QPushButton* optimise;     // b_<tab>_rebuildfa "优化当前方案"; likewise
     QPlainTextEdit* memo;      // m_<tab>_hm
     QProgressBar* progress;    // pb_<tab>
     QGroupBox* box;            // the controls under the grid
@@ -48,6 +50,9 @@ private:
 
     plan_kind kind_;
 };
+
+// The lines the tab's memo starts with, until a row of the grid is pressed.
+QString memo_hint(plan_kind kind);
 
 // "方案一" .. "方案十".
 const QStringList& plan_names();

@@ -1,5 +1,7 @@
 #include "killplans/ui/tf_tdsh.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QCursor>
 #include <QHBoxLayout>
@@ -20,6 +22,7 @@
 #include "platform/ui/qt_text.h"
 #include "shell/dialog_requests.h"
 #include "shell/messages_ids.h"
+#include "shell/text_numbers.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
 
@@ -98,7 +101,14 @@ QMenu* Tf_tdsh::make_menu(const char* name, bool xtjs) {
 void Tf_tdsh::connect_panel(plan_tab_panel* p) {
     const plan_kind kind = p->kind();
     const auto tab = [this, kind]() -> plan_tab_state& { return model_.tab(kind); };
-    connect(p->start, &QPushButton::clicked, this, [this, kind] { evaluate(kind); });
+    connect(p->start, &QPushButton::clicked, this, [this, kind] {
+        evaluate(kind);
+        if (kind != plan_kind::selfsh) return;
+        // "产生指标杀值" then shows formula 1 of the chosen plan.
+        model_.tab(kind).selector = "1";
+        guarded([&] { model_.show_formula(kind); });
+        show_tab(kind);
+    });
     connect(p->start_issue, &QComboBox::activated, this, [this, kind] { evaluate(kind); });
     connect(p->plan, &QComboBox::activated, this, [this, kind, tab](int index) {
         guarded([&] {
@@ -110,8 +120,17 @@ void Tf_tdsh::connect_panel(plan_tab_panel* p) {
         evaluate(kind);
     });
     const auto count_changed = [this, kind, tab, p] {
-        if (ss(p->formula_count->currentText()) == tab().formula_count) return;
-        tab().formula_count = ss(p->formula_count->currentText());
+        const std::string typed = ss(p->formula_count->currentText());
+        if (typed == tab().formula_count) return;
+        // A count the list does not offer is refused before anything is kept: the control file
+        // and the selector stay as they were and nothing runs.
+        const std::vector<std::string>& offered = tab().count_items;
+        if (std::find(offered.begin(), offered.end(), trimmed(typed)) == offered.end()) {
+            show_message("可用公式个数越界：" + typed);
+            show_tab(kind);
+            return;
+        }
+        tab().formula_count = trimmed(typed);
         model_.store_controls(kind);
         guarded([&] { model_.count_changed(kind); });
         show_tab(kind);
@@ -135,12 +154,25 @@ void Tf_tdsh::connect_panel(plan_tab_panel* p) {
             show_tab(kind);
             evaluate(kind);
         });
-    connect(p->save, &QPushButton::clicked, this, [this, kind, tab, p] {
+    const auto confirm = [this, kind, tab, p] {
         tab().formula = ss(p->formula->text());
         bool saved = false;
         guarded([&] { saved = model_.save_formula(kind); });
         if (saved) evaluate(kind);
-    });
+    };
+    connect(p->save, &QPushButton::clicked, this, confirm);
+    // The formula search and the plan optimisation are dialogs of their own, registered under
+    // the button's name; without one the button stores the edited formula as a confirm does.
+    for (QPushButton* b : {p->search, p->optimise}) {
+        if (!b) continue;
+        connect(b, &QPushButton::clicked, this, [this, b, confirm] {
+            const std::string name = ss(b->objectName());
+            if (tdsh_commands().has(name))
+                guarded([&] { tdsh_commands().run(name, *this); });
+            else
+                confirm();
+        });
+    }
     connect(p->assist, &QPushButton::clicked, this, [this, kind, tab] {
         if (const auto typed = ask(formula_input_request{})) {
             tab().formula = typed->formula;
@@ -192,7 +224,7 @@ void Tf_tdsh::add_selfsh_controls(plan_tab_panel* p) {
     e_qzfrom = field("最低值：", "e_qzfrom", 5);
     e_qzto = field("最高值：", "e_qzto", 5);
     p->own_row->addStretch();
-    p->save->setEnabled(false);  // until a file is loaded
+    for (QPushButton* b : {p->save, p->search, p->optimise}) b->setEnabled(false);  // until a file is loaded
     connect(load, &QPushButton::clicked, this, [this] { b_selfsh_loadClick(); });
 }
 
@@ -213,7 +245,8 @@ void Tf_tdsh::show_selfsh_fields() {
     e_selfsh_zb_caption->setText(q(scs.caption));
     e_qzfrom->setText(QString::number(scs.from));
     e_qzto->setText(QString::number(scs.to));
-    panel(plan_kind::selfsh)->save->setEnabled(model_.selfsh_file().has_value());
+    plan_tab_panel* p = panel(plan_kind::selfsh);
+    for (QPushButton* b : {p->save, p->search, p->optimise}) b->setEnabled(model_.selfsh_file().has_value());
 }
 
 void Tf_tdsh::show_tab(plan_kind kind) {
