@@ -5,7 +5,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTableView>
+#include <QTest>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -33,6 +36,10 @@ namespace {
 int grid_rows(const plan_tab_panel* p) { return p->grid_model->rowCount(); }
 int grid_cols(const plan_tab_panel* p) { return p->grid_model->columnCount(); }
 QString cell(const plan_tab_panel* p, int r, int c) { return p->grid_model->index(r, c).data().toString(); }
+void press_row(const plan_tab_panel* p, int r) {
+    const QModelIndex at = p->grid_model->index(r, 1);
+    QTest::mouseClick(p->grid->viewport(), Qt::LeftButton, {}, p->grid->visualRect(at).center());
+}
 
 class tab_evaluation_test : public kill_plans_fixture {
 protected:
@@ -108,6 +115,9 @@ TEST_F(tab_evaluation_test, every_tab_of_the_lotto_type_runs) {
         p->start->click();
         EXPECT_EQ(grid_rows(p), 3 + 4) << kind_name(kind);
         EXPECT_EQ(cell(p, 4, 1), "预测期") << kind_name(kind);
+        child<QTabWidget>(page.get(), "pc_tdsh")->setCurrentWidget(p);  // evaluates from the default start
+        press_row(p, grid_rows(p) - 3);                                 // the forecast row's values
+        save_screenshot(page.get(), "tdsh_" + q(kind_name(kind)) + "_evaluated");
     }
 }
 
@@ -138,6 +148,9 @@ TEST_F(tab_evaluation_test, self_defined_kill_runs_once_a_file_is_loaded) {
     EXPECT_EQ(cell(p, 1, 3), cell(p, 1, 4));
     EXPECT_EQ(cell(p, 7, 4), "0");
     EXPECT_TRUE(rec.log.size() == 1u) << rec.log.size();  // the file chooser only
+    child<QTabWidget>(page.get(), "pc_tdsh")->setCurrentWidget(p);
+    press_row(p, 2);
+    save_screenshot(page.get(), "tdsh_selfsh_evaluated");
 }
 
 class digit_tab_evaluation_test : public tab_evaluation_test {
@@ -155,6 +168,9 @@ TEST_F(digit_tab_evaluation_test, base_recommendation_and_pattern_tabs_run_on_th
     EXPECT_EQ(cell(dd, 11, 1), "预测期");
     EXPECT_EQ(cell(dd, 11, 4).size(), 3);  // a code of three digits
     child<QTabWidget>(page.get(), "pc_tdsh")->setCurrentWidget(dd);
+    press_row(dd, 11);  // the forecast row: its codes, padded to three digits, for the transfers
+    EXPECT_TRUE(QRegularExpression("^\\d{3}(,\\d{3})*$").match(dd->memo->toPlainText()).hasMatch())
+        << dd->memo->toPlainText().toStdString();
     save_screenshot(page.get(), "tdsh_ddtj_evaluated");
 
     plan_tab_panel* xt = page->panel(plan_kind::xtjs);
