@@ -88,9 +88,11 @@ QMenu* Tf_tdsh::make_menu(const char* name, bool xtjs) {
         QAction* a = menu->addAction(q(e.caption));
         a->setObjectName(QString::fromLatin1(e.name));
         const std::string entry = e.name;
-        connect(a, &QAction::triggered, this, [this, entry] {
+        connect(a, &QAction::triggered, this, [this, entry, xtjs] {
             if (entry == tdsh_random_entry_pm || entry == tdsh_random_entry_pm1)
                 randomise_active_tab();
+            else if (xtjs && (entry == "n_gsss" || entry == "n_yhfa"))
+                run_or_confirm(entry, plan_kind::xtjs);  // the pattern tab's search and optimisation
             else
                 guarded([&] { tdsh_commands().run(entry, *this); });
         });
@@ -154,24 +156,13 @@ void Tf_tdsh::connect_panel(plan_tab_panel* p) {
             show_tab(kind);
             evaluate(kind);
         });
-    const auto confirm = [this, kind, tab, p] {
-        tab().formula = ss(p->formula->text());
-        bool saved = false;
-        guarded([&] { saved = model_.save_formula(kind); });
-        if (saved) evaluate(kind);
-    };
+    const auto confirm = [this, kind] { confirm_edit(kind); };
     connect(p->save, &QPushButton::clicked, this, confirm);
     // The formula search and the plan optimisation are dialogs of their own, registered under
     // the button's name; without one the button stores the edited formula as a confirm does.
     for (QPushButton* b : {p->search, p->optimise}) {
         if (!b) continue;
-        connect(b, &QPushButton::clicked, this, [this, b, confirm] {
-            const std::string name = ss(b->objectName());
-            if (tdsh_commands().has(name))
-                guarded([&] { tdsh_commands().run(name, *this); });
-            else
-                confirm();
-        });
+        connect(b, &QPushButton::clicked, this, [this, b, kind] { run_or_confirm(ss(b->objectName()), kind); });
     }
     connect(p->assist, &QPushButton::clicked, this, [this, kind, tab] {
         if (const auto typed = ask(formula_input_request{})) {
@@ -181,6 +172,20 @@ void Tf_tdsh::connect_panel(plan_tab_panel* p) {
     });
     connect(p->grid, &QWidget::customContextMenuRequested, this,
             [this, kind] { (kind == plan_kind::xtjs ? pm1 : pm)->popup(QCursor::pos() + QPoint(5, 0)); });
+}
+
+void Tf_tdsh::confirm_edit(plan_kind kind) {
+    model_.tab(kind).formula = ss(panel(kind)->formula->text());
+    bool saved = false;
+    guarded([&] { saved = model_.save_formula(kind); });
+    if (saved) evaluate(kind);
+}
+
+void Tf_tdsh::run_or_confirm(const std::string& name, plan_kind kind) {
+    if (tdsh_commands().has(name))
+        guarded([&] { tdsh_commands().run(name, *this); });
+    else
+        confirm_edit(kind);
 }
 
 void Tf_tdsh::add_ddtj_controls(plan_tab_panel* p) {

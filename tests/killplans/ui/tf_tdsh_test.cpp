@@ -21,6 +21,7 @@
 #include "killplans/ui/tdsh_frame_registry.h"
 #include "killplans/ui/tf_tdsh.h"
 #include "platform/files.h"
+#include "platform/ui/qt_text.h"
 #include "shell/messages_ids.h"
 #include "store/lottery_types.h"
 #include "support/platform/recording_messages.h"
@@ -269,6 +270,21 @@ TEST_F(tf_tdsh_test, search_and_optimise_store_the_edit_unless_a_dialog_is_regis
     tdsh_commands().add("b_hmsw_rebuildfa", previous);
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(read_file_bytes(path("save/tdsh/hmsw0.txt")), tails);
+}
+
+TEST_F(tf_tdsh_test, the_pattern_menu_search_and_optimise_store_the_edit_without_a_dialog) {
+    const tdsh_command search = tdsh_commands().take("n_gsss");
+    const tdsh_command optimise = tdsh_commands().take("n_yhfa");
+    auto* edit = child<QLineEdit>(page.get(), "e_xtjs");
+    for (const char* entry : {"n_gsss", "n_yhfa"}) {
+        const std::string typed = std::string("ref(z_hw,4)%2+") + entry;
+        edit->setText(q(typed));
+        emit edit->textEdited(edit->text());
+        child<QAction>(child<QMenu>(page.get(), "pm1"), entry)->trigger();
+        EXPECT_EQ(kill_plans().of(plan_kind::xtjs).at(0, 0), typed) << entry;
+    }
+    tdsh_commands().add("n_gsss", search);
+    tdsh_commands().add("n_yhfa", optimise);
 }
 
 TEST_F(tf_tdsh_test, the_custom_kill_tab_waits_for_a_file) {
