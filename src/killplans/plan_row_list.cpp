@@ -8,15 +8,15 @@
 
 namespace {
 
-std::string trimmed_text(const std::string& text) {
+std::string row_list_trimmed_text(const std::string& text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // The value of a formula cell: its text before "正确", trimmed, as a whole decimal number.
-std::optional<int32_t> formula_cell_value(const std::string& cell) {
-    const std::string text = trimmed_text(cell.substr(0, cell.find("正确")));
+std::optional<int32_t> row_list_formula_cell_value(const std::string& cell) {
+    const std::string text = row_list_trimmed_text(cell.substr(0, cell.find("正确")));
     if (text.empty()) return std::nullopt;
     std::size_t at = text[0] == '-' || text[0] == '+' ? 1 : 0;
     if (at == text.size() || text.size() > 10) return std::nullopt;
@@ -25,12 +25,12 @@ std::optional<int32_t> formula_cell_value(const std::string& cell) {
     return static_cast<int32_t>(std::stol(text));
 }
 
-struct value_listing {
+struct row_list_value_listing {
     int32_t low, high;
     const char* separator;
 };
 
-value_listing listing_of(plan_kind kind) {
+row_list_value_listing row_list_listing_of(plan_kind kind) {
     switch (kind) {
     case plan_kind::lmsh:
     case plan_kind::fqtd: return {1, type_extra_max, "  "};
@@ -56,15 +56,15 @@ std::optional<plan_row_list> plan_row_listing(plan_kind kind, const plan_grid& g
 
     if (kind == plan_kind::xtjs || kind == plan_kind::selfsh) {
         if (const std::optional<int32_t> list = plan_list_column(kind, grid))
-            result.line = trimmed_text(grid.text(row, *list));
+            result.line = row_list_trimmed_text(grid.text(row, *list));
         return result;
     }
-    const value_listing how = listing_of(kind);
+    const row_list_value_listing how = row_list_listing_of(kind);
     const int32_t first = kind == plan_kind::ddtj ? 4 : 3;
     const int32_t end = std::min(first + std::max(formula_count, 0), plan_list_column(kind, grid).value_or(grid.cols));
     std::set<int32_t> flagged;
     for (int32_t col = first; col < end; ++col) {
-        const std::optional<int32_t> v = formula_cell_value(grid.text(row, col));
+        const std::optional<int32_t> v = row_list_formula_cell_value(grid.text(row, col));
         if (v && *v >= how.low && *v <= how.high) flagged.insert(*v);
     }
     for (int32_t v : flagged) {

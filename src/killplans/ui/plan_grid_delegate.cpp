@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int text_top = 4;
+constexpr int plan_text_top = 4;
 
 QColor plan_cell_colour(const plan_rgb& c) { return QColor(c.r, c.g, c.b); }
 
@@ -21,7 +21,7 @@ void plan_grid_delegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->fillRect(cell, look.background ? plan_cell_colour(*look.background) : QColor(Qt::white));
     painter->setFont(option.font);
     const QFontMetrics metrics(option.font);
-    const int baseline = cell.top() + text_top + metrics.ascent();
+    const int baseline = cell.top() + plan_text_top + metrics.ascent();
     if (look.list) {
         const int step = look.step_sample.empty() ? 0 : metrics.horizontalAdvance(q(look.step_sample));
         int x = cell.left() + look.first_left;
