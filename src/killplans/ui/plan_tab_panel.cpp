@@ -180,6 +180,12 @@ plan_tab_panel::plan_tab_panel(plan_kind kind, QWidget* parent) : QWidget(parent
     layout->addWidget(box);
 }
 
+const plan_grid& plan_tab_panel::shown_grid() const { return grid_model->grid(); }
+
+int plan_tab_panel::current_row() const { return grid->currentIndex().row(); }
+
+int plan_tab_panel::current_column() const { return grid->currentIndex().column(); }
+
 void plan_tab_panel::row_pressed(int row) {
     const std::optional<plan_row_list> listed =
         plan_row_listing(kind_, grid_model->grid(), row, formula_count->currentText().trimmed().toInt());

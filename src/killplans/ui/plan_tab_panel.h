@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "killplans/kill_plans_model.h"
+#include "killplans/plan_evaluation.h"
 
 class QComboBox;
 class QGroupBox;
@@ -23,6 +24,10 @@ public:
     plan_tab_panel(plan_kind kind, QWidget* parent);
 
     plan_kind kind() const { return kind_; }
+    // The grid the tab shows (the last evaluation's) and its current cell, -1 when none.
+    const plan_grid& shown_grid() const;
+    int current_row() const;
+    int current_column() const;
     // The controls show the state; no change handler runs.
     void show_state(const plan_tab_state& state);
 

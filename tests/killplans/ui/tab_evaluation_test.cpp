@@ -33,7 +33,7 @@
 
 namespace {
 
-int grid_rows(const plan_tab_panel* p) { return p->grid_model->rowCount(); }
+int grid_rows(const plan_tab_panel* p) { return p->shown_grid().rows; }
 int grid_cols(const plan_tab_panel* p) { return p->grid_model->columnCount(); }
 QString cell(const plan_tab_panel* p, int r, int c) { return p->grid_model->index(r, c).data().toString(); }
 void press_row(const plan_tab_panel* p, int r) {
@@ -100,8 +100,8 @@ TEST_F(tab_evaluation_test, start_fills_the_grid_from_the_start_issue_on) {
     EXPECT_EQ(cell(p, 1, 1), p->start_issue->itemText(items - 5));
     EXPECT_EQ(cell(p, 6, 1), "预测期");
     EXPECT_EQ(cell(p, 8, 1), "正确率(%)");
-    EXPECT_EQ(p->grid->currentIndex().row(), 8);
-    EXPECT_EQ(p->grid->currentIndex().column(), 2);
+    EXPECT_EQ(p->current_row(), 8);
+    EXPECT_EQ(p->current_column(), 2);
     EXPECT_EQ(work_set.field(0), current);
     EXPECT_TRUE(rec.log.empty()) << (rec.log.empty() ? "" : rec.log[0].text);
     save_screenshot(page.get(), "tdsh_hmsh_evaluated");
