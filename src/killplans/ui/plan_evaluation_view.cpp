@@ -5,12 +5,13 @@
 #include <QHeaderView>
 #include <QProgressBar>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <atomic>
 #include <optional>
 
 #include "combination/zh_bet_commands.h"
+#include "killplans/ui/plan_grid_model.h"
 #include "killplans/ui/plan_tab_panel.h"
 #include "killplans/ui/tdsh_frame_registry.h"
 #include "killplans/ui/tf_tdsh.h"
@@ -18,21 +19,16 @@
 #include "platform/ui/qt_text.h"
 #include "shell/ui/long_job_runner.h"
 
-void show_plan_grid(QTableWidget* table, const plan_grid& grid) {
+void show_plan_grid(QTableView* table, plan_grid_model* model, plan_grid grid, plan_grid_style style) {
+    const int32_t selected_row = grid.selected_row, selected_col = grid.selected_col;
+    std::vector<plan_column_width> widths = grid.widths;
     table->setUpdatesEnabled(false);
-    table->clearContents();
-    table->setRowCount(grid.rows);
-    table->setColumnCount(grid.cols);
-    for (int32_t r = 0; r < grid.rows; ++r)
-        for (int32_t c = 0; c < grid.cols; ++c) {
-            const std::string& text = grid.text(r, c);
-            if (!text.empty()) table->setItem(r, c, new QTableWidgetItem(q(text)));
-        }
+    model->set_grid(std::move(grid), style);
     const QFontMetrics metrics(table->font());
     // The cell's own margins come on top of the text, or a header as wide as its column is cut.
     const int margin = 2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 6;
-    for (int32_t c = 0; c < grid.cols; ++c) {
-        const plan_column_width& w = grid.widths[static_cast<std::size_t>(c)];
+    for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
+        const plan_column_width& w = widths[static_cast<std::size_t>(c)];
         // A column one pixel wide is there only to be out of sight.
         table->setColumnHidden(c, w.fixed == 1);
         if (w.fixed > 0)
@@ -40,8 +36,17 @@ void show_plan_grid(QTableWidget* table, const plan_grid& grid) {
         else if (!w.sample.empty())
             table->setColumnWidth(c, metrics.horizontalAdvance(q(w.sample)) * w.times + w.extra + margin);
     }
-    if (grid.rows > 0 && grid.cols > 0) table->setCurrentCell(grid.selected_row, grid.selected_col);
+    if (model->rowCount() > 0 && model->columnCount() > 0)
+        table->setCurrentIndex(model->index(selected_row, selected_col));
     table->setUpdatesEnabled(true);
+}
+
+plan_grid_style grid_style_of(const kill_plans_model& model, plan_kind kind) {
+    plan_grid_style style;
+    style.kind = kind;
+    style.xtjs_pair =
+        kind == plan_kind::xtjs && model.xtjs().button == xtjs_two_digit_button && model.xtjs().two_digit_item == 0;
+    return style;
 }
 
 void run_tab_evaluation(Tf_tdsh& window, plan_kind kind) {
@@ -70,7 +75,7 @@ void run_tab_evaluation(Tf_tdsh& window, plan_kind kind) {
     follow.stop();
     if (!done || result.cancelled || !result.ran) return;  // the grid keeps what it showed
     bar->setValue(bar->maximum());
-    show_plan_grid(panel->grid, result.grid);
+    show_plan_grid(panel->grid, panel->grid_model, std::move(result.grid), grid_style_of(window.model(), kind));
     if (result.message) show_message(*result.message);
 }
 

@@ -11,9 +11,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTableWidget>
+#include <QTableView>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "killplans/plan_row_list.h"
+#include "killplans/ui/plan_grid_delegate.h"
+#include "killplans/ui/plan_grid_model.h"
 #include "platform/ui/qt_text.h"
 
 namespace {
@@ -72,6 +76,20 @@ QComboBox* combo_box(QWidget* parent, const QString& name, bool editable, int mi
 
 }  // namespace
 
+QString memo_hint(plan_kind kind) {
+    switch (kind) {
+    case plan_kind::hmtd:
+    case plan_kind::fqtd:
+        return "单击上面表格中的某一行，在这里便可显示相\n应期的定胆列表。单击预测期一行，便可显示\n对未来的定胆情况。";
+    case plan_kind::ddtj:
+        return "单击上面表格中的某一行，在这里便可显示相\n应期的大底号码。单击预测期一行，便可显示\n对未来的大底推荐。";
+    case plan_kind::selfsh:
+        return "单击上面表格中的某一行，在这里便可显\n示相应期的杀号列表。单击预测期一行，\n便可显示对未来的杀号情况。";
+    default:
+        return "单击上面表格中的某一行，在这里便可显示相\n应期的杀号列表。单击预测期一行，便可显示\n对未来的杀号情况。";
+    }
+}
+
 const QStringList& plan_names() {
     static const QStringList names{"方案一", "方案二", "方案三", "方案四", "方案五",
                                    "方案六", "方案七", "方案八", "方案九", "方案十"};
@@ -80,12 +98,17 @@ const QStringList& plan_names() {
 
 plan_tab_panel::plan_tab_panel(plan_kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
     setObjectName(tab_control("p_", kind, ""));
-    grid = named(new QTableWidget(13, 14, this), tab_control("sg_", kind, ""));
+    grid = named(new QTableView(this), tab_control("sg_", kind, ""));
+    grid_model = new plan_grid_model(kind, grid);
+    grid->setModel(grid_model);
+    grid->setItemDelegate(new plan_grid_delegate(grid));
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->setVisible(false);
     grid->horizontalHeader()->setVisible(false);
     grid->verticalHeader()->setDefaultSectionSize(24);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) { row_pressed(index.row()); });
 
     box = named(new QGroupBox(this), tab_control("gb_", kind, ""));
     start_issue = combo_box(box, tab_control("cb_", kind, "_qsq"), false, 10);
@@ -101,11 +124,19 @@ plan_tab_panel::plan_tab_panel(plan_kind kind, QWidget* parent) : QWidget(parent
         list_order->addItems({"常规显示", "按频率从低到高", "按频率从高到低"});
         list_order->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     }
-    start = button("开始分析", ss(tab_control("b_", kind, "_start")).c_str(), box);
+    // 自定义杀 has no start of its own: its evaluation is produced from the loaded file's plans.
+    start = kind == plan_kind::selfsh ? button("产生指标杀值", "b_selfgs_gene", box)
+                                      : button("开始分析", ss(tab_control("b_", kind, "_start")).c_str(), box);
     assist = button("辅助输入", assist_name(kind), box);
     save = button("确认修改", ss(tab_control("b_", kind, "_save")).c_str(), box);
+    search = optimise = nullptr;
+    if (kind != plan_kind::xtjs) {
+        search = button("单个公式搜索", ss(tab_control("b_", kind, "_gsss")).c_str(), box);
+        optimise = button("优化当前方案", ss(tab_control("b_", kind, "_rebuildfa")).c_str(), box);
+    }
     memo = named(new QPlainTextEdit(box), tab_control("m_", kind, "_hm"));
     memo->setReadOnly(true);
+    memo->setPlainText(memo_hint(kind));
     memo->setMinimumWidth(240);
     memo->setMaximumHeight(110);
     progress = named(new QProgressBar(this), tab_control("pb_", kind, ""));
@@ -124,6 +155,10 @@ plan_tab_panel::plan_tab_panel(plan_kind kind, QWidget* parent) : QWidget(parent
     add(0, "可用公式个数：", formula_count);
     if (list_order) add(0, "列表显示：", list_order);
     controls->addWidget(start, 0, column++);
+    if (search) {
+        controls->addWidget(search, 0, column++);
+        controls->addWidget(optimise, 0, column++);
+    }
     const int columns = column;
     column = 0;
     add(1, "公式序号：", selector);
@@ -143,6 +178,22 @@ plan_tab_panel::plan_tab_panel(plan_kind kind, QWidget* parent) : QWidget(parent
     layout->addWidget(grid, 1);
     layout->addWidget(progress);
     layout->addWidget(box);
+}
+
+const plan_grid& plan_tab_panel::shown_grid() const { return grid_model->grid(); }
+
+int plan_tab_panel::current_row() const { return grid->currentIndex().row(); }
+
+int plan_tab_panel::current_column() const { return grid->currentIndex().column(); }
+
+void plan_tab_panel::row_pressed(int row) {
+    const std::optional<plan_row_list> listed =
+        plan_row_listing(kind_, grid_model->grid(), row, formula_count->currentText().trimmed().toInt());
+    if (!listed) return;
+    memo->setPlainText(q(listed->line));
+    QTextCursor start = memo->textCursor();
+    start.movePosition(QTextCursor::Start);
+    memo->setTextCursor(start);
 }
 
 void plan_tab_panel::show_state(const plan_tab_state& state) {

@@ -1,5 +1,7 @@
 #include "killplans/ui/tf_tdsh.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QCursor>
 #include <QHBoxLayout>
@@ -20,6 +22,7 @@
 #include "platform/ui/qt_text.h"
 #include "shell/dialog_requests.h"
 #include "shell/messages_ids.h"
+#include "shell/text_numbers.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
 
@@ -85,9 +88,11 @@ QMenu* Tf_tdsh::make_menu(const char* name, bool xtjs) {
         QAction* a = menu->addAction(q(e.caption));
         a->setObjectName(QString::fromLatin1(e.name));
         const std::string entry = e.name;
-        connect(a, &QAction::triggered, this, [this, entry] {
+        connect(a, &QAction::triggered, this, [this, entry, xtjs] {
             if (entry == tdsh_random_entry_pm || entry == tdsh_random_entry_pm1)
                 randomise_active_tab();
+            else if (xtjs && (entry == "n_gsss" || entry == "n_yhfa"))
+                run_or_confirm(entry, plan_kind::xtjs);  // the pattern tab's search and optimisation
             else
                 guarded([&] { tdsh_commands().run(entry, *this); });
         });
@@ -98,7 +103,14 @@ QMenu* Tf_tdsh::make_menu(const char* name, bool xtjs) {
 void Tf_tdsh::connect_panel(plan_tab_panel* p) {
     const plan_kind kind = p->kind();
     const auto tab = [this, kind]() -> plan_tab_state& { return model_.tab(kind); };
-    connect(p->start, &QPushButton::clicked, this, [this, kind] { evaluate(kind); });
+    connect(p->start, &QPushButton::clicked, this, [this, kind] {
+        evaluate(kind);
+        if (kind != plan_kind::selfsh) return;
+        // "产生指标杀值" then shows formula 1 of the chosen plan.
+        model_.tab(kind).selector = "1";
+        guarded([&] { model_.show_formula(kind); });
+        show_tab(kind);
+    });
     connect(p->start_issue, &QComboBox::activated, this, [this, kind] { evaluate(kind); });
     connect(p->plan, &QComboBox::activated, this, [this, kind, tab](int index) {
         guarded([&] {
@@ -110,8 +122,17 @@ void Tf_tdsh::connect_panel(plan_tab_panel* p) {
         evaluate(kind);
     });
     const auto count_changed = [this, kind, tab, p] {
-        if (ss(p->formula_count->currentText()) == tab().formula_count) return;
-        tab().formula_count = ss(p->formula_count->currentText());
+        const std::string typed = ss(p->formula_count->currentText());
+        if (typed == tab().formula_count) return;
+        // A count the list does not offer is refused before anything is kept: the control file
+        // and the selector stay as they were and nothing runs.
+        const std::vector<std::string>& offered = tab().count_items;
+        if (std::find(offered.begin(), offered.end(), trimmed(typed)) == offered.end()) {
+            show_message("可用公式个数越界：" + typed);
+            show_tab(kind);
+            return;
+        }
+        tab().formula_count = trimmed(typed);
         model_.store_controls(kind);
         guarded([&] { model_.count_changed(kind); });
         show_tab(kind);
@@ -135,12 +156,14 @@ void Tf_tdsh::connect_panel(plan_tab_panel* p) {
             show_tab(kind);
             evaluate(kind);
         });
-    connect(p->save, &QPushButton::clicked, this, [this, kind, tab, p] {
-        tab().formula = ss(p->formula->text());
-        bool saved = false;
-        guarded([&] { saved = model_.save_formula(kind); });
-        if (saved) evaluate(kind);
-    });
+    const auto confirm = [this, kind] { confirm_edit(kind); };
+    connect(p->save, &QPushButton::clicked, this, confirm);
+    // The formula search and the plan optimisation are dialogs of their own, registered under
+    // the button's name; without one the button stores the edited formula as a confirm does.
+    for (QPushButton* b : {p->search, p->optimise}) {
+        if (!b) continue;
+        connect(b, &QPushButton::clicked, this, [this, b, kind] { run_or_confirm(ss(b->objectName()), kind); });
+    }
     connect(p->assist, &QPushButton::clicked, this, [this, kind, tab] {
         if (const auto typed = ask(formula_input_request{})) {
             tab().formula = typed->formula;
@@ -149,6 +172,20 @@ void Tf_tdsh::connect_panel(plan_tab_panel* p) {
     });
     connect(p->grid, &QWidget::customContextMenuRequested, this,
             [this, kind] { (kind == plan_kind::xtjs ? pm1 : pm)->popup(QCursor::pos() + QPoint(5, 0)); });
+}
+
+void Tf_tdsh::confirm_edit(plan_kind kind) {
+    model_.tab(kind).formula = ss(panel(kind)->formula->text());
+    bool saved = false;
+    guarded([&] { saved = model_.save_formula(kind); });
+    if (saved) evaluate(kind);
+}
+
+void Tf_tdsh::run_or_confirm(const std::string& name, plan_kind kind) {
+    if (tdsh_commands().has(name))
+        guarded([&] { tdsh_commands().run(name, *this); });
+    else
+        confirm_edit(kind);
 }
 
 void Tf_tdsh::add_ddtj_controls(plan_tab_panel* p) {
@@ -192,7 +229,7 @@ void Tf_tdsh::add_selfsh_controls(plan_tab_panel* p) {
     e_qzfrom = field("最低值：", "e_qzfrom", 5);
     e_qzto = field("最高值：", "e_qzto", 5);
     p->own_row->addStretch();
-    p->save->setEnabled(false);  // until a file is loaded
+    for (QPushButton* b : {p->save, p->search, p->optimise}) b->setEnabled(false);  // until a file is loaded
     connect(load, &QPushButton::clicked, this, [this] { b_selfsh_loadClick(); });
 }
 
@@ -213,7 +250,8 @@ void Tf_tdsh::show_selfsh_fields() {
     e_selfsh_zb_caption->setText(q(scs.caption));
     e_qzfrom->setText(QString::number(scs.from));
     e_qzto->setText(QString::number(scs.to));
-    panel(plan_kind::selfsh)->save->setEnabled(model_.selfsh_file().has_value());
+    plan_tab_panel* p = panel(plan_kind::selfsh);
+    for (QPushButton* b : {p->save, p->search, p->optimise}) b->setEnabled(model_.selfsh_file().has_value());
 }
 
 void Tf_tdsh::show_tab(plan_kind kind) {

@@ -5,6 +5,7 @@
 // commands of later pieces plug in through tdsh_frame_registry.h.
 #include <QWidget>
 #include <array>
+#include <string>
 
 #include "killplans/kill_plans_model.h"
 #include "shell/page_broadcaster.h"
@@ -55,6 +56,11 @@ private:
     void show_tab(plan_kind kind);
     void show_all_tabs();
     void connect_panel(plan_tab_panel* panel);
+    // "确认修改": the edit stored as the chosen formula, the file rewritten, the tab evaluated.
+    void confirm_edit(plan_kind kind);
+    // A search or optimisation button or menu entry: the dialog registered under its name, or
+    // without one the edit stored as a confirm does.
+    void run_or_confirm(const std::string& name, plan_kind kind);
     void add_ddtj_controls(plan_tab_panel* panel);
     void add_xtjs_controls(plan_tab_panel* panel);
     void add_selfsh_controls(plan_tab_panel* panel);

@@ -5,7 +5,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTest>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -16,6 +19,7 @@
 #include "formula/functions_classes.h"
 #include "killplans/scs_file.h"
 #include "killplans/ui/plan_evaluation_view.h"
+#include "killplans/ui/plan_grid_model.h"
 #include "killplans/ui/plan_tab_panel.h"
 #include "killplans/ui/tdsh_frame_registry.h"
 #include "killplans/ui/tf_tdsh.h"
@@ -28,6 +32,14 @@
 #include "support/ui/screenshot.h"
 
 namespace {
+
+int grid_rows(const plan_tab_panel* p) { return p->shown_grid().rows; }
+int grid_cols(const plan_tab_panel* p) { return p->grid_model->columnCount(); }
+QString cell(const plan_tab_panel* p, int r, int c) { return p->grid_model->index(r, c).data().toString(); }
+void press_row(const plan_tab_panel* p, int r) {
+    const QModelIndex at = p->grid_model->index(r, 1);
+    QTest::mouseClick(p->grid->viewport(), Qt::LeftButton, {}, p->grid->visualRect(at).center());
+}
 
 class tab_evaluation_test : public kill_plans_fixture {
 protected:
@@ -82,14 +94,14 @@ TEST_F(tab_evaluation_test, start_fills_the_grid_from_the_start_issue_on) {
     p->start_issue->setCurrentIndex(items - 5);  // the five newest draws
     p->start->click();
     const int fc = page->model().formula_count(plan_kind::hmsh);
-    ASSERT_EQ(p->grid->rowCount(), 5 + 4);
-    ASSERT_EQ(p->grid->columnCount(), fc + 8);
-    EXPECT_EQ(p->grid->item(0, 1)->text(), "期号");
-    EXPECT_EQ(p->grid->item(1, 1)->text(), p->start_issue->itemText(items - 5));
-    EXPECT_EQ(p->grid->item(6, 1)->text(), "预测期");
-    EXPECT_EQ(p->grid->item(8, 1)->text(), "正确率(%)");
-    EXPECT_EQ(p->grid->currentRow(), 8);
-    EXPECT_EQ(p->grid->currentColumn(), 2);
+    ASSERT_EQ(grid_rows(p), 5 + 4);
+    ASSERT_EQ(grid_cols(p), fc + 8);
+    EXPECT_EQ(cell(p, 0, 1), "期号");
+    EXPECT_EQ(cell(p, 1, 1), p->start_issue->itemText(items - 5));
+    EXPECT_EQ(cell(p, 6, 1), "预测期");
+    EXPECT_EQ(cell(p, 8, 1), "正确率(%)");
+    EXPECT_EQ(p->current_row(), 8);
+    EXPECT_EQ(p->current_column(), 2);
     EXPECT_EQ(work_set.field(0), current);
     EXPECT_TRUE(rec.log.empty()) << (rec.log.empty() ? "" : rec.log[0].text);
     save_screenshot(page.get(), "tdsh_hmsh_evaluated");
@@ -101,18 +113,21 @@ TEST_F(tab_evaluation_test, every_tab_of_the_lotto_type_runs) {
         plan_tab_panel* p = page->panel(kind);
         p->start_issue->setCurrentIndex(p->start_issue->count() - 3);
         p->start->click();
-        EXPECT_EQ(p->grid->rowCount(), 3 + 4) << kind_name(kind);
-        EXPECT_EQ(p->grid->item(4, 1)->text(), "预测期") << kind_name(kind);
+        EXPECT_EQ(grid_rows(p), 3 + 4) << kind_name(kind);
+        EXPECT_EQ(cell(p, 4, 1), "预测期") << kind_name(kind);
+        child<QTabWidget>(page.get(), "pc_tdsh")->setCurrentWidget(p);  // evaluates from the default start
+        press_row(p, grid_rows(p) - 3);                                 // the forecast row's values
+        save_screenshot(page.get(), "tdsh_" + q(kind_name(kind)) + "_evaluated");
     }
 }
 
 TEST_F(tab_evaluation_test, self_defined_kill_runs_once_a_file_is_loaded) {
     plan_tab_panel* p = page->panel(plan_kind::selfsh);
     p->start_issue->setCurrentIndex(p->start_issue->count() - 4);
-    const int empty_rows = p->grid->rowCount();
+    const int empty_rows = grid_rows(p);
     p->start->click();
-    EXPECT_EQ(p->grid->rowCount(), empty_rows);  // no file: nothing runs
-    EXPECT_EQ(p->grid->item(1, 1), nullptr);
+    EXPECT_EQ(grid_rows(p), empty_rows);  // no file: nothing runs
+    EXPECT_EQ(grid_rows(p), 0);
 
     scs_plans scs;
     scs.code = "z_num1";
@@ -124,15 +139,18 @@ TEST_F(tab_evaluation_test, self_defined_kill_runs_once_a_file_is_loaded) {
     write_scs_file(path("save/first.scs"), scs);
     rec.files.push_back(path("save/first.scs"));
     child<QPushButton>(page.get(), "b_selfsh_load")->click();
-    ASSERT_EQ(p->grid->rowCount(), p->start_issue->count() - p->start_issue->currentIndex() + 4);
+    ASSERT_EQ(grid_rows(p), p->start_issue->count() - p->start_issue->currentIndex() + 4);
     p->start_issue->setCurrentIndex(p->start_issue->count() - 4);
     p->start->click();
-    ASSERT_EQ(p->grid->rowCount(), 4 + 4);
-    EXPECT_EQ(p->grid->item(0, 3)->text(), "指标z_num1");
+    ASSERT_EQ(grid_rows(p), 4 + 4);
+    EXPECT_EQ(cell(p, 0, 3), "指标z_num1");
     // Formula 1 is the indicator itself: never right.
-    EXPECT_EQ(p->grid->item(1, 3)->text(), p->grid->item(1, 4)->text());
-    EXPECT_EQ(p->grid->item(7, 4)->text(), "0");
+    EXPECT_EQ(cell(p, 1, 3), cell(p, 1, 4));
+    EXPECT_EQ(cell(p, 7, 4), "0");
     EXPECT_TRUE(rec.log.size() == 1u) << rec.log.size();  // the file chooser only
+    child<QTabWidget>(page.get(), "pc_tdsh")->setCurrentWidget(p);
+    press_row(p, 2);
+    save_screenshot(page.get(), "tdsh_selfsh_evaluated");
 }
 
 class digit_tab_evaluation_test : public tab_evaluation_test {
@@ -145,20 +163,23 @@ TEST_F(digit_tab_evaluation_test, base_recommendation_and_pattern_tabs_run_on_th
     plan_tab_panel* dd = page->panel(plan_kind::ddtj);
     dd->start_issue->setCurrentIndex(dd->start_issue->count() - 10);
     dd->start->click();
-    ASSERT_EQ(dd->grid->rowCount(), 10 + 4);
-    EXPECT_EQ(dd->grid->item(0, 3)->text(), "是否中奖");
-    EXPECT_EQ(dd->grid->item(11, 1)->text(), "预测期");
-    EXPECT_EQ(dd->grid->item(11, 4)->text().size(), 3);  // a code of three digits
+    ASSERT_EQ(grid_rows(dd), 10 + 4);
+    EXPECT_EQ(cell(dd, 0, 3), "是否中奖");
+    EXPECT_EQ(cell(dd, 11, 1), "预测期");
+    EXPECT_EQ(cell(dd, 11, 4).size(), 3);  // a code of three digits
     child<QTabWidget>(page.get(), "pc_tdsh")->setCurrentWidget(dd);
+    press_row(dd, 11);  // the forecast row: its codes, padded to three digits, for the transfers
+    EXPECT_TRUE(QRegularExpression("^\\d{3}(,\\d{3})*$").match(dd->memo->toPlainText()).hasMatch())
+        << dd->memo->toPlainText().toStdString();
     save_screenshot(page.get(), "tdsh_ddtj_evaluated");
 
     plan_tab_panel* xt = page->panel(plan_kind::xtjs);
     child<QRadioButton>(page.get(), "rb_dxjo")->click();  // runs the tab
     xt->start_issue->setCurrentIndex(xt->start_issue->count() - 10);
     xt->start->click();
-    ASSERT_EQ(xt->grid->rowCount(), 10 + 4);
-    EXPECT_EQ(xt->grid->item(0, 3)->text(), "单选奇偶");
-    EXPECT_EQ(xt->grid->item(13, 1)->text(), "正确率(%)");
+    ASSERT_EQ(grid_rows(xt), 10 + 4);
+    EXPECT_EQ(cell(xt, 0, 3), "单选奇偶");
+    EXPECT_EQ(cell(xt, 13, 1), "正确率(%)");
     child<QTabWidget>(page.get(), "pc_tdsh")->setCurrentWidget(xt);
     save_screenshot(page.get(), "tdsh_xtjs_evaluated");
     EXPECT_TRUE(rec.log.empty()) << (rec.log.empty() ? "" : rec.log[0].text);

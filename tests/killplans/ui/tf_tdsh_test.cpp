@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -20,6 +21,7 @@
 #include "killplans/ui/tdsh_frame_registry.h"
 #include "killplans/ui/tf_tdsh.h"
 #include "platform/files.h"
+#include "platform/ui/qt_text.h"
 #include "shell/messages_ids.h"
 #include "store/lottery_types.h"
 #include "support/platform/recording_messages.h"
@@ -196,6 +198,101 @@ TEST_F(tf_tdsh_test, an_empty_indicator_list_leaves_its_box_empty) {
     auto* list = child<QComboBox>(page.get(), "combo_xtjs_zb");
     EXPECT_EQ(list->count(), 0);
     EXPECT_EQ(list->currentIndex(), -1);
+}
+
+TEST_F(tf_tdsh_test, a_count_change_refills_the_selector_keeps_the_edit_and_evaluates_once) {
+    auto* count = child<QComboBox>(page.get(), "cb_hmsh_gsgs");
+    auto* edit = child<QLineEdit>(page.get(), "e_hmsh");
+    edit->setText("typed but not saved");
+    emit edit->textEdited(edit->text());
+    evaluated.clear();
+    count->setCurrentText("12");
+    emit count->textActivated("12");
+    auto* selector = child<QComboBox>(page.get(), "cb_hmsh_shgs");
+    ASSERT_EQ(selector->count(), 12);
+    EXPECT_EQ(selector->itemText(0), "1");
+    EXPECT_EQ(selector->itemText(11), "12");
+    EXPECT_EQ(selector->currentText(), "1");
+    EXPECT_EQ(edit->text(), "typed but not saved");
+    EXPECT_EQ(evaluated, std::vector<plan_kind>{plan_kind::hmsh});
+    EXPECT_EQ(tdsh_controls()[0].formula_count, "12");  // what the shell writes to control.ini at close
+
+    evaluated.clear();
+    auto* tails = child<QComboBox>(page.get(), "cb_hmsw_gsgs");
+    tails->setCurrentText("3");
+    emit tails->textActivated("3");
+    auto* tail_selector = child<QComboBox>(page.get(), "cb_hmsw_shgs");
+    EXPECT_EQ(tail_selector->count(), 3);
+    EXPECT_EQ(tail_selector->currentText(), "1");
+    EXPECT_EQ(evaluated, std::vector<plan_kind>{plan_kind::hmsw});
+}
+
+TEST_F(tf_tdsh_test, a_count_outside_its_list_is_refused_before_anything_is_kept) {
+    auto* count = child<QComboBox>(page.get(), "cb_hmsh_gsgs");
+    const QString before = count->currentText();
+    const std::string kept = tdsh_controls()[0].formula_count;
+    evaluated.clear();
+    for (const char* typed : {"abc", "0", "999"}) {
+        count->setCurrentText(typed);
+        emit count->lineEdit()->editingFinished();
+        EXPECT_EQ(count->currentText(), before) << typed;
+    }
+    EXPECT_EQ(rec.texts().size(), 3u);
+    EXPECT_EQ(tdsh_controls()[0].formula_count, kept);
+    EXPECT_TRUE(evaluated.empty());
+}
+
+TEST_F(tf_tdsh_test, search_and_optimise_store_the_edit_unless_a_dialog_is_registered) {
+    auto* edit = child<QLineEdit>(page.get(), "e_hmsh");
+    auto* selector = child<QComboBox>(page.get(), "cb_hmsh_shgs");
+    selector->setCurrentText("3");
+    emit selector->textActivated("3");
+    child<QComboBox>(page.get(), "cb_hmsh_fa")->setCurrentIndex(1);
+    emit child<QComboBox>(page.get(), "cb_hmsh_fa")->activated(1);
+    edit->setText("  ref(z_hw,2) ");
+    emit edit->textEdited(edit->text());
+    evaluated.clear();
+    child<QPushButton>(page.get(), "b_hmsh_gsss")->click();
+    const std::vector<std::string> lines = read_plan_lines(path("save/tdsh/hmsh0.txt"), 600);
+    EXPECT_EQ(lines[60 + 2], "  ref(z_hw,2) ");  // formula 3 of plan 2, blanks kept
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (i != 62) {
+            EXPECT_EQ(lines[i], "ref(z_hw,1)") << i;
+        }
+    EXPECT_EQ(evaluated, std::vector<plan_kind>{plan_kind::hmsh});
+
+    int dialogs = 0;
+    const tdsh_command previous = tdsh_commands().add("b_hmsw_rebuildfa", [&](Tf_tdsh&) { ++dialogs; });
+    const std::string tails = read_file_bytes(path("save/tdsh/hmsw0.txt"));
+    child<QLineEdit>(page.get(), "e_hmsw")->setText("other");
+    emit child<QLineEdit>(page.get(), "e_hmsw")->textEdited("other");
+    child<QPushButton>(page.get(), "b_hmsw_rebuildfa")->click();
+    tdsh_commands().add("b_hmsw_rebuildfa", previous);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(read_file_bytes(path("save/tdsh/hmsw0.txt")), tails);
+}
+
+TEST_F(tf_tdsh_test, the_pattern_menu_search_and_optimise_store_the_edit_without_a_dialog) {
+    const tdsh_command search = tdsh_commands().take("n_gsss");
+    const tdsh_command optimise = tdsh_commands().take("n_yhfa");
+    auto* edit = child<QLineEdit>(page.get(), "e_xtjs");
+    for (const char* entry : {"n_gsss", "n_yhfa"}) {
+        const std::string typed = std::string("ref(z_hw,4)%2+") + entry;
+        edit->setText(q(typed));
+        emit edit->textEdited(edit->text());
+        child<QAction>(child<QMenu>(page.get(), "pm1"), entry)->trigger();
+        EXPECT_EQ(kill_plans().of(plan_kind::xtjs).at(0, 0), typed) << entry;
+    }
+    tdsh_commands().add("n_gsss", search);
+    tdsh_commands().add("n_yhfa", optimise);
+}
+
+TEST_F(tf_tdsh_test, the_custom_kill_tab_waits_for_a_file) {
+    for (const char* name : {"b_selfsh_save", "b_selfsh_gsss", "b_selfsh_rebuildfa"})
+        EXPECT_FALSE(child<QPushButton>(page.get(), name)->isEnabled()) << name;
+    child<QPushButton>(page.get(), "b_selfgs_gene")->click();  // nothing loaded: nothing to show
+    EXPECT_EQ(child<QComboBox>(page.get(), "cb_selfsh_shgs")->currentText(), "1");
+    EXPECT_TRUE(child<QPlainTextEdit>(page.get(), "m_selfsh_hm")->toPlainText().startsWith("单击"));
 }
 
 TEST_F(tf_tdsh_test, screenshots) {
