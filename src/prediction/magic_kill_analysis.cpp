@@ -146,9 +146,31 @@ void magic_walk_plan(t_s_dm& own, const tmlszh_fa_data& p, int32_t k, int32_t pl
     }
 }
 
+// The kill or fix claim of the plan on the draw: v the prediction, a the draw's indicator value.
+bool magic_plan_right(const tmlszh_fa_data& p, const tdm_record& draw, int32_t v, int32_t a) {
+    bool drawn = false;
+    for (int f = 1; f <= work_main_count; ++f) drawn = drawn || draw.fields[static_cast<std::size_t>(f)] == v;
+    switch (p.b_kind) {
+    case 0: return !drawn;
+    case 1: return v != a;
+    case 2: return drawn;
+    default: return v == a;
+    }
+}
+
+// work_set with a clean forecast row appended, the cursor on `row`.
+void magic_copy_with_forecast_row(t_s_dm& table, int32_t row) {
+    work_set.copy_rows_to(table);
+    table.append();
+    table.edit();
+    table.set_field(0, forecast_issue);
+    table.set_rec_no(row);
+}
+
 std::string magic_draw_text(const tdm_record& row) {
     std::string text;
-    for (int f = 1; f <= work_main_count; ++f) text += format_ball_number(row.fields[static_cast<std::size_t>(f)]) + " ";
+    for (int f = 1; f <= work_main_count; ++f)
+        text += format_ball_number(row.fields[static_cast<std::size_t>(f)]) + " ";
     if (!text.empty()) text.pop_back();
     if (work_extra_count > 0) {
         text += "-";
@@ -233,11 +255,7 @@ magic_kill_result run_magic_kill_analysis(const tmlszh_fa& scheme, const magic_k
 
     // The run's own table: work_set and a clean forecast row; work_set itself is not touched.
     t_s_dm table;
-    work_set.copy_rows_to(table);
-    table.append();
-    table.edit();
-    table.set_field(0, forecast_issue);
-    table.set_rec_no(start_row);
+    magic_copy_with_forecast_row(table, start_row);
 
     std::vector<magic_plan_values> values(static_cast<std::size_t>(n));
     const int32_t rows = walked + 1;
@@ -301,17 +319,10 @@ magic_kill_result run_magic_kill_analysis(const tmlszh_fa& scheme, const magic_k
                 const tmlszh_fa_data& p = *plans[static_cast<std::size_t>(k)];
                 const int32_t v = values[static_cast<std::size_t>(k)].values[static_cast<std::size_t>(i)];
                 const int32_t a = values[static_cast<std::size_t>(k)].actual[static_cast<std::size_t>(i)];
-                bool drawn = false;
-                for (int f = 1; f <= work_main_count; ++f) drawn = drawn || draw.fields[static_cast<std::size_t>(f)] == v;
-                bool right = false;
-                switch (p.b_kind) {
-                case 0: right = !drawn; break;
-                case 1: right = v != a; break;
-                case 2: right = drawn; break;
-                default: right = v == a; break;
-                }
+                const bool right = magic_plan_right(p, draw, v, a);
                 std::string status = right ? "正确" : "错误";
-                if (magic_is_indicator(p) && options.show_indicator_values) status += " <值: " + std::to_string(a) + ">";
+                if (magic_is_indicator(p) && options.show_indicator_values)
+                    status += " <值: " + std::to_string(a) + ">";
                 g.set(r, 3 * k + 5, status);
                 if (right) ++out.right_count[static_cast<std::size_t>(k)];
                 if (v >= 0 && v <= magic_kill_max_flagged) flags[static_cast<std::size_t>(v)] = right ? 1 : 2;
@@ -349,6 +360,52 @@ magic_kill_result run_magic_kill_analysis(const tmlszh_fa& scheme, const magic_k
     return out;
 }
 
+magic_plan_hits judge_magic_plans(const std::vector<tmlszh_fa_data>& plans, int32_t first_row, int32_t last_row,
+                                  int threads, job_control* control) {
+    magic_plan_hits out;
+    delete_forecast_row();
+    first_row = std::max(first_row, 1);
+    last_row = std::min(last_row, work_set.record_count());
+    if (last_row < first_row) return out;
+    out.draws = last_row - first_row + 1;
+    const auto n = static_cast<int32_t>(plans.size());
+    t_s_dm table;
+    magic_copy_with_forecast_row(table, first_row);
+    std::vector<magic_plan_values> values(static_cast<std::size_t>(n));
+    const bool completed = run_job_ranges(
+        table, n, std::max(1, threads),
+        [&](t_s_dm& own, int32_t begin, int32_t end) {
+            for (int32_t k = begin; k < end; ++k) {
+                if (control && control->cancelled()) return;
+                magic_walk_plan(own, plans[static_cast<std::size_t>(k)], k, n, first_row, out.draws + 1,
+                                values[static_cast<std::size_t>(k)], nullptr);
+            }
+        },
+        control);
+    if (!completed) {
+        out.cancelled = true;
+        return out;
+    }
+    magic_failure first;
+    for (const magic_plan_values& v : values)
+        if (v.failure.key < first.key) first = v.failure;
+    if (first.key != std::numeric_limits<int64_t>::max()) {
+        out.message = first.text;
+        return out;
+    }
+    out.right.assign(static_cast<std::size_t>(n), std::vector<uint8_t>(static_cast<std::size_t>(out.draws), 0));
+    for (int32_t k = 0; k < n; ++k)
+        for (int32_t i = 0; i < out.draws; ++i) {
+            const magic_plan_values& v = values[static_cast<std::size_t>(k)];
+            out.right[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)] =
+                magic_plan_right(plans[static_cast<std::size_t>(k)], table.row(first_row + i),
+                                 v.values[static_cast<std::size_t>(i)], v.actual[static_cast<std::size_t>(i)])
+                    ? 1
+                    : 0;
+        }
+    return out;
+}
+
 std::vector<magic_kill_history_row> magic_kill_history_rows(const plan_grid& grid, int32_t walked, int32_t plans) {
     std::vector<magic_kill_history_row> rows;
     for (int32_t r = 1; r <= walked && r < grid.rows; ++r) {
@@ -379,7 +436,8 @@ std::string magic_kill_check_line(const tmlszh_fa_data& plan, int32_t j) {
         method = std::string(predict_method_names[static_cast<std::size_t>(plan.i_mlszh_index)]);
     }
     const bool whole = plan.b_kind == 0 || plan.b_kind == 2;
-    return std::to_string(j) + "：" + method + (magic_is_kill(plan) ? "杀" : "定") + (whole ? "全码" : plan.str_caption);
+    return std::to_string(j) + "：" + method + (magic_is_kill(plan) ? "杀" : "定") +
+           (whole ? "全码" : plan.str_caption);
 }
 
 std::string magic_kill_plan_line(const tmlszh_fa_data& plan) {

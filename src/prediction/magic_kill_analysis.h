@@ -33,11 +33,11 @@ struct magic_kill_result {
     bool ran = false;        // false: nothing ran (no draws, or cancelled)
     bool cancelled = false;  // the job was cancelled; keep the previous grid
     plan_grid grid;
-    int32_t walked = 0;                      // R: the draws from the start issue to the newest
-    std::vector<int32_t> plan_numbers;       // the set's number (1-based) of each analysed plan
-    std::vector<int32_t> forecast_values;    // each analysed plan's prediction for the next issue
-    std::vector<int32_t> right_count;        // per analysed plan
-    std::optional<std::string> message;      // the failure that ended the analysis
+    int32_t walked = 0;                    // R: the draws from the start issue to the newest
+    std::vector<int32_t> plan_numbers;     // the set's number (1-based) of each analysed plan
+    std::vector<int32_t> forecast_values;  // each analysed plan's prediction for the next issue
+    std::vector<int32_t> right_count;      // per analysed plan
+    std::optional<std::string> message;    // the failure that ended the analysis
 };
 
 magic_kill_result run_magic_kill_analysis(const tmlszh_fa& scheme, const magic_kill_options& options,
@@ -62,3 +62,14 @@ std::string magic_kill_check_line(const tmlszh_fa_data& plan, int32_t j);
 std::string magic_kill_plan_line(const tmlszh_fa_data& plan);
 // The formula a whole-number prediction-method plan predicts on.
 inline constexpr const char* magic_kill_number_formula = "(z_num1+z_num2)%10";
+
+// Right (1) or wrong (0) of every plan (all taken, ticked or not) on the draws of work_set rows
+// first_row..last_row, plan-major; the first failure in walk order ends it with its message.
+struct magic_plan_hits {
+    int32_t draws = 0;
+    std::vector<std::vector<uint8_t>> right;  // [plan][draw]
+    std::optional<std::string> message;
+    bool cancelled = false;
+};
+magic_plan_hits judge_magic_plans(const std::vector<tmlszh_fa_data>& plans, int32_t first_row, int32_t last_row,
+                                  int threads, job_control* control = nullptr);

@@ -7,6 +7,13 @@
 #include "platform/app_dir.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
+#include "platform/errors.h"
+#include "formula/tgs.h"
+#include "formula/tmycompiler.h"
+#include "formula/tnode_cell.h"
+#include "stats/stats_formula_text.h"
+#include "stats/stats_ranges.h"
+#include "store/draw_tables.h"
 
 std::string predict_method_formula_file() { return app_dir() + "save/usinggs.mug"; }
 
@@ -53,7 +60,9 @@ std::string random_long_formula(std::mt19937_64& random, const std::vector<std::
     for (int32_t i = 0; i < terms; ++i) {
         if (i > 0) text += "+";
         const std::string line =
-            pool.empty() ? "z_hz" : pool[static_cast<std::size_t>(magic_random(random, 0, static_cast<int32_t>(pool.size()) - 1))];
+            pool.empty()
+                ? "z_hz"
+                : pool[static_cast<std::size_t>(magic_random(random, 0, static_cast<int32_t>(pool.size()) - 1))];
         text += std::to_string(magic_random(random, 0, 999)) + "*(" + line + ")";
     }
     return "ref(" + text + ",1)";
@@ -140,4 +149,69 @@ void magic_kill_scheme_list::set_ticks(const std::vector<bool>& ticks) {
     if (!s) return;
     for (int32_t j = 0; j < s->i_count && j < static_cast<int32_t>(ticks.size()); ++j)
         s->data[static_cast<std::size_t>(j)].bln_check = ticks[static_cast<std::size_t>(j)];
+}
+
+namespace {
+tnode_cell magic_editor_compile(const std::string& text) {
+    try {
+        return formula_compiler.compile(text);
+    } catch (const state_error&) {
+        throw;
+    } catch (const orvanta_error&) {
+        return tnode_cell{};
+    }
+}
+}  // namespace
+
+magic_formula_check check_magic_formula(const std::string& formula, int32_t low, int32_t high) {
+    int32_t min = range_start_min;
+    int32_t max = range_start_max;
+    const int32_t rows = work_set.record_count();
+    const int32_t noted = work_set.rec_no();
+    if (formula.find("[q]") != std::string::npos) {
+        tgs interpreter;
+        int32_t v = 0;
+        bool ok = false;
+        try {
+            ok = interpreter.calc(formula.size() > 3 ? formula.substr(3) : std::string(), v);
+            if (ok) tgs_range_min_max(formula, 1, rows, min, max);
+        } catch (const state_error&) {
+            throw;
+        } catch (const orvanta_error&) {
+            ok = false;
+        }
+        work_set.set_rec_no(noted);
+        if (!ok) return magic_formula_check::interpreter_failed;
+    } else {
+        const tnode_cell tree = magic_editor_compile(formula);
+        if (tree.is_nil()) return magic_formula_check::not_compiled;
+        try {
+            formula_range_min_max(tree, 1, rows, min, max);
+        } catch (const state_error&) {
+            throw;
+        } catch (const orvanta_error&) {
+            work_set.set_rec_no(noted);
+            return magic_formula_check::other_range;
+        }
+        work_set.set_rec_no(noted);
+    }
+    return min == low && max == high ? magic_formula_check::fits : magic_formula_check::other_range;
+}
+
+std::optional<std::pair<int32_t, int32_t>> magic_indicator_range(const std::string& code) {
+    const int32_t noted = work_set.rec_no();
+    const tnode_cell tree = magic_editor_compile(code);
+    if (tree.is_nil()) return std::nullopt;
+    int32_t min = range_start_min;
+    int32_t max = range_start_max;
+    try {
+        formula_range_min_max(tree, 1, work_set.record_count(), min, max);
+    } catch (const state_error&) {
+        throw;
+    } catch (const orvanta_error&) {
+        work_set.set_rec_no(noted);
+        return std::nullopt;
+    }
+    work_set.set_rec_no(noted);
+    return std::make_pair(min, max);
 }

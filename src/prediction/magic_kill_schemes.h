@@ -2,7 +2,10 @@
 // Operations on the magic-kill scheme sets (mlszh_schemes) and on one set's plans: what the
 // scheme-set list and the scheme editor do to their data, apart from their widgets. Also the file
 // of the four prediction-method formulas and the random formula builder of the editor.
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <random>
 #include <string>
 #include <vector>
@@ -41,7 +44,9 @@ public:
     int32_t current() const { return current_; }
     bool has_current() const { return current_ >= 0 && current_ < count(); }
     int32_t count() const { return static_cast<int32_t>(mlszh_schemes.size()); }
-    const tmlszh_fa* current_scheme() const { return has_current() ? &mlszh_schemes[static_cast<std::size_t>(current_)] : nullptr; }
+    const tmlszh_fa* current_scheme() const {
+        return has_current() ? &mlszh_schemes[static_cast<std::size_t>(current_)] : nullptr;
+    }
     tmlszh_fa* current_scheme() { return has_current() ? &mlszh_schemes[static_cast<std::size_t>(current_)] : nullptr; }
 
     // After the sets were replaced (a lottery-type change): the first set, or none.
@@ -64,3 +69,15 @@ public:
 private:
     int32_t current_ = -1;
 };
+
+// ---- The editor's checks over work_set ----
+
+enum class magic_formula_check {
+    fits,                // the formula's values over work_set are exactly low..high
+    other_range,         // usable, but its range differs (the editor says so and keeps it)
+    interpreter_failed,  // a "[q]" formula the interpreter refuses: "简易公式有误！"
+    not_compiled,        // a condition formula that does not compile
+};
+magic_formula_check check_magic_formula(const std::string& formula, int32_t low, int32_t high);
+// The smallest and largest value of an indicator code over work_set; none when it does not compile.
+std::optional<std::pair<int32_t, int32_t>> magic_indicator_range(const std::string& code);

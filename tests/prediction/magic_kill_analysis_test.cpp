@@ -2,6 +2,7 @@
 // summary columns, the empty and one-draw cases, a failing plan, the forecast row and work_set on
 // every path, and the same grid on one and eight threads.
 #include "prediction/magic_kill_analysis.h"
+#include "prediction/magic_kill_schemes.h"
 
 #include <gtest/gtest.h>
 
@@ -72,8 +73,8 @@ protected:
 TEST_F(magic_kill_analysis_test, kill_and_fix_plans_grid_by_hand) {
     tmlszh_fa_data off = formula_plan(0, "1");
     off.bln_check = false;
-    const tmlszh_fa s = scheme_of({formula_plan(0, "7"), formula_plan(2, "7"), off,
-                                   formula_plan(3, "[q]z_num1", "第一位", "z_num1")});
+    const tmlszh_fa s =
+        scheme_of({formula_plan(0, "7"), formula_plan(2, "7"), off, formula_plan(3, "[q]z_num1", "第一位", "z_num1")});
     const magic_kill_result r = run(s, 2, true);
     ASSERT_TRUE(r.ran);
     EXPECT_FALSE(r.message);
@@ -84,10 +85,10 @@ TEST_F(magic_kill_analysis_test, kill_and_fix_plans_grid_by_hand) {
     EXPECT_EQ(row(g, 0), (texts{"序号", "期号", "开奖号", "", "1：杀全码", "状态", "", "2：定全码", "状态", "",
                                 "4：定第一位", "状态"}));
     // A drawn number: the kill is wrong and the fix right.
-    EXPECT_EQ(row(g, 1), (texts{"1", "2", "07 08 09 10 11 12-01 ", "", "7", "错误", "", "7", "正确", "", "7",
-                                "正确 <值: 7>"}));
-    EXPECT_EQ(row(g, 2), (texts{"2", "3", "13 14 15 16 17 18-02 ", "", "7", "正确", "", "7", "错误", "", "13",
-                                "正确 <值: 13>"}));
+    EXPECT_EQ(row(g, 1),
+              (texts{"1", "2", "07 08 09 10 11 12-01 ", "", "7", "错误", "", "7", "正确", "", "7", "正确 <值: 7>"}));
+    EXPECT_EQ(row(g, 2),
+              (texts{"2", "3", "13 14 15 16 17 18-02 ", "", "7", "正确", "", "7", "错误", "", "13", "正确 <值: 13>"}));
     // The forecast row: predictions only; z_num1 reads the clean row as 0.
     EXPECT_EQ(row(g, 4), (texts{"", "预测期", "", "", "7", "", "", "7", "", "", "0", ""}));
     EXPECT_EQ(row(g, 5), (texts{"", "正确率", "", "", "", "66.7%", "", "", "33.3%", "", "", "100%"}));
@@ -206,7 +207,8 @@ TEST_F(magic_kill_analysis_test, plan_lines_of_the_check_list_and_the_editor) {
     f.bln_show_ws = true;
     f.b_show_ws = 2;
     EXPECT_EQ(magic_kill_check_line(f, 1), "1：公式法定全码");
-    EXPECT_EQ(magic_kill_plan_line(f), "类别：定全码 方式：公式算法（，公式代码：[q]7） 值范围：1-33，状态：可用 显示2位");
+    EXPECT_EQ(magic_kill_plan_line(f),
+              "类别：定全码 方式：公式算法（，公式代码：[q]7） 值范围：1-33，状态：可用 显示2位");
 }
 
 TEST_F(magic_kill_analysis_test, prediction_methods_give_the_same_grid_on_one_and_eight_threads_on_the_real_history) {
@@ -236,6 +238,22 @@ TEST_F(magic_kill_analysis_test, prediction_methods_give_the_same_grid_on_one_an
     EXPECT_EQ(one.grid.texts, eight.grid.texts);
     EXPECT_EQ(one.grid.text(302, 5 + 3 * 6), "100%");
     EXPECT_EQ(forecast_row(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(magic_kill_analysis_test, editor_checks_formulas_and_indicator_ranges_over_work_set) {
+    // z_num1 over the four draws runs 1..13.
+    EXPECT_EQ(check_magic_formula("z_num1", 1, 13), magic_formula_check::fits);
+    EXPECT_EQ(check_magic_formula("z_num1", 1, 33), magic_formula_check::other_range);
+    // A "[q]" formula is read from its fourth character, wherever "[q]" stands.
+    EXPECT_EQ(check_magic_formula("[q]z_num1", 1, 13), magic_formula_check::fits);
+    EXPECT_EQ(check_magic_formula("z_n[q]um1", 1, 13), magic_formula_check::interpreter_failed);
+    EXPECT_EQ(check_magic_formula("x(", 1, 13), magic_formula_check::not_compiled);
+    EXPECT_EQ(magic_indicator_range("z_num1"), std::make_pair(1, 13));
+    EXPECT_FALSE(magic_indicator_range("x("));
 }
 
 }  // namespace
