@@ -88,8 +88,8 @@ magic_optimise_outcome run_magic_optimise(const magic_optimise_request& request,
     for (std::size_t k = 0; k < out.plans.size(); ++k) {
         tmlszh_fa_data& p = out.plans[k];
         const auto draw_formula = [&] {
-            const std::string body = request.simple ? random_simple_formula(random)
-                                                    : random_long_formula(random, request.pool);
+            const std::string body =
+                request.simple ? random_simple_formula(random) : random_long_formula(random, request.pool);
             p.b_method = 1;
             p.str_gs = std::string(request.simple ? "[q]" : "") + "(" + body + ")%" +
                        std::to_string(p.i_zb_max - p.i_zb_min + 1) + "+" + std::to_string(p.i_zb_min);
@@ -104,7 +104,8 @@ magic_optimise_outcome run_magic_optimise(const magic_optimise_request& request,
                 return out;
             }
             draw_formula();
-            std::vector<tmlszh_fa_data> tried(out.plans.begin(), out.plans.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+            std::vector<tmlszh_fa_data> tried(out.plans.begin(),
+                                              out.plans.begin() + static_cast<std::ptrdiff_t>(k) + 1);
             ++out.tries;
             const magic_plan_hits hits = judge_magic_plans(tried, request.first_row, request.last_row, threads);
             if (hits.message) {

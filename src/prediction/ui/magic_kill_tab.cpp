@@ -113,6 +113,7 @@ magic_kill_tab::magic_kill_tab(QWidget* parent) : QWidget(parent) {
     lb_mlszh->setObjectName("lb_mlszh");
     lb_mlszh->setItemDelegate(new magic_scheme_delegate(lb_mlszh));
     lb_mlszh->setUniformItemSizes(true);
+    lb_mlszh->setMaximumHeight(140);
     auto* b_mlszh_addfa = magic_tab_button("b_mlszh_addfa", "增加", gb_mlszh_left);
     auto* b_mlszh_modifyfa = magic_tab_button("b_mlszh_modifyfa", "修改", gb_mlszh_left);
     auto* b_mlszh_up = magic_tab_button("b_mlszh_up", "上移", gb_mlszh_left);
@@ -157,7 +158,8 @@ magic_kill_tab::magic_kill_tab(QWidget* parent) : QWidget(parent) {
     clb_mlszh->setFlow(QListView::TopToBottom);
     clb_mlszh->setWrapping(true);
     clb_mlszh->setResizeMode(QListView::Adjust);
-    clb_mlszh->setMinimumHeight(90);
+    clb_mlszh->setMinimumHeight(72);
+    clb_mlszh->setMaximumHeight(110);
     auto* controls = new QHBoxLayout;
     controls->addWidget(new QLabel(QStringLiteral("起始期"), gb_mlszh_right));
     controls->addWidget(cb_mlszh_qsq);
@@ -189,6 +191,7 @@ magic_kill_tab::magic_kill_tab(QWidget* parent) : QWidget(parent) {
     Splitter1->setObjectName("Splitter1");
     Splitter1->addWidget(top_widget);
     Splitter1->addWidget(sg_mlszh);
+    Splitter1->setStretchFactor(0, 0);
     Splitter1->setStretchFactor(1, 1);
     auto* all = new QVBoxLayout(this);
     all->addWidget(Splitter1, 1);
@@ -199,7 +202,8 @@ magic_kill_tab::magic_kill_tab(QWidget* parent) : QWidget(parent) {
     connect(b_mlszh_history, &QPushButton::clicked, this, &magic_kill_tab::b_mlszh_historyClick);
     connect(b_mlszh_tjz, &QPushButton::clicked, this, &magic_kill_tab::conditions_requested);
     connect(b_mlszh_dtj, &QPushButton::clicked, this, [] {
-        show_message("在图表上右击鼠标弹出菜单，点击“当前魔力杀形成条件”可将当前鼠标所在位置的单个魔力杀形成过滤条件。");
+        show_message(
+            "在图表上右击鼠标弹出菜单，点击“当前魔力杀形成条件”可将当前鼠标所在位置的单个魔力杀形成过滤条件。");
     });
     connect(b_mlszh_yhfa, &QPushButton::clicked, this, &magic_kill_tab::b_mlszh_yhfaClick);
     connect(b_mlsz_yhfa_gss, &QPushButton::clicked, this, &magic_kill_tab::b_mlsz_yhfa_gssClick);
@@ -237,7 +241,8 @@ void magic_kill_tab::draws_changed() {
     const QString chosen = cb_mlszh_qsq->currentText();
     cb_mlszh_qsq->clear();
     for (int32_t r = 1; r <= work_set.record_count(); ++r)
-        if (work_set.row(r).fields[0] != forecast_issue) cb_mlszh_qsq->addItem(QString::number(work_set.row(r).fields[0]));
+        if (work_set.row(r).fields[0] != forecast_issue)
+            cb_mlszh_qsq->addItem(QString::number(work_set.row(r).fields[0]));
     int index = cb_mlszh_qsq->findText(chosen);
     if (index < 0) index = std::max(0, cb_mlszh_qsq->count() - 100);
     cb_mlszh_qsq->setCurrentIndex(cb_mlszh_qsq->count() > 0 ? index : -1);
@@ -445,8 +450,8 @@ void magic_kill_tab::N_mlszh_addacloneClick() {
 }
 
 void magic_kill_tab::n_mlszh_cloneClick() {
-    if (!ask_yes_no("是否真的要将当前彩种的魔力定杀方案克隆到其它所有彩种（其他彩种原有魔力定杀方案将被覆盖）？", "确认",
-                    answer::no))
+    if (!ask_yes_no("是否真的要将当前彩种的魔力定杀方案克隆到其它所有彩种（其他彩种原有魔力定杀方案将被覆盖）？",
+                    "确认", answer::no))
         return;
     try {
         clone_predict_xml(default_predict_xml_file());
@@ -457,7 +462,8 @@ void magic_kill_tab::n_mlszh_cloneClick() {
 
 void magic_kill_tab::b_mlszh_yhfaClick() {
     show_message(
-        "此功能是通过修改魔力杀中的参数来优化当前方案，但仅针对方案中用到魔力杀的那部分项目（不修改公式杀）。优化后，将影响所有"
+        "此功能是通过修改魔力杀中的参数来优化当前方案，但仅针对方案中用到魔力杀的那部分项目（不修改公式杀）。优化后，将"
+        "影响所有"
         "用到魔力杀的其他方案。");
     if (tmlszh_fa* s = list_.current_scheme()) {
         if (const auto found = Tf_predict_scfa::run({*s, 0})) {
@@ -474,7 +480,8 @@ void magic_kill_tab::b_mlszh_yhfaClick() {
 
 void magic_kill_tab::b_mlsz_yhfa_gssClick() {
     if (tmlszh_fa* s = list_.current_scheme()) {
-        if (const auto found = Tf_predict_scfa::run({*s, 1}); found && may_edit_store(predict_xml_store)) *s = found->scheme;
+        if (const auto found = Tf_predict_scfa::run({*s, 1}); found && may_edit_store(predict_xml_store))
+            *s = found->scheme;
         fill_plan_lines();
     }
     b_mlszh_startClick();

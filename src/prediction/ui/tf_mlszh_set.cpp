@@ -29,7 +29,8 @@ namespace {
 
 constexpr const char* magic_pick_one_text = "请先在上面列表中选中一个要修改的项目！";
 constexpr const char* magic_range_differs_text =
-    "号码或指标的取值范围与公式算法中所用公式的取值范围不一致（但仍可使用），该算法已经产生，用户在产生后可以自行修改。";
+    "号码或指标的取值范围与公式算法中所用公式的取值范围不一致（但仍可使用），该算法已经产生，用户在产生后可以自行修改"
+    "。";
 constexpr const char* magic_plan_limit_text = "每个方案最多只能有100个项目！";
 
 QPushButton* magic_editor_button(const char* name, const char* text, QWidget* parent) {
@@ -63,7 +64,8 @@ magic_range_dialog::magic_range_dialog(QWidget* owner) : shared_dialog(owner) {
 }
 
 Tf_mlszh_set::Tf_mlszh_set(QWidget* owner)
-    : shared_dialog(owner), random_(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {
+    : shared_dialog(owner),
+      random_(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {
     setObjectName("f_mlszh_set");
     setWindowTitle(QStringLiteral("魔力定杀方案设置"));
     e_fa_name = new QLineEdit(this);

@@ -173,7 +173,8 @@ magic_optimise_request Tf_predict_scfa::search_request() const {
 void Tf_predict_scfa::b_yhClick() {
     const magic_optimise_request r = search_request();
     if (r.plans.empty()) {
-        show_message(request_.mode == 0 ? "当前方案中没有可优化的魔力算法项目！" : "当前方案中没有可优化的公式算法项目！");
+        show_message(request_.mode == 0 ? "当前方案中没有可优化的魔力算法项目！"
+                                        : "当前方案中没有可优化的公式算法项目！");
         return;
     }
     setWindowTitle(QStringLiteral("正在优化中，请稍候..."));

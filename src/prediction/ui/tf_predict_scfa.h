@@ -23,7 +23,7 @@ struct magic_optimiser_request {
 };
 
 struct magic_optimiser_result {
-    tmlszh_fa scheme;                             // mode 1: the found formulas in its ticked formula plans
+    tmlszh_fa scheme;                            // mode 1: the found formulas in its ticked formula plans
     std::array<std::string, 4> method_formulas;  // mode 0: the four formulas found
 };
 
