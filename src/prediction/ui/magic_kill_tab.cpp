@@ -15,6 +15,7 @@
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <atomic>
 #include <exception>
@@ -24,6 +25,7 @@
 #include "store/analysis_fields.h"
 #include "killplans/ui/plan_evaluation_view.h"
 #include "platform/app_dir.h"
+#include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/ui/qt_text.h"
 #include "prediction/install.h"
@@ -238,14 +240,11 @@ void magic_kill_tab::set_results_enabled(bool on) {
 }
 
 void magic_kill_tab::draws_changed() {
-    const QString chosen = cb_mlszh_qsq->currentText();
     cb_mlszh_qsq->clear();
     for (int32_t r = 1; r <= work_set.record_count(); ++r)
         if (work_set.row(r).fields[0] != forecast_issue)
             cb_mlszh_qsq->addItem(QString::number(work_set.row(r).fields[0]));
-    int index = cb_mlszh_qsq->findText(chosen);
-    if (index < 0) index = std::max(0, cb_mlszh_qsq->count() - 100);
-    cb_mlszh_qsq->setCurrentIndex(cb_mlszh_qsq->count() > 0 ? index : -1);
+    cb_mlszh_qsq->setCurrentIndex(cb_mlszh_qsq->count() > 0 ? std::max(0, cb_mlszh_qsq->count() - 100) : -1);
 }
 
 void magic_kill_tab::fill_scheme_names() {
@@ -301,10 +300,22 @@ void magic_kill_tab::b_mlszh_startClick() {
     pb_predict->setValue(0);
     magic_kill_result result;
     std::atomic<job_control*> watched{nullptr};
-    const bool done = run_with_progress("正在分析方案…", [&](job_control& control) {
-        watched.store(&control);
-        result = run_magic_kill_analysis(scheme, o, &control);
+    QTimer follow;
+    QObject::connect(&follow, &QTimer::timeout, pb_predict, [&] {
+        if (const job_control* c = watched.load()) pb_predict->setValue(static_cast<int>(c->fraction() * 1000));
     });
+    follow.start(50);
+    bool done = false;
+    try {
+        done = run_with_progress("正在分析方案…", [&](job_control& control) {
+            watched.store(&control);
+            result = run_magic_kill_analysis(scheme, o, &control);
+        });
+    } catch (const orvanta_error& e) {
+        show_message(e.what());
+        return;
+    }
+    follow.stop();
     if (!done || result.cancelled || !result.ran) return;
     pb_predict->setValue(1000);
     result_ = std::move(result);

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <filesystem>
 #include <memory>
@@ -22,6 +23,8 @@
 #include "platform/app_dir.h"
 #include "prediction/ui/magic_kill_tab.h"
 #include "prediction/ui/tf_mlszh_set.h"
+#include "prediction/ui/tf_predict.h"
+#include "shell/messages_ids.h"
 #include "prediction/ui/tf_predict_scfa.h"
 #include "shell/startup_objects.h"
 #include "store/draw_tables.h"
@@ -301,6 +304,29 @@ TEST_F(magic_kill_tab_test, optimiser_defaults_and_its_request) {
     EXPECT_FALSE(r.targets.scheme_wrong_run_at_most);
     d.show();
     save_with_dialog(*tab, &d, "magic_kill_optimiser.png");
+}
+
+TEST_F(magic_kill_tab_test, the_page_docks_the_tab_and_a_type_change_shows_the_first_set_unpicked) {
+    Tf_predict page;
+    page.resize(1260, 760);
+    page.show();
+    QApplication::processEvents();
+    ASSERT_EQ(page.pc_predict->count(), 3);
+    EXPECT_EQ(page.pc_predict->tabText(0), QStringLiteral("魔力定杀组合"));
+    EXPECT_EQ(page.pc_predict->currentWidget(), page.ts_mlszh);
+    EXPECT_FALSE(page.pc_predict->isTabVisible(2));  // 魔力断组: digit games with three numbers only
+    page.ts_mlszh->lb_mlszh->setCurrentRow(1);
+    page.ts_mlszh->lb_mlszhClick();
+    mlszh_schemes = {mlszh_schemes[2], mlszh_schemes[1]};
+    page.handle_message(msg_lottery_changed);
+    EXPECT_EQ(page.ts_mlszh->lb_mlszh->count(), 2);
+    EXPECT_TRUE(page.ts_mlszh->lb_mlszh->selectedItems().isEmpty());
+    ASSERT_EQ(page.ts_mlszh->clb_mlszh->count(), 1);
+    EXPECT_EQ(page.ts_mlszh->schemes().current(), 0);
+    // A draw change refills the start issues and runs the tab again.
+    page.handle_message(msg_draws_changed);
+    EXPECT_EQ(page.ts_mlszh->sg_mlszh->rowCount(), 105);
+    EXPECT_TRUE(messages.log.empty()) << messages.texts().front();
 }
 
 }  // namespace
