@@ -329,4 +329,29 @@ TEST_F(magic_kill_tab_test, the_page_docks_the_tab_and_a_type_change_shows_the_f
     EXPECT_TRUE(messages.log.empty()) << messages.texts().front();
 }
 
+TEST_F(magic_kill_tab_test, optimiser_searches_hand_back_formulas_and_keep_the_method_formulas) {
+    open_tab();
+    Tf_predict_scfa d(tab.get());
+    const std::array<std::string, 4> before = predict_method_formulas;
+    d.start({mlszh_schemes[0], 0});
+    d.e_mbzqlfrom->setText("0");
+    d.b_yhClick();
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("优化完毕!"));
+    const std::optional<magic_optimiser_result> methods = d.read();
+    ASSERT_TRUE(methods);
+    EXPECT_EQ(methods->method_formulas[0].rfind("ref(", 0), 0u);
+    EXPECT_EQ(predict_method_formulas, before);
+
+    d.start({mlszh_schemes[0], 1});
+    d.e_mbzqlfrom->setText("0");
+    d.b_yhClick();
+    const std::optional<magic_optimiser_result> result = d.read();
+    ASSERT_TRUE(result);
+    const tmlszh_fa& found = result->scheme;
+    EXPECT_EQ(found.data[0], mlszh_schemes[0].data[0]);  // a prediction-method plan stays
+    EXPECT_NE(found.data[1].str_gs, mlszh_schemes[0].data[1].str_gs);
+    EXPECT_NE(found.data[1].str_gs.find(")%33+1"), std::string::npos) << found.data[1].str_gs;
+    EXPECT_TRUE(messages.log.empty()) << messages.texts().front();
+}
+
 }  // namespace
