@@ -91,7 +91,6 @@ TEST_F(every_menu_entry_test, runs_nothing_unregistered_that_is_not_pending) {
     rec.answers.push_back(answer::yes);
     EXPECT_TRUE(w.close());
 
-    ASSERT_FALSE(unregistered_runs().empty());  // the pages of later work at least
     for (const std::string& run : unregistered_runs()) {
         const std::size_t space = run.find(' ');
         EXPECT_TRUE(is_pending(run.substr(0, space), run.substr(space + 1))) << run << " ran without a registration";

@@ -9,11 +9,7 @@
 inline const std::map<std::string, std::set<std::string>>& pending_registrations() {
     static const std::map<std::string, std::set<std::string>> pending{
         {"command", {}},
-        {"page",
-         {
-             // Prediction schemes.
-             "f_predict",
-         }},
+        {"page", {}},
         {"store", {}},
         {"step", {}},
         {"slot", {}},

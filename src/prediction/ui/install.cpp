@@ -4,6 +4,7 @@
 
 #include "prediction/install.h"
 #include "prediction/ui/tf_searchcond.h"
+#include "prediction/ui/tf_predict.h"
 #include "prediction/ui/tf_zhgl.h"
 #include "prediction/ui/tf_zhgl_ssjh_editor.h"
 #include "prediction/ui/tf_zhgl_searchgs.h"
@@ -17,6 +18,10 @@ void install_prediction() {
     install_prediction_logic(c);
     c.pages.push_back({"f_zhgl", [](QWidget* owner) {
                            auto* p = new Tf_zhgl(owner);
+                           return page_window{p, p};
+                       }});
+    c.pages.push_back({"f_predict", [](QWidget* owner) {
+                           auto* p = new Tf_predict(owner);
                            return page_window{p, p};
                        }});
     c.offer<plan_item_editor_request>(Tf_zhgl_ssjh_editor::run);

@@ -1,0 +1,530 @@
+#include "prediction/ui/magic_kill_tab.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTableWidgetItem>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <atomic>
+#include <exception>
+
+#include "formula/codes/digit_codes.h"
+#include "formula/evaluation_context.h"
+#include "store/analysis_fields.h"
+#include "killplans/plan_evaluation.h"
+#include "platform/app_dir.h"
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "platform/ui/qt_text.h"
+#include "prediction/install.h"
+#include "prediction/ui/tf_mlszh_set.h"
+#include "prediction/ui/tf_predict_scfa.h"
+#include "shell/dialog_requests.h"
+#include "shell/startup_objects.h"
+#include "shell/store_edit_guard.h"
+#include "shell/ui/long_job_runner.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
+
+namespace {
+
+// The analysis grid's texts and column widths into the table widget (a few plans over some hundred
+// draws, so one item per cell is cheap here).
+void fill_magic_kill_table(QTableWidget* table, const plan_grid& grid) {
+    table->setUpdatesEnabled(false);
+    table->clearContents();
+    table->setRowCount(grid.rows);
+    table->setColumnCount(grid.cols);
+    for (int32_t r = 0; r < grid.rows; ++r)
+        for (int32_t c = 0; c < grid.cols; ++c) {
+            const std::string& text = grid.text(r, c);
+            if (!text.empty()) table->setItem(r, c, new QTableWidgetItem(q(text)));
+        }
+    const QFontMetrics metrics(table->font());
+    // The cell's own margins come on top of the text, or a header as wide as its column is cut.
+    const int margin = 2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 6;
+    for (int32_t c = 0; c < grid.cols; ++c) {
+        const plan_column_width& w = grid.widths[static_cast<std::size_t>(c)];
+        // A column one pixel wide is there only to be out of sight.
+        table->setColumnHidden(c, w.fixed == 1);
+        if (w.fixed > 0)
+            table->setColumnWidth(c, w.fixed);
+        else if (!w.sample.empty())
+            table->setColumnWidth(c, metrics.horizontalAdvance(q(w.sample)) * w.times + w.extra + margin);
+    }
+    if (grid.rows > 0 && grid.cols > 0) table->setCurrentCell(grid.selected_row, grid.selected_col);
+    table->setUpdatesEnabled(true);
+}
+
+// The owner-drawn line of a scheme set: a rounded frame, filled light blue when picked.
+class magic_scheme_delegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QRect r = option.rect;
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing, true);
+        p->fillRect(r, Qt::white);
+        p->setPen(QColor(21, 19, 19));
+        p->setBrush(QColor(247, 247, 255));
+        p->drawRoundedRect(QRect(QPoint(r.left() + 3, r.top() + 3), QPoint(r.right() - 2, r.bottom() - 2)), 4, 4);
+        const QRect inner(QPoint(r.left() + 3, r.top() + 3), QPoint(r.right() - 3, r.bottom() - 3));
+        p->drawRoundedRect(inner, 2.5, 2.5);
+        QColor text = Qt::black;
+        if (option.state & QStyle::State_Selected) {
+            p->setBrush(QColor(181, 178, 255));
+            p->drawRoundedRect(inner, 2.5, 2.5);
+            text = QColor(0, 0, 255);
+        }
+        p->setPen(text);
+        p->drawText(r, Qt::AlignCenter, index.data().toString());
+        p->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        s.setHeight(s.height() + 12);
+        return s;
+    }
+};
+
+QPushButton* magic_tab_button(const char* name, const char* text, QWidget* parent) {
+    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QColor magic_rgb(uint32_t c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
+
+// work_set holds the series rows while the analysis window shows them; rebuilt on every way out.
+class magic_history_rows {
+public:
+    explicit magic_history_rows(const std::vector<magic_kill_history_row>& rows) {
+        work_set.clear(false);
+        for (const magic_kill_history_row& r : rows) {
+            work_set.append();
+            work_set.set_field(0, r.issue);
+            for (std::size_t i = 0; i < r.numbers.size() && i + 1 < analysis_value_field; ++i)
+                work_set.set_field(static_cast<int>(i) + 1, r.numbers[i]);
+            work_set.set_field(analysis_value_field, r.errors);
+        }
+        work_set.post();
+        work_set.last();
+    }
+    ~magic_history_rows() {
+        try {
+            rebuild_work_set_and_context();
+        } catch (const std::exception& e) {
+            show_message(e.what());
+        }
+    }
+    magic_history_rows(const magic_history_rows&) = delete;
+    magic_history_rows& operator=(const magic_history_rows&) = delete;
+};
+
+}  // namespace
+
+magic_kill_tab::magic_kill_tab(QWidget* parent) : QWidget(parent) {
+    setObjectName("ts_mlszh");
+    auto* gb_mlszh_left = new QGroupBox(QStringLiteral("方案编辑"), this);
+    gb_mlszh_left->setObjectName("gb_mlszh_left");
+    lb_mlszh = new QListWidget(gb_mlszh_left);
+    lb_mlszh->setObjectName("lb_mlszh");
+    lb_mlszh->setItemDelegate(new magic_scheme_delegate(lb_mlszh));
+    lb_mlszh->setUniformItemSizes(true);
+    lb_mlszh->setMaximumHeight(140);
+    auto* b_mlszh_addfa = magic_tab_button("b_mlszh_addfa", "增加", gb_mlszh_left);
+    auto* b_mlszh_modifyfa = magic_tab_button("b_mlszh_modifyfa", "修改", gb_mlszh_left);
+    auto* b_mlszh_up = magic_tab_button("b_mlszh_up", "上移", gb_mlszh_left);
+    auto* b_mlszh_down = magic_tab_button("b_mlszh_down", "下移", gb_mlszh_left);
+    auto* b_mlszh_delete = magic_tab_button("b_mlszh_delete", "删除", gb_mlszh_left);
+    auto* b_gl = magic_tab_button("b_gl", "更多", gb_mlszh_left);
+    pm_mlszh_fa = new QMenu(this);
+    pm_mlszh_fa->setObjectName("pm_mlszh_fa");
+    QAction* n_mlszh_clear = pm_mlszh_fa->addAction(QStringLiteral("清除"));
+    n_mlszh_clear->setObjectName("n_mlszh_clear");
+    pm_mlszh_fa->addSeparator();
+    QAction* N_mlszh_addaclone = pm_mlszh_fa->addAction(QStringLiteral("克隆当前选中方案"));
+    N_mlszh_addaclone->setObjectName("N_mlszh_addaclone");
+    pm_mlszh_fa->addSeparator();
+    QAction* n_mlszh_clone = pm_mlszh_fa->addAction(QStringLiteral("克隆方案系统至所有的彩种"));
+    n_mlszh_clone->setObjectName("n_mlszh_clone");
+    b_gl->setMenu(pm_mlszh_fa);
+    auto* left_buttons = new QGridLayout;
+    const QList<QPushButton*> lbs{b_mlszh_addfa, b_mlszh_modifyfa, b_mlszh_up, b_mlszh_down, b_mlszh_delete, b_gl};
+    for (int i = 0; i < lbs.size(); ++i) left_buttons->addWidget(lbs[i], i / 3, i % 3);
+    auto* left = new QVBoxLayout(gb_mlszh_left);
+    left->addWidget(lb_mlszh, 1);
+    left->addLayout(left_buttons);
+
+    auto* gb_mlszh_right = new QGroupBox(QStringLiteral("方案分项及操作"), this);
+    gb_mlszh_right->setObjectName("gb_mlszh_right");
+    cb_mlszh_qsq = new QComboBox(gb_mlszh_right);
+    cb_mlszh_qsq->setObjectName("cb_mlszh_qsq");
+    cb_mlszh_qsq->setMinimumContentsLength(10);
+    b_mlszh_start = magic_tab_button("b_mlszh_start", "开始分析", gb_mlszh_right);
+    b_mlszh_history = magic_tab_button("b_mlszh_history", "历史容错", gb_mlszh_right);
+    b_mlszh_tjz = magic_tab_button("b_mlszh_tjz", "形成条件组", gb_mlszh_right);
+    b_mlszh_dtj = magic_tab_button("b_mlszh_dtj", "形成单条件", gb_mlszh_right);
+    b_mlszh_yhfa = magic_tab_button("b_mlszh_yhfa", "优化魔力算法", gb_mlszh_right);
+    b_mlsz_yhfa_gss = magic_tab_button("b_mlsz_yhfa_gss", "优化公式算法 ", gb_mlszh_right);
+    cb_mlszh_showzbz = new QCheckBox(QStringLiteral("显示指标值"), gb_mlszh_right);
+    cb_mlszh_showzbz->setObjectName("cb_mlszh_showzbz");
+    cb_show_total = new QCheckBox(QStringLiteral("显示汇总信息"), gb_mlszh_right);
+    cb_show_total->setObjectName("cb_show_total");
+    clb_mlszh = new QListWidget(gb_mlszh_right);
+    clb_mlszh->setObjectName("clb_mlszh");
+    clb_mlszh->setFlow(QListView::TopToBottom);
+    clb_mlszh->setWrapping(true);
+    clb_mlszh->setResizeMode(QListView::Adjust);
+    clb_mlszh->setMinimumHeight(72);
+    clb_mlszh->setMaximumHeight(110);
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(new QLabel(QStringLiteral("起始期"), gb_mlszh_right));
+    controls->addWidget(cb_mlszh_qsq);
+    for (QWidget* w : std::initializer_list<QWidget*>{b_mlszh_start, b_mlszh_history, b_mlszh_tjz, b_mlszh_dtj,
+                                                      b_mlszh_yhfa, b_mlsz_yhfa_gss, cb_mlszh_showzbz, cb_show_total})
+        controls->addWidget(w);
+    controls->addStretch();
+    auto* right = new QVBoxLayout(gb_mlszh_right);
+    right->addLayout(controls);
+    right->addWidget(clb_mlszh, 1);
+
+    sg_mlszh = new QTableWidget(this);
+    sg_mlszh->setObjectName("sg_mlszh");
+    sg_mlszh->horizontalHeader()->setVisible(false);
+    sg_mlszh->verticalHeader()->setVisible(false);
+    sg_mlszh->verticalHeader()->setDefaultSectionSize(24);
+    sg_mlszh->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pb_predict = new QProgressBar(this);
+    pb_predict->setObjectName("pb_predict");
+    pb_predict->setTextVisible(false);
+    pb_predict->setMaximumHeight(12);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(gb_mlszh_left, 1);
+    top->addWidget(gb_mlszh_right, 4);
+    auto* top_widget = new QWidget(this);
+    top_widget->setLayout(top);
+    auto* Splitter1 = new QSplitter(Qt::Vertical, this);
+    Splitter1->setObjectName("Splitter1");
+    Splitter1->addWidget(top_widget);
+    Splitter1->addWidget(sg_mlszh);
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
+    auto* all = new QVBoxLayout(this);
+    all->addWidget(Splitter1, 1);
+    all->addWidget(pb_predict);
+    set_results_enabled(false);
+
+    connect(b_mlszh_start, &QPushButton::clicked, this, &magic_kill_tab::b_mlszh_startClick);
+    connect(b_mlszh_history, &QPushButton::clicked, this, &magic_kill_tab::b_mlszh_historyClick);
+    connect(b_mlszh_tjz, &QPushButton::clicked, this, &magic_kill_tab::conditions_requested);
+    connect(b_mlszh_dtj, &QPushButton::clicked, this, [] {
+        show_message(
+            "在图表上右击鼠标弹出菜单，点击“当前魔力杀形成条件”可将当前鼠标所在位置的单个魔力杀形成过滤条件。");
+    });
+    connect(b_mlszh_yhfa, &QPushButton::clicked, this, &magic_kill_tab::b_mlszh_yhfaClick);
+    connect(b_mlsz_yhfa_gss, &QPushButton::clicked, this, &magic_kill_tab::b_mlsz_yhfa_gssClick);
+    connect(cb_mlszh_showzbz, &QCheckBox::clicked, this, &magic_kill_tab::b_mlszh_startClick);
+    connect(cb_show_total, &QCheckBox::clicked, this, &magic_kill_tab::b_mlszh_startClick);
+    connect(cb_mlszh_qsq, &QComboBox::activated, this, &magic_kill_tab::b_mlszh_startClick);
+    connect(lb_mlszh, &QListWidget::itemClicked, this, &magic_kill_tab::lb_mlszhClick);
+    connect(clb_mlszh, &QListWidget::itemChanged, this, &magic_kill_tab::clb_mlszhClickCheck);
+    connect(b_mlszh_addfa, &QPushButton::clicked, this, &magic_kill_tab::b_mlszh_addfaClick);
+    connect(b_mlszh_modifyfa, &QPushButton::clicked, this, &magic_kill_tab::b_mlszh_modifyfaClick);
+    connect(b_mlszh_up, &QPushButton::clicked, this, &magic_kill_tab::b_mlszh_upClick);
+    connect(b_mlszh_down, &QPushButton::clicked, this, &magic_kill_tab::b_mlszh_downClick);
+    connect(b_mlszh_delete, &QPushButton::clicked, this, &magic_kill_tab::b_mlszh_deleteClick);
+    connect(n_mlszh_clear, &QAction::triggered, this, &magic_kill_tab::n_mlszh_clearClick);
+    connect(N_mlszh_addaclone, &QAction::triggered, this, &magic_kill_tab::N_mlszh_addacloneClick);
+    connect(n_mlszh_clone, &QAction::triggered, this, &magic_kill_tab::n_mlszh_cloneClick);
+
+    // The four method formulas are read once, as the prediction page comes up.
+    try {
+        load_predict_method_formulas();
+    } catch (const std::exception& e) {
+        show_message(e.what());
+    }
+    draws_changed();
+    lottery_changed();
+}
+
+void magic_kill_tab::set_results_enabled(bool on) {
+    b_mlszh_history->setEnabled(on);
+    b_mlszh_tjz->setEnabled(on);
+    b_mlszh_dtj->setEnabled(on);
+}
+
+void magic_kill_tab::draws_changed() {
+    cb_mlszh_qsq->clear();
+    for (int32_t r = 1; r <= work_set.record_count(); ++r)
+        if (work_set.row(r).fields[0] != forecast_issue)
+            cb_mlszh_qsq->addItem(QString::number(work_set.row(r).fields[0]));
+    cb_mlszh_qsq->setCurrentIndex(cb_mlszh_qsq->count() > 0 ? std::max(0, cb_mlszh_qsq->count() - 100) : -1);
+}
+
+void magic_kill_tab::fill_scheme_names() {
+    lb_mlszh->clear();
+    for (const tmlszh_fa& s : mlszh_schemes) lb_mlszh->addItem(q(s.str_fa_name));
+}
+
+void magic_kill_tab::fill_plan_lines() {
+    const QSignalBlocker block(clb_mlszh);
+    clb_mlszh->clear();
+    const tmlszh_fa* s = list_.current_scheme();
+    if (!s) return;
+    for (int32_t j = 0; j < s->i_count; ++j) {
+        const tmlszh_fa_data& p = s->data[static_cast<std::size_t>(j)];
+        auto* item = new QListWidgetItem(q(magic_kill_check_line(p, j + 1)), clb_mlszh);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(p.bln_check ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void magic_kill_tab::lottery_changed() {
+    fill_scheme_names();
+    list_.reset();
+    fill_plan_lines();
+}
+
+void magic_kill_tab::lb_mlszhClick() {
+    if (lb_mlszh->currentRow() < 0) return;
+    list_.pick(lb_mlszh->currentRow());
+    fill_plan_lines();
+    b_mlszh_startClick();
+}
+
+void magic_kill_tab::clb_mlszhClickCheck() {
+    std::vector<bool> ticks;
+    for (int i = 0; i < clb_mlszh->count(); ++i) ticks.push_back(clb_mlszh->item(i)->checkState() == Qt::Checked);
+    list_.set_ticks(ticks);
+    b_mlszh_startClick();
+}
+
+void magic_kill_tab::b_mlszh_startClick() {
+    tmlszh_fa* s = list_.current_scheme();
+    if (!s) return;
+    std::vector<bool> ticks;
+    for (int i = 0; i < clb_mlszh->count(); ++i) ticks.push_back(clb_mlszh->item(i)->checkState() == Qt::Checked);
+    list_.set_ticks(ticks);
+    magic_kill_options o;
+    o.start_issue = cb_mlszh_qsq->currentText().toInt();
+    o.show_indicator_values = cb_mlszh_showzbz->isChecked();
+    o.show_totals = cb_show_total->isChecked();
+    const tmlszh_fa scheme = *s;
+    pb_predict->setRange(0, 1000);
+    pb_predict->setValue(0);
+    magic_kill_result result;
+    std::atomic<job_control*> watched{nullptr};
+    QTimer follow;
+    QObject::connect(&follow, &QTimer::timeout, pb_predict, [&] {
+        if (const job_control* c = watched.load()) pb_predict->setValue(static_cast<int>(c->fraction() * 1000));
+    });
+    follow.start(50);
+    bool done = false;
+    try {
+        done = run_with_progress("正在分析方案…", [&](job_control& control) {
+            watched.store(&control);
+            result = run_magic_kill_analysis(scheme, o, &control);
+        });
+    } catch (const orvanta_error& e) {
+        show_message(e.what());
+        return;
+    }
+    follow.stop();
+    if (!done || result.cancelled || !result.ran) return;
+    pb_predict->setValue(1000);
+    result_ = std::move(result);
+    fill_magic_kill_table(sg_mlszh, result_.grid);
+    paint_grid();
+    if (result_.message) {
+        show_message(*result_.message);
+        return;
+    }
+    set_results_enabled(true);
+}
+
+void magic_kill_tab::paint_grid() {
+    const int rows = sg_mlszh->rowCount();
+    const int cols = sg_mlszh->columnCount();
+    static const QColor plan_colors[3] = {QColor(245, 254, 173), QColor(198, 249, 198), QColor(208, 208, 255)};
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            QTableWidgetItem* item = sg_mlszh->item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                sg_mlszh->setItem(r, c, item);
+            }
+            item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            QColor back = Qt::white;
+            QColor fore = Qt::black;
+            if (r == 0) {
+                back = QColor(251, 183, 166);
+            } else if (r >= rows - 3) {
+                back = magic_rgb(cell_colors[static_cast<std::size_t>(r - (rows - 3))]);
+            } else if (c == 0) {
+                fore = QColor(0, 0, 255);
+            } else if (c == 1) {
+                fore = QColor(204, 102, 219);
+            } else if (c == 2) {
+                fore = QColor(255, 0, 0);
+            } else if ((c - 3) % 3 == 1) {
+                back = plan_colors[((c - 3) / 3) % 3];
+                fore = QColor(0, 0, 255);
+            } else if ((c - 3) % 3 == 2) {
+                back = plan_colors[((c - 3) / 3) % 3];
+                fore = item->text().contains(QStringLiteral("正确")) ? QColor(255, 0, 0) : QColor(Qt::black);
+            }
+            item->setBackground(back);
+            item->setForeground(fore);
+        }
+}
+
+void magic_kill_tab::b_mlszh_historyClick() {
+    std::vector<int32_t> numbers;
+    for (int i = 0; i < clb_mlszh->count(); ++i)
+        if (clb_mlszh->item(i)->checkState() == Qt::Checked) numbers.push_back(i + 1);
+    if (numbers.empty()) return;
+    std::string plan_list;
+    for (int32_t j : numbers) plan_list += (plan_list.empty() ? "" : ",") + std::to_string(j);
+    const std::vector<magic_kill_history_row> rows =
+        magic_kill_history_rows(result_.grid, result_.walked, static_cast<int32_t>(numbers.size()));
+    if (rows.empty()) return;
+    std::vector<int32_t> values;
+    for (const magic_kill_history_row& r : rows) values.push_back(r.errors);
+    int32_t low = *std::min_element(values.begin(), values.end());
+    int32_t high = *std::max_element(values.begin(), values.end());
+    if (low == high) high = low + work_main_count - 1;
+    series_analysis_request request{.values = values,
+                                    .caption = "魔力杀组合（方案：" + plan_list + "）历史容错情况（即错误个数）",
+                                    .formula_text = std::string(),
+                                    .range = series_range{low, high}};
+    const magic_history_rows in_work_set(rows);
+    ask(request);
+}
+
+void magic_kill_tab::b_mlszh_addfaClick() {
+    if (!may_edit_store(predict_xml_store)) return;
+    const std::optional<tmlszh_fa> edited = Tf_mlszh_set::run(tmlszh_fa{});
+    if (!edited) return;
+    list_.add(*edited);
+    fill_scheme_names();
+    lb_mlszh->setCurrentRow(list_.current());
+    fill_plan_lines();
+    b_mlszh_startClick();
+}
+
+void magic_kill_tab::b_mlszh_modifyfaClick() {
+    if (!list_.has_current()) {
+        show_message("请先在右边方案列表中选择要修改的方案，再点击修改。");
+        return;
+    }
+    if (!may_edit_store(predict_xml_store)) return;
+    const std::optional<tmlszh_fa> edited = Tf_mlszh_set::run(*list_.current_scheme());
+    if (!edited) return;
+    list_.replace_current(*edited);
+    lb_mlszh->item(list_.current())->setText(q(edited->str_fa_name));
+    fill_plan_lines();
+    b_mlszh_startClick();
+}
+
+void magic_kill_tab::b_mlszh_upClick() {
+    if (!list_.has_current() || list_.current() == 0 || !may_edit_store(predict_xml_store)) return;
+    list_.move_up();
+    fill_scheme_names();
+    lb_mlszh->setCurrentRow(list_.current());
+}
+
+void magic_kill_tab::b_mlszh_downClick() {
+    if (!list_.has_current() || list_.current() + 1 >= list_.count() || !may_edit_store(predict_xml_store)) return;
+    list_.move_down();
+    fill_scheme_names();
+    lb_mlszh->setCurrentRow(list_.current());
+}
+
+void magic_kill_tab::b_mlszh_deleteClick() {
+    if (!list_.has_current()) return;
+    if (!ask_yes_no("是否真的要删除当前方案？", "确认", answer::no)) return;
+    if (!may_edit_store(predict_xml_store)) return;
+    list_.remove_current();
+    fill_scheme_names();
+    if (!list_.has_current()) {
+        clb_mlszh->clear();
+        return;
+    }
+    lb_mlszh->setCurrentRow(list_.current());
+    lb_mlszhClick();
+}
+
+void magic_kill_tab::n_mlszh_clearClick() {
+    if (!ask_yes_no("是否真的要清除所有方案？", "确认", answer::no)) return;
+    if (!may_edit_store(predict_xml_store)) return;
+    list_.clear();
+    lb_mlszh->clear();
+    clb_mlszh->clear();
+}
+
+void magic_kill_tab::N_mlszh_addacloneClick() {
+    if (!list_.has_current()) {
+        show_message("请先在右边方案列表中选择要克隆的方案，再点击此处。");
+        return;
+    }
+    if (!may_edit_store(predict_xml_store)) return;
+    list_.add_clone();
+    fill_scheme_names();
+    lb_mlszh->setCurrentRow(list_.current());
+    lb_mlszhClick();
+}
+
+void magic_kill_tab::n_mlszh_cloneClick() {
+    if (!ask_yes_no("是否真的要将当前彩种的魔力定杀方案克隆到其它所有彩种（其他彩种原有魔力定杀方案将被覆盖）？",
+                    "确认", answer::no))
+        return;
+    try {
+        clone_predict_xml(default_predict_xml_file());
+    } catch (const std::exception& e) {
+        show_message(e.what());
+    }
+}
+
+void magic_kill_tab::b_mlszh_yhfaClick() {
+    show_message(
+        "此功能是通过修改魔力杀中的参数来优化当前方案，但仅针对方案中用到魔力杀的那部分项目（不修改公式杀）。优化后，将"
+        "影响所有"
+        "用到魔力杀的其他方案。");
+    if (tmlszh_fa* s = list_.current_scheme()) {
+        if (const auto found = Tf_predict_scfa::run({*s, 0})) {
+            try {
+                save_predict_method_formulas(found->method_formulas);
+                predict_method_formulas = found->method_formulas;
+            } catch (const std::exception& e) {
+                show_message(e.what());
+            }
+        }
+    }
+    b_mlszh_startClick();
+}
+
+void magic_kill_tab::b_mlsz_yhfa_gssClick() {
+    if (tmlszh_fa* s = list_.current_scheme()) {
+        if (const auto found = Tf_predict_scfa::run({*s, 1}); found && may_edit_store(predict_xml_store))
+            *s = found->scheme;
+        fill_plan_lines();
+    }
+    b_mlszh_startClick();
+}

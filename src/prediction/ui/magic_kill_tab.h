@@ -1,0 +1,77 @@
+#pragma once
+// The tab "魔力定杀组合" (ts_mlszh) of the prediction page: the scheme-set list on the left
+// ("方案编辑"), the picked set's plans as ticked lines and the analysis controls on the right
+// ("方案分项及操作"), the result grid below. A widget of its own, so that the page docks it and
+// tests create it alone.
+#include <QWidget>
+#include <cstdint>
+
+#include "prediction/magic_kill_analysis.h"
+#include "prediction/magic_kill_schemes.h"
+
+class QCheckBox;
+class QComboBox;
+class QListWidget;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+
+class magic_kill_tab final : public QWidget {
+    Q_OBJECT
+public:
+    explicit magic_kill_tab(QWidget* parent = nullptr);
+
+    // The draws changed: the start issues are filled again (the last 100 draws by default).
+    void draws_changed();
+    // The sets were reloaded for another lottery type: the list anew, the first set's plans shown,
+    // no line highlighted, nothing run.
+    void lottery_changed();
+
+    // Handlers, public for the page and the tests.
+    void b_mlszh_startClick();
+    void lb_mlszhClick();
+    void clb_mlszhClickCheck();
+    void b_mlszh_historyClick();
+    void b_mlszh_addfaClick();
+    void b_mlszh_modifyfaClick();
+    void b_mlszh_upClick();
+    void b_mlszh_downClick();
+    void b_mlszh_deleteClick();
+    void n_mlszh_clearClick();
+    void N_mlszh_addacloneClick();
+    void n_mlszh_cloneClick();
+    void b_mlszh_yhfaClick();
+    void b_mlsz_yhfa_gssClick();
+
+    const magic_kill_scheme_list& schemes() const { return list_; }
+    const magic_kill_result& last_result() const { return result_; }
+
+    QListWidget* lb_mlszh;
+    QListWidget* clb_mlszh;
+    QComboBox* cb_mlszh_qsq;
+    QPushButton* b_mlszh_start;
+    QPushButton* b_mlszh_history;
+    QPushButton* b_mlszh_tjz;
+    QPushButton* b_mlszh_dtj;
+    QPushButton* b_mlszh_yhfa;
+    QPushButton* b_mlsz_yhfa_gss;
+    QCheckBox* cb_mlszh_showzbz;
+    QCheckBox* cb_show_total;
+    QTableWidget* sg_mlszh;
+    QProgressBar* pb_predict;
+    QMenu* pm_mlszh_fa;
+
+signals:
+    // 形成条件组: the page turns the forecast predictions into conditions.
+    void conditions_requested();
+
+private:
+    void fill_scheme_names();
+    void fill_plan_lines();
+    void paint_grid();
+    void set_results_enabled(bool on);
+
+    magic_kill_scheme_list list_;
+    magic_kill_result result_;
+};

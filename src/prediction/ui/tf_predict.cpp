@@ -1,0 +1,74 @@
+#include "prediction/ui/tf_predict.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "prediction/ui/magic_kill_tab.h"
+#include "shell/messages_ids.h"
+#include "store/lottery_types.h"
+
+namespace {
+
+// Runs a handler of the page; an error of the engines or the files is shown and ends it.
+template <class F>
+void predict_page_reported(F&& f) {
+    try {
+        f();
+    } catch (const orvanta_error& e) {
+        show_message(e.what());
+    }
+}
+
+}  // namespace
+
+Tf_predict::Tf_predict(QWidget* owner) : QWidget(owner) {
+    setObjectName("f_predict");
+    setWindowTitle(QStringLiteral("预测集锦"));
+    pc_predict = new QTabWidget(this);
+    pc_predict->setObjectName("pc_predict");
+    ts_mlszh = new magic_kill_tab(pc_predict);
+    ts_mldz = new QWidget(pc_predict);
+    ts_mldz->setObjectName("ts_mldz");
+    ts_dz = new QWidget(pc_predict);
+    ts_dz->setObjectName("ts_dz");
+    pc_predict->addTab(ts_mlszh, QStringLiteral("魔力定杀组合"));
+    pc_predict->addTab(ts_mldz, QStringLiteral("魔力胆组"));
+    pc_predict->addTab(ts_dz, QStringLiteral("魔力断组"));
+    pc_predict->setCurrentIndex(0);
+    auto* all = new QVBoxLayout(this);
+    all->setContentsMargins(0, 0, 0, 0);
+    all->addWidget(pc_predict);
+    connect(pc_predict, &QTabWidget::currentChanged, this, &Tf_predict::tab_shown);
+}
+
+void Tf_predict::FormShow() {
+    const bool digits = lottery_types[cur_lottery_type].lotto_style != 1 && work_main_count == 3;
+    pc_predict->setTabVisible(pc_predict->indexOf(ts_dz), digits);
+}
+
+void Tf_predict::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void Tf_predict::tab_shown(int index) {
+    if (pc_predict->widget(index) == ts_mlszh) predict_page_reported([&] { ts_mlszh->b_mlszh_startClick(); });
+}
+
+void Tf_predict::handle_message(int message) {
+    predict_page_reported([&] {
+        switch (message) {
+        case msg_draws_changed:
+            ts_mlszh->draws_changed();
+            if (isVisible()) tab_shown(pc_predict->currentIndex());
+            break;
+        case msg_lottery_changed:
+            if (isVisible()) FormShow();
+            ts_mlszh->lottery_changed();
+            break;
+        default: break;
+        }
+    });
+}

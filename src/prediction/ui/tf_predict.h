@@ -1,0 +1,31 @@
+#pragma once
+// The page "预测集锦" (f_predict): the tabs 魔力定杀组合 (ts_mlszh), 魔力胆组 (ts_mldz) and 魔力断组
+// (ts_dz), the first active at creation. The two later tabs are empty sheets until their content
+// lands; 魔力断组 shows only for digit games with three numbers.
+#include <QWidget>
+
+#include "shell/page_broadcaster.h"
+
+class QTabWidget;
+class magic_kill_tab;
+
+class Tf_predict final : public QWidget, public message_receiver {
+    Q_OBJECT
+public:
+    explicit Tf_predict(QWidget* owner = nullptr);
+
+    void handle_message(int message) override;
+    // Which tabs show for the current lottery type.
+    void FormShow();
+
+    QTabWidget* pc_predict;
+    magic_kill_tab* ts_mlszh;
+    QWidget* ts_mldz;
+    QWidget* ts_dz;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void tab_shown(int index);
+};

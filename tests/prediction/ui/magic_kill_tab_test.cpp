@@ -1,0 +1,357 @@
+// The 魔力定杀组合 tab on its own over the real 双色球 history, with the scheme editor and the
+// optimiser: the scheme-set list and its confirmations, the analysis the list runs, the history
+// button without ticks, the editor's plan operations, the optimiser's defaults; screenshots.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "formula/codes/digit_codes.h"
+#include "formula/evaluation_context.h"
+#include "formula/functions_aggregate.h"
+#include "platform/app_dir.h"
+#include "prediction/ui/magic_kill_tab.h"
+#include "prediction/ui/tf_mlszh_set.h"
+#include "prediction/ui/tf_predict.h"
+#include "shell/messages_ids.h"
+#include "prediction/ui/tf_predict_scfa.h"
+#include "shell/startup_objects.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
+#include "support/platform/recording_messages.h"
+#include "support/store/work_set_fixture.h"
+#include "support/ui/screenshot.h"
+
+namespace {
+
+tmlszh_fa_data magic_plan(uint8_t kind, uint8_t method, const std::string& formula, const std::string& caption = "全码",
+                          const std::string& zb = "") {
+    tmlszh_fa_data p;
+    p.b_kind = kind;
+    p.b_method = method;
+    p.str_gs = formula;
+    p.str_caption = caption;
+    p.str_zb = zb;
+    p.i_zb_min = 1;
+    p.i_zb_max = 33;
+    p.bln_check = true;
+    return p;
+}
+
+tmlszh_fa magic_set(const std::string& name, const std::vector<tmlszh_fa_data>& plans) {
+    tmlszh_fa s;
+    s.str_fa_name = name;
+    for (const tmlszh_fa_data& p : plans) s.data[static_cast<std::size_t>(s.i_count++)] = p;
+    return s;
+}
+
+class magic_kill_tab_test : public work_set_fixture {
+protected:
+    void SetUp() override {
+        work_set_fixture::SetUp();
+        saved_schemes_ = mlszh_schemes;
+        saved_formulas_ = predict_method_formulas;
+        saved_type_ = lottery_types[cur_lottery_type];
+        saved_colors_ = cell_colors;
+        // The summary rows' colours, as the start-up sets them.
+        const auto rgb = [](uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); };
+        cell_colors = {rgb(251, 183, 166), rgb(197, 252, 241), rgb(157, 165, 255), rgb(254, 248, 126),
+                       rgb(254, 121, 255)};
+        lottery_types[cur_lottery_type].name = "双色球";
+        previous_app_dir_ = app_dir();
+        folder_ = std::filesystem::temp_directory_path() / ("orvanta-mlszh-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_ / "save");
+        set_app_dir(folder_.string());
+        use_history("ssq.txt", 6, 1, 1, 33, 16);
+        prepare_evaluation_context();
+        register_aggregate_functions();
+        tmlszh_fa_data sum = magic_plan(1, 0, "", "和值", "z_hz");
+        sum.i_zb_min = 21;
+        sum.i_zb_max = 183;
+        sum.i_mlszh_index = 1;
+        tmlszh_fa_data wide = magic_plan(0, 1, "[q](z_hz+[-1]z_num1)%33+1");
+        wide.str_gs_caption = "和值公式";
+        wide.bln_show_ws = true;
+        wide.b_show_ws = 2;
+        tmlszh_fa_data off = magic_plan(2, 1, "z_num6");
+        off.bln_check = false;
+        mlszh_schemes = {magic_set("杀号方案", {magic_plan(0, 0, ""), wide, sum, magic_plan(2, 1, "[q][-1]z_num1")}),
+                         magic_set("定胆方案", {off, magic_plan(2, 1, "z_num1")}),
+                         magic_set("备用方案", {magic_plan(0, 1, "(z_hz*7)%33+1")})};
+    }
+    void TearDown() override {
+        tab.reset();
+        mlszh_schemes = saved_schemes_;
+        predict_method_formulas = saved_formulas_;
+        lottery_types[cur_lottery_type] = saved_type_;
+        cell_colors = saved_colors_;
+        set_app_dir(previous_app_dir_);
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+        work_set_fixture::TearDown();
+    }
+    void open_tab() {
+        tab = std::make_unique<magic_kill_tab>();
+        tab->resize(1260, 760);
+        tab->show();
+        QApplication::processEvents();
+    }
+    void pick(int row) {
+        tab->lb_mlszh->setCurrentRow(row);
+        tab->lb_mlszhClick();
+    }
+
+    recording_messages messages;
+    std::unique_ptr<magic_kill_tab> tab;
+
+private:
+    std::vector<tmlszh_fa> saved_schemes_;
+    std::array<std::string, 4> saved_formulas_;
+    tcpstyle saved_type_;
+    std::array<uint32_t, 5> saved_colors_{};
+    std::string previous_app_dir_;
+    std::filesystem::path folder_;
+};
+
+TEST_F(magic_kill_tab_test, the_first_set_shows_unpicked_and_picking_runs_the_analysis) {
+    open_tab();
+    EXPECT_EQ(predict_method_formulas[0], "z_hz");  // the method formula file was written and read
+    ASSERT_EQ(tab->lb_mlszh->count(), 3);
+    EXPECT_TRUE(tab->lb_mlszh->selectedItems().isEmpty());
+    EXPECT_EQ(tab->schemes().current(), 0);
+    ASSERT_EQ(tab->clb_mlszh->count(), 4);
+    EXPECT_EQ(tab->clb_mlszh->item(0)->text(), QStringLiteral("1：妙算杀全码"));
+    EXPECT_EQ(tab->clb_mlszh->item(1)->text(), QStringLiteral("2：和值公式杀全码"));
+    EXPECT_EQ(tab->clb_mlszh->item(2)->text(), QStringLiteral("3：巧算杀和值"));
+    EXPECT_EQ(tab->sg_mlszh->rowCount(), 0);
+    EXPECT_FALSE(tab->b_mlszh_history->isEnabled());
+    // The last 100 draws by default.
+    EXPECT_EQ(tab->cb_mlszh_qsq->currentIndex(), tab->cb_mlszh_qsq->count() - 100);
+
+    tab->cb_mlszh_showzbz->setChecked(true);
+    tab->cb_show_total->setChecked(true);
+    pick(0);
+    ASSERT_TRUE(messages.log.empty()) << messages.texts().front();
+    EXPECT_EQ(tab->sg_mlszh->rowCount(), 105);
+    EXPECT_EQ(tab->sg_mlszh->columnCount(), 3 * 4 + 6);
+    EXPECT_EQ(tab->sg_mlszh->item(0, 10)->text(), QStringLiteral("3：杀和值"));
+    EXPECT_EQ(tab->sg_mlszh->item(101, 1)->text(), QStringLiteral("预测期"));
+    EXPECT_EQ(tab->sg_mlszh->item(101, 7)->text().size(), 2);  // shown with two digits
+    EXPECT_TRUE(tab->sg_mlszh->item(1, 11)->text().contains(QStringLiteral("<值: ")));
+    EXPECT_TRUE(tab->b_mlszh_history->isEnabled());
+    EXPECT_EQ(tab->sg_mlszh->item(0, 0)->background().color(), QColor(251, 183, 166));
+    save_screenshot(tab.get(), "magic_kill_tab");
+
+    // Unticking a plan runs again without it.
+    tab->clb_mlszh->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(tab->sg_mlszh->columnCount(), 3 * 3 + 6);
+    EXPECT_FALSE(mlszh_schemes[0].data[0].bln_check);
+}
+
+TEST_F(magic_kill_tab_test, deleting_moving_and_clearing_sets) {
+    open_tab();
+    pick(2);
+    tab->b_mlszh_upClick();
+    EXPECT_EQ(tab->schemes().current(), 1);
+    EXPECT_EQ(tab->lb_mlszh->currentRow(), 1);
+    EXPECT_EQ(tab->lb_mlszh->item(1)->text(), QStringLiteral("备用方案"));
+    tab->b_mlszh_downClick();
+    EXPECT_EQ(tab->schemes().current(), 2);
+    EXPECT_EQ(tab->clb_mlszh->count(), 1);
+    // No: nothing goes.
+    tab->b_mlszh_deleteClick();
+    ASSERT_EQ(messages.log.size(), 1u);
+    EXPECT_EQ(messages.log[0].text, "是否真的要删除当前方案？");
+    EXPECT_EQ(messages.log[0].caption, "确认");
+    EXPECT_EQ(mlszh_schemes.size(), 3u);
+    // Deleting the last of several picks the new last and runs it.
+    messages.answers.push_back(answer::yes);
+    tab->b_mlszh_deleteClick();
+    EXPECT_EQ(tab->schemes().current(), 1);
+    EXPECT_EQ(tab->lb_mlszh->currentRow(), 1);
+    EXPECT_EQ(tab->clb_mlszh->count(), 2);
+    EXPECT_EQ(tab->sg_mlszh->columnCount(), 3 + 3);
+    messages.answers.push_back(answer::yes);
+    tab->n_mlszh_clearClick();
+    EXPECT_TRUE(mlszh_schemes.empty());
+    EXPECT_EQ(tab->lb_mlszh->count(), 0);
+    EXPECT_EQ(tab->clb_mlszh->count(), 0);
+    EXPECT_EQ(tab->schemes().current(), -1);
+    messages.clear();
+    tab->N_mlszh_addacloneClick();
+    EXPECT_TRUE(messages.saw("请先在右边方案列表中选择要克隆的方案，再点击此处。"));
+}
+
+TEST_F(magic_kill_tab_test, deleting_the_only_set_empties_both_lists) {
+    mlszh_schemes.resize(1);
+    open_tab();
+    pick(0);
+    messages.answers.push_back(answer::yes);
+    tab->b_mlszh_deleteClick();
+    EXPECT_EQ(tab->lb_mlszh->count(), 0);
+    EXPECT_EQ(tab->clb_mlszh->count(), 0);
+    EXPECT_EQ(tab->schemes().current(), -1);
+}
+
+TEST_F(magic_kill_tab_test, history_without_ticks_leaves_work_set) {
+    open_tab();
+    pick(0);
+    for (int i = 0; i < tab->clb_mlszh->count(); ++i) tab->clb_mlszh->item(i)->setCheckState(Qt::Unchecked);
+    const int32_t rows = work_set.record_count();
+    const int32_t issue = work_set.row(rows).fields[0];
+    tab->b_mlszh_historyClick();
+    EXPECT_EQ(work_set.record_count(), rows);
+    EXPECT_EQ(work_set.row(rows).fields[0], issue);
+}
+
+TEST_F(magic_kill_tab_test, clone_to_every_type_writes_all_21_type_nodes) {
+    open_tab();
+    messages.answers.push_back(answer::yes);
+    tab->n_mlszh_cloneClick();
+    const std::vector<tmlszh_fa> cloned = mlszh_schemes;
+    const uint8_t type = cur_lottery_type;
+    for (uint8_t t = 0; t <= 20; ++t) {
+        cur_lottery_type = t;
+        mlszh_schemes.clear();
+        load_predict_xml(default_predict_xml_file());
+        EXPECT_EQ(mlszh_schemes, cloned) << int(t);
+    }
+    cur_lottery_type = type;
+}
+
+TEST_F(magic_kill_tab_test, editor_adds_random_formulas_and_edits_its_plans) {
+    open_tab();
+    pick(0);
+    Tf_mlszh_set editor(tab.get());
+    editor.set_random_seed(52);
+    editor.start(tmlszh_fa{});
+    ASSERT_TRUE(editor.rb_gss->isChecked());
+    ASSERT_TRUE(editor.rb_bdws->isChecked());
+    editor.b_addClick();
+    ASSERT_EQ(editor.work_scheme().i_count, 1);
+    const tmlszh_fa_data& added = editor.work_scheme().data[0];
+    const std::regex shape(R"(\[q\]\((\(\d{1,3}\*ref\(z_hw,[1-6]\)\)\+){5}\(\d{1,3}\*ref\(z_hw,6\)\)\)%33\+1)");
+    EXPECT_TRUE(std::regex_match(added.str_gs, shape)) << added.str_gs;
+    EXPECT_FALSE(added.bln_show_ws);
+    EXPECT_TRUE(editor.lb_mlszh->item(0)->text().endsWith(QStringLiteral("，状态：可用")));
+    EXPECT_TRUE(messages.saw("系统将随机产生公式算法中的公式代码，用户如需自己写公式可在产生之后进行修改。"));
+    editor.rb_mls->setChecked(true);
+    editor.rb_dd->setChecked(true);
+    editor.cb_mlszh_index->setCurrentIndex(3);
+    editor.cb_show_ws->setChecked(true);
+    editor.combo_show_ws->setCurrentText("2");
+    editor.b_addClick();
+    ASSERT_EQ(editor.work_scheme().i_count, 2);
+    EXPECT_EQ(editor.work_scheme().data[1].b_method, 0);
+    EXPECT_EQ(editor.work_scheme().data[1].b_kind, 2);
+    EXPECT_EQ(editor.work_scheme().data[1].b_show_ws, 2);
+    EXPECT_EQ(editor.lb_mlszh->item(1)->text(),
+              QStringLiteral("类别：定全码 方式：魔力算法（慧算） 值范围：1-33，状态：可用 显示2位"));
+    // Moving the first line up changes nothing.
+    const tmlszh_fa before = editor.work_scheme();
+    editor.lb_mlszh->setCurrentRow(0);
+    editor.b_upClick();
+    EXPECT_EQ(editor.work_scheme(), before);
+    editor.b_downClick();
+    EXPECT_EQ(editor.work_scheme().data[1], before.data[0]);
+    // Copy needs exactly one line.
+    editor.lb_mlszh->clearSelection();
+    messages.clear();
+    editor.b_copyClick();
+    EXPECT_TRUE(messages.saw("请先在上面列表中选中一个要修改的项目！"));
+    editor.lb_mlszh->item(0)->setSelected(true);
+    editor.b_copyClick();
+    EXPECT_EQ(editor.work_scheme().i_count, 3);
+    EXPECT_EQ(editor.lb_mlszh->count(), 3);
+    editor.e_fa_name->setText(QStringLiteral("新方案"));
+    editor.resize(820, 560);
+    editor.show();
+    save_with_dialog(*tab, &editor, "magic_kill_editor.png");
+    // Deleting every line leaves no plan.
+    editor.lb_mlszh->selectAll();
+    editor.b_deleteClick();
+    EXPECT_EQ(editor.work_scheme().i_count, 0);
+    EXPECT_EQ(editor.lb_mlszh->count(), 0);
+}
+
+TEST_F(magic_kill_tab_test, optimiser_defaults_and_its_request) {
+    open_tab();
+    Tf_predict_scfa d(tab.get());
+    d.start({mlszh_schemes[0], 1});
+    EXPECT_TRUE(d.rb_sssc->isChecked());
+    EXPECT_EQ(d.e_mbzqlfrom->text(), "75");
+    EXPECT_EQ(d.e_mbzqlto->text(), "100");
+    EXPECT_EQ(d.cb_ssfw_from->currentIndex(), d.cb_ssfw_from->count() - 100);
+    EXPECT_EQ(d.cb_ssfw_to->currentIndex(), d.cb_ssfw_to->count() - 1);
+    EXPECT_EQ(d.combo_contwrong->currentText(), "3");
+    EXPECT_TRUE(d.cb_simple->isChecked());
+    d.cb_contwrong->setChecked(true);
+    const magic_optimise_request r = d.search_request();
+    EXPECT_EQ(r.plans.size(), 2u);  // the ticked formula plans
+    EXPECT_EQ(r.last_row, work_set.record_count());
+    EXPECT_EQ(r.targets.plan_wrong_run_at_most, 3);
+    EXPECT_FALSE(r.targets.scheme_wrong_run_at_most);
+    d.show();
+    save_with_dialog(*tab, &d, "magic_kill_optimiser.png");
+}
+
+TEST_F(magic_kill_tab_test, the_page_docks_the_tab_and_a_type_change_shows_the_first_set_unpicked) {
+    Tf_predict page;
+    page.resize(1260, 760);
+    page.show();
+    QApplication::processEvents();
+    ASSERT_EQ(page.pc_predict->count(), 3);
+    EXPECT_EQ(page.pc_predict->tabText(0), QStringLiteral("魔力定杀组合"));
+    EXPECT_EQ(page.pc_predict->currentWidget(), page.ts_mlszh);
+    EXPECT_FALSE(page.pc_predict->isTabVisible(2));  // 魔力断组: digit games with three numbers only
+    page.ts_mlszh->lb_mlszh->setCurrentRow(1);
+    page.ts_mlszh->lb_mlszhClick();
+    mlszh_schemes = {mlszh_schemes[2], mlszh_schemes[1]};
+    page.handle_message(msg_lottery_changed);
+    EXPECT_EQ(page.ts_mlszh->lb_mlszh->count(), 2);
+    EXPECT_TRUE(page.ts_mlszh->lb_mlszh->selectedItems().isEmpty());
+    ASSERT_EQ(page.ts_mlszh->clb_mlszh->count(), 1);
+    EXPECT_EQ(page.ts_mlszh->schemes().current(), 0);
+    // A draw change refills the start issues and runs the tab again.
+    page.handle_message(msg_draws_changed);
+    EXPECT_EQ(page.ts_mlszh->sg_mlszh->rowCount(), 105);
+    EXPECT_TRUE(messages.log.empty()) << messages.texts().front();
+}
+
+TEST_F(magic_kill_tab_test, optimiser_searches_hand_back_formulas_and_keep_the_method_formulas) {
+    open_tab();
+    Tf_predict_scfa d(tab.get());
+    const std::array<std::string, 4> before = predict_method_formulas;
+    d.start({mlszh_schemes[0], 0});
+    d.e_mbzqlfrom->setText("0");
+    d.b_yhClick();
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("优化完毕!"));
+    const std::optional<magic_optimiser_result> methods = d.read();
+    ASSERT_TRUE(methods);
+    EXPECT_EQ(methods->method_formulas[0].rfind("ref(", 0), 0u);
+    EXPECT_EQ(predict_method_formulas, before);
+
+    d.start({mlszh_schemes[0], 1});
+    d.e_mbzqlfrom->setText("0");
+    d.b_yhClick();
+    const std::optional<magic_optimiser_result> result = d.read();
+    ASSERT_TRUE(result);
+    const tmlszh_fa& found = result->scheme;
+    EXPECT_EQ(found.data[0], mlszh_schemes[0].data[0]);  // a prediction-method plan stays
+    EXPECT_NE(found.data[1].str_gs, mlszh_schemes[0].data[1].str_gs);
+    EXPECT_NE(found.data[1].str_gs.find(")%33+1"), std::string::npos) << found.data[1].str_gs;
+    EXPECT_TRUE(messages.log.empty()) << messages.texts().front();
+}
+
+}  // namespace
