@@ -8,6 +8,7 @@
 // Every run's bet count is checked against the formulas tested candidate by candidate.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -221,6 +222,60 @@ BENCHMARK(filter_20_conditions)
     ->UseRealTime()
     ->Repetitions(3)
     ->ReportAggregatesOnly(false);
+
+// 常规过滤 without conditions over 6 of 49 as the window runs it: the window's list already holds
+// every bet, the run lists all 13,983,816 again and the list takes them over. peak_MB is what the
+// process held above the start at the peak, kept_MB what it still holds afterwards (the list's
+// 107 MB included), maxrss_MB the process's peak resident size so far.
+void window_filter_without_conditions_6_of_49(benchmark::State& state) {
+    load_ssq_work_set();
+    main_max = 49;
+    prepare_evaluation_context();
+    candidate_context context(work_set, 6);
+    static const tselfzb none_indicators;
+    static const tnumber_group_list no_groups;
+    static const ttail_group_list no_tails;
+    compile_result r = compile_conditions(none_indicators, none_indicators, no_groups, no_tails, {}, context);
+    if (!r.set) return state.SkipWithError(r.error.c_str());
+    filter_request request;
+    request.space = candidate_space{true, 6, 1, 49};
+    request.options.optional_flags.fill(-1);
+    request.threads = static_cast<int>(state.range(0));
+    request.list_when_taken = true;  // as the window asks
+    const int64_t every = request.space.count();
+    {
+        job_control control;
+        take_filter_outcome(run_filter(request, *r.set, context.draws(), control), combo_list, combo_count);
+    }
+    double peak = 0;
+    double kept = 0;
+    for (auto _ : state) {
+        const int64_t before = resident_bytes();
+        peak_memory memory;
+        job_control control;
+        take_filter_outcome(run_filter(request, *r.set, context.draws(), control), combo_list, combo_count);
+        peak = std::max(peak, memory.extra_mb() + static_cast<double>(before) / (1 << 20));
+        kept = static_cast<double>(resident_bytes()) / (1 << 20);
+        if (combo_count != every) state.SkipWithError("not every bet came through");
+    }
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = peak;
+    state.counters["kept_MB"] = kept;
+    state.counters["maxrss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    state.counters["bets_MB"] = static_cast<double>(combo_count) * 8 / (1 << 20);
+    state.counters["load1"] = load_average();
+    state.SetLabel(std::to_string(request.threads) + " workers");
+    clear_combo_list();
+    main_max = 33;
+    prepare_evaluation_context();
+}
+BENCHMARK(window_filter_without_conditions_6_of_49)
+    ->Arg(1)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
 
 // 滤除详单 of 30 conditions: the 20 above and ten more sums and counts.
 void removal_counts_of_30_conditions(benchmark::State& state) {

@@ -8,7 +8,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "combination/zh_capacity.h"
 #include "platform/errors.h"
 #include "store/evaluation_state.h"
 
@@ -17,44 +16,75 @@ namespace {
 // Candidates between two looks at the cancel flag and two progress reports.
 constexpr int32_t candidates_per_report = 1024;
 
-// The passing bets of each range, put into the result in range order as soon as every range
-// before them is in, so only the ranges still waiting for an earlier one are held twice.
-class ordered_result {
+// The pieces of each range, put in range order once every worker has stopped.
+class piece_collector {
 public:
-    ordered_result(tcombo_list& rows, int64_t most) : rows_(rows) { rows_.reserve_rows(std::max<int64_t>(1, most)); }
-
-    void deliver(int32_t begin, int32_t end, std::vector<tcombo_row>&& found) {
+    void deliver(int32_t begin, std::vector<filter_piece>&& pieces) {
         const std::lock_guard<std::mutex> lock(lock_);
-        waiting_.emplace(begin, chunk{end, std::move(found)});
-        for (auto it = waiting_.find(next_); it != waiting_.end(); it = waiting_.find(next_)) {
-            const std::vector<tcombo_row>& add = it->second.rows;
-            if (!add.empty()) {
-                rows_.ensure_rows(count_ + static_cast<int64_t>(add.size()));
-                std::memcpy(rows_.data() + count_, add.data(), add.size() * sizeof(tcombo_row));
-                count_ += static_cast<int64_t>(add.size());
-            }
-            next_ = it->second.end;
-            waiting_.erase(it);
-        }
+        ranges_.emplace(begin, std::move(pieces));
     }
-    int64_t count() const { return count_; }
+    std::vector<filter_piece> in_order() {
+        std::vector<filter_piece> all;
+        for (auto& range : ranges_)
+            for (filter_piece& p : range.second) all.push_back(std::move(p));
+        ranges_.clear();
+        return all;
+    }
 
 private:
-    struct chunk {
-        int32_t end;
-        std::vector<tcombo_row> rows;
-    };
-    tcombo_list& rows_;
     std::mutex lock_;
-    std::map<int32_t, chunk> waiting_;
-    int32_t next_ = 0;
-    int64_t count_ = 0;
+    std::map<int32_t, std::vector<filter_piece>> ranges_;
 };
 
 tcombo_row as_row(const std::array<uint8_t, 8>& c, int k) {
     tcombo_row row{};
     std::memcpy(row.bytes.data(), c.data() + 1, static_cast<std::size_t>(k));
     return row;
+}
+
+// The passing candidates of one share as a piece: rows while they are few, else one bit each.
+filter_piece share_piece(int32_t share, int64_t visited, std::vector<tcombo_row>&& found,
+                         std::vector<uint64_t>&& bits) {
+    filter_piece p;
+    p.passed = static_cast<int64_t>(found.size());
+    if (p.passed * 64 > visited) {
+        p.share = share;
+        bits.resize(static_cast<std::size_t>((visited + 63) / 64));
+        p.bits = std::move(bits);
+    } else {
+        p.rows = std::move(found);
+    }
+    return p;
+}
+
+// Writes the pieces' bets in order into rows 1..total of the list, giving each piece's memory back
+// once it is written; the total.
+int32_t list_pieces(std::vector<filter_piece>& pieces, const candidate_space& space, tcombo_list& rows) {
+    int64_t total = 0;
+    bool any_bits = false;
+    for (const filter_piece& p : pieces) {
+        total += p.passed;
+        any_bits = any_bits || p.share >= 0;
+    }
+    rows.reserve_rows(std::max<int64_t>(1, total));
+    rows.ensure_rows(total);
+    const std::vector<candidate_share> shares = any_bits ? candidate_shares(space) : std::vector<candidate_share>{};
+    tcombo_row* out = rows.data();
+    for (filter_piece& p : pieces) {
+        if (p.share < 0) {
+            if (!p.rows.empty()) std::memcpy(out, p.rows.data(), p.rows.size() * sizeof(tcombo_row));
+            out += p.rows.size();
+        } else {
+            std::size_t i = 0;
+            visit_share(space, shares[static_cast<std::size_t>(p.share)], [&](const std::array<uint8_t, 8>& c) {
+                if ((p.bits[i >> 6] >> (i & 63)) & 1u) *out++ = as_row(c, space.k);
+                return ++i < p.bits.size() * 64;
+            });
+        }
+        p = filter_piece{};
+    }
+    pieces.clear();
+    return static_cast<int32_t>(total);
 }
 
 }  // namespace
@@ -73,12 +103,12 @@ filter_outcome run_filter(const filter_request& request, const compiled_conditio
     const int32_t items = over_bets ? request.bet_count : static_cast<int32_t>(shares.size());
     const int64_t candidates = over_bets ? request.bet_count : space.count();
     control.set_total(candidates);
-    ordered_result result(out.rows, std::min<int64_t>(candidates, bet_list_capacity));
+    piece_collector result;
 
     const auto work = [&](t_s_dm& own, int32_t begin, int32_t end) {
         candidate_context at(own, k, candidate_context::borrow);
         filter_plan::tester test(plan, at);
-        std::vector<tcombo_row> found;
+        std::vector<filter_piece> pieces;
         int32_t since_report = 0;
         bool stopped = false;
         const auto report = [&](int32_t tested) {
@@ -89,6 +119,7 @@ filter_outcome run_filter(const filter_request& request, const compiled_conditio
             stopped = control.cancelled();
         };
         if (over_bets) {
+            std::vector<tcombo_row> found;
             std::array<uint8_t, 8> c{};
             c[0] = static_cast<uint8_t>(k);
             for (int32_t r = begin; r < end && !stopped; ++r) {
@@ -96,14 +127,27 @@ filter_outcome run_filter(const filter_request& request, const compiled_conditio
                 if (test.passes(c)) found.push_back(as_row(c, k));
                 report(1);
             }
+            filter_piece p;
+            p.passed = static_cast<int64_t>(found.size());
+            p.rows = std::move(found);
+            pieces.push_back(std::move(p));
         } else {
-            // Neighbouring candidates go to the tester together.
+            // Neighbouring candidates of a share go to the tester together.
             std::array<std::array<uint8_t, 8>, filter_plan::max_batch> batch{};
             int in_batch = 0;
+            std::vector<tcombo_row> found;
+            std::vector<uint64_t> bits;
+            std::size_t visited = 0;  // of the share, before the batch
             const auto flush = [&] {
                 const uint64_t passed = test.passes_batch(batch.data(), in_batch);
-                for (int i = 0; i < in_batch; ++i)
-                    if ((passed >> i) & 1u) found.push_back(as_row(batch[static_cast<std::size_t>(i)], k));
+                for (int i = 0; i < in_batch; ++i) {
+                    if (!((passed >> i) & 1u)) continue;
+                    found.push_back(as_row(batch[static_cast<std::size_t>(i)], k));
+                    const std::size_t at_share = visited + static_cast<std::size_t>(i);
+                    if (bits.size() <= at_share >> 6) bits.resize((at_share >> 6) + 1);
+                    bits[at_share >> 6] |= uint64_t{1} << (at_share & 63);
+                }
+                visited += static_cast<std::size_t>(in_batch);
                 report(in_batch);
                 in_batch = 0;
             };
@@ -112,19 +156,30 @@ filter_outcome run_filter(const filter_request& request, const compiled_conditio
                 batch[static_cast<std::size_t>(in_batch++)] = c;
                 return !stopped;
             };
-            for (int32_t s = begin; s < end && !stopped; ++s)
+            for (int32_t s = begin; s < end && !stopped; ++s) {
                 visit_share(space, shares[static_cast<std::size_t>(s)], one);
-            if (in_batch > 0 && !stopped) flush();
+                if (stopped) break;
+                if (in_batch > 0) flush();
+                pieces.push_back(share_piece(s, static_cast<int64_t>(visited), std::move(found), std::move(bits)));
+                found.clear();
+                bits.clear();
+                visited = 0;
+            }
         }
         control.advance(since_report);
-        if (!stopped) result.deliver(begin, end, std::move(found));
+        if (!stopped) result.deliver(begin, std::move(pieces));
     };
     out.completed = run_job_ranges(master.draws(), items, request.threads, work, &control);
-    if (!out.completed) {
-        out.rows.release();
+    if (!out.completed) return out;
+    std::vector<filter_piece> pieces = result.in_order();
+    if (request.list_when_taken) {
+        out.pieces = std::move(pieces);
+        out.space = space;
+        out.random_pick = request.random_pick;
+        out.seed = request.seed;
         return out;
     }
-    out.count = static_cast<int32_t>(result.count());
+    out.count = list_pieces(pieces, space, out.rows);
     if (request.random_pick) out.count = keep_random_rows(out.rows, out.count, *request.random_pick, request.seed);
     return out;
 }
@@ -132,6 +187,17 @@ filter_outcome run_filter(const filter_request& request, const compiled_conditio
 filter_outcome run_filter(const filter_request& request, job_control& control) {
     if (!request.conditions || !request.draws) throw range_error("过滤条件尚未编译");
     return run_filter(request, *request.conditions, *request.draws, control);
+}
+
+void take_filter_outcome(filter_outcome&& outcome, tcombo_list& list, int32_t& count) {
+    if (outcome.pieces.empty()) {
+        list = std::move(outcome.rows);
+        count = outcome.count;
+        return;
+    }
+    list.release();
+    count = list_pieces(outcome.pieces, outcome.space, list);
+    if (outcome.random_pick) count = keep_random_rows(list, count, *outcome.random_pick, outcome.seed);
 }
 
 int32_t keep_random_rows(tcombo_list& rows, int32_t count, int32_t pick, uint64_t seed) {

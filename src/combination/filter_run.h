@@ -9,6 +9,7 @@
 // so the caller's tables may change while it runs; the compiled conditions must stay.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "combination/candidate_space.h"
 #include "combination/compiled_conditions.h"
@@ -28,12 +29,30 @@ struct filter_request {
     std::optional<int32_t> random_pick;  // 机选: keep this many, chosen at random
     uint64_t seed = 0;                   // of the random pick
     int threads = 1;
+    // The bets of a run over every candidate are listed only by take_filter_outcome, after the list
+    // they replace is gone, so the old and the new list are never held at once.
+    bool list_when_taken = false;
+};
+
+// The passing candidates of one share of the candidates (or of one range of bets): their rows, or,
+// where more than one candidate in 64 passed, one bit per candidate of the share, which is smaller.
+struct filter_piece {
+    int32_t share = -1;  // whose candidates the bits stand for; -1: the piece holds rows
+    int64_t passed = 0;
+    std::vector<tcombo_row> rows;
+    std::vector<uint64_t> bits;
 };
 
 struct filter_outcome {
     bool completed = false;  // false: cancelled, nothing to take over
     tcombo_list rows;        // the bets, numbers in bytes 0..k-1, hit count 0
     int32_t count = 0;
+    // A run asked to list its bets when taken: the pieces in candidate order, listed by
+    // take_filter_outcome (rows and count stay empty until then).
+    std::vector<filter_piece> pieces;
+    candidate_space space;
+    std::optional<int32_t> random_pick;
+    uint64_t seed = 0;
 };
 
 // draws: the working draws; their rows below the first placeholder or forecast row are the history.
@@ -42,6 +61,10 @@ filter_outcome run_filter(const filter_request& request, const compiled_conditio
                           job_control& control);
 // The same over the request's own conditions and draws.
 filter_outcome run_filter(const filter_request& request, job_control& control);
+
+// Hands a completed run's bets to the list (the window's bet list) and its count, replacing what the
+// list held; the list's memory is given back before pieces still to be listed are written.
+void take_filter_outcome(filter_outcome&& outcome, tcombo_list& list, int32_t& count);
 
 // Keeps `pick` of the first `count` rows, chosen uniformly at random by the seed, in their order;
 // all of them when there are no more.

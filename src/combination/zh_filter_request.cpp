@@ -34,5 +34,6 @@ filter_request zh_model::filter_request_for(zh_filter_start start) const {
         r.bet_count = std::min(combo_count, combo_list.rows());
     }
     r.threads = default_job_threads();
+    r.list_when_taken = true;  // take_filtered_bets lists them after the old bets are gone
     return r;
 }

@@ -392,8 +392,7 @@ bool zh_model::compile_and_run(zh_filter_start start) {
 }
 
 void zh_model::take_filtered_bets(filter_outcome&& outcome) {
-    combo_list = std::move(outcome.rows);
-    combo_count = outcome.count;
+    take_filter_outcome(std::move(outcome), combo_list, combo_count);
     bets_handed_over();
 }
 

@@ -4,6 +4,7 @@
 // eight, the same bets as the formulas give candidate by candidate, and a cancelled or failing run
 // that leaves the bets as they were.
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -242,6 +243,54 @@ TEST_F(filter_run_test, one_worker_and_eight_leave_the_same_bets) {
         return true;
     });
     EXPECT_EQ(static_cast<int64_t>(results[0].size()), by_hand);
+}
+
+TEST_F(filter_run_test, bets_listed_when_taken_are_those_listed_at_once) {
+    // A sum in the middle passes most candidates of some shares and none of others, so the run keeps
+    // both bits and rows; the list taken over first holds other bets.
+    custom_indicator_conds.append(indicator("z_hz", values_from(60, 110)));
+    candidate_context at(work_set, 6);
+    const compile_result r = compile_conditions(regular_indicator_conds, custom_indicator_conds, number_group_conds,
+                                                tail_group_conds, {}, at);
+    ASSERT_TRUE(r.set) << r.error;
+    tcombo_list bet_list;
+    bet_list.ensure_rows(3);
+    for (const bool over_bets : {false, true})
+        for (const std::optional<int32_t> pick : {std::optional<int32_t>{}, std::optional<int32_t>{777}})
+            for (int threads : {1, 8}) {
+                SCOPED_TRACE(testing::Message() << over_bets << " " << pick.value_or(-1) << " " << threads);
+                filter_request request;
+                request.space = candidate_space::current();
+                request.options.optional_flags.fill(-1);
+                request.threads = threads;
+                request.random_pick = pick;
+                request.seed = 7;
+                tcombo_list source;
+                if (over_bets) {  // every third candidate
+                    int32_t n = 0;
+                    visit_candidates(request.space, [&](const std::array<uint8_t, 8>& c) {
+                        if (n++ % 3 == 0) {
+                            source.ensure_rows(request.bet_count + 1);
+                            std::copy_n(c.begin() + 1, 6, source.data()[request.bet_count++].bytes.begin());
+                        }
+                        return true;
+                    });
+                    request.bets = &source;
+                }
+                job_control control;
+                filter_outcome at_once = run_filter(request, *r.set, work_set, control);
+                request.list_when_taken = true;
+                filter_outcome later = run_filter(request, *r.set, work_set, control);
+                ASSERT_TRUE(at_once.completed && later.completed);
+                EXPECT_EQ(later.count, 0);
+                int32_t count = 3;
+                take_filter_outcome(std::move(later), bet_list, count);
+                ASSERT_EQ(count, at_once.count);
+                EXPECT_GT(count, pick ? 776 : 10'000);
+                EXPECT_EQ(bet_list.rows(), at_once.rows.rows());
+                EXPECT_TRUE(std::equal(bet_list.data(), bet_list.data() + count, at_once.rows.data(),
+                                       [](const tcombo_row& a, const tcombo_row& b) { return a.bytes == b.bytes; }));
+            }
 }
 
 TEST_F(filter_run_test, a_cancelled_run_keeps_the_previous_bets) {
