@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 if [[ "${ORVANTA_CI_BUILD:-0}" == 1 ]]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DORVANTA_CI_BUILD=ON -DORVANTA_PRECOMPILED_HEADERS=OFF >/dev/null
+  bash scripts/relative-unity-includes.sh build
 else
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_CI_BUILD=OFF >/dev/null
 fi

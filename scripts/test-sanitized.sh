@@ -10,6 +10,7 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANTA_BUILD_U
   -DCMAKE_UNITY_BUILD=ON -DORVANTA_PRECOMPILED_HEADERS=OFF -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
   -DCMAKE_C_FLAGS="$sanitize" -DCMAKE_CXX_FLAGS="$sanitize" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" >/dev/null
+bash scripts/relative-unity-includes.sh build-sanitize
 jobs="${ORVANTA_JOBS:-$(nproc)}"  # fewer on a shared machine
 cmake --build build-sanitize -j "$jobs"
 cd build-sanitize
