@@ -8,6 +8,7 @@
 #include "shell/text_numbers.h"
 #include "stats/stats_ranges.h"
 #include "store/draw_tables.h"
+#include "store/lottery_types.h"
 #include "store/tdm_record.h"
 
 namespace {
