@@ -215,7 +215,8 @@ std::vector<int32_t> draw_numbers(const synthesis_run& run, int32_t i) {
 std::string numbers_text(const synthesis_run& run, const std::vector<int32_t>& numbers) {
     if (run.type == synthesis_type::selfsh) return numbers.empty() ? std::string() : std::to_string(numbers.front());
     std::string text;
-    for (const int32_t n : numbers) text += (run.type == synthesis_type::hmsw ? std::to_string(n) : format_ball_number(n)) + " ";
+    for (const int32_t n : numbers)
+        text += (run.type == synthesis_type::hmsw ? std::to_string(n) : format_ball_number(n)) + " ";
     return text;
 }
 
@@ -348,10 +349,10 @@ synthesis_combination combine_plans(const kill_plan_tables& tables, const synthe
             out.message = value_range_message;
             return out;
         }
-        std::vector<std::string> cells{std::to_string(i + 1),
-                                       forecast ? std::string("预测期")
-                                                : std::to_string(run.table.row(run.first_row + i).fields[0]),
-                                       forecast ? std::string() : numbers_text(run, draw_numbers(run, i))};
+        std::vector<std::string> cells{
+            std::to_string(i + 1),
+            forecast ? std::string("预测期") : std::to_string(run.table.row(run.first_row + i).fields[0]),
+            forecast ? std::string() : numbers_text(run, draw_numbers(run, i))};
         std::vector<std::vector<int32_t>> lists;
         for (int slot = 0; slot < run.slots; ++slot) {
             lists.push_back(slot_list(run, i, slot, s.list_order));

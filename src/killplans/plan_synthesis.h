@@ -29,7 +29,7 @@ struct synthesis_type_rules {
     int formulas = 60;  // N: formulas of one plan
     int32_t lo = 0;     // values that count
     int32_t hi = 0;
-    int width = 1;  // characters of one value text
+    int width = 1;                     // characters of one value text
     std::vector<std::string> headers;  // columns 0..3 of the comparison grid
 };
 synthesis_type_rules synthesis_rules(synthesis_type type);
@@ -72,11 +72,11 @@ struct synthesis_comparison_row {
 };
 
 struct synthesis_comparison {
-    bool complete = false;               // false: stopped by the message
-    std::optional<std::string> message;  // "公式有误", "自定义指标有误", a value out of range
+    bool complete = false;                       // false: stopped by the message
+    std::optional<std::string> message;          // "公式有误", "自定义指标有误", a value out of range
     std::vector<synthesis_comparison_row> rows;  // the plans in use, then "方案组合"
     std::optional<int32_t> indicator_value;      // 自定义杀号 on the analysed row
-    std::string numbers;  // the analysed draw's numbers as the combination's column 2 shows them
+    std::string numbers;                         // the analysed draw's numbers as the combination's column 2 shows them
 };
 
 // The comparison at one issue; none for the prediction row ("预测期"). An issue that no row has is

@@ -6,14 +6,17 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include "formula/evaluation_context.h"
 #include "formula/functions_aggregate.h"
 #include "kill_plans_fixture.h"
 #include "killplans/plan_synthesis.h"
+#include "killplans/plan_synthesis_export.h"
 #include "killplans/random_plan_formula.h"
 #include "store/draw_tables.h"
 #include "store/evaluation_job.h"
+#include "support/platform/zip_entries.h"
 
 namespace {
 
@@ -35,7 +38,8 @@ protected:
                 for (int j = 0; j < t.slot_count(); ++j) t.at(p, j) = std::to_string(p + 1);
     }
     void set_plan(plan_kind kind, int plan, const texts& formulas) {
-        for (std::size_t j = 0; j < formulas.size(); ++j) tables_.of(kind).at(plan - 1, static_cast<int>(j)) = formulas[j];
+        for (std::size_t j = 0; j < formulas.size(); ++j)
+            tables_.of(kind).at(plan - 1, static_cast<int>(j)) = formulas[j];
     }
     static synthesis_settings settings(synthesis_type type, int count, std::vector<int> order, int list_order = 0) {
         synthesis_settings s;
@@ -91,8 +95,9 @@ TEST_F(plan_synthesis_test, frequency_orders_keep_equal_counts_ascending) {
         int order;
         std::string plan1, plan2, merged;
     };
-    for (const case_& c : {case_{0, "03 05 09 ", "02 09 ", "02 03 05 09 "}, case_{1, "09 05 03 ", "09 02 ", "02 03 05 09 "},
-                           case_{2, "03 05 09 ", "02 09 ", "09 02 03 05 "}}) {
+    for (const case_& c :
+         {case_{0, "03 05 09 ", "02 09 ", "02 03 05 09 "}, case_{1, "09 05 03 ", "09 02 ", "02 03 05 09 "},
+          case_{2, "03 05 09 ", "02 09 ", "09 02 03 05 "}}) {
         SCOPED_TRACE(c.order);
         const synthesis_comparison r = compare_plans(tables_, settings(synthesis_type::hmsh, 6, {1, 2}, c.order), 4);
         ASSERT_TRUE(r.complete);
@@ -198,8 +203,7 @@ TEST_F(plan_synthesis_test, failures_stop_the_build_and_leave_work_set_as_found)
     unchanged();
 
     set_plan(plan_kind::hmsh, 1, {"1000"});
-    EXPECT_EQ(combine_plans(tables_, settings(synthesis_type::hmsh, 1, {1}), 1).message,
-              "公式的值超出0..999的范围");
+    EXPECT_EQ(combine_plans(tables_, settings(synthesis_type::hmsh, 1, {1}), 1).message, "公式的值超出0..999的范围");
     unchanged();
     EXPECT_EQ(compare_plans(tables_, s, 7).message, "期号7不存在");
     unchanged();
@@ -229,6 +233,58 @@ TEST_F(plan_synthesis_test, one_and_eight_threads_give_the_same_grid_on_the_real
     EXPECT_EQ(one.cells.size(), 303u);
     EXPECT_EQ(one.cells, eight.cells);
     EXPECT_EQ(one.cells.back()[1], "预测期");
+}
+
+// Sheet 1 of a written workbook as row-major texts.
+std::vector<texts> written_sheet(const std::string& file) {
+    const auto files = read_zip_entries(file);
+    std::vector<std::string> shared;
+    pugi::xml_document strings;
+    if (files.contains("xl/sharedStrings.xml")) {
+        strings.load_string(files.at("xl/sharedStrings.xml").c_str(), pugi::parse_default | pugi::parse_ws_pcdata);
+        for (pugi::xml_node si : strings.child("sst").children("si")) shared.push_back(si.child("t").text().get());
+    }
+    pugi::xml_document sheet;
+    sheet.load_string(files.at("xl/worksheets/sheet1.xml").c_str(), pugi::parse_default | pugi::parse_ws_pcdata);
+    std::vector<texts> rows;
+    for (pugi::xml_node row : sheet.child("worksheet").child("sheetData").children("row")) {
+        rows.emplace_back();
+        for (pugi::xml_node c : row.children("c")) {
+            // Empty cells are not written: the column comes from the reference ("C3").
+            std::size_t col = 0;
+            for (const char* r = c.attribute("r").value(); *r >= 'A' && *r <= 'Z'; ++r) col = col * 26 + (*r - 'A' + 1);
+            rows.back().resize(col - 1);
+            rows.back().push_back(std::string(c.attribute("t").value()) == "s"
+                                      ? shared.at(c.child("v").text().as_uint())
+                                      : c.child("is").child("t").text().get());
+        }
+    }
+    return rows;
+}
+
+TEST_F(plan_synthesis_test, exports_write_the_title_the_plans_and_the_chosen_columns) {
+    const synthesis_comparison c = compare_plans(tables_, settings(synthesis_type::hmsh, 2, {2, 5, 9}), std::nullopt);
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const auto& r : c.rows) rows.emplace_back(r.label, r.list);
+    const std::string one = path("comparison.xlsx");
+    write_xlsx(one, {comparison_sheet("红码杀号", "预测期", rows)});
+    EXPECT_EQ(written_sheet(one), (std::vector<texts>{{"方案", "红码杀号（分析期号：预测期）"},
+                                                      {"方案2", "02 "},
+                                                      {"方案5", "05 "},
+                                                      {"方案9", "09 "},
+                                                      {"方案组合", "02 05 09 "}}));
+
+    const synthesis_combination g = combine_plans(tables_, settings(synthesis_type::hmsh, 2, {1, 2, 3}), 3);
+    const std::string no = path("four.xlsx");
+    write_xlsx(no, {combination_sheet(g.cells, false)});
+    const std::vector<texts> four = written_sheet(no);
+    ASSERT_EQ(four.size(), 4u);
+    for (const texts& r : four) EXPECT_EQ(r.size(), 4u);  // the prediction row's numbers cell is empty
+    EXPECT_EQ(four[0], (texts{"序号", "期号", synthesis_numbers_header(synthesis_type::hmsh), "方案组合"}));
+    EXPECT_EQ(four[3], (texts{"3", "预测期", "", "01 02 03 "}));
+    const std::string yes = path("all.xlsx");
+    write_xlsx(yes, {combination_sheet(g.cells, true)});
+    EXPECT_EQ(written_sheet(yes), g.cells);
 }
 
 }  // namespace
