@@ -58,6 +58,11 @@ void bm_combination_whole_ssq_history(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(reference.cells.size());
     state.SetLabel(std::to_string(s.threads) + " workers");
 }
-BENCHMARK(bm_combination_whole_ssq_history)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(bm_combination_whole_ssq_history)
+    ->Arg(1)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "killplans/install.h"
 #include "killplans/ui/plan_evaluation_view.h"
+#include "killplans/ui/tdsh_frame_registry.h"
+#include "killplans/ui/tf_fazh.h"
 #include "killplans/ui/tf_tdsh.h"
 #include "shell/shell_events.h"
 #include "shell/ui/subsystem_contract.h"
@@ -20,5 +22,6 @@ void install_killplans() {
         if (Tf_tdsh* page = Tf_tdsh::open_page()) page->reload_plan_files();
     });
     register_tab_evaluations();
+    tdsh_commands().add("n_fazh", [](Tf_tdsh& page) { Tf_fazh::open_from(page); });
     register_subsystem(std::move(c));
 }
