@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <sstream>
+#include <thread>
 
 #include "combination/zh_bet_commands.h"
 #include "killplans/kill_plans_model.h"
@@ -125,6 +126,7 @@ struct synthesis_run {
     t_s_dm table;
     int32_t first_row = 0;
     int32_t rows = 0;  // walked rows plus the forecast row
+    int threads = 1;
     plan_value_job_result job;
 
     int32_t value(int32_t i, int slot, int j) const { return job.matrix.at(i, slot * n_used + j); }
@@ -184,6 +186,7 @@ void run_synthesis(synthesis_run& run, const kill_plan_tables& tables, const syn
         for (int j = 0; j < run.n_used; ++j) job.formulas.push_back(plans.at(p - 1, j));
     if (run.with_indicator) job.formulas.push_back(s.indicator_code);
     job.threads = s.threads > 0 ? s.threads : default_job_threads();
+    run.threads = job.threads;
     if (job.formulas.empty()) {
         run.job.matrix.walked = run.rows - 1;
         return;
@@ -335,20 +338,22 @@ synthesis_combination combine_plans(const kill_plan_tables& tables, const synthe
     for (const int p : s.plan_order) header.push_back("方案" + std::to_string(p));
     header.push_back("方案组合");
     out.cells.push_back(header);
-    for (int32_t i = 0; i < run.rows; ++i) {
+    // The build stops at the first draw that failed; the rows above it are filled.
+    int32_t filled = run.rows;
+    for (int32_t i = 0; i < run.rows && filled == run.rows; ++i) {
         const bool forecast = i == run.rows - 1;
-        if (run.with_indicator && !forecast && (run.job.matrix.not_compiled.back() || run.indicator_failed(i))) {
+        if (run.with_indicator && !forecast && (run.job.matrix.not_compiled.back() || run.indicator_failed(i)))
             out.message = "自定义指标有误";
-            return out;
-        }
-        if (run.formula_failed(i)) {
+        else if (run.formula_failed(i))
             out.message = "公式有误";
-            return out;
-        }
-        if (run.value_out_of_range(i)) {
+        else if (run.value_out_of_range(i))
             out.message = value_range_message;
-            return out;
-        }
+        if (out.message) filled = i;
+    }
+    // Every row is built from its own values alone, so the rows are shared out among the workers.
+    out.cells.resize(static_cast<std::size_t>(filled) + 1);
+    const auto build_row = [&](int32_t i) {
+        const bool forecast = i == run.rows - 1;
         std::vector<std::string> cells{
             std::to_string(i + 1),
             forecast ? std::string("预测期") : std::to_string(run.table.row(run.first_row + i).fields[0]),
@@ -359,7 +364,15 @@ synthesis_combination combine_plans(const kill_plan_tables& tables, const synthe
             cells.push_back(synthesis_list_text(s.type, lists.back()));
         }
         cells.push_back(synthesis_list_text(s.type, union_list(run, lists, s.list_order)));
-        out.cells.push_back(std::move(cells));
-    }
+        out.cells[static_cast<std::size_t>(i) + 1] = std::move(cells);
+    };
+    const int workers = std::clamp(run.threads, 1, std::max(1, filled));
+    std::vector<std::thread> pool;
+    for (int w = 1; w < workers; ++w)
+        pool.emplace_back([&, w] {
+            for (int32_t i = w; i < filled; i += workers) build_row(i);
+        });
+    for (int32_t i = 0; i < filled; i += workers) build_row(i);
+    for (std::thread& t : pool) t.join();
     return out;
 }

@@ -38,7 +38,8 @@ constexpr const char* load_custom_kill_text = "请返回到提胆杀号中的自
 // Paints list cells value by value, red where the row's numbers hold the value.
 class fazh_list_delegate final : public QStyledItemDelegate {
 public:
-    fazh_list_delegate(QObject* parent, std::function<bool(int col)> is_list, std::function<std::string(int row)> numbers)
+    fazh_list_delegate(QObject* parent, std::function<bool(int col)> is_list,
+                       std::function<std::string(int row)> numbers)
         : QStyledItemDelegate(parent), is_list_(std::move(is_list)), numbers_(std::move(numbers)) {}
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const QString text = index.data().toString();
@@ -47,7 +48,7 @@ public:
         p->fillRect(option.rect, (option.state & QStyle::State_Selected) ? QColor(220, 230, 250) : Qt::white);
         if (!is_list_(index.column())) {
             p->setPen(index.data(Qt::ForegroundRole).isValid() ? index.data(Qt::ForegroundRole).value<QBrush>().color()
-                                                                : QColor(Qt::black));
+                                                               : QColor(Qt::black));
             p->drawText(option.rect, Qt::AlignCenter, text);
             p->restore();
             return;
@@ -74,7 +75,8 @@ QTableWidget* make_fazh_grid(QWidget* parent, const char* name) {
     auto* grid = new QTableWidget(parent);
     grid->setObjectName(name);
     grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setStyleSheet("QHeaderView::section { background-color: rgb(251,183,166); color: black; }");
+    grid->horizontalHeader()->setStyleSheet(
+        "QHeaderView::section { background-color: rgb(251,183,166); color: black; }");
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     return grid;
 }
@@ -324,8 +326,8 @@ void Tf_fazh::connect_controls() {
         export_sheet(comparison_export());
     });
     connect(fazh_buttons_.excel, &QPushButton::clicked, this, [this] {
-        const bool all = ask_yes_no("如果想导出当前图表中所有的数据，请选“是”;如果只导出方案组合数据，请选“否”？", "选择",
-                                    answer::yes);
+        const bool all = ask_yes_no("如果想导出当前图表中所有的数据，请选“是”;如果只导出方案组合数据，请选“否”？",
+                                    "选择", answer::yes);
         export_sheet(combination_export(all));
     });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
@@ -481,8 +483,8 @@ void Tf_fazh::build_combination() {
     // The forecast row goes here, on the thread that owns work_set, before the job reads it.
     delete_forecast_row();
     synthesis_combination g;
-    const bool done = run_with_progress("正在计算中，请稍候...",
-                                        [&](job_control& control) { g = combine_plans(kill_plans(), *s, *start, &control); });
+    const bool done = run_with_progress(
+        "正在计算中，请稍候...", [&](job_control& control) { g = combine_plans(kill_plans(), *s, *start, &control); });
     if (!done || g.cancelled) return;  // the grid keeps what it showed
     sg_fazh->clear();
     sg_fazh->setColumnCount(g.columns());
