@@ -11,7 +11,9 @@
 #include "formula/evaluation_context.h"
 #include "formula/functions_aggregate.h"
 #include "kill_plans_fixture.h"
+#include "killplans/kill_plans_model.h"
 #include "killplans/plan_synthesis.h"
+#include "killplans/scs_file.h"
 #include "killplans/plan_synthesis_export.h"
 #include "killplans/random_plan_formula.h"
 #include "store/draw_tables.h"
@@ -285,6 +287,19 @@ TEST_F(plan_synthesis_test, exports_write_the_title_the_plans_and_the_chosen_col
     const std::string yes = path("all.xlsx");
     write_xlsx(yes, {combination_sheet(g.cells, true)});
     EXPECT_EQ(written_sheet(yes), g.cells);
+}
+
+TEST_F(plan_synthesis_test, custom_kill_offers_the_indicator_of_the_loaded_file) {
+    kill_plans_model model(tables_);
+    EXPECT_EQ(loaded_custom_kill_indicator(model), "");
+    scs_plans file;
+    file.code = "z_hz";
+    file.caption = "和值";
+    file.from = 21;
+    file.to = 183;
+    write_scs_file(path("one.scs"), file);
+    ASSERT_TRUE(model.load_selfsh_file(path("one.scs")));
+    EXPECT_EQ(loaded_custom_kill_indicator(model), "z_hz");
 }
 
 }  // namespace

@@ -91,6 +91,8 @@ TEST_F(tf_fazh_test, twin_controls_selection_and_widths_on_the_combination_tab) 
 
     window->cb_fazh_gsgs->setCurrentText("8");
     EXPECT_EQ(window->cb_fabj_gsgs->currentText(), "8");
+    window->cb_fabj_gsgs->setCurrentText("6");
+    EXPECT_EQ(window->cb_fazh_gsgs->currentText(), "6");
     window->cb_fazh_lbxs->setCurrentIndex(2);
     EXPECT_EQ(window->cb_fabj_lbxs->currentIndex(), 2);
     window->cb_fabj_lbxs->setCurrentIndex(1);
