@@ -156,6 +156,8 @@ int32_t synthesis_row_of_issue(const t_s_dm& table, int32_t issue) {
 
 const char* const value_range_message = "公式的值超出0..999的范围";
 
+std::string missing_issue_message(int32_t issue) { return "期号" + std::to_string(issue) + "不存在"; }
+
 // Prepares the run's table (work_set and a fresh forecast row) and evaluates from `issue`'s row
 // (the forecast row for none or an issue no row has) to the forecast row.
 void run_synthesis(synthesis_run& run, const kill_plan_tables& tables, const synthesis_settings& s,
@@ -282,7 +284,7 @@ synthesis_comparison compare_plans(const kill_plan_tables& tables, const synthes
     for (const int p : s.plan_order) out.rows.push_back({"方案" + std::to_string(p), {}, {}, 0, std::nullopt});
     out.rows.push_back({"方案组合", {}, {}, 0, std::nullopt});
     if (issue && synthesis_row_of_issue(work_set, *issue) == 0) {
-        out.message = "期号" + std::to_string(*issue) + "不存在";
+        out.message = missing_issue_message(*issue);
         return out;
     }
     synthesis_run run;
@@ -328,6 +330,10 @@ synthesis_comparison compare_plans(const kill_plan_tables& tables, const synthes
 synthesis_combination combine_plans(const kill_plan_tables& tables, const synthesis_settings& s, int32_t start_issue,
                                     job_control* control) {
     synthesis_combination out;
+    if (synthesis_row_of_issue(work_set, start_issue) == 0) {
+        out.message = missing_issue_message(start_issue);
+        return out;
+    }
     synthesis_run run;
     run_synthesis(run, tables, s, start_issue, control);
     if (run.job.cancelled) {

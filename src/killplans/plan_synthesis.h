@@ -93,8 +93,8 @@ struct synthesis_combination {
     int columns() const { return cells.empty() ? 0 : static_cast<int>(cells.front().size()); }
 };
 
-// The combination from the start issue to the prediction row; a start issue that no row has
-// yields the prediction row alone.
+// The combination from the start issue to the prediction row; a start issue that no row has is
+// refused with a message and no cells.
 synthesis_combination combine_plans(const kill_plan_tables& tables, const synthesis_settings& settings,
                                     int32_t start_issue, job_control* control = nullptr);
 

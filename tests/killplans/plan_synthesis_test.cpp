@@ -180,8 +180,10 @@ TEST_F(plan_synthesis_test, combination_grid_ends_with_the_prediction_row) {
     EXPECT_FALSE(one.move_to_usable(0));
     EXPECT_EQ(one.plan_order(), std::vector<int>{10});
 
-    // A start issue no row has gives the prediction row alone.
-    EXPECT_EQ(combine_plans(tables_, s, 99).cells.size(), 2u);
+    // A start issue no row has is refused.
+    const synthesis_combination missing = combine_plans(tables_, s, 99);
+    EXPECT_EQ(missing.message, "期号99不存在");
+    EXPECT_TRUE(missing.cells.empty());
 }
 
 TEST_F(plan_synthesis_test, failures_stop_the_build_and_leave_work_set_as_found) {

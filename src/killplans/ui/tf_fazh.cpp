@@ -7,7 +7,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCoreApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -139,7 +141,13 @@ Tf_fazh::Tf_fazh(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 Tf_fazh& Tf_fazh::instance() {
-    static Tf_fazh* window = new Tf_fazh;
+    static QPointer<Tf_fazh> window;
+    if (!window) {
+        window = new Tf_fazh;
+        // Gone with the program's windows, before the application object.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, [] { delete window.data(); });
+    }
     return *window;
 }
 
@@ -486,6 +494,10 @@ void Tf_fazh::build_combination() {
     const bool done = run_with_progress(
         "正在计算中，请稍候...", [&](job_control& control) { g = combine_plans(kill_plans(), *s, *start, &control); });
     if (!done || g.cancelled) return;  // the grid keeps what it showed
+    if (g.cells.empty()) {             // a start issue that no row has: refused, the grid kept
+        if (g.message) show_message(*g.message);
+        return;
+    }
     sg_fazh->clear();
     sg_fazh->setColumnCount(g.columns());
     sg_fazh->setRowCount(std::max(0, static_cast<int>(g.cells.size()) - 1));
