@@ -16,6 +16,8 @@
 #include "formula/functions_aggregate.h"
 #include "killplans/ui/tf_fazh.h"
 #include "killplans/ui/tf_fazh_set.h"
+#include "killplans/ui/tf_tdsh.h"
+#include "shell/messages_ids.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
 #include "support/platform/recording_messages.h"
@@ -151,6 +153,25 @@ TEST_F(tf_fazh_test, custom_kill_needs_the_loaded_indicator) {
     EXPECT_EQ(window->e_fabj_zbm->text(), "z_hz%10");
     EXPECT_EQ(window->sg_fabj->horizontalHeaderItem(1)->text(), "杀号列表");
     save_screenshot(window.get(), "fazh_custom_kill");
+}
+
+TEST_F(tf_fazh_test, the_plans_page_entry_places_and_shows_the_one_window) {
+    auto page = std::make_unique<Tf_tdsh>();
+    page->handle_message(msg_lottery_changed);
+    page->handle_message(msg_draws_changed);
+    page->resize(1100, 700);
+    Tf_fazh::open_from(*page);
+    Tf_fazh& shown = Tf_fazh::instance();
+    EXPECT_TRUE(shown.isVisible());
+    EXPECT_EQ(shown.y(), 30);
+    EXPECT_EQ(shown.width(), 1100);
+    // No custom-kill file is loaded: 自定义杀号 cannot be chosen.
+    EXPECT_EQ(shown.e_fabj_zbm->text(), "");
+    EXPECT_EQ(shown.sg_fabj->rowCount(), 11);
+    EXPECT_EQ(&Tf_fazh::instance(), &shown);
+    delete &shown;
+    page.reset();
+    kill_plans() = kill_plan_tables();
 }
 
 }  // namespace
