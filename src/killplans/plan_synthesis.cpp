@@ -198,7 +198,7 @@ void run_synthesis(synthesis_run& run, const kill_plan_tables& tables, const syn
 
 // The draw's numbers that a hit is judged against, in column order: the main numbers (kill and
 // fixed types), their tail digits with repeats, the extra numbers, or the custom indicator's value.
-std::vector<int32_t> draw_numbers(const synthesis_run& run, int32_t i) {
+std::vector<int32_t> synthesis_draw_numbers(const synthesis_run& run, int32_t i) {
     std::vector<int32_t> numbers;
     if (run.type == synthesis_type::selfsh) {
         numbers.push_back(run.indicator(i));
@@ -217,7 +217,7 @@ std::vector<int32_t> draw_numbers(const synthesis_run& run, int32_t i) {
     return numbers;
 }
 
-std::string numbers_text(const synthesis_run& run, const std::vector<int32_t>& numbers) {
+std::string synthesis_numbers_text(const synthesis_run& run, const std::vector<int32_t>& numbers) {
     if (run.type == synthesis_type::selfsh) return numbers.empty() ? std::string() : std::to_string(numbers.front());
     std::string text;
     for (const int32_t n : numbers)
@@ -226,20 +226,20 @@ std::string numbers_text(const synthesis_run& run, const std::vector<int32_t>& n
 }
 
 // Values of the list that the draw's numbers hit, each counted once.
-int32_t hits_of(const std::vector<int32_t>& list, const std::vector<int32_t>& numbers) {
+int32_t synthesis_hits_of(const std::vector<int32_t>& list, const std::vector<int32_t>& numbers) {
     int32_t hits = 0;
     for (const int32_t v : list)
         if (std::find(numbers.begin(), numbers.end(), v) != numbers.end()) ++hits;
     return hits;
 }
 
-int32_t count_in_range(const synthesis_run& run, const std::vector<int32_t>& list) {
+int32_t synthesis_count_in_range(const synthesis_run& run, const std::vector<int32_t>& list) {
     return static_cast<int32_t>(
         std::count_if(list.begin(), list.end(), [&](int32_t v) { return v >= run.rules.lo && v <= run.rules.hi; }));
 }
 
 // The slot's values in formula order and its list, by the list order.
-std::vector<int32_t> slot_list(const synthesis_run& run, int32_t i, int slot, int order) {
+std::vector<int32_t> synthesis_slot_list(const synthesis_run& run, int32_t i, int slot, int order) {
     std::vector<int32_t> list;
     if (order == 0) {
         std::array<bool, 1000> set{};
@@ -257,7 +257,8 @@ std::vector<int32_t> slot_list(const synthesis_run& run, int32_t i, int slot, in
 }
 
 // The merged list of the slots' lists.
-std::vector<int32_t> union_list(const synthesis_run& run, const std::vector<std::vector<int32_t>>& lists, int order) {
+std::vector<int32_t> synthesis_union_list(const synthesis_run& run, const std::vector<std::vector<int32_t>>& lists,
+                                          int order) {
     std::vector<int32_t> merged;
     if (order == 0) {
         std::array<bool, 1000> set{};
@@ -306,21 +307,21 @@ synthesis_comparison compare_plans(const kill_plan_tables& tables, const synthes
         out.message = value_range_message;
         return out;
     }
-    const std::vector<int32_t> numbers = draw_numbers(run, 0);
-    if (!forecast) out.numbers = numbers_text(run, numbers);
+    const std::vector<int32_t> numbers = synthesis_draw_numbers(run, 0);
+    if (!forecast) out.numbers = synthesis_numbers_text(run, numbers);
     std::vector<std::vector<int32_t>> lists;
-    for (int slot = 0; slot < run.slots; ++slot) lists.push_back(slot_list(run, 0, slot, s.list_order));
-    lists.push_back(union_list(run, lists, s.list_order));
+    for (int slot = 0; slot < run.slots; ++slot) lists.push_back(synthesis_slot_list(run, 0, slot, s.list_order));
+    lists.push_back(synthesis_union_list(run, lists, s.list_order));
     for (std::size_t k = 0; k < lists.size(); ++k) {
         synthesis_comparison_row& row = out.rows[k];
         row.values = lists[k];
         row.list = synthesis_list_text(s.type, row.values);
-        row.count = count_in_range(run, row.values);
+        row.count = synthesis_count_in_range(run, row.values);
         if (!forecast) {
             std::vector<int32_t> counted;
             for (const int32_t v : row.values)
                 if (v >= run.rules.lo && v <= run.rules.hi) counted.push_back(v);
-            row.hits = hits_of(counted, numbers);
+            row.hits = synthesis_hits_of(counted, numbers);
         }
     }
     out.complete = true;
@@ -363,13 +364,13 @@ synthesis_combination combine_plans(const kill_plan_tables& tables, const synthe
         std::vector<std::string> cells{
             std::to_string(i + 1),
             forecast ? std::string("预测期") : std::to_string(run.table.row(run.first_row + i).fields[0]),
-            forecast ? std::string() : numbers_text(run, draw_numbers(run, i))};
+            forecast ? std::string() : synthesis_numbers_text(run, synthesis_draw_numbers(run, i))};
         std::vector<std::vector<int32_t>> lists;
         for (int slot = 0; slot < run.slots; ++slot) {
-            lists.push_back(slot_list(run, i, slot, s.list_order));
+            lists.push_back(synthesis_slot_list(run, i, slot, s.list_order));
             cells.push_back(synthesis_list_text(s.type, lists.back()));
         }
-        cells.push_back(synthesis_list_text(s.type, union_list(run, lists, s.list_order)));
+        cells.push_back(synthesis_list_text(s.type, synthesis_union_list(run, lists, s.list_order)));
         out.cells[static_cast<std::size_t>(i) + 1] = std::move(cells);
     };
     const int workers = std::clamp(run.threads, 1, std::max(1, filled));

@@ -34,8 +34,9 @@
 namespace {
 
 QString fazh_q(const std::string& s) { return QString::fromStdString(s); }
-constexpr const char* forecast_text = "预测期";
-constexpr const char* load_custom_kill_text = "请返回到提胆杀号中的自定义杀号面版中载入自定义杀号，才能使用些功能。";
+constexpr const char* fazh_forecast_text = "预测期";
+constexpr const char* fazh_load_custom_kill_text =
+    "请返回到提胆杀号中的自定义杀号面版中载入自定义杀号，才能使用些功能。";
 
 // Paints list cells value by value, red where the row's numbers hold the value.
 class fazh_list_delegate final : public QStyledItemDelegate {
@@ -109,7 +110,7 @@ void set_fazh_cell(QTableWidget* grid, int r, int c, const std::string& text, co
     grid->setItem(r, c, item);
 }
 
-std::vector<std::string> width_items() {
+std::vector<std::string> fazh_width_items() {
     std::vector<std::string> items{"默认", "50", "60", "70", "80", "90", "100", "110", "150", "200"};
     for (int w = 250; w <= 1000; w += 50) items.push_back(std::to_string(w));
     return items;
@@ -117,7 +118,7 @@ std::vector<std::string> width_items() {
 
 int fazh_list_width(const QTableWidget* grid) { return grid->fontMetrics().horizontalAdvance(" 00  ") * main_max; }
 
-std::optional<int> whole_number(const QString& text) {
+std::optional<int> fazh_whole_number(const QString& text) {
     bool ok = false;
     const int v = text.trimmed().toInt(&ok);
     if (!ok) return std::nullopt;
@@ -242,8 +243,8 @@ void Tf_fazh::make_combination_tab() {
     cb_fazh_style = make_fazh_combo(box, "cb_fazh_style", synthesis_type_names(), false);
     l_fazh_zbm = new QLabel("指标名称：", box);
     e_fazh_zbm = make_fazh_edit(box, "e_fazh_zbm", QColor(0, 0, 255));
-    cb_fazh_width = make_fazh_combo(box, "cb_fazh_width", width_items(), false);
-    cb_fazh_lastwidth = make_fazh_combo(box, "cb_fazh_lastwidth", width_items(), false);
+    cb_fazh_width = make_fazh_combo(box, "cb_fazh_width", fazh_width_items(), false);
+    cb_fazh_lastwidth = make_fazh_combo(box, "cb_fazh_lastwidth", fazh_width_items(), false);
     auto* g = new QGridLayout(box);
     g->addWidget(new QLabel("起始期：", box), 0, 0);
     g->addWidget(cb_fazh_qsq, 0, 1);
@@ -365,7 +366,7 @@ void Tf_fazh::form_show() {
             cb_fabj_ycq->addItem(QString::number(issue));
             cb_fazh_qsq->addItem(QString::number(issue));
         }
-        cb_fabj_ycq->addItem(forecast_text);
+        cb_fabj_ycq->addItem(fazh_forecast_text);
         cb_fabj_ycq->setCurrentIndex(cb_fabj_ycq->count() - 1);
         // The start issue: 50 before the newest, or the first of a shorter history.
         cb_fazh_qsq->setCurrentIndex(std::max(0, cb_fazh_qsq->count() - 51));
@@ -384,7 +385,7 @@ bool Tf_fazh::style_changed(QComboBox* style, QComboBox* count, bool comparison)
     const bool custom = type == synthesis_type::selfsh;
     QLineEdit* indicator = comparison ? e_fabj_zbm : e_fazh_zbm;
     if (custom && indicator->text().isEmpty()) {
-        show_message(load_custom_kill_text);
+        show_message(fazh_load_custom_kill_text);
         style->setCurrentIndex(0);  // runs the change again for 红码杀号
         return false;
     }
@@ -400,7 +401,7 @@ bool Tf_fazh::style_changed(QComboBox* style, QComboBox* count, bool comparison)
     const QString text = count->currentText();
     count->clear();
     for (const std::string& item : number_items(n)) count->addItem(fazh_q(item));
-    const std::optional<int> wanted = whole_number(text);
+    const std::optional<int> wanted = fazh_whole_number(text);
     count->setCurrentText(wanted && *wanted > n ? QString::number(n) : text);
     return true;
 }
@@ -408,7 +409,7 @@ bool Tf_fazh::style_changed(QComboBox* style, QComboBox* count, bool comparison)
 std::optional<synthesis_settings> Tf_fazh::settings_of(QComboBox* style, QComboBox* count, QComboBox* order) const {
     synthesis_settings s;
     s.type = static_cast<synthesis_type>(std::max(0, style->currentIndex()));
-    const std::optional<int> n = whole_number(count->currentText());
+    const std::optional<int> n = fazh_whole_number(count->currentText());
     if (!n || *n < 0) {
         show_message("使用公式个数必须是整数");
         return std::nullopt;
@@ -422,12 +423,12 @@ std::optional<synthesis_settings> Tf_fazh::settings_of(QComboBox* style, QComboB
 
 void Tf_fazh::analysed_issue_changed() {
     const QString text = cb_fabj_ycq->currentText();
-    comparison_forecast_ = text == forecast_text;
+    comparison_forecast_ = text == fazh_forecast_text;
     if (comparison_forecast_) {
         e_fabj_ycq->setText("尚未开奖");
         return;
     }
-    const std::optional<int> issue = whole_number(text);
+    const std::optional<int> issue = fazh_whole_number(text);
     for (int32_t r = 1; issue && r <= work_set.record_count(); ++r) {
         const tdm_record& row = work_set.row(r);
         if (row.fields[0] != *issue) continue;
@@ -449,8 +450,8 @@ void Tf_fazh::build_comparison() {
     if (!s) return;
     const synthesis_type_rules rules = synthesis_rules(s->type);
     std::optional<int32_t> issue;
-    if (cb_fabj_ycq->currentText() != forecast_text) {
-        issue = whole_number(cb_fabj_ycq->currentText());
+    if (cb_fabj_ycq->currentText() != fazh_forecast_text) {
+        issue = fazh_whole_number(cb_fabj_ycq->currentText());
         if (!issue) {
             show_message("分析期号必须是整数");
             return;
@@ -483,7 +484,7 @@ void Tf_fazh::build_comparison() {
 void Tf_fazh::build_combination() {
     const std::optional<synthesis_settings> s = settings_of(cb_fazh_style, cb_fazh_gsgs, cb_fazh_lbxs);
     if (!s) return;
-    const std::optional<int> start = whole_number(cb_fazh_qsq->currentText());
+    const std::optional<int> start = fazh_whole_number(cb_fazh_qsq->currentText());
     if (!start) {
         show_message("起始期必须是整数");
         return;
