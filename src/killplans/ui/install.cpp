@@ -6,6 +6,7 @@
 #include "killplans/ui/plan_evaluation_view.h"
 #include "killplans/ui/tdsh_frame_registry.h"
 #include "killplans/ui/tf_collectgs.h"
+#include "killplans/ui/tf_fazh.h"
 #include "killplans/ui/tf_tdsh.h"
 #include "shell/shell_events.h"
 #include "shell/ui/subsystem_contract.h"
@@ -25,5 +26,6 @@ void install_killplans() {
     // "收集当前公式" of the 形态 grid's menu: the tab's formula edit into the collector.
     tdsh_commands().add("n_collectgs",
                         [](Tf_tdsh& window) { f_collectgs()->collect(window.model().tab(plan_kind::xtjs).formula); });
+    tdsh_commands().add("n_fazh", [](Tf_tdsh& page) { Tf_fazh::open_from(page); });
     register_subsystem(std::move(c));
 }

@@ -1,0 +1,177 @@
+// The plan synthesis window over the real 双色球 history: both tabs built from the plans page's
+// tables, the twin controls, the plan selection dialog, the column widths, the custom indicator,
+// the exported sheets, and screenshots of both tabs and the dialog.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "../kill_plans_fixture.h"
+#include "formula/evaluation_context.h"
+#include "formula/functions_aggregate.h"
+#include "killplans/ui/tf_fazh.h"
+#include "killplans/ui/tf_fazh_set.h"
+#include "killplans/ui/tf_tdsh.h"
+#include "shell/messages_ids.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
+#include "support/platform/recording_messages.h"
+#include "support/ui/screenshot.h"
+
+namespace {
+
+class tf_fazh_test : public kill_plans_fixture {
+protected:
+    void SetUp() override {
+        kill_plans_fixture::SetUp();
+        saved_type_ = lottery_types[0];
+        use_history("ssq.txt", 6, 1, 1, 33, 16);
+        cur_lottery_type = 0;
+        lottery_types[0].main_label = "红球";
+        lottery_types[0].extra_label = "蓝球";
+        lottery_types[0].lotto_style = 1;
+        prepare_evaluation_context();
+        register_aggregate_functions();
+        // Plan p's formula j: a number that moves with the draw.
+        for (plan_table& t : kill_plans().tables)
+            for (int p = 0; p < plans_per_table; ++p)
+                for (int j = 0; j < t.slot_count(); ++j)
+                    t.at(p, j) = "(z_num1*" + std::to_string(p + 2) + "+" + std::to_string(j * 7) + ")%33+1";
+        window = std::make_unique<Tf_fazh>();
+        window->resize(1260, 760);
+        window->show();
+        window->form_show();
+    }
+    void TearDown() override {
+        window.reset();
+        kill_plans() = kill_plan_tables();
+        lottery_types[0] = saved_type_;
+        kill_plans_fixture::TearDown();
+    }
+    recording_messages rec;
+    std::unique_ptr<Tf_fazh> window;
+    tcpstyle saved_type_;
+};
+
+TEST_F(tf_fazh_test, comparison_opens_on_the_prediction_row_and_follows_the_analysed_issue) {
+    EXPECT_EQ(window->PageControl1->currentWidget(), window->ts_fabj);
+    EXPECT_EQ(window->cb_fabj_ycq->currentText(), "预测期");
+    EXPECT_EQ(window->e_fabj_ycq->text(), "尚未开奖");
+    ASSERT_EQ(window->sg_fabj->rowCount(), 11);
+    EXPECT_EQ(window->sg_fabj->item(10, 0)->text(), "方案组合");
+    EXPECT_EQ(window->sg_fabj->item(0, 3)->text(), "未知");
+    save_screenshot(window.get(), "fazh_comparison");
+
+    const int32_t rows = work_set.record_count();
+    window->cb_fabj_ycq->setCurrentIndex(window->cb_fabj_ycq->count() - 2);  // the newest draw
+    EXPECT_EQ(work_set.rec_no(), rows);
+    EXPECT_EQ(window->e_fabj_ycq->text().count(' '), 7);
+    EXPECT_NE(window->sg_fabj->item(0, 3)->text(), "未知");
+    EXPECT_EQ(work_set.record_count(), rows);
+    EXPECT_TRUE(rec.log.empty());
+
+    const xlsx_sheet sheet = window->comparison_export();
+    ASSERT_EQ(sheet.rows.size(), 12u);
+    EXPECT_EQ(sheet.rows[0][1], "红码杀号（分析期号：" + window->cb_fabj_ycq->currentText().toStdString() + "）");
+    EXPECT_EQ(sheet.rows[11][0], "方案组合");
+}
+
+TEST_F(tf_fazh_test, twin_controls_selection_and_widths_on_the_combination_tab) {
+    window->PageControl1->setCurrentWidget(window->ts_fazh);
+    // The start issue: 50 before the newest.
+    EXPECT_EQ(window->cb_fazh_qsq->currentText().toInt(), work_set.row(work_set.record_count() - 50).fields[0]);
+    ASSERT_EQ(window->sg_fazh->columnCount(), 14);
+    EXPECT_EQ(window->sg_fazh->rowCount(), 52);
+    EXPECT_EQ(window->sg_fazh->item(51, 1)->text(), "预测期");
+    EXPECT_EQ(window->sg_fazh->item(51, 2)->text(), "");
+    EXPECT_EQ(window->sg_fazh->horizontalHeaderItem(2)->text(), "红球");
+
+    window->cb_fazh_gsgs->setCurrentText("8");
+    EXPECT_EQ(window->cb_fabj_gsgs->currentText(), "8");
+    window->cb_fabj_gsgs->setCurrentText("6");
+    EXPECT_EQ(window->cb_fazh_gsgs->currentText(), "6");
+    window->cb_fazh_lbxs->setCurrentIndex(2);
+    EXPECT_EQ(window->cb_fabj_lbxs->currentIndex(), 2);
+    window->cb_fabj_lbxs->setCurrentIndex(1);
+    EXPECT_EQ(window->cb_fazh_lbxs->currentIndex(), 1);
+
+    // 列宽 sets every plan column and the 方案组合 column until its own width is chosen.
+    window->cb_fazh_width->setCurrentText("100");
+    EXPECT_EQ(window->sg_fazh->columnWidth(3), 100);
+    EXPECT_EQ(window->sg_fazh->columnWidth(13), 100);
+    window->cb_fazh_lastwidth->setCurrentText("300");
+    EXPECT_EQ(window->sg_fazh->columnWidth(13), 300);
+    EXPECT_EQ(window->sg_fazh->columnWidth(12), 100);
+    save_screenshot(window.get(), "fazh_combination");
+
+    Tf_fazh_set dialog(window->plan_selection(), window.get());
+    dialog.show();
+    dialog.lb_using->setCurrentRow(2);
+    dialog.b_right->click();  // 方案3
+    dialog.lb_using->setCurrentRow(5);
+    dialog.b_right->click();  // 方案7
+    EXPECT_EQ(dialog.lb_usable->count(), 2);
+    save_with_dialog(*window, &dialog, "fazh_set.png");
+    dialog.accept();
+    window->plan_selection_changed();
+    window->build_combination();
+    ASSERT_EQ(window->sg_fazh->columnCount(), 12);
+    EXPECT_EQ(window->sg_fazh->horizontalHeaderItem(3)->text(), "方案1");
+    EXPECT_EQ(window->sg_fazh->horizontalHeaderItem(5)->text(), "方案4");
+
+    EXPECT_EQ(window->combination_export(false).rows.front().size(), 4u);
+    EXPECT_EQ(window->combination_export(true).rows.size(), 53u);
+
+    // The last plan in use stays.
+    while (dialog.lb_using->count() > 1) {
+        dialog.lb_using->setCurrentRow(0);
+        dialog.b_right->click();
+    }
+    dialog.lb_using->setCurrentRow(0);
+    dialog.b_right->click();
+    EXPECT_EQ(dialog.lb_using->count(), 1);
+    EXPECT_TRUE(rec.log.empty());
+}
+
+TEST_F(tf_fazh_test, custom_kill_needs_the_loaded_indicator) {
+    window->cb_fabj_style->setCurrentIndex(3);
+    EXPECT_TRUE(rec.saw("请返回到提胆杀号中的自定义杀号面版中载入自定义杀号，才能使用些功能。"));
+    EXPECT_EQ(window->cb_fabj_style->currentIndex(), 0);
+    window->findChild<QPushButton*>("b_fabj_selfzb_filter")->click();
+    EXPECT_TRUE(rec.saw("请先在方案类型中选择自定义杀号"));
+
+    rec.clear();
+    window->set_custom_indicator("z_hz%10");
+    window->cb_fabj_style->setCurrentIndex(3);
+    EXPECT_TRUE(rec.log.empty()) << rec.texts().front();
+    EXPECT_TRUE(window->e_fabj_zbm->isVisible());
+    EXPECT_EQ(window->e_fabj_zbm->text(), "z_hz%10");
+    EXPECT_EQ(window->sg_fabj->horizontalHeaderItem(1)->text(), "杀号列表");
+    save_screenshot(window.get(), "fazh_custom_kill");
+}
+
+TEST_F(tf_fazh_test, the_plans_page_entry_places_and_shows_the_one_window) {
+    auto page = std::make_unique<Tf_tdsh>();
+    page->handle_message(msg_lottery_changed);
+    page->handle_message(msg_draws_changed);
+    page->resize(1100, 700);
+    Tf_fazh::open_from(*page);
+    Tf_fazh& shown = Tf_fazh::instance();
+    EXPECT_TRUE(shown.isVisible());
+    EXPECT_EQ(shown.y(), 30);
+    EXPECT_EQ(shown.width(), 1100);
+    // No custom-kill file is loaded: 自定义杀号 cannot be chosen.
+    EXPECT_EQ(shown.e_fabj_zbm->text(), "");
+    EXPECT_EQ(shown.sg_fabj->rowCount(), 11);
+    EXPECT_EQ(&Tf_fazh::instance(), &shown);
+    delete &shown;
+    page.reset();
+    kill_plans() = kill_plan_tables();
+}
+
+}  // namespace
