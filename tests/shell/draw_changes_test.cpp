@@ -261,11 +261,11 @@ TEST(draw_view_rebuild, has_one_door_and_only_the_expected_callers) {
     // The start-up runs the step by its start key; the store layer declares its name.
     EXPECT_EQ(files_naming("program_step::rebuild_work_set", R"(program_step::rebuild_work_set\b)"),
               (names{"formula/install.cpp", "shell/work_set_view.cpp", "store/store_registry.h"}));
-    // Besides start-up, the association tab puts the working set back after it lent its rows to the
-    // analysis window.
+    // Besides start-up, the working set lent to a window for rows of its own is rebuilt when the loan
+    // ends.
     EXPECT_EQ(files_naming("rebuild_work_set_and_context", R"(\brebuild_work_set_and_context\()"),
-              (names{"charts/series_work_set.cpp", "charts/series_work_set.h", "formula/evaluation_context.cpp",
-                     "formula/evaluation_context.h", "formula/install.cpp"}));
+              (names{"formula/evaluation_context.cpp", "formula/evaluation_context.h", "formula/install.cpp",
+                     "formula/lent_work_set.cpp"}));
     // The store's routine itself (not a window's hook of the same name); besides the context, the
     // transformation and interval windows rebuild the view they change, and their commands then
     // ready the context (prepare_context).

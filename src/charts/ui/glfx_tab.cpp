@@ -18,9 +18,9 @@
 
 #include "charts/association_grid.h"
 #include "charts/moredb_state.h"
-#include "charts/series_work_set.h"
 #include "charts/ui/association_grid_model.h"
 #include "charts/ui/tf_gltj.h"
+#include "formula/lent_work_set.h"
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -32,6 +32,7 @@
 #include "stats/stats_ranges.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
+#include "store/tdm_record.h"
 
 namespace {
 
@@ -335,7 +336,9 @@ void glfx_tab::sg_glfxDblClick(int column) {
                                     .caption = grid.header(column),
                                     .formula_text = std::string(),
                                     .range = series_range{series->value_min, series->value_max}};
-    const series_rows_in_work_set rows(series->draws);
+    lent_work_set rows;
+    for (const association_draw& d : series->draws) rows.append(d.issue, d.numbers, tdm_field_count);
+    rows.finish();
     ask(request);
 }
 

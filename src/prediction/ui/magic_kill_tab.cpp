@@ -25,6 +25,7 @@
 
 #include "formula/codes/digit_codes.h"
 #include "formula/evaluation_context.h"
+#include "formula/lent_work_set.h"
 #include "store/analysis_fields.h"
 #include "killplans/plan_evaluation.h"
 #include "platform/app_dir.h"
@@ -111,31 +112,6 @@ QPushButton* magic_tab_button(const char* name, const char* text, QWidget* paren
 QColor magic_rgb(uint32_t c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
 
 // work_set holds the series rows while the analysis window shows them; rebuilt on every way out.
-class magic_history_rows {
-public:
-    explicit magic_history_rows(const std::vector<magic_kill_history_row>& rows) {
-        work_set.clear(false);
-        for (const magic_kill_history_row& r : rows) {
-            work_set.append();
-            work_set.set_field(0, r.issue);
-            for (std::size_t i = 0; i < r.numbers.size() && i + 1 < analysis_value_field; ++i)
-                work_set.set_field(static_cast<int>(i) + 1, r.numbers[i]);
-            work_set.set_field(analysis_value_field, r.errors);
-        }
-        work_set.post();
-        work_set.last();
-    }
-    ~magic_history_rows() {
-        try {
-            rebuild_work_set_and_context();
-        } catch (const std::exception& e) {
-            show_message(e.what());
-        }
-    }
-    magic_history_rows(const magic_history_rows&) = delete;
-    magic_history_rows& operator=(const magic_history_rows&) = delete;
-};
-
 }  // namespace
 
 magic_kill_tab::magic_kill_tab(QWidget* parent) : QWidget(parent) {
@@ -414,7 +390,12 @@ void magic_kill_tab::b_mlszh_historyClick() {
                                     .caption = "魔力杀组合（方案：" + plan_list + "）历史容错情况（即错误个数）",
                                     .formula_text = std::string(),
                                     .range = series_range{low, high}};
-    const magic_history_rows in_work_set(rows);
+    lent_work_set in_work_set;
+    for (const magic_kill_history_row& r : rows) {
+        in_work_set.append(r.issue, r.numbers, analysis_value_field);
+        work_set.set_field(analysis_value_field, r.errors);
+    }
+    in_work_set.finish();
     ask(request);
 }
 
