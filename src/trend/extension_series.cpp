@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "formula/tmycompiler.h"
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "stats/stats_ranges.h"
+#include "store/draw_tables.h"
 #include "store/indicators/zones.h"
 #include "trend/indicator_trend.h"
 
@@ -37,8 +42,7 @@ std::string build_extend_formula(const extend_params& p) {
     case extend_kind::lwr: return extend_call("e_cs", {t(p.lwr_1), t(p.lwr_2), t(p.lwr_3)});
     case extend_kind::same: return extend_call("e_same", {t(p.same_1), t(p.same_2)});
     case extend_kind::ylz: return extend_call("e_ylz", {extend_style_flag(p.ylz_style), t(p.ylz_1), t(p.ylz_2)});
-    case extend_kind::gqch:
-        return extend_call("e_gqch", {extend_style_flag(p.gqch_style), t(p.gqch_1), t(p.gqch_2)});
+    case extend_kind::gqch: return extend_call("e_gqch", {extend_style_flag(p.gqch_style), t(p.gqch_1), t(p.gqch_2)});
     case extend_kind::fq: return extend_call("e_fq", {extend_style_flag(p.fq_style), t(p.fq_1), t(p.fq_2)});
     case extend_kind::ys: return extend_call("e_ys", {extend_style_flag(p.ys_style), t(p.ys_1), t(p.ys_2)});
     case extend_kind::cz: return extend_call("e_cz", {t(p.cz)});
@@ -158,4 +162,36 @@ std::string ticked_text(const std::vector<int32_t>& ticked, bool two_digits) {
         out += s;
     }
     return out;
+}
+
+std::optional<std::string> indicator_partition(const std::string& code, bool by_tail, const std::string& count_text,
+                                               std::mt19937* random) {
+    tnode_cell tree;
+    try {
+        tree = formula_compiler.compile(code);
+    } catch (const orvanta_error&) {
+        tree = tnode_cell{};
+    }
+    if (tree.is_nil()) {
+        show_message(trend_refused_text);
+        return std::nullopt;
+    }
+    int32_t low = -999999999;
+    int32_t high = 999999999;
+    {
+        const auto cursor = work_set.save_cursor();
+        formula_range_min_max(tree, 1, work_set.record_count(), low, high);
+        work_set.restore_cursor(cursor);
+    }
+    const std::optional<int32_t> k = partition_zone_count(count_text);
+    if (!k) {
+        show_message(zone_count_refused_text);
+        return std::nullopt;
+    }
+    if (by_tail) {
+        low = 0;
+        high = 9;
+    }
+    if (high < low) return std::string{};
+    return random ? random_partition_text(*k, low, high, *random) : equal_partition_text(*k, low, high);
 }

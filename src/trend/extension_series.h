@@ -68,3 +68,11 @@ std::string random_partition_text(int32_t k, int32_t low, int32_t high, std::mt1
 // ticks 1 and 2), and the edit's text for the ticked ones ("," between, ascending).
 std::vector<int32_t> ticked_by_text(const std::string& text, int32_t low, int32_t high, bool two_digits);
 std::string ticked_text(const std::vector<int32_t>& ticked, bool two_digits);
+
+inline constexpr const char* zone_count_refused_text = "分区数必须是1到100之间的整数";
+// "按值分区" (random null) or "随机分布" of the indicator's values over work_set, or 0..9 by tail.
+// A code that does not compile shows "无权限使用该指标，或指标有误", a count outside 1..100
+// zone_count_refused_text; nothing then.
+std::optional<std::string> indicator_partition(const std::string& code, bool by_tail, const std::string& count_text,
+                                               std::mt19937* random);
+inline constexpr const char* empty_partition_text = "分区不能为空";

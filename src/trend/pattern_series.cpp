@@ -111,7 +111,8 @@ bool build_pattern_table(const std::vector<std::string>& codes, bool three, int3
         indicator_trees.push_back(std::move(tree));
     }
     std::vector<tnode_cell> pattern_trees;
-    for (int32_t t = 0; t <= 20; t += 2) pattern_trees.push_back(compile_pattern_text(pattern_formula(codes, three, t)));
+    for (int32_t t = 0; t <= 20; t += 2)
+        pattern_trees.push_back(compile_pattern_text(pattern_formula(codes, three, t)));
 
     const t_s_dm& rows = work_set;
     int32_t first = 0;

@@ -32,11 +32,17 @@ extend2_params extend2_of(extend2_kind kind) {
 }  // namespace
 
 TEST(extension_series, formula_texts_of_every_kind_with_the_design_values) {
-    const std::vector<std::pair<extend_kind, std::string>> first{
-        {extend_kind::lwr, "e_cs(5,0,2)"},     {extend_kind::same, "e_same(10,2)"}, {extend_kind::ylz, "e_ylz(0,1,1)"},
-        {extend_kind::gqch, "e_gqch(0,1,1)"},  {extend_kind::fq, "e_fq(0,4,1)"},    {extend_kind::ys, "e_ys(0,6,0)"},
-        {extend_kind::cz, "e_cz(2)"},          {extend_kind::hz, "e_hz(9)"},        {extend_kind::xw_cz, "e_xw_cz(2)"},
-        {extend_kind::xw_hz, "e_xw_hz(9)"},    {extend_kind::none, ""}};
+    const std::vector<std::pair<extend_kind, std::string>> first{{extend_kind::lwr, "e_cs(5,0,2)"},
+                                                                 {extend_kind::same, "e_same(10,2)"},
+                                                                 {extend_kind::ylz, "e_ylz(0,1,1)"},
+                                                                 {extend_kind::gqch, "e_gqch(0,1,1)"},
+                                                                 {extend_kind::fq, "e_fq(0,4,1)"},
+                                                                 {extend_kind::ys, "e_ys(0,6,0)"},
+                                                                 {extend_kind::cz, "e_cz(2)"},
+                                                                 {extend_kind::hz, "e_hz(9)"},
+                                                                 {extend_kind::xw_cz, "e_xw_cz(2)"},
+                                                                 {extend_kind::xw_hz, "e_xw_hz(9)"},
+                                                                 {extend_kind::none, ""}};
     for (const auto& [kind, text] : first) EXPECT_EQ(build_extend_formula(extend_of(kind)), text);
 
     const std::vector<std::pair<extend2_kind, std::string>> second{
