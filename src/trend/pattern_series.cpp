@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "store/draw_tables.h"
 #include "store/indicators/shape_codes.h"
+#include "store/lookup_routines.h"
 #include "store/lottery_types.h"
 #include "store/tdm_record.h"
 #include "trend/extension_series.h"
@@ -159,4 +160,40 @@ std::vector<std::string> label_characters(std::string_view label) {
         i += len;
     }
     return out;
+}
+
+std::vector<std::string> pattern_picker_items(int32_t kind, bool three) {
+    std::vector<std::string> items;
+    const std::span<const std::string_view> labels = pattern_labels(kind, three);
+    for (std::size_t v = 0; v < labels.size(); ++v) items.push_back(std::to_string(v) + "=  " + std::string(labels[v]));
+    return items;
+}
+
+std::string pattern_condition_line(const std::string& caption, bool tolerance, const std::vector<int32_t>& values) {
+    std::string line = caption;
+    if (tolerance) line += "  容错";
+    line += "  取值: ";
+    for (const int32_t v : values) line += std::to_string(v) + "  ";
+    return line;
+}
+
+std::optional<int32_t> pattern_kind_of_column(int32_t column, int32_t fixed_columns) {
+    if (column < fixed_columns || column > fixed_columns + 10) return std::nullopt;
+    return 2 * (column - fixed_columns);
+}
+
+pattern_group_state& pattern_group() {
+    static pattern_group_state state;
+    return state;
+}
+
+std::array<std::string, 3> pattern_edits_of_line(const std::string& line) {
+    const std::vector<std::string> codes = combination_line_codes(line);
+    std::array<std::string, 3> edits;
+    for (std::size_t i = 0; i < 3 && i < codes.size(); ++i) {
+        std::string caption;
+        std::string set_name;
+        if (find_indicator_by_code(codes[i], caption, set_name)) edits[i] = caption + " " + codes[i];
+    }
+    return edits;
 }

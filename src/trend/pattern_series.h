@@ -4,6 +4,7 @@
 // rows of the pattern table and the colour of each label character.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,3 +48,25 @@ enum class pattern_char_colour : uint8_t { blue, green, red };
 pattern_char_colour pattern_colour_of(std::string_view character);
 // A label cut into its characters (UTF-8).
 std::vector<std::string> label_characters(std::string_view label);
+
+// The picker's items of a pattern kind: v + "=  " + label.
+std::vector<std::string> pattern_picker_items(int32_t kind, bool three);
+// The custom-condition line of a pattern filter: caption, "  容错" when set, "  取值: ", each value
+// and two blanks.
+std::string pattern_condition_line(const std::string& caption, bool tolerance, const std::vector<int32_t>& values);
+inline constexpr const char* pattern_filter_done_text =
+    "指标组合形态设置条件现已成功导出到vava，可在vava中的自定义指标列表中查看。点击过滤即可得到投注结果。";
+// The pattern kind of a column of the pattern table with its fixed columns: 2 j for column F + j,
+// nothing for a fixed column.
+std::optional<int32_t> pattern_kind_of_column(int32_t column, int32_t fixed_columns);
+
+// The indicator group and the common combinations the pattern trend and the pattern table share.
+struct pattern_group_state {
+    std::array<std::string, 3> edits{"百位 z_num1", "十位 z_num2", "个位 z_num3"};
+    std::vector<std::string> styles;
+    int style_index = 0;
+};
+pattern_group_state& pattern_group();
+// The edit text for the codes of a common combination line: caption + " " + code for each of the
+// first three codes found in the indicator sets, empty otherwise.
+std::array<std::string, 3> pattern_edits_of_line(const std::string& line);

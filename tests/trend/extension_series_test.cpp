@@ -260,3 +260,17 @@ TEST_F(series_history, pattern_table_of_two_and_three_indicators) {
     EXPECT_FALSE(build_pattern_table({"z_num1", "bad(", "z_num3"}, true, at(n, 0), 5, t));
     EXPECT_EQ(rec.texts().back(), "第二个公式有误");
 }
+
+TEST(pattern_series, filter_items_lines_and_pattern_columns) {
+    EXPECT_EQ(pattern_picker_items(0, false),
+              (std::vector<std::string>{"0=  奇奇", "1=  奇偶", "2=  偶奇", "3=  偶偶"}));
+    EXPECT_EQ(pattern_picker_items(6, true).size(), 27u);
+    EXPECT_TRUE(pattern_picker_items(23, true).empty());
+    EXPECT_EQ(pattern_condition_line("e_2zbxt(z_num1,z_num2,0)", true, {0, 3}),
+              "e_2zbxt(z_num1,z_num2,0)  容错  取值: 0  3  ");
+    EXPECT_EQ(pattern_condition_line("c", false, {}), "c  取值: ");
+    const std::vector<std::pair<int32_t, std::optional<int32_t>>> two{
+        {3, std::nullopt}, {4, 0}, {5, 2}, {14, 20}, {15, std::nullopt}};
+    for (const auto& [column, kind] : two) EXPECT_EQ(pattern_kind_of_column(column, 4), kind) << column;
+    EXPECT_EQ(pattern_kind_of_column(4, 5), std::nullopt);
+}

@@ -19,27 +19,10 @@
 #include "shell/ui/tf_zbchoose.h"
 #include "store/formula_text.h"
 #include "store/lottery_types.h"
+#include "trend/ui/edit_click_filter.h"
 #include "trend/ui/vertical_chart_dialogs.h"
 
 namespace {
-
-// Calls `click` when the read-only edit is pressed with the mouse.
-class edit_click_filter final : public QObject {
-public:
-    edit_click_filter(QLineEdit* edit, std::function<void()> click) : QObject(edit), click_(std::move(click)) {
-        edit->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress) {
-            click_();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> click_;
-};
 
 QSpinBox* extension_spin(QWidget* parent, const char* name, int value, int minimum) {
     auto* s = new QSpinBox(parent);
@@ -161,9 +144,9 @@ extend_params ts_extend::params() const {
     extend_params p;
     p.kind = extend_kind::none;
     // The first checked radio in the order of the formula table decides.
-    for (const extend_kind k : {extend_kind::lwr, extend_kind::same, extend_kind::ylz, extend_kind::gqch,
-                                extend_kind::fq, extend_kind::ys, extend_kind::cz, extend_kind::hz, extend_kind::xw_cz,
-                                extend_kind::xw_hz})
+    for (const extend_kind k :
+         {extend_kind::lwr, extend_kind::same, extend_kind::ylz, extend_kind::gqch, extend_kind::fq, extend_kind::ys,
+          extend_kind::cz, extend_kind::hz, extend_kind::xw_cz, extend_kind::xw_hz})
         if (radios_.at(k)->isChecked()) {
             p.kind = k;
             break;
@@ -207,10 +190,9 @@ ts_extend2::ts_extend2(QWidget* parent, std::mt19937* random)
 
     QHBoxLayout* h = extension_row(grid, 0, 0, add_radio(extend2_kind::twyc, "rb_c_twyc", "同位遗传相关："));
     cb_c_twyc_3 = extension_combo(group_, "cb_c_twyc_3", count_or_sum, false);
-    cb_c_twyc_1 = extension_combo(group_, "cb_c_twyc_1",
-                                  {"同位奇偶遗传", "同位质合遗传", "同位012路遗传", "同位尾数大小遗传",
-                                   "同位尾数大中小遗传"},
-                                  false);
+    cb_c_twyc_1 = extension_combo(
+        group_, "cb_c_twyc_1",
+        {"同位奇偶遗传", "同位质合遗传", "同位012路遗传", "同位尾数大小遗传", "同位尾数大中小遗传"}, false);
     cb_c_twyc_2 = extension_spin(group_, "cb_c_twyc_2", 0, 0);
     h->addWidget(cb_c_twyc_3);
     h->addWidget(extension_label(group_, "类型"));
@@ -230,8 +212,8 @@ ts_extend2::ts_extend2(QWidget* parent, std::mt19937* random)
     controls_[extend2_kind::selffq] = {combo_selffq};
 
     h = extension_row(grid, 2, 0, add_radio(extend2_kind::hmzh, "rb_hmzh", "尾号组合："));
-    combo_hmzh = extension_combo(group_, "combo_hmzh", {"求尾号个数", "求尾号和值", "求尾号遗漏和值", "求尾号遗漏和的平均值"},
-                                 false);
+    combo_hmzh = extension_combo(group_, "combo_hmzh",
+                                 {"求尾号个数", "求尾号和值", "求尾号遗漏和值", "求尾号遗漏和的平均值"}, false);
     e_hmzh = new QLineEdit("0,1,2", group_);
     e_hmzh->setObjectName("e_hmzh");
     e_hmzh->setReadOnly(true);
@@ -244,8 +226,8 @@ ts_extend2::ts_extend2(QWidget* parent, std::mt19937* random)
     controls_[extend2_kind::hmzh] = {combo_hmzh, e_hmzh, cb_hmzh_onlyone};
 
     h = extension_row(grid, 0, 1, add_radio(extend2_kind::hmzh2, "rb_hmzh2", "号码组合："));
-    combo_hmzh2 = extension_combo(group_, "combo_hmzh2", {"求奖号个数", "求奖号和值", "求奖号遗漏和值", "求奖号遗漏和的平均值"},
-                                  false);
+    combo_hmzh2 = extension_combo(group_, "combo_hmzh2",
+                                  {"求奖号个数", "求奖号和值", "求奖号遗漏和值", "求奖号遗漏和的平均值"}, false);
     e_hmzh2 = new QLineEdit("01,02,03", group_);
     e_hmzh2->setObjectName("e_hmzh2");
     e_hmzh2->setReadOnly(true);
@@ -279,7 +261,8 @@ ts_extend2::ts_extend2(QWidget* parent, std::mt19937* random)
     e_zbfq_fq->setObjectName("e_zbfq_fq");
     e_zbfq_fq->setReadOnly(true);
     h->addWidget(e_zbfq_fq, 1);
-    controls_[extend2_kind::zbfq] = {e_zbfq_zb, b_zbfq_choose, combo_zbfq_style, combo_zbfq_fqgs, b_zbfq_rand, e_zbfq_fq};
+    controls_[extend2_kind::zbfq] = {e_zbfq_zb,       b_zbfq_choose, combo_zbfq_style,
+                                     combo_zbfq_fqgs, b_zbfq_rand,   e_zbfq_fq};
     {
         const QSignalBlocker block(radios_[extend2_kind::twyc]);
         radios_[extend2_kind::twyc]->setChecked(true);
@@ -386,8 +369,7 @@ void ts_extend2::b_zbfq_chooseClick() {
     request.choose_mode = 0;
     const auto picked = Tf_zbchoose::run(request);
     if (!picked) return;
-    e_zbfq_zb->setText(
-        QString::fromStdString(extend_trim(picked->name + "      " + strip_spaces(picked->code))));
+    e_zbfq_zb->setText(QString::fromStdString(extend_trim(picked->name + "      " + strip_spaces(picked->code))));
     combo_zbfq_styleChange();
 }
 

@@ -9,6 +9,7 @@
 #include "trend/install.h"
 #include "trend/ui/extension_tabs.h"
 #include "trend/ui/grid_tabs_install.h"
+#include "trend/ui/pattern_tabs.h"
 #include "trend/ui/hns_tab.h"
 #include "trend/ui/tf_chart_set.h"
 #include "trend/ui/tf_fxd.h"
@@ -27,6 +28,8 @@ void install_trend() {
     trend_tab_contents().add("ts_zhb", [](QWidget* parent) -> trend_tab* { return new zhb_tab(parent); });
     trend_tab_contents().add("ts_extend", [](QWidget* parent) -> trend_tab* { return new ts_extend(parent); });
     trend_tab_contents().add("ts_extend2", [](QWidget* parent) -> trend_tab* { return new ts_extend2(parent); });
+    trend_tab_contents().add("ts_zbzhxt", [](QWidget* parent) -> trend_tab* { return new ts_zbzhxt(parent); });
+    trend_tab_contents().add("ts_zhxtdb", [](QWidget* parent) -> trend_tab* { return new ts_zhxtdb(parent); });
     install_trend_grid_tabs();
     register_indicator_trend_tab();
     register_embedded_analysis_tab();

@@ -40,8 +40,7 @@ public:
 
 protected:
     // prefix: the tab's control names ("extend", "extend2", "zbzhxt"); title: the title's start.
-    series_chart_tab(const QString& prefix, const std::string& title, QColor top, bool diagonal,
-                     QWidget* parent);
+    series_chart_tab(const QString& prefix, const std::string& title, QColor top, bool diagonal, QWidget* parent);
     void add_tool_buttons(QHBoxLayout* row, bool filter_button);
     void sync_scroll_bar();
 

@@ -92,7 +92,8 @@ TEST_F(extension_tabs, to_filter_hands_the_formula_to_the_custom_conditions) {
     std::string asked;
     provided_request<value_choice_request> picker([&](const value_choice_request& r) {
         asked = r.formula;
-        return std::optional<value_choice_result>(value_choice_result{.values = {1, 2}, .value_min = 0, .value_max = 6});
+        return std::optional<value_choice_result>(
+            value_choice_result{.values = {1, 2}, .value_min = 0, .value_max = 6});
     });
     ts_extend tab;
     tab.tab_shown();
