@@ -12,6 +12,7 @@
 #include "store/tdm_record.h"
 #include "support/platform/recording_messages.h"
 #include "support/store/work_set_fixture.h"
+#include "trend/indicator_combination.h"
 #include "trend/pattern_series.h"
 #include "trend/series_chart_model.h"
 
@@ -273,4 +274,32 @@ TEST(pattern_series, filter_items_lines_and_pattern_columns) {
         {3, std::nullopt}, {4, 0}, {5, 2}, {14, 20}, {15, std::nullopt}};
     for (const auto& [column, kind] : two) EXPECT_EQ(pattern_kind_of_column(column, 4), kind) << column;
     EXPECT_EQ(pattern_kind_of_column(4, 5), std::nullopt);
+}
+
+TEST(indicator_combination, formulas_of_every_function_kind_and_titles) {
+    combination_params p;
+    p.edits = {"和值 z_hz", "", "跨度 z_kd"};
+    p.feature = 7;
+    EXPECT_EQ(build_combination_formula(p), "combine(z_hz,z_kd,7)");
+    EXPECT_EQ(combination_title(p, "x"), "当前指标组合的跨度的走势图");
+    const std::vector<std::pair<combination_function, std::string>> cases{
+        {combination_function::omission, "combine_yl_toall(z_hz,z_kd,1)"},
+        {combination_function::counts, "combine_cs(z_hz,z_kd,1,2,3,4)"},
+        {combination_function::cold_hot, "combine_lwr(z_hz,z_kd,1,2,3,4,5)"},
+        {combination_function::range, "combine_count(z_hz,z_kd,1,2)"},
+        {combination_function::values, "combine_count_v(z_hz,z_kd,jgf,1,2)"},
+        {combination_function::tail_pattern, "combine_wdxt(z_hz,z_kd)"}};
+    p.params = {" 1", "2 ", "3", "4", "5"};
+    for (const auto& [f, text] : cases) {
+        p.function = f;
+        EXPECT_EQ(build_combination_formula(p), text);
+    }
+    EXPECT_EQ(combination_title(p, "combine_wdxt(z_hz,z_kd)"), "combine_wdxt(z_hz,z_kd)的走势图");
+    p.function = combination_function::values;
+    p.value_list = "";
+    EXPECT_EQ(build_combination_formula(p), "combine_count_v(z_hz,z_kd,jgf)");
+    EXPECT_EQ(build_combination_formula(combination_params{}), "combine(,0)");
+    EXPECT_EQ(combination_param_boxes(combination_function::cold_hot).size(), 5u);
+    EXPECT_STREQ(combination_param_boxes(combination_function::counts)[1].label, "最少出现次数");
+    EXPECT_TRUE(combination_param_boxes(combination_function::values).empty());
 }

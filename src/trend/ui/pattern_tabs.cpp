@@ -42,20 +42,20 @@ struct pattern_radio {
 };
 // In pattern_type order.
 constexpr std::array<pattern_radio, pattern_kind_count> pattern_radios{{
-    {"rb_dxjo", "单选奇偶"},      {"rb_zxjo", "组选奇偶"},     {"rb_dxzh", "单选质合"},
-    {"rb_zxzh", "组选质合"},      {"rb_wddxdx", "尾的单选大小"}, {"rb_wdzxdx", "尾的组选大小"},
+    {"rb_dxjo", "单选奇偶"},          {"rb_zxjo", "组选奇偶"},          {"rb_dxzh", "单选质合"},
+    {"rb_zxzh", "组选质合"},          {"rb_wddxdx", "尾的单选大小"},    {"rb_wdzxdx", "尾的组选大小"},
     {"rb_wddxdzx", "尾的单选大中小"}, {"rb_wdzxdzx", "尾的组选大中小"}, {"rb_dx012", "单选012路"},
-    {"rb_zx012", "组选012路"},    {"rb_dxfgz", "单选复隔中"},   {"rb_zxfgz", "组选复隔中"},
-    {"rb_dxlgc", "单选邻孤传"},    {"rb_zxlgc", "组选邻孤传"},   {"rb_dxyy", "单选阴阳"},
-    {"rb_zxyy", "组选阴阳"},      {"rb_dxsj", "单选升降"},      {"rb_zxsj", "组选升降"},
-    {"rb_dxspj", "单选升平降"},    {"rb_zxspj", "组选升平降"},   {"rb_wddxlwr", "单选上下平"},
+    {"rb_zx012", "组选012路"},        {"rb_dxfgz", "单选复隔中"},       {"rb_zxfgz", "组选复隔中"},
+    {"rb_dxlgc", "单选邻孤传"},       {"rb_zxlgc", "组选邻孤传"},       {"rb_dxyy", "单选阴阳"},
+    {"rb_zxyy", "组选阴阳"},          {"rb_dxsj", "单选升降"},          {"rb_zxsj", "组选升降"},
+    {"rb_dxspj", "单选升平降"},       {"rb_zxspj", "组选升平降"},       {"rb_wddxlwr", "单选上下平"},
     {"rb_wdzxlwr", "组选上下平"},
 }};
 
-const QStringList more_pattern_items{"负1D",       "位积和",       "AC值",         "遗传值",       "码距值",
-                                     "跨度值",     "平均值",       "最大数",       "中间数",       "最小数",
-                                     "和值",       "和尾",         "同位奇偶遗传", "同位质合遗传", "同位012路遗传",
-                                     "同位尾数大小遗传", "同位重号个数"};
+const QStringList more_pattern_items{
+    "负1D",         "位积和",       "AC值",          "遗传值",           "码距值",      "跨度值",
+    "平均值",       "最大数",       "中间数",        "最小数",           "和值",        "和尾",
+    "同位奇偶遗传", "同位质合遗传", "同位012路遗传", "同位尾数大小遗传", "同位重号个数"};
 
 QLineEdit* pattern_edit(QWidget* parent, const QString& name) {
     auto* e = new QLineEdit(parent);
@@ -141,7 +141,8 @@ void pattern_filter(int32_t kind, bool three, const std::vector<std::string>& co
         combination_inbox().add_indicator_condition(formula, formula);
         return;
     }
-    const auto picked = Tf_xtqz::run({.values = pattern_picker_items(kind, three), .formula = formula, .name = formula});
+    const auto picked =
+        Tf_xtqz::run({.values = pattern_picker_items(kind, three), .formula = formula, .name = formula});
     if (!picked) return;
     tselfzbnode e;
     e.caption = picked->name;
@@ -307,7 +308,8 @@ void ts_zbzhxt::cb_zbzhxt_styleChange() {
 
 void ts_zbzhxt::pick_indicator(int index) {
     pick_group_indicator(edits_[static_cast<std::size_t>(index)]);
-    pattern_group().edits[static_cast<std::size_t>(index)] = edits_[static_cast<std::size_t>(index)]->text().toStdString();
+    pattern_group().edits[static_cast<std::size_t>(index)] =
+        edits_[static_cast<std::size_t>(index)]->text().toStdString();
     fill_chart();
 }
 

@@ -44,8 +44,9 @@ protected:
         set_app_dir(folder_.path().toStdString());
         QDir(folder_.path()).mkpath("save");
         // Four codes: the first three are used; a code of no set empties its edit.
-        write_file_atomic(app_dir() + "save/zbzhxt_6.txt",
-                          utf8_to_gbk("前三个红号        z_num1 z_num2  z_num3 z_num4\r\n无此指标        z_num1 z_nosuch\r\n"));
+        write_file_atomic(
+            app_dir() + "save/zbzhxt_6.txt",
+            utf8_to_gbk("前三个红号        z_num1 z_num2  z_num3 z_num4\r\n无此指标        z_num1 z_nosuch\r\n"));
         pattern_group() = {};
     }
     void TearDown() override {
@@ -74,7 +75,9 @@ TEST_F(pattern_tabs, pattern_trend_of_the_first_common_combination_with_its_lege
     // 单选奇偶 of three: 奇奇奇 is 0, the first number the slowest.
     const int32_t expected = (at(n, 1) % 2 == 0 ? 4 : 0) + (at(n, 2) % 2 == 0 ? 2 : 0) + (at(n, 3) % 2 == 0 ? 1 : 0);
     EXPECT_EQ(tab.model().line.back().y, expected);
-    EXPECT_TRUE(child<QPlainTextEdit>(&tab, "m_zbzhxt")->toPlainText().startsWith(QString::fromUtf8("      0=  奇奇奇      1=  奇奇偶")));
+    EXPECT_TRUE(child<QPlainTextEdit>(&tab, "m_zbzhxt")
+                    ->toPlainText()
+                    .startsWith(QString::fromUtf8("      0=  奇奇奇      1=  奇奇偶")));
     save_screenshot(&tab, "ts_zbzhxt");
 
     // Two indicators: no 更多组合指标, the third edit off.
