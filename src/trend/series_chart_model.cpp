@@ -32,7 +32,7 @@ std::vector<series_point> series_points(const tnode_cell& tree, const std::vecto
 
 }  // namespace
 
-bool series_chart_model::fill(const std::string& formula, const std::string& title_prefix) {
+bool series_chart_model::fill(const std::string& formula, const std::string& chart_title) {
     line.clear();
     bar.clear();
     const tnode_cell tree = compile_series_formula(formula);
@@ -49,7 +49,7 @@ bool series_chart_model::fill(const std::string& formula, const std::string& tit
     line = series_points(tree, labels);
     const tnode_cell amplitude = compile_series_formula("zf(" + formula + ")");
     if (!amplitude.is_nil()) bar = series_points(amplitude, labels);
-    title = title_prefix + formula + "的走势图";
+    title = chart_title;
     set_window_after_fill();
     return true;
 }

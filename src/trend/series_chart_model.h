@@ -33,10 +33,10 @@ public:
     int32_t page_points = 70;  // the chart's maximum points per page
     series_scroll scroll;
 
-    // Rebuilds both series from the formula over work_set (its cursor kept). A formula that does not
-    // compile shows "无权限使用该指标，或指标有误" and leaves the series empty, title, axis and scroll
-    // bar as they were; false then.
-    bool fill(const std::string& formula, const std::string& title_prefix);
+    // Rebuilds both series and takes the title from the formula over work_set (its cursor kept). A formula that does
+    // not compile shows "无权限使用该指标，或指标有误" and leaves the series empty, title, axis and scroll bar as they
+    // were; false then.
+    bool fill(const std::string& formula, const std::string& chart_title);
 
     // The scroll handler: the axis from the position over one page.
     void scroll_to(int32_t position);

@@ -169,7 +169,7 @@ TEST_F(series_history, zone_series_over_the_whole_history_with_the_newest_page) 
     const int32_t n = work_set.record_count();
     ASSERT_GT(n, 71);
     const int32_t row_before = work_set.rec_no();
-    ASSERT_TRUE(chart.fill("e_fq(0,4,1)", "扩展指标："));
+    ASSERT_TRUE(chart.fill("e_fq(0,4,1)", "扩展指标：e_fq(0,4,1)的走势图"));
     EXPECT_EQ(work_set.rec_no(), row_before);
     ASSERT_EQ(static_cast<int32_t>(chart.line.size()), n);
     ASSERT_EQ(chart.bar.size(), chart.line.size());
@@ -192,14 +192,15 @@ TEST_F(series_history, zone_series_over_the_whole_history_with_the_newest_page) 
 
 TEST_F(series_history, forecast_row_is_the_framed_last_point) {
     add_forecast_row();
-    ASSERT_TRUE(chart.fill("e_3zbxt(z_num1,z_num2,z_num3,0)", "当前指标组合形态："));
+    ASSERT_TRUE(
+        chart.fill("e_3zbxt(z_num1,z_num2,z_num3,0)", "当前指标组合形态：e_3zbxt(z_num1,z_num2,z_num3,0)的走势图"));
     EXPECT_EQ(chart.line.back().label, "预测区");
     EXPECT_EQ(chart.forecast_point(), static_cast<int32_t>(chart.line.size()) - 1);
 }
 
 TEST_F(series_history, short_set_resets_the_scroll_bar_and_keeps_the_axis) {
     work_set.set_record_count(70);
-    ASSERT_TRUE(chart.fill("e_hz(9)", "扩展指标："));
+    ASSERT_TRUE(chart.fill("e_hz(9)", "扩展指标：e_hz(9)的走势图"));
     EXPECT_EQ(chart.line.size(), 70u);
     EXPECT_EQ(chart.scroll.position, 0);
     EXPECT_EQ(chart.scroll.maximum, 0);
@@ -208,7 +209,7 @@ TEST_F(series_history, short_set_resets_the_scroll_bar_and_keeps_the_axis) {
 }
 
 TEST_F(series_history, zoom_steps_and_their_limits) {
-    ASSERT_TRUE(chart.fill("e_cz(2)", "扩展指标："));
+    ASSERT_TRUE(chart.fill("e_cz(2)", "扩展指标：e_cz(2)的走势图"));
     const double min0 = chart.axis_min;
     ASSERT_TRUE(chart.zoom_in());
     EXPECT_EQ(chart.axis_min, min0 + 5);
@@ -226,9 +227,9 @@ TEST_F(series_history, zoom_steps_and_their_limits) {
 }
 
 TEST_F(series_history, formula_that_does_not_compile_leaves_the_chart_empty) {
-    ASSERT_TRUE(chart.fill("e_hz(9)", "扩展指标："));
+    ASSERT_TRUE(chart.fill("e_hz(9)", "扩展指标：e_hz(9)的走势图"));
     const std::string title = chart.title;
-    EXPECT_FALSE(chart.fill("e_nosuch(", "扩展指标："));
+    EXPECT_FALSE(chart.fill("e_nosuch(", "扩展指标：e_nosuch(的走势图"));
     EXPECT_TRUE(chart.line.empty());
     EXPECT_TRUE(chart.bar.empty());
     EXPECT_EQ(chart.title, title);

@@ -15,6 +15,7 @@
 #include "trend/ui/tf_fxd.h"
 #include "trend/ui/trend_tab.h"
 #include "trend/ui/ts_zbpxz.h"
+#include "trend/ui/ts_zbzhfx.h"
 #include "trend/ui/ts_zbzs.h"
 #include "trend/ui/vertical_chart_tab.h"
 #include "trend/ui/zhb_tab.h"
@@ -30,6 +31,7 @@ void install_trend() {
     trend_tab_contents().add("ts_extend2", [](QWidget* parent) -> trend_tab* { return new ts_extend2(parent); });
     trend_tab_contents().add("ts_zbzhxt", [](QWidget* parent) -> trend_tab* { return new ts_zbzhxt(parent); });
     trend_tab_contents().add("ts_zhxtdb", [](QWidget* parent) -> trend_tab* { return new ts_zhxtdb(parent); });
+    trend_tab_contents().add("ts_zbzhfx", [](QWidget* parent) -> trend_tab* { return new ts_zbzhfx(parent); });
     install_trend_grid_tabs();
     register_indicator_trend_tab();
     register_embedded_analysis_tab();

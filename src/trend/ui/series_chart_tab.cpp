@@ -22,7 +22,7 @@ series_chart_tab::series_chart_tab(const QString& prefix, const std::string& tit
     v->setContentsMargins(2, 2, 2, 2);
     v->setSpacing(2);
     chart_ = new series_chart_view(model_, top, diagonal, this);
-    chart_->setObjectName(prefix == "zbzhxt" ? "chart_zbzhxt" : prefix == "extend" ? "Chart_extend" : "Chart_extend2");
+    chart_->setObjectName((prefix.startsWith("extend") ? "Chart_" : "chart_") + prefix);
     v->addWidget(chart_, 1);
     scroll_ = new QScrollBar(Qt::Horizontal, this);
     scroll_->setObjectName("sb_" + prefix + "_h");
@@ -43,7 +43,7 @@ series_chart_tab::series_chart_tab(const QString& prefix, const std::string& tit
     bb_smaller_->setObjectName("bb_" + prefix + "_smaller");
     b_zbpx_ = new QPushButton("指标剖析", this);
     b_zbpx_->setObjectName("b_" + prefix + "_zbpx");
-    if (prefix != "zbzhxt") {
+    if (prefix.startsWith("extend")) {
         b_tofilter_ = new QPushButton("转至过滤", this);
         b_tofilter_->setObjectName("b_" + prefix + "_tofilter");
         connect(b_tofilter_, &QPushButton::clicked, this, &series_chart_tab::tofilter_click);
@@ -76,9 +76,14 @@ void series_chart_tab::sync_scroll_bar() {
 void series_chart_tab::fill_chart() {
     model_.line_visible = cb_zsd_->isChecked();
     model_.bar_visible = cb_bar_->isChecked();
-    model_.fill(build_formula(), title_prefix_);
+    const std::string formula = build_formula();
+    model_.fill(formula, chart_title(formula));
     sync_scroll_bar();
     chart_->update();
+}
+
+std::string series_chart_tab::chart_title(const std::string& formula) const {
+    return title_prefix_ + formula + "的走势图";
 }
 
 void series_chart_tab::larger_click() {

@@ -27,6 +27,8 @@ public:
 
     // The tab's formula from its controls; empty when no kind is chosen.
     virtual std::string build_formula() const = 0;
+    // The chart's title for the formula: the tab's prefix, the formula and "的走势图".
+    virtual std::string chart_title(const std::string& formula) const;
     // The series-chart fill with the tab's formula.
     virtual void fill_chart();
 
