@@ -12,6 +12,7 @@
 #include "store/tdm_record.h"
 #include "support/platform/recording_messages.h"
 #include "support/store/work_set_fixture.h"
+#include "trend/combination_dialogs.h"
 #include "trend/indicator_combination.h"
 #include "trend/pattern_series.h"
 #include "trend/series_chart_model.h"
@@ -303,4 +304,28 @@ TEST(indicator_combination, formulas_of_every_function_kind_and_titles) {
     EXPECT_EQ(combination_param_boxes(combination_function::cold_hot).size(), 5u);
     EXPECT_STREQ(combination_param_boxes(combination_function::counts)[1].label, "最少出现次数");
     EXPECT_TRUE(combination_param_boxes(combination_function::values).empty());
+}
+
+TEST(combination_dialogs, lines_moves_and_every_wrapping) {
+    EXPECT_EQ(common_combination_line(" 前三 ", " z_num1  z_num2 "), "前三        z_num1  z_num2");
+    EXPECT_EQ(split_common_combination("前三        z_num1 z_num2"),
+              (std::pair<std::string, std::string>{"前三", "z_num1 z_num2"}));
+    EXPECT_EQ(split_common_combination("单名"), (std::pair<std::string, std::string>{"单名", ""}));
+    std::vector<std::string> lines{"a", "b", "c"};
+    EXPECT_EQ(move_line(lines, 0, true), std::nullopt);
+    EXPECT_EQ(move_line(lines, 2, false), std::nullopt);
+    EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(move_line(lines, 1, true), 0u);
+    EXPECT_EQ(lines, (std::vector<std::string>{"b", "a", "c"}));
+    EXPECT_EQ(move_line(lines, 1, false), 2u);
+    EXPECT_EQ(lines, (std::vector<std::string>{"b", "c", "a"}));
+
+    const std::array<std::string, 21> expected{
+        "(f)%3",  "(f)%4",      "(f)%5",      "(f)%6",    "(f)%7",     "(f)%8",         "(f)%9",
+        "(f)%10", "(f)%11",     "(f)%12",     "(f)%13",   "(f)%14",    "(f)%15",        "zf(f)",
+        "ylz(f)", "zf(ylz(f))", "ylz(zf(f))", "zf(f)%10", "ylz(f)%10", "zf(ylz(f))%10", "ylz(zf(f))%10"};
+    for (int i = 0; i < 21; ++i)
+        EXPECT_EQ(zbcook_wrap(i, "f"), expected[static_cast<std::size_t>(i)])
+            << zbcook_items[static_cast<std::size_t>(i)];
+    EXPECT_EQ(zbcook_wrap(-1, "f"), "f");
 }

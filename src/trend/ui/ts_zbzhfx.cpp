@@ -27,9 +27,9 @@
 namespace {
 
 constexpr std::array<const char*, 7> combination_function_names{"rb_tzfunc",  "rb_bdwylfunc", "rb_csfunc", "rb_lwrfunc",
-                                                                 "rb_ztjfunc", "rb_wzxtfunc",  "rb_ztj"};
+                                                                "rb_ztjfunc", "rb_wzxtfunc",  "rb_ztj"};
 constexpr std::array<const char*, 7> combination_function_captions{"特征",     "不定位遗漏", "次数相关", "冷温热",
-                                                                    "范围统计", "尾值形态",   "值统计"};
+                                                                   "范围统计", "尾值形态",   "值统计"};
 
 }  // namespace
 

@@ -92,7 +92,8 @@ TEST_F(combination_tab, saved_set_feature_and_function_kinds_over_the_history) {
         EXPECT_EQ(r.caption, "(取值选择)");
         EXPECT_EQ(r.value_max, 200);
         EXPECT_FALSE(r.tolerance_shown);
-        return std::optional<value_choice_result>(value_choice_result{.values = {0, 3}, .value_min = 0, .value_max = 200});
+        return std::optional<value_choice_result>(
+            value_choice_result{.values = {0, 3}, .value_min = 0, .value_max = 200});
     });
     tab.e_ztjClick();
     EXPECT_EQ(tab.model().title, "combine_count_v(z_hz,z_kd,jgf,0,3)的走势图");
