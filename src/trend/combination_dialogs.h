@@ -23,9 +23,9 @@ inline constexpr const char* down_unselected_text = "请先选择要下移的指
 std::optional<std::size_t> move_line(std::vector<std::string>& lines, std::size_t selected, bool up);
 
 inline constexpr std::array<const char*, 21> zbcook_items{
-    "除3余数",  "除4余数",  "除5余数",  "除6余数",     "除7余数",     "除8余数",  "除9余数",
-    "除10余数（尾数）", "除11余数", "除12余数", "除13余数", "除14余数", "除15余数", "振幅",
-    "遗漏",     "遗漏振幅", "振幅遗漏", "振幅的尾",    "遗漏的尾",    "遗漏振幅的尾", "振幅遗漏的尾"};
+    "除3余数",  "除4余数",  "除5余数",  "除6余数",      "除7余数",     "除8余数", "除9余数", "除10余数（尾数）",
+    "除11余数", "除12余数", "除13余数", "除14余数",     "除15余数",    "振幅",    "遗漏",    "遗漏振幅",
+    "振幅遗漏", "振幅的尾", "遗漏的尾", "遗漏振幅的尾", "振幅遗漏的尾"};
 // The formula wrapped by the item with that index; an index of no item leaves it unchanged.
 std::string zbcook_wrap(int index, const std::string& formula);
 

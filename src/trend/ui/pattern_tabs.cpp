@@ -32,7 +32,9 @@
 #include "store/lottery_types.h"
 #include "trend/extension_series.h"
 #include "trend/trend_page_files.h"
+#include "trend/combination_dialogs.h"
 #include "trend/ui/edit_click_filter.h"
+#include "trend/ui/tf_regularzbzhset.h"
 
 namespace {
 
@@ -84,6 +86,32 @@ void fill_pattern_styles(QComboBox* combo) {
     combo->clear();
     for (const std::string& l : lines) combo->addItem(QString::fromStdString(l));
     combo->setCurrentIndex(lines.empty() ? -1 : 0);
+}
+
+// A combo holding the shared style list (refilled only when it differs, so a choice stays).
+void show_pattern_styles(QComboBox* combo) {
+    const std::vector<std::string>& styles = pattern_group().styles;
+    bool same = combo->count() == static_cast<int>(styles.size());
+    for (int i = 0; same && i < combo->count(); ++i)
+        same = combo->itemText(i).toStdString() == styles[static_cast<std::size_t>(i)];
+    if (same) return;
+    const QSignalBlocker block(combo);
+    combo->clear();
+    for (const std::string& l : styles) combo->addItem(QString::fromStdString(l));
+    combo->setCurrentIndex(-1);
+}
+
+// "设置": the list dialog over the shared styles; on OK the list and the file take its lines.
+void edit_pattern_styles(QComboBox* combo) {
+    const auto lines = Tf_regularzbzhset::run(pattern_group().styles);
+    if (!lines) return;
+    pattern_group().styles = *lines;
+    show_pattern_styles(combo);
+    try {
+        save_style_lines(pattern_style_file_name(work_main_count), *lines);
+    } catch (const orvanta_error& e) {
+        show_message(e.what());
+    }
 }
 
 // Picks one indicator of the group: name and code into the picker, name + " " + code back.
@@ -190,6 +218,10 @@ ts_zbzhxt::ts_zbzhxt(QWidget* parent)
     cb_zbzhxt_style->setObjectName("cb_zbzhxt_style");
     cb_zbzhxt_style->setMinimumWidth(200);
     top->addWidget(cb_zbzhxt_style, 1);
+    auto* set = new QPushButton("设置", group_);
+    set->setObjectName("b_zbzhxt_set");
+    top->addWidget(set);
+    connect(set, &QPushButton::clicked, this, [this] { edit_pattern_styles(cb_zbzhxt_style); });
     grid->addLayout(top, 0, 0, 1, 8);
 
     for (std::size_t k = 0; k < pattern_radios.size(); ++k) {
@@ -269,6 +301,7 @@ void ts_zbzhxt::fill_chart() {
 }
 
 void ts_zbzhxt::tab_shown() {
+    show_pattern_styles(cb_zbzhxt_style);
     show_group();
     cb_zbzhxt_styleChange();
 }
@@ -374,6 +407,10 @@ ts_zhxtdb::ts_zhxtdb(QWidget* parent) : QWidget(parent) {
     cb_zhxtdb_style->setObjectName("cb_zhxtdb_style");
     cb_zhxtdb_style->setMinimumWidth(240);
     row2->addWidget(cb_zhxtdb_style);
+    auto* set = new QPushButton("设置", group);
+    set->setObjectName("b_zhxtdb_set");
+    row2->addWidget(set);
+    connect(set, &QPushButton::clicked, this, [this] { edit_pattern_styles(cb_zhxtdb_style); });
     row2->addWidget(new QLabel("如需转至过滤，请在要过滤的形态所在列上右击鼠标弹出菜单，进入过滤设置", group));
     row2->addStretch();
     g->addLayout(row2, 1, 0);
@@ -414,6 +451,7 @@ void ts_zhxtdb::lottery_changed() {
 }
 
 void ts_zhxtdb::tab_shown() {
+    show_pattern_styles(cb_zhxtdb_style);
     {
         const QSignalBlocker b1(cb_zhxtdb_startfrom);
         const QSignalBlocker b2(cb_zhxtdb_to);

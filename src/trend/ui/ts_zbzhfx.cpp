@@ -22,7 +22,9 @@
 #include "trend/extension_series.h"
 #include "trend/pattern_series.h"
 #include "trend/trend_page_files.h"
+#include "trend/combination_dialogs.h"
 #include "trend/ui/edit_click_filter.h"
+#include "trend/ui/tf_regularzbzhset.h"
 
 namespace {
 
@@ -64,6 +66,10 @@ ts_zbzhfx::ts_zbzhfx(QWidget* parent) : series_chart_tab("zbzhfx", "", QColor(20
     cb_zbzhfx_qs = new QComboBox(styles);
     cb_zbzhfx_qs->setObjectName("cb_zbzhfx_qs");
     cb_zbzhfx_qs->addItems({"显示36期", "显示45期", "显示54期", "显示60期", "显示66期"});
+    auto* set = new QPushButton("设置", styles);
+    set->setObjectName("b_zbzhfx_set");
+    sv->addWidget(set, 1, 2);
+    connect(set, &QPushButton::clicked, this, &ts_zbzhfx::b_zbzhfx_setClick);
     sv->addWidget(cb_zbzhfx_qs, 1, 0);
     auto* filter = new QPushButton("过滤设置", styles);
     filter->setObjectName("Button11");
@@ -225,4 +231,19 @@ void ts_zbzhfx::e_ztjClick() {
         e_ztj->setText(QString::fromStdString(text));
     }
     if (functions_[6]->isChecked()) fill_chart();
+}
+
+void ts_zbzhfx::b_zbzhfx_setClick() {
+    std::vector<std::string> current;
+    for (int i = 0; i < lb_zbzhfx_style->count(); ++i)
+        current.push_back(lb_zbzhfx_style->item(i)->text().toStdString());
+    const auto lines = Tf_regularzbzhset::run(current);
+    if (!lines) return;
+    lb_zbzhfx_style->clear();
+    for (const std::string& l : *lines) lb_zbzhfx_style->addItem(QString::fromStdString(l));
+    try {
+        save_style_lines(combination_style_file_name(work_main_count), *lines);
+    } catch (const orvanta_error& e) {
+        show_message(e.what());
+    }
 }

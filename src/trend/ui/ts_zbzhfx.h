@@ -27,6 +27,7 @@ public:
     combination_params params() const;
     void lb_zbzhfx_styleClick();
     void e_ztjClick();
+    void b_zbzhfx_setClick();
     void pick_indicator(int index);
 
 private:
