@@ -56,6 +56,19 @@ TEST_F(trend_tab_link_test, an_extension_link_brings_up_its_trend_tab) {
     click(child<QLabel>(w.page("f_zh"), "l_vergrid"));
     QApplication::processEvents();
     EXPECT_EQ(page->active_tab_name(), "ts_ver_zsd");
+
+    // The series tabs: each link lands on its tab, whose content is the tab's own (no placeholder).
+    const std::vector<std::pair<const char*, const char*>> series_links{{"l_xtzs", "ts_zbzhxt"},
+                                                                        {"l_xtdb", "ts_zhxtdb"},
+                                                                        {"l_zbzh", "ts_zbzhfx"},
+                                                                        {"l_extend1", "ts_extend"},
+                                                                        {"l_extend2", "ts_extend2"}};
+    for (const auto& [label, tab] : series_links) {
+        click(child<QLabel>(w.page("f_zh"), label));
+        QApplication::processEvents();
+        EXPECT_EQ(page->active_tab_name(), tab) << label;
+        EXPECT_NE(page->content(tab), nullptr) << tab;
+    }
     rec.answers.push_back(answer::yes);
     w.close();
 }

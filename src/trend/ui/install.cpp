@@ -7,12 +7,15 @@
 #include "shell/ui/page_registry.h"
 #include "shell/ui/subsystem_contract.h"
 #include "trend/install.h"
+#include "trend/ui/extension_tabs.h"
 #include "trend/ui/grid_tabs_install.h"
+#include "trend/ui/pattern_tabs.h"
 #include "trend/ui/hns_tab.h"
 #include "trend/ui/tf_chart_set.h"
 #include "trend/ui/tf_fxd.h"
 #include "trend/ui/trend_tab.h"
 #include "trend/ui/ts_zbpxz.h"
+#include "trend/ui/ts_zbzhfx.h"
 #include "trend/ui/ts_zbzs.h"
 #include "trend/ui/vertical_chart_tab.h"
 #include "trend/ui/zhb_tab.h"
@@ -24,6 +27,11 @@ void install_trend() {
                              [](QWidget* parent) -> trend_tab* { return new vertical_chart_tab(parent); });
     trend_tab_contents().add("ts_hns", [](QWidget* parent) -> trend_tab* { return new hns_tab(parent); });
     trend_tab_contents().add("ts_zhb", [](QWidget* parent) -> trend_tab* { return new zhb_tab(parent); });
+    trend_tab_contents().add("ts_extend", [](QWidget* parent) -> trend_tab* { return new ts_extend(parent); });
+    trend_tab_contents().add("ts_extend2", [](QWidget* parent) -> trend_tab* { return new ts_extend2(parent); });
+    trend_tab_contents().add("ts_zbzhxt", [](QWidget* parent) -> trend_tab* { return new ts_zbzhxt(parent); });
+    trend_tab_contents().add("ts_zhxtdb", [](QWidget* parent) -> trend_tab* { return new ts_zhxtdb(parent); });
+    trend_tab_contents().add("ts_zbzhfx", [](QWidget* parent) -> trend_tab* { return new ts_zbzhfx(parent); });
     install_trend_grid_tabs();
     register_indicator_trend_tab();
     register_embedded_analysis_tab();

@@ -1,0 +1,109 @@
+// The tab "指标组合" on the real 双色球 history. With ORVANTA_SCREENSHOTS set it leaves a picture.
+#include "trend/ui/ts_zbzhfx.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "formula/functions_aggregate.h"
+#include "formula/functions_combine.h"
+#include "formula/functions_draw_filter.h"
+#include "platform/app_dir.h"
+#include "platform/files.h"
+#include "platform/text_codec.h"
+#include "shell/dialog_requests.h"
+#include "ssq_trend_fixture.h"
+#include "support/platform/provided_request.h"
+#include "support/ui/find_child.h"
+#include "support/ui/screenshot.h"
+
+namespace {
+
+class combination_tab : public ssq_trend_fixture {
+protected:
+    void SetUp() override {
+        ssq_trend_fixture::SetUp();
+        register_aggregate_functions();
+        register_draw_filter_functions();
+        register_combine_functions();
+        prepare_evaluation_context();
+        indicator_sets.system_sets[0].add("z_kd", "主区跨度");
+        previous_ = app_dir();
+        set_app_dir(folder_.path().toStdString());
+        QDir(folder_.path()).mkpath("save");
+        write_file_atomic(app_dir() + "save/zbzhfx_6.txt", utf8_to_gbk("和值跨度        z_hz z_kd\r\n"));
+    }
+    void TearDown() override {
+        set_app_dir(previous_);
+        ssq_trend_fixture::TearDown();
+    }
+    QTemporaryDir folder_;
+    std::string previous_;
+};
+
+}  // namespace
+
+TEST_F(combination_tab, saved_set_feature_and_function_kinds_over_the_history) {
+    ts_zbzhfx tab;
+    tab.resize(1280, 700);
+    tab.show();
+    tab.lottery_changed();
+    tab.tab_shown();
+    // A line with z_hz and z_kd fills two edits and empties five.
+    EXPECT_EQ(child<QLineEdit>(&tab, "e_zbzhfx_1")->text(), "主区和值 z_hz");
+    EXPECT_EQ(child<QLineEdit>(&tab, "e_zbzhfx_2")->text(), "主区跨度 z_kd");
+    for (int i = 3; i <= 7; ++i)
+        EXPECT_EQ(child<QLineEdit>(&tab, QString("e_zbzhfx_%1").arg(i).toLatin1().constData())->text(), "");
+    EXPECT_EQ(tab.build_formula(), "combine(z_hz,z_kd,0)");
+    EXPECT_EQ(tab.model().title, "当前指标组合的奇数个数的走势图");
+    const auto n = static_cast<int32_t>(work_set.record_count());
+    ASSERT_EQ(static_cast<int32_t>(tab.model().line.size()), n);
+    // 奇数个数 of the two values of the newest draw.
+    int32_t sum = 0;
+    for (int i = 1; i <= 6; ++i) sum += at(n, i);
+    int32_t odd = (sum % 2) + ((at(n, 6) - at(n, 1)) % 2);
+    EXPECT_EQ(tab.model().line.back().y, odd);
+    EXPECT_EQ(child<QScrollBar>(&tab, "sb_zbzhfx_h")->value(), n + 1 - 70);
+
+    auto* features = child<QListWidget>(&tab, "lb_zbzhfx");
+    features->setCurrentRow(7);
+    tab.fill_chart();
+    EXPECT_EQ(tab.model().title, "当前指标组合的跨度的走势图");
+    EXPECT_EQ(tab.model().line.back().y, std::abs(sum - (at(n, 6) - at(n, 1))));
+
+    child<QRadioButton>(&tab, "rb_csfunc")->click();
+    EXPECT_EQ(child<QLabel>(&tab, "l_zbzh_param2")->text(), "最少出现次数");
+    EXPECT_FALSE(child<QLabel>(&tab, "l_zbzh_param5")->isVisible());
+    EXPECT_FALSE(child<QGroupBox>(&tab, "gb_zbzh_tz")->isVisible());
+    EXPECT_EQ(tab.model().title, "combine_cs(z_hz,z_kd,5,3,5,1)的走势图");
+    child<QComboBox>(&tab, "cb_zbzh_param1")->setCurrentText("10");
+    EXPECT_EQ(tab.build_formula(), "combine_cs(z_hz,z_kd,10,3,5,1)");
+    save_screenshot(&tab, "ts_zbzhfx");
+
+    child<QRadioButton>(&tab, "rb_ztj")->click();
+    provided_request<value_choice_request> picker([](const value_choice_request& r) {
+        EXPECT_EQ(r.caption, "(取值选择)");
+        EXPECT_EQ(r.value_max, 200);
+        EXPECT_FALSE(r.tolerance_shown);
+        return std::optional<value_choice_result>(
+            value_choice_result{.values = {0, 3}, .value_min = 0, .value_max = 200});
+    });
+    tab.e_ztjClick();
+    EXPECT_EQ(tab.model().title, "combine_count_v(z_hz,z_kd,jgf,0,3)的走势图");
+}
+
+TEST_F(combination_tab, no_indicator_gives_the_refusal_and_an_empty_chart) {
+    write_file_atomic(app_dir() + "save/zbzhfx_6.txt", "");
+    ts_zbzhfx tab;
+    tab.lottery_changed();
+    tab.tab_shown();
+    EXPECT_TRUE(tab.model().line.empty());
+    EXPECT_TRUE(rec.saw("无权限使用该指标，或指标有误"));
+}
