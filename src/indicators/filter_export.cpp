@@ -19,7 +19,7 @@ namespace {
 int code_dialog_set_index = 0;
 
 // The range the user typed; nothing after a message.
-std::optional<std::pair<int32_t, int32_t>> typed_range(const filter_options& o) {
+std::optional<std::pair<int32_t, int32_t>> typed_range(const analysis_filter_settings& o) {
     const std::string from = trimmed(o.from_text);
     const std::string to = trimmed(o.to_text);
     if (from.empty() || to.empty()) {
@@ -69,7 +69,7 @@ std::string view_caption(std::string_view caption, signal_view view, int32_t div
     return c;
 }
 
-std::vector<int32_t> filtered_values(int32_t low, int32_t high, const filter_options& filters,
+std::vector<int32_t> filtered_values(int32_t low, int32_t high, const analysis_filter_settings& filters,
                                      int32_t last_view_value) {
     std::vector<int32_t> kept;
     for (int64_t v64 = low; v64 <= high; ++v64) {

@@ -25,7 +25,8 @@ std::string view_caption(std::string_view caption, signal_view view, int32_t div
 
 // The values low..high, ascending, that the ticked filters keep: above the last view value or not,
 // odd or even, prime (1 counts) or not.
-std::vector<int32_t> filtered_values(int32_t low, int32_t high, const filter_options& filters, int32_t last_view_value);
+std::vector<int32_t> filtered_values(int32_t low, int32_t high, const analysis_filter_settings& filters,
+                                     int32_t last_view_value);
 
 // Where a formula's condition goes: the custom list of the main zone, or, for a formula that reads
 // the extra numbers ("f_num"), the blue-number list with one extra number and the second-zone list

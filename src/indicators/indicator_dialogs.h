@@ -16,7 +16,7 @@ struct filter_options_request {
     std::string from_text{};
     std::string to_text{};
 };
-struct filter_options {
+struct analysis_filter_settings {
     std::string from_text{};
     std::string to_text{};
     std::optional<bool> rising{};  // "升降" ticked: true "升", false "降"
@@ -51,8 +51,8 @@ struct custom_indicator_result {
 };
 
 struct indicator_dialog_slots {
-    dialog_slot<std::optional<filter_options>(const filter_options_request&)> filter_settings{"f_filter_zbpxz",
-                                                                                              "indicators"};
+    dialog_slot<std::optional<analysis_filter_settings>(const filter_options_request&)> filter_settings{
+        "f_filter_zbpxz", "indicators"};
     dialog_slot<std::optional<indicator_code_result>(const indicator_code_request&)> indicator_code{"f_zbcode",
                                                                                                     "indicators"};
     dialog_slot<std::optional<custom_indicator_result>(const custom_indicator_request&)> custom_indicator{"f_addselfzb",

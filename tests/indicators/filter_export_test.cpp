@@ -53,7 +53,7 @@ protected:
 
     analysis_window_model window{analysis_value_field};
     recording_messages rec;
-    std::optional<filter_options> answer;
+    std::optional<analysis_filter_settings> answer;
     std::optional<filter_options_request> offered;
     std::optional<condition_export_request> exported;
     std::optional<indicator_code_result> code_answer;
@@ -99,7 +99,7 @@ TEST(filter_export_view, formula_and_caption_of_each_view) {
 }
 
 TEST(filter_export_view, the_filters_keep_their_values) {
-    filter_options odd_primes{.odd = true, .prime = true};
+    analysis_filter_settings odd_primes{.odd = true, .prime = true};
     EXPECT_EQ(filtered_values(1, 10, odd_primes, 0), (std::vector<int32_t>{1, 3, 5, 7}));  // 1 counts as prime
     EXPECT_EQ(filtered_values(3, 8, {.rising = false}, 5), (std::vector<int32_t>{3, 4, 5}));
     EXPECT_EQ(filtered_values(3, 8, {.rising = true}, 5), (std::vector<int32_t>{6, 7, 8}));
@@ -118,7 +118,7 @@ TEST(filter_export_view, a_formula_on_the_extra_numbers_goes_to_the_blue_or_seco
 
 TEST_F(filter_export, the_remainder_view_is_exported_with_its_range_and_filters) {
     open("z_hz");
-    answer = filter_options{.from_text = "0", .to_text = "2", .rising = false, .tolerance = true};
+    answer = analysis_filter_settings{.from_text = "0", .to_text = "2", .rising = false, .tolerance = true};
     b_ftc_filterClick(window, signal_view::remainder, 3, {1, 0, 2, 1});
     ASSERT_TRUE(offered);
     EXPECT_EQ(offered->from_text, "0");  // the view's range over the draws
@@ -136,7 +136,7 @@ TEST_F(filter_export, the_remainder_view_is_exported_with_its_range_and_filters)
 
 TEST_F(filter_export, an_extra_number_formula_goes_to_the_blue_list) {
     open("f_num1");
-    answer = filter_options{.from_text = " 1", .to_text = "12 "};
+    answer = analysis_filter_settings{.from_text = " 1", .to_text = "12 "};
     b_ftc_filterClick(window, signal_view::regular, 2, view_values());
     ASSERT_TRUE(exported);
     EXPECT_EQ(offered->to_text, "12");
@@ -149,15 +149,16 @@ TEST_F(filter_export, refusals_leave_the_lists_alone) {
     open("z_hz");
     struct row {
         std::string code;
-        std::optional<filter_options> answer;
+        std::optional<analysis_filter_settings> answer;
         std::string message;
     };
-    for (const row& r : {row{"", filter_options{.from_text = "1", .to_text = "2"}, "该指标不能转至过滤"},
-                         row{"z_hz+", filter_options{.from_text = "1", .to_text = "2"}, "该指标不能转至过滤"},
-                         row{"z_hz", filter_options{.from_text = "  ", .to_text = "2"}, "取值范围不能为空"},
-                         row{"z_hz", filter_options{.from_text = "9", .to_text = "2"}, "取值最小值不能大于最大值"},
-                         row{"z_hz", filter_options{.from_text = "0", .to_text = "3000"}, "取值超过2001个"},
-                         row{"z_hz", std::nullopt, ""}}) {
+    for (const row& r :
+         {row{"", analysis_filter_settings{.from_text = "1", .to_text = "2"}, "该指标不能转至过滤"},
+          row{"z_hz+", analysis_filter_settings{.from_text = "1", .to_text = "2"}, "该指标不能转至过滤"},
+          row{"z_hz", analysis_filter_settings{.from_text = "  ", .to_text = "2"}, "取值范围不能为空"},
+          row{"z_hz", analysis_filter_settings{.from_text = "9", .to_text = "2"}, "取值最小值不能大于最大值"},
+          row{"z_hz", analysis_filter_settings{.from_text = "0", .to_text = "3000"}, "取值超过2001个"},
+          row{"z_hz", std::nullopt, ""}}) {
         zbpxz_zb_code = r.code;
         answer = r.answer;
         rec.clear();

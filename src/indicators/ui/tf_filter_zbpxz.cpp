@@ -87,7 +87,7 @@ Tf_filter_zbpxz::Tf_filter_zbpxz(QWidget* owner) : shared_dialog(owner) {
     connect(b_cancel, &QPushButton::clicked, this, [this] { done(modal_result_cancel); });
 }
 
-std::optional<filter_options> Tf_filter_zbpxz::run(const filter_options_request& request) {
+std::optional<analysis_filter_settings> Tf_filter_zbpxz::run(const filter_options_request& request) {
     return modal_call::run<Tf_filter_zbpxz>(request);
 }
 
@@ -99,7 +99,7 @@ void Tf_filter_zbpxz::start(const filter_options_request& request) {
     b_zqgl->setText("确定");
 }
 
-filter_options Tf_filter_zbpxz::read() const {
+analysis_filter_settings Tf_filter_zbpxz::read() const {
     return {.from_text = me_qzfwfrom->text().toStdString(),
             .to_text = me_qzfwto->text().toStdString(),
             .rising = choice(cb_updown, rb_up),

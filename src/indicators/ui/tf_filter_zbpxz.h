@@ -17,12 +17,12 @@ class Tf_filter_zbpxz final : public shared_dialog {
 public:
     explicit Tf_filter_zbpxz(QWidget* owner = nullptr);
 
-    static std::optional<filter_options> run(const filter_options_request& request);
+    static std::optional<analysis_filter_settings> run(const filter_options_request& request);
 
 private:
     friend struct modal_call;
     void start(const filter_options_request& request);
-    filter_options read() const;
+    analysis_filter_settings read() const;
     void enable_pairs();
 
     QLineEdit* me_qzfwfrom;

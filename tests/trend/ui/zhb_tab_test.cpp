@@ -1,5 +1,6 @@
 // The "转换法杀值" tab on the real 双色球 history: the conversion table, the correspondence list,
 // the conversion filter's raw values, and the kill-value grid with its accuracy row.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QPlainTextEdit>
