@@ -3,30 +3,37 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "combination/ui/bet_transform_dialogs.h"
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "prediction/install.h"
+#include "prediction/search_plan_bet_list.h"
 #include "prediction/search_plan_page.h"
 #include "prediction/search_plan_requests.h"
 #include "shell/desktop.h"
 #include "shell/memo_lines.h"
 #include "shell/messages_ids.h"
 #include "shell/store_edit_guard.h"
+#include "shell/ui/tf_qh.h"
 #include "store/formula_text.h"
+#include "store/lottery_types.h"
 #include "store/ssjh_library.h"
 #include "store/zhgl_items.h"
 
@@ -102,10 +109,25 @@ void Tf_zhgl::build() {
     m_zh_result = new QPlainTextEdit(p_zh_result);
     m_zh_result->setObjectName("m_zh_result");
     m_zh_result->setReadOnly(true);
+    m_zh_result->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_zh_result->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     l_zh_count = new QLabel(QStringLiteral("计划组号："), p_zh_result);
     l_zh_count->setObjectName("l_zh_count");
     BitBtn1 = page_button("BitBtn1", "计划组号结果处理", p_zh_result);
-    BitBtn1->setEnabled(false);
+    pm_result = new QMenu(this);
+    pm_result->setObjectName("pm_result");
+    // The hidden entries carry no conversion: 单转组 only says so.
+    const std::pair<const char*, const char*> entries[] = {
+        {"n_dtoz", "单转组"},         {"n_ztod", "组转单"},     {"n_ssjh_seperate", "按类型分开显示"},
+        {"n_copyzh", "复制组号"},     {"n_savezh", "保存组号"}, {"n_loadzh", "载入组号"},
+        {"n_printzh", "打印组号"},    {"n_zh_gs", "组号格式"},  {"n_zq_lczh", "滤除组号"},
+        {"n_zq_clearzh", "清空组号"}, {"n_jqys", "交集运算"}};
+    for (const auto& [name, caption] : entries) {
+        QAction* a = pm_result->addAction(QString::fromUtf8(caption));
+        a->setObjectName(name);
+        const std::string n = name;
+        a->setVisible(n != "n_dtoz" && n != "n_ztod" && n != "n_ssjh_seperate" && n != "n_zh_gs");
+    }
     auto* right = new QVBoxLayout(p_zh_result);
     right->setContentsMargins(0, 0, 0, 0);
     right->addWidget(m_zh_result, 1);
@@ -204,6 +226,19 @@ void Tf_zhgl::connect_handlers() {
     for (QCheckBox* c : {cb_ssjh_sort, cb_ssjh_nolong, cb_ssjh_fix_qsq})
         connect(c, &QCheckBox::clicked, this, [this] { run_search_plan(); });
     connect(cb_ssjh_getzh, &QCheckBox::clicked, this, &Tf_zhgl::cb_ssjh_getzhClick);
+    e_ssjh_fix_qsq->installEventFilter(this);
+    connect(BitBtn1, &QPushButton::clicked, this, &Tf_zhgl::BitBtn1MouseDown);
+    const std::pair<const char*, void (Tf_zhgl::*)()> commands[] = {{"n_dtoz", &Tf_zhgl::n_dtozClick},
+                                                                    {"n_copyzh", &Tf_zhgl::n_copyzhClick},
+                                                                    {"n_savezh", &Tf_zhgl::n_savezhClick},
+                                                                    {"n_loadzh", &Tf_zhgl::n_loadzhClick},
+                                                                    {"n_printzh", &Tf_zhgl::n_printzhClick},
+                                                                    {"n_zq_lczh", &Tf_zhgl::n_zq_lczhClick},
+                                                                    {"n_zq_clearzh", &Tf_zhgl::n_zq_clearzhClick},
+                                                                    {"n_jqys", &Tf_zhgl::n_jqysClick}};
+    for (const auto& [name, handler] : commands)
+        connect(pm_result->findChild<QAction*>(QString::fromUtf8(name)), &QAction::triggered, this,
+                [this, h = handler] { (this->*h)(); });
     connect(b_ssjh_apply, &QPushButton::clicked, this, &Tf_zhgl::b_ssjh_applyClick);
     connect(b_ssjh_rand, &QPushButton::clicked, this, &Tf_zhgl::b_ssjh_randClick);
     connect(b_ssjh_search, &QPushButton::clicked, this, &Tf_zhgl::b_ssjh_searchClick);
@@ -214,6 +249,7 @@ void Tf_zhgl::connect_handlers() {
 }
 
 bool Tf_zhgl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == e_ssjh_fix_qsq && event->type() == QEvent::MouseButtonRelease) e_ssjh_fix_qsqClick();
     if (event->type() == QEvent::KeyRelease) {
         if (watched == e_ssjh_qs) {
             e_ssjh_qsKeyUp();
@@ -411,4 +447,65 @@ void Tf_zhgl::b_ssjh_scwzClick() {
 void Tf_zhgl::cb_ssjh_getzhClick() {
     apply_bet_panel();
     run_search_plan();
+}
+
+void Tf_zhgl::e_ssjh_fix_qsqClick() {
+    // A cancelled chooser still runs the plan.
+    if (const std::optional<issue_pick_result> picked = Tf_qh::run({}))
+        e_ssjh_fix_qsq->setText(QString::fromStdString(picked->text));
+    run_search_plan();
+}
+
+void Tf_zhgl::show_bet_list(const std::vector<std::string>& bets) {
+    m_zh_result->setPlainText(qs(memo_text(plan_bet_lines(bets, plan_digit_game(), plan_bets_per_row()))));
+    m_zh_result->moveCursor(QTextCursor::Start);
+    l_zh_count->setText(qs(plan_bet_count_text(bets.size())));
+}
+
+std::vector<std::string> Tf_zhgl::read_bet_memo() const {
+    return read_plan_bets(memo_lines(m_zh_result->toPlainText().toStdString()), plan_digit_game());
+}
+
+void Tf_zhgl::BitBtn1MouseDown() { pm_result->popup(BitBtn1->mapToGlobal(QPoint(0, BitBtn1->height()))); }
+
+void Tf_zhgl::n_dtozClick() { show_message("试试单转组"); }
+
+void Tf_zhgl::n_copyzhClick() {
+    desktop().to_clipboard(plan_bet_clipboard_text(memo_lines(m_zh_result->toPlainText().toStdString())));
+}
+
+void Tf_zhgl::n_savezhClick() {
+    const std::optional<std::string> chosen =
+        messages().choose_save_file("保存组号结果", "组号结果文件(*.txt)|*.txt", working_folder());
+    if (!chosen) return;
+    reported([&] { save_plan_bet_file(*chosen, memo_lines(m_zh_result->toPlainText().toStdString())); });
+}
+
+void Tf_zhgl::n_loadzhClick() {
+    const std::optional<std::string> chosen =
+        messages().choose_open_file(" 打开组号结果存储文件", "组号结果文件(*.txt)|*.txt", working_folder());
+    if (!chosen) return;
+    reported([&] {
+        // Read whole first: a file that cannot be read leaves the list as it was.
+        const std::vector<std::string> lines = load_plan_bet_file(*chosen);
+        show_bet_list(read_plan_bets(lines, plan_digit_game()));
+    });
+}
+
+void Tf_zhgl::n_printzhClick() {
+    reported([&] {
+        const std::string path = write_plan_bet_printout(memo_lines(m_zh_result->toPlainText().toStdString()));
+        desktop().show_text_file("打印组号", path);
+    });
+}
+
+void Tf_zhgl::n_zq_lczhClick() {
+    if (!Tf_zq_lczh::run({.k = work_main_count})) return;
+    show_bet_list(plan_bets_without(read_bet_memo(), Tf_zq_lczh::get_digit_lines()));
+}
+
+void Tf_zhgl::n_zq_clearzhClick() { show_bet_list({}); }
+
+void Tf_zhgl::n_jqysClick() {
+    if (const auto result = Tf_jqys::run({})) show_bet_list(read_plan_bets(result->lines, plan_digit_game()));
 }

@@ -3,9 +3,8 @@
 // text in the middle, the plan's bet list on the right and the parameters below. Every parameter
 // change runs the search-plan engine (prediction/search_plan_engine.h) on the selected item.
 //
-// Later parts of the page hook in here: the bet panel fills m_zh_result through
-// search_plan_bet_step() and takes the buttons of the right panel and "预测转至过滤" / "更多操作",
-// which stay off until then.
+// The bet panel on the right shows the plan's bet list (prediction/search_plan_bet_list.h); its
+// button opens the menu pm_result. "预测转至过滤" / "更多操作" stay off until their parts hook in.
 #include <QWidget>
 
 #include "prediction/search_plan_engine.h"
@@ -17,6 +16,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
@@ -49,6 +49,20 @@ public:
     void b_ssjh_savegsClick();
     void b_ssjh_scwzClick();
     void cb_ssjh_getzhClick();
+    void e_ssjh_fix_qsqClick();
+
+    // The bet list: shown in the panel's layout with its count, and read back by the read rule.
+    void show_bet_list(const std::vector<std::string>& bets);
+    std::vector<std::string> read_bet_memo() const;
+    void BitBtn1MouseDown();
+    void n_dtozClick();
+    void n_copyzhClick();
+    void n_savezhClick();
+    void n_loadzhClick();
+    void n_printzhClick();
+    void n_zq_lczhClick();
+    void n_zq_clearzhClick();
+    void n_jqysClick();
 
     QTabWidget* pc_zhgl;
     QWidget* ts_ssjh;
@@ -80,6 +94,7 @@ public:
     QPushButton* b_ssjh_scwz;
     QPushButton* b_cond;
     QPushButton* b_ssjh_more;
+    QMenu* pm_result;
 
 protected:
     void showEvent(QShowEvent* event) override;

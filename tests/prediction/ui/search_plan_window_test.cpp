@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QHeaderView>
@@ -20,17 +22,20 @@
 #include "platform/files.h"
 #include "platform/text_codec.h"
 #include "prediction/install.h"
+#include "prediction/search_plan_bet_list.h"
 #include "prediction/search_plan_page.h"
 #include "prediction/ui/tf_zhgl.h"
 #include "prediction/ui/tf_zhgl_searchgs.h"
 #include "prediction/ui/tf_zhgl_ssjh_editor.h"
 #include "shell/ui/tf_memo.h"
+#include "shell/ui/tf_qh.h"
 #include "prediction/ui/tf_zhgl_ssjh_gs_library.h"
 #include "shell/desktop.h"
 #include "shell/messages_ids.h"
 #include "shell/store_edit_guard.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
+#include "store/settings.h"
 #include "store/ssjh_library.h"
 #include "store/zhgl_items.h"
 #include "support/platform/recording_messages.h"
@@ -413,3 +418,101 @@ TEST_F(search_plan_window_test, the_formula_search_finds_sorts_counts_stores_and
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> three_digit_bets(int n) {
+    std::vector<std::string> bets;
+    for (int i = 0; i < n; ++i) bets.push_back(std::to_string(100 + i));
+    return bets;
+}
+
+void use_three_digit_type() {
+    lottery_types[cur_lottery_type].name = "福彩3D";
+    lottery_types[cur_lottery_type].lotto_style = 0;
+}
+
+}  // namespace
+
+TEST_F(search_plan_window_test, the_bet_panel_lays_out_saves_loads_and_clears_the_list) {
+    use_three_digit_type();
+    use_history("fc3d.txt", 3, 0, 0, 9, 0);
+    prepare_evaluation_context();
+    add_item(3, "直选复式", "直选复式", "ref(z_hz,1)*3.7~ref(z_num2,1)*1.9~ref(z_num3,2)*2.3");
+    const int32_t saved_per_row = cpdatainfo.i_zhgl_zh_count_per_row;
+    cpdatainfo.i_zhgl_zh_count_per_row = 5;
+    open_page();
+    select(3);
+    page->show_bet_list(three_digit_bets(12));
+    const QString shown = page->m_zh_result->toPlainText();
+    EXPECT_EQ(shown, QStringLiteral("100 101 102 103 104\n105 106 107 108 109\n110 111"));
+    EXPECT_EQ(page->l_zh_count->text(), QStringLiteral("计划组号：12注"));
+    save_screenshot(page.get(), "zhgl_bet_panel");
+
+    std::vector<std::string> copied;
+    {
+        scoped_slot<std::function<void(std::string)>> clipboard(desktop().to_clipboard,
+                                                                [&](std::string t) { copied.push_back(std::move(t)); });
+        page->n_copyzhClick();
+    }
+    ASSERT_EQ(copied.size(), 1u);
+    EXPECT_EQ(copied[0], "100 101 102 103 104\r\n105 106 107 108 109\r\n110 111");
+
+    messages.files.push_back(path("plan"));
+    page->n_savezhClick();
+    page->n_zq_clearzhClick();
+    EXPECT_TRUE(page->m_zh_result->toPlainText().isEmpty());
+    EXPECT_EQ(page->l_zh_count->text(), QStringLiteral("计划组号：0注"));
+    messages.files.push_back(path("plan.txt"));
+    page->n_loadzhClick();
+    EXPECT_EQ(page->m_zh_result->toPlainText(), shown);
+    EXPECT_EQ(page->l_zh_count->text(), QStringLiteral("计划组号：12注"));
+
+    // A file of the combination window, ten bets a row, comes back five a row; a missing file
+    // leaves the list as it was.
+    write_file_atomic(path("zh.txt"), "100 101 102 103 104 105 106 107 108 109\r\n");
+    messages.files.push_back(path("zh.txt"));
+    page->n_loadzhClick();
+    EXPECT_EQ(page->m_zh_result->toPlainText(), QStringLiteral("100 101 102 103 104\n105 106 107 108 109"));
+    messages.files.push_back(path("missing.txt"));
+    page->n_loadzhClick();
+    EXPECT_EQ(page->l_zh_count->text(), QStringLiteral("计划组号：10注"));
+    EXPECT_TRUE(messages.saw_containing("missing.txt"));
+    cpdatainfo.i_zhgl_zh_count_per_row = saved_per_row;
+}
+
+TEST_F(search_plan_window_test, the_menu_shows_its_visible_entries_and_single_to_group_only_says_so) {
+    open_page();
+    QStringList visible;
+    for (QAction* a : page->pm_result->actions())
+        if (a->isVisible()) visible << a->text();
+    EXPECT_EQ(visible,
+              (QStringList{"复制组号", "保存组号", "载入组号", "打印组号", "滤除组号", "清空组号", "交集运算"}));
+    page->n_dtozClick();
+    EXPECT_TRUE(messages.saw("试试单转组"));
+    page->show_bet_list({"0102030405"});
+    EXPECT_EQ(page->m_zh_result->toPlainText(), QStringLiteral("01 02 03 04 05"));
+    page->pm_result->popup(page->BitBtn1->mapToGlobal(QPoint(0, page->BitBtn1->height())));
+    QApplication::processEvents();
+    save_screenshot(page->pm_result, "zhgl_bet_menu");
+    page->pm_result->close();
+}
+
+TEST_F(search_plan_window_test, cancelling_the_issue_chooser_of_the_fixed_start_still_runs) {
+    open_page();
+    int runs = 0;
+    search_plan_bet_step() = [&] { ++runs; };
+    const QString before = page->e_ssjh_fix_qsq->text();
+    when_open(f_qh(), [] { f_qh()->reject(); });
+    page->e_ssjh_fix_qsqClick();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(page->e_ssjh_fix_qsq->text(), before);
+    const std::string newest = std::to_string(work_set.row(work_set.record_count()).fields[0]);
+    when_open(f_qh(), [newest] {
+        child<QComboBox>(f_qh(), "cb_qh")->setEditText(QString::fromStdString(newest));
+        f_qh()->ok();
+    });
+    page->e_ssjh_fix_qsqClick();
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(page->e_ssjh_fix_qsq->text().toStdString(), newest);
+}
