@@ -25,6 +25,7 @@
 #include "platform/messages.h"
 #include "prediction/install.h"
 #include "prediction/search_plan_bet_list.h"
+#include "prediction/search_plan_bets.h"
 #include "prediction/search_plan_page.h"
 #include "prediction/search_plan_requests.h"
 #include "shell/desktop.h"
@@ -81,7 +82,11 @@ Tf_zhgl::Tf_zhgl(QWidget* owner) : QWidget(owner) {
     connect_handlers();
     fill_item_list();
     apply_bet_panel();
+    // Every completed run of the plan ends with its bet list.
+    search_plan_bet_step() = [this] { b_yctozhClick(); };
 }
+
+Tf_zhgl::~Tf_zhgl() { search_plan_bet_step() = nullptr; }
 
 void Tf_zhgl::build() {
     pc_zhgl = new QTabWidget(this);
@@ -508,4 +513,20 @@ void Tf_zhgl::n_zq_clearzhClick() { show_bet_list({}); }
 
 void Tf_zhgl::n_jqysClick() {
     if (const auto result = Tf_jqys::run({})) show_bet_list(read_plan_bets(result->lines, plan_digit_game()));
+}
+
+void Tf_zhgl::b_yctozhClick() {
+    if (!plan_bets_allowed(cb_ssjh_getzh->isChecked())) return;
+    const int item = selected_item();
+    if (item < 0 || item >= zhgl_item_count(zhgl_ssjh_items)) return;
+    const std::string type = zhgl_ssjh_items.data[static_cast<std::size_t>(item)].str_ssjh_item_type;
+    const int32_t k = tmycompiler::to_integer(text_of(e_ssjh_hmgs));
+    const std::optional<plan_test_condition> condition =
+        plan_bet_condition(type, combo_ssjh_style->currentIndex(), k, search_plan_prediction());
+    if (!condition) {
+        show_message(plan_indicator_code_wrong_text);
+        return;
+    }
+    show_bet_list(plan_bets(*condition));
+    if (plan_item_kind_of(type) == plan_item_kind::zuxuan_dadi) n_dtozClick();
 }

@@ -3,8 +3,9 @@
 // text in the middle, the plan's bet list on the right and the parameters below. Every parameter
 // change runs the search-plan engine (prediction/search_plan_engine.h) on the selected item.
 //
-// The bet panel on the right shows the plan's bet list (prediction/search_plan_bet_list.h); its
-// button opens the menu pm_result. "预测转至过滤" / "更多操作" stay off until their parts hook in.
+// The bet panel on the right shows the plan's bet list (prediction/search_plan_bet_list.h), made
+// after every completed run (b_yctozhClick through search_plan_bet_step()); its button opens the
+// menu pm_result. "预测转至过滤" / "更多操作" stay off until their parts hook in.
 #include <QWidget>
 
 #include "prediction/search_plan_engine.h"
@@ -26,6 +27,7 @@ class Tf_zhgl final : public QWidget, public message_receiver {
     Q_OBJECT
 public:
     explicit Tf_zhgl(QWidget* owner = nullptr);
+    ~Tf_zhgl() override;
 
     void handle_message(int message) override;
 
@@ -50,6 +52,8 @@ public:
     void b_ssjh_scwzClick();
     void cb_ssjh_getzhClick();
     void e_ssjh_fix_qsqClick();
+    // 预测形成组号: the prediction of the last run as the bet list (prediction/search_plan_bets.h).
+    void b_yctozhClick();
 
     // The bet list: shown in the panel's layout with its count, and read back by the read rule.
     void show_bet_list(const std::vector<std::string>& bets);

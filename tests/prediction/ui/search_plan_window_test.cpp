@@ -115,8 +115,9 @@ TEST_F(search_plan_window_test, the_page_shows_the_first_item_and_its_plans) {
     EXPECT_TRUE(memo().startsWith(QStringLiteral("【双色球】预测 <不定位胆码> 定6码 5期计划")));
     EXPECT_TRUE(memo().contains(QStringLiteral("计划进行中")));
     EXPECT_TRUE(memo().contains(QStringLiteral("正确率:")));
-    // Six main numbers: no bet panel and no box for it.
+    // Six main numbers: no bet panel and no box for it, and no bet list.
     EXPECT_FALSE(page->p_zh_result->isVisible());
+    EXPECT_EQ(page->l_zh_count->text(), QStringLiteral("计划组号："));
     EXPECT_FALSE(page->cb_ssjh_getzh->isVisible());
     // The start issue: the first of the last 20 draws.
     EXPECT_EQ(page->e_ssjh_fix_qsq->text().toInt(), work_set.row(work_set.record_count() - 19).fields[0]);
@@ -174,6 +175,9 @@ TEST_F(search_plan_window_test, a_three_digit_game_shows_the_bet_panel) {
     EXPECT_TRUE(page->p_zh_result->isVisible());
     EXPECT_TRUE(memo().contains(QStringLiteral("<直选复式> 定6码")));
     EXPECT_TRUE(memo().contains(QStringLiteral("计划进行中")));
+    // The run ends with its bet list: six digits a position, 216 tuples.
+    EXPECT_EQ(page->l_zh_count->text(), QStringLiteral("计划组号：216注"));
+    EXPECT_EQ(page->m_zh_result->toPlainText().split('\n').size(), 216 / 5 + 1);
     save_screenshot(page.get(), "zhgl_page_fc3d");
 }
 
