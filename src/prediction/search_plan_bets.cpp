@@ -137,15 +137,15 @@ std::optional<plan_test_condition> plan_bet_condition(std::string_view type, int
         return plan_test_condition{"e_whzh(0,0" + l + ")=" + std::to_string(work_main_count), flag};
     case plan_item_kind::danxuan_dadi:
     case plan_item_kind::zuxuan_dadi:
-        return plan_test_condition{kind == plan_item_kind::danxuan_dadi ? "z_dxhm" : "z_zxhm",
-                                   kill ? plan_rest_values(p.numbers_1, k, range.size())
-                                        : plan_first_values(p.numbers_1, k)};
+        return plan_test_condition{
+            kind == plan_item_kind::danxuan_dadi ? "z_dxhm" : "z_zxhm",
+            kill ? plan_rest_values(p.numbers_1, k, range.size()) : plan_first_values(p.numbers_1, k)};
     case plan_item_kind::indicator:
     case plan_item_kind::unknown: {
         const std::string code = plan_item_code(type);
         if (!is_indicator_item(type) || !plan_indicator_compiles(code)) return std::nullopt;
-        return plan_test_condition{code, kill ? plan_rest_values(p.numbers_1, k, range.size())
-                                              : plan_first_values(p.numbers_1, k)};
+        return plan_test_condition{
+            code, kill ? plan_rest_values(p.numbers_1, k, range.size()) : plan_first_values(p.numbers_1, k)};
     }
     default: return plan_test_condition{plan_position_formula(kind, p, k), flag};
     }

@@ -4,44 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include "formula/evaluation_context.h"
-#include "formula/functions_aggregate.h"
-#include "formula/functions_draw_filter.h"
-#include "support/store/work_set_fixture.h"
+#include "plan_prediction_fixture.h"
 
 namespace {
 
-class search_plan_bets_test : public work_set_fixture {
+class search_plan_bets_test : public plan_prediction_fixture {
 protected:
-    void SetUp() override {
-        work_set_fixture::SetUp();
-        saved_type_ = lottery_types[cur_lottery_type];
-        // The functions the conditions are written in (in, abs, e_hmzh, e_whzh).
-        register_aggregate_functions();
-        register_draw_filter_functions();
-    }
-    void TearDown() override {
-        lottery_types[cur_lottery_type] = saved_type_;
-        work_set_fixture::TearDown();
-    }
-    void use_three_digits() {
-        lottery_types[cur_lottery_type].lotto_style = 0;
-        use_history("fc3d.txt", 3, 0, 0, 9, 0);
-        prepare_evaluation_context();
-    }
     void use_five_of_eleven() {
         lottery_types[cur_lottery_type].lotto_style = 1;
         use_draws(5, 0, {{1, 2, 3, 4, 5}, {3, 5, 7, 9, 11}, {2, 4, 6, 8, 10}}, 1, 11, 0);
         prepare_evaluation_context();
     }
-    static void predict(plan_numbers& group, std::initializer_list<int32_t> values) {
-        std::size_t i = 0;
-        for (const int32_t v : values) group[i++] = v;
-    }
-    search_plan_prediction_arrays p{};
-
-private:
-    tcpstyle saved_type_;
 };
 
 }  // namespace
@@ -54,8 +27,7 @@ TEST_F(search_plan_bets_test, direct_compound_keeps_the_tuples_of_the_predicted_
     const auto c = plan_bet_condition("直选复式", 0, 2, p);
     ASSERT_TRUE(c);
     EXPECT_EQ(c->formula, "(in(z_num1,1,2)=1)&(in(z_num2,3,4)=1)&(in(z_num3,5,6)=1)");
-    EXPECT_EQ(plan_bets(*c),
-              (std::vector<std::string>{"135", "136", "145", "146", "235", "236", "245", "246"}));
+    EXPECT_EQ(plan_bets(*c), (std::vector<std::string>{"135", "136", "145", "146", "235", "236", "245", "246"}));
     // 杀码 keeps the other 992 tuples.
     EXPECT_EQ(plan_bets(*plan_bet_condition("直选复式", 1, 2, p)).size(), 992u);
 }

@@ -26,6 +26,8 @@
 #include "prediction/install.h"
 #include "prediction/search_plan_bet_list.h"
 #include "prediction/search_plan_bets.h"
+#include "prediction/search_plan_conditions.h"
+#include "combination/tolerance_question.h"
 #include "prediction/search_plan_page.h"
 #include "prediction/search_plan_requests.h"
 #include "shell/desktop.h"
@@ -175,7 +177,6 @@ void Tf_zhgl::build() {
     b_ssjh_rand = page_button("b_ssjh_rand", "随机生成公式", GroupBox1);
     b_ssjh_scwz = page_button("b_ssjh_scwz", "输出文字", GroupBox1);
     b_cond = page_button("b_cond", "预测转至过滤", GroupBox1);
-    b_cond->setEnabled(false);
     b_ssjh_more = page_button("b_ssjh_more", "更多操作", GroupBox1);
     b_ssjh_more->setEnabled(false);
 
@@ -232,6 +233,7 @@ void Tf_zhgl::connect_handlers() {
         connect(c, &QCheckBox::clicked, this, [this] { run_search_plan(); });
     connect(cb_ssjh_getzh, &QCheckBox::clicked, this, &Tf_zhgl::cb_ssjh_getzhClick);
     e_ssjh_fix_qsq->installEventFilter(this);
+    connect(b_cond, &QPushButton::clicked, this, &Tf_zhgl::b_condClick);
     connect(BitBtn1, &QPushButton::clicked, this, &Tf_zhgl::BitBtn1MouseDown);
     const std::pair<const char*, void (Tf_zhgl::*)()> commands[] = {{"n_dtoz", &Tf_zhgl::n_dtozClick},
                                                                     {"n_copyzh", &Tf_zhgl::n_copyzhClick},
@@ -515,18 +517,38 @@ void Tf_zhgl::n_jqysClick() {
     if (const auto result = Tf_jqys::run({})) show_bet_list(read_plan_bets(result->lines, plan_digit_game()));
 }
 
+std::optional<std::string> Tf_zhgl::selected_item_type() const {
+    const int item = selected_item();
+    if (item < 0 || item >= zhgl_item_count(zhgl_ssjh_items)) return std::nullopt;
+    return zhgl_ssjh_items.data[static_cast<std::size_t>(item)].str_ssjh_item_type;
+}
+
 void Tf_zhgl::b_yctozhClick() {
     if (!plan_bets_allowed(cb_ssjh_getzh->isChecked())) return;
-    const int item = selected_item();
-    if (item < 0 || item >= zhgl_item_count(zhgl_ssjh_items)) return;
-    const std::string type = zhgl_ssjh_items.data[static_cast<std::size_t>(item)].str_ssjh_item_type;
+    const std::optional<std::string> type = selected_item_type();
+    if (!type) return;
     const int32_t k = tmycompiler::to_integer(text_of(e_ssjh_hmgs));
     const std::optional<plan_test_condition> condition =
-        plan_bet_condition(type, combo_ssjh_style->currentIndex(), k, search_plan_prediction());
+        plan_bet_condition(*type, combo_ssjh_style->currentIndex(), k, search_plan_prediction());
     if (!condition) {
         show_message(plan_indicator_code_wrong_text);
         return;
     }
     show_bet_list(plan_bets(*condition));
-    if (plan_item_kind_of(type) == plan_item_kind::zuxuan_dadi) n_dtozClick();
+    if (plan_item_kind_of(*type) == plan_item_kind::zuxuan_dadi) n_dtozClick();
+}
+
+void Tf_zhgl::b_condClick() {
+    const std::optional<std::string> type = selected_item_type();
+    if (!type) return;
+    reported([&] {
+        const int32_t k = tmycompiler::to_integer(text_of(e_ssjh_hmgs));
+        const std::optional<plan_condition_transfer> t =
+            plan_condition_for(*type, combo_ssjh_style->currentIndex(), k, search_plan_prediction());
+        if (!t) {
+            show_message(plan_indicator_code_wrong_text);
+            return;
+        }
+        add_plan_condition(*t, ask_tolerance());
+    });
 }

@@ -5,8 +5,10 @@
 //
 // The bet panel on the right shows the plan's bet list (prediction/search_plan_bet_list.h), made
 // after every completed run (b_yctozhClick through search_plan_bet_step()); its button opens the
-// menu pm_result. "预测转至过滤" / "更多操作" stay off until their parts hook in.
+// menu pm_result. "更多操作" stays off until its part hooks in.
 #include <QWidget>
+#include <optional>
+#include <string>
 
 #include "prediction/search_plan_engine.h"
 #include "shell/page_broadcaster.h"
@@ -54,6 +56,8 @@ public:
     void e_ssjh_fix_qsqClick();
     // 预测形成组号: the prediction of the last run as the bet list (prediction/search_plan_bets.h).
     void b_yctozhClick();
+    // 预测转至过滤: the prediction of the last run as one condition of the combination window.
+    void b_condClick();
 
     // The bet list: shown in the panel's layout with its count, and read back by the read rule.
     void show_bet_list(const std::vector<std::string>& bets);
@@ -109,6 +113,8 @@ private:
     void connect_handlers();
     void fill_item_list();
     int selected_item() const;
+    // The item type of the selected item; nothing without one.
+    std::optional<std::string> selected_item_type() const;
     void show_lines(const std::vector<std::string>& lines);
     void apply_bet_panel();
     // With an empty formula edit: the message, and false.

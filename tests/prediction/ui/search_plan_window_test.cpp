@@ -36,6 +36,8 @@
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
 #include "store/settings.h"
+#include "store/condition_records.h"
+#include "combination/zh_model.h"
 #include "store/ssjh_library.h"
 #include "store/zhgl_items.h"
 #include "support/platform/recording_messages.h"
@@ -519,4 +521,23 @@ TEST_F(search_plan_window_test, cancelling_the_issue_chooser_of_the_fixed_start_
     page->e_ssjh_fix_qsqClick();
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(page->e_ssjh_fix_qsq->text().toStdString(), newest);
+}
+
+TEST_F(search_plan_window_test, the_prediction_goes_to_one_condition_of_the_combination_window) {
+    open_page();
+    const tnumber_group_list saved = number_group_conds;
+    const std::vector<std::string> saved_lines = zh_window_model().lines(zh_list::number_groups);
+    const std::string saved_subtab = zh_window_model().active_subtab;
+    const int32_t before = number_group_conds.count;
+    messages.answers.push_back(answer::yes);
+    page->b_condClick();
+    ASSERT_EQ(number_group_conds.count, before + 1);
+    EXPECT_EQ(number_group_conds[before + 1].tolerance, 1);
+    EXPECT_EQ(number_group_conds[before + 1].number_count, 6);
+    EXPECT_TRUE(messages.saw("是否进行容错?"));
+    EXPECT_TRUE(messages.saw_containing("已将不定位胆码的预测期数据转换成过滤条件"));
+    EXPECT_EQ(zh_window_model().active_subtab, "ts_zh_selfcond");
+    number_group_conds = saved;
+    zh_window_model().lines(zh_list::number_groups) = saved_lines;
+    zh_window_model().active_subtab = saved_subtab;
 }
