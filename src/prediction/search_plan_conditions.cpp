@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr const char* plan_selfzb_report = "预测数据转换成过滤条件，可在vava中的自定义指标列表中查看。点击过滤即可得到投注结果。";
+constexpr const char* plan_selfzb_report =
+    "预测数据转换成过滤条件，可在vava中的自定义指标列表中查看。点击过滤即可得到投注结果。";
 
 std::string plan_digits_text(const plan_numbers& values, int32_t k) {
     std::string text;

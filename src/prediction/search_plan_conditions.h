@@ -13,13 +13,13 @@
 
 struct plan_condition_transfer {
     zh_list list = zh_list::custom;
-    tgroup_cond group;       // the group lists
-    tselfzbnode indicator;   // the indicator lists
-    std::string line_head;   // the display line up to where the tolerance word goes
+    tgroup_cond group;      // the group lists
+    tselfzbnode indicator;  // the indicator lists
+    std::string line_head;  // the display line up to where the tolerance word goes
     std::string tolerance_word;
-    std::string line_tail;   // after it
-    std::string subtab;      // the condition tab brought to the front, empty for none
-    std::string report;      // the message once the condition is added
+    std::string line_tail;  // after it
+    std::string subtab;     // the condition tab brought to the front, empty for none
+    std::string report;     // the message once the condition is added
 
     bool is_group() const { return list == zh_list::number_groups || list == zh_list::tail_groups; }
     std::string line(bool tolerant) const { return line_head + (tolerant ? tolerance_word : "") + line_tail; }

@@ -78,7 +78,8 @@ TEST_F(search_plan_conditions_test, a_kill_indicator_takes_the_rest_of_its_range
     EXPECT_EQ(t->indicator.formula, "z_num1");
     EXPECT_EQ(values_of(t->indicator.values), (std::vector<int32_t>{0, 2, 3, 5, 6, 8, 9}));
     EXPECT_EQ(t->line(false), "百位 取值: 0 2 3 5 6 8 9 ");
-    EXPECT_EQ(t->report, "已将百位预测数据转换成过滤条件，可在vava中的自定义指标列表中查看。点击过滤即可得到投注结果。");
+    EXPECT_EQ(t->report,
+              "已将百位预测数据转换成过滤条件，可在vava中的自定义指标列表中查看。点击过滤即可得到投注结果。");
     EXPECT_FALSE(plan_condition_for("百位", 1, 3, p));
 }
 

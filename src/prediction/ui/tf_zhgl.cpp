@@ -24,6 +24,7 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "prediction/install.h"
+#include "prediction/plan_config_file.h"
 #include "prediction/search_plan_bet_list.h"
 #include "prediction/search_plan_bets.h"
 #include "prediction/search_plan_conditions.h"
@@ -178,7 +179,10 @@ void Tf_zhgl::build() {
     b_ssjh_scwz = page_button("b_ssjh_scwz", "输出文字", GroupBox1);
     b_cond = page_button("b_cond", "预测转至过滤", GroupBox1);
     b_ssjh_more = page_button("b_ssjh_more", "更多操作", GroupBox1);
-    b_ssjh_more->setEnabled(false);
+    pm = new QMenu(this);
+    pm->setObjectName("pm");
+    pm->addAction(QStringLiteral("保存玩法计划配置"))->setObjectName("n_ssjh_save_set");
+    pm->addAction(QStringLiteral("载入玩法计划配置"))->setObjectName("n_ssjh_load_set");
 
     const auto label = [&](const char* text) { return new QLabel(QString::fromUtf8(text), GroupBox1); };
     auto* params = new QHBoxLayout;
@@ -234,6 +238,9 @@ void Tf_zhgl::connect_handlers() {
     connect(cb_ssjh_getzh, &QCheckBox::clicked, this, &Tf_zhgl::cb_ssjh_getzhClick);
     e_ssjh_fix_qsq->installEventFilter(this);
     connect(b_cond, &QPushButton::clicked, this, &Tf_zhgl::b_condClick);
+    connect(b_ssjh_more, &QPushButton::clicked, this, &Tf_zhgl::b_ssjh_moreMouseDown);
+    connect(pm->findChild<QAction*>("n_ssjh_save_set"), &QAction::triggered, this, &Tf_zhgl::n_ssjh_save_setClick);
+    connect(pm->findChild<QAction*>("n_ssjh_load_set"), &QAction::triggered, this, &Tf_zhgl::n_ssjh_load_setClick);
     connect(BitBtn1, &QPushButton::clicked, this, &Tf_zhgl::BitBtn1MouseDown);
     const std::pair<const char*, void (Tf_zhgl::*)()> commands[] = {{"n_dtoz", &Tf_zhgl::n_dtozClick},
                                                                     {"n_copyzh", &Tf_zhgl::n_copyzhClick},
@@ -550,5 +557,27 @@ void Tf_zhgl::b_condClick() {
             return;
         }
         add_plan_condition(*t, ask_tolerance());
+    });
+}
+
+void Tf_zhgl::b_ssjh_moreMouseDown() { pm->popup(b_ssjh_more->mapToGlobal(QPoint(0, b_ssjh_more->height()))); }
+
+void Tf_zhgl::n_ssjh_save_setClick() {
+    const std::optional<std::string> chosen =
+        messages().choose_save_file(" 保存文件", "计划配置文件(*.ini)|*.ini", working_folder());
+    if (!chosen) return;
+    reported([&] { save_plan_config(*chosen); });
+}
+
+void Tf_zhgl::n_ssjh_load_setClick() {
+    const std::optional<std::string> chosen =
+        messages().choose_open_file(" 打开文件", "计划配置文件(*.ini)|*.ini", working_folder());
+    if (!chosen || !may_edit_store(zhgl_xml_store)) return;
+    reported([&] {
+        const plan_config_loaded loaded = load_plan_config(*chosen);
+        if (loaded.items_cut) show_message(plan_config_items_cut_text);
+        if (loaded.formulas_cut) show_message(plan_config_formulas_cut_text);
+        fill_item_list();
+        lb_ssjh_item_styleClick();
     });
 }

@@ -5,7 +5,7 @@
 //
 // The bet panel on the right shows the plan's bet list (prediction/search_plan_bet_list.h), made
 // after every completed run (b_yctozhClick through search_plan_bet_step()); its button opens the
-// menu pm_result. "更多操作" stays off until its part hooks in.
+// menu pm_result. "更多操作" opens the menu pm.
 #include <QWidget>
 #include <optional>
 #include <string>
@@ -58,6 +58,10 @@ public:
     void b_yctozhClick();
     // 预测转至过滤: the prediction of the last run as one condition of the combination window.
     void b_condClick();
+    // 更多操作 and its menu pm: the plan items to and from a configuration file (plan_config_file.h).
+    void b_ssjh_moreMouseDown();
+    void n_ssjh_save_setClick();
+    void n_ssjh_load_setClick();
 
     // The bet list: shown in the panel's layout with its count, and read back by the read rule.
     void show_bet_list(const std::vector<std::string>& bets);
@@ -103,6 +107,7 @@ public:
     QPushButton* b_cond;
     QPushButton* b_ssjh_more;
     QMenu* pm_result;
+    QMenu* pm;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -541,3 +541,28 @@ TEST_F(search_plan_window_test, the_prediction_goes_to_one_condition_of_the_comb
     zh_window_model().lines(zh_list::number_groups) = saved_lines;
     zh_window_model().active_subtab = saved_subtab;
 }
+
+TEST_F(search_plan_window_test, a_plan_configuration_saves_and_loads_through_the_more_menu) {
+    open_page();
+    QStringList entries;
+    for (QAction* a : page->pm->actions()) entries << a->text();
+    EXPECT_EQ(entries, (QStringList{"保存玩法计划配置", "载入玩法计划配置"}));
+    messages.files.push_back(path("set"));
+    page->n_ssjh_save_setClick();
+    ASSERT_TRUE(std::filesystem::exists(path("set.ini")));
+    zhgl_ssjh_items.data[0].str_ssjh_mm = "改名";
+    zhgl_ssjh_items.data[0].b_ssjh_style = 0;
+    messages.files.push_back(path("set.ini"));
+    page->n_ssjh_load_setClick();
+    ASSERT_EQ(page->lb_ssjh_item_style->count(), 3);
+    EXPECT_EQ(page->lb_ssjh_item_style->item(0)->text(), QStringLiteral("不定位胆码"));
+    EXPECT_TRUE(memo().startsWith(QStringLiteral("【双色球】预测 <不定位胆码>")));
+    // A cancelled chooser does nothing.
+    messages.files.push_back(std::nullopt);
+    page->n_ssjh_load_setClick();
+    EXPECT_EQ(page->lb_ssjh_item_style->count(), 3);
+    page->pm->popup(page->b_ssjh_more->mapToGlobal(QPoint(0, page->b_ssjh_more->height())));
+    QApplication::processEvents();
+    save_screenshot(page->pm, "zhgl_more_menu");
+    page->pm->close();
+}
