@@ -14,8 +14,8 @@ std::string plan_config_file_name(const std::string& chosen);
 std::string save_plan_config(const std::string& chosen);
 
 struct plan_config_loaded {
-    int32_t items = 0;         // items taken over (the first ones of the list)
-    bool items_cut = false;    // the file named more items than the list holds
+    int32_t items = 0;          // items taken over (the first ones of the list)
+    bool items_cut = false;     // the file named more items than the list holds
     bool formulas_cut = false;  // an item held more formulas than its schemes
 };
 // Reads the whole file first and only then replaces the first n items; missing keys and integer

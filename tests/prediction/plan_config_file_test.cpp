@@ -47,7 +47,8 @@ TEST_F(plan_config_file_test, save_and_load_give_back_every_listed_item_and_its_
     item(0).i_ssjh_qs = 44;
     item(0).i_ssjh_hmgs = 4;
     item(0).i_ssjh_zq = 9;
-    for (int f = 0; f < zhgl_formula_max; ++f) item(0).a_str_ssjh_gs[static_cast<std::size_t>(f)] = "ref(z_hz," + std::to_string(f) + ")*1.3";
+    for (int f = 0; f < zhgl_formula_max; ++f)
+        item(0).a_str_ssjh_gs[static_cast<std::size_t>(f)] = "ref(z_hz," + std::to_string(f) + ")*1.3";
     item(0).a_str_ssjh_gs[5].clear();
     fill(1, "和值", "和值 z_hz");
     const tzhgl_ssjh_item written = zhgl_ssjh_items;
@@ -55,8 +56,8 @@ TEST_F(plan_config_file_test, save_and_load_give_back_every_listed_item_and_its_
     const std::string file = save_plan_config(path("plans"));
     EXPECT_EQ(file, path("plans.ini"));
     const std::string bytes = read_file_bytes(file);
-    EXPECT_TRUE(bytes.starts_with("[regular]\r\ni_items_count=2\r\n\r\n[items0]\r\nstr_ssjh_mm=" + utf8_to_gbk("不定位杀码") +
-                                  "\r\nstr_ssjh_item_type="))
+    EXPECT_TRUE(bytes.starts_with("[regular]\r\ni_items_count=2\r\n\r\n[items0]\r\nstr_ssjh_mm=" +
+                                  utf8_to_gbk("不定位杀码") + "\r\nstr_ssjh_item_type="))
         << gbk_to_utf8(bytes.substr(0, 90));
     EXPECT_NE(bytes.find("a_str_ssjh_gs=" + std::string(19, '\\') + "\r\n"), std::string::npos)
         << "an item without formulas: 19 separators";

@@ -16,7 +16,9 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "combination/ui/bet_transform_dialogs.h"
 #include "formula/tmycompiler.h"
@@ -64,6 +66,29 @@ QCheckBox* page_check(const char* name, const char* text, QWidget* parent) {
     c->setObjectName(name);
     c->setChecked(true);
     return c;
+}
+
+// The up-down beside a number edit: each arrow steps the edit's number by one (not below 1), then
+// `after` runs. A text that is no number starts from 1.
+QWidget* up_down(const char* name, QLineEdit* edit, std::function<void()> after) {
+    auto* box = new QWidget(edit->parentWidget());
+    box->setObjectName(name);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (const int step : {1, -1}) {
+        auto* arrow = new QToolButton(box);
+        arrow->setArrowType(step > 0 ? Qt::UpArrow : Qt::DownArrow);
+        arrow->setFixedSize(16, 11);
+        column->addWidget(arrow);
+        QObject::connect(arrow, &QToolButton::clicked, box, [edit, step, after] {
+            bool ok = false;
+            const int v = edit->text().toInt(&ok);
+            edit->setText(QString::number(std::max(1, (ok ? v : 1) + step)));
+            after();
+        });
+    }
+    return box;
 }
 
 // Runs an action of the page; an error of the engines or the files is shown and ends it.
@@ -192,12 +217,15 @@ void Tf_zhgl::build() {
     params->addWidget(combo_ssjh_fa);
     params->addWidget(label("初始时运算期数"));
     params->addWidget(e_ssjh_qs);
+    params->addWidget(ud_ssjh_qs = up_down("ud_ssjh_qs", e_ssjh_qs, [this] { ud_ssjh_qsMouseDown(); }));
     params->addWidget(cb_ssjh_fix_qsq);
     params->addWidget(e_ssjh_fix_qsq);
     params->addWidget(label("号码个数"));
     params->addWidget(e_ssjh_hmgs);
+    params->addWidget(ud_ssjh_hmgs = up_down("ud_ssjh_hmgs", e_ssjh_hmgs, [this] { run_search_plan(); }));
     params->addWidget(label("计划周期"));
     params->addWidget(e_ssjh_zq);
+    params->addWidget(ud_ssjh_zq = up_down("ud_ssjh_zq", e_ssjh_zq, [this] { run_search_plan(); }));
     params->addStretch(1);
     auto* options = new QHBoxLayout;
     options->addWidget(cb_ssjh_sort);
@@ -581,3 +609,6 @@ void Tf_zhgl::n_ssjh_load_setClick() {
         lb_ssjh_item_styleClick();
     });
 }
+
+// The same step as typing a count.
+void Tf_zhgl::ud_ssjh_qsMouseDown() { e_ssjh_qsKeyUp(); }

@@ -54,6 +54,8 @@ public:
     void b_ssjh_scwzClick();
     void cb_ssjh_getzhClick();
     void e_ssjh_fix_qsqClick();
+    // The up-down of 初始时运算期数: the fixed start becomes the first of the last q draws, then a run.
+    void ud_ssjh_qsMouseDown();
     // 预测形成组号: the prediction of the last run as the bet list (prediction/search_plan_bets.h).
     void b_yctozhClick();
     // 预测转至过滤: the prediction of the last run as one condition of the combination window.
@@ -93,6 +95,9 @@ public:
     QLineEdit* e_ssjh_fix_qsq;
     QLineEdit* e_ssjh_hmgs;
     QLineEdit* e_ssjh_zq;
+    QWidget* ud_ssjh_qs;
+    QWidget* ud_ssjh_hmgs;
+    QWidget* ud_ssjh_zq;
     QCheckBox* cb_ssjh_sort;
     QCheckBox* cb_ssjh_nolong;
     QCheckBox* cb_ssjh_getzh;

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <filesystem>
 #include <memory>
 
@@ -565,4 +566,22 @@ TEST_F(search_plan_window_test, a_plan_configuration_saves_and_loads_through_the
     QApplication::processEvents();
     save_screenshot(page->pm, "zhgl_more_menu");
     page->pm->close();
+}
+
+TEST_F(search_plan_window_test, the_up_downs_step_their_edit_and_run) {
+    open_page();
+    int runs = 0;
+    search_plan_bet_step() = [&] { ++runs; };
+    const auto arrows = [&](const char* name) { return page->findChild<QWidget*>(name)->findChildren<QToolButton*>(); };
+    page->e_ssjh_qs->setText(QStringLiteral("20"));
+    arrows("ud_ssjh_qs")[0]->click();
+    EXPECT_EQ(page->e_ssjh_qs->text(), QStringLiteral("21"));
+    EXPECT_EQ(page->e_ssjh_fix_qsq->text().toInt(), work_set.row(work_set.record_count() - 20).fields[0]);
+    page->e_ssjh_zq->setText(QStringLiteral("1"));
+    arrows("ud_ssjh_zq")[1]->click();
+    EXPECT_EQ(page->e_ssjh_zq->text(), QStringLiteral("1"));
+    arrows("ud_ssjh_hmgs")[0]->click();
+    EXPECT_EQ(page->e_ssjh_hmgs->text(), QStringLiteral("7"));
+    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(zhgl_ssjh_items.data[0].i_ssjh_hmgs, 7);
 }
