@@ -33,6 +33,7 @@
 #include "combination/tolerance_question.h"
 #include "prediction/search_plan_page.h"
 #include "prediction/search_plan_requests.h"
+#include "prediction/ui/plan_item_delegate.h"
 #include "shell/desktop.h"
 #include "shell/memo_lines.h"
 #include "shell/messages_ids.h"
@@ -131,7 +132,8 @@ void Tf_zhgl::build() {
     lb_ssjh_item_style = new QListWidget(p_ssjh);
     lb_ssjh_item_style->setObjectName("lb_ssjh_item_style");
     lb_ssjh_item_style->setMinimumWidth(137);
-    lb_ssjh_item_style->setStyleSheet(QStringLiteral("QListWidget::item { min-height: 25px; }"));
+    lb_ssjh_item_style->setItemDelegate(new plan_item_delegate(lb_ssjh_item_style));
+    lb_ssjh_item_style->setUniformItemSizes(true);
     m_ssjh = new QPlainTextEdit(p_ssjh);
     m_ssjh->setObjectName("m_ssjh");
     m_ssjh->setReadOnly(true);
@@ -265,6 +267,7 @@ void Tf_zhgl::connect_handlers() {
         connect(c, &QCheckBox::clicked, this, [this] { run_search_plan(); });
     connect(cb_ssjh_getzh, &QCheckBox::clicked, this, &Tf_zhgl::cb_ssjh_getzhClick);
     e_ssjh_fix_qsq->installEventFilter(this);
+    connect(p_ssjh, &QSplitter::splitterMoved, this, [this] { lb_ssjh_item_style->viewport()->update(); });
     connect(b_cond, &QPushButton::clicked, this, &Tf_zhgl::b_condClick);
     connect(b_ssjh_more, &QPushButton::clicked, this, &Tf_zhgl::b_ssjh_moreMouseDown);
     connect(pm->findChild<QAction*>("n_ssjh_save_set"), &QAction::triggered, this, &Tf_zhgl::n_ssjh_save_setClick);
