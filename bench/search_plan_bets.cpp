@@ -22,7 +22,8 @@ void use_play(int k, int low, int high, bool digits) {
     for (int32_t r = 0; r < 200; ++r) {
         work_set.append();
         work_set.set_field(0, 2026001 + r);
-        for (int f = 1; f <= k; ++f) work_set.set_field(f, digits ? (r * 7 + f * 3) % 10 : low + (r * 3 + f * 2) % (high - low + 1));
+        for (int f = 1; f <= k; ++f)
+            work_set.set_field(f, digits ? (r * 7 + f * 3) % 10 : low + (r * 3 + f * 2) % (high - low + 1));
         work_set.post();
     }
     type_main_count = work_main_count = k;

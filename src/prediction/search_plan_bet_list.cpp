@@ -13,7 +13,7 @@ namespace {
 
 bool plan_is_digit(char c) { return c >= '0' && c <= '9'; }
 
-std::string without_trailing_blanks(std::string s) {
+std::string plan_line_without_trailing_blanks(std::string s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
     return s;
 }
@@ -27,13 +27,13 @@ std::vector<std::string> plan_bet_lines(const std::vector<std::string>& bets, bo
         std::string line;
         for (std::size_t i = 0; i < bets.size(); ++i) {
             if (i != 0 && i % n == 0) {
-                lines.push_back(without_trailing_blanks(line));
+                lines.push_back(plan_line_without_trailing_blanks(line));
                 line.clear();
             }
             line += bets[i];
             line += ' ';
         }
-        line = without_trailing_blanks(line);
+        line = plan_line_without_trailing_blanks(line);
         if (!line.empty()) lines.push_back(line);
         return lines;
     }

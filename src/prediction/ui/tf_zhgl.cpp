@@ -71,7 +71,7 @@ QCheckBox* page_check(const char* name, const char* text, QWidget* parent) {
 
 // The up-down beside a number edit: each arrow steps the edit's number by one (not below 1), then
 // `after` runs. A text that is no number starts from 1.
-QWidget* up_down(const char* name, QLineEdit* edit, std::function<void()> after) {
+QWidget* plan_up_down(const char* name, QLineEdit* edit, std::function<void()> after) {
     auto* box = new QWidget(edit->parentWidget());
     box->setObjectName(name);
     auto* column = new QVBoxLayout(box);
@@ -219,15 +219,15 @@ void Tf_zhgl::build() {
     params->addWidget(combo_ssjh_fa);
     params->addWidget(label("初始时运算期数"));
     params->addWidget(e_ssjh_qs);
-    params->addWidget(ud_ssjh_qs = up_down("ud_ssjh_qs", e_ssjh_qs, [this] { ud_ssjh_qsMouseDown(); }));
+    params->addWidget(ud_ssjh_qs = plan_up_down("ud_ssjh_qs", e_ssjh_qs, [this] { ud_ssjh_qsMouseDown(); }));
     params->addWidget(cb_ssjh_fix_qsq);
     params->addWidget(e_ssjh_fix_qsq);
     params->addWidget(label("号码个数"));
     params->addWidget(e_ssjh_hmgs);
-    params->addWidget(ud_ssjh_hmgs = up_down("ud_ssjh_hmgs", e_ssjh_hmgs, [this] { run_search_plan(); }));
+    params->addWidget(ud_ssjh_hmgs = plan_up_down("ud_ssjh_hmgs", e_ssjh_hmgs, [this] { run_search_plan(); }));
     params->addWidget(label("计划周期"));
     params->addWidget(e_ssjh_zq);
-    params->addWidget(ud_ssjh_zq = up_down("ud_ssjh_zq", e_ssjh_zq, [this] { run_search_plan(); }));
+    params->addWidget(ud_ssjh_zq = plan_up_down("ud_ssjh_zq", e_ssjh_zq, [this] { run_search_plan(); }));
     params->addStretch(1);
     auto* options = new QHBoxLayout;
     options->addWidget(cb_ssjh_sort);
