@@ -8,12 +8,10 @@
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
 
-namespace {
-
 // A formula that does not compile, or whose compile raises (a number too large for 32 bits, too
 // many arguments), gives no tree: the caller names the condition. Engines that are not ready are
 // no fault of the formula and are raised.
-tnode_cell compile_formula(const std::string& text, candidate_context& at) {
+tnode_cell compile_candidate_formula(const std::string& text, candidate_context& at) {
     if (text.empty()) return {};
     try {
         const scoped_work_set use(at.draws());
@@ -26,16 +24,16 @@ tnode_cell compile_formula(const std::string& text, candidate_context& at) {
     }
 }
 
-}  // namespace
-
-bool formula_compiles(const std::string& text, candidate_context& at) { return !compile_formula(text, at).is_nil(); }
+bool formula_compiles(const std::string& text, candidate_context& at) {
+    return !compile_candidate_formula(text, at).is_nil();
+}
 
 struct condition_compiler {
     static bool add_indicators(compiled_conditions& set, const tselfzb& list, candidate_context& at, const char* before,
                                const char* after, std::string& error) {
         for (int32_t i = 1; i <= list.count; ++i) {
             const tselfzbnode& e = list[i];
-            tnode_cell tree = compile_formula(e.formula, at);
+            tnode_cell tree = compile_candidate_formula(e.formula, at);
             if (!tree) {
                 error = before + std::to_string(i) + after;
                 return false;
@@ -56,7 +54,7 @@ struct condition_compiler {
             return result;
         if (!add_indicators(*set, custom, at, "第", "条自定义指标有误,请修正好", result.error)) return result;
         for (const advanced_source& a : advanced) {
-            tnode_cell tree = compile_formula(a.formula, at);
+            tnode_cell tree = compile_candidate_formula(a.formula, at);
             if (!tree) {
                 result.error = "第" + std::to_string(a.row + 1) + "个高级条件<" + a.part_name +
                                ">条件设置有误或者条件为空,请修正好再过滤！";

@@ -82,6 +82,9 @@ compile_result compile_conditions(const tselfzb& regular, const tselfzb& custom,
 // Whether the formula compiles with the placeholder of `at` as the current row (after the caller
 // put a candidate there); raises only when the engines are not ready.
 bool formula_compiles(const std::string& text, candidate_context& at);
+// The tree of a formula compiled on the context's placeholder; nil when it does not compile or
+// its compile raises (state_error, engines not ready, is raised).
+tnode_cell compile_candidate_formula(const std::string& text, candidate_context& at);
 
 // Compiles one list of indicator conditions alone (the second-zone lists), with the custom
 // indicators' message; an empty list gives an empty set at once.

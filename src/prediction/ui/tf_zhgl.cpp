@@ -3,30 +3,44 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
+#include "combination/ui/bet_transform_dialogs.h"
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "prediction/install.h"
+#include "prediction/plan_config_file.h"
+#include "prediction/search_plan_bet_list.h"
+#include "prediction/search_plan_bets.h"
+#include "prediction/search_plan_conditions.h"
+#include "combination/tolerance_question.h"
 #include "prediction/search_plan_page.h"
 #include "prediction/search_plan_requests.h"
+#include "prediction/ui/plan_item_delegate.h"
 #include "shell/desktop.h"
 #include "shell/memo_lines.h"
 #include "shell/messages_ids.h"
 #include "shell/store_edit_guard.h"
+#include "shell/ui/tf_qh.h"
 #include "store/formula_text.h"
+#include "store/lottery_types.h"
 #include "store/ssjh_library.h"
 #include "store/zhgl_items.h"
 
@@ -55,6 +69,29 @@ QCheckBox* page_check(const char* name, const char* text, QWidget* parent) {
     return c;
 }
 
+// The up-down beside a number edit: each arrow steps the edit's number by one (not below 1), then
+// `after` runs. A text that is no number starts from 1.
+QWidget* plan_up_down(const char* name, QLineEdit* edit, std::function<void()> after) {
+    auto* box = new QWidget(edit->parentWidget());
+    box->setObjectName(name);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (const int step : {1, -1}) {
+        auto* arrow = new QToolButton(box);
+        arrow->setArrowType(step > 0 ? Qt::UpArrow : Qt::DownArrow);
+        arrow->setFixedSize(16, 11);
+        column->addWidget(arrow);
+        QObject::connect(arrow, &QToolButton::clicked, box, [edit, step, after] {
+            bool ok = false;
+            const int v = edit->text().toInt(&ok);
+            edit->setText(QString::number(std::max(1, (ok ? v : 1) + step)));
+            after();
+        });
+    }
+    return box;
+}
+
 // Runs an action of the page; an error of the engines or the files is shown and ends it.
 template <class F>
 void reported(F&& f) {
@@ -74,7 +111,11 @@ Tf_zhgl::Tf_zhgl(QWidget* owner) : QWidget(owner) {
     connect_handlers();
     fill_item_list();
     apply_bet_panel();
+    // Every completed run of the plan ends with its bet list.
+    search_plan_bet_step() = [this] { b_yctozhClick(); };
 }
+
+Tf_zhgl::~Tf_zhgl() { search_plan_bet_step() = nullptr; }
 
 void Tf_zhgl::build() {
     pc_zhgl = new QTabWidget(this);
@@ -91,7 +132,8 @@ void Tf_zhgl::build() {
     lb_ssjh_item_style = new QListWidget(p_ssjh);
     lb_ssjh_item_style->setObjectName("lb_ssjh_item_style");
     lb_ssjh_item_style->setMinimumWidth(137);
-    lb_ssjh_item_style->setStyleSheet(QStringLiteral("QListWidget::item { min-height: 25px; }"));
+    lb_ssjh_item_style->setItemDelegate(new plan_item_delegate(lb_ssjh_item_style));
+    lb_ssjh_item_style->setUniformItemSizes(true);
     m_ssjh = new QPlainTextEdit(p_ssjh);
     m_ssjh->setObjectName("m_ssjh");
     m_ssjh->setReadOnly(true);
@@ -102,10 +144,25 @@ void Tf_zhgl::build() {
     m_zh_result = new QPlainTextEdit(p_zh_result);
     m_zh_result->setObjectName("m_zh_result");
     m_zh_result->setReadOnly(true);
+    m_zh_result->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_zh_result->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     l_zh_count = new QLabel(QStringLiteral("计划组号："), p_zh_result);
     l_zh_count->setObjectName("l_zh_count");
     BitBtn1 = page_button("BitBtn1", "计划组号结果处理", p_zh_result);
-    BitBtn1->setEnabled(false);
+    pm_result = new QMenu(this);
+    pm_result->setObjectName("pm_result");
+    // The hidden entries carry no conversion: 单转组 only says so.
+    const std::pair<const char*, const char*> entries[] = {
+        {"n_dtoz", "单转组"},         {"n_ztod", "组转单"},     {"n_ssjh_seperate", "按类型分开显示"},
+        {"n_copyzh", "复制组号"},     {"n_savezh", "保存组号"}, {"n_loadzh", "载入组号"},
+        {"n_printzh", "打印组号"},    {"n_zh_gs", "组号格式"},  {"n_zq_lczh", "滤除组号"},
+        {"n_zq_clearzh", "清空组号"}, {"n_jqys", "交集运算"}};
+    for (const auto& [name, caption] : entries) {
+        QAction* a = pm_result->addAction(QString::fromUtf8(caption));
+        a->setObjectName(name);
+        const std::string n = name;
+        a->setVisible(n != "n_dtoz" && n != "n_ztod" && n != "n_ssjh_seperate" && n != "n_zh_gs");
+    }
     auto* right = new QVBoxLayout(p_zh_result);
     right->setContentsMargins(0, 0, 0, 0);
     right->addWidget(m_zh_result, 1);
@@ -148,9 +205,11 @@ void Tf_zhgl::build() {
     b_ssjh_rand = page_button("b_ssjh_rand", "随机生成公式", GroupBox1);
     b_ssjh_scwz = page_button("b_ssjh_scwz", "输出文字", GroupBox1);
     b_cond = page_button("b_cond", "预测转至过滤", GroupBox1);
-    b_cond->setEnabled(false);
     b_ssjh_more = page_button("b_ssjh_more", "更多操作", GroupBox1);
-    b_ssjh_more->setEnabled(false);
+    pm = new QMenu(this);
+    pm->setObjectName("pm");
+    pm->addAction(QStringLiteral("保存玩法计划配置"))->setObjectName("n_ssjh_save_set");
+    pm->addAction(QStringLiteral("载入玩法计划配置"))->setObjectName("n_ssjh_load_set");
 
     const auto label = [&](const char* text) { return new QLabel(QString::fromUtf8(text), GroupBox1); };
     auto* params = new QHBoxLayout;
@@ -160,12 +219,15 @@ void Tf_zhgl::build() {
     params->addWidget(combo_ssjh_fa);
     params->addWidget(label("初始时运算期数"));
     params->addWidget(e_ssjh_qs);
+    params->addWidget(ud_ssjh_qs = plan_up_down("ud_ssjh_qs", e_ssjh_qs, [this] { ud_ssjh_qsMouseDown(); }));
     params->addWidget(cb_ssjh_fix_qsq);
     params->addWidget(e_ssjh_fix_qsq);
     params->addWidget(label("号码个数"));
     params->addWidget(e_ssjh_hmgs);
+    params->addWidget(ud_ssjh_hmgs = plan_up_down("ud_ssjh_hmgs", e_ssjh_hmgs, [this] { run_search_plan(); }));
     params->addWidget(label("计划周期"));
     params->addWidget(e_ssjh_zq);
+    params->addWidget(ud_ssjh_zq = plan_up_down("ud_ssjh_zq", e_ssjh_zq, [this] { run_search_plan(); }));
     params->addStretch(1);
     auto* options = new QHBoxLayout;
     options->addWidget(cb_ssjh_sort);
@@ -204,6 +266,24 @@ void Tf_zhgl::connect_handlers() {
     for (QCheckBox* c : {cb_ssjh_sort, cb_ssjh_nolong, cb_ssjh_fix_qsq})
         connect(c, &QCheckBox::clicked, this, [this] { run_search_plan(); });
     connect(cb_ssjh_getzh, &QCheckBox::clicked, this, &Tf_zhgl::cb_ssjh_getzhClick);
+    e_ssjh_fix_qsq->installEventFilter(this);
+    connect(p_ssjh, &QSplitter::splitterMoved, this, [this] { lb_ssjh_item_style->viewport()->update(); });
+    connect(b_cond, &QPushButton::clicked, this, &Tf_zhgl::b_condClick);
+    connect(b_ssjh_more, &QPushButton::clicked, this, &Tf_zhgl::b_ssjh_moreMouseDown);
+    connect(pm->findChild<QAction*>("n_ssjh_save_set"), &QAction::triggered, this, &Tf_zhgl::n_ssjh_save_setClick);
+    connect(pm->findChild<QAction*>("n_ssjh_load_set"), &QAction::triggered, this, &Tf_zhgl::n_ssjh_load_setClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &Tf_zhgl::BitBtn1MouseDown);
+    const std::pair<const char*, void (Tf_zhgl::*)()> commands[] = {{"n_dtoz", &Tf_zhgl::n_dtozClick},
+                                                                    {"n_copyzh", &Tf_zhgl::n_copyzhClick},
+                                                                    {"n_savezh", &Tf_zhgl::n_savezhClick},
+                                                                    {"n_loadzh", &Tf_zhgl::n_loadzhClick},
+                                                                    {"n_printzh", &Tf_zhgl::n_printzhClick},
+                                                                    {"n_zq_lczh", &Tf_zhgl::n_zq_lczhClick},
+                                                                    {"n_zq_clearzh", &Tf_zhgl::n_zq_clearzhClick},
+                                                                    {"n_jqys", &Tf_zhgl::n_jqysClick}};
+    for (const auto& [name, handler] : commands)
+        connect(pm_result->findChild<QAction*>(QString::fromUtf8(name)), &QAction::triggered, this,
+                [this, h = handler] { (this->*h)(); });
     connect(b_ssjh_apply, &QPushButton::clicked, this, &Tf_zhgl::b_ssjh_applyClick);
     connect(b_ssjh_rand, &QPushButton::clicked, this, &Tf_zhgl::b_ssjh_randClick);
     connect(b_ssjh_search, &QPushButton::clicked, this, &Tf_zhgl::b_ssjh_searchClick);
@@ -214,6 +294,7 @@ void Tf_zhgl::connect_handlers() {
 }
 
 bool Tf_zhgl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == e_ssjh_fix_qsq && event->type() == QEvent::MouseButtonRelease) e_ssjh_fix_qsqClick();
     if (event->type() == QEvent::KeyRelease) {
         if (watched == e_ssjh_qs) {
             e_ssjh_qsKeyUp();
@@ -412,3 +493,125 @@ void Tf_zhgl::cb_ssjh_getzhClick() {
     apply_bet_panel();
     run_search_plan();
 }
+
+void Tf_zhgl::e_ssjh_fix_qsqClick() {
+    // A cancelled chooser still runs the plan.
+    if (const std::optional<issue_pick_result> picked = Tf_qh::run({}))
+        e_ssjh_fix_qsq->setText(QString::fromStdString(picked->text));
+    run_search_plan();
+}
+
+void Tf_zhgl::show_bet_list(const std::vector<std::string>& bets) {
+    m_zh_result->setPlainText(qs(memo_text(plan_bet_lines(bets, plan_digit_game(), plan_bets_per_row()))));
+    m_zh_result->moveCursor(QTextCursor::Start);
+    l_zh_count->setText(qs(plan_bet_count_text(bets.size())));
+}
+
+std::vector<std::string> Tf_zhgl::read_bet_memo() const {
+    return read_plan_bets(memo_lines(m_zh_result->toPlainText().toStdString()), plan_digit_game());
+}
+
+void Tf_zhgl::BitBtn1MouseDown() { pm_result->popup(BitBtn1->mapToGlobal(QPoint(0, BitBtn1->height()))); }
+
+void Tf_zhgl::n_dtozClick() { show_message("试试单转组"); }
+
+void Tf_zhgl::n_copyzhClick() {
+    desktop().to_clipboard(plan_bet_clipboard_text(memo_lines(m_zh_result->toPlainText().toStdString())));
+}
+
+void Tf_zhgl::n_savezhClick() {
+    const std::optional<std::string> chosen =
+        messages().choose_save_file("保存组号结果", "组号结果文件(*.txt)|*.txt", working_folder());
+    if (!chosen) return;
+    reported([&] { save_plan_bet_file(*chosen, memo_lines(m_zh_result->toPlainText().toStdString())); });
+}
+
+void Tf_zhgl::n_loadzhClick() {
+    const std::optional<std::string> chosen =
+        messages().choose_open_file(" 打开组号结果存储文件", "组号结果文件(*.txt)|*.txt", working_folder());
+    if (!chosen) return;
+    reported([&] {
+        // Read whole first: a file that cannot be read leaves the list as it was.
+        const std::vector<std::string> lines = load_plan_bet_file(*chosen);
+        show_bet_list(read_plan_bets(lines, plan_digit_game()));
+    });
+}
+
+void Tf_zhgl::n_printzhClick() {
+    reported([&] {
+        const std::string path = write_plan_bet_printout(memo_lines(m_zh_result->toPlainText().toStdString()));
+        desktop().show_text_file("打印组号", path);
+    });
+}
+
+void Tf_zhgl::n_zq_lczhClick() {
+    if (!Tf_zq_lczh::run({.k = work_main_count})) return;
+    show_bet_list(plan_bets_without(read_bet_memo(), Tf_zq_lczh::get_digit_lines()));
+}
+
+void Tf_zhgl::n_zq_clearzhClick() { show_bet_list({}); }
+
+void Tf_zhgl::n_jqysClick() {
+    if (const auto result = Tf_jqys::run({})) show_bet_list(read_plan_bets(result->lines, plan_digit_game()));
+}
+
+std::optional<std::string> Tf_zhgl::selected_item_type() const {
+    const int item = selected_item();
+    if (item < 0 || item >= zhgl_item_count(zhgl_ssjh_items)) return std::nullopt;
+    return zhgl_ssjh_items.data[static_cast<std::size_t>(item)].str_ssjh_item_type;
+}
+
+void Tf_zhgl::b_yctozhClick() {
+    if (!plan_bets_allowed(cb_ssjh_getzh->isChecked())) return;
+    const std::optional<std::string> type = selected_item_type();
+    if (!type) return;
+    const int32_t k = tmycompiler::to_integer(text_of(e_ssjh_hmgs));
+    const std::optional<plan_test_condition> condition =
+        plan_bet_condition(*type, combo_ssjh_style->currentIndex(), k, search_plan_prediction());
+    if (!condition) {
+        show_message(plan_indicator_code_wrong_text);
+        return;
+    }
+    show_bet_list(plan_bets(*condition));
+    if (plan_item_kind_of(*type) == plan_item_kind::zuxuan_dadi) n_dtozClick();
+}
+
+void Tf_zhgl::b_condClick() {
+    const std::optional<std::string> type = selected_item_type();
+    if (!type) return;
+    reported([&] {
+        const int32_t k = tmycompiler::to_integer(text_of(e_ssjh_hmgs));
+        const std::optional<plan_condition_transfer> t =
+            plan_condition_for(*type, combo_ssjh_style->currentIndex(), k, search_plan_prediction());
+        if (!t) {
+            show_message(plan_indicator_code_wrong_text);
+            return;
+        }
+        add_plan_condition(*t, ask_tolerance());
+    });
+}
+
+void Tf_zhgl::b_ssjh_moreMouseDown() { pm->popup(b_ssjh_more->mapToGlobal(QPoint(0, b_ssjh_more->height()))); }
+
+void Tf_zhgl::n_ssjh_save_setClick() {
+    const std::optional<std::string> chosen =
+        messages().choose_save_file(" 保存文件", "计划配置文件(*.ini)|*.ini", working_folder());
+    if (!chosen) return;
+    reported([&] { save_plan_config(*chosen); });
+}
+
+void Tf_zhgl::n_ssjh_load_setClick() {
+    const std::optional<std::string> chosen =
+        messages().choose_open_file(" 打开文件", "计划配置文件(*.ini)|*.ini", working_folder());
+    if (!chosen || !may_edit_store(zhgl_xml_store)) return;
+    reported([&] {
+        const plan_config_loaded loaded = load_plan_config(*chosen);
+        if (loaded.items_cut) show_message(plan_config_items_cut_text);
+        if (loaded.formulas_cut) show_message(plan_config_formulas_cut_text);
+        fill_item_list();
+        lb_ssjh_item_styleClick();
+    });
+}
+
+// The same step as typing a count.
+void Tf_zhgl::ud_ssjh_qsMouseDown() { e_ssjh_qsKeyUp(); }

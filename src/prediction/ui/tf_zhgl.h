@@ -3,10 +3,12 @@
 // text in the middle, the plan's bet list on the right and the parameters below. Every parameter
 // change runs the search-plan engine (prediction/search_plan_engine.h) on the selected item.
 //
-// Later parts of the page hook in here: the bet panel fills m_zh_result through
-// search_plan_bet_step() and takes the buttons of the right panel and "预测转至过滤" / "更多操作",
-// which stay off until then.
+// The bet panel on the right shows the plan's bet list (prediction/search_plan_bet_list.h), made
+// after every completed run (b_yctozhClick through search_plan_bet_step()); its button opens the
+// menu pm_result. "更多操作" opens the menu pm.
 #include <QWidget>
+#include <optional>
+#include <string>
 
 #include "prediction/search_plan_engine.h"
 #include "shell/page_broadcaster.h"
@@ -17,6 +19,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
@@ -26,6 +29,7 @@ class Tf_zhgl final : public QWidget, public message_receiver {
     Q_OBJECT
 public:
     explicit Tf_zhgl(QWidget* owner = nullptr);
+    ~Tf_zhgl() override;
 
     void handle_message(int message) override;
 
@@ -49,6 +53,30 @@ public:
     void b_ssjh_savegsClick();
     void b_ssjh_scwzClick();
     void cb_ssjh_getzhClick();
+    void e_ssjh_fix_qsqClick();
+    // The up-down of 初始时运算期数: the fixed start becomes the first of the last q draws, then a run.
+    void ud_ssjh_qsMouseDown();
+    // 预测形成组号: the prediction of the last run as the bet list (prediction/search_plan_bets.h).
+    void b_yctozhClick();
+    // 预测转至过滤: the prediction of the last run as one condition of the combination window.
+    void b_condClick();
+    // 更多操作 and its menu pm: the plan items to and from a configuration file (plan_config_file.h).
+    void b_ssjh_moreMouseDown();
+    void n_ssjh_save_setClick();
+    void n_ssjh_load_setClick();
+
+    // The bet list: shown in the panel's layout with its count, and read back by the read rule.
+    void show_bet_list(const std::vector<std::string>& bets);
+    std::vector<std::string> read_bet_memo() const;
+    void BitBtn1MouseDown();
+    void n_dtozClick();
+    void n_copyzhClick();
+    void n_savezhClick();
+    void n_loadzhClick();
+    void n_printzhClick();
+    void n_zq_lczhClick();
+    void n_zq_clearzhClick();
+    void n_jqysClick();
 
     QTabWidget* pc_zhgl;
     QWidget* ts_ssjh;
@@ -67,6 +95,9 @@ public:
     QLineEdit* e_ssjh_fix_qsq;
     QLineEdit* e_ssjh_hmgs;
     QLineEdit* e_ssjh_zq;
+    QWidget* ud_ssjh_qs;
+    QWidget* ud_ssjh_hmgs;
+    QWidget* ud_ssjh_zq;
     QCheckBox* cb_ssjh_sort;
     QCheckBox* cb_ssjh_nolong;
     QCheckBox* cb_ssjh_getzh;
@@ -80,6 +111,8 @@ public:
     QPushButton* b_ssjh_scwz;
     QPushButton* b_cond;
     QPushButton* b_ssjh_more;
+    QMenu* pm_result;
+    QMenu* pm;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -90,6 +123,8 @@ private:
     void connect_handlers();
     void fill_item_list();
     int selected_item() const;
+    // The item type of the selected item; nothing without one.
+    std::optional<std::string> selected_item_type() const;
     void show_lines(const std::vector<std::string>& lines);
     void apply_bet_panel();
     // With an empty formula edit: the message, and false.

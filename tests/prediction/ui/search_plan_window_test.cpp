@@ -5,12 +5,15 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <filesystem>
 #include <memory>
 
@@ -20,17 +23,22 @@
 #include "platform/files.h"
 #include "platform/text_codec.h"
 #include "prediction/install.h"
+#include "prediction/search_plan_bet_list.h"
 #include "prediction/search_plan_page.h"
 #include "prediction/ui/tf_zhgl.h"
 #include "prediction/ui/tf_zhgl_searchgs.h"
 #include "prediction/ui/tf_zhgl_ssjh_editor.h"
 #include "shell/ui/tf_memo.h"
+#include "shell/ui/tf_qh.h"
 #include "prediction/ui/tf_zhgl_ssjh_gs_library.h"
 #include "shell/desktop.h"
 #include "shell/messages_ids.h"
 #include "shell/store_edit_guard.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
+#include "store/settings.h"
+#include "store/condition_records.h"
+#include "combination/zh_model.h"
 #include "store/ssjh_library.h"
 #include "store/zhgl_items.h"
 #include "support/platform/recording_messages.h"
@@ -110,8 +118,9 @@ TEST_F(search_plan_window_test, the_page_shows_the_first_item_and_its_plans) {
     EXPECT_TRUE(memo().startsWith(QStringLiteral("【双色球】预测 <不定位胆码> 定6码 5期计划")));
     EXPECT_TRUE(memo().contains(QStringLiteral("计划进行中")));
     EXPECT_TRUE(memo().contains(QStringLiteral("正确率:")));
-    // Six main numbers: no bet panel and no box for it.
+    // Six main numbers: no bet panel and no box for it, and no bet list.
     EXPECT_FALSE(page->p_zh_result->isVisible());
+    EXPECT_EQ(page->l_zh_count->text(), QStringLiteral("计划组号："));
     EXPECT_FALSE(page->cb_ssjh_getzh->isVisible());
     // The start issue: the first of the last 20 draws.
     EXPECT_EQ(page->e_ssjh_fix_qsq->text().toInt(), work_set.row(work_set.record_count() - 19).fields[0]);
@@ -169,6 +178,9 @@ TEST_F(search_plan_window_test, a_three_digit_game_shows_the_bet_panel) {
     EXPECT_TRUE(page->p_zh_result->isVisible());
     EXPECT_TRUE(memo().contains(QStringLiteral("<直选复式> 定6码")));
     EXPECT_TRUE(memo().contains(QStringLiteral("计划进行中")));
+    // The run ends with its bet list: six digits a position, 216 tuples.
+    EXPECT_EQ(page->l_zh_count->text(), QStringLiteral("计划组号：216注"));
+    EXPECT_EQ(page->m_zh_result->toPlainText().split('\n').size(), 216 / 5 + 1);
     save_screenshot(page.get(), "zhgl_page_fc3d");
 }
 
@@ -413,3 +425,163 @@ TEST_F(search_plan_window_test, the_formula_search_finds_sorts_counts_stores_and
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> three_digit_bets(int n) {
+    std::vector<std::string> bets;
+    for (int i = 0; i < n; ++i) bets.push_back(std::to_string(100 + i));
+    return bets;
+}
+
+void use_three_digit_type() {
+    lottery_types[cur_lottery_type].name = "福彩3D";
+    lottery_types[cur_lottery_type].lotto_style = 0;
+}
+
+}  // namespace
+
+TEST_F(search_plan_window_test, the_bet_panel_lays_out_saves_loads_and_clears_the_list) {
+    use_three_digit_type();
+    use_history("fc3d.txt", 3, 0, 0, 9, 0);
+    prepare_evaluation_context();
+    add_item(3, "直选复式", "直选复式", "ref(z_hz,1)*3.7~ref(z_num2,1)*1.9~ref(z_num3,2)*2.3");
+    const int32_t saved_per_row = cpdatainfo.i_zhgl_zh_count_per_row;
+    cpdatainfo.i_zhgl_zh_count_per_row = 5;
+    open_page();
+    select(3);
+    page->show_bet_list(three_digit_bets(12));
+    const QString shown = page->m_zh_result->toPlainText();
+    EXPECT_EQ(shown, QStringLiteral("100 101 102 103 104\n105 106 107 108 109\n110 111"));
+    EXPECT_EQ(page->l_zh_count->text(), QStringLiteral("计划组号：12注"));
+    save_screenshot(page.get(), "zhgl_bet_panel");
+
+    std::vector<std::string> copied;
+    {
+        scoped_slot<std::function<void(std::string)>> clipboard(desktop().to_clipboard,
+                                                                [&](std::string t) { copied.push_back(std::move(t)); });
+        page->n_copyzhClick();
+    }
+    ASSERT_EQ(copied.size(), 1u);
+    EXPECT_EQ(copied[0], "100 101 102 103 104\r\n105 106 107 108 109\r\n110 111");
+
+    messages.files.push_back(path("plan"));
+    page->n_savezhClick();
+    page->n_zq_clearzhClick();
+    EXPECT_TRUE(page->m_zh_result->toPlainText().isEmpty());
+    EXPECT_EQ(page->l_zh_count->text(), QStringLiteral("计划组号：0注"));
+    messages.files.push_back(path("plan.txt"));
+    page->n_loadzhClick();
+    EXPECT_EQ(page->m_zh_result->toPlainText(), shown);
+    EXPECT_EQ(page->l_zh_count->text(), QStringLiteral("计划组号：12注"));
+
+    // A file of the combination window, ten bets a row, comes back five a row; a missing file
+    // leaves the list as it was.
+    write_file_atomic(path("zh.txt"), "100 101 102 103 104 105 106 107 108 109\r\n");
+    messages.files.push_back(path("zh.txt"));
+    page->n_loadzhClick();
+    EXPECT_EQ(page->m_zh_result->toPlainText(), QStringLiteral("100 101 102 103 104\n105 106 107 108 109"));
+    messages.files.push_back(path("missing.txt"));
+    page->n_loadzhClick();
+    EXPECT_EQ(page->l_zh_count->text(), QStringLiteral("计划组号：10注"));
+    EXPECT_TRUE(messages.saw_containing("missing.txt"));
+    cpdatainfo.i_zhgl_zh_count_per_row = saved_per_row;
+}
+
+TEST_F(search_plan_window_test, the_menu_shows_its_visible_entries_and_single_to_group_only_says_so) {
+    open_page();
+    QStringList visible;
+    for (QAction* a : page->pm_result->actions())
+        if (a->isVisible()) visible << a->text();
+    EXPECT_EQ(visible,
+              (QStringList{"复制组号", "保存组号", "载入组号", "打印组号", "滤除组号", "清空组号", "交集运算"}));
+    page->n_dtozClick();
+    EXPECT_TRUE(messages.saw("试试单转组"));
+    page->show_bet_list({"0102030405"});
+    EXPECT_EQ(page->m_zh_result->toPlainText(), QStringLiteral("01 02 03 04 05"));
+    page->pm_result->popup(page->BitBtn1->mapToGlobal(QPoint(0, page->BitBtn1->height())));
+    QApplication::processEvents();
+    save_screenshot(page->pm_result, "zhgl_bet_menu");
+    page->pm_result->close();
+}
+
+TEST_F(search_plan_window_test, cancelling_the_issue_chooser_of_the_fixed_start_still_runs) {
+    open_page();
+    int runs = 0;
+    search_plan_bet_step() = [&] { ++runs; };
+    const QString before = page->e_ssjh_fix_qsq->text();
+    when_open(f_qh(), [] { f_qh()->reject(); });
+    page->e_ssjh_fix_qsqClick();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(page->e_ssjh_fix_qsq->text(), before);
+    const std::string newest = std::to_string(work_set.row(work_set.record_count()).fields[0]);
+    when_open(f_qh(), [newest] {
+        child<QComboBox>(f_qh(), "cb_qh")->setEditText(QString::fromStdString(newest));
+        f_qh()->ok();
+    });
+    page->e_ssjh_fix_qsqClick();
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(page->e_ssjh_fix_qsq->text().toStdString(), newest);
+}
+
+TEST_F(search_plan_window_test, the_prediction_goes_to_one_condition_of_the_combination_window) {
+    open_page();
+    const tnumber_group_list saved = number_group_conds;
+    const std::vector<std::string> saved_lines = zh_window_model().lines(zh_list::number_groups);
+    const std::string saved_subtab = zh_window_model().active_subtab;
+    const int32_t before = number_group_conds.count;
+    messages.answers.push_back(answer::yes);
+    page->b_condClick();
+    ASSERT_EQ(number_group_conds.count, before + 1);
+    EXPECT_EQ(number_group_conds[before + 1].tolerance, 1);
+    EXPECT_EQ(number_group_conds[before + 1].number_count, 6);
+    EXPECT_TRUE(messages.saw("是否进行容错?"));
+    EXPECT_TRUE(messages.saw_containing("已将不定位胆码的预测期数据转换成过滤条件"));
+    EXPECT_EQ(zh_window_model().active_subtab, "ts_zh_selfcond");
+    number_group_conds = saved;
+    zh_window_model().lines(zh_list::number_groups) = saved_lines;
+    zh_window_model().active_subtab = saved_subtab;
+}
+
+TEST_F(search_plan_window_test, a_plan_configuration_saves_and_loads_through_the_more_menu) {
+    open_page();
+    QStringList entries;
+    for (QAction* a : page->pm->actions()) entries << a->text();
+    EXPECT_EQ(entries, (QStringList{"保存玩法计划配置", "载入玩法计划配置"}));
+    messages.files.push_back(path("set"));
+    page->n_ssjh_save_setClick();
+    ASSERT_TRUE(std::filesystem::exists(path("set.ini")));
+    zhgl_ssjh_items.data[0].str_ssjh_mm = "改名";
+    zhgl_ssjh_items.data[0].b_ssjh_style = 0;
+    messages.files.push_back(path("set.ini"));
+    page->n_ssjh_load_setClick();
+    ASSERT_EQ(page->lb_ssjh_item_style->count(), 3);
+    EXPECT_EQ(page->lb_ssjh_item_style->item(0)->text(), QStringLiteral("不定位胆码"));
+    EXPECT_TRUE(memo().startsWith(QStringLiteral("【双色球】预测 <不定位胆码>")));
+    // A cancelled chooser does nothing.
+    messages.files.push_back(std::nullopt);
+    page->n_ssjh_load_setClick();
+    EXPECT_EQ(page->lb_ssjh_item_style->count(), 3);
+    page->pm->popup(page->b_ssjh_more->mapToGlobal(QPoint(0, page->b_ssjh_more->height())));
+    QApplication::processEvents();
+    save_screenshot(page->pm, "zhgl_more_menu");
+    page->pm->close();
+}
+
+TEST_F(search_plan_window_test, the_up_downs_step_their_edit_and_run) {
+    open_page();
+    int runs = 0;
+    search_plan_bet_step() = [&] { ++runs; };
+    const auto arrows = [&](const char* name) { return page->findChild<QWidget*>(name)->findChildren<QToolButton*>(); };
+    page->e_ssjh_qs->setText(QStringLiteral("20"));
+    arrows("ud_ssjh_qs")[0]->click();
+    EXPECT_EQ(page->e_ssjh_qs->text(), QStringLiteral("21"));
+    EXPECT_EQ(page->e_ssjh_fix_qsq->text().toInt(), work_set.row(work_set.record_count() - 20).fields[0]);
+    page->e_ssjh_zq->setText(QStringLiteral("1"));
+    arrows("ud_ssjh_zq")[1]->click();
+    EXPECT_EQ(page->e_ssjh_zq->text(), QStringLiteral("1"));
+    arrows("ud_ssjh_hmgs")[0]->click();
+    EXPECT_EQ(page->e_ssjh_hmgs->text(), QStringLiteral("7"));
+    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(zhgl_ssjh_items.data[0].i_ssjh_hmgs, 7);
+}
