@@ -1,5 +1,7 @@
 #include "prediction/ui/magic_kill_tab.h"
 
+#include "prediction/ui/magic_grid_support.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -43,34 +45,6 @@
 
 namespace {
 
-// The analysis grid's texts and column widths into the table widget (a few plans over some hundred
-// draws, so one item per cell is cheap here).
-void fill_magic_kill_table(QTableWidget* table, const plan_grid& grid) {
-    table->setUpdatesEnabled(false);
-    table->clearContents();
-    table->setRowCount(grid.rows);
-    table->setColumnCount(grid.cols);
-    for (int32_t r = 0; r < grid.rows; ++r)
-        for (int32_t c = 0; c < grid.cols; ++c) {
-            const std::string& text = grid.text(r, c);
-            if (!text.empty()) table->setItem(r, c, new QTableWidgetItem(q(text)));
-        }
-    const QFontMetrics metrics(table->font());
-    // The cell's own margins come on top of the text, or a header as wide as its column is cut.
-    const int margin = 2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 6;
-    for (int32_t c = 0; c < grid.cols; ++c) {
-        const plan_column_width& w = grid.widths[static_cast<std::size_t>(c)];
-        // A column one pixel wide is there only to be out of sight.
-        table->setColumnHidden(c, w.fixed == 1);
-        if (w.fixed > 0)
-            table->setColumnWidth(c, w.fixed);
-        else if (!w.sample.empty())
-            table->setColumnWidth(c, metrics.horizontalAdvance(q(w.sample)) * w.times + w.extra + margin);
-    }
-    if (grid.rows > 0 && grid.cols > 0) table->setCurrentCell(grid.selected_row, grid.selected_col);
-    table->setUpdatesEnabled(true);
-}
-
 // The owner-drawn line of a scheme set: a rounded frame, filled light blue when picked.
 class magic_scheme_delegate final : public QStyledItemDelegate {
 public:
@@ -109,32 +83,6 @@ QPushButton* magic_tab_button(const char* name, const char* text, QWidget* paren
 }
 
 QColor magic_rgb(uint32_t c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
-
-// work_set holds the series rows while the analysis window shows them; rebuilt on every way out.
-class magic_history_rows {
-public:
-    explicit magic_history_rows(const std::vector<magic_kill_history_row>& rows) {
-        work_set.clear(false);
-        for (const magic_kill_history_row& r : rows) {
-            work_set.append();
-            work_set.set_field(0, r.issue);
-            for (std::size_t i = 0; i < r.numbers.size() && i + 1 < analysis_value_field; ++i)
-                work_set.set_field(static_cast<int>(i) + 1, r.numbers[i]);
-            work_set.set_field(analysis_value_field, r.errors);
-        }
-        work_set.post();
-        work_set.last();
-    }
-    ~magic_history_rows() {
-        try {
-            rebuild_work_set_and_context();
-        } catch (const std::exception& e) {
-            show_message(e.what());
-        }
-    }
-    magic_history_rows(const magic_history_rows&) = delete;
-    magic_history_rows& operator=(const magic_history_rows&) = delete;
-};
 
 }  // namespace
 
@@ -350,7 +298,7 @@ void magic_kill_tab::b_mlszh_startClick() {
     if (!done || result.cancelled || !result.ran) return;
     pb_predict->setValue(1000);
     result_ = std::move(result);
-    fill_magic_kill_table(sg_mlszh, result_.grid);
+    fill_magic_grid_table(sg_mlszh, result_.grid);
     paint_grid();
     if (result_.message) {
         show_message(*result_.message);
@@ -414,7 +362,7 @@ void magic_kill_tab::b_mlszh_historyClick() {
                                     .caption = "魔力杀组合（方案：" + plan_list + "）历史容错情况（即错误个数）",
                                     .formula_text = std::string(),
                                     .range = series_range{low, high}};
-    const magic_history_rows in_work_set(rows);
+    const magic_series_in_work_set in_work_set(rows);
     ask(request);
 }
 

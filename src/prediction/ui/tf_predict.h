@@ -1,13 +1,14 @@
 #pragma once
 // The page "预测集锦" (f_predict): the tabs 魔力定杀组合 (ts_mlszh), 魔力胆组 (ts_mldz) and 魔力断组
-// (ts_dz), the first active at creation. The two later tabs are empty sheets until their content
-// lands; 魔力断组 shows only for digit games with three numbers.
+// (ts_dz), the first active at creation; 魔力断组 shows only for digit games with three numbers. A tab
+// runs its analysis as it shows.
 #include <QWidget>
 
 #include "shell/page_broadcaster.h"
 
 class QTabWidget;
 class magic_kill_tab;
+class magic_groups_tab;
 
 class Tf_predict final : public QWidget, public message_receiver {
     Q_OBJECT
@@ -20,8 +21,8 @@ public:
 
     QTabWidget* pc_predict;
     magic_kill_tab* ts_mlszh;
-    QWidget* ts_mldz;
-    QWidget* ts_dz;
+    magic_groups_tab* ts_mldz;
+    magic_groups_tab* ts_dz;
 
 protected:
     void showEvent(QShowEvent* event) override;
