@@ -1,6 +1,7 @@
 #include "prediction/magic_groups.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "combination/zh_bet_commands.h"
@@ -21,12 +22,12 @@ constexpr int64_t groups_no_failure = std::numeric_limits<int64_t>::max();
 
 enum class groups_kind { split, fixed };
 
-// One scheme's walk: the groups and the status on every row (the forecast row is the last), and the
-// row where its split formula failed.
-struct groups_scheme_walk {
-    std::vector<std::vector<std::vector<int32_t>>> groups;  // [row][group]
+// One row's walk over all schemes: the groups and the status of every scheme, and the first scheme
+// whose split formula failed there.
+struct groups_row_walk {
+    std::vector<std::vector<std::vector<int32_t>>> groups;  // [scheme][group]
     std::vector<int32_t> hits;                              // split: 1 when the draw fell into the split
-    int32_t failed_row = -1;
+    int32_t failed_scheme = -1;
 };
 
 int32_t groups_row_of_issue(const t_s_dm& table, int32_t issue) {
@@ -42,9 +43,62 @@ std::vector<int32_t> groups_draw_numbers(const tdm_record& draw) {
     return numbers;
 }
 
-std::vector<int32_t> groups_ranking(const std::string& mask, int32_t gap, bool any_position) {
+// The earlier draws that resemble the draw before `row` (the same counting as count_follow_values
+// with one follow row, one row back and no scan limit): the first number in place for 断组, the
+// numbers of positions 1 and 6 anywhere for 胆组. Newest first.
+std::vector<int32_t> groups_matching_rows(const t_s_dm& t, int32_t row, bool split) {
+    std::vector<int32_t> rows;
+    const int32_t pattern_row = std::max(1, row - 1);
+    const int k = std::clamp(work_main_count, 0, tdm_field_count - 1);
+    const tdm_record& p = t.row(pattern_row);
+    std::vector<int32_t> held;
+    for (int i : {1, 6})
+        if (i <= k && (split ? i == 1 : true)) held.push_back(p.fields[static_cast<std::size_t>(i)]);
+    for (int32_t m = pattern_row; m >= 1; --m) {
+        const tdm_record& r = t.row(m);
+        bool ok = true;
+        if (split) {
+            ok = k < 1 || r.fields[1] == held.front();
+        } else {
+            std::array<bool, tdm_field_count> used{};
+            for (int32_t number : held) {
+                int found = 0;
+                for (int i = 1; i <= k && found == 0; ++i)
+                    if (!used[static_cast<std::size_t>(i)] && r.fields[static_cast<std::size_t>(i)] == number)
+                        found = i;
+                if (found == 0) {
+                    ok = false;
+                    break;
+                }
+                used[static_cast<std::size_t>(found)] = true;
+            }
+        }
+        if (ok) rows.push_back(m);
+    }
+    return rows;
+}
+
+// counts[main_min + k - 1] := the number ranked k-th by how often it was drawn s rows after a
+// matching draw and before `row` (most frequent first, ties to the smaller number).
+std::vector<int32_t> groups_ranking(const t_s_dm& t, const std::vector<int32_t>& matches, int32_t row, int32_t s) {
     std::vector<int32_t> counts(groups_count_high + 1, 0);
-    count_follow_values(counts, groups_count_high, mask, gap, 1, 1, 0, any_position ? 1 : 0);
+    const int k = std::clamp(work_main_count, 0, tdm_field_count - 1);
+    for (int32_t m : matches) {
+        const int64_t follow = int64_t{m} + s;
+        if (follow >= row || follow > t.record_count()) continue;
+        const tdm_record& f = t.row(static_cast<int32_t>(follow));
+        for (int i = 1; i <= k; ++i) {
+            const int32_t number = f.fields[static_cast<std::size_t>(i)];
+            if (number < 0 || number > groups_count_high) throw range_error("号码超出计数表范围");
+            ++counts[static_cast<std::size_t>(number)];
+        }
+    }
+    std::vector<int32_t> order;
+    for (int32_t n = main_min; n <= main_max; ++n) order.push_back(n);
+    std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
+        return counts[static_cast<std::size_t>(a)] > counts[static_cast<std::size_t>(b)];
+    });
+    for (std::size_t r = 0; r < order.size(); ++r) counts[static_cast<std::size_t>(main_min) + r] = order[r];
     return counts;
 }
 
@@ -64,42 +118,41 @@ int32_t groups_evaluate_split(const std::string& formula, bool& failed) {
     }
 }
 
-void groups_walk_scheme(t_s_dm& own, groups_kind kind, const magic_group_options& o, int32_t s, int32_t first,
-                        int32_t rows, groups_scheme_walk& out, job_control* control) {
-    out.groups.assign(static_cast<std::size_t>(rows), {});
-    out.hits.assign(static_cast<std::size_t>(rows), 0);
-    for (int32_t i = 0; i < rows; ++i) {
-        if (control && control->cancelled()) return;
-        own.set_rec_no(first + i);
-        const bool real = i < rows - 1;
-        if (kind == groups_kind::split) {
-            const std::vector<int32_t> counts = groups_ranking("100", s, false);
-            const auto split = magic_split_groups(std::vector<int32_t>(counts.begin(), counts.begin() + 10));
-            out.groups[static_cast<std::size_t>(i)] = {split[0], split[1], split[2]};
+// Row `row` of own (the forecast row when it is the last) for every scheme.
+void groups_walk_row(t_s_dm& own, groups_kind kind, const magic_group_options& o, int32_t n, int32_t row, bool real,
+                     groups_row_walk& out) {
+    out.groups.assign(static_cast<std::size_t>(n), {});
+    out.hits.assign(static_cast<std::size_t>(n), 0);
+    const bool split = kind == groups_kind::split;
+    if (main_max > groups_count_high || main_min < 0) throw range_error("号码超出计数表范围");
+    const std::vector<int32_t> matches = groups_matching_rows(own, row, split);
+    for (int32_t k = 0; k < n; ++k) {
+        const std::vector<int32_t> counts = groups_ranking(own, matches, row, o.from + k);
+        if (split) {
+            const auto groups = magic_split_groups(std::vector<int32_t>(counts.begin(), counts.begin() + 10));
+            out.groups[static_cast<std::size_t>(k)] = {groups[0], groups[1], groups[2]};
             if (real) {
-                own.set_rec_no(first + i);
+                own.set_rec_no(row);
                 bool failed = false;
-                const int32_t v = groups_evaluate_split(magic_split_formula(split), failed);
+                const int32_t v = groups_evaluate_split(magic_split_formula(groups), failed);
                 if (failed) {
-                    out.failed_row = i;
+                    out.failed_scheme = k;
                     return;
                 }
-                out.hits[static_cast<std::size_t>(i)] = v == 1 ? 1 : 0;
+                out.hits[static_cast<std::size_t>(k)] = v == 1 ? 1 : 0;
             }
         } else {
-            const std::vector<int32_t> counts = groups_ranking("100001", s, true);
             const int32_t begin = o.lotto ? 1 : 0;
             const int32_t size = std::clamp(o.group_size, 1, 5);
             std::vector<int32_t> group;
-            for (int32_t k = begin; k < begin + size && k < static_cast<int32_t>(counts.size()); ++k)
-                group.push_back(counts[static_cast<std::size_t>(k)]);
+            for (int32_t j = begin; j < begin + size && j < static_cast<int32_t>(counts.size()); ++j)
+                group.push_back(counts[static_cast<std::size_t>(j)]);
             std::sort(group.begin(), group.end());
             if (real)
-                out.hits[static_cast<std::size_t>(i)] =
-                    magic_group_hits(group, groups_draw_numbers(own.row(first + i)), o.count_once);
-            out.groups[static_cast<std::size_t>(i)] = {std::move(group)};
+                out.hits[static_cast<std::size_t>(k)] =
+                    magic_group_hits(group, groups_draw_numbers(own.row(row)), o.count_once);
+            out.groups[static_cast<std::size_t>(k)] = {std::move(group)};
         }
-        if (control) control->advance(1);
     }
 }
 
@@ -186,15 +239,17 @@ magic_group_result groups_run(groups_kind kind, const magic_group_options& o, jo
     table.set_rec_no(start_row);
 
     const int32_t rows = walked + 1;
-    std::vector<groups_scheme_walk> walks(static_cast<std::size_t>(n));
-    if (control) control->set_total(static_cast<int64_t>(n) * rows);
+    std::vector<groups_row_walk> walks(static_cast<std::size_t>(rows));
+    if (control) control->set_total(rows);
     const int threads = o.threads > 0 ? o.threads : default_job_threads();
     const bool completed = run_job_ranges(
-        table, n, threads,
+        table, rows, threads,
         [&](t_s_dm& own, int32_t begin, int32_t end) {
-            for (int32_t k = begin; k < end; ++k)
-                groups_walk_scheme(own, kind, o, o.from + k, start_row, rows, walks[static_cast<std::size_t>(k)],
-                                   control);
+            for (int32_t i = begin; i < end; ++i) {
+                if (control && control->cancelled()) return;
+                groups_walk_row(own, kind, o, n, start_row + i, i < walked, walks[static_cast<std::size_t>(i)]);
+                if (control) control->advance(1);
+            }
         },
         control);
     if (!completed || (control && control->cancelled())) {
@@ -205,9 +260,9 @@ magic_group_result groups_run(groups_kind kind, const magic_group_options& o, jo
 
     // The first failure in walk order: rows, then schemes within a row.
     int64_t first = groups_no_failure;
-    for (int32_t k = 0; k < n; ++k) {
-        const int32_t row = walks[static_cast<std::size_t>(k)].failed_row;
-        if (row >= 0) first = std::min(first, static_cast<int64_t>(row) * n + k);
+    for (int32_t i = 0; i < rows && first == groups_no_failure; ++i) {
+        const int32_t k = walks[static_cast<std::size_t>(i)].failed_scheme;
+        if (k >= 0) first = static_cast<int64_t>(i) * n + k;
     }
 
     std::vector<int32_t> right(static_cast<std::size_t>(n), 0);
@@ -224,14 +279,14 @@ magic_group_result groups_run(groups_kind kind, const magic_group_options& o, jo
             g.set(r, 2, numbers);
         }
         for (int32_t k = 0; k < n; ++k) {
-            const groups_scheme_walk& w = walks[static_cast<std::size_t>(k)];
+            const groups_row_walk& w = walks[static_cast<std::size_t>(i)];
             const int32_t b = width * k + 3;
             if (static_cast<int64_t>(i) * n + k >= first) {
                 out.message = magic_split_formula_error;
                 return out;
             }
-            const auto& groups = w.groups[static_cast<std::size_t>(i)];
-            const int32_t hits = w.hits[static_cast<std::size_t>(i)];
+            const auto& groups = w.groups[static_cast<std::size_t>(k)];
+            const int32_t hits = w.hits[static_cast<std::size_t>(k)];
             if (kind == groups_kind::split) {
                 for (std::size_t m = 0; m < groups.size(); ++m)
                     g.set(r, b + 2 + static_cast<int32_t>(m), groups_digits_text(groups[m]));
@@ -301,7 +356,8 @@ int32_t magic_scheme_count(int32_t from, int32_t to) { return (to > from ? to - 
 
 std::array<std::vector<int32_t>, 3> magic_split_groups(const std::vector<int32_t>& ranking) {
     std::array<std::vector<int32_t>, 3> groups;
-    for (std::size_t k = 0; k < ranking.size() && k < 10; ++k) groups[k < 3 ? 0 : (k < 6 ? 1 : 2)].push_back(ranking[k]);
+    for (std::size_t k = 0; k < ranking.size() && k < 10; ++k)
+        groups[k < 3 ? 0 : (k < 6 ? 1 : 2)].push_back(ranking[k]);
     for (auto& g : groups) std::sort(g.begin(), g.end());
     return groups;
 }

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "formula/codes/digit_codes.h"
 #include "formula/evaluation_context.h"
 #include "formula/functions_classes.h"
 #include "store/draw_tables.h"
+#include "store/lottery_types.h"
 #include "store/tdm_record.h"
 #include "support/store/work_set_fixture.h"
 
@@ -108,7 +110,10 @@ TEST_F(magic_groups_test, split_refuses_games_without_three_main_numbers) {
 
 TEST_F(magic_groups_test, fixed_grid_by_hand_and_its_series) {
     use_draws(6, 0,
-              {{1, 2, 3, 4, 5, 6}, {1, 5, 9, 20, 21, 33}, {1, 5, 9, 22, 23, 33}, {1, 5, 12, 20, 30, 31},
+              {{1, 2, 3, 4, 5, 6},
+               {1, 5, 9, 20, 21, 33},
+               {1, 5, 9, 22, 23, 33},
+               {1, 5, 12, 20, 30, 31},
                {10, 11, 12, 13, 14, 15}});
     prepare_evaluation_context();
     magic_group_options o = group_options(1, 1, 1);
@@ -181,6 +186,47 @@ TEST_F(magic_groups_test, both_analyses_give_the_same_grid_on_one_and_eight_thre
             EXPECT_EQ(f1.grid.text(r, b + 2).size(), 8U);
             EXPECT_EQ(f1.grid.text(r, b + 1).empty(), f1.grid.text(r, b + 3) == "0");
         }
+}
+
+}  // namespace
+
+namespace {
+
+// The groups of the grid agree with count_follow_values, the ranking the formula language offers,
+// on the real histories.
+TEST_F(magic_groups_test, groups_agree_with_the_follow_value_ranking_on_the_real_histories) {
+    const auto check = [](const magic_group_result& r, int32_t first_row, bool split, bool lotto) {
+        for (int32_t i = 0; i <= r.walked; i += 7)
+            for (int32_t k = 0; k < r.schemes; k += 3) {
+                work_set.set_rec_no(first_row + i);
+                std::vector<int32_t> counts(50, 0);
+                count_follow_values(counts, 49, split ? "100" : "100001", k + 1, 1, 1, 0, split ? 0 : 1);
+                if (split) {
+                    const auto g = magic_split_groups(std::vector<int32_t>(counts.begin(), counts.begin() + 10));
+                    std::string text;
+                    for (int32_t d : g[0]) text += std::to_string(d);
+                    EXPECT_EQ(r.grid.text(i + 1, 5 * k + 5), text) << i << " " << k;
+                } else {
+                    std::vector<int32_t> group(counts.begin() + (lotto ? 1 : 0), counts.begin() + (lotto ? 4 : 3));
+                    std::sort(group.begin(), group.end());
+                    std::string text;
+                    for (int32_t n : group) text += format_ball_number(n) + " ";
+                    text.pop_back();
+                    EXPECT_EQ(r.grid.text(i + 1, 4 * k + 5), text) << i << " " << k;
+                }
+            }
+    };
+    use_history("fc3d.txt", 3, 0, 0, 9);
+    prepare_evaluation_context();
+    int32_t first = work_set.record_count() - 99;
+    check(run_magic_split_analysis(group_options(work_set.row(first).fields[0], 1, 20, 4)), first, true, false);
+    check(run_magic_fixed_analysis(group_options(work_set.row(first).fields[0], 1, 20, 4)), first, false, false);
+    use_history("ssq.txt", 6, 1, 1, 33, 16);
+    prepare_evaluation_context();
+    first = work_set.record_count() - 99;
+    magic_group_options o = group_options(work_set.row(first).fields[0], 1, 20, 4);
+    o.lotto = true;
+    check(run_magic_fixed_analysis(o), first, false, true);
 }
 
 }  // namespace
