@@ -69,4 +69,3 @@ public:
     magic_series_in_work_set(const magic_series_in_work_set&) = delete;
     magic_series_in_work_set& operator=(const magic_series_in_work_set&) = delete;
 };
-

@@ -223,9 +223,9 @@ void magic_groups_tab::history_rcClick() {
     const bool split = kind_ == magic_groups_kind::split;
     const int32_t from = faz_from->currentText().toInt();
     const int32_t to = faz_to->currentText().toInt();
-    const std::vector<magic_kill_history_row> rows = split
-                                                         ? magic_split_history_rows(result_.grid, result_.walked, from, to)
-                                                         : magic_fixed_history_rows(result_.grid, result_.walked, from, to);
+    const std::vector<magic_kill_history_row> rows =
+        split ? magic_split_history_rows(result_.grid, result_.walked, from, to)
+              : magic_fixed_history_rows(result_.grid, result_.walked, from, to);
     if (rows.empty()) return;
     std::vector<int32_t> values;
     for (const magic_kill_history_row& r : rows) values.push_back(r.errors);
@@ -235,8 +235,8 @@ void magic_groups_tab::history_rcClick() {
     const std::string range = "(方案" + faz_from->currentText().toStdString() + "至方案" +
                               faz_to->currentText().toStdString() + ")历史容错情况(即错误个数)";
     const std::string caption = split ? "断组方案组" + range : dzgs->currentText().toStdString() + "码胆组" + range;
-    series_analysis_request request{.values = values, .caption = caption, .formula_text = std::string(),
-                                    .range = series_range{low, high}};
+    series_analysis_request request{
+        .values = values, .caption = caption, .formula_text = std::string(), .range = series_range{low, high}};
     const magic_series_in_work_set in_work_set(rows);
     ask(request);
 }
@@ -256,8 +256,8 @@ void magic_groups_tab::sjfxClick() {
     if (low == high) high = low + work_main_count - 1;
     const std::string caption = dzgs->currentText().toStdString() + "码胆组(方案" + std::to_string(series->scheme) +
                                 ")" + (series->status ? "方案状态(0代表错误，1代表正确)" : "命中个数");
-    series_analysis_request request{.values = values, .caption = caption, .formula_text = std::string(),
-                                    .range = series_range{low, high}};
+    series_analysis_request request{
+        .values = values, .caption = caption, .formula_text = std::string(), .range = series_range{low, high}};
     const magic_series_in_work_set in_work_set(series->rows);
     ask(request);
 }

@@ -40,8 +40,8 @@ public:
     QComboBox* qsq;
     QComboBox* faz_from;
     QComboBox* faz_to;
-    QComboBox* dzgs = nullptr;       // 胆组 only
-    QCheckBox* onlyone = nullptr;    // 胆组 only, hidden
+    QComboBox* dzgs = nullptr;     // 胆组 only
+    QCheckBox* onlyone = nullptr;  // 胆组 only, hidden
     QPushButton* start;
     QPushButton* tjz;
     QPushButton* history_rc;

@@ -40,6 +40,11 @@ Tf_predict::Tf_predict(QWidget* owner) : QWidget(owner) {
     all->setContentsMargins(0, 0, 0, 0);
     all->addWidget(pc_predict);
     connect(pc_predict, &QTabWidget::currentChanged, this, &Tf_predict::tab_shown);
+    connect(ts_dz, &magic_groups_tab::conditions_requested, this, &Tf_predict::b_dz_tjzClick);
+    connect(ts_mldz, &magic_groups_tab::conditions_requested, this, &Tf_predict::b_mldz_tjzClick);
+    connect(ts_mlszh, &magic_kill_tab::conditions_requested, this, &Tf_predict::b_mlszh_tjzClick);
+    connect(ts_dz, &magic_groups_tab::condition_requested, this, &Tf_predict::n_dz_tjClick);
+    connect(ts_mldz, &magic_groups_tab::condition_requested, this, &Tf_predict::n_mldz_tjClick);
 }
 
 void Tf_predict::FormShow() {

@@ -3,6 +3,8 @@
 // (ts_dz), the first active at creation; 魔力断组 shows only for digit games with three numbers. A tab
 // runs its analysis as it shows.
 #include <QWidget>
+#include <cstdint>
+#include <functional>
 
 #include "shell/page_broadcaster.h"
 
@@ -23,6 +25,16 @@ public:
     magic_kill_tab* ts_mlszh;
     magic_groups_tab* ts_mldz;
     magic_groups_tab* ts_dz;
+
+    // The transfers of the forecast row to the combination window: condition groups ("形成条件组")
+    // and single conditions ("当前方案形成条件", on the column of the last right click).
+    void b_dz_tjzClick();
+    void b_mldz_tjzClick();
+    void b_mlszh_tjzClick();
+    void n_dz_tjClick(int32_t col);
+    void n_mldz_tjClick(int32_t col);
+    // The dialog of the 断组 single condition; tests answer it through this hook.
+    std::function<bool(class Tf_fwfs&)> show_fwfs;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -2,7 +2,9 @@
 // histories, the start issue picked 100 draws back, the refusal of 断组 for other games, the history
 // and column series handed to the analysis window with work_set put back; screenshots.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -12,8 +14,11 @@
 
 #include "formula/evaluation_context.h"
 #include "formula/functions_classes.h"
+#include "prediction/magic_transfers.h"
 #include "prediction/ui/magic_groups_tab.h"
+#include "prediction/ui/tf_fwfs.h"
 #include "prediction/ui/tf_predict.h"
+#include "store/condition_records.h"
 #include "shell/dialog_requests.h"
 #include "shell/startup_objects.h"
 #include "store/draw_tables.h"
@@ -149,6 +154,60 @@ TEST_F(magic_groups_tab_test, the_page_holds_both_tabs_and_runs_them_as_they_sho
     page.pc_predict->setCurrentWidget(page.ts_dz);
     EXPECT_EQ(page.ts_dz->grid->rowCount(), 105);
     save_screenshot(&page, "predict_page_split_groups");
+}
+
+TEST_F(magic_groups_tab_test, the_forecast_groups_become_a_condition_group_and_a_single_condition) {
+    use_fc3d();
+    Tf_predict page;
+    page.resize(1260, 760);
+    page.show();
+    page.pc_predict->setCurrentWidget(page.ts_dz);
+    QApplication::processEvents();
+    std::vector<condition_group_request> groups;
+    provided_request<condition_group_request> group_dialog{[&](const condition_group_request& r) {
+        groups.push_back(r);
+        return true;
+    }};
+    page.b_dz_tjzClick();
+    ASSERT_EQ(groups.size(), 1u);
+    ASSERT_EQ(groups[0].lines.size(), 5u);
+    ASSERT_EQ(cond_group_members.count, 5);
+    const magic_group_result& r = page.ts_dz->last_result();
+    const std::string g1 = r.grid.text(r.walked + 1, 5), g2 = r.grid.text(r.walked + 1, 6),
+                      g3 = r.grid.text(r.walked + 1, 7);
+    EXPECT_EQ(cond_group_members[1].formula, magic_split_cells_formula(g1, g2, g3));
+    EXPECT_EQ(groups[0].lines[0], "分位不定位垃圾复式(" + g1 + "," + g2 + "," + g3 + ") 取值：1 ");
+    // From 3 to 1: no member, and the dialog still opens.
+    page.ts_dz->faz_from->setCurrentText("3");
+    page.ts_dz->faz_to->setCurrentText("1");
+    page.b_dz_tjzClick();
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_TRUE(groups[1].lines.empty());
+    EXPECT_EQ(cond_group_members.count, 0);
+
+    // The single condition of the first scheme through 分位不定位复式条件, kept (保留) with 容错.
+    std::vector<condition_export_request> exported;
+    provided_request<condition_export_request> export_list{[&](const condition_export_request& e) {
+        exported.push_back(e);
+        return true;
+    }};
+    page.show_fwfs = [&](Tf_fwfs& d) {
+        EXPECT_EQ(d.Edit1->text().toStdString(), g1);
+        d.rb_retain->setChecked(true);
+        d.cb_rc->setChecked(true);
+        d.show();
+        save_screenshot(&d, "magic_split_single_condition_dialog");
+        return true;
+    };
+    page.n_dz_tjClick(1);  // outside a scheme: nothing
+    EXPECT_TRUE(exported.empty());
+    page.n_dz_tjClick(6);
+    ASSERT_EQ(exported.size(), 1u);
+    EXPECT_EQ(exported[0].formula, magic_split_cells_formula(g1, g2, g3));
+    EXPECT_EQ(exported[0].values, (std::vector<int32_t>{0}));
+    EXPECT_TRUE(exported[0].tolerance);
+    ASSERT_FALSE(messages.texts().empty());
+    EXPECT_EQ(messages.texts().back().rfind("过滤条件：分位不定位垃圾复式(", 0), 0u);
 }
 
 }  // namespace
