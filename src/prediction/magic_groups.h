@@ -5,7 +5,7 @@
 // groups of 3, 3 and 4 and checks that the draw falls into the split; 胆组 takes the G best-ranked
 // numbers and counts how many of them were drawn. The result is the text grid of the tab.
 //
-// The schemes are shared out among the workers of a job (run_job_ranges); each walks its own copy of
+// The rows are shared out among the workers of a job (run_job_ranges); each walks its own copy of
 // work_set with a clean forecast row appended, so the grid is the same on any number of threads and
 // work_set keeps its rows and its cursor.
 #include <array>
@@ -23,7 +23,7 @@ struct magic_group_options {
     int32_t start_issue = 0;  // an issue that is not in work_set starts at the first draw
     int32_t from = 1;         // the schemes from, from + 1, ..., |to - from| + 1 of them
     int32_t to = 5;
-    int32_t group_size = 3;  // 胆组 only: G
+    int32_t group_size = 3;   // 胆组 only: G
     bool count_once = false;  // 胆组 only: 重复号不累加
     bool lotto = false;       // 胆组 only: lotto-style type, the ranking is read from its second entry on
     int threads = 0;          // 0: default_job_threads()
