@@ -158,6 +158,17 @@ magic_kill_tab::magic_kill_tab(QWidget* parent) : QWidget(parent) {
     sg_mlszh->verticalHeader()->setVisible(false);
     sg_mlszh->verticalHeader()->setDefaultSectionSize(24);
     sg_mlszh->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sg_mlszh->setContextMenuPolicy(Qt::CustomContextMenu);
+    pm_mlszh = new QMenu(this);
+    pm_mlszh->setObjectName("pm_mlszh");
+    n_mlszh_tj = pm_mlszh->addAction(QStringLiteral("当前魔力定杀形成条件"));
+    n_mlszh_tj->setObjectName("n_mlszh_tj");
+    connect(sg_mlszh, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const int col = sg_mlszh->columnAt(at.x());
+        pm_mlszh->popup(sg_mlszh->viewport()->mapToGlobal(at));
+        popup_col_ = col;
+    });
+    connect(n_mlszh_tj, &QAction::triggered, this, [this] { emit condition_requested(popup_col_); });
     pb_predict = new QProgressBar(this);
     pb_predict->setObjectName("pb_predict");
     pb_predict->setTextVisible(false);
@@ -216,6 +227,7 @@ void magic_kill_tab::set_results_enabled(bool on) {
     b_mlszh_history->setEnabled(on);
     b_mlszh_tjz->setEnabled(on);
     b_mlszh_dtj->setEnabled(on);
+    n_mlszh_tj->setEnabled(on);
 }
 
 void magic_kill_tab::draws_changed() {

@@ -45,6 +45,7 @@ Tf_predict::Tf_predict(QWidget* owner) : QWidget(owner) {
     connect(ts_mlszh, &magic_kill_tab::conditions_requested, this, &Tf_predict::b_mlszh_tjzClick);
     connect(ts_dz, &magic_groups_tab::condition_requested, this, &Tf_predict::n_dz_tjClick);
     connect(ts_mldz, &magic_groups_tab::condition_requested, this, &Tf_predict::n_mldz_tjClick);
+    connect(ts_mlszh, &magic_kill_tab::condition_requested, this, &Tf_predict::n_mlszh_tjClick);
 }
 
 void Tf_predict::FormShow() {

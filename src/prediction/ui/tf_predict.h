@@ -33,6 +33,7 @@ public:
     void b_mlszh_tjzClick();
     void n_dz_tjClick(int32_t col);
     void n_mldz_tjClick(int32_t col);
+    void n_mlszh_tjClick(int32_t col);
     // The dialog of the 断组 single condition; tests answer it through this hook.
     std::function<bool(class Tf_fwfs&)> show_fwfs;
 

@@ -115,8 +115,33 @@ void Tf_predict::n_dz_tjClick(int32_t col) {
     request.tolerance = d.cb_rc->isChecked();
     request.values = {d.rb_delete->isChecked() ? 1 : 0};
     if (ask<condition_export_request>(request)) {
-        const std::string line = request.caption + (request.tolerance ? " 容错" : "") + " 取值: " +
-                                 std::to_string(request.values.front());
-        show_message("过滤条件：" + line + "。现已成功导出到vava的自定义指标条件中。如果点击vava中的过滤按钮即可得到组号结果。");
+        const std::string line =
+            request.caption + (request.tolerance ? " 容错" : "") + " 取值: " + std::to_string(request.values.front());
+        show_message("过滤条件：" + line +
+                     "。现已成功导出到vava的自定义指标条件中。如果点击vava中的过滤按钮即可得到组号结果。");
     }
+}
+
+void Tf_predict::n_mlszh_tjClick(int32_t col) {
+    const magic_kill_result& r = ts_mlszh->last_result();
+    const tmlszh_fa* scheme = ts_mlszh->schemes().current_scheme();
+    const int32_t k = (col - 3) / 3;
+    if (!scheme || col < 3 || k >= static_cast<int32_t>(r.plan_numbers.size()) ||
+        k >= static_cast<int32_t>(r.forecast_values.size()))
+        return;
+    const int32_t j = r.plan_numbers[static_cast<std::size_t>(k)];
+    if (j < 1 || j > mlszh_max_plans) return;
+    const magic_member m =
+        magic_kill_member(scheme->data[static_cast<std::size_t>(j - 1)], r.forecast_values[static_cast<std::size_t>(k)],
+                          true, lottery_types[cur_lottery_type].lotto_style == 1);
+    condition_export_request request;
+    request.list = indicator_condition_list::custom;
+    request.formula = m.entry.formula;
+    request.caption = m.entry.caption;
+    request.values.assign(m.entry.values.values().begin(), m.entry.values.values().end());
+    request.tolerance = ask_yes_no("是否进行容错?", "容错选择", answer::no);
+    if (!ask<condition_export_request>(request)) return;
+    const int32_t header_col = 3 * k + 4;
+    const std::string header = header_col < r.grid.cols ? r.grid.text(0, header_col) : std::string();
+    show_message("已将“" + header + "”预测期的推荐数据转换成过滤条件，可在vava中的自定义指标列表中查看。");
 }
