@@ -90,7 +90,8 @@ TEST_F(help_page_test, names_every_tab_button_and_menu_entry_of_the_pages_and_th
                                        {"n_zbpx", 10},
                                        {"n_set", 10},
                                        {"n_moredb", 10},
-                                       {"n_tjq", 4}}) {
+                                       {"n_tjq", 4},
+                                       {"n_predict", 10}}) {
         ASSERT_TRUE(w.click_menu_item(entry)) << entry;
         QApplication::processEvents();
         windows.emplace_back(child<QStackedWidget>(&w, "Panel1")->currentWidget(), least);

@@ -1,5 +1,7 @@
 #include "prediction/ui/magic_kill_tab.h"
 
+#include "prediction/ui/magic_grid_support.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -25,7 +27,6 @@
 
 #include "formula/codes/digit_codes.h"
 #include "formula/evaluation_context.h"
-#include "formula/lent_work_set.h"
 #include "store/analysis_fields.h"
 #include "killplans/plan_evaluation.h"
 #include "platform/app_dir.h"
@@ -43,34 +44,6 @@
 #include "store/lottery_types.h"
 
 namespace {
-
-// The analysis grid's texts and column widths into the table widget (a few plans over some hundred
-// draws, so one item per cell is cheap here).
-void fill_magic_kill_table(QTableWidget* table, const plan_grid& grid) {
-    table->setUpdatesEnabled(false);
-    table->clearContents();
-    table->setRowCount(grid.rows);
-    table->setColumnCount(grid.cols);
-    for (int32_t r = 0; r < grid.rows; ++r)
-        for (int32_t c = 0; c < grid.cols; ++c) {
-            const std::string& text = grid.text(r, c);
-            if (!text.empty()) table->setItem(r, c, new QTableWidgetItem(q(text)));
-        }
-    const QFontMetrics metrics(table->font());
-    // The cell's own margins come on top of the text, or a header as wide as its column is cut.
-    const int margin = 2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 6;
-    for (int32_t c = 0; c < grid.cols; ++c) {
-        const plan_column_width& w = grid.widths[static_cast<std::size_t>(c)];
-        // A column one pixel wide is there only to be out of sight.
-        table->setColumnHidden(c, w.fixed == 1);
-        if (w.fixed > 0)
-            table->setColumnWidth(c, w.fixed);
-        else if (!w.sample.empty())
-            table->setColumnWidth(c, metrics.horizontalAdvance(q(w.sample)) * w.times + w.extra + margin);
-    }
-    if (grid.rows > 0 && grid.cols > 0) table->setCurrentCell(grid.selected_row, grid.selected_col);
-    table->setUpdatesEnabled(true);
-}
 
 // The owner-drawn line of a scheme set: a rounded frame, filled light blue when picked.
 class magic_scheme_delegate final : public QStyledItemDelegate {
@@ -111,7 +84,6 @@ QPushButton* magic_tab_button(const char* name, const char* text, QWidget* paren
 
 QColor magic_rgb(uint32_t c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
 
-// work_set holds the series rows while the analysis window shows them; rebuilt on every way out.
 }  // namespace
 
 magic_kill_tab::magic_kill_tab(QWidget* parent) : QWidget(parent) {
@@ -186,6 +158,17 @@ magic_kill_tab::magic_kill_tab(QWidget* parent) : QWidget(parent) {
     sg_mlszh->verticalHeader()->setVisible(false);
     sg_mlszh->verticalHeader()->setDefaultSectionSize(24);
     sg_mlszh->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sg_mlszh->setContextMenuPolicy(Qt::CustomContextMenu);
+    pm_mlszh = new QMenu(this);
+    pm_mlszh->setObjectName("pm_mlszh");
+    n_mlszh_tj = pm_mlszh->addAction(QStringLiteral("当前魔力定杀形成条件"));
+    n_mlszh_tj->setObjectName("n_mlszh_tj");
+    connect(sg_mlszh, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const int col = sg_mlszh->columnAt(at.x());
+        pm_mlszh->popup(sg_mlszh->viewport()->mapToGlobal(at));
+        popup_col_ = col;
+    });
+    connect(n_mlszh_tj, &QAction::triggered, this, [this] { emit condition_requested(popup_col_); });
     pb_predict = new QProgressBar(this);
     pb_predict->setObjectName("pb_predict");
     pb_predict->setTextVisible(false);
@@ -244,6 +227,7 @@ void magic_kill_tab::set_results_enabled(bool on) {
     b_mlszh_history->setEnabled(on);
     b_mlszh_tjz->setEnabled(on);
     b_mlszh_dtj->setEnabled(on);
+    n_mlszh_tj->setEnabled(on);
 }
 
 void magic_kill_tab::draws_changed() {
@@ -326,7 +310,7 @@ void magic_kill_tab::b_mlszh_startClick() {
     if (!done || result.cancelled || !result.ran) return;
     pb_predict->setValue(1000);
     result_ = std::move(result);
-    fill_magic_kill_table(sg_mlszh, result_.grid);
+    fill_magic_grid_table(sg_mlszh, result_.grid);
     paint_grid();
     if (result_.message) {
         show_message(*result_.message);
@@ -390,12 +374,7 @@ void magic_kill_tab::b_mlszh_historyClick() {
                                     .caption = "魔力杀组合（方案：" + plan_list + "）历史容错情况（即错误个数）",
                                     .formula_text = std::string(),
                                     .range = series_range{low, high}};
-    lent_work_set in_work_set;
-    for (const magic_kill_history_row& r : rows) {
-        in_work_set.append(r.issue, r.numbers, analysis_value_field);
-        work_set.set_field(analysis_value_field, r.errors);
-    }
-    in_work_set.finish();
+    const magic_series_in_work_set in_work_set(rows);
     ask(request);
 }
 

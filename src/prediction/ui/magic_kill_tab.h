@@ -9,6 +9,7 @@
 #include "prediction/magic_kill_analysis.h"
 #include "prediction/magic_kill_schemes.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QListWidget;
@@ -61,10 +62,14 @@ public:
     QTableWidget* sg_mlszh;
     QProgressBar* pb_predict;
     QMenu* pm_mlszh_fa;
+    QMenu* pm_mlszh;
+    QAction* n_mlszh_tj;
 
 signals:
     // 形成条件组: the page turns the forecast predictions into conditions.
     void conditions_requested();
+    // 当前魔力定杀形成条件: the plan under the last right click into a single condition.
+    void condition_requested(int32_t col);
 
 private:
     void fill_scheme_names();
@@ -74,4 +79,5 @@ private:
 
     magic_kill_scheme_list list_;
     magic_kill_result result_;
+    int32_t popup_col_ = -1;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "prediction/ui/magic_groups_tab.h"
 #include "prediction/ui/magic_kill_tab.h"
 #include "shell/messages_ids.h"
 #include "store/lottery_types.h"
@@ -29,10 +30,8 @@ Tf_predict::Tf_predict(QWidget* owner) : QWidget(owner) {
     pc_predict = new QTabWidget(this);
     pc_predict->setObjectName("pc_predict");
     ts_mlszh = new magic_kill_tab(pc_predict);
-    ts_mldz = new QWidget(pc_predict);
-    ts_mldz->setObjectName("ts_mldz");
-    ts_dz = new QWidget(pc_predict);
-    ts_dz->setObjectName("ts_dz");
+    ts_mldz = new magic_groups_tab(magic_groups_kind::fixed, pc_predict);
+    ts_dz = new magic_groups_tab(magic_groups_kind::split, pc_predict);
     pc_predict->addTab(ts_mlszh, QStringLiteral("魔力定杀组合"));
     pc_predict->addTab(ts_mldz, QStringLiteral("魔力胆组"));
     pc_predict->addTab(ts_dz, QStringLiteral("魔力断组"));
@@ -41,6 +40,12 @@ Tf_predict::Tf_predict(QWidget* owner) : QWidget(owner) {
     all->setContentsMargins(0, 0, 0, 0);
     all->addWidget(pc_predict);
     connect(pc_predict, &QTabWidget::currentChanged, this, &Tf_predict::tab_shown);
+    connect(ts_dz, &magic_groups_tab::conditions_requested, this, &Tf_predict::b_dz_tjzClick);
+    connect(ts_mldz, &magic_groups_tab::conditions_requested, this, &Tf_predict::b_mldz_tjzClick);
+    connect(ts_mlszh, &magic_kill_tab::conditions_requested, this, &Tf_predict::b_mlszh_tjzClick);
+    connect(ts_dz, &magic_groups_tab::condition_requested, this, &Tf_predict::n_dz_tjClick);
+    connect(ts_mldz, &magic_groups_tab::condition_requested, this, &Tf_predict::n_mldz_tjClick);
+    connect(ts_mlszh, &magic_kill_tab::condition_requested, this, &Tf_predict::n_mlszh_tjClick);
 }
 
 void Tf_predict::FormShow() {
@@ -54,7 +59,11 @@ void Tf_predict::showEvent(QShowEvent* event) {
 }
 
 void Tf_predict::tab_shown(int index) {
-    if (pc_predict->widget(index) == ts_mlszh) predict_page_reported([&] { ts_mlszh->b_mlszh_startClick(); });
+    QWidget* shown = pc_predict->widget(index);
+    predict_page_reported([&] {
+        if (shown == ts_mlszh) ts_mlszh->b_mlszh_startClick();
+        if (shown == ts_mldz || shown == ts_dz) static_cast<magic_groups_tab*>(shown)->startClick();
+    });
 }
 
 void Tf_predict::handle_message(int message) {
@@ -62,6 +71,8 @@ void Tf_predict::handle_message(int message) {
         switch (message) {
         case msg_draws_changed:
             ts_mlszh->draws_changed();
+            ts_mldz->draws_changed();
+            ts_dz->draws_changed();
             if (isVisible()) tab_shown(pc_predict->currentIndex());
             break;
         case msg_lottery_changed:

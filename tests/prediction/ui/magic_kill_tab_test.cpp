@@ -29,6 +29,8 @@
 #include "shell/startup_objects.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
+#include "shell/dialog_requests.h"
+#include "support/platform/provided_request.h"
 #include "support/platform/recording_messages.h"
 #include "support/store/work_set_fixture.h"
 #include "support/ui/screenshot.h"
@@ -352,6 +354,36 @@ TEST_F(magic_kill_tab_test, optimiser_searches_hand_back_formulas_and_keep_the_m
     EXPECT_NE(found.data[1].str_gs, mlszh_schemes[0].data[1].str_gs);
     EXPECT_NE(found.data[1].str_gs.find(")%33+1"), std::string::npos) << found.data[1].str_gs;
     EXPECT_TRUE(messages.log.empty()) << messages.texts().front();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(magic_kill_tab_test, a_lotto_kill_from_the_grid_menu_counts_the_number_itself) {
+    lottery_types[cur_lottery_type].lotto_style = 1;
+    Tf_predict page;
+    page.resize(1260, 760);
+    page.show();
+    QApplication::processEvents();
+    page.ts_mlszh->lb_mlszh->setCurrentRow(0);
+    page.ts_mlszh->lb_mlszhClick();
+    const magic_kill_result& r = page.ts_mlszh->last_result();
+    ASSERT_FALSE(r.forecast_values.empty());
+    std::vector<condition_export_request> exported;
+    provided_request<condition_export_request> export_list{[&](const condition_export_request& e) {
+        exported.push_back(e);
+        return true;
+    }};
+    messages.answers.push_back(answer::no);  // 是否进行容错?
+    page.n_mlszh_tjClick(4);
+    ASSERT_EQ(exported.size(), 1u);
+    const std::string v = std::to_string(r.forecast_values[0]);
+    EXPECT_EQ(exported[0].formula, "e_hmzh(0," + v + ")");
+    EXPECT_EQ(exported[0].values, (std::vector<int32_t>{0}));
+    EXPECT_FALSE(exported[0].tolerance);
+    page.n_mlszh_tjClick(2);  // outside a plan column: nothing
+    EXPECT_EQ(exported.size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,263 @@
+#include "prediction/ui/magic_groups_tab.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "formula/codes/digit_codes.h"
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "prediction/ui/magic_grid_support.h"
+#include "shell/dialog_requests.h"
+#include "shell/startup_objects.h"
+#include "shell/ui/long_job_runner.h"
+#include "store/lottery_types.h"
+
+namespace {
+
+QPushButton* groups_tab_button(const QString& name, const char* text, QWidget* parent) {
+    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QComboBox* groups_tab_combo(const QString& name, int last, const QString& text, QWidget* parent) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    for (int i = 1; i <= last; ++i) c->addItem(QString::number(i));
+    c->setCurrentText(text);
+    return c;
+}
+
+QColor groups_rgb(uint32_t c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
+
+constexpr const char* groups_dtj_hint =
+    "在图表上右击鼠标弹出菜单，点击“当前方案形成条件”可将当前鼠标所在位置的单个方案形成过滤条件。";
+
+}  // namespace
+
+magic_groups_tab::magic_groups_tab(magic_groups_kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
+    const bool split = kind == magic_groups_kind::split;
+    setObjectName(split ? "ts_dz" : "ts_mldz");
+    const QString p = split ? "dz" : "mldz";
+    grid = new QTableWidget(this);
+    grid->setObjectName("sg_" + p);
+    grid->horizontalHeader()->setVisible(false);
+    grid->verticalHeader()->setVisible(false);
+    grid->verticalHeader()->setDefaultSectionSize(24);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    auto* box = new QGroupBox(this);
+    box->setObjectName(split ? "gb_dz" : "GroupBox1");
+    qsq = new QComboBox(box);
+    qsq->setObjectName("cb_" + p + "_qsq");
+    qsq->setMinimumContentsLength(10);
+    faz_from = groups_tab_combo(split ? "cb_faz_from" : "cb_mldz_faz_from", 20, "1", box);
+    faz_to = groups_tab_combo(split ? "cb_faz_to" : "cb_mldz_faz_to", 20, split ? "5" : "6", box);
+    start = groups_tab_button("b_" + p + "_start", "开始分析", box);
+    tjz = groups_tab_button("b_" + p + "_tjz", "形成条件组", box);
+    history_rc = groups_tab_button("b_" + p + "_history_rc", "历史容错", box);
+    dtj = groups_tab_button("b_" + p + "_dtj", "形成单条件", box);
+    auto* row = new QHBoxLayout(box);
+    row->addWidget(new QLabel(QStringLiteral("起始期"), box));
+    row->addWidget(qsq);
+    row->addWidget(new QLabel(QStringLiteral("方案组"), box));
+    row->addWidget(faz_from);
+    row->addWidget(new QLabel(QStringLiteral("至"), box));
+    row->addWidget(faz_to);
+    if (!split) {
+        dzgs = groups_tab_combo("cb_mldz_dzgs", 5, "3", box);
+        row->addWidget(new QLabel(QStringLiteral("胆组个数"), box));
+        row->addWidget(dzgs);
+        onlyone = new QCheckBox(QStringLiteral("重复号不累加"), box);
+        onlyone->setObjectName("cb_mldz_onlyone");
+        onlyone->setVisible(false);
+    }
+    for (QWidget* w : {start, tjz, history_rc, dtj}) row->addWidget(w);
+    row->addStretch();
+
+    popup = new QMenu(this);
+    popup->setObjectName("pm_" + p);
+    n_tj = popup->addAction(QStringLiteral("当前方案形成条件"));
+    n_tj->setObjectName("n_" + p + "_tj");
+    if (!split) {
+        n_sjfx = popup->addAction(QStringLiteral("当前列数据分析"));
+        n_sjfx->setObjectName("n_mldz_sjfx");
+    }
+
+    auto* all = new QVBoxLayout(this);
+    all->addWidget(grid, 1);
+    all->addWidget(box);
+    set_results_enabled(false);
+
+    connect(start, &QPushButton::clicked, this, &magic_groups_tab::startClick);
+    connect(history_rc, &QPushButton::clicked, this, &magic_groups_tab::history_rcClick);
+    connect(tjz, &QPushButton::clicked, this, &magic_groups_tab::conditions_requested);
+    connect(dtj, &QPushButton::clicked, this, [] { show_message(groups_dtj_hint); });
+    connect(n_tj, &QAction::triggered, this, [this] { emit condition_requested(popup_col); });
+    if (n_sjfx) connect(n_sjfx, &QAction::triggered, this, &magic_groups_tab::sjfxClick);
+    for (QComboBox* c : {qsq, faz_from, faz_to}) connect(c, &QComboBox::activated, this, &magic_groups_tab::startClick);
+    if (dzgs) connect(dzgs, &QComboBox::activated, this, &magic_groups_tab::startClick);
+    if (onlyone) connect(onlyone, &QCheckBox::clicked, this, &magic_groups_tab::startClick);
+    connect(grid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        popup_row = grid->rowAt(at.y());
+        popup_col = grid->columnAt(at.x());
+        popup->popup(grid->viewport()->mapToGlobal(at));
+    });
+    draws_changed();
+}
+
+void magic_groups_tab::set_results_enabled(bool on) {
+    for (QPushButton* b : {tjz, history_rc, dtj}) b->setEnabled(on);
+    n_tj->setEnabled(on);
+    if (n_sjfx) n_sjfx->setEnabled(on);
+}
+
+void magic_groups_tab::draws_changed() {
+    qsq->clear();
+    for (int32_t r = 1; r <= work_set.record_count(); ++r)
+        if (work_set.row(r).fields[0] != forecast_issue) qsq->addItem(QString::number(work_set.row(r).fields[0]));
+    qsq->setCurrentIndex(qsq->count() > 0 ? std::max(0, qsq->count() - 100) : -1);
+}
+
+magic_group_options magic_groups_tab::options() const {
+    magic_group_options o;
+    o.start_issue = qsq->currentText().toInt();
+    o.from = faz_from->currentText().toInt();
+    o.to = faz_to->currentText().toInt();
+    if (dzgs) o.group_size = dzgs->currentText().toInt();
+    if (onlyone) o.count_once = onlyone->isChecked();
+    o.lotto = lottery_types[cur_lottery_type].lotto_style == 1;
+    return o;
+}
+
+void magic_groups_tab::startClick() {
+    const magic_group_options o = options();
+    magic_group_result result;
+    bool done = false;
+    try {
+        done = run_with_progress("正在分析方案…", [&](job_control& control) {
+            result = kind_ == magic_groups_kind::split ? run_magic_split_analysis(o, &control)
+                                                       : run_magic_fixed_analysis(o, &control);
+        });
+    } catch (const orvanta_error& e) {
+        show_message(e.what());
+        return;
+    }
+    if (!done || result.cancelled || !result.ran) return;
+    if (progress) progress->setValue(progress->maximum());
+    result_ = std::move(result);
+    fill_magic_grid_table(grid, result_.grid);
+    paint_grid();
+    if (result_.message) {
+        show_message(*result_.message);
+        return;
+    }
+    set_results_enabled(true);
+}
+
+void magic_groups_tab::paint_grid() {
+    const int rows = grid->rowCount();
+    const int cols = grid->columnCount();
+    const bool split = kind_ == magic_groups_kind::split;
+    const int width = split ? 5 : 4;
+    static const QColor scheme_colors[2] = {QColor(245, 254, 173), QColor(198, 249, 198)};
+    for (int r = 0; r < rows; ++r) {
+        const QString drawn = grid->item(r, 2) ? grid->item(r, 2)->text() : QString();
+        for (int c = 0; c < cols; ++c) {
+            QTableWidgetItem* item = grid->item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                grid->setItem(r, c, item);
+            }
+            item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            QColor back = Qt::white;
+            QColor fore = Qt::black;
+            const int kind = c >= 3 ? (c - 3) % width : -1;
+            if (r == 0) {
+                back = QColor(251, 183, 166);
+            } else if (r >= rows - 3) {
+                back = groups_rgb(cell_colors[static_cast<std::size_t>(r - (rows - 3))]);
+            } else if (c == 0) {
+                fore = QColor(0, 0, 255);
+            } else if (c == 1) {
+                fore = QColor(204, 102, 219);
+            } else if (c == 2) {
+                fore = QColor(255, 0, 0);
+            } else if (kind == 1) {
+                if (!split) back = scheme_colors[((c - 3) / 4) % 2];
+                fore = QColor(0, 0, 255);
+            } else if (split) {
+                // A group holding one of the row's digits is marked.
+                const QString text = item->text();
+                for (int k = 0; k < work_main_count && k < drawn.size(); ++k)
+                    if (!text.isEmpty() && text.contains(drawn[k])) back = QColor(242, 78, 60);
+            } else if (kind == 2 || kind == 3) {
+                back = scheme_colors[((c - 3) / 4) % 2];
+                // The group's numbers that were drawn show red.
+                if (kind == 2 && !item->text().isEmpty()) {
+                    bool any = false;
+                    for (const QString& n : item->text().split(' ', Qt::SkipEmptyParts))
+                        any = any || drawn.split(' ', Qt::SkipEmptyParts).contains(n);
+                    if (any) fore = QColor(255, 0, 0);
+                }
+            }
+            item->setBackground(back);
+            item->setForeground(fore);
+        }
+    }
+}
+
+void magic_groups_tab::history_rcClick() {
+    const bool split = kind_ == magic_groups_kind::split;
+    const int32_t from = faz_from->currentText().toInt();
+    const int32_t to = faz_to->currentText().toInt();
+    const std::vector<magic_kill_history_row> rows =
+        split ? magic_split_history_rows(result_.grid, result_.walked, from, to)
+              : magic_fixed_history_rows(result_.grid, result_.walked, from, to);
+    if (rows.empty()) return;
+    std::vector<int32_t> values;
+    for (const magic_kill_history_row& r : rows) values.push_back(r.errors);
+    int32_t low = *std::min_element(values.begin(), values.end());
+    int32_t high = *std::max_element(values.begin(), values.end());
+    if (low == high) high = low + work_main_count - 1;
+    const std::string range = "(方案" + faz_from->currentText().toStdString() + "至方案" +
+                              faz_to->currentText().toStdString() + ")历史容错情况(即错误个数)";
+    const std::string caption = split ? "断组方案组" + range : dzgs->currentText().toStdString() + "码胆组" + range;
+    series_analysis_request request{
+        .values = values, .caption = caption, .formula_text = std::string(), .range = series_range{low, high}};
+    const magic_series_in_work_set in_work_set(rows);
+    ask(request);
+}
+
+void magic_groups_tab::sjfxClick() {
+    const int32_t from = faz_from->currentText().toInt();
+    const auto series = magic_fixed_column_series(result_.grid, result_.walked, from, result_.schemes, popup_col);
+    if (!series) {
+        show_message(magic_column_refusal);
+        return;
+    }
+    if (series->rows.empty()) return;
+    std::vector<int32_t> values;
+    for (const magic_kill_history_row& r : series->rows) values.push_back(r.errors);
+    int32_t low = *std::min_element(values.begin(), values.end());
+    int32_t high = *std::max_element(values.begin(), values.end());
+    if (low == high) high = low + work_main_count - 1;
+    const std::string caption = dzgs->currentText().toStdString() + "码胆组(方案" + std::to_string(series->scheme) +
+                                ")" + (series->status ? "方案状态(0代表错误，1代表正确)" : "命中个数");
+    series_analysis_request request{
+        .values = values, .caption = caption, .formula_text = std::string(), .range = series_range{low, high}};
+    const magic_series_in_work_set in_work_set(series->rows);
+    ask(request);
+}

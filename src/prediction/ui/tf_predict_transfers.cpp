@@ -1,0 +1,147 @@
+// The prediction page's transfers of the forecast row to the combination window.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <exception>
+
+#include "combination/zh_inbox.h"
+#include "platform/messages.h"
+#include "platform/ui/qt_text.h"
+#include "prediction/magic_transfers.h"
+#include "prediction/ui/magic_groups_tab.h"
+#include "prediction/ui/magic_kill_tab.h"
+#include "prediction/ui/tf_fwfs.h"
+#include "prediction/ui/tf_predict.h"
+#include "shell/alarm_condition_group.h"
+#include "shell/dialog_requests.h"
+#include "store/lottery_types.h"
+
+namespace {
+
+// The members as one group through the combination window's group dialog.
+void transfer_group(const std::vector<magic_member>& members) {
+    if (!is_provided<condition_group_request>()) return;
+    if (!custom_conditions_have_room()) {
+        show_message(magic_custom_full);
+        return;
+    }
+    try {
+        const auto request = prepare_magic_condition_group(members);
+        if (!request) {
+            show_message(magic_group_too_many);
+            return;
+        }
+        if (ask<condition_group_request>(*request)) show_message(magic_group_done);
+    } catch (const std::exception& e) {
+        show_message(e.what());
+    }
+}
+
+// The forecast row's text of a grid column, empty outside the grid.
+std::string transfer_forecast_cell(const magic_group_result& r, int32_t c) {
+    const int32_t row = r.walked + 1;
+    if (c < 0 || c >= r.grid.cols || row >= r.grid.rows) return {};
+    return r.grid.text(row, c);
+}
+
+}  // namespace
+
+void Tf_predict::b_dz_tjzClick() {
+    const magic_group_result& r = ts_dz->last_result();
+    const int32_t from = ts_dz->faz_from->currentText().toInt();
+    const int32_t to = ts_dz->faz_to->currentText().toInt();
+    std::vector<magic_member> members;
+    for (int32_t s = from; s <= to; ++s) {
+        const int32_t b = 5 * (s - from) + 3;
+        members.push_back(magic_split_member(transfer_forecast_cell(r, b + 2), transfer_forecast_cell(r, b + 3),
+                                             transfer_forecast_cell(r, b + 4)));
+    }
+    transfer_group(members);
+}
+
+void Tf_predict::b_mldz_tjzClick() {
+    const magic_group_result& r = ts_mldz->last_result();
+    const int32_t from = ts_mldz->faz_from->currentText().toInt();
+    const int32_t to = ts_mldz->faz_to->currentText().toInt();
+    const int32_t size = ts_mldz->dzgs->currentText().toInt();
+    std::vector<magic_member> members;
+    for (int32_t s = from; s <= to; ++s)
+        members.push_back(
+            magic_fixed_member(transfer_forecast_cell(r, 4 * (s - from) + 5), size, ts_mldz->onlyone->isChecked()));
+    transfer_group(members);
+}
+
+void Tf_predict::b_mlszh_tjzClick() {
+    const magic_kill_result& r = ts_mlszh->last_result();
+    const tmlszh_fa* scheme = ts_mlszh->schemes().current_scheme();
+    if (!scheme || r.plan_numbers.empty()) return;
+    std::vector<magic_member> members;
+    for (std::size_t k = 0; k < r.plan_numbers.size() && k < r.forecast_values.size(); ++k) {
+        const int32_t j = r.plan_numbers[k];
+        if (j < 1 || j > mlszh_max_plans) continue;
+        members.push_back(magic_kill_member(scheme->data[static_cast<std::size_t>(j - 1)], r.forecast_values[k], false,
+                                            lottery_types[cur_lottery_type].lotto_style == 1));
+    }
+    transfer_group(members);
+}
+
+void Tf_predict::n_mldz_tjClick(int32_t col) {
+    const magic_group_result& r = ts_mldz->last_result();
+    const int32_t block = (col - 3) / 4;
+    if (col < 3 || block >= r.schemes) return;
+    const magic_member m = magic_fixed_member(transfer_forecast_cell(r, 4 * block + 5),
+                                              ts_mldz->dzgs->currentText().toInt(), ts_mldz->onlyone->isChecked());
+    combination_inbox().add_indicator_condition(m.entry.formula, m.entry.caption);
+}
+
+void Tf_predict::n_dz_tjClick(int32_t col) {
+    const magic_group_result& r = ts_dz->last_result();
+    const int32_t block = (col - 3) / 5;
+    if (col < 3 || block >= r.schemes) return;
+    Tf_fwfs d(this);
+    d.Edit1->setText(q(transfer_forecast_cell(r, 5 * block + 5)));
+    d.Edit2->setText(q(transfer_forecast_cell(r, 5 * block + 6)));
+    d.Edit3->setText(q(transfer_forecast_cell(r, 5 * block + 7)));
+    const bool ok = show_fwfs ? show_fwfs(d) : d.exec() == QDialog::Accepted;
+    if (!ok) return;
+    const std::string g1 = d.Edit1->text().toStdString();
+    const std::string g2 = d.Edit2->text().toStdString();
+    const std::string g3 = d.Edit3->text().toStdString();
+    condition_export_request request;
+    request.list = indicator_condition_list::custom;
+    request.formula = magic_split_cells_formula(g1, g2, g3);
+    request.caption = "分位不定位垃圾复式(" + g1 + "," + g2 + "," + g3 + ")";
+    request.tolerance = d.cb_rc->isChecked();
+    request.values = {d.rb_delete->isChecked() ? 1 : 0};
+    if (ask<condition_export_request>(request)) {
+        const std::string line =
+            request.caption + (request.tolerance ? " 容错" : "") + " 取值: " + std::to_string(request.values.front());
+        show_message("过滤条件：" + line +
+                     "。现已成功导出到vava的自定义指标条件中。如果点击vava中的过滤按钮即可得到组号结果。");
+    }
+}
+
+void Tf_predict::n_mlszh_tjClick(int32_t col) {
+    const magic_kill_result& r = ts_mlszh->last_result();
+    const tmlszh_fa* scheme = ts_mlszh->schemes().current_scheme();
+    const int32_t k = (col - 3) / 3;
+    if (!scheme || col < 3 || k >= static_cast<int32_t>(r.plan_numbers.size()) ||
+        k >= static_cast<int32_t>(r.forecast_values.size()))
+        return;
+    const int32_t j = r.plan_numbers[static_cast<std::size_t>(k)];
+    if (j < 1 || j > mlszh_max_plans) return;
+    const magic_member m =
+        magic_kill_member(scheme->data[static_cast<std::size_t>(j - 1)], r.forecast_values[static_cast<std::size_t>(k)],
+                          true, lottery_types[cur_lottery_type].lotto_style == 1);
+    condition_export_request request;
+    request.list = indicator_condition_list::custom;
+    request.formula = m.entry.formula;
+    request.caption = m.entry.caption;
+    request.values.assign(m.entry.values.values().begin(), m.entry.values.values().end());
+    request.tolerance = ask_yes_no("是否进行容错?", "容错选择", answer::no);
+    if (!ask<condition_export_request>(request)) return;
+    const int32_t header_col = 3 * k + 4;
+    const std::string header = header_col < r.grid.cols ? r.grid.text(0, header_col) : std::string();
+    show_message("已将“" + header + "”预测期的推荐数据转换成过滤条件，可在vava中的自定义指标列表中查看。");
+}

@@ -1,0 +1,213 @@
+// The 魔力胆组 and 魔力断组 tabs on their own and on the prediction page: the analysis over the real
+// histories, the start issue picked 100 draws back, the refusal of 断组 for other games, the history
+// and column series handed to the analysis window with work_set put back; screenshots.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "formula/evaluation_context.h"
+#include "formula/functions_classes.h"
+#include "prediction/magic_transfers.h"
+#include "prediction/ui/magic_groups_tab.h"
+#include "prediction/ui/tf_fwfs.h"
+#include "prediction/ui/tf_predict.h"
+#include "store/condition_records.h"
+#include "shell/dialog_requests.h"
+#include "shell/startup_objects.h"
+#include "store/draw_tables.h"
+#include "store/lottery_types.h"
+#include "support/platform/provided_request.h"
+#include "support/platform/recording_messages.h"
+#include "support/store/work_set_fixture.h"
+#include "support/ui/screenshot.h"
+
+namespace {
+
+class magic_groups_tab_test : public work_set_fixture {
+protected:
+    void SetUp() override {
+        work_set_fixture::SetUp();
+        saved_type_ = lottery_types[cur_lottery_type];
+        saved_colors_ = cell_colors;
+        const auto rgb = [](uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); };
+        cell_colors = {rgb(251, 183, 166), rgb(197, 252, 241), rgb(157, 165, 255), rgb(254, 248, 126),
+                       rgb(254, 121, 255)};
+    }
+    void TearDown() override {
+        tab.reset();
+        lottery_types[cur_lottery_type] = saved_type_;
+        cell_colors = saved_colors_;
+        work_set_fixture::TearDown();
+    }
+    void use_ssq() {
+        lottery_types[cur_lottery_type].lotto_style = 1;
+        use_history("ssq.txt", 6, 1, 1, 33, 16);
+        prepare_evaluation_context();
+        register_class_functions();
+    }
+    void use_fc3d() {
+        lottery_types[cur_lottery_type].lotto_style = 2;
+        use_history("fc3d.txt", 3, 0, 0, 9);
+        prepare_evaluation_context();
+        register_class_functions();
+    }
+    void open_tab(magic_groups_kind kind) {
+        tab = std::make_unique<magic_groups_tab>(kind);
+        tab->resize(1260, 760);
+        tab->show();
+        QApplication::processEvents();
+    }
+
+    recording_messages messages;
+    std::unique_ptr<magic_groups_tab> tab;
+
+private:
+    tcpstyle saved_type_;
+    std::array<uint32_t, 5> saved_colors_{};
+};
+
+TEST_F(magic_groups_tab_test, fixed_groups_on_the_real_history_and_their_series) {
+    use_ssq();
+    open_tab(magic_groups_kind::fixed);
+    EXPECT_EQ(tab->qsq->currentIndex(), tab->qsq->count() - 100);
+    EXPECT_FALSE(tab->history_rc->isEnabled());
+    tab->startClick();
+    ASSERT_EQ(tab->grid->rowCount(), 105);
+    EXPECT_EQ(tab->grid->columnCount(), 4 * 6 + 3);
+    EXPECT_EQ(tab->grid->item(0, 5)->text(), QStringLiteral("3码胆组"));
+    EXPECT_EQ(tab->grid->item(101, 1)->text(), QStringLiteral("预测期"));
+    EXPECT_TRUE(tab->history_rc->isEnabled());
+    EXPECT_TRUE(messages.log.empty());
+
+    std::vector<series_analysis_request> opened;
+    int32_t rows_while_open = 0;
+    provided_request<series_analysis_request> analysis{[&](const series_analysis_request& r) {
+        opened.push_back(r);
+        rows_while_open = work_set.record_count();
+    }};
+    tab->history_rcClick();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].caption, "3码胆组(方案1至方案6)历史容错情况(即错误个数)");
+    EXPECT_EQ(rows_while_open, 100);
+    // Afterwards work_set is rebuilt from the draw tables (none loaded here).
+    EXPECT_NE(work_set.record_count(), 100);
+
+    tab->popup_col = 6;  // the first scheme's hits
+    tab->sjfxClick();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1].caption, "3码胆组(方案1)命中个数");
+    tab->popup_col = 5;  // a group column
+    tab->sjfxClick();
+    EXPECT_EQ(opened.size(), 2u);
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(messages.texts().front(), magic_column_refusal);
+    save_screenshot(tab.get(), "magic_fixed_groups_tab");
+}
+
+TEST_F(magic_groups_tab_test, split_groups_on_the_real_digit_history_and_refused_for_lotto) {
+    use_fc3d();
+    open_tab(magic_groups_kind::split);
+    tab->startClick();
+    ASSERT_EQ(tab->grid->rowCount(), 105);
+    EXPECT_EQ(tab->grid->columnCount(), 5 * 5 + 3);
+    EXPECT_EQ(tab->grid->item(0, 4)->text(), QStringLiteral("方案1"));
+    EXPECT_TRUE(tab->tjz->isEnabled());
+    EXPECT_TRUE(messages.log.empty());
+    save_screenshot(tab.get(), "magic_split_groups_tab");
+
+    use_ssq();
+    tab->startClick();
+    EXPECT_EQ(tab->grid->rowCount(), 1);
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(messages.texts().front(), magic_split_refusal);
+}
+
+TEST_F(magic_groups_tab_test, the_start_issue_is_the_first_with_fewer_than_100_draws) {
+    std::vector<std::vector<int32_t>> draws;
+    for (int i = 0; i < 150; ++i) draws.push_back({i % 10, (i * 3) % 10, (i * 7) % 10});
+    use_draws(3, 0, draws, 0, 9);
+    open_tab(magic_groups_kind::split);
+    EXPECT_EQ(tab->qsq->currentIndex(), 50);
+    draws.resize(99);
+    use_draws(3, 0, draws, 0, 9);
+    tab->draws_changed();
+    EXPECT_EQ(tab->qsq->currentIndex(), 0);
+}
+
+TEST_F(magic_groups_tab_test, the_page_holds_both_tabs_and_runs_them_as_they_show) {
+    use_fc3d();
+    Tf_predict page;
+    page.resize(1260, 760);
+    page.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(page.pc_predict->isTabVisible(2));
+    EXPECT_EQ(page.pc_predict->tabText(1), QStringLiteral("魔力胆组"));
+    page.pc_predict->setCurrentWidget(page.ts_mldz);
+    EXPECT_EQ(page.ts_mldz->grid->rowCount(), 105);
+    page.pc_predict->setCurrentWidget(page.ts_dz);
+    EXPECT_EQ(page.ts_dz->grid->rowCount(), 105);
+    save_screenshot(&page, "predict_page_split_groups");
+}
+
+TEST_F(magic_groups_tab_test, the_forecast_groups_become_a_condition_group_and_a_single_condition) {
+    use_fc3d();
+    Tf_predict page;
+    page.resize(1260, 760);
+    page.show();
+    page.pc_predict->setCurrentWidget(page.ts_dz);
+    QApplication::processEvents();
+    std::vector<condition_group_request> groups;
+    provided_request<condition_group_request> group_dialog{[&](const condition_group_request& r) {
+        groups.push_back(r);
+        return true;
+    }};
+    page.b_dz_tjzClick();
+    ASSERT_EQ(groups.size(), 1u);
+    ASSERT_EQ(groups[0].lines.size(), 5u);
+    ASSERT_EQ(cond_group_members.count, 5);
+    const magic_group_result& r = page.ts_dz->last_result();
+    const std::string g1 = r.grid.text(r.walked + 1, 5), g2 = r.grid.text(r.walked + 1, 6),
+                      g3 = r.grid.text(r.walked + 1, 7);
+    EXPECT_EQ(cond_group_members[1].formula, magic_split_cells_formula(g1, g2, g3));
+    EXPECT_EQ(groups[0].lines[0], "分位不定位垃圾复式(" + g1 + "," + g2 + "," + g3 + ") 取值：1 ");
+    // From 3 to 1: no member, and the dialog still opens.
+    page.ts_dz->faz_from->setCurrentText("3");
+    page.ts_dz->faz_to->setCurrentText("1");
+    page.b_dz_tjzClick();
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_TRUE(groups[1].lines.empty());
+    EXPECT_EQ(cond_group_members.count, 0);
+
+    // The single condition of the first scheme through 分位不定位复式条件, kept (保留) with 容错.
+    std::vector<condition_export_request> exported;
+    provided_request<condition_export_request> export_list{[&](const condition_export_request& e) {
+        exported.push_back(e);
+        return true;
+    }};
+    page.show_fwfs = [&](Tf_fwfs& d) {
+        EXPECT_EQ(d.Edit1->text().toStdString(), g1);
+        d.rb_retain->setChecked(true);
+        d.cb_rc->setChecked(true);
+        d.show();
+        save_screenshot(&d, "magic_split_single_condition_dialog");
+        return true;
+    };
+    page.n_dz_tjClick(1);  // outside a scheme: nothing
+    EXPECT_TRUE(exported.empty());
+    page.n_dz_tjClick(6);
+    ASSERT_EQ(exported.size(), 1u);
+    EXPECT_EQ(exported[0].formula, magic_split_cells_formula(g1, g2, g3));
+    EXPECT_EQ(exported[0].values, (std::vector<int32_t>{0}));
+    EXPECT_TRUE(exported[0].tolerance);
+    ASSERT_FALSE(messages.texts().empty());
+    EXPECT_EQ(messages.texts().back().rfind("过滤条件：分位不定位垃圾复式(", 0), 0u);
+}
+
+}  // namespace
