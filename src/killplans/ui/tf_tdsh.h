@@ -5,7 +5,9 @@
 // commands of later pieces plug in through tdsh_frame_registry.h.
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "killplans/kill_plans_model.h"
 #include "shell/page_broadcaster.h"
@@ -42,6 +44,14 @@ public:
     void evaluate(plan_kind kind);
     // "随机所有方案" on the tab in front.
     void randomise_active_tab();
+    // The start issue the tab's combo shows (0 when it shows none).
+    int32_t start_issue(plan_kind kind) const;
+    // A dialog found a formula for the tab: the edit shows it and it is saved as "确认修改" saves.
+    void save_found_formula(plan_kind kind, const std::string& formula);
+    // A dialog generated the first formulas of the chosen plan: stored, written, shown, evaluated.
+    void save_found_plans(plan_kind kind, const std::vector<std::string>& formulas);
+    // The 常用指标 list was edited: its combo refilled, the first item chosen and evaluated.
+    void indicator_list_edited();
 
 protected:
     // The captions and tabs of the lottery type, then the tab in front is evaluated.
