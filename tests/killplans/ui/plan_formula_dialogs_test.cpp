@@ -3,6 +3,7 @@
 // history), the formula search on 不定位杀号 (over the real 双色球 history), and the indicator
 // collection behind the 形态 tab's "编辑". A cancelled dialog changes nothing.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -129,6 +130,8 @@ TEST_F(plan_formula_dialogs_test, the_digit_plan_generator_fills_one_formula_or_
     EXPECT_TRUE(evaluated.empty());
 
     when_open(d, [&] {
+        in<QRadioButton>(d, "rb_sssc")->setChecked(true);
+        in<QCheckBox>(d, "cb_contwrong")->setChecked(false);  // the dialog keeps its ticks between runs
         in<QComboBox>(d, "combo_yhcount")->setCurrentText("2");  // searched: the first two only
         click(d, "b_beginsc");
         wait_for(d, "b_beginsc", "开始生成");
