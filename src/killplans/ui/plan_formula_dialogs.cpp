@@ -39,10 +39,10 @@ void ddtj_generate(Tf_tdsh& window, bool whole_plan) {
         window.save_found_formula(plan_kind::ddtj, result->formulas.front());
         return;
     }
-    std::vector<std::string> formulas(result->formulas.begin(),
-                                      result->formulas.begin() + std::min<std::ptrdiff_t>(
-                                                                     result->formula_count,
-                                                                     static_cast<std::ptrdiff_t>(result->formulas.size())));
+    std::vector<std::string> formulas(
+        result->formulas.begin(),
+        result->formulas.begin() +
+            std::min<std::ptrdiff_t>(result->formula_count, static_cast<std::ptrdiff_t>(result->formulas.size())));
     window.save_found_plans(plan_kind::ddtj, formulas);
 }
 
@@ -58,8 +58,7 @@ void register_plan_formula_dialogs() {
     tdsh_commands().add("b_ddtj_gsss", [](Tf_tdsh& w) { ddtj_generate(w, false); });
     tdsh_commands().add("b_ddtj_rebuildfa", [](Tf_tdsh& w) { ddtj_generate(w, true); });
     // The tabs whose rows the search can judge: kill or fix a number of either zone, 自定义杀.
-    for (const plan_kind kind :
-         {plan_kind::hmsh, plan_kind::lmsh, plan_kind::hmtd, plan_kind::fqtd, plan_kind::selfsh})
+    for (const plan_kind kind : {plan_kind::hmsh, plan_kind::lmsh, plan_kind::hmtd, plan_kind::fqtd, plan_kind::selfsh})
         tdsh_commands().add("b_" + std::string(kind_name(kind)) + "_gsss",
                             [kind](Tf_tdsh& w) { search_one_formula(w, kind); });
     tdsh_commands().add(xtjs_edit_command, [](Tf_tdsh& w) {

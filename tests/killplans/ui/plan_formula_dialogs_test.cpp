@@ -39,8 +39,8 @@
 
 namespace {
 
-const std::vector<std::string> dialog_commands{"b_ddtj_gsss",   "b_ddtj_rebuildfa", "b_hmsh_gsss",    "b_lmsh_gsss",
-                                               "b_hmtd_gsss",   "b_fqtd_gsss",      "b_selfsh_gsss",  xtjs_edit_command};
+const std::vector<std::string> dialog_commands{"b_ddtj_gsss", "b_ddtj_rebuildfa", "b_hmsh_gsss",   "b_lmsh_gsss",
+                                               "b_hmtd_gsss", "b_fqtd_gsss",      "b_selfsh_gsss", xtjs_edit_command};
 
 class plan_formula_dialogs_test : public kill_plans_fixture {
 protected:
@@ -60,8 +60,8 @@ protected:
         prepare_evaluation_context();
         register_aggregate_functions();
         for (plan_kind kind : page_order_kinds)
-            evaluations_.push_back(tdsh_evaluations().add(
-                kind_name(kind), [this](Tf_tdsh&, plan_kind k) { evaluated.push_back(k); }));
+            evaluations_.push_back(
+                tdsh_evaluations().add(kind_name(kind), [this](Tf_tdsh&, plan_kind k) { evaluated.push_back(k); }));
         for (const std::string& name : dialog_commands) commands_.push_back(tdsh_commands().take(name));
         register_plan_formula_dialogs();
         page = std::make_unique<Tf_tdsh>();
@@ -74,7 +74,8 @@ protected:
             page.reset();
             for (std::size_t i = 0; i < page_order_kinds.size(); ++i)
                 tdsh_evaluations().add(kind_name(page_order_kinds[i]), evaluations_[i]);
-            for (std::size_t i = 0; i < dialog_commands.size(); ++i) tdsh_commands().add(dialog_commands[i], commands_[i]);
+            for (std::size_t i = 0; i < dialog_commands.size(); ++i)
+                tdsh_commands().add(dialog_commands[i], commands_[i]);
             lottery_types[0] = saved_type_;
             kill_plans() = kill_plan_tables();
         }
@@ -131,7 +132,7 @@ TEST_F(plan_formula_dialogs_test, the_digit_plan_generator_fills_one_formula_or_
 
     when_open(d, [&] {
         in<QRadioButton>(d, "rb_sssc")->setChecked(true);
-        in<QCheckBox>(d, "cb_contwrong")->setChecked(false);  // the dialog keeps its ticks between runs
+        in<QCheckBox>(d, "cb_contwrong")->setChecked(false);     // the dialog keeps its ticks between runs
         in<QComboBox>(d, "combo_yhcount")->setCurrentText("2");  // searched: the first two only
         click(d, "b_beginsc");
         wait_for(d, "b_beginsc", "开始生成");
