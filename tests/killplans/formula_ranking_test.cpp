@@ -30,8 +30,8 @@ TEST(formula_ranking, frequency_counts_formulas_sharing_a_value_on_a_draw_or_the
     plan_value_matrix m;
     m.walked = 1;
     m.formulas = 5;
-    m.values = {7, 12, 7, 30, 12,  // a draw
-                50, 3, 50, 50, 3};  // the forecast row: a value above 49 is counted as any other
+    m.values = {7,  12, 7,  30, 12,  // a draw
+                50, 3,  50, 50, 3};  // the forecast row: a value above 49 is counted as any other
     EXPECT_EQ(frequency_keys(m, 0), (std::vector<double>{2, 2, 2, 1, 2}));
     EXPECT_EQ(ranked_order(frequency_keys(m, 0), true), (order{0, 1, 2, 4, 3}));
     EXPECT_EQ(frequency_keys(m, 1), (std::vector<double>{3, 2, 3, 3, 2}));
