@@ -1,5 +1,7 @@
 #include "killplans/kill_plans_model.h"
 
+#include <algorithm>
+
 #include "formula/codes/digit_codes.h"
 #include "killplans/control_file.h"
 #include "killplans/random_plan_formula.h"
@@ -203,6 +205,21 @@ bool kill_plans_model::save_formula(plan_kind kind) {
     plan_table candidate = tables_.of(kind);
     candidate.at(t.plan, k - 1) = t.formula;
     return commit(kind, std::move(candidate));
+}
+
+bool kill_plans_model::save_plan_formulas(plan_kind kind, const std::vector<std::string>& formulas) {
+    plan_table candidate = tables_.of(kind);
+    const int plan = tab(kind).plan;
+    const auto n = std::min(formulas.size(), static_cast<std::size_t>(candidate.slot_count()));
+    for (std::size_t i = 0; i < n; ++i) candidate.at(plan, static_cast<int>(i)) = formulas[i];
+    if (!commit(kind, std::move(candidate))) return false;
+    show_formula(kind);
+    return true;
+}
+
+void kill_plans_model::reload_xtjs_items() {
+    xtjs_items_ = load_xtjs_list();
+    xtjs_.indicator_item = xtjs_items_.empty() ? std::string() : xtjs_items_.front();
 }
 
 std::pair<int, int> kill_plans_model::random_range(plan_kind kind) const {

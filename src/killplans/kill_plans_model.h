@@ -86,6 +86,11 @@ public:
     // written (a message names it). A 形态 style without a file, or 自定义杀 before a file is
     // loaded, keeps the formula in the table only.
     bool save_formula(plan_kind kind);
+    // A generated plan: formulas 1..n of the chosen plan become `formulas`, the file is rewritten
+    // and the edit shows the selected formula. False, with nothing changed, as save_formula.
+    bool save_plan_formulas(plan_kind kind, const std::vector<std::string>& formulas);
+    // The 常用指标 list was edited: its items again from save/tdsh/xtjs_zb.txt, the first chosen.
+    void reload_xtjs_items();
     // "随机所有方案": asks; Yes fills every plan of the tab with random formulas of its range and
     // saves them as a save does; No changes nothing. `caption` is the tab's caption.
     bool randomise_plans(plan_kind kind, const std::string& caption);

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "killplans/install.h"
+#include "killplans/ui/formula_ranking_commands.h"
 #include "killplans/ui/plan_evaluation_view.h"
+#include "killplans/ui/plan_formula_dialogs.h"
 #include "killplans/ui/tdsh_frame_registry.h"
 #include "killplans/ui/tf_collectgs.h"
 #include "killplans/ui/tf_fazh.h"
@@ -23,6 +25,8 @@ void install_killplans() {
         if (Tf_tdsh* page = Tf_tdsh::open_page()) page->reload_plan_files();
     });
     register_tab_evaluations();
+    register_plan_formula_dialogs();
+    register_formula_ranking_commands();
     // "收集当前公式" of the 形态 grid's menu: the tab's formula edit into the collector.
     tdsh_commands().add("n_collectgs",
                         [](Tf_tdsh& window) { f_collectgs()->collect(window.model().tab(plan_kind::xtjs).formula); });

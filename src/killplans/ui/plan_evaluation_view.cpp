@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <atomic>
+#include <memory>
 #include <optional>
 
 #include "combination/zh_bet_commands.h"
@@ -76,7 +77,9 @@ void run_tab_evaluation(Tf_tdsh& window, plan_kind kind) {
     if (!done || result.cancelled || !result.ran) return;  // the grid keeps what it showed
     bar->setValue(bar->maximum());
     show_plan_grid(panel->grid, panel->grid_model, std::move(result.grid), grid_style_of(window.model(), kind));
-    if (result.message) show_message(*result.message);
+    const std::optional<std::string> message = result.message;
+    window.keep_shown_result(kind, std::make_shared<const plan_evaluation_result>(std::move(result)));
+    if (message) show_message(*message);
 }
 
 void register_tab_evaluations() {

@@ -29,6 +29,8 @@ const std::vector<tdsh_menu_entry>& tdsh_pm1_entries();
 // "随机所有方案" of the two menus, which the frame handles itself.
 inline constexpr const char* tdsh_random_entry_pm = "n_randfa";
 inline constexpr const char* tdsh_random_entry_pm1 = "N5";
+// "编辑" of the 形态 tab's 常用指标 list.
+inline constexpr const char* xtjs_edit_command = "b_xtjs_zbchoose";
 
 struct tdsh_frame_item {
     std::string kind;  // "tdsh_evaluation" or "tdsh_command"

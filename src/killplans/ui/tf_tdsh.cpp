@@ -188,6 +188,32 @@ void Tf_tdsh::run_or_confirm(const std::string& name, plan_kind kind) {
         confirm_edit(kind);
 }
 
+int32_t Tf_tdsh::start_issue(plan_kind kind) const {
+    const plan_tab_panel* p = panel(kind);
+    return p->start_issue->currentIndex() < 0 ? 0 : static_cast<int32_t>(p->start_issue->currentText().toInt());
+}
+
+void Tf_tdsh::save_found_formula(plan_kind kind, const std::string& formula) {
+    panel(kind)->formula->setText(q(formula));
+    confirm_edit(kind);
+}
+
+void Tf_tdsh::save_found_plans(plan_kind kind, const std::vector<std::string>& formulas) {
+    bool saved = false;
+    guarded([&] { saved = model_.save_plan_formulas(kind, formulas); });
+    show_tab(kind);
+    if (saved) evaluate(kind);
+}
+
+void Tf_tdsh::indicator_list_edited() {
+    guarded([&] {
+        model_.reload_xtjs_items();
+        model_.set_xtjs_choice(model_.xtjs());
+    });
+    show_tab(plan_kind::xtjs);
+    evaluate(plan_kind::xtjs);
+}
+
 void Tf_tdsh::add_ddtj_controls(plan_tab_panel* p) {
     cb_ddtj_style = named(new QComboBox(p->box), "cb_ddtj_style");
     for (const char* name : ddtj_style_names) cb_ddtj_style->addItem(q(name));
@@ -210,6 +236,12 @@ void Tf_tdsh::add_xtjs_controls(plan_tab_panel* p) {
         guarded([&] { model_.set_xtjs_choice(choice); });
         show_tab(plan_kind::xtjs);
         evaluate(plan_kind::xtjs);
+    };
+    // "编辑": the indicator collection where one is registered; else the list starts again.
+    xtjs_styles->on_edit = [this] {
+        if (!tdsh_commands().has(xtjs_edit_command)) return false;
+        guarded([&] { tdsh_commands().run(xtjs_edit_command, *this); });
+        return true;
     };
 }
 

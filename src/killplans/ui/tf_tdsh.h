@@ -5,7 +5,10 @@
 // commands of later pieces plug in through tdsh_frame_registry.h.
 #include <QWidget>
 #include <array>
+#include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "killplans/kill_plans_model.h"
 #include "shell/page_broadcaster.h"
@@ -16,6 +19,7 @@ class QMenu;
 class QTabWidget;
 class plan_tab_panel;
 class xtjs_style_box;
+struct plan_evaluation_result;
 
 class Tf_tdsh final : public QWidget, public message_receiver {
     Q_OBJECT
@@ -42,6 +46,21 @@ public:
     void evaluate(plan_kind kind);
     // "随机所有方案" on the tab in front.
     void randomise_active_tab();
+    // The start issue the tab's combo shows (0 when it shows none).
+    int32_t start_issue(plan_kind kind) const;
+    // A dialog found a formula for the tab: the edit shows it and it is saved as "确认修改" saves.
+    void save_found_formula(plan_kind kind, const std::string& formula);
+    // A dialog generated the first formulas of the chosen plan: stored, written, shown, evaluated.
+    void save_found_plans(plan_kind kind, const std::vector<std::string>& formulas);
+    // What the tab's grid shows (its grid moved out): kept by the evaluation, read by the rankings.
+    void keep_shown_result(plan_kind kind, std::shared_ptr<const plan_evaluation_result> result) {
+        shown_[static_cast<std::size_t>(kind)] = std::move(result);
+    }
+    const plan_evaluation_result* shown_result(plan_kind kind) const {
+        return shown_[static_cast<std::size_t>(kind)].get();
+    }
+    // The 常用指标 list was edited: its combo refilled, the first item chosen and evaluated.
+    void indicator_list_edited();
 
 protected:
     // The captions and tabs of the lottery type, then the tab in front is evaluated.
@@ -79,4 +98,5 @@ private:
     QLineEdit* e_qzto = nullptr;
     QMenu* pm = nullptr;
     QMenu* pm1 = nullptr;
+    std::array<std::shared_ptr<const plan_evaluation_result>, plan_kind_count> shown_{};
 };

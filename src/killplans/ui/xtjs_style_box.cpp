@@ -44,6 +44,7 @@ xtjs_style_box::xtjs_style_box(QWidget* parent) : QGroupBox("荐杀类型", pare
     connect(combo_xtjs_2m, &QComboBox::activated, this, [this] { changed(); });
     // 编辑: the list starts again from its first item.
     connect(b_xtjs_zbchoose, &QPushButton::clicked, this, [this] {
+        if (on_edit && on_edit()) return;
         if (combo_xtjs_zb->count() > 0) combo_xtjs_zb->setCurrentIndex(0);
         changed();
     });

@@ -22,6 +22,8 @@ public:
     xtjs_choice choice() const;
     // Runs after every change the user makes.
     std::function<void(const xtjs_choice&)> on_change;
+    // "编辑": true when it took the click; otherwise the list starts again from its first item.
+    std::function<bool()> on_edit;
 
     QComboBox* combo_xtjs_zb;
     QComboBox* combo_xtjs_2m;

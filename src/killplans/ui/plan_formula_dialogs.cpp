@@ -1,0 +1,67 @@
+#include "killplans/ui/plan_formula_dialogs.h"
+
+#include <algorithm>
+#include <string>
+
+#include "killplans/plan_evaluation.h"
+#include "killplans/ui/tdsh_frame_registry.h"
+#include "killplans/ui/tf_scfa.h"
+#include "killplans/ui/tf_searchgs.h"
+#include "killplans/ui/tf_tdsh.h"
+#include "killplans/ui/tf_zbcollect.h"
+
+std::optional<plan_optimise_request> ddtj_optimise_request(Tf_tdsh& window, bool whole_plan) {
+    kill_plans_model& model = window.model();
+    const plan_kind kind = plan_kind::ddtj;
+    std::optional<plan_evaluation_input> base = tab_evaluation_input(model, kind, window.start_issue(kind));
+    if (!base) return std::nullopt;
+    plan_optimise_request r;
+    r.whole_plan = whole_plan;
+    r.formula_count = model.slots_in_use(kind);
+    r.default_count = model.formula_count(kind);
+    r.base = std::move(*base);
+    const auto [lo, hi] = model.random_range(kind);
+    r.value_from = std::to_string(lo);
+    r.value_to = std::to_string(hi);
+    r.accuracy_from = "1";
+    r.formulas = model.table(kind).plan(model.tab(kind).plan);
+    return r;
+}
+
+namespace {
+
+void ddtj_generate(Tf_tdsh& window, bool whole_plan) {
+    const std::optional<plan_optimise_request> request = ddtj_optimise_request(window, whole_plan);
+    if (!request) return;
+    const std::optional<plan_optimise_result> result = Tf_scfa::run(*request);
+    if (!result || result->formulas.empty()) return;  // cancelled: nothing changes
+    if (!whole_plan) {
+        window.save_found_formula(plan_kind::ddtj, result->formulas.front());
+        return;
+    }
+    std::vector<std::string> formulas(
+        result->formulas.begin(),
+        result->formulas.begin() +
+            std::min<std::ptrdiff_t>(result->formula_count, static_cast<std::ptrdiff_t>(result->formulas.size())));
+    window.save_found_plans(plan_kind::ddtj, formulas);
+}
+
+void search_one_formula(Tf_tdsh& window, plan_kind kind) {
+    formula_search_request request{.kind = kind};
+    if (kind == plan_kind::selfsh) request.selfsh_code = window.model().selfsh().code;
+    if (const std::optional<std::string> found = Tf_searchgs::run(request)) window.save_found_formula(kind, *found);
+}
+
+}  // namespace
+
+void register_plan_formula_dialogs() {
+    tdsh_commands().add("b_ddtj_gsss", [](Tf_tdsh& w) { ddtj_generate(w, false); });
+    tdsh_commands().add("b_ddtj_rebuildfa", [](Tf_tdsh& w) { ddtj_generate(w, true); });
+    // The tabs whose rows the search can judge: kill or fix a number of either zone, 自定义杀.
+    for (const plan_kind kind : {plan_kind::hmsh, plan_kind::lmsh, plan_kind::hmtd, plan_kind::fqtd, plan_kind::selfsh})
+        tdsh_commands().add("b_" + std::string(kind_name(kind)) + "_gsss",
+                            [kind](Tf_tdsh& w) { search_one_formula(w, kind); });
+    tdsh_commands().add(xtjs_edit_command, [](Tf_tdsh& w) {
+        if (Tf_zbcollect::run({w.model().xtjs_items(), w.model().loaded_type()})) w.indicator_list_edited();
+    });
+}

@@ -1,0 +1,113 @@
+// "公式按准确率排序" and "公式按频率排序" from the kill-number page's grid menu over the real 双色球
+// history: the plan stored in the ranked order and evaluated again, a cancel changing nothing, and
+// a frequency ranking on the accuracy row only showing the row message.
+#include <QAction>
+#include <QMenu>
+#include <QTableView>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../kill_plans_fixture.h"
+#include "formula/evaluation_context.h"
+#include "formula/functions_aggregate.h"
+#include "killplans/ui/formula_ranking_commands.h"
+#include "killplans/ui/plan_evaluation_view.h"
+#include "killplans/ui/plan_grid_model.h"
+#include "killplans/ui/plan_tab_panel.h"
+#include "killplans/ui/tdsh_frame_registry.h"
+#include "killplans/ui/tf_tdsh.h"
+#include "shell/messages_ids.h"
+#include "store/lottery_types.h"
+#include "support/platform/recording_messages.h"
+#include "support/ui/find_child.h"
+
+namespace {
+
+class formula_ranking_window_test : public kill_plans_fixture {
+protected:
+    void SetUp() override {
+        kill_plans_fixture::SetUp();
+        saved_type_ = lottery_types[0];
+        use_history("ssq.txt", 6, 1, 1, 33, 16);
+        cur_lottery_type = 0;
+        lottery_types[0].main_label = "红球";
+        lottery_types[0].extra_label = "蓝球";
+        lottery_types[0].lotto_style = 1;
+        prepare_evaluation_context();
+        register_aggregate_functions();
+        for (plan_kind kind : page_order_kinds) evaluations_.push_back(tdsh_evaluations().take(kind_name(kind)));
+        register_tab_evaluations();
+        for (const char* name : {"n_zqlpx", "n_plpx"}) commands_.push_back(tdsh_commands().take(name));
+        register_formula_ranking_commands();
+        page = std::make_unique<Tf_tdsh>();
+        page->handle_message(msg_lottery_changed);
+        page->handle_message(msg_draws_changed);
+        for (int i = 0; i < 8; ++i)
+            kill_plans().of(plan_kind::hmsh).at(0, i) = "ref(z_hw," + std::to_string(i + 1) + ")+" + std::to_string(i);
+        page->evaluate(plan_kind::hmsh);
+    }
+    void TearDown() override {
+        page.reset();
+        for (std::size_t i = 0; i < page_order_kinds.size(); ++i)
+            tdsh_evaluations().add(kind_name(page_order_kinds[i]), evaluations_[i]);
+        tdsh_commands().add("n_zqlpx", commands_[0]);
+        tdsh_commands().add("n_plpx", commands_[1]);
+        lottery_types[0] = saved_type_;
+        kill_plans() = kill_plan_tables();
+        kill_plans_fixture::TearDown();
+    }
+    void trigger(const char* entry) { child<QAction>(child<QMenu>(page.get(), "pm"), entry)->trigger(); }
+    std::vector<std::string> plan() const { return kill_plans().of(plan_kind::hmsh).plan(0); }
+
+    recording_messages rec;
+    std::unique_ptr<Tf_tdsh> page;
+
+private:
+    tcpstyle saved_type_;
+    std::vector<tdsh_evaluation> evaluations_;
+    std::vector<tdsh_command> commands_;
+};
+
+TEST_F(formula_ranking_window_test, accuracy_ranking_stores_the_plan_from_high_to_low) {
+    const std::vector<std::string> before = plan();
+    rec.answers.push_back(answer::cancel);
+    trigger("n_zqlpx");
+    EXPECT_EQ(plan(), before);
+
+    rec.answers.push_back(answer::yes);
+    trigger("n_zqlpx");
+    const plan_evaluation_result* shown = page->shown_result(plan_kind::hmsh);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->right_count.size(), 8u);
+    for (std::size_t i = 1; i < 8; ++i) EXPECT_GE(shown->right_count[i - 1], shown->right_count[i]) << i;
+    const std::vector<std::string> after = plan();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(std::vector<std::string>(after.begin() + 8, after.end()),
+              std::vector<std::string>(before.begin() + 8, before.end()));
+}
+
+TEST_F(formula_ranking_window_test, frequency_ranking_needs_a_draw_or_the_forecast_row) {
+    const std::vector<std::string> before = plan();
+    trigger("n_plpx");  // the evaluation leaves the accuracy row selected
+    EXPECT_TRUE(rec.saw("请先在上面图表中选中排序要依据的那一期所在行。"));
+    EXPECT_EQ(plan(), before);
+
+    plan_tab_panel* p = page->panel(plan_kind::hmsh);
+    const int forecast = page->shown_result(plan_kind::hmsh)->matrix.walked + 1;
+    p->grid->setCurrentIndex(p->grid_model->index(forecast, 2));
+    rec.answers.push_back(answer::no);
+    trigger("n_plpx");
+    const plan_value_matrix& m = page->shown_result(plan_kind::hmsh)->matrix;
+    std::vector<int> counts;
+    for (int i = 0; i < m.formulas; ++i) {
+        int c = 0;
+        for (int j = 0; j < m.formulas; ++j) c += m.at(m.walked, j) == m.at(m.walked, i);
+        counts.push_back(c);
+    }
+    for (std::size_t i = 1; i < counts.size(); ++i) EXPECT_LE(counts[i - 1], counts[i]) << i;
+}
+
+}  // namespace
