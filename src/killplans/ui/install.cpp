@@ -4,6 +4,7 @@
 
 #include "killplans/install.h"
 #include "killplans/ui/plan_evaluation_view.h"
+#include "killplans/ui/row_frequency_view.h"
 #include "killplans/ui/tdsh_frame_registry.h"
 #include "killplans/ui/tf_collectgs.h"
 #include "killplans/ui/tf_fazh.h"
@@ -27,5 +28,6 @@ void install_killplans() {
     tdsh_commands().add("n_collectgs",
                         [](Tf_tdsh& window) { f_collectgs()->collect(window.model().tab(plan_kind::xtjs).formula); });
     tdsh_commands().add("n_fazh", [](Tf_tdsh& page) { Tf_fazh::open_from(page); });
+    register_row_frequency_commands();
     register_subsystem(std::move(c));
 }

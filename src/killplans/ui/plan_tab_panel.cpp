@@ -127,6 +127,9 @@ plan_tab_panel::plan_tab_panel(plan_kind kind, QWidget* parent) : QWidget(parent
     // 自定义杀 has no start of its own: its evaluation is produced from the loaded file's plans.
     start = kind == plan_kind::selfsh ? button("产生指标杀值", "b_selfgs_gene", box)
                                       : button("开始分析", ss(tab_control("b_", kind, "_start")).c_str(), box);
+    // "频率统计"/"交集统计": the counts of the selected row's values.
+    const bool frequency = kind == plan_kind::hmsh || kind == plan_kind::hmtd || kind == plan_kind::ddtj;
+    statistics = button(frequency ? "频率统计" : "交集统计", ss(tab_control("b_", kind, "_jq")).c_str(), box);
     assist = button("辅助输入", assist_name(kind), box);
     save = button("确认修改", ss(tab_control("b_", kind, "_save")).c_str(), box);
     search = optimise = nullptr;
@@ -155,6 +158,7 @@ plan_tab_panel::plan_tab_panel(plan_kind kind, QWidget* parent) : QWidget(parent
     add(0, "可用公式个数：", formula_count);
     if (list_order) add(0, "列表显示：", list_order);
     controls->addWidget(start, 0, column++);
+    controls->addWidget(statistics, 0, column++);
     if (search) {
         controls->addWidget(search, 0, column++);
         controls->addWidget(optimise, 0, column++);

@@ -40,6 +40,7 @@ public:
     QLineEdit* formula;        // e_<tab>
     QComboBox* list_order;     // cb_<tab>_lbxs; none on 大底推荐
     QPushButton* start;        // b_<tab>_start
+    QPushButton* statistics;   // b_<tab>_jq "频率统计" or "交集统计"
     QPushButton* assist;       // 辅助输入
     QPushButton* save;         // b_<tab>_save
     QPushButton* search;       // b_<tab>_gsss "单个公式搜索"; none on 形态 (its grid menu has it)
