@@ -40,3 +40,8 @@ row_frequency_range row_frequency_range_of(plan_kind kind, ddtj_style style);
 // range_error for a value outside the count array; nothing is returned then.
 row_frequency_result row_frequency(plan_kind kind, const plan_grid& grid, int32_t row, int32_t n,
                                    const std::string& count_text, const row_frequency_range& range);
+
+// A cell's text without blanks at both ends, and as a whole decimal number (conversion_error
+// naming the text when it is none); the exports read the grid's cells the same way.
+std::string plan_cell_trimmed(const std::string& text);
+int32_t plan_cell_whole_number(const std::string& text);

@@ -48,7 +48,8 @@ TEST_F(row_frequency_test, counts_the_row_in_value_order_and_in_count_order) {
     EXPECT_NE(r.by_number.find("；12（2）；13（0）；"), std::string::npos);
     EXPECT_NE(r.by_number.find("；30（1）；31（0）；32（0）；33（0）；"), std::string::npos);
     EXPECT_EQ(entries(r.by_count), 33);
-    EXPECT_EQ(r.by_count.rfind("7（2）；12（2）；30（1）；1（0）；2（0）；3（0）；4（0）；5（0）；6（0）；8（0）；", 0), 0u);
+    EXPECT_EQ(r.by_count.rfind("7（2）；12（2）；30（1）；1（0）；2（0）；3（0）；4（0）；5（0）；6（0）；8（0）；", 0),
+              0u);
     EXPECT_EQ(r.by_count.substr(r.by_count.size() - std::string("33（0）；").size()), "33（0）；");
     EXPECT_EQ(r.caption, "第2024002期　　　　多公式运算结果频率统计");
 }
@@ -94,7 +95,8 @@ TEST_F(row_frequency_test, two_digit_and_pattern_styles_use_their_labels) {
     pattern.label = [labels](int32_t v) { return labels[static_cast<std::size_t>(v)]; };
     pattern.cells_hold_labels = true;
     const plan_grid p = grid_with(1, 4, 1, {"偶奇 正确", "偶奇"});
-    EXPECT_EQ(row_frequency(plan_kind::xtjs, p, 1, 1, "2", pattern).by_number, "奇奇（0）；奇偶（0）；偶奇（2）；偶偶（0）；");
+    EXPECT_EQ(row_frequency(plan_kind::xtjs, p, 1, 1, "2", pattern).by_number,
+              "奇奇（0）；奇偶（0）；偶奇（2）；偶偶（0）；");
 }
 
 TEST_F(row_frequency_test, bad_rows_counts_and_cells_raise_their_errors) {

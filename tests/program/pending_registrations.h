@@ -20,8 +20,8 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
         // The kill-number window's later pieces: the entries of its grid menus.
         {"tdsh_evaluation", {}},
         {"tdsh_command",
-         {"n_zqlpx", "n_plpx", "n_gsss", "n_yhfa", "n_dcshsj", "n_savegsz", "n_drgswj", "n_yctogl", "n_gltj",
-          "n_xtjs_zqlpx", "n_xtjs_plpx"}},
+         {"n_zqlpx", "n_plpx", "n_gsss", "n_yhfa", "n_savegsz", "n_drgswj", "n_yctogl", "n_gltj", "n_xtjs_zqlpx",
+          "n_xtjs_plpx"}},
         {"zh_command", {}},
         {"zh_step", {}},
         {"dialog", {}},

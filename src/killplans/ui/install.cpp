@@ -4,6 +4,7 @@
 
 #include "killplans/install.h"
 #include "killplans/ui/plan_evaluation_view.h"
+#include "killplans/ui/plan_grid_export_view.h"
 #include "killplans/ui/row_frequency_view.h"
 #include "killplans/ui/tdsh_frame_registry.h"
 #include "killplans/ui/tf_collectgs.h"
@@ -29,5 +30,6 @@ void install_killplans() {
                         [](Tf_tdsh& window) { f_collectgs()->collect(window.model().tab(plan_kind::xtjs).formula); });
     tdsh_commands().add("n_fazh", [](Tf_tdsh& page) { Tf_fazh::open_from(page); });
     register_row_frequency_commands();
+    register_plan_grid_exports();
     register_subsystem(std::move(c));
 }

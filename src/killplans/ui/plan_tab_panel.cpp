@@ -15,6 +15,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "killplans/plan_grid_export.h"
 #include "killplans/plan_row_list.h"
 #include "killplans/ui/plan_grid_delegate.h"
 #include "killplans/ui/plan_grid_model.h"
@@ -171,6 +172,14 @@ plan_tab_panel::plan_tab_panel(plan_kind kind, QWidget* parent) : QWidget(parent
     controls->addWidget(assist, 1, columns - 2);
     controls->addWidget(save, 1, columns - 1);
     own_row = new QHBoxLayout;
+    // The export of the grid; 形态 exports from its grid menu.
+    export_data = nullptr;
+    if (kind != plan_kind::xtjs) {
+        export_data = button(plan_export_caption(kind).c_str(), plan_export_button(kind).c_str(), box);
+        own_row->addWidget(export_data);
+        // 大底推荐 and 自定义杀 add their own controls after it, then the stretch.
+        if (kind != plan_kind::ddtj && kind != plan_kind::selfsh) own_row->addStretch();
+    }
     controls->addLayout(own_row, 2, 0, 1, columns);
 
     auto* box_layout = new QHBoxLayout(box);

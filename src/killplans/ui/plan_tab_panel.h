@@ -41,6 +41,7 @@ public:
     QComboBox* list_order;     // cb_<tab>_lbxs; none on 大底推荐
     QPushButton* start;        // b_<tab>_start
     QPushButton* statistics;   // b_<tab>_jq "频率统计" or "交集统计"
+    QPushButton* export_data;  // "导出杀号数据" etc.; none on 形态 (its grid menu has it)
     QPushButton* assist;       // 辅助输入
     QPushButton* save;         // b_<tab>_save
     QPushButton* search;       // b_<tab>_gsss "单个公式搜索"; none on 形态 (its grid menu has it)

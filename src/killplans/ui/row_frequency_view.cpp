@@ -30,7 +30,7 @@ std::optional<row_frequency_range> xtjs_frequency_range(const kill_plans_model& 
         const std::vector<std::string> labels = fill_xtjs_labels(choice);
         r.label = [labels](int32_t v) {
             return v >= 0 && static_cast<std::size_t>(v) < labels.size() ? labels[static_cast<std::size_t>(v)]
-                                                                           : std::to_string(v);
+                                                                         : std::to_string(v);
         };
         r.cells_hold_labels = true;
     }

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@
 #include "killplans/scs_file.h"
 #include "killplans/ui/plan_evaluation_view.h"
 #include "killplans/ui/plan_grid_model.h"
+#include "killplans/ui/plan_grid_export_view.h"
 #include "killplans/ui/plan_tab_panel.h"
 #include "killplans/ui/row_frequency_view.h"
 #include "killplans/ui/tf_resultjq.h"
@@ -221,6 +224,28 @@ TEST_F(tab_evaluation_test, row_statistics_on_the_accuracy_row_give_the_row_mess
     ASSERT_EQ(rec.log.size(), 1u);
     EXPECT_EQ(rec.log[0].text, "请先在上面图表中选中要统计的那一期所在行。");
     EXPECT_FALSE(f_resultjq()->isVisible());
+}
+
+TEST_F(tab_evaluation_test, text_export_saves_the_shown_grid_and_a_cancel_writes_nothing) {
+    register_plan_grid_exports();
+    plan_tab_panel* p = page->panel(plan_kind::hmsw);
+    p->start_issue->setCurrentIndex(p->start_issue->count() - 3);
+    p->start->click();
+    ASSERT_EQ(ss(p->export_data->objectName()), "b_hmsw_dcshsj");
+    rec.files.push_back(std::nullopt);  // cancelled
+    p->export_data->click();
+    EXPECT_FALSE(std::filesystem::exists(path("save/tails.txt")));
+    rec.files.push_back(path("save/tails"));
+    p->export_data->click();
+    ASSERT_TRUE(std::filesystem::exists(path("save/tails.txt")));
+    const std::string text = utf8_file("save/tails.txt");
+    const int k = std::stoi(ss(p->formula_count->currentText()));
+    std::string header = " 期 数 ";
+    for (int i = 1; i <= k; ++i) header += "公式" + std::to_string(i) + " ";
+    EXPECT_EQ(text.substr(0, text.find("\r\n")), header);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3 + 2);
+    EXPECT_NE(text.find("\r\n预测期   "), std::string::npos);
+    EXPECT_EQ(rec.log.size(), 2u);  // the two file choosers, no message
 }
 
 class digit_tab_evaluation_test : public tab_evaluation_test {
