@@ -36,9 +36,9 @@ TEST(plan_grid_export_test, a_53_by_20_grid_fills_a1_to_t53_of_the_written_sheet
     plan_grid g = numbered_grid(53, 20);
     g.set(2, 3, "05    正确");
     g.set(2, 4, " 07 ");
-    const std::string file = (std::filesystem::temp_directory_path() /
-                              ("orvanta-grid-export-" + std::to_string(::getpid()) + ".xlsx"))
-                                 .string();
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("orvanta-grid-export-" + std::to_string(::getpid()) + ".xlsx"))
+            .string();
     write_xlsx(file, {plan_grid_sheet(g)});
     const std::vector<std::vector<std::string>> cells = read_xlsx_first_sheet(file);
     std::filesystem::remove(file);
