@@ -17,7 +17,8 @@ std::vector<std::string> count_class_lines(const std::vector<int32_t>& counts, i
     }
     const int64_t average =
         static_cast<int64_t>(std::trunc(static_cast<double>(total) / static_cast<double>(hi - lo + 1) + 0.5));
-    std::vector<std::string> lines{"====总共" + std::to_string(total) + "次，平均" + std::to_string(average) + "次===="};
+    std::vector<std::string> lines{"====总共" + std::to_string(total) + "次，平均" + std::to_string(average) +
+                                   "次===="};
     for (int32_t c = 0; c <= most; ++c) {
         std::string line = "共" + std::to_string(c) + "次：";
         for (int32_t v = lo; v <= hi; ++v)
@@ -35,8 +36,8 @@ std::vector<std::string> multi_period_statistics(const plan_grid& grid, const mu
     if (main_min < 0 || main_max > limit || main_min > main_max)
         throw range_error("号码范围超出界限：" + std::to_string(main_min) + ".." + std::to_string(main_max));
     std::vector<std::string> labels(limit + 1);
-    for (int32_t v = 0; v <= limit; ++v) labels[static_cast<std::size_t>(v)] =
-        request.two_digits ? format_ball_number(v) : std::to_string(v);
+    for (int32_t v = 0; v <= limit; ++v)
+        labels[static_cast<std::size_t>(v)] = request.two_digits ? format_ball_number(v) : std::to_string(v);
 
     std::vector<std::string> lines;
     std::vector<int32_t> total(limit + 1, 0);

@@ -28,15 +28,15 @@ protected:
 
 TEST_F(plan_statistics_test, one_row_reports_the_forecast_row_only) {
     const std::vector<std::string> lines = multi_period_statistics(grid_, {1, 2, 100, 4, 3, true});
-    EXPECT_EQ(lines, (std::vector<std::string>{"03 05 ", "针对以上结果的二次统计", "====总共2次，平均0次====",
-                                               "共0次：01,02,04,", "共1次：03,05,"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"03 05 ", "针对以上结果的二次统计",
+                                               "====总共2次，平均0次====", "共0次：01,02,04,", "共1次：03,05,"}));
 }
 
 TEST_F(plan_statistics_test, several_rows_count_each_number_once_a_row) {
     // Rows 2..4: on row 2 the number 2 comes three times, outside 2..2, so its line is empty.
     const std::vector<std::string> lines = multi_period_statistics(grid_, {3, 2, 2, 4, 3, false});
-    EXPECT_EQ(lines, (std::vector<std::string>{"", "1 4 ", "3 5 ", "针对以上结果的二次统计", "====总共4次，平均1次====",
-                                               "共0次：2,", "共1次：1,3,4,5,"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"", "1 4 ", "3 5 ", "针对以上结果的二次统计",
+                                               "====总共4次，平均1次====", "共0次：2,", "共1次：1,3,4,5,"}));
 }
 
 TEST_F(plan_statistics_test, more_rows_than_shown_or_bad_cells_are_refused) {

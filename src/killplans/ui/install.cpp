@@ -10,6 +10,7 @@
 #include "killplans/ui/tf_collectgs.h"
 #include "killplans/ui/tf_fazh.h"
 #include "killplans/ui/tf_tdsh.h"
+#include "killplans/ui/tf_tdsh_tj.h"
 #include "shell/shell_events.h"
 #include "shell/ui/subsystem_contract.h"
 
@@ -31,5 +32,6 @@ void install_killplans() {
     tdsh_commands().add("n_fazh", [](Tf_tdsh& page) { Tf_fazh::open_from(page); });
     register_row_frequency_commands();
     register_plan_grid_exports();
+    register_period_statistics();
     register_subsystem(std::move(c));
 }

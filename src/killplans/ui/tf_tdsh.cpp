@@ -157,7 +157,7 @@ void Tf_tdsh::connect_panel(plan_tab_panel* p) {
             evaluate(kind);
         });
     // The statistics and export buttons run the command registered under their names.
-    for (QPushButton* b : {p->statistics, p->export_data}) {
+    for (QPushButton* b : {p->statistics, p->export_data, p->period_statistics}) {
         if (!b) continue;
         connect(b, &QPushButton::clicked, this, [this, b] {
             const std::string name = ss(b->objectName());

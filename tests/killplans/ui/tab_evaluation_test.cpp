@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -29,6 +30,7 @@
 #include "killplans/ui/tf_resultjq.h"
 #include "killplans/ui/tdsh_frame_registry.h"
 #include "killplans/ui/tf_tdsh.h"
+#include "killplans/ui/tf_tdsh_tj.h"
 #include "platform/ui/qt_text.h"
 #include "shell/messages_ids.h"
 #include "store/draw_tables.h"
@@ -246,6 +248,32 @@ TEST_F(tab_evaluation_test, text_export_saves_the_shown_grid_and_a_cancel_writes
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3 + 2);
     EXPECT_NE(text.find("\r\n预测期   "), std::string::npos);
     EXPECT_EQ(rec.log.size(), 2u);  // the two file choosers, no message
+}
+
+TEST_F(tab_evaluation_test, period_statistics_open_and_count_the_last_rows) {
+    register_period_statistics();
+    plan_tab_panel* p = page->panel(plan_kind::hmsh);
+    p->start_issue->setCurrentIndex(p->start_issue->count() - 10);
+    p->start->click();
+    std::vector<std::string> memo;
+    QTimer::singleShot(0, [&] {
+        auto* d = page->findChild<Tf_tdsh_tj*>("f_tdsh_tj");
+        ASSERT_NE(d, nullptr);
+        memo = {};
+        for (const QString& line : d->m_tj->toPlainText().split('\n')) memo.push_back(ss(line));
+        d->e_tjqs->setText("12");  // more than the 10 draws and the forecast row
+        d->b_starttjClick();
+        save_screenshot(d, "tdsh_tj");
+        d->close();
+    });
+    ASSERT_TRUE(p->period_statistics);
+    p->period_statistics->click();
+    ASSERT_GE(memo.size(), 8u);  // five rows, the title, the total and the count lines
+    EXPECT_EQ(memo[5], "针对以上结果的二次统计");
+    EXPECT_EQ(memo[6].rfind("====总共", 0), 0u);
+    EXPECT_EQ(memo[7].rfind("共0次：", 0), 0u);
+    ASSERT_EQ(rec.log.size(), 1u);
+    EXPECT_EQ(rec.log[0].text, "统计期数不能大于定胆杀号中的显示期数!");
 }
 
 class digit_tab_evaluation_test : public tab_evaluation_test {
