@@ -239,32 +239,7 @@ TEST_F(plan_synthesis_test, one_and_eight_threads_give_the_same_grid_on_the_real
     EXPECT_EQ(one.cells.back()[1], "预测期");
 }
 
-// Sheet 1 of a written workbook as row-major texts.
-std::vector<texts> written_sheet(const std::string& file) {
-    const auto files = read_zip_entries(file);
-    std::vector<std::string> shared;
-    pugi::xml_document strings;
-    if (files.contains("xl/sharedStrings.xml")) {
-        strings.load_string(files.at("xl/sharedStrings.xml").c_str(), pugi::parse_default | pugi::parse_ws_pcdata);
-        for (pugi::xml_node si : strings.child("sst").children("si")) shared.push_back(si.child("t").text().get());
-    }
-    pugi::xml_document sheet;
-    sheet.load_string(files.at("xl/worksheets/sheet1.xml").c_str(), pugi::parse_default | pugi::parse_ws_pcdata);
-    std::vector<texts> rows;
-    for (pugi::xml_node row : sheet.child("worksheet").child("sheetData").children("row")) {
-        rows.emplace_back();
-        for (pugi::xml_node c : row.children("c")) {
-            // Empty cells are not written: the column comes from the reference ("C3").
-            std::size_t col = 0;
-            for (const char* r = c.attribute("r").value(); *r >= 'A' && *r <= 'Z'; ++r) col = col * 26 + (*r - 'A' + 1);
-            rows.back().resize(col - 1);
-            rows.back().push_back(std::string(c.attribute("t").value()) == "s"
-                                      ? shared.at(c.child("v").text().as_uint())
-                                      : c.child("is").child("t").text().get());
-        }
-    }
-    return rows;
-}
+std::vector<texts> written_sheet(const std::string& file) { return read_xlsx_first_sheet(file); }
 
 TEST_F(plan_synthesis_test, exports_write_the_title_the_plans_and_the_chosen_columns) {
     const synthesis_comparison c = compare_plans(tables_, settings(synthesis_type::hmsh, 2, {2, 5, 9}), std::nullopt);

@@ -6,10 +6,13 @@
 #include "killplans/ui/formula_ranking_commands.h"
 #include "killplans/ui/plan_evaluation_view.h"
 #include "killplans/ui/plan_formula_dialogs.h"
+#include "killplans/ui/plan_grid_export_view.h"
+#include "killplans/ui/row_frequency_view.h"
 #include "killplans/ui/tdsh_frame_registry.h"
 #include "killplans/ui/tf_collectgs.h"
 #include "killplans/ui/tf_fazh.h"
 #include "killplans/ui/tf_tdsh.h"
+#include "killplans/ui/tf_tdsh_tj.h"
 #include "shell/shell_events.h"
 #include "shell/ui/subsystem_contract.h"
 
@@ -31,5 +34,8 @@ void install_killplans() {
     tdsh_commands().add("n_collectgs",
                         [](Tf_tdsh& window) { f_collectgs()->collect(window.model().tab(plan_kind::xtjs).formula); });
     tdsh_commands().add("n_fazh", [](Tf_tdsh& page) { Tf_fazh::open_from(page); });
+    register_row_frequency_commands();
+    register_plan_grid_exports();
+    register_period_statistics();
     register_subsystem(std::move(c));
 }

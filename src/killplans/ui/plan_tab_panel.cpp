@@ -15,6 +15,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "killplans/plan_grid_export.h"
 #include "killplans/plan_row_list.h"
 #include "killplans/ui/plan_grid_delegate.h"
 #include "killplans/ui/plan_grid_model.h"
@@ -127,6 +128,9 @@ plan_tab_panel::plan_tab_panel(plan_kind kind, QWidget* parent) : QWidget(parent
     // 自定义杀 has no start of its own: its evaluation is produced from the loaded file's plans.
     start = kind == plan_kind::selfsh ? button("产生指标杀值", "b_selfgs_gene", box)
                                       : button("开始分析", ss(tab_control("b_", kind, "_start")).c_str(), box);
+    // "频率统计"/"交集统计": the counts of the selected row's values.
+    const bool frequency = kind == plan_kind::hmsh || kind == plan_kind::hmtd || kind == plan_kind::ddtj;
+    statistics = button(frequency ? "频率统计" : "交集统计", ss(tab_control("b_", kind, "_jq")).c_str(), box);
     assist = button("辅助输入", assist_name(kind), box);
     save = button("确认修改", ss(tab_control("b_", kind, "_save")).c_str(), box);
     search = optimise = nullptr;
@@ -155,6 +159,7 @@ plan_tab_panel::plan_tab_panel(plan_kind kind, QWidget* parent) : QWidget(parent
     add(0, "可用公式个数：", formula_count);
     if (list_order) add(0, "列表显示：", list_order);
     controls->addWidget(start, 0, column++);
+    controls->addWidget(statistics, 0, column++);
     if (search) {
         controls->addWidget(search, 0, column++);
         controls->addWidget(optimise, 0, column++);
@@ -167,6 +172,16 @@ plan_tab_panel::plan_tab_panel(plan_kind kind, QWidget* parent) : QWidget(parent
     controls->addWidget(assist, 1, columns - 2);
     controls->addWidget(save, 1, columns - 1);
     own_row = new QHBoxLayout;
+    // The export of the grid; 形态 exports from its grid menu.
+    export_data = period_statistics = nullptr;
+    if (kind != plan_kind::xtjs) {
+        export_data = button(plan_export_caption(kind).c_str(), plan_export_button(kind).c_str(), box);
+        own_row->addWidget(export_data);
+        period_statistics = kind == plan_kind::hmsh ? button("多期统计", "b_hmsh_tj", box) : nullptr;
+        if (period_statistics) own_row->addWidget(period_statistics);
+        // 大底推荐 and 自定义杀 add their own controls after it, then the stretch.
+        if (kind != plan_kind::ddtj && kind != plan_kind::selfsh) own_row->addStretch();
+    }
     controls->addLayout(own_row, 2, 0, 1, columns);
 
     auto* box_layout = new QHBoxLayout(box);

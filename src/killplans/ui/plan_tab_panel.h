@@ -33,21 +33,24 @@ public:
 
     QTableView* grid;  // sg_<tab>
     plan_grid_model* grid_model;
-    QComboBox* start_issue;    // cb_<tab>_qsq
-    QComboBox* plan;           // cb_<tab>_fa
-    QComboBox* formula_count;  // cb_<tab>_gsgs
-    QComboBox* selector;       // cb_<tab>_shgs, _tdgs or _ddgs
-    QLineEdit* formula;        // e_<tab>
-    QComboBox* list_order;     // cb_<tab>_lbxs; none on 大底推荐
-    QPushButton* start;        // b_<tab>_start
-    QPushButton* assist;       // 辅助输入
-    QPushButton* save;         // b_<tab>_save
-    QPushButton* search;       // b_<tab>_gsss "单个公式搜索"; none on 形态 (its grid menu has it)
-    QPushButton* optimise;     // b_<tab>_rebuildfa "优化当前方案"; likewise
-    QPlainTextEdit* memo;      // m_<tab>_hm
-    QProgressBar* progress;    // pb_<tab>
-    QGroupBox* box;            // the controls under the grid
-    QHBoxLayout* own_row;      // the tab's own controls
+    QComboBox* start_issue;          // cb_<tab>_qsq
+    QComboBox* plan;                 // cb_<tab>_fa
+    QComboBox* formula_count;        // cb_<tab>_gsgs
+    QComboBox* selector;             // cb_<tab>_shgs, _tdgs or _ddgs
+    QLineEdit* formula;              // e_<tab>
+    QComboBox* list_order;           // cb_<tab>_lbxs; none on 大底推荐
+    QPushButton* start;              // b_<tab>_start
+    QPushButton* statistics;         // b_<tab>_jq "频率统计" or "交集统计"
+    QPushButton* export_data;        // "导出杀号数据" etc.; none on 形态 (its grid menu has it)
+    QPushButton* period_statistics;  // b_hmsh_tj "多期统计", on 不定位杀号 only
+    QPushButton* assist;             // 辅助输入
+    QPushButton* save;               // b_<tab>_save
+    QPushButton* search;             // b_<tab>_gsss "单个公式搜索"; none on 形态 (its grid menu has it)
+    QPushButton* optimise;           // b_<tab>_rebuildfa "优化当前方案"; likewise
+    QPlainTextEdit* memo;            // m_<tab>_hm
+    QProgressBar* progress;          // pb_<tab>
+    QGroupBox* box;                  // the controls under the grid
+    QHBoxLayout* own_row;            // the tab's own controls
 
 private:
     // A press on a row lists the row's values in the memo.

@@ -1,5 +1,6 @@
 #include "killplans/ui/tf_fazh.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -133,7 +134,8 @@ Tf_fazh::Tf_fazh(QWidget* parent) : QWidget(parent, Qt::Window) {
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(5, 5, 5, 5);
+    // A 10-pixel margin stays on the right and at the bottom of the page control.
+    layout->setContentsMargins(5, 5, 10, 10);
     layout->addWidget(PageControl1);
     make_comparison_tab();
     make_combination_tab();
@@ -153,6 +155,9 @@ Tf_fazh& Tf_fazh::instance() {
 }
 
 void Tf_fazh::open_from(Tf_tdsh& page) {
+    // The indicator analysis window goes first, so the synthesis window stands alone.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("f_zbpxz") && top->isVisible()) top->close();
     Tf_fazh& w = instance();
     const QPoint at = page.mapToGlobal(QPoint(0, 0));
     w.move(at.x(), 30);

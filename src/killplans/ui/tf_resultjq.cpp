@@ -36,4 +36,5 @@ Tf_resultjq* f_resultjq() { return shared_instance<Tf_resultjq>(); }
 void Tf_resultjq::start(const frequency_result_request& request) {
     m_resultjq_1->setPlainText(q(request.by_number));
     m_resultjq_2->setPlainText(q(request.by_count));
+    setWindowTitle(q(request.caption.empty() ? std::string("统计结果") : request.caption));
 }

@@ -10,6 +10,7 @@ class QPlainTextEdit;
 struct frequency_result_request {
     std::string by_number;  // m_resultjq_1
     std::string by_count;   // m_resultjq_2
+    std::string caption;    // the box's caption; "统计结果" when empty
 };
 
 class Tf_resultjq final : public shared_dialog {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "killplans/ui/plan_tab_panel.h"
@@ -156,6 +157,14 @@ void Tf_tdsh::connect_panel(plan_tab_panel* p) {
             show_tab(kind);
             evaluate(kind);
         });
+    // The statistics and export buttons run the command registered under their names.
+    for (QPushButton* b : {p->statistics, p->export_data, p->period_statistics}) {
+        if (!b) continue;
+        connect(b, &QPushButton::clicked, this, [this, b] {
+            const std::string name = ss(b->objectName());
+            guarded([&] { tdsh_commands().run(name, *this); });
+        });
+    }
     const auto confirm = [this, kind] { confirm_edit(kind); };
     connect(p->save, &QPushButton::clicked, this, confirm);
     // The formula search and the plan optimisation are dialogs of their own, registered under

@@ -27,6 +27,7 @@
 #include "killplans/ui/tf_searchgs.h"
 #include "killplans/ui/tf_zbcollect.h"
 #include "platform/files.h"
+#include "platform/ui/qt_text.h"
 #include "store/draw_tables.h"
 #include "support/platform/recording_messages.h"
 #include "support/ui/find_child.h"
@@ -265,10 +266,11 @@ TEST_F(plan_dialogs_test, indicator_collection_deletes_plan_files_only_on_ok) {
 TEST_F(plan_dialogs_test, result_box_shows_both_texts) {
     Tf_resultjq* d = f_resultjq();
     when_open(d, [&] {
+        EXPECT_EQ(ss(d->windowTitle()), "第预测期期　　　　多公式运算结果频率统计");
         save_screenshot(d, "resultjq");
         click(d, "Button1");
     });
-    EXPECT_TRUE(Tf_resultjq::run({"01(3) 02(1)", "共3次：01,"}));
+    EXPECT_TRUE(Tf_resultjq::run({"1（3）；2（1）；", "1（3）；2（1）；", "第预测期期　　　　多公式运算结果频率统计"}));
 }
 
 }  // namespace

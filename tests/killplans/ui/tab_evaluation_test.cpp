@@ -1,6 +1,7 @@
 // The tabs' evaluations on the kill-number page over the real 双色球 history: the start button fills
 // the grid from the tab's plan, the start issue decides the rows, work_set keeps its current
 // issue, and a screenshot of the filled grid.
+#include <QAction>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -9,6 +10,9 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -20,9 +24,13 @@
 #include "killplans/scs_file.h"
 #include "killplans/ui/plan_evaluation_view.h"
 #include "killplans/ui/plan_grid_model.h"
+#include "killplans/ui/plan_grid_export_view.h"
 #include "killplans/ui/plan_tab_panel.h"
+#include "killplans/ui/row_frequency_view.h"
+#include "killplans/ui/tf_resultjq.h"
 #include "killplans/ui/tdsh_frame_registry.h"
 #include "killplans/ui/tf_tdsh.h"
+#include "killplans/ui/tf_tdsh_tj.h"
 #include "platform/ui/qt_text.h"
 #include "shell/messages_ids.h"
 #include "store/draw_tables.h"
@@ -30,6 +38,7 @@
 #include "support/platform/recording_messages.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
+#include "support/ui/when_open.h"
 
 namespace {
 
@@ -151,6 +160,120 @@ TEST_F(tab_evaluation_test, self_defined_kill_runs_once_a_file_is_loaded) {
     child<QTabWidget>(page.get(), "pc_tdsh")->setCurrentWidget(p);
     press_row(p, 2);
     save_screenshot(page.get(), "tdsh_selfsh_evaluated");
+}
+
+// The texts of the result box as the statistics leave them.
+struct shown_frequency {
+    std::string caption, by_number, by_count;
+};
+shown_frequency read_result_box() {
+    Tf_resultjq* d = f_resultjq();
+    return {ss(d->windowTitle()), ss(child<QPlainTextEdit>(d, "m_resultjq_1")->toPlainText()),
+            ss(child<QPlainTextEdit>(d, "m_resultjq_2")->toPlainText())};
+}
+
+TEST_F(tab_evaluation_test, row_statistics_count_the_forecast_row_from_the_button_and_the_menu) {
+    register_row_frequency_commands();
+    page->show();
+    plan_tab_panel* p = page->panel(plan_kind::lmsh);
+    child<QTabWidget>(page.get(), "pc_tdsh")->setCurrentWidget(p);
+    p->start_issue->setCurrentIndex(p->start_issue->count() - 3);
+    p->start->click();
+    press_row(p, 4);  // the forecast row
+    shown_frequency shown;
+    when_open(f_resultjq(), [&] {
+        shown = read_result_box();
+        save_screenshot(f_resultjq(), "resultjq_lmsh_forecast");
+        f_resultjq()->close();
+    });
+    EXPECT_EQ(ss(p->statistics->text()), "交集统计");
+    p->statistics->click();
+    EXPECT_EQ(shown.caption, "第预测期期　　　　多公式运算结果频率统计");
+    // Every value of the second zone, labelled without a leading zero.
+    EXPECT_EQ(shown.by_number.rfind(std::to_string(type_extra_min) + "（", 0), 0u);
+    EXPECT_NE(shown.by_number.find("；9（0）；10（"), std::string::npos);
+    EXPECT_NE(shown.by_number.find("；16（"), std::string::npos);
+    // The counts add up to the formulas in use, in both orders.
+    const auto total = [](const std::string& text) {
+        int sum = 0;
+        for (std::size_t at = text.find("（"); at != std::string::npos; at = text.find("（", at + 1))
+            sum += std::stoi(text.substr(at + std::string("（").size()));
+        return sum;
+    };
+    const int k = std::stoi(ss(p->formula_count->currentText()));
+    EXPECT_EQ(total(shown.by_number), k);
+    EXPECT_EQ(total(shown.by_count), k);
+
+    // "当前行频率统计" runs the statistics also while the button is disabled.
+    p->statistics->setEnabled(false);
+    shown = {};
+    when_open(f_resultjq(), [&] {
+        shown = read_result_box();
+        f_resultjq()->close();
+    });
+    page->findChild<QAction*>("n_hpltj")->trigger();
+    EXPECT_FALSE(shown.by_count.empty());
+    EXPECT_TRUE(rec.log.empty()) << (rec.log.empty() ? "" : rec.log[0].text);
+}
+
+TEST_F(tab_evaluation_test, row_statistics_on_the_accuracy_row_give_the_row_message_only) {
+    register_row_frequency_commands();
+    plan_tab_panel* p = page->panel(plan_kind::hmsh);
+    p->start_issue->setCurrentIndex(p->start_issue->count() - 3);
+    p->start->click();
+    ASSERT_EQ(p->current_row(), 6);  // the accuracy row
+    p->statistics->click();
+    ASSERT_EQ(rec.log.size(), 1u);
+    EXPECT_EQ(rec.log[0].text, "请先在上面图表中选中要统计的那一期所在行。");
+    EXPECT_FALSE(f_resultjq()->isVisible());
+}
+
+TEST_F(tab_evaluation_test, text_export_saves_the_shown_grid_and_a_cancel_writes_nothing) {
+    register_plan_grid_exports();
+    plan_tab_panel* p = page->panel(plan_kind::hmsw);
+    p->start_issue->setCurrentIndex(p->start_issue->count() - 3);
+    p->start->click();
+    ASSERT_EQ(ss(p->export_data->objectName()), "b_hmsw_dcshsj");
+    rec.files.push_back(std::nullopt);  // cancelled
+    p->export_data->click();
+    EXPECT_FALSE(std::filesystem::exists(path("save/tails.txt")));
+    rec.files.push_back(path("save/tails"));
+    p->export_data->click();
+    ASSERT_TRUE(std::filesystem::exists(path("save/tails.txt")));
+    const std::string text = utf8_file("save/tails.txt");
+    const int k = std::stoi(ss(p->formula_count->currentText()));
+    std::string header = " 期 数 ";
+    for (int i = 1; i <= k; ++i) header += "公式" + std::to_string(i) + " ";
+    EXPECT_EQ(text.substr(0, text.find("\r\n")), header);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3 + 2);
+    EXPECT_NE(text.find("\r\n预测期   "), std::string::npos);
+    EXPECT_EQ(rec.log.size(), 2u);  // the two file choosers, no message
+}
+
+TEST_F(tab_evaluation_test, period_statistics_open_and_count_the_last_rows) {
+    register_period_statistics();
+    plan_tab_panel* p = page->panel(plan_kind::hmsh);
+    p->start_issue->setCurrentIndex(p->start_issue->count() - 10);
+    p->start->click();
+    std::vector<std::string> memo;
+    QTimer::singleShot(0, [&] {
+        auto* d = page->findChild<Tf_tdsh_tj*>("f_tdsh_tj");
+        ASSERT_NE(d, nullptr);
+        memo = {};
+        for (const QString& line : d->m_tj->toPlainText().split('\n')) memo.push_back(ss(line));
+        d->e_tjqs->setText("12");  // more than the 10 draws and the forecast row
+        d->b_starttjClick();
+        save_screenshot(d, "tdsh_tj");
+        d->close();
+    });
+    ASSERT_TRUE(p->period_statistics);
+    p->period_statistics->click();
+    ASSERT_GE(memo.size(), 8u);  // five rows, the title, the total and the count lines
+    EXPECT_EQ(memo[5], "针对以上结果的二次统计");
+    EXPECT_EQ(memo[6].rfind("====总共", 0), 0u);
+    EXPECT_EQ(memo[7].rfind("共0次：", 0), 0u);
+    ASSERT_EQ(rec.log.size(), 1u);
+    EXPECT_EQ(rec.log[0].text, "统计期数不能大于定胆杀号中的显示期数!");
 }
 
 class digit_tab_evaluation_test : public tab_evaluation_test {

@@ -160,9 +160,18 @@ TEST_F(tf_fazh_test, the_plans_page_entry_places_and_shows_the_one_window) {
     page->handle_message(msg_lottery_changed);
     page->handle_message(msg_draws_changed);
     page->resize(1100, 700);
+    // An open indicator analysis window is closed first.
+    QWidget analysis;
+    analysis.setObjectName("f_zbpxz");
+    analysis.show();
     Tf_fazh::open_from(*page);
+    EXPECT_FALSE(analysis.isVisible());
     Tf_fazh& shown = Tf_fazh::instance();
     EXPECT_TRUE(shown.isVisible());
+    // A 10-pixel margin on the right and at the bottom of the page control.
+    const QTabWidget* pages = shown.findChild<QTabWidget*>("PageControl1");
+    EXPECT_EQ(shown.width() - pages->geometry().right() - 1, 10);
+    EXPECT_EQ(shown.height() - pages->geometry().bottom() - 1, 10);
     EXPECT_EQ(shown.y(), 30);
     EXPECT_EQ(shown.width(), 1100);
     // No custom-kill file is loaded: 自定义杀号 cannot be chosen.

@@ -1,5 +1,7 @@
 #include "support/platform/zip_entries.h"
 
+#include <pugixml.hpp>
+
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -64,4 +66,30 @@ std::map<std::string, std::string> read_zip_entries(const std::string& path) {
         at += 46 + name_length + extra + comment;
     }
     return files;
+}
+
+std::vector<std::vector<std::string>> read_xlsx_first_sheet(const std::string& file) {
+    const auto files = read_zip_entries(file);
+    std::vector<std::string> shared;
+    pugi::xml_document strings;
+    if (files.contains("xl/sharedStrings.xml")) {
+        strings.load_string(files.at("xl/sharedStrings.xml").c_str(), pugi::parse_default | pugi::parse_ws_pcdata);
+        for (pugi::xml_node si : strings.child("sst").children("si")) shared.push_back(si.child("t").text().get());
+    }
+    pugi::xml_document sheet;
+    sheet.load_string(files.at("xl/worksheets/sheet1.xml").c_str(), pugi::parse_default | pugi::parse_ws_pcdata);
+    std::vector<std::vector<std::string>> rows;
+    for (pugi::xml_node row : sheet.child("worksheet").child("sheetData").children("row")) {
+        rows.emplace_back();
+        for (pugi::xml_node c : row.children("c")) {
+            // Empty cells are not written: the column comes from the reference ("C3").
+            std::size_t col = 0;
+            for (const char* r = c.attribute("r").value(); *r >= 'A' && *r <= 'Z'; ++r) col = col * 26 + (*r - 'A' + 1);
+            rows.back().resize(col - 1);
+            rows.back().push_back(std::string(c.attribute("t").value()) == "s"
+                                      ? shared.at(c.child("v").text().as_uint())
+                                      : c.child("is").child("t").text().get());
+        }
+    }
+    return rows;
 }

@@ -1,0 +1,30 @@
+#pragma once
+// "统计" (f_tdsh_tj): on the last draws of the 不定位杀号 grid, the numbers that a chosen number of
+// the formulas give, and the second count over them. Showing it starts the count.
+#include <QDialog>
+
+class QLineEdit;
+class QPlainTextEdit;
+class Tf_tdsh;
+
+class Tf_tdsh_tj final : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tf_tdsh_tj(Tf_tdsh& page, QWidget* parent = nullptr);
+    // "开始统计": a parameter that is no whole number or too many rows show a message, no text.
+    void b_starttjClick();
+
+    QLineEdit* e_tjqs;
+    QLineEdit* e_tjcs_from;
+    QLineEdit* e_tjcs_to;
+    QPlainTextEdit* m_tj;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    Tf_tdsh& page_;
+};
+
+// "多期统计" of the 不定位杀号 tab (b_hmsh_tj) opens the dialog modally.
+void register_period_statistics();
