@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -155,6 +156,14 @@ TEST_F(magic_groups_tab_test, the_page_holds_both_tabs_and_runs_them_as_they_sho
     EXPECT_EQ(page.ts_mldz->grid->rowCount(), 105);
     page.pc_predict->setCurrentWidget(page.ts_dz);
     EXPECT_EQ(page.ts_dz->grid->rowCount(), 105);
+    // The progress bar sits at the bottom of the page, below the tabs, and every tab's run fills it.
+    EXPECT_EQ(page.pb_predict->parentWidget(), &page);
+    EXPECT_GE(page.pb_predict->geometry().top(), page.pc_predict->geometry().bottom());
+    EXPECT_EQ(page.pb_predict->value(), page.pb_predict->maximum());
+    page.pb_predict->setValue(0);
+    page.pc_predict->setCurrentWidget(page.ts_mldz);
+    EXPECT_EQ(page.pb_predict->value(), page.pb_predict->maximum());
+    page.pc_predict->setCurrentWidget(page.ts_dz);
     save_screenshot(&page, "predict_page_split_groups");
 }
 

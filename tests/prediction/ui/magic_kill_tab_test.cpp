@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -369,7 +370,9 @@ TEST_F(magic_kill_tab_test, a_lotto_kill_from_the_grid_menu_counts_the_number_it
     page.show();
     QApplication::processEvents();
     page.ts_mlszh->lb_mlszh->setCurrentRow(0);
+    page.pb_predict->setValue(0);
     page.ts_mlszh->lb_mlszhClick();
+    EXPECT_EQ(page.pb_predict->value(), page.pb_predict->maximum());  // the page's bar follows the run
     const magic_kill_result& r = page.ts_mlszh->last_result();
     ASSERT_FALSE(r.forecast_values.empty());
     custom_indicator_conds.count = 0;
