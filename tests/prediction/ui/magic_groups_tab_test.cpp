@@ -289,6 +289,13 @@ TEST_F(magic_groups_tab_test, a_full_custom_list_refuses_the_transfers) {
     EXPECT_EQ(fwfs_dialogs, 0);
     EXPECT_EQ(custom_indicator_conds.count, tselfzb::capacity);
     EXPECT_EQ(zh_window_model().lines(zh_list::custom).size(), lines);
+    // One place left: the single condition takes it, the last entry the list holds.
+    custom_indicator_conds.count = tselfzb::capacity - 1;
+    page.n_dz_tjClick(6);
+    EXPECT_EQ(fwfs_dialogs, 1);
+    EXPECT_EQ(custom_indicator_conds.count, tselfzb::capacity);
+    EXPECT_EQ(zh_window_model().lines(zh_list::custom).size(), lines + 1);
+    zh_window_model().lines(zh_list::custom).pop_back();
     custom_indicator_conds.count = saved_count;
 }
 
