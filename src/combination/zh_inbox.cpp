@@ -36,6 +36,11 @@ bool zh_inbox::add_indicator_condition_line(indicator_condition_list list, const
     return window_.add_indicator_condition(box, entry, line);
 }
 
+void zh_inbox::show_custom_conditions() {
+    window_.active_subtab = "ts_zh_selfzb";
+    window_.notify(zh_changed::tabs);
+}
+
 void zh_inbox::condition_lists_changed() { window_.refresh_condition_lists(); }
 void zh_inbox::reset_conditions() { window_.reset_every_zone(); }
 

@@ -36,6 +36,8 @@ public:
     // A condition the caller built with its own display line (the trend window's feature export
     // through the value picker). False when the list is full (the window has said so).
     bool add_indicator_condition_line(indicator_condition_list list, const tselfzbnode& entry, const std::string& line);
+    // The window's custom-indicator tab (ts_zh_selfzb) brought to the front.
+    void show_custom_conditions();
     // The custom and second-zone lists were changed by the caller: their lines are rebuilt.
     void condition_lists_changed();
     // The conditions of every zone emptied, as a new play way or type asks.

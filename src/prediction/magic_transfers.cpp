@@ -82,6 +82,24 @@ magic_member magic_kill_member(const tmlszh_fa_data& plan, int32_t v, bool singl
     return m;
 }
 
+namespace {
+
+std::string transfer_single_head(const tselfzbnode& entry) {
+    return entry.caption + (entry.tolerance != 0 ? " 容错" : "") + " 取值: ";
+}
+
+}  // namespace
+
+std::string magic_split_single_line(const tselfzbnode& entry) {
+    return transfer_single_head(entry) + (entry.values.size() > 0 ? std::to_string(entry.values[0]) : std::string());
+}
+
+std::string magic_kill_single_line(const tselfzbnode& entry) {
+    std::string line = transfer_single_head(entry);
+    for (int32_t i = 0; i < entry.values.size(); ++i) line += std::to_string(entry.values[i]) + " ";
+    return line;
+}
+
 std::optional<condition_group_request> prepare_magic_condition_group(const std::vector<magic_member>& members) {
     if (members.size() > static_cast<std::size_t>(tselfzb::capacity)) return std::nullopt;
     condition_group_request request{magic_group_caption, {}};

@@ -18,9 +18,9 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "prediction/ui/magic_grid_support.h"
+#include "prediction/ui/page_progress.h"
 #include "shell/dialog_requests.h"
 #include "shell/startup_objects.h"
-#include "shell/ui/long_job_runner.h"
 #include "store/lottery_types.h"
 
 namespace {
@@ -147,7 +147,7 @@ void magic_groups_tab::startClick() {
     magic_group_result result;
     bool done = false;
     try {
-        done = run_with_progress("正在分析方案…", [&](job_control& control) {
+        done = run_with_page_progress(progress, [&](job_control& control) {
             result = kind_ == magic_groups_kind::split ? run_magic_split_analysis(o, &control)
                                                        : run_magic_fixed_analysis(o, &control);
         });
@@ -156,7 +156,6 @@ void magic_groups_tab::startClick() {
         return;
     }
     if (!done || result.cancelled || !result.ran) return;
-    if (progress) progress->setValue(progress->maximum());
     result_ = std::move(result);
     fill_magic_grid_table(grid, result_.grid);
     paint_grid();

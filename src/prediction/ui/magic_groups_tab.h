@@ -48,8 +48,8 @@ public:
     QPushButton* dtj;
     QMenu* popup;
     QAction* n_tj;
-    QAction* n_sjfx = nullptr;  // 胆组 only
-    QProgressBar* progress = nullptr;
+    QAction* n_sjfx = nullptr;         // 胆组 only
+    QProgressBar* progress = nullptr;  // the page's bar that follows the analysis; none alone
 
 signals:
     // 形成条件组: the forecast groups into a condition group.

@@ -20,9 +20,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTableWidgetItem>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <atomic>
 #include <exception>
 
 #include "formula/codes/digit_codes.h"
@@ -34,12 +32,12 @@
 #include "platform/messages.h"
 #include "platform/ui/qt_text.h"
 #include "prediction/install.h"
+#include "prediction/ui/page_progress.h"
 #include "prediction/ui/tf_mlszh_set.h"
 #include "prediction/ui/tf_predict_scfa.h"
 #include "shell/dialog_requests.h"
 #include "shell/startup_objects.h"
 #include "shell/store_edit_guard.h"
-#include "shell/ui/long_job_runner.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
 
@@ -169,10 +167,6 @@ magic_kill_tab::magic_kill_tab(QWidget* parent) : QWidget(parent) {
         popup_col_ = col;
     });
     connect(n_mlszh_tj, &QAction::triggered, this, [this] { emit condition_requested(popup_col_); });
-    pb_predict = new QProgressBar(this);
-    pb_predict->setObjectName("pb_predict");
-    pb_predict->setTextVisible(false);
-    pb_predict->setMaximumHeight(12);
 
     auto* top = new QHBoxLayout;
     top->addWidget(gb_mlszh_left, 1);
@@ -187,7 +181,6 @@ magic_kill_tab::magic_kill_tab(QWidget* parent) : QWidget(parent) {
     Splitter1->setStretchFactor(1, 1);
     auto* all = new QVBoxLayout(this);
     all->addWidget(Splitter1, 1);
-    all->addWidget(pb_predict);
     set_results_enabled(false);
 
     connect(b_mlszh_start, &QPushButton::clicked, this, &magic_kill_tab::b_mlszh_startClick);
@@ -287,28 +280,16 @@ void magic_kill_tab::b_mlszh_startClick() {
     o.show_indicator_values = cb_mlszh_showzbz->isChecked();
     o.show_totals = cb_show_total->isChecked();
     const tmlszh_fa scheme = *s;
-    pb_predict->setRange(0, 1000);
-    pb_predict->setValue(0);
     magic_kill_result result;
-    std::atomic<job_control*> watched{nullptr};
-    QTimer follow;
-    QObject::connect(&follow, &QTimer::timeout, pb_predict, [&] {
-        if (const job_control* c = watched.load()) pb_predict->setValue(static_cast<int>(c->fraction() * 1000));
-    });
-    follow.start(50);
     bool done = false;
     try {
-        done = run_with_progress("正在分析方案…", [&](job_control& control) {
-            watched.store(&control);
-            result = run_magic_kill_analysis(scheme, o, &control);
-        });
+        done = run_with_page_progress(
+            progress, [&](job_control& control) { result = run_magic_kill_analysis(scheme, o, &control); });
     } catch (const orvanta_error& e) {
         show_message(e.what());
         return;
     }
-    follow.stop();
     if (!done || result.cancelled || !result.ran) return;
-    pb_predict->setValue(1000);
     result_ = std::move(result);
     fill_magic_grid_table(sg_mlszh, result_.grid);
     paint_grid();

@@ -60,7 +60,8 @@ public:
     QCheckBox* cb_mlszh_showzbz;
     QCheckBox* cb_show_total;
     QTableWidget* sg_mlszh;
-    QProgressBar* pb_predict;
+    // The page's bar that follows the analysis; none when the tab stands alone.
+    QProgressBar* progress = nullptr;
     QMenu* pm_mlszh_fa;
     QMenu* pm_mlszh;
     QAction* n_mlszh_tj;

@@ -1,5 +1,6 @@
 #include "prediction/ui/tf_predict.h"
 
+#include <QProgressBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -36,9 +37,18 @@ Tf_predict::Tf_predict(QWidget* owner) : QWidget(owner) {
     pc_predict->addTab(ts_mldz, QStringLiteral("魔力胆组"));
     pc_predict->addTab(ts_dz, QStringLiteral("魔力断组"));
     pc_predict->setCurrentIndex(0);
+    pb_predict = new QProgressBar(this);
+    pb_predict->setObjectName("pb_predict");
+    pb_predict->setTextVisible(false);
+    pb_predict->setMaximumHeight(12);
+    ts_mlszh->progress = pb_predict;
+    ts_mldz->progress = pb_predict;
+    ts_dz->progress = pb_predict;
     auto* all = new QVBoxLayout(this);
     all->setContentsMargins(0, 0, 0, 0);
-    all->addWidget(pc_predict);
+    all->setSpacing(2);
+    all->addWidget(pc_predict, 1);
+    all->addWidget(pb_predict);
     connect(pc_predict, &QTabWidget::currentChanged, this, &Tf_predict::tab_shown);
     connect(ts_dz, &magic_groups_tab::conditions_requested, this, &Tf_predict::b_dz_tjzClick);
     connect(ts_mldz, &magic_groups_tab::conditions_requested, this, &Tf_predict::b_mldz_tjzClick);

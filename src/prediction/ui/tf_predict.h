@@ -8,6 +8,7 @@
 
 #include "shell/page_broadcaster.h"
 
+class QProgressBar;
 class QTabWidget;
 class magic_kill_tab;
 class magic_groups_tab;
@@ -25,6 +26,8 @@ public:
     magic_kill_tab* ts_mlszh;
     magic_groups_tab* ts_mldz;
     magic_groups_tab* ts_dz;
+    // At the bottom of the page; every tab's analysis drives it.
+    QProgressBar* pb_predict;
 
     // The transfers of the forecast row to the combination window: condition groups ("形成条件组")
     // and single conditions ("当前方案形成条件", on the column of the last right click).

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <exception>
 
+#include "combination/zh_capacity.h"
 #include "combination/zh_inbox.h"
 #include "platform/messages.h"
 #include "platform/ui/qt_text.h"
@@ -13,19 +14,24 @@
 #include "prediction/ui/magic_kill_tab.h"
 #include "prediction/ui/tf_fwfs.h"
 #include "prediction/ui/tf_predict.h"
-#include "shell/alarm_condition_group.h"
 #include "shell/dialog_requests.h"
+#include "store/condition_records.h"
 #include "store/lottery_types.h"
 
 namespace {
 
+// A transfer adds at least one entry to the custom list: a full list refuses it before anything
+// (the dialog of the transfer included) is shown.
+bool transfer_custom_room() {
+    if (!custom_indicator_conds.full()) return true;
+    show_message(custom_indicator_full_text());
+    return false;
+}
+
 // The members as one group through the combination window's group dialog.
 void transfer_group(const std::vector<magic_member>& members) {
     if (!is_provided<condition_group_request>()) return;
-    if (!custom_conditions_have_room()) {
-        show_message(magic_custom_full);
-        return;
-    }
+    if (!transfer_custom_room()) return;
     try {
         const auto request = prepare_magic_condition_group(members);
         if (!request) {
@@ -98,7 +104,7 @@ void Tf_predict::n_mldz_tjClick(int32_t col) {
 void Tf_predict::n_dz_tjClick(int32_t col) {
     const magic_group_result& r = ts_dz->last_result();
     const int32_t block = (col - 3) / 5;
-    if (col < 3 || block >= r.schemes) return;
+    if (col < 3 || block >= r.schemes || !transfer_custom_room()) return;
     Tf_fwfs d(this);
     d.Edit1->setText(q(transfer_forecast_cell(r, 5 * block + 5)));
     d.Edit2->setText(q(transfer_forecast_cell(r, 5 * block + 6)));
@@ -108,18 +114,15 @@ void Tf_predict::n_dz_tjClick(int32_t col) {
     const std::string g1 = d.Edit1->text().toStdString();
     const std::string g2 = d.Edit2->text().toStdString();
     const std::string g3 = d.Edit3->text().toStdString();
-    condition_export_request request;
-    request.list = indicator_condition_list::custom;
-    request.formula = magic_split_cells_formula(g1, g2, g3);
-    request.caption = "分位不定位垃圾复式(" + g1 + "," + g2 + "," + g3 + ")";
-    request.tolerance = d.cb_rc->isChecked();
-    request.values = {d.rb_delete->isChecked() ? 1 : 0};
-    if (ask<condition_export_request>(request)) {
-        const std::string line =
-            request.caption + (request.tolerance ? " 容错" : "") + " 取值: " + std::to_string(request.values.front());
-        show_message("过滤条件：" + line +
-                     "。现已成功导出到vava的自定义指标条件中。如果点击vava中的过滤按钮即可得到组号结果。");
-    }
+    tselfzbnode entry;
+    entry.formula = magic_split_cells_formula(g1, g2, g3);
+    entry.caption = "分位不定位垃圾复式(" + g1 + "," + g2 + "," + g3 + ")";
+    entry.tolerance = d.cb_rc->isChecked() ? 1 : 0;
+    entry.values = value_list{d.rb_delete->isChecked() ? 1 : 0};
+    const std::string line = magic_split_single_line(entry);
+    if (!combination_inbox().add_indicator_condition_line(indicator_condition_list::custom, entry, line)) return;
+    show_message("过滤条件：" + line +
+                 "。现已成功导出到vava的自定义指标条件中。如果点击vava中的过滤按钮即可得到组号结果。");
 }
 
 void Tf_predict::n_mlszh_tjClick(int32_t col) {
@@ -130,17 +133,15 @@ void Tf_predict::n_mlszh_tjClick(int32_t col) {
         k >= static_cast<int32_t>(r.forecast_values.size()))
         return;
     const int32_t j = r.plan_numbers[static_cast<std::size_t>(k)];
-    if (j < 1 || j > mlszh_max_plans) return;
-    const magic_member m =
+    if (j < 1 || j > mlszh_max_plans || !transfer_custom_room()) return;
+    magic_member m =
         magic_kill_member(scheme->data[static_cast<std::size_t>(j - 1)], r.forecast_values[static_cast<std::size_t>(k)],
                           true, lottery_types[cur_lottery_type].lotto_style == 1);
-    condition_export_request request;
-    request.list = indicator_condition_list::custom;
-    request.formula = m.entry.formula;
-    request.caption = m.entry.caption;
-    request.values.assign(m.entry.values.values().begin(), m.entry.values.values().end());
-    request.tolerance = ask_yes_no("是否进行容错?", "容错选择", answer::no);
-    if (!ask<condition_export_request>(request)) return;
+    m.entry.tolerance = ask_yes_no("是否进行容错?", "容错选择", answer::no) ? 1 : 0;
+    zh_inbox zh = combination_inbox();
+    if (!zh.add_indicator_condition_line(indicator_condition_list::custom, m.entry, magic_kill_single_line(m.entry)))
+        return;
+    zh.show_custom_conditions();
     const int32_t header_col = 3 * k + 4;
     const std::string header = header_col < r.grid.cols ? r.grid.text(0, header_col) : std::string();
     show_message("已将“" + header + "”预测期的推荐数据转换成过滤条件，可在vava中的自定义指标列表中查看。");

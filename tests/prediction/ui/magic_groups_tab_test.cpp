@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -14,6 +15,8 @@
 
 #include "formula/evaluation_context.h"
 #include "formula/functions_classes.h"
+#include "combination/zh_capacity.h"
+#include "combination/zh_model.h"
 #include "prediction/magic_transfers.h"
 #include "prediction/ui/magic_groups_tab.h"
 #include "prediction/ui/tf_fwfs.h"
@@ -153,6 +156,14 @@ TEST_F(magic_groups_tab_test, the_page_holds_both_tabs_and_runs_them_as_they_sho
     EXPECT_EQ(page.ts_mldz->grid->rowCount(), 105);
     page.pc_predict->setCurrentWidget(page.ts_dz);
     EXPECT_EQ(page.ts_dz->grid->rowCount(), 105);
+    // The progress bar sits at the bottom of the page, below the tabs, and every tab's run fills it.
+    EXPECT_EQ(page.pb_predict->parentWidget(), &page);
+    EXPECT_GE(page.pb_predict->geometry().top(), page.pc_predict->geometry().bottom());
+    EXPECT_EQ(page.pb_predict->value(), page.pb_predict->maximum());
+    page.pb_predict->setValue(0);
+    page.pc_predict->setCurrentWidget(page.ts_mldz);
+    EXPECT_EQ(page.pb_predict->value(), page.pb_predict->maximum());
+    page.pc_predict->setCurrentWidget(page.ts_dz);
     save_screenshot(&page, "predict_page_split_groups");
 }
 
@@ -186,11 +197,8 @@ TEST_F(magic_groups_tab_test, the_forecast_groups_become_a_condition_group_and_a
     EXPECT_EQ(cond_group_members.count, 0);
 
     // The single condition of the first scheme through 分位不定位复式条件, kept (保留) with 容错.
-    std::vector<condition_export_request> exported;
-    provided_request<condition_export_request> export_list{[&](const condition_export_request& e) {
-        exported.push_back(e);
-        return true;
-    }};
+    custom_indicator_conds.count = 0;
+    zh_window_model().lines(zh_list::custom).clear();
     page.show_fwfs = [&](Tf_fwfs& d) {
         EXPECT_EQ(d.Edit1->text().toStdString(), g1);
         d.rb_retain->setChecked(true);
@@ -200,14 +208,95 @@ TEST_F(magic_groups_tab_test, the_forecast_groups_become_a_condition_group_and_a
         return true;
     };
     page.n_dz_tjClick(1);  // outside a scheme: nothing
-    EXPECT_TRUE(exported.empty());
+    EXPECT_EQ(custom_indicator_conds.count, 0);
     page.n_dz_tjClick(6);
-    ASSERT_EQ(exported.size(), 1u);
-    EXPECT_EQ(exported[0].formula, magic_split_cells_formula(g1, g2, g3));
-    EXPECT_EQ(exported[0].values, (std::vector<int32_t>{0}));
-    EXPECT_TRUE(exported[0].tolerance);
+    ASSERT_EQ(custom_indicator_conds.count, 1);
+    EXPECT_EQ(custom_indicator_conds[1].formula, magic_split_cells_formula(g1, g2, g3));
+    EXPECT_EQ(custom_indicator_conds[1].caption, "分位不定位垃圾复式(" + g1 + "," + g2 + "," + g3 + ")");
+    EXPECT_EQ(custom_indicator_conds[1].tolerance, 1);
+    const std::string line = "分位不定位垃圾复式(" + g1 + "," + g2 + "," + g3 + ") 容错 取值: 0";
+    EXPECT_EQ(zh_window_model().lines(zh_list::custom), (std::vector<std::string>{line}));
     ASSERT_FALSE(messages.texts().empty());
-    EXPECT_EQ(messages.texts().back().rfind("过滤条件：分位不定位垃圾复式(", 0), 0u);
+    EXPECT_EQ(
+        messages.texts().back(),
+        "过滤条件：" + line + "。现已成功导出到vava的自定义指标条件中。如果点击vava中的过滤按钮即可得到组号结果。");
+    custom_indicator_conds.count = 0;
+    zh_window_model().lines(zh_list::custom).clear();
+}
+
+TEST_F(magic_groups_tab_test, the_fixed_group_single_condition_goes_through_the_value_picker) {
+    use_fc3d();
+    Tf_predict page;
+    page.resize(1260, 760);
+    page.show();
+    page.pc_predict->setCurrentWidget(page.ts_mldz);
+    QApplication::processEvents();
+    custom_indicator_conds.count = 0;
+    zh_window_model().lines(zh_list::custom).clear();
+    const magic_group_result& r = page.ts_mldz->last_result();
+    const magic_member m = magic_fixed_member(r.grid.text(r.walked + 1, 5), page.ts_mldz->dzgs->currentText().toInt(),
+                                              page.ts_mldz->onlyone->isChecked());
+    std::vector<value_choice_request> picked;
+    provided_request<value_choice_request> picker{[&](const value_choice_request& q) {
+        picked.push_back(q);
+        return std::optional<value_choice_result>(value_choice_result{.values = {1, 2}, .name = m.entry.caption});
+    }};
+    page.n_mldz_tjClick(1);  // outside a scheme: nothing
+    EXPECT_TRUE(picked.empty());
+    page.n_mldz_tjClick(4);
+    ASSERT_EQ(picked.size(), 1u);
+    ASSERT_EQ(custom_indicator_conds.count, 1);
+    EXPECT_EQ(custom_indicator_conds[1].formula, m.entry.formula);
+    EXPECT_EQ(custom_indicator_conds[1].caption, m.entry.caption);
+    EXPECT_EQ(zh_window_model().lines(zh_list::custom).size(), 1u);
+    custom_indicator_conds.count = 0;
+    zh_window_model().lines(zh_list::custom).clear();
+}
+
+// A full custom list refuses every transfer with the capacity message and adds nothing.
+TEST_F(magic_groups_tab_test, a_full_custom_list_refuses_the_transfers) {
+    use_fc3d();
+    Tf_predict page;
+    page.resize(1260, 760);
+    page.show();
+    page.pc_predict->setCurrentWidget(page.ts_mldz);
+    QApplication::processEvents();
+    page.pc_predict->setCurrentWidget(page.ts_dz);
+    QApplication::processEvents();
+    const int32_t saved_count = custom_indicator_conds.count;
+    custom_indicator_conds.count = tselfzb::capacity;
+    const std::size_t lines = zh_window_model().lines(zh_list::custom).size();
+    int group_dialogs = 0, pickers = 0;
+    provided_request<condition_group_request> group_dialog{[&](const condition_group_request&) {
+        ++group_dialogs;
+        return true;
+    }};
+    provided_request<value_choice_request> picker{[&](const value_choice_request&) {
+        ++pickers;
+        return std::optional<value_choice_result>(value_choice_result{.values = {1}});
+    }};
+    int fwfs_dialogs = 0;
+    page.show_fwfs = [&](Tf_fwfs&) { return ++fwfs_dialogs > 0; };
+    page.n_dz_tjClick(6);
+    EXPECT_EQ(messages.texts().back(), custom_indicator_full_text());
+    messages.log.clear();
+    page.n_mldz_tjClick(4);
+    EXPECT_EQ(messages.texts().back(), custom_indicator_full_text());
+    page.b_dz_tjzClick();
+    EXPECT_EQ(messages.texts().back(), custom_indicator_full_text());
+    EXPECT_EQ(group_dialogs, 0);
+    EXPECT_EQ(pickers, 0);
+    EXPECT_EQ(fwfs_dialogs, 0);
+    EXPECT_EQ(custom_indicator_conds.count, tselfzb::capacity);
+    EXPECT_EQ(zh_window_model().lines(zh_list::custom).size(), lines);
+    // One place left: the single condition takes it, the last entry the list holds.
+    custom_indicator_conds.count = tselfzb::capacity - 1;
+    page.n_dz_tjClick(6);
+    EXPECT_EQ(fwfs_dialogs, 1);
+    EXPECT_EQ(custom_indicator_conds.count, tselfzb::capacity);
+    EXPECT_EQ(zh_window_model().lines(zh_list::custom).size(), lines + 1);
+    zh_window_model().lines(zh_list::custom).pop_back();
+    custom_indicator_conds.count = saved_count;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -21,6 +22,8 @@
 #include "formula/evaluation_context.h"
 #include "formula/functions_aggregate.h"
 #include "platform/app_dir.h"
+#include "combination/zh_capacity.h"
+#include "combination/zh_model.h"
 #include "prediction/ui/magic_kill_tab.h"
 #include "prediction/ui/tf_mlszh_set.h"
 #include "prediction/ui/tf_predict.h"
@@ -367,23 +370,38 @@ TEST_F(magic_kill_tab_test, a_lotto_kill_from_the_grid_menu_counts_the_number_it
     page.show();
     QApplication::processEvents();
     page.ts_mlszh->lb_mlszh->setCurrentRow(0);
+    page.pb_predict->setValue(0);
     page.ts_mlszh->lb_mlszhClick();
+    EXPECT_EQ(page.pb_predict->value(), page.pb_predict->maximum());  // the page's bar follows the run
     const magic_kill_result& r = page.ts_mlszh->last_result();
     ASSERT_FALSE(r.forecast_values.empty());
-    std::vector<condition_export_request> exported;
-    provided_request<condition_export_request> export_list{[&](const condition_export_request& e) {
-        exported.push_back(e);
-        return true;
-    }};
-    messages.answers.push_back(answer::no);  // 是否进行容错?
+    custom_indicator_conds.count = 0;
+    zh_window_model().lines(zh_list::custom).clear();
+    zh_window_model().active_subtab = "ts_loadzb";
+    messages.answers.push_back(answer::yes);  // 是否进行容错?
     page.n_mlszh_tjClick(4);
-    ASSERT_EQ(exported.size(), 1u);
+    ASSERT_EQ(custom_indicator_conds.count, 1);
     const std::string v = std::to_string(r.forecast_values[0]);
-    EXPECT_EQ(exported[0].formula, "e_hmzh(0," + v + ")");
-    EXPECT_EQ(exported[0].values, (std::vector<int32_t>{0}));
-    EXPECT_FALSE(exported[0].tolerance);
+    const std::string caption = "号码<" + v + ">是否滤除(结果:0代表滤除,1代表保留)";
+    EXPECT_EQ(custom_indicator_conds[1].formula, "e_hmzh(0," + v + ")");
+    EXPECT_EQ(custom_indicator_conds[1].caption, caption);
+    EXPECT_EQ(custom_indicator_conds[1].tolerance, 1);
+    EXPECT_EQ(zh_window_model().lines(zh_list::custom), (std::vector<std::string>{caption + " 容错 取值: 0 "}));
+    EXPECT_EQ(zh_window_model().active_subtab, "ts_zh_selfzb");
+    EXPECT_EQ(messages.texts().back(),
+              "已将“" + r.grid.text(0, 4) + "”预测期的推荐数据转换成过滤条件，可在vava中的自定义指标列表中查看。");
     page.n_mlszh_tjClick(2);  // outside a plan column: nothing
-    EXPECT_EQ(exported.size(), 1u);
+    EXPECT_EQ(custom_indicator_conds.count, 1);
+
+    // A full list: refused with the capacity message before the tolerance question.
+    custom_indicator_conds.count = tselfzb::capacity;
+    const std::size_t asked = messages.log.size();
+    page.n_mlszh_tjClick(4);
+    ASSERT_EQ(messages.log.size(), asked + 1);
+    EXPECT_EQ(messages.texts().back(), custom_indicator_full_text());
+    EXPECT_EQ(zh_window_model().lines(zh_list::custom).size(), 1u);
+    custom_indicator_conds.count = 0;
+    zh_window_model().lines(zh_list::custom).clear();
 }
 
 }  // namespace
