@@ -29,8 +29,11 @@ protected:
         s.class_order = order;
         s.from_index = 0;
         s.to_index = work_set.record_count() - 1;
-        s.from_issue = std::to_string(work_set.row(1).fields[0]);
-        s.to_issue = std::to_string(work_set.row(work_set.record_count()).fields[0]);
+        // An empty history has no issues to name.
+        if (work_set.record_count() > 0) {
+            s.from_issue = std::to_string(work_set.row(1).fields[0]);
+            s.to_issue = std::to_string(work_set.row(work_set.record_count()).fields[0]);
+        }
         table.build(work_set, s);
     }
     // The column of a number (or digit).
