@@ -1,0 +1,42 @@
+#pragma once
+// What the kill-number window hands to the combination window: the forecast of a tab as a number
+// group (killed numbers none of which may come, fixed numbers all of which must) or as a custom
+// indicator condition (the values still allowed after the kills), each with its list line and the
+// message the window shows afterwards. Plain data: the window adds them to the lists.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "store/condition_records.h"
+
+struct kill_group_transfer {
+    tgroup_cond condition;
+    std::string line;
+    std::string message;
+};
+
+// The forecast values inside lo..hi, each once, ascending; the rest are ignored.
+std::vector<int32_t> flagged_values(std::span<const int32_t> forecast, int lo, int hi);
+
+// 不定位杀号 (fixed false: hit count 0) and 不定位定胆 (fixed: hit count = the number count).
+kill_group_transfer number_group_transfer(std::span<const int32_t> forecast, int lo, int hi, bool fixed,
+                                          bool tolerant, const std::string& tab_caption);
+
+struct kill_indicator_transfer {
+    tselfzbnode condition;
+    std::string line;
+    std::string message;
+};
+
+// 形态及常用指标荐杀: the style's values lo..hi not killed by the forecast.
+kill_indicator_transfer xtjs_transfer(std::span<const int32_t> forecast, int lo, int hi, const std::string& caption,
+                                      const std::string& formula, bool tolerant);
+
+// ---- Formula set files: one formula a line, CR LF, GBK on disk ----
+inline constexpr const char* formula_set_filter = "公式集文件(*.txt)|*.txt";
+// Up to `slots` lines of the file as they stand (blanks kept); the last line may lack its end.
+std::vector<std::string> parse_formula_set(std::string_view gbk_bytes, int slots);
+std::string formula_set_bytes(std::span<const std::string> formulas);
+// The chosen save name with ".txt" appended when it holds ".txt" nowhere.
+std::string formula_set_target(const std::string& chosen);
