@@ -13,8 +13,8 @@ std::vector<int32_t> flagged_values(std::span<const int32_t> forecast, int lo, i
     return out;
 }
 
-kill_group_transfer number_group_transfer(std::span<const int32_t> forecast, int lo, int hi, bool fixed,
-                                          bool tolerant, const std::string& tab_caption) {
+kill_group_transfer number_group_transfer(std::span<const int32_t> forecast, int lo, int hi, bool fixed, bool tolerant,
+                                          const std::string& tab_caption) {
     const std::vector<int32_t> numbers = flagged_values(forecast, lo, hi);
     kill_group_transfer t;
     // A group holds at most 49 numbers, which every main zone fits.

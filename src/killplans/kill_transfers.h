@@ -20,8 +20,8 @@ struct kill_group_transfer {
 std::vector<int32_t> flagged_values(std::span<const int32_t> forecast, int lo, int hi);
 
 // 不定位杀号 (fixed false: hit count 0) and 不定位定胆 (fixed: hit count = the number count).
-kill_group_transfer number_group_transfer(std::span<const int32_t> forecast, int lo, int hi, bool fixed,
-                                          bool tolerant, const std::string& tab_caption);
+kill_group_transfer number_group_transfer(std::span<const int32_t> forecast, int lo, int hi, bool fixed, bool tolerant,
+                                          const std::string& tab_caption);
 
 struct kill_indicator_transfer {
     tselfzbnode condition;

@@ -19,8 +19,7 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
         {"zh_tab", {}},
         // The kill-number window's later pieces: the entries of its grid menus.
         {"tdsh_evaluation", {}},
-        {"tdsh_command",
-         {"n_hpltj", "n_gsss", "n_yhfa", "n_dcshsj", "n_savegsz", "n_drgswj", "n_yctogl", "n_gltj", "n_xtjs_hpltj"}},
+        {"tdsh_command", {"n_hpltj", "n_gsss", "n_yhfa", "n_dcshsj", "n_gltj", "n_xtjs_hpltj"}},
         {"zh_command", {}},
         {"zh_step", {}},
         {"dialog", {}},

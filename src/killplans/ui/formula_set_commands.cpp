@@ -1,0 +1,85 @@
+#include "killplans/ui/formula_set_commands.h"
+
+#include <algorithm>
+
+#include "combination/tolerance_question.h"
+#include "combination/zh_inbox.h"
+#include "combination/zh_model.h"
+#include "killplans/kill_transfers.h"
+#include "killplans/plan_evaluation.h"
+#include "killplans/ui/tdsh_frame_registry.h"
+#include "killplans/ui/tf_tdsh.h"
+#include "platform/app_dir.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+
+void import_formula_set(Tf_tdsh& window, plan_kind kind) {
+    const std::optional<std::string> path =
+        messages().choose_open_file(" 打开公式集文件", formula_set_filter, app_dir() + "save");
+    if (!path) return;
+    kill_plans_model& model = window.model();
+    // An unreadable file throws before anything changes; the page's guard shows why.
+    const std::vector<std::string> lines = parse_formula_set(read_file_bytes(*path), plan_slots(kind));
+    std::vector<std::string> formulas = model.table(kind).plan(model.tab(kind).plan);
+    formulas.resize(std::max(formulas.size(), lines.size()));
+    int count = 0;
+    for (std::size_t j = 0; j < lines.size(); ++j) {
+        // 不定位杀号 skips blank lines: the position keeps its formula and is not counted.
+        if (kind == plan_kind::hmsh && lines[j].find_first_not_of(' ') == std::string::npos) continue;
+        formulas[j] = lines[j];
+        ++count;
+    }
+    // A file without formulas would leave the tab with none in use: nothing changes.
+    if (count == 0) return;
+    formulas.resize(lines.size());
+    // The file first: when it cannot be written the table, the count and the edit stay as they were.
+    if (!model.save_plan_formulas(kind, formulas)) return;
+    model.tab(kind).formula_count = std::to_string(count);
+    model.count_changed(kind);
+    window.save_found_plans(kind, formulas);
+}
+
+void save_formula_set(Tf_tdsh& window, plan_kind kind) {
+    const bool whole = messages().ask_yes_no(
+        "如果想保存当前整个方案，请选“是”;如果只保存当前所用公式组，请选“否”？", "选择", answer::yes);
+    kill_plans_model& model = window.model();
+    const int k = whole ? model.slots_in_use(kind) : model.formula_count(kind);
+    const std::optional<std::string> chosen =
+        messages().choose_save_file("保存公式集", formula_set_filter, app_dir() + "save");
+    if (!chosen) return;
+    std::vector<std::string> formulas = model.table(kind).plan(model.tab(kind).plan);
+    formulas.resize(static_cast<std::size_t>(std::clamp<int>(k, 0, static_cast<int>(formulas.size()))));
+    write_file_atomic(formula_set_target(*chosen), formula_set_bytes(formulas));
+}
+
+void xtjs_forecast_to_condition(Tf_tdsh& window) {
+    kill_plans_model& model = window.model();
+    const xtjs_choice& choice = model.xtjs();
+    if (choice.button == xtjs_two_digit_button && choice.two_digit_item == 0) {
+        show_message("组选二码暂不支持直接转至过滤，请在vava的高级条件中的二码过滤中进行手工设置。");
+        return;
+    }
+    const plan_evaluation_result* shown = window.shown_result(plan_kind::xtjs);
+    const std::optional<xtjs_style> style = model.xtjs_style_now();
+    if (!shown || !shown->ran || !style) return;
+    // The forecast row follows the walked draws; a formula that failed there kills nothing.
+    const plan_value_matrix& m = shown->matrix;
+    const int g = std::min(model.formula_count(plan_kind::xtjs), m.formulas);
+    std::vector<int32_t> forecast;
+    for (int k = 0; k < g; ++k) {
+        const std::size_t cell = static_cast<std::size_t>(m.walked) * m.formulas + k;
+        if (cell >= m.values.size()) break;
+        if (cell >= m.failed.size() || !m.failed[cell]) forecast.push_back(m.values[cell]);
+    }
+    const bool tolerant = ask_tolerance();
+    kill_indicator_transfer t = xtjs_transfer(forecast, style->lo, style->hi, style->caption, style->formula, tolerant);
+    // A full list refuses the condition and says so itself.
+    if (!zh_window_model().add_indicator_condition(zh_list::custom, std::move(t.condition), t.line)) return;
+    show_message(t.message);
+}
+
+void register_formula_set_commands() {
+    tdsh_commands().add("n_savegsz", [](Tf_tdsh& w) { save_formula_set(w, plan_kind::xtjs); });
+    tdsh_commands().add("n_drgswj", [](Tf_tdsh& w) { import_formula_set(w, plan_kind::xtjs); });
+    tdsh_commands().add("n_yctogl", [](Tf_tdsh& w) { xtjs_forecast_to_condition(w); });
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The formula-set tools of the kill-number page's tabs and the 形态 grid's "预测转至过滤":
+// "导入公式文件" reads a formula set file into the chosen plan, "保存公式组" writes the chosen plan
+// (whole or the formulas in use) as one, and the 形态 tab's forecast goes to the combination
+// window as a custom indicator condition.
+#include "killplans/plan_tables.h"
+
+class Tf_tdsh;
+
+void import_formula_set(Tf_tdsh& window, plan_kind kind);
+void save_formula_set(Tf_tdsh& window, plan_kind kind);
+void xtjs_forecast_to_condition(Tf_tdsh& window);
+
+void register_formula_set_commands();
