@@ -1,5 +1,6 @@
 #include "killplans/ui/formula_set_commands.h"
 
+#include <QTabWidget>
 #include <algorithm>
 
 #include "combination/tolerance_question.h"
@@ -12,6 +13,7 @@
 #include "platform/app_dir.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "store/lottery_types.h"
 
 void import_formula_set(Tf_tdsh& window, plan_kind kind) {
     const std::optional<std::string> path =
@@ -40,8 +42,8 @@ void import_formula_set(Tf_tdsh& window, plan_kind kind) {
 }
 
 void save_formula_set(Tf_tdsh& window, plan_kind kind) {
-    const bool whole = messages().ask_yes_no(
-        "如果想保存当前整个方案，请选“是”;如果只保存当前所用公式组，请选“否”？", "选择", answer::yes);
+    const bool whole = messages().ask_yes_no("如果想保存当前整个方案，请选“是”;如果只保存当前所用公式组，请选“否”？",
+                                             "选择", answer::yes);
     kill_plans_model& model = window.model();
     const int k = whole ? model.slots_in_use(kind) : model.formula_count(kind);
     const std::optional<std::string> chosen =
@@ -50,6 +52,38 @@ void save_formula_set(Tf_tdsh& window, plan_kind kind) {
     std::vector<std::string> formulas = model.table(kind).plan(model.tab(kind).plan);
     formulas.resize(static_cast<std::size_t>(std::clamp<int>(k, 0, static_cast<int>(formulas.size()))));
     write_file_atomic(formula_set_target(*chosen), formula_set_bytes(formulas));
+}
+
+namespace {
+
+// The values of formulas 1..G on the forecast row the tab's grid shows; a formula that failed
+// there predicts nothing.
+std::vector<int32_t> shown_forecast(const Tf_tdsh& window, plan_kind kind, int g) {
+    std::vector<int32_t> forecast;
+    const plan_evaluation_result* shown = window.shown_result(kind);
+    if (!shown || !shown->ran) return forecast;
+    const plan_value_matrix& m = shown->matrix;
+    for (int k = 0; k < std::min(g, m.formulas); ++k) {
+        const std::size_t cell = static_cast<std::size_t>(m.walked) * m.formulas + k;
+        if (cell >= m.values.size()) break;
+        if (cell >= m.failed.size() || !m.failed[cell]) forecast.push_back(m.values[cell]);
+    }
+    return forecast;
+}
+
+}  // namespace
+
+void forecast_to_number_group(Tf_tdsh& window, plan_kind kind) {
+    const plan_evaluation_result* shown = window.shown_result(kind);
+    if (!shown || !shown->ran) return;
+    const std::vector<int32_t> forecast = shown_forecast(window, kind, window.model().formula_count(kind));
+    const bool tolerant = ask_tolerance();
+    const int index = window.pages()->indexOf(window.panel(kind));
+    kill_group_transfer t = number_group_transfer(forecast, main_min, main_max, kind == plan_kind::hmtd, tolerant,
+                                                  window.pages()->tabText(index).toStdString());
+    // A full list refuses the condition and says so itself.
+    if (!zh_window_model().add_group_condition(zh_list::number_groups, t.condition, t.line)) return;
+    show_message(t.message);
 }
 
 void xtjs_forecast_to_condition(Tf_tdsh& window) {
@@ -62,15 +96,7 @@ void xtjs_forecast_to_condition(Tf_tdsh& window) {
     const plan_evaluation_result* shown = window.shown_result(plan_kind::xtjs);
     const std::optional<xtjs_style> style = model.xtjs_style_now();
     if (!shown || !shown->ran || !style) return;
-    // The forecast row follows the walked draws; a formula that failed there kills nothing.
-    const plan_value_matrix& m = shown->matrix;
-    const int g = std::min(model.formula_count(plan_kind::xtjs), m.formulas);
-    std::vector<int32_t> forecast;
-    for (int k = 0; k < g; ++k) {
-        const std::size_t cell = static_cast<std::size_t>(m.walked) * m.formulas + k;
-        if (cell >= m.values.size()) break;
-        if (cell >= m.failed.size() || !m.failed[cell]) forecast.push_back(m.values[cell]);
-    }
+    const std::vector<int32_t> forecast = shown_forecast(window, plan_kind::xtjs, model.formula_count(plan_kind::xtjs));
     const bool tolerant = ask_tolerance();
     kill_indicator_transfer t = xtjs_transfer(forecast, style->lo, style->hi, style->caption, style->formula, tolerant);
     // A full list refuses the condition and says so itself.

@@ -3,6 +3,7 @@
 // nothing, and the 形态 tab's forecast handed to the combination window, a full list refusing it.
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@
 #include "store/lottery_types.h"
 #include "support/platform/recording_messages.h"
 #include "support/ui/find_child.h"
+#include "support/ui/screenshot.h"
 
 namespace {
 
@@ -147,7 +149,8 @@ TEST_F(formula_set_window_test, the_xtjs_forecast_becomes_a_custom_condition_and
         for (int k = 0; k < m.formulas; ++k) EXPECT_NE(m.at(m.walked, k), v);
     ASSERT_FALSE(zh_window_model().lines(zh_list::custom).empty());
     EXPECT_EQ(zh_window_model().lines(zh_list::custom).back().rfind(style->caption + " 容错 取值: ", 0), 0u);
-    EXPECT_TRUE(rec.saw("已将" + style->caption + "预测期的荐杀数据转换成过滤条件，可在vava中的自定义指标列表中查看。"));
+    EXPECT_TRUE(
+        rec.saw("已将" + style->caption + "预测期的荐杀数据转换成过滤条件，可在vava中的自定义指标列表中查看。"));
     zh_window_model().lines(zh_list::custom).pop_back();
     custom_indicator_conds.count = before;
 
@@ -160,6 +163,39 @@ TEST_F(formula_set_window_test, the_xtjs_forecast_becomes_a_custom_condition_and
     EXPECT_TRUE(rec.saw("最多可添加2000个自定义指标条件"));
     EXPECT_FALSE(rec.saw_containing("预测期的荐杀数据"));
     custom_indicator_conds.count = kept;
+}
+
+TEST_F(formula_set_window_test, the_hmsh_and_hmtd_forecasts_become_number_groups) {
+    for (plan_kind kind : {plan_kind::hmsh, plan_kind::hmtd}) {
+        const bool fixed = kind == plan_kind::hmtd;
+        for (int i = 0; i < 8; ++i)
+            kill_plans().of(kind).at(0, i) = "ref(z_hw," + std::to_string(i + 1) + ")+" + std::to_string(i * 4);
+        page->evaluate(kind);
+        const plan_evaluation_result* shown = page->shown_result(kind);
+        ASSERT_NE(shown, nullptr);
+        const plan_value_matrix& m = shown->matrix;
+        std::vector<int32_t> forecast;
+        for (int k = 0; k < m.formulas; ++k) {
+            ASSERT_FALSE(m.failed[static_cast<std::size_t>(m.walked) * m.formulas + k]);
+            forecast.push_back(m.at(m.walked, k));
+        }
+        ASSERT_GT(forecast.size(), 2u);
+        const std::vector<int32_t> expected = flagged_values(forecast, 1, 33);
+        const int32_t before = number_group_conds.count;
+        rec.answers.push_back(answer::no);
+        child<QPushButton>(page.get(), fixed ? "b_hmtd_convtocond" : "b_hmsh_convtocond")->click();
+        ASSERT_EQ(number_group_conds.count, before + 1);
+        const tgroup_cond& g = number_group_conds.entry(before + 1);
+        EXPECT_EQ(std::vector<int32_t>(g.numbers.begin(), g.numbers.begin() + g.number_count), expected);
+        EXPECT_EQ(g.hit_counts[0], fixed ? static_cast<int32_t>(expected.size()) : 0);
+        EXPECT_EQ(g.tolerance, 0);
+        ASSERT_FALSE(zh_window_model().lines(zh_list::number_groups).empty());
+        EXPECT_EQ(zh_window_model().lines(zh_list::number_groups).back().rfind("号码组: ", 0), 0u);
+        EXPECT_TRUE(rec.saw_containing(fixed ? "的预测期定胆数据转换成过滤条件" : "的预测期杀号数据转换成过滤条件"));
+        zh_window_model().lines(zh_list::number_groups).pop_back();
+        number_group_conds.count = before;
+    }
+    save_screenshot(page->panel(plan_kind::hmtd), "tdsh_hmtd_tools");
 }
 
 }  // namespace
