@@ -33,8 +33,11 @@ kill_group_transfer number_group_transfer(std::span<const int32_t> forecast, int
     return t;
 }
 
-kill_indicator_transfer xtjs_transfer(std::span<const int32_t> forecast, int lo, int hi, const std::string& caption,
-                                      const std::string& formula, bool tolerant) {
+namespace {
+
+kill_indicator_transfer values_left_after_kills(std::span<const int32_t> forecast, int lo, int hi,
+                                                const std::string& caption, const std::string& formula, bool tolerant,
+                                                const char* what) {
     const std::vector<int32_t> killed = flagged_values(forecast, lo, hi);
     kill_indicator_transfer t;
     t.condition.caption = caption;
@@ -46,8 +49,20 @@ kill_indicator_transfer xtjs_transfer(std::span<const int32_t> forecast, int lo,
         t.condition.values.push_back(v);
         t.line += std::to_string(v) + " ";
     }
-    t.message = "已将" + caption + "预测期的荐杀数据转换成过滤条件，可在vava中的自定义指标列表中查看。";
+    t.message = "已将" + caption + "预测期的" + what + "转换成过滤条件，可在vava中的自定义指标列表中查看。";
     return t;
+}
+
+}  // namespace
+
+kill_indicator_transfer xtjs_transfer(std::span<const int32_t> forecast, int lo, int hi, const std::string& caption,
+                                      const std::string& formula, bool tolerant) {
+    return values_left_after_kills(forecast, lo, hi, caption, formula, tolerant, "荐杀数据");
+}
+
+kill_indicator_transfer selfsh_transfer(std::span<const int32_t> forecast, int from, int to, const std::string& caption,
+                                        const std::string& code, bool tolerant) {
+    return values_left_after_kills(forecast, from, to, caption, code, tolerant, "杀号数据");
 }
 
 std::vector<std::string> parse_formula_set(std::string_view gbk_bytes, int slots) {

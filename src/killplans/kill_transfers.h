@@ -33,6 +33,10 @@ struct kill_indicator_transfer {
 kill_indicator_transfer xtjs_transfer(std::span<const int32_t> forecast, int lo, int hi, const std::string& caption,
                                       const std::string& formula, bool tolerant);
 
+// 自定义杀: the indicator's values from..to not killed by the forecast.
+kill_indicator_transfer selfsh_transfer(std::span<const int32_t> forecast, int from, int to, const std::string& caption,
+                                        const std::string& code, bool tolerant);
+
 // ---- Formula set files: one formula a line, CR LF, GBK on disk ----
 inline constexpr const char* formula_set_filter = "公式集文件(*.txt)|*.txt";
 // Up to `slots` lines of the file as they stand (blanks kept); the last line may lack its end.

@@ -47,6 +47,13 @@ TEST(kill_transfers, pattern_kills_leave_the_other_values_of_the_style) {
     EXPECT_EQ(t.message, "已将单选奇偶预测期的荐杀数据转换成过滤条件，可在vava中的自定义指标列表中查看。");
 }
 
+TEST(kill_transfers, self_defined_kills_leave_the_rest_of_the_indicator_range) {
+    const kill_indicator_transfer t = selfsh_transfer(ints{6, 2, 999}, 2, 6, "和值", "z_hz", false);
+    EXPECT_EQ(t.line, "和值 取值: 3 4 5 ");
+    EXPECT_EQ(t.condition.formula, "z_hz");
+    EXPECT_EQ(t.message, "已将和值预测期的杀号数据转换成过滤条件，可在vava中的自定义指标列表中查看。");
+}
+
 TEST(formula_set_file, lines_round_trip_as_they_stand_and_the_plan_size_caps_the_read) {
     const std::vector<std::string> formulas{"z_hm(1)+1", "", "  c_和值 ", "z_hm(2)"};
     const std::string bytes = formula_set_bytes(formulas);

@@ -86,6 +86,25 @@ void forecast_to_number_group(Tf_tdsh& window, plan_kind kind) {
     show_message(t.message);
 }
 
+void selfsh_forecast_to_condition(Tf_tdsh& window) {
+    const kill_plans_model& model = window.model();
+    if (!model.selfsh_file()) return;
+    const scs_plans& scs = model.selfsh();
+    if (scs.code.find("f_") != std::string::npos) {
+        show_message("暂不提供副区指标的过滤条件转换,请手工设置。");
+        return;
+    }
+    const plan_evaluation_result* shown = window.shown_result(plan_kind::selfsh);
+    if (!shown || !shown->ran) return;
+    const std::vector<int32_t> forecast =
+        shown_forecast(window, plan_kind::selfsh, model.formula_count(plan_kind::selfsh));
+    const bool tolerant = ask_tolerance();
+    kill_indicator_transfer t =
+        selfsh_transfer(forecast, scs.from, scs.to, scs.caption.empty() ? scs.code : scs.caption, scs.code, tolerant);
+    if (!zh_window_model().add_indicator_condition(zh_list::custom, std::move(t.condition), t.line)) return;
+    show_message(t.message);
+}
+
 void xtjs_forecast_to_condition(Tf_tdsh& window) {
     kill_plans_model& model = window.model();
     const xtjs_choice& choice = model.xtjs();

@@ -12,5 +12,7 @@ void save_formula_set(Tf_tdsh& window, plan_kind kind);
 void xtjs_forecast_to_condition(Tf_tdsh& window);
 // "预测转至过滤" of 不定位杀号 (killed numbers) and 不定位定胆 (fixed numbers): a number group.
 void forecast_to_number_group(Tf_tdsh& window, plan_kind kind);
+// "预测转至过滤" of 自定义杀: a custom indicator condition on the loaded file's indicator.
+void selfsh_forecast_to_condition(Tf_tdsh& window);
 
 void register_formula_set_commands();

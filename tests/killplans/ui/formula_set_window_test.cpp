@@ -16,6 +16,7 @@
 #include "formula/evaluation_context.h"
 #include "formula/functions_aggregate.h"
 #include "killplans/kill_transfers.h"
+#include "killplans/scs_file.h"
 #include "killplans/ui/formula_set_commands.h"
 #include "killplans/ui/plan_evaluation_view.h"
 #include "killplans/ui/tdsh_frame_registry.h"
@@ -196,6 +197,37 @@ TEST_F(formula_set_window_test, the_hmsh_and_hmtd_forecasts_become_number_groups
         number_group_conds.count = before;
     }
     save_screenshot(page->panel(plan_kind::hmtd), "tdsh_hmtd_tools");
+}
+
+TEST_F(formula_set_window_test, the_selfsh_forecast_becomes_a_custom_condition_but_not_for_a_second_zone_code) {
+    scs_plans scs;
+    scs.code = "z_num1";
+    scs.caption = "首号";
+    scs.from = 1;
+    scs.to = 28;
+    for (std::string& f : scs.plans.all()) f = "5";
+    write_scs_file(file("first.scs"), scs);
+    rec.files.push_back(file("first.scs"));
+    child<QPushButton>(page.get(), "b_selfsh_load")->click();
+    const int32_t before = custom_indicator_conds.count;
+    rec.answers.push_back(answer::no);
+    child<QPushButton>(page.get(), "b_selfsh_convtocond")->click();
+    ASSERT_EQ(custom_indicator_conds.count, before + 1);
+    const tselfzbnode& e = custom_indicator_conds.entry(before + 1);
+    EXPECT_EQ(e.formula, "z_num1");
+    EXPECT_EQ(e.value_count(), 27);  // 1..28 without the killed 5
+    EXPECT_FALSE(e.values.contains(5));
+    EXPECT_TRUE(rec.saw("已将首号预测期的杀号数据转换成过滤条件，可在vava中的自定义指标列表中查看。"));
+    zh_window_model().lines(zh_list::custom).pop_back();
+    custom_indicator_conds.count = before;
+
+    scs.code = "f_num1";
+    write_scs_file(file("extra.scs"), scs);
+    rec.files.push_back(file("extra.scs"));
+    child<QPushButton>(page.get(), "b_selfsh_load")->click();
+    child<QPushButton>(page.get(), "b_selfsh_convtocond")->click();
+    EXPECT_EQ(custom_indicator_conds.count, before);
+    EXPECT_TRUE(rec.saw("暂不提供副区指标的过滤条件转换,请手工设置。"));
 }
 
 }  // namespace
