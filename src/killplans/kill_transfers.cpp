@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/text_codec.h"
+#include "shell/text_numbers.h"
 
 std::vector<int32_t> flagged_values(std::span<const int32_t> forecast, int lo, int hi) {
     std::vector<int32_t> out;
@@ -87,4 +88,64 @@ std::string formula_set_bytes(std::span<const std::string> formulas) {
 
 std::string formula_set_target(const std::string& chosen) {
     return chosen.find(".txt") == std::string::npos ? chosen + ".txt" : chosen;
+}
+
+ddtj_memo read_ddtj_memo(const std::string& memo_text) {
+    ddtj_memo memo;
+    if (memo_text.empty()) return memo;
+    const std::size_t first_end = memo_text.find('\n');
+    if (memo_text.substr(0, first_end).find("单击") != std::string::npos) {
+        memo.state = ddtj_memo_state::help_text;
+        return memo;
+    }
+    std::string joined;
+    std::size_t at = 0;
+    while (at <= memo_text.size()) {
+        std::size_t end = memo_text.find('\n', at);
+        if (end == std::string::npos) end = memo_text.size();
+        joined += trimmed(memo_text.substr(at, end - at));
+        at = end + 1;
+    }
+    std::vector<int32_t> items;
+    at = 0;
+    while (at < joined.size()) {
+        std::size_t end = joined.find(',', at);
+        if (end == std::string::npos) end = joined.size();
+        const std::string item = joined.substr(at, end - at);
+        if (!item.empty()) items.push_back(text_to_int(item));
+        at = end + 1;
+    }
+    memo.state = ddtj_memo_state::codes;
+    memo.codes = flagged_values(items, 0, 999);
+    return memo;
+}
+
+kill_indicator_transfer ddtj_condition(std::span<const int32_t> codes, bool single, bool tolerant) {
+    kill_indicator_transfer t;
+    t.condition.caption = single ? "单选号码" : "组选号码";
+    t.condition.formula = single ? "z_dxhm" : "z_zxhm";
+    t.condition.tolerance = tolerant ? 1 : 0;
+    t.line = t.condition.caption + (tolerant ? "  容错" : "") + "  取值: ";
+    for (int32_t v : codes) {
+        t.condition.values.push_back(v);
+        t.line += std::to_string(v) + " ";
+    }
+    t.message =
+        "已将上面结果栏中号码形成过滤条件，保存在vava的自定义指标条件列表中，可和其他过滤条件一样编辑、一起容错和过滤"
+        "。";
+    return t;
+}
+
+std::vector<tcombo_row> ddtj_bets(std::span<const int32_t> codes, int digits) {
+    std::vector<tcombo_row> bets;
+    for (int32_t v : codes) {
+        tcombo_row row;
+        int32_t rest = v;
+        for (int pos = digits - 1; pos >= 0; --pos) {
+            if (pos < tcombo_row::size) row.set(pos, static_cast<uint8_t>(rest % 10));
+            rest /= 10;
+        }
+        bets.push_back(row);
+    }
+    return bets;
 }

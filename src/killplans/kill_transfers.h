@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "store/combo_list.h"
 #include "store/condition_records.h"
 
 struct kill_group_transfer {
@@ -36,6 +37,20 @@ kill_indicator_transfer xtjs_transfer(std::span<const int32_t> forecast, int lo,
 // 自定义杀: the indicator's values from..to not killed by the forecast.
 kill_indicator_transfer selfsh_transfer(std::span<const int32_t> forecast, int from, int to, const std::string& caption,
                                         const std::string& code, bool tolerant);
+
+// 大底推荐: the codes of the clicked row in the tab's memo, separated by commas. The memo still
+// showing its help lines (the first holds "单击") gives no codes; an item that is no integer
+// throws conversion_error; codes outside 0..999 are ignored; the rest once each, ascending.
+enum class ddtj_memo_state : uint8_t { empty, help_text, codes };
+struct ddtj_memo {
+    ddtj_memo_state state = ddtj_memo_state::empty;
+    std::vector<int32_t> codes;
+};
+ddtj_memo read_ddtj_memo(const std::string& memo_text);
+// "形成条件": a custom condition on the 单选 (z_dxhm) or 组选 (z_zxhm) code.
+kill_indicator_transfer ddtj_condition(std::span<const int32_t> codes, bool single, bool tolerant);
+// "转至投注": one bet per code, its digits written with `digits` places, leading zeros, first digit first.
+std::vector<tcombo_row> ddtj_bets(std::span<const int32_t> codes, int digits);
 
 // ---- Formula set files: one formula a line, CR LF, GBK on disk ----
 inline constexpr const char* formula_set_filter = "公式集文件(*.txt)|*.txt";

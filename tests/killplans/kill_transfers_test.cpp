@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "killplans/kill_transfers.h"
+#include "platform/errors.h"
 
 namespace {
 
@@ -52,6 +53,26 @@ TEST(kill_transfers, self_defined_kills_leave_the_rest_of_the_indicator_range) {
     EXPECT_EQ(t.line, "和值 取值: 3 4 5 ");
     EXPECT_EQ(t.condition.formula, "z_hz");
     EXPECT_EQ(t.message, "已将和值预测期的杀号数据转换成过滤条件，可在vava中的自定义指标列表中查看。");
+}
+
+TEST(kill_transfers, ddtj_memo_codes_become_a_condition_or_bets) {
+    EXPECT_EQ(read_ddtj_memo("").state, ddtj_memo_state::empty);
+    EXPECT_EQ(read_ddtj_memo("单击表格中的某一期\n1,2").state, ddtj_memo_state::help_text);
+    const ddtj_memo memo = read_ddtj_memo(" 7,123,\n45,7,1000 ");
+    ASSERT_EQ(memo.state, ddtj_memo_state::codes);
+    EXPECT_EQ(memo.codes, (ints{7, 45, 123}));
+    EXPECT_THROW(read_ddtj_memo("7,x"), orvanta_error);
+
+    const kill_indicator_transfer t = ddtj_condition(memo.codes, false, true);
+    EXPECT_EQ(t.condition.formula, "z_zxhm");
+    EXPECT_EQ(t.line, "组选号码  容错  取值: 7 45 123 ");
+    EXPECT_EQ(ddtj_condition(memo.codes, true, false).line.rfind("单选号码  取值: ", 0), 0u);
+
+    const std::vector<tcombo_row> bets = ddtj_bets(memo.codes, 3);
+    ASSERT_EQ(bets.size(), 3u);
+    EXPECT_EQ((ints{bets[0].at(0), bets[0].at(1), bets[0].at(2)}), (ints{0, 0, 7}));
+    EXPECT_EQ((ints{bets[1].at(0), bets[1].at(1), bets[1].at(2)}), (ints{0, 4, 5}));
+    EXPECT_EQ((ints{bets[2].at(0), bets[2].at(1), bets[2].at(2)}), (ints{1, 2, 3}));
 }
 
 TEST(formula_set_file, lines_round_trip_as_they_stand_and_the_plan_size_caps_the_read) {
