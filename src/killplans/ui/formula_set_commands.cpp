@@ -1,5 +1,6 @@
 #include "killplans/ui/formula_set_commands.h"
 
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -8,11 +9,13 @@
 #include "combination/zh_model.h"
 #include "killplans/kill_transfers.h"
 #include "killplans/plan_evaluation.h"
+#include "killplans/ui/plan_tab_panel.h"
 #include "killplans/ui/tdsh_frame_registry.h"
 #include "killplans/ui/tf_tdsh.h"
 #include "platform/app_dir.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "platform/ui/qt_text.h"
 #include "store/lottery_types.h"
 
 void import_formula_set(Tf_tdsh& window, plan_kind kind) {
@@ -103,6 +106,42 @@ void selfsh_forecast_to_condition(Tf_tdsh& window) {
         selfsh_transfer(forecast, scs.from, scs.to, scs.caption.empty() ? scs.code : scs.caption, scs.code, tolerant);
     if (!zh_window_model().add_indicator_condition(zh_list::custom, std::move(t.condition), t.line)) return;
     show_message(t.message);
+}
+
+namespace {
+
+// The memo's codes, or none after the message of the button when it still shows its help.
+std::optional<std::vector<int32_t>> ddtj_memo_codes(const Tf_tdsh& window, const char* button) {
+    const ddtj_memo memo = read_ddtj_memo(ss(window.panel(plan_kind::ddtj)->memo->toPlainText()));
+    if (memo.state == ddtj_memo_state::help_text)
+        show_message(std::string("请先在大底图表的某一期点击一下，在右下角列表里就会显示相应号码数据，再点击“") +
+                     button +
+                     (std::string(button) == "形成条件" ? "”按钮就会将这些号码形成大底条件。"
+                                                        : "”按钮就会将这些号码转到vava中的投注号码列表里。"));
+    if (memo.state != ddtj_memo_state::codes) return std::nullopt;
+    return memo.codes;
+}
+
+}  // namespace
+
+void ddtj_codes_to_condition(Tf_tdsh& window) {
+    const std::optional<std::vector<int32_t>> codes = ddtj_memo_codes(window, "形成条件");
+    if (!codes) return;
+    const bool tolerant = ask_tolerance();
+    kill_indicator_transfer t = ddtj_condition(*codes, window.model().ddtj() == ddtj_style::single, tolerant);
+    if (!zh_window_model().add_indicator_condition(zh_list::custom, std::move(t.condition), t.line)) return;
+    show_message(t.message);
+}
+
+void ddtj_codes_to_bets(Tf_tdsh& window) {
+    const std::optional<std::vector<int32_t>> codes = ddtj_memo_codes(window, "转至投注");
+    if (!codes) return;
+    const std::vector<tcombo_row> bets = ddtj_bets(*codes, work_main_count);
+    // More bets than the list holds are refused with the window's message, the list unchanged.
+    if (!combination_inbox().hand_over_bets(bets, true)) return;
+    show_message(
+        "已将上面结果栏中号码转至vava中的投注结果列表，用户可以在此基础上，通过设置过滤条件，利用继续过滤进一步缩小投注"
+        "注数。");
 }
 
 void xtjs_forecast_to_condition(Tf_tdsh& window) {

@@ -14,5 +14,8 @@ void xtjs_forecast_to_condition(Tf_tdsh& window);
 void forecast_to_number_group(Tf_tdsh& window, plan_kind kind);
 // "预测转至过滤" of 自定义杀: a custom indicator condition on the loaded file's indicator.
 void selfsh_forecast_to_condition(Tf_tdsh& window);
+// "形成条件" and "转至投注" of 大底推荐: the codes of the row clicked last.
+void ddtj_codes_to_condition(Tf_tdsh& window);
+void ddtj_codes_to_bets(Tf_tdsh& window);
 
 void register_formula_set_commands();

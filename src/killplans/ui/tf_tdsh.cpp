@@ -267,6 +267,12 @@ void Tf_tdsh::add_tool_buttons(plan_tab_panel* p) {
         connect(button(name, "预测转至过滤"), &QPushButton::clicked, this,
                 [this, kind] { guarded([&] { forecast_to_number_group(*this, kind); }); });
     }
+    if (kind == plan_kind::ddtj) {
+        connect(button("b_ddtj_convtocond", "形成条件"), &QPushButton::clicked, this,
+                [this] { guarded([&] { ddtj_codes_to_condition(*this); }); });
+        connect(button("b_ddtj_zztz", "转至投注"), &QPushButton::clicked, this,
+                [this] { guarded([&] { ddtj_codes_to_bets(*this); }); });
+    }
     if (kind == plan_kind::selfsh)
         connect(button("b_selfsh_convtocond", "预测转至过滤"), &QPushButton::clicked, this,
                 [this] { guarded([&] { selfsh_forecast_to_condition(*this); }); });

@@ -3,6 +3,7 @@
 // nothing, and the 形态 tab's forecast handed to the combination window, a full list refusing it.
 #include <QAction>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <filesystem>
 #include <memory>
@@ -12,12 +13,14 @@
 #include <gtest/gtest.h>
 
 #include "../kill_plans_fixture.h"
+#include "combination/zh_inbox.h"
 #include "combination/zh_model.h"
 #include "formula/evaluation_context.h"
 #include "formula/functions_aggregate.h"
 #include "killplans/kill_transfers.h"
 #include "killplans/scs_file.h"
 #include "killplans/ui/formula_set_commands.h"
+#include "killplans/ui/plan_tab_panel.h"
 #include "killplans/ui/plan_evaluation_view.h"
 #include "killplans/ui/tdsh_frame_registry.h"
 #include "killplans/ui/tf_tdsh.h"
@@ -228,6 +231,25 @@ TEST_F(formula_set_window_test, the_selfsh_forecast_becomes_a_custom_condition_b
     child<QPushButton>(page.get(), "b_selfsh_convtocond")->click();
     EXPECT_EQ(custom_indicator_conds.count, before);
     EXPECT_TRUE(rec.saw("暂不提供副区指标的过滤条件转换,请手工设置。"));
+}
+
+TEST_F(formula_set_window_test, ddtj_codes_need_a_clicked_row_then_become_a_condition_or_the_bets) {
+    child<QPushButton>(page.get(), "b_ddtj_convtocond")->click();
+    EXPECT_TRUE(rec.saw_containing("再点击“形成条件”按钮就会将这些号码形成大底条件。"));
+    QPlainTextEdit* memo = page->panel(plan_kind::ddtj)->memo;
+    memo->setPlainText("7,123,45");
+    const int32_t before = custom_indicator_conds.count;
+    rec.answers.push_back(answer::no);
+    child<QPushButton>(page.get(), "b_ddtj_convtocond")->click();
+    ASSERT_EQ(custom_indicator_conds.count, before + 1);
+    EXPECT_EQ(zh_window_model().lines(zh_list::custom).back(), "单选号码  取值: 7 45 123 ");
+    zh_window_model().lines(zh_list::custom).pop_back();
+    custom_indicator_conds.count = before;
+
+    child<QPushButton>(page.get(), "b_ddtj_zztz")->click();
+    EXPECT_EQ(combination_inbox().bets().size(), 3u);
+    EXPECT_TRUE(rec.saw_containing("已将上面结果栏中号码转至vava中的投注结果列表"));
+    combination_inbox().clear_bets();
 }
 
 }  // namespace
