@@ -4,6 +4,7 @@
 
 #include "killplans/install.h"
 #include "killplans/ui/formula_ranking_commands.h"
+#include "killplans/ui/formula_set_commands.h"
 #include "killplans/ui/plan_evaluation_view.h"
 #include "killplans/ui/plan_formula_dialogs.h"
 #include "killplans/ui/plan_grid_export_view.h"
@@ -30,6 +31,7 @@ void install_killplans() {
     register_tab_evaluations();
     register_plan_formula_dialogs();
     register_formula_ranking_commands();
+    register_formula_set_commands();
     // "收集当前公式" of the 形态 grid's menu: the tab's formula edit into the collector.
     tdsh_commands().add("n_collectgs",
                         [](Tf_tdsh& window) { f_collectgs()->collect(window.model().tab(plan_kind::xtjs).formula); });

@@ -14,7 +14,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "killplans/ui/formula_set_commands.h"
 #include "killplans/ui/plan_tab_panel.h"
+#include "killplans/ui/tf_collectgs.h"
 #include "killplans/ui/tdsh_frame_registry.h"
 #include "killplans/ui/xtjs_style_box.h"
 #include "platform/errors.h"
@@ -56,6 +58,8 @@ Tf_tdsh::Tf_tdsh(QWidget* owner) : QWidget(owner) {
     add_selfsh_controls(panel(plan_kind::selfsh));
     pm = make_menu("pm", false);
     pm1 = make_menu("pm1", true);
+    for (plan_kind kind : page_order_kinds)
+        if (kind != plan_kind::xtjs) add_tool_buttons(panel(kind));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pc_tdsh);
@@ -221,6 +225,68 @@ void Tf_tdsh::indicator_list_edited() {
     });
     show_tab(plan_kind::xtjs);
     evaluate(plan_kind::xtjs);
+}
+
+namespace {
+
+struct tdsh_tool_names {
+    const char* collect;
+    const char* import;
+    const char* save_group;
+    const char* more;
+};
+
+// Indexed by plan_kind; the 形态 tab has its tools in its grid menu.
+constexpr std::array<tdsh_tool_names, plan_kind_count> tdsh_tool_buttons{{
+    {"b_hmsh_collect", "b_hmsh_dr", "b_hmsh_savegsz", "b_hmsh_more"},
+    {"b_lmsh_collectgs", "b_lmsh_dr", "b_lmsh_savegsz", "b_lmsh_sort_1"},
+    {"b_hmtd_collectgs", "b_hmtd_dr", "b_hmtd_savegsz", "b_hmtd_more"},
+    {"b_fqtd_collectgs", "b_fqtd_dr", "b_fqtd_savegsz", "b_fqtd_sort_1"},
+    {"b_hmsw_collectgs", "b_hmsw_dr", "b_hmsw_savegsz", "b_hmsw_sort_1"},
+    {"b_ddtj_collect", "Button16", "Button18", "b_ddtj_more"},
+    {nullptr, nullptr, nullptr, nullptr},
+    {"b_selfsh_collectgs", "b_selfsh_dr", "b_selfsh_savegsz", "b_selfsh_sort_1"},
+}};
+
+}  // namespace
+
+void Tf_tdsh::add_tool_buttons(plan_tab_panel* p) {
+    const plan_kind kind = p->kind();
+    const tdsh_tool_names& names = tdsh_tool_buttons[static_cast<std::size_t>(kind)];
+    auto* row = new QHBoxLayout;
+    const auto button = [&](const char* name, const char* caption) {
+        auto* b = named(new QPushButton(caption, p), name);
+        row->addWidget(b);
+        return b;
+    };
+    connect(button(names.collect, "收集当前公式"), &QPushButton::clicked, this,
+            [p] { f_collectgs()->collect(ss(p->formula->text())); });
+    connect(button(names.import, "导入公式文件"), &QPushButton::clicked, this,
+            [this, kind] { guarded([&] { import_formula_set(*this, kind); }); });
+    connect(button(names.save_group, "保存公式组"), &QPushButton::clicked, this,
+            [this, kind] { guarded([&] { save_formula_set(*this, kind); }); });
+    // The menu opens on the press, its corner at the button's lower-left corner.
+    QPushButton* more = button(names.more, "更多操作");
+    connect(more, &QPushButton::pressed, this, [this, more] {
+        pm->popup(more->mapToGlobal(QPoint(0, more->height())));
+        more->setDown(false);
+    });
+    if (kind == plan_kind::hmsh || kind == plan_kind::hmtd) {
+        const char* name = kind == plan_kind::hmsh ? "b_hmsh_convtocond" : "b_hmtd_convtocond";
+        connect(button(name, "预测转至过滤"), &QPushButton::clicked, this,
+                [this, kind] { guarded([&] { forecast_to_number_group(*this, kind); }); });
+    }
+    if (kind == plan_kind::ddtj) {
+        connect(button("b_ddtj_convtocond", "形成条件"), &QPushButton::clicked, this,
+                [this] { guarded([&] { ddtj_codes_to_condition(*this); }); });
+        connect(button("b_ddtj_zztz", "转至投注"), &QPushButton::clicked, this,
+                [this] { guarded([&] { ddtj_codes_to_bets(*this); }); });
+    }
+    if (kind == plan_kind::selfsh)
+        connect(button("b_selfsh_convtocond", "预测转至过滤"), &QPushButton::clicked, this,
+                [this] { guarded([&] { selfsh_forecast_to_condition(*this); }); });
+    row->addStretch();
+    p->layout()->addItem(row);
 }
 
 void Tf_tdsh::add_ddtj_controls(plan_tab_panel* p) {

@@ -83,6 +83,8 @@ private:
     void add_ddtj_controls(plan_tab_panel* panel);
     void add_xtjs_controls(plan_tab_panel* panel);
     void add_selfsh_controls(plan_tab_panel* panel);
+    // The row of formula-set tools under a tab's controls (the 形态 tab has them in its menu).
+    void add_tool_buttons(plan_tab_panel* panel);
     void b_selfsh_loadClick();
     void show_selfsh_fields();
     QMenu* make_menu(const char* name, bool xtjs);

@@ -1,0 +1,61 @@
+#pragma once
+// What the kill-number window hands to the combination window: the forecast of a tab as a number
+// group (killed numbers none of which may come, fixed numbers all of which must) or as a custom
+// indicator condition (the values still allowed after the kills), each with its list line and the
+// message the window shows afterwards. Plain data: the window adds them to the lists.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "store/combo_list.h"
+#include "store/condition_records.h"
+
+struct kill_group_transfer {
+    tgroup_cond condition;
+    std::string line;
+    std::string message;
+};
+
+// The forecast values inside lo..hi, each once, ascending; the rest are ignored.
+std::vector<int32_t> flagged_values(std::span<const int32_t> forecast, int lo, int hi);
+
+// 不定位杀号 (fixed false: hit count 0) and 不定位定胆 (fixed: hit count = the number count).
+kill_group_transfer number_group_transfer(std::span<const int32_t> forecast, int lo, int hi, bool fixed, bool tolerant,
+                                          const std::string& tab_caption);
+
+struct kill_indicator_transfer {
+    tselfzbnode condition;
+    std::string line;
+    std::string message;
+};
+
+// 形态及常用指标荐杀: the style's values lo..hi not killed by the forecast.
+kill_indicator_transfer xtjs_transfer(std::span<const int32_t> forecast, int lo, int hi, const std::string& caption,
+                                      const std::string& formula, bool tolerant);
+
+// 自定义杀: the indicator's values from..to not killed by the forecast.
+kill_indicator_transfer selfsh_transfer(std::span<const int32_t> forecast, int from, int to, const std::string& caption,
+                                        const std::string& code, bool tolerant);
+
+// 大底推荐: the codes of the clicked row in the tab's memo, separated by commas. The memo still
+// showing its help lines (the first holds "单击") gives no codes; an item that is no integer
+// throws conversion_error; codes outside 0..999 are ignored; the rest once each, ascending.
+enum class ddtj_memo_state : uint8_t { empty, help_text, codes };
+struct ddtj_memo {
+    ddtj_memo_state state = ddtj_memo_state::empty;
+    std::vector<int32_t> codes;
+};
+ddtj_memo read_ddtj_memo(const std::string& memo_text);
+// "形成条件": a custom condition on the 单选 (z_dxhm) or 组选 (z_zxhm) code.
+kill_indicator_transfer ddtj_condition(std::span<const int32_t> codes, bool single, bool tolerant);
+// "转至投注": one bet per code, its digits written with `digits` places, leading zeros, first digit first.
+std::vector<tcombo_row> ddtj_bets(std::span<const int32_t> codes, int digits);
+
+// ---- Formula set files: one formula a line, CR LF, GBK on disk ----
+inline constexpr const char* formula_set_filter = "公式集文件(*.txt)|*.txt";
+// Up to `slots` lines of the file as they stand (blanks kept); the last line may lack its end.
+std::vector<std::string> parse_formula_set(std::string_view gbk_bytes, int slots);
+std::string formula_set_bytes(std::span<const std::string> formulas);
+// The chosen save name with ".txt" appended when it holds ".txt" nowhere.
+std::string formula_set_target(const std::string& chosen);

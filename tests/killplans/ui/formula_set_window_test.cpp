@@ -1,0 +1,255 @@
+// The formula-set tools of the kill-number page over the real 双色球 history: a plan saved as a
+// formula set file (GBK, CR LF) and read back into a plan, a file that cannot be read changing
+// nothing, and the 形态 tab's forecast handed to the combination window, a full list refusing it.
+#include <QAction>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../kill_plans_fixture.h"
+#include "combination/zh_inbox.h"
+#include "combination/zh_model.h"
+#include "formula/evaluation_context.h"
+#include "formula/functions_aggregate.h"
+#include "killplans/kill_transfers.h"
+#include "killplans/scs_file.h"
+#include "killplans/ui/formula_set_commands.h"
+#include "killplans/ui/plan_tab_panel.h"
+#include "killplans/ui/plan_evaluation_view.h"
+#include "killplans/ui/tdsh_frame_registry.h"
+#include "killplans/ui/tf_tdsh.h"
+#include "platform/files.h"
+#include "platform/text_codec.h"
+#include "shell/messages_ids.h"
+#include "store/condition_records.h"
+#include "store/lottery_types.h"
+#include "support/platform/recording_messages.h"
+#include "support/ui/find_child.h"
+#include "support/ui/screenshot.h"
+
+namespace {
+
+class formula_set_window_test : public kill_plans_fixture {
+protected:
+    void SetUp() override {
+        kill_plans_fixture::SetUp();
+        saved_type_ = lottery_types[0];
+        use_history("ssq.txt", 6, 1, 1, 33, 16);
+        cur_lottery_type = 0;
+        lottery_types[0].main_label = "红球";
+        lottery_types[0].extra_label = "蓝球";
+        lottery_types[0].lotto_style = 1;
+        prepare_evaluation_context();
+        register_aggregate_functions();
+        for (plan_kind kind : page_order_kinds) evaluations_.push_back(tdsh_evaluations().take(kind_name(kind)));
+        register_tab_evaluations();
+        for (const char* name : names_) commands_.push_back(tdsh_commands().take(name));
+        register_formula_set_commands();
+        page = std::make_unique<Tf_tdsh>();
+        page->handle_message(msg_lottery_changed);
+        page->handle_message(msg_draws_changed);
+        for (plan_kind kind : {plan_kind::hmsh, plan_kind::xtjs})
+            for (int i = 0; i < 8; ++i)
+                kill_plans().of(kind).at(0, i) = "ref(z_hw," + std::to_string(i + 1) + ")+" + std::to_string(i % 3);
+    }
+    void TearDown() override {
+        page.reset();
+        for (std::size_t i = 0; i < page_order_kinds.size(); ++i)
+            tdsh_evaluations().add(kind_name(page_order_kinds[i]), evaluations_[i]);
+        for (std::size_t i = 0; i < names_.size(); ++i) tdsh_commands().add(names_[i], commands_[i]);
+        lottery_types[0] = saved_type_;
+        kill_plans() = kill_plan_tables();
+        kill_plans_fixture::TearDown();
+    }
+    void trigger(const char* entry) { child<QAction>(child<QMenu>(page.get(), "pm1"), entry)->trigger(); }
+    std::vector<std::string> plan(plan_kind kind) const { return kill_plans().of(kind).plan(0); }
+    std::string file(const char* name) const { return app_dir() + "save/" + name; }
+
+    recording_messages rec;
+    std::unique_ptr<Tf_tdsh> page;
+
+private:
+    const std::vector<const char*> names_{"n_savegsz", "n_drgswj", "n_yctogl"};
+    tcpstyle saved_type_;
+    std::vector<tdsh_evaluation> evaluations_;
+    std::vector<tdsh_command> commands_;
+};
+
+TEST_F(formula_set_window_test, formulas_in_use_are_saved_as_gbk_lines_and_the_whole_plan_on_yes) {
+    page->model().tab(plan_kind::hmsh).formula_count = "3";
+    rec.answers.push_back(answer::no);
+    rec.files.push_back(file("hmsh"));
+    save_formula_set(*page, plan_kind::hmsh);
+    EXPECT_EQ(read_file_bytes(file("hmsh.txt")), "ref(z_hw,1)+0\r\nref(z_hw,2)+1\r\nref(z_hw,3)+2\r\n");
+
+    kill_plans().of(plan_kind::hmsh).at(0, 1) = "和值";
+    rec.answers.push_back(answer::yes);
+    rec.files.push_back(file("whole.txt"));
+    save_formula_set(*page, plan_kind::hmsh);
+    const std::vector<std::string> lines = parse_formula_set(read_file_bytes(file("whole.txt")), 1000);
+    EXPECT_EQ(lines.size(), 60u);
+    EXPECT_EQ(lines[1], "和值");
+    EXPECT_EQ(read_file_bytes(file("whole.txt")).substr(15, 6), utf8_to_gbk("和值\r\n"));
+
+    rec.answers.push_back(answer::yes);
+    rec.files.push_back(std::nullopt);  // cancelled: nothing written
+    save_formula_set(*page, plan_kind::hmsh);
+    EXPECT_FALSE(std::filesystem::exists(file("whole.txt.txt")));
+}
+
+TEST_F(formula_set_window_test, an_import_fills_the_plan_from_the_first_slot_and_sets_the_count) {
+    const std::vector<std::string> before = plan(plan_kind::hmsh);
+    write_file_atomic(file("set.txt"), utf8_to_gbk("z_hm(1)\r\n   \r\nz_hm(3)+和值\r\n"));
+    rec.files.push_back(file("set.txt"));
+    import_formula_set(*page, plan_kind::hmsh);
+    const std::vector<std::string> after = plan(plan_kind::hmsh);
+    EXPECT_EQ(after[0], "z_hm(1)");
+    EXPECT_EQ(after[1], before[1]);  // 不定位杀号 keeps a position whose line is blank
+    EXPECT_EQ(after[2], "z_hm(3)+和值");
+    EXPECT_EQ(page->model().tab(plan_kind::hmsh).formula_count, "2");
+    EXPECT_EQ(page->model().tab(plan_kind::hmsh).formula, "z_hm(1)");
+
+    // The 形态 tab takes a blank line as an empty formula, through its grid menu.
+    rec.files.push_back(file("set.txt"));
+    trigger("n_drgswj");
+    EXPECT_EQ(plan(plan_kind::xtjs)[1], "   ");
+    EXPECT_EQ(page->model().tab(plan_kind::xtjs).formula_count, "3");
+}
+
+TEST_F(formula_set_window_test, a_file_that_cannot_be_read_or_holds_nothing_changes_nothing) {
+    const std::vector<std::string> before = plan(plan_kind::xtjs);
+    const std::string count = page->model().tab(plan_kind::xtjs).formula_count;
+    rec.files.push_back(file("missing.txt"));
+    trigger("n_drgswj");
+    ASSERT_FALSE(rec.log.empty());
+    EXPECT_EQ(rec.log.back().kind, "message");
+    write_file_atomic(file("empty.txt"), "");
+    rec.files.push_back(file("empty.txt"));
+    trigger("n_drgswj");
+    EXPECT_EQ(plan(plan_kind::xtjs), before);
+    EXPECT_EQ(page->model().tab(plan_kind::xtjs).formula_count, count);
+}
+
+TEST_F(formula_set_window_test, the_xtjs_forecast_becomes_a_custom_condition_and_a_full_list_refuses_it) {
+    page->evaluate(plan_kind::xtjs);
+    ASSERT_NE(page->shown_result(plan_kind::xtjs), nullptr);
+    const std::optional<xtjs_style> style = page->model().xtjs_style_now();
+    ASSERT_TRUE(style);
+    const int32_t before = custom_indicator_conds.count;
+    rec.answers.push_back(answer::yes);
+    trigger("n_yctogl");
+    ASSERT_EQ(custom_indicator_conds.count, before + 1);
+    const tselfzbnode& e = custom_indicator_conds.entry(before + 1);
+    EXPECT_EQ(e.formula, style->formula);
+    EXPECT_EQ(e.tolerance, 1);
+    const plan_value_matrix& m = page->shown_result(plan_kind::xtjs)->matrix;
+    for (int32_t v : e.values)
+        for (int k = 0; k < m.formulas; ++k) EXPECT_NE(m.at(m.walked, k), v);
+    ASSERT_FALSE(zh_window_model().lines(zh_list::custom).empty());
+    EXPECT_EQ(zh_window_model().lines(zh_list::custom).back().rfind(style->caption + " 容错 取值: ", 0), 0u);
+    EXPECT_TRUE(
+        rec.saw("已将" + style->caption + "预测期的荐杀数据转换成过滤条件，可在vava中的自定义指标列表中查看。"));
+    zh_window_model().lines(zh_list::custom).pop_back();
+    custom_indicator_conds.count = before;
+
+    const int32_t kept = custom_indicator_conds.count;
+    custom_indicator_conds.count = custom_indicator_conds.capacity;
+    rec.clear();
+    rec.answers.push_back(answer::no);
+    trigger("n_yctogl");
+    EXPECT_EQ(custom_indicator_conds.count, custom_indicator_conds.capacity);
+    EXPECT_TRUE(rec.saw("最多可添加2000个自定义指标条件"));
+    EXPECT_FALSE(rec.saw_containing("预测期的荐杀数据"));
+    custom_indicator_conds.count = kept;
+}
+
+TEST_F(formula_set_window_test, the_hmsh_and_hmtd_forecasts_become_number_groups) {
+    for (plan_kind kind : {plan_kind::hmsh, plan_kind::hmtd}) {
+        const bool fixed = kind == plan_kind::hmtd;
+        for (int i = 0; i < 8; ++i)
+            kill_plans().of(kind).at(0, i) = "ref(z_hw," + std::to_string(i + 1) + ")+" + std::to_string(i * 4);
+        page->evaluate(kind);
+        const plan_evaluation_result* shown = page->shown_result(kind);
+        ASSERT_NE(shown, nullptr);
+        const plan_value_matrix& m = shown->matrix;
+        std::vector<int32_t> forecast;
+        for (int k = 0; k < m.formulas; ++k) {
+            ASSERT_FALSE(m.failed[static_cast<std::size_t>(m.walked) * m.formulas + k]);
+            forecast.push_back(m.at(m.walked, k));
+        }
+        ASSERT_GT(forecast.size(), 2u);
+        const std::vector<int32_t> expected = flagged_values(forecast, 1, 33);
+        const int32_t before = number_group_conds.count;
+        rec.answers.push_back(answer::no);
+        child<QPushButton>(page.get(), fixed ? "b_hmtd_convtocond" : "b_hmsh_convtocond")->click();
+        ASSERT_EQ(number_group_conds.count, before + 1);
+        const tgroup_cond& g = number_group_conds.entry(before + 1);
+        EXPECT_EQ(std::vector<int32_t>(g.numbers.begin(), g.numbers.begin() + g.number_count), expected);
+        EXPECT_EQ(g.hit_counts[0], fixed ? static_cast<int32_t>(expected.size()) : 0);
+        EXPECT_EQ(g.tolerance, 0);
+        ASSERT_FALSE(zh_window_model().lines(zh_list::number_groups).empty());
+        EXPECT_EQ(zh_window_model().lines(zh_list::number_groups).back().rfind("号码组: ", 0), 0u);
+        EXPECT_TRUE(rec.saw_containing(fixed ? "的预测期定胆数据转换成过滤条件" : "的预测期杀号数据转换成过滤条件"));
+        zh_window_model().lines(zh_list::number_groups).pop_back();
+        number_group_conds.count = before;
+    }
+    save_screenshot(page->panel(plan_kind::hmtd), "tdsh_hmtd_tools");
+}
+
+TEST_F(formula_set_window_test, the_selfsh_forecast_becomes_a_custom_condition_but_not_for_a_second_zone_code) {
+    scs_plans scs;
+    scs.code = "z_num1";
+    scs.caption = "首号";
+    scs.from = 1;
+    scs.to = 28;
+    for (std::string& f : scs.plans.all()) f = "5";
+    write_scs_file(file("first.scs"), scs);
+    rec.files.push_back(file("first.scs"));
+    child<QPushButton>(page.get(), "b_selfsh_load")->click();
+    const int32_t before = custom_indicator_conds.count;
+    rec.answers.push_back(answer::no);
+    child<QPushButton>(page.get(), "b_selfsh_convtocond")->click();
+    ASSERT_EQ(custom_indicator_conds.count, before + 1);
+    const tselfzbnode& e = custom_indicator_conds.entry(before + 1);
+    EXPECT_EQ(e.formula, "z_num1");
+    EXPECT_EQ(e.value_count(), 27);  // 1..28 without the killed 5
+    EXPECT_FALSE(e.values.contains(5));
+    EXPECT_TRUE(rec.saw("已将首号预测期的杀号数据转换成过滤条件，可在vava中的自定义指标列表中查看。"));
+    zh_window_model().lines(zh_list::custom).pop_back();
+    custom_indicator_conds.count = before;
+
+    scs.code = "f_num1";
+    write_scs_file(file("extra.scs"), scs);
+    rec.files.push_back(file("extra.scs"));
+    child<QPushButton>(page.get(), "b_selfsh_load")->click();
+    child<QPushButton>(page.get(), "b_selfsh_convtocond")->click();
+    EXPECT_EQ(custom_indicator_conds.count, before);
+    EXPECT_TRUE(rec.saw("暂不提供副区指标的过滤条件转换,请手工设置。"));
+}
+
+TEST_F(formula_set_window_test, ddtj_codes_need_a_clicked_row_then_become_a_condition_or_the_bets) {
+    child<QPushButton>(page.get(), "b_ddtj_convtocond")->click();
+    EXPECT_TRUE(rec.saw_containing("再点击“形成条件”按钮就会将这些号码形成大底条件。"));
+    QPlainTextEdit* memo = page->panel(plan_kind::ddtj)->memo;
+    memo->setPlainText("7,123,45");
+    const int32_t before = custom_indicator_conds.count;
+    rec.answers.push_back(answer::no);
+    child<QPushButton>(page.get(), "b_ddtj_convtocond")->click();
+    ASSERT_EQ(custom_indicator_conds.count, before + 1);
+    EXPECT_EQ(zh_window_model().lines(zh_list::custom).back(), "单选号码  取值: 7 45 123 ");
+    zh_window_model().lines(zh_list::custom).pop_back();
+    custom_indicator_conds.count = before;
+
+    child<QPushButton>(page.get(), "b_ddtj_zztz")->click();
+    EXPECT_EQ(combination_inbox().bets().size(), 3u);
+    EXPECT_TRUE(rec.saw_containing("已将上面结果栏中号码转至vava中的投注结果列表"));
+    combination_inbox().clear_bets();
+}
+
+}  // namespace
