@@ -51,8 +51,7 @@ void multi_plan_counter::add_plan(const plan_grid& grid) {
         multi_plan_record& record = records_[static_cast<std::size_t>(i)];
         for (int32_t v = request_.value_from; v <= request_.value_to; ++v) {
             const int32_t c = tmp[static_cast<std::size_t>(v)];
-            const bool counted =
-                request_.only_highest ? c == most : c >= request_.count_from && c <= request_.count_to;
+            const bool counted = request_.only_highest ? c == most : c >= request_.count_from && c <= request_.count_to;
             if (counted) ++record.counts[static_cast<std::size_t>(v)];
         }
         record.issue = grid.cols > 1 ? grid.text(row, 1) : std::string();

@@ -30,6 +30,7 @@
 #include "killplans/ui/tf_resultjq.h"
 #include "killplans/ui/tdsh_frame_registry.h"
 #include "killplans/ui/tf_tdsh.h"
+#include "killplans/ui/tf_sh_pltj.h"
 #include "killplans/ui/tf_tdsh_tj.h"
 #include "platform/ui/qt_text.h"
 #include "shell/messages_ids.h"
@@ -274,6 +275,55 @@ TEST_F(tab_evaluation_test, period_statistics_open_and_count_the_last_rows) {
     EXPECT_EQ(memo[7].rfind("共0次：", 0), 0u);
     ASSERT_EQ(rec.log.size(), 1u);
     EXPECT_EQ(rec.log[0].text, "统计期数不能大于定胆杀号中的显示期数!");
+}
+
+// 多方案统计: plans whose formulas are the indicator itself kill the value that came in every plan,
+// so " X " stands before the class of all plans on each draw and on no line of the forecast row;
+// a bad parameter is refused with the memo kept.
+TEST_F(tab_evaluation_test, multi_plan_statistics_mark_the_value_that_came) {
+    register_multi_plan_statistics();
+    scs_plans scs;
+    scs.code = "z_num1";
+    scs.caption = "首号";
+    scs.from = 1;
+    scs.to = 28;
+    for (std::string& f : scs.plans.all()) f = "z_num1";
+    write_scs_file(path("save/first.scs"), scs);
+    rec.files.push_back(path("save/first.scs"));
+    child<QPushButton>(page.get(), "b_selfsh_load")->click();
+    std::vector<std::string> memo;
+    QString before_bad;
+    QTimer::singleShot(0, [&] {
+        auto* d = page->findChild<Tf_sh_pltj*>("f_sh_pltj");
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->value_from, 1);
+        EXPECT_EQ(d->value_to, 28);
+        d->combo_fa_to->setCurrentIndex(1);  // plans 1..2
+        d->e_tjq->setText("3");
+        d->b_starttjClick();
+        for (const QString& line : d->m_tj->toPlainText().split('\n')) memo.push_back(ss(line));
+        save_screenshot(d, "sh_pltj");
+        before_bad = d->m_tj->toPlainText();
+        d->e_tjq->setText("3a");
+        d->b_starttjClick();  // refused before any plan runs
+        EXPECT_EQ(d->m_tj->toPlainText(), before_bad);
+        d->close();
+    });
+    child<QPushButton>(page.get(), "b_selfsh_pltj")->click();
+    // Two draws with classes 0..2; the forecast row's value 0 lies outside 1..28: class 0 only.
+    ASSERT_EQ(memo.size(), 2u * (2 + 3 + 1) + (2 + 1 + 1));
+    for (std::size_t row = 0; row < 2; ++row) {
+        const std::size_t at = row * 6;
+        EXPECT_EQ(memo[at].rfind("期号：", 0), 0u);
+        EXPECT_EQ(memo[at + 1], "====总共2次，平均0次====");
+        EXPECT_EQ(memo[at + 2].rfind("   共0次：", 0), 0u);
+        EXPECT_EQ(memo[at + 3], "   共1次：");
+        EXPECT_EQ(memo[at + 4].rfind(" X 共2次：", 0), 0u) << row;
+    }
+    EXPECT_EQ(memo[12], "期号：预测期");
+    EXPECT_EQ(memo[13], "====总共0次，平均0次====");
+    EXPECT_EQ(memo[14].rfind("   共0次：1,2,", 0), 0u);
+    ASSERT_EQ(rec.log.size(), 2u);  // the file chooser and the bad parameter
 }
 
 class digit_tab_evaluation_test : public tab_evaluation_test {
