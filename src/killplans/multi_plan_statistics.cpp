@@ -31,20 +31,12 @@ void multi_plan_counter::add_plan(const plan_grid& grid) {
     const int32_t last = grid.rows - 3;
     if (last - q + 1 < 1) throw state_error(statistics_rows_message);
     // Read every cell first so that a bad cell leaves the counts as they were.
-    std::vector<std::vector<int32_t>> rows(static_cast<std::size_t>(q));
+    std::vector<std::vector<int32_t>> rows;
+    for (int32_t i = 0; i < q; ++i)
+        rows.push_back(plan_row_counts(grid, last - q + 1 + i, 4, request_.formulas, multi_plan_value_limit));
     for (int32_t i = 0; i < q; ++i) {
         const int32_t row = last - q + 1 + i;
-        for (int32_t col = 4; col < request_.formulas + 4; ++col) {
-            const std::string cell = col < grid.cols ? grid.text(row, col) : std::string();
-            const int32_t v = plan_cell_whole_number(plan_cell_trimmed(cell.substr(0, cell.find("正确"))));
-            if (v < 0 || v > multi_plan_value_limit) throw range_error("数值越界：" + std::to_string(v));
-            rows[static_cast<std::size_t>(i)].push_back(v);
-        }
-    }
-    for (int32_t i = 0; i < q; ++i) {
-        const int32_t row = last - q + 1 + i;
-        std::vector<int32_t> tmp(multi_plan_value_limit + 1, 0);
-        for (int32_t v : rows[static_cast<std::size_t>(i)]) ++tmp[static_cast<std::size_t>(v)];
+        const std::vector<int32_t>& tmp = rows[static_cast<std::size_t>(i)];
         int32_t most = 0;
         for (int32_t v = request_.value_from; v <= request_.value_to; ++v)
             most = std::max(most, tmp[static_cast<std::size_t>(v)]);
