@@ -76,7 +76,8 @@ bool run_random_pass_statistics(const random_pass_request& r, const random_pass_
             hooks.line("针对方案" + std::to_string(p) + "第" + std::to_string(k) + "次结果的汇总");
             summary(first_counts);
             for (int32_t v = main_min; v <= main_max; ++v)
-                if (second.holds(first_counts[static_cast<std::size_t>(v)])) ++second_counts[static_cast<std::size_t>(v)];
+                if (second.holds(first_counts[static_cast<std::size_t>(v)]))
+                    ++second_counts[static_cast<std::size_t>(v)];
             second_list.push_back(numbers_line(first_counts, second, ","));
             hooks.line(" ");
         }

@@ -158,7 +158,7 @@ void Tf_tdsh::connect_panel(plan_tab_panel* p) {
             evaluate(kind);
         });
     // The statistics and export buttons run the command registered under their names.
-    for (QPushButton* b : {p->statistics, p->export_data, p->period_statistics}) {
+    for (QPushButton* b : {p->statistics, p->export_data, p->period_statistics, p->random_statistics}) {
         if (!b) continue;
         connect(b, &QPushButton::clicked, this, [this, b] {
             const std::string name = ss(b->objectName());

@@ -31,6 +31,7 @@
 #include "killplans/ui/tdsh_frame_registry.h"
 #include "killplans/ui/tf_tdsh.h"
 #include "killplans/ui/tf_sh_pltj.h"
+#include "killplans/ui/tf_tdsh_dctj.h"
 #include "killplans/ui/tf_tdsh_tj.h"
 #include "platform/ui/qt_text.h"
 #include "shell/messages_ids.h"
@@ -324,6 +325,46 @@ TEST_F(tab_evaluation_test, multi_plan_statistics_mark_the_value_that_came) {
     EXPECT_EQ(memo[13], "====总共0次，平均0次====");
     EXPECT_EQ(memo[14].rfind("   共0次：1,2,", 0), 0u);
     ASSERT_EQ(rec.log.size(), 2u);  // the file chooser and the bad parameter
+}
+
+// 随机统计演绎 over plan 1 with one pass: the header lines and the plan's blocks; the plan keeps its
+// random formulas and closing writes them; a bad parameter is refused with the memo kept.
+TEST_F(tab_evaluation_test, random_pass_statistics_run_one_pass_and_write_the_plans) {
+    register_random_pass_statistics();
+    plan_tab_panel* p = page->panel(plan_kind::hmsh);
+    p->start_issue->setCurrentIndex(p->start_issue->count() - 10);
+    p->start->click();
+    std::vector<std::string> memo;
+    QTimer::singleShot(0, [&] {
+        auto* d = page->findChild<Tf_tdsh_dctj*>("f_tdsh_dctj");
+        ASSERT_NE(d, nullptr);
+        d->combo_fa_to->setCurrentIndex(0);  // plans 1..1
+        d->e_cs->setText("1");
+        d->e_1_csfrom->setText("1");
+        d->b_starttjClick();
+        for (const QString& line : d->m_tj->toPlainText().split('\n')) memo.push_back(ss(line));
+        save_screenshot(d, "tdsh_dctj");
+        const QString kept = d->m_tj->toPlainText();
+        d->e_2_csto->setText("1o0");
+        d->b_starttjClick();
+        EXPECT_EQ(d->m_tj->toPlainText(), kept);
+        EXPECT_TRUE(d->b_starttj->isEnabled());
+        EXPECT_FALSE(d->b_stop->isEnabled());
+        d->close();
+    });
+    ASSERT_TRUE(p->random_statistics);
+    p->random_statistics->click();
+    ASSERT_GE(memo.size(), 6u);
+    EXPECT_EQ(memo[0], "参数信息：统计方案1至方案1，使用60个公式，将每个方案的公式随机产生1次，");
+    EXPECT_EQ(memo[1], "随机公式中由指标：z_hw组成，统计最后1期（包括预测期）。");
+    EXPECT_EQ(memo[2].rfind("1<=第一轮统计提取号码要求次数<=100，", 0), 0u);
+    EXPECT_EQ(memo[3], "方案1");
+    EXPECT_EQ(memo[4], "--------方案1的第一轮第1次统计---------");
+    EXPECT_EQ(std::count(memo.begin(), memo.end(), "综合统计结果的汇总"), 1);
+    const plan_table& table = page->model().table(plan_kind::hmsh);
+    EXPECT_EQ(table.at(0, 0).rfind("[q]", 0), 0u);
+    EXPECT_EQ(table.at(0, 59).rfind("[q]", 0), 0u);
+    ASSERT_EQ(rec.log.size(), 1u);  // the bad parameter only
 }
 
 class digit_tab_evaluation_test : public tab_evaluation_test {
