@@ -21,6 +21,7 @@
 #include "formula/evaluation_context.h"
 #include "formula/functions_aggregate.h"
 #include "formula/functions_classes.h"
+#include "killplans/plan_files.h"
 #include "killplans/scs_file.h"
 #include "killplans/ui/plan_evaluation_view.h"
 #include "killplans/ui/plan_grid_model.h"
@@ -364,6 +365,7 @@ TEST_F(tab_evaluation_test, random_pass_statistics_run_one_pass_and_write_the_pl
     const plan_table& table = page->model().table(plan_kind::hmsh);
     EXPECT_EQ(table.at(0, 0).rfind("[q]", 0), 0u);
     EXPECT_EQ(table.at(0, 59).rfind("[q]", 0), 0u);
+    EXPECT_EQ(read_plan_lines(path("save/tdsh/hmsh0.txt"), 600)[0], table.at(0, 0));  // written on close
     ASSERT_EQ(rec.log.size(), 1u);  // the bad parameter only
 }
 
