@@ -70,8 +70,8 @@ Tf_tdsh_dctj::Tf_tdsh_dctj(Tf_tdsh& page, QWidget* parent) : QDialog(parent), pa
     grid->addWidget(label("期（包括预测期）"), 1, 2, 1, 3);
     const std::array<std::array<QLineEdit*, 2>, 3> ranges{
         {{e_1_csfrom, e_1_csto}, {e_2_csfrom, e_2_csto}, {e_3_csfrom, e_3_csto}}};
-    const std::array<const char*, 3> texts{"<=第一轮统计提取号码要求次数<=", "<=第二轮统计提取号码要求次数<=",
-                                           "<=第三轮统计提取号码要求次数<="};
+    const std::array<const char*, 3> texts{
+        "<=第一轮统计提取号码要求次数<=", "<=第二轮统计提取号码要求次数<=", "<=第三轮统计提取号码要求次数<="};
     for (int i = 0; i < 3; ++i) {
         grid->addWidget(ranges[static_cast<std::size_t>(i)][0], 2 + i, 0);
         grid->addWidget(label(texts[static_cast<std::size_t>(i)]), 2 + i, 1, 1, 4);

@@ -366,7 +366,7 @@ TEST_F(tab_evaluation_test, random_pass_statistics_run_one_pass_and_write_the_pl
     EXPECT_EQ(table.at(0, 0).rfind("[q]", 0), 0u);
     EXPECT_EQ(table.at(0, 59).rfind("[q]", 0), 0u);
     EXPECT_EQ(read_plan_lines(path("save/tdsh/hmsh0.txt"), 600)[0], table.at(0, 0));  // written on close
-    ASSERT_EQ(rec.log.size(), 1u);  // the bad parameter only
+    ASSERT_EQ(rec.log.size(), 1u);                                                    // the bad parameter only
 }
 
 class digit_tab_evaluation_test : public tab_evaluation_test {
