@@ -28,6 +28,18 @@ std::vector<std::string> count_class_lines(const std::vector<int32_t>& counts, i
     return lines;
 }
 
+std::vector<int32_t> plan_row_counts(const plan_grid& grid, int32_t row, int32_t first_col, int32_t formulas,
+                                     int32_t limit) {
+    std::vector<int32_t> count(static_cast<std::size_t>(limit) + 1, 0);
+    for (int32_t col = first_col; col < first_col + formulas; ++col) {
+        const std::string cell = col < grid.cols ? grid.text(row, col) : std::string();
+        const int32_t v = plan_cell_whole_number(plan_cell_trimmed(cell.substr(0, cell.find("正确"))));
+        if (v < 0 || v > limit) throw range_error("数值越界：" + std::to_string(v));
+        ++count[static_cast<std::size_t>(v)];
+    }
+    return count;
+}
+
 std::vector<std::string> multi_period_statistics(const plan_grid& grid, const multi_period_request& request) {
     const int32_t q = request.last_rows;
     if (q < 1 || q > request.n + 1 || request.n + 4 > grid.rows) throw state_error(statistics_rows_message);
@@ -43,13 +55,7 @@ std::vector<std::string> multi_period_statistics(const plan_grid& grid, const mu
     std::vector<int32_t> total(limit + 1, 0);
     const int32_t last = grid.rows - 3;
     for (int32_t row = last - q + 1; row <= last; ++row) {
-        std::vector<int32_t> count(limit + 1, 0);
-        for (int32_t col = 3; col < request.formulas + 3; ++col) {
-            const std::string cell = col < grid.cols ? grid.text(row, col) : std::string();
-            const int32_t v = plan_cell_whole_number(plan_cell_trimmed(cell.substr(0, cell.find("正确"))));
-            if (v < 0 || v > limit) throw range_error("数值越界：" + std::to_string(v));
-            ++count[static_cast<std::size_t>(v)];
-        }
+        const std::vector<int32_t> count = plan_row_counts(grid, row, 3, request.formulas, limit);
         std::string line;
         for (int32_t v = main_min; v <= main_max; ++v) {
             const int32_t c = count[static_cast<std::size_t>(v)];

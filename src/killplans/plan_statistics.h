@@ -14,6 +14,11 @@ inline constexpr const char* statistics_rows_message = "统计期数不能大于
 std::vector<std::string> count_class_lines(const std::vector<int32_t>& counts, int32_t lo, int32_t hi,
                                            const std::vector<std::string>& labels);
 
+// How many of the formula cells first_col .. first_col + formulas - 1 of a row give each number
+// 0..limit: conversion_error for a cell without a number, range_error for one beyond 0..limit.
+std::vector<int32_t> plan_row_counts(const plan_grid& grid, int32_t row, int32_t first_col, int32_t formulas,
+                                     int32_t limit);
+
 struct multi_period_request {
     int32_t last_rows = 5;  // q, the forecast row included
     int32_t count_from = 2;

@@ -13,6 +13,8 @@
 #include "killplans/ui/tf_collectgs.h"
 #include "killplans/ui/tf_fazh.h"
 #include "killplans/ui/tf_tdsh.h"
+#include "killplans/ui/tf_sh_pltj.h"
+#include "killplans/ui/tf_tdsh_dctj.h"
 #include "killplans/ui/tf_tdsh_tj.h"
 #include "shell/shell_events.h"
 #include "shell/ui/subsystem_contract.h"
@@ -39,5 +41,7 @@ void install_killplans() {
     register_row_frequency_commands();
     register_plan_grid_exports();
     register_period_statistics();
+    register_multi_plan_statistics();
+    register_random_pass_statistics();
     register_subsystem(std::move(c));
 }

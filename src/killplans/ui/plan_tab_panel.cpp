@@ -173,12 +173,14 @@ plan_tab_panel::plan_tab_panel(plan_kind kind, QWidget* parent) : QWidget(parent
     controls->addWidget(save, 1, columns - 1);
     own_row = new QHBoxLayout;
     // The export of the grid; 形态 exports from its grid menu.
-    export_data = period_statistics = nullptr;
+    export_data = period_statistics = random_statistics = nullptr;
     if (kind != plan_kind::xtjs) {
         export_data = button(plan_export_caption(kind).c_str(), plan_export_button(kind).c_str(), box);
         own_row->addWidget(export_data);
         period_statistics = kind == plan_kind::hmsh ? button("多期统计", "b_hmsh_tj", box) : nullptr;
         if (period_statistics) own_row->addWidget(period_statistics);
+        random_statistics = kind == plan_kind::hmsh ? button("随机统计演绎", "b_hmsh_dctj", box) : nullptr;
+        if (random_statistics) own_row->addWidget(random_statistics);
         // 大底推荐 and 自定义杀 add their own controls after it, then the stretch.
         if (kind != plan_kind::ddtj && kind != plan_kind::selfsh) own_row->addStretch();
     }

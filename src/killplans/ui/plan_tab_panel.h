@@ -43,6 +43,7 @@ public:
     QPushButton* statistics;         // b_<tab>_jq "频率统计" or "交集统计"
     QPushButton* export_data;        // "导出杀号数据" etc.; none on 形态 (its grid menu has it)
     QPushButton* period_statistics;  // b_hmsh_tj "多期统计", on 不定位杀号 only
+    QPushButton* random_statistics;  // b_hmsh_dctj "随机统计演绎", on 不定位杀号 only
     QPushButton* assist;             // 辅助输入
     QPushButton* save;               // b_<tab>_save
     QPushButton* search;             // b_<tab>_gsss "单个公式搜索"; none on 形态 (its grid menu has it)

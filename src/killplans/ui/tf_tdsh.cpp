@@ -162,7 +162,7 @@ void Tf_tdsh::connect_panel(plan_tab_panel* p) {
             evaluate(kind);
         });
     // The statistics and export buttons run the command registered under their names.
-    for (QPushButton* b : {p->statistics, p->export_data, p->period_statistics}) {
+    for (QPushButton* b : {p->statistics, p->export_data, p->period_statistics, p->random_statistics}) {
         if (!b) continue;
         connect(b, &QPushButton::clicked, this, [this, b] {
             const std::string name = ss(b->objectName());
@@ -335,9 +335,13 @@ void Tf_tdsh::add_selfsh_controls(plan_tab_panel* p) {
     e_selfsh_zb_caption = field("名称：", "e_selfsh_zb_caption", 10);
     e_qzfrom = field("最低值：", "e_qzfrom", 5);
     e_qzto = field("最高值：", "e_qzto", 5);
+    auto* multi_plan = button("多方案统计", "b_selfsh_pltj", p->box);
+    p->own_row->addWidget(multi_plan);
     p->own_row->addStretch();
     for (QPushButton* b : {p->save, p->search, p->optimise}) b->setEnabled(false);  // until a file is loaded
     connect(load, &QPushButton::clicked, this, [this] { b_selfsh_loadClick(); });
+    connect(multi_plan, &QPushButton::clicked, this,
+            [this] { guarded([&] { tdsh_commands().run("b_selfsh_pltj", *this); }); });
 }
 
 void Tf_tdsh::b_selfsh_loadClick() {

@@ -21,6 +21,7 @@
 #include "formula/evaluation_context.h"
 #include "formula/functions_aggregate.h"
 #include "formula/functions_classes.h"
+#include "killplans/plan_files.h"
 #include "killplans/scs_file.h"
 #include "killplans/ui/plan_evaluation_view.h"
 #include "killplans/ui/plan_grid_model.h"
@@ -30,6 +31,8 @@
 #include "killplans/ui/tf_resultjq.h"
 #include "killplans/ui/tdsh_frame_registry.h"
 #include "killplans/ui/tf_tdsh.h"
+#include "killplans/ui/tf_sh_pltj.h"
+#include "killplans/ui/tf_tdsh_dctj.h"
 #include "killplans/ui/tf_tdsh_tj.h"
 #include "platform/ui/qt_text.h"
 #include "shell/messages_ids.h"
@@ -274,6 +277,96 @@ TEST_F(tab_evaluation_test, period_statistics_open_and_count_the_last_rows) {
     EXPECT_EQ(memo[7].rfind("共0次：", 0), 0u);
     ASSERT_EQ(rec.log.size(), 1u);
     EXPECT_EQ(rec.log[0].text, "统计期数不能大于定胆杀号中的显示期数!");
+}
+
+// 多方案统计: plans whose formulas are the indicator itself kill the value that came in every plan,
+// so " X " stands before the class of all plans on each draw and on no line of the forecast row;
+// a bad parameter is refused with the memo kept.
+TEST_F(tab_evaluation_test, multi_plan_statistics_mark_the_value_that_came) {
+    register_multi_plan_statistics();
+    scs_plans scs;
+    scs.code = "z_num1";
+    scs.caption = "首号";
+    scs.from = 1;
+    scs.to = 28;
+    for (std::string& f : scs.plans.all()) f = "z_num1";
+    write_scs_file(path("save/first.scs"), scs);
+    rec.files.push_back(path("save/first.scs"));
+    child<QPushButton>(page.get(), "b_selfsh_load")->click();
+    std::vector<std::string> memo;
+    QString before_bad;
+    QTimer::singleShot(0, [&] {
+        auto* d = page->findChild<Tf_sh_pltj*>("f_sh_pltj");
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->value_from, 1);
+        EXPECT_EQ(d->value_to, 28);
+        d->combo_fa_to->setCurrentIndex(1);  // plans 1..2
+        d->e_tjq->setText("3");
+        d->b_starttjClick();
+        for (const QString& line : d->m_tj->toPlainText().split('\n')) memo.push_back(ss(line));
+        save_screenshot(d, "sh_pltj");
+        before_bad = d->m_tj->toPlainText();
+        d->e_tjq->setText("3a");
+        d->b_starttjClick();  // refused before any plan runs
+        EXPECT_EQ(d->m_tj->toPlainText(), before_bad);
+        d->close();
+    });
+    child<QPushButton>(page.get(), "b_selfsh_pltj")->click();
+    // Two draws with classes 0..2; the forecast row's value 0 lies outside 1..28: class 0 only.
+    ASSERT_EQ(memo.size(), 2u * (2 + 3 + 1) + (2 + 1 + 1));
+    for (std::size_t row = 0; row < 2; ++row) {
+        const std::size_t at = row * 6;
+        EXPECT_EQ(memo[at].rfind("期号：", 0), 0u);
+        EXPECT_EQ(memo[at + 1], "====总共2次，平均0次====");
+        EXPECT_EQ(memo[at + 2].rfind("   共0次：", 0), 0u);
+        EXPECT_EQ(memo[at + 3], "   共1次：");
+        EXPECT_EQ(memo[at + 4].rfind(" X 共2次：", 0), 0u) << row;
+    }
+    EXPECT_EQ(memo[12], "期号：预测期");
+    EXPECT_EQ(memo[13], "====总共0次，平均0次====");
+    EXPECT_EQ(memo[14].rfind("   共0次：1,2,", 0), 0u);
+    ASSERT_EQ(rec.log.size(), 2u);  // the file chooser and the bad parameter
+}
+
+// 随机统计演绎 over plan 1 with one pass: the header lines and the plan's blocks; the plan keeps its
+// random formulas and closing writes them; a bad parameter is refused with the memo kept.
+TEST_F(tab_evaluation_test, random_pass_statistics_run_one_pass_and_write_the_plans) {
+    register_random_pass_statistics();
+    plan_tab_panel* p = page->panel(plan_kind::hmsh);
+    p->start_issue->setCurrentIndex(p->start_issue->count() - 10);
+    p->start->click();
+    std::vector<std::string> memo;
+    QTimer::singleShot(0, [&] {
+        auto* d = page->findChild<Tf_tdsh_dctj*>("f_tdsh_dctj");
+        ASSERT_NE(d, nullptr);
+        d->combo_fa_to->setCurrentIndex(0);  // plans 1..1
+        d->e_cs->setText("1");
+        d->e_1_csfrom->setText("1");
+        d->b_starttjClick();
+        for (const QString& line : d->m_tj->toPlainText().split('\n')) memo.push_back(ss(line));
+        save_screenshot(d, "tdsh_dctj");
+        const QString kept = d->m_tj->toPlainText();
+        d->e_2_csto->setText("1o0");
+        d->b_starttjClick();
+        EXPECT_EQ(d->m_tj->toPlainText(), kept);
+        EXPECT_TRUE(d->b_starttj->isEnabled());
+        EXPECT_FALSE(d->b_stop->isEnabled());
+        d->close();
+    });
+    ASSERT_TRUE(p->random_statistics);
+    p->random_statistics->click();
+    ASSERT_GE(memo.size(), 6u);
+    EXPECT_EQ(memo[0], "参数信息：统计方案1至方案1，使用60个公式，将每个方案的公式随机产生1次，");
+    EXPECT_EQ(memo[1], "随机公式中由指标：z_hw组成，统计最后1期（包括预测期）。");
+    EXPECT_EQ(memo[2].rfind("1<=第一轮统计提取号码要求次数<=100，", 0), 0u);
+    EXPECT_EQ(memo[3], "方案1");
+    EXPECT_EQ(memo[4], "--------方案1的第一轮第1次统计---------");
+    EXPECT_EQ(std::count(memo.begin(), memo.end(), "综合统计结果的汇总"), 1);
+    const plan_table& table = page->model().table(plan_kind::hmsh);
+    EXPECT_EQ(table.at(0, 0).rfind("[q]", 0), 0u);
+    EXPECT_EQ(table.at(0, 59).rfind("[q]", 0), 0u);
+    EXPECT_EQ(read_plan_lines(path("save/tdsh/hmsh0.txt"), 600)[0], table.at(0, 0));  // written on close
+    ASSERT_EQ(rec.log.size(), 1u);                                                    // the bad parameter only
 }
 
 class digit_tab_evaluation_test : public tab_evaluation_test {

@@ -1,0 +1,129 @@
+#include "killplans/ui/tf_sh_pltj.h"
+
+#include <algorithm>
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "killplans/multi_plan_statistics.h"
+#include "killplans/row_frequency.h"
+#include "killplans/ui/plan_tab_panel.h"
+#include "killplans/ui/tdsh_frame_registry.h"
+#include "killplans/ui/tf_tdsh.h"
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "platform/ui/qt_text.h"
+
+Tf_sh_pltj::Tf_sh_pltj(Tf_tdsh& page, QWidget* parent) : QDialog(parent), page_(page) {
+    setObjectName("f_sh_pltj");
+    setWindowTitle(q("多方案频率统计"));
+    const auto combo = [this](const char* name, int last, const char* text) {
+        auto* c = named(new QComboBox(this), name);
+        for (int i = 1; i <= last; ++i) c->addItem(QString::number(i));
+        c->setCurrentText(q(text));
+        return c;
+    };
+    const auto edit = [this](const char* name, const char* text) {
+        auto* e = named(new QLineEdit(q(text), this), name);
+        e->setMaximumWidth(60);
+        return e;
+    };
+    combo_fa_from = combo("combo_fa_from", 10, "1");
+    combo_fa_to = combo("combo_fa_to", 10, "10");
+    cb_gsgs = combo("cb_gsgs", 100, "10");
+    cb_gsgs->setEditable(true);
+    cb_gsgs->setCurrentText("10");
+    e_tjq = edit("e_tjq", "5");
+    rb_tjcs = named(new QRadioButton(this), "rb_tjcs");
+    rb_tjcs->setChecked(true);
+    rb_onlyhighest = named(new QRadioButton(q("只统计方案中最高频率的号"), this), "rb_onlyhighest");
+    e_tjcs_from = edit("e_tjcs_from", "2");
+    e_tjcs_to = edit("e_tjcs_to", "100");
+    auto* start = button("开始统计", "b_starttj", this);
+    m_tj = named(new QPlainTextEdit(this), "m_tj");
+    m_tj->setReadOnly(true);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(q("方案"), this), 0, 0);
+    grid->addWidget(combo_fa_from, 0, 1);
+    grid->addWidget(new QLabel(q("至"), this), 0, 2);
+    grid->addWidget(combo_fa_to, 0, 3);
+    grid->addWidget(new QLabel(q("使用公式个数"), this), 0, 4);
+    grid->addWidget(cb_gsgs, 0, 5);
+    grid->addWidget(new QLabel(q("统计最后"), this), 0, 6);
+    grid->addWidget(e_tjq, 0, 7);
+    grid->addWidget(new QLabel(q("期（包括预测期）"), this), 0, 8);
+    auto* counts = new QHBoxLayout;
+    counts->addWidget(rb_tjcs);
+    counts->addWidget(e_tjcs_from);
+    counts->addWidget(new QLabel(q("<=统计号码要求频率次数<="), this));
+    counts->addWidget(e_tjcs_to);
+    counts->addSpacing(12);
+    counts->addWidget(rb_onlyhighest);
+    counts->addStretch();
+    counts->addWidget(start);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(counts);
+    layout->addWidget(m_tj);
+    connect(start, &QPushButton::clicked, this, [this] { b_starttjClick(); });
+    resize(760, 520);
+}
+
+void Tf_sh_pltj::b_starttjClick() {
+    plan_tab_panel* p = page_.panel(plan_kind::selfsh);
+    try {
+        multi_plan_request request;
+        request.last_rows = plan_cell_whole_number(ss(e_tjq->text()));
+        request.formulas = plan_cell_whole_number(ss(cb_gsgs->currentText()));
+        request.value_from = value_from;
+        request.value_to = value_to;
+        request.only_highest = rb_onlyhighest->isChecked();
+        request.count_from = plan_cell_whole_number(ss(e_tjcs_from->text()));
+        request.count_to = plan_cell_whole_number(ss(e_tjcs_to->text()));
+        const int32_t from = combo_fa_from->currentIndex() + 1;
+        const int32_t to = combo_fa_to->currentIndex() + 1;
+        multi_plan_counter counter(request);  // the range checked before any plan runs
+        // The tab takes the count as if typed there: kept, and refused when its list lacks it.
+        if (p->formula_count->currentText() != cb_gsgs->currentText()) {
+            p->formula_count->setEditText(cb_gsgs->currentText());
+            emit p->formula_count->lineEdit()->editingFinished();
+            if (p->formula_count->currentText() != cb_gsgs->currentText()) return;
+        }
+        m_tj->clear();
+        p->start_issue->setCurrentIndex(std::max(p->start_issue->count() - request.last_rows, 0));
+        for (int32_t plan = from; plan <= to; ++plan) {
+            if (p->plan->currentIndex() != plan - 1)
+                p->plan->setCurrentIndex(plan - 1);  // its change handler evaluates the plan
+            else
+                page_.evaluate(plan_kind::selfsh);
+            counter.add_plan(p->shown_grid());
+        }
+        QStringList text;
+        for (const std::string& line : counter.lines()) text << q(line);
+        m_tj->setPlainText(text.join('\n'));
+    } catch (const orvanta_error& e) {
+        show_message(e.what());
+    }
+}
+
+void register_multi_plan_statistics() {
+    tdsh_commands().add("b_selfsh_pltj", [](Tf_tdsh& page) {
+        Tf_sh_pltj dialog(page, &page);
+        const auto range_end = [&](const char* name) {
+            const QLineEdit* e = page.findChild<QLineEdit*>(name);
+            return e ? plan_cell_whole_number(ss(e->text())) : 0;
+        };
+        dialog.value_from = range_end("e_qzfrom");
+        dialog.value_to = range_end("e_qzto");
+        dialog.plan_index = page.panel(plan_kind::selfsh)->plan->currentIndex();
+        dialog.exec();
+    });
+}
