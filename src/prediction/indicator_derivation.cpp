@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "trend/indicator_combination.h"
+
 namespace {
 
 struct derivation_source {
@@ -63,40 +65,6 @@ std::vector<std::string> derive_regular(const std::vector<std::string>& sources,
     return out;
 }
 
-const std::array<const char*, 30>& combine_feature_names() {
-    static const std::array<const char*, 30> names{"奇数个数",
-                                                   "质数个数",
-                                                   "平均值",
-                                                   "尾组个数",
-                                                   "码组个数",
-                                                   "不定位遗传个数",
-                                                   "定位遗传个数",
-                                                   "跨度",
-                                                   "最大邻位间距",
-                                                   "最小邻位间距",
-                                                   "邻位间距个数",
-                                                   "高尾个数",
-                                                   "尾值三区大数个数",
-                                                   "尾值三区中数个数",
-                                                   "尾值三区小数个数",
-                                                   "除3余0个数",
-                                                   "除3余1个数",
-                                                   "除3除2个数",
-                                                   "除4余0个数",
-                                                   "除4余1个数",
-                                                   "除4除2个数",
-                                                   "除4除3个数",
-                                                   "除5余0个数",
-                                                   "除5余1个数",
-                                                   "除5除2个数",
-                                                   "除5余3个数",
-                                                   "除5余4个数",
-                                                   "和值",
-                                                   "和尾",
-                                                   "尾和"};
-    return names;
-}
-
 derivation_outcome derive_combinations(const std::vector<std::string>& sources, const combination_derivation& d,
                                        std::mt19937_64& random) {
     derivation_outcome o;
@@ -109,7 +77,7 @@ derivation_outcome derive_combinations(const std::vector<std::string>& sources, 
         o.refusal = combination_too_many_text;
         return o;
     }
-    const auto& names = combine_feature_names();
+    const auto& names = combination_features;
     for (int32_t g = 0; g < d.count; ++g) {
         std::vector<int32_t> drawn;
         while (static_cast<int32_t>(drawn.size()) < d.k) {

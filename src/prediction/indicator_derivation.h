@@ -18,9 +18,6 @@ struct regular_derivation {
 };
 std::vector<std::string> derive_regular(const std::vector<std::string>& sources, const regular_derivation& d);
 
-// The 30 features of `combine`, by index.
-const std::array<const char*, 30>& combine_feature_names();
-
 // "指标组合法": `count` lines, each `k` different sources drawn at random, combined by `combine`
 // with the feature (or a random one per line when absent); tails when asked.
 struct combination_derivation {

@@ -21,6 +21,7 @@
 #include "prediction/limit_condition_search.h"
 #include "prediction/ui/tf_searchcond_dialogs.h"
 #include "store/lottery_types.h"
+#include "trend/indicator_combination.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ Tf_zbps::Tf_zbps(QWidget* owner) : shared_dialog(owner) {
     rb_zhf_randtz->setObjectName("rb_zhf_randtz");
     combo_zhf_zdtz = new QComboBox(ts_zhf);
     combo_zhf_zdtz->setObjectName("combo_zhf_zdtz");
-    for (const char* name : combine_feature_names()) combo_zhf_zdtz->addItem(QString::fromUtf8(name));
+    for (const char* name : combination_features) combo_zhf_zdtz->addItem(QString::fromUtf8(name));
     e_zhf_sczs = derivation_count("e_zhf_sczs", 1, 5000, 20, ts_zhf);
     auto* zhf = new QGridLayout(ts_zhf);
     zhf->addWidget(new QLabel(QStringLiteral("组合中指标的个数"), ts_zhf), 0, 0);
