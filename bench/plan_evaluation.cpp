@@ -86,20 +86,7 @@ BENCHMARK(bm_default_tab_run)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Us
 // The 福彩3D history as a 3-digit working set.
 void load_fc3d_work_set() {
     static const bool loaded = [] {
-        std::ifstream file(std::string(ORVANTA_SHARED_DATA) + "/fc3d.txt");
-        if (!file) throw std::runtime_error("fc3d.txt not found in " ORVANTA_SHARED_DATA);
-        work_set.clear(false);
-        std::string line;
-        while (std::getline(file, line)) {
-            std::istringstream fields(line);
-            int32_t v = 0;
-            if (!(fields >> v)) continue;
-            work_set.append();
-            work_set.set_field(0, v);
-            for (int f = 1; f <= 3 && (fields >> v); ++f) work_set.set_field(f, v);
-        }
-        work_set.post();
-        work_set.last();
+        fill_with_history(work_set, "fc3d.txt", 3);
         return true;
     }();
     benchmark::DoNotOptimize(loaded);

@@ -15,25 +15,14 @@
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
 #include "store/zhgl_items.h"
+#include "support/ssq_history.h"
 
 namespace {
 
 // work_set := the 福彩3D history (three digits 0..9), read once.
 void load_fc3d() {
     static const bool loaded = [] {
-        std::ifstream in(std::string(ORVANTA_SHARED_DATA) + "/fc3d.txt");
-        if (!in) throw std::runtime_error("fc3d.txt not found in " ORVANTA_SHARED_DATA);
-        work_set.clear(false);
-        std::string line;
-        while (std::getline(in, line)) {
-            std::istringstream fields(line);
-            int32_t v = 0;
-            if (!(fields >> v)) continue;
-            work_set.append();
-            work_set.set_field(0, v);
-            for (int f = 1; f <= 3 && (fields >> v); ++f) work_set.set_field(f, v);
-        }
-        work_set.post();
+        fill_with_history(work_set, "fc3d.txt", 3);
         return true;
     }();
     (void)loaded;

@@ -12,6 +12,7 @@
 #include "charts/transform_map.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
+#include "support/ssq_history.h"
 
 namespace {
 
@@ -25,20 +26,7 @@ constexpr history_shape shapes[] = {{"ssq.txt", 6, 1, 33}, {"fc3d.txt", 3, 0, 9}
 
 // work_set := the main numbers of the history, with its working globals.
 void load(const history_shape& shape) {
-    std::ifstream in(std::string(ORVANTA_SHARED_DATA) + "/" + shape.file);
-    if (!in) throw std::runtime_error(std::string(shape.file) + " not found in " ORVANTA_SHARED_DATA);
-    work_set.clear(false);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        int32_t v = 0;
-        if (!(fields >> v)) continue;
-        work_set.append();
-        work_set.set_field(0, v);
-        for (int f = 1; f <= shape.numbers && (fields >> v); ++f) work_set.set_field(f, v);
-    }
-    work_set.post();
-    work_set.last();
+    fill_with_history(work_set, shape.file, shape.numbers);
     work_main_count = shape.numbers;
     work_extra_count = 0;
     main_min = shape.low;

@@ -9,10 +9,11 @@
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
 
-// Fills the table with the history (sorted, last row current) and returns its row count.
-inline int32_t fill_with_ssq_history(t_s_dm& table) {
-    std::ifstream in(std::string(ORVANTA_SHARED_DATA) + "/ssq.txt");
-    if (!in) throw std::runtime_error("ssq.txt not found in " ORVANTA_SHARED_DATA);
+// Fills the table with a history file of the shared data folder, each line an issue and then
+// `numbers` numbers (sorted, last row current), and returns its row count.
+inline int32_t fill_with_history(t_s_dm& table, const std::string& file, int numbers) {
+    std::ifstream in(std::string(ORVANTA_SHARED_DATA) + "/" + file);
+    if (!in) throw std::runtime_error(file + " not found in " ORVANTA_SHARED_DATA);
     table.clear(false);
     std::string line;
     while (std::getline(in, line)) {
@@ -21,12 +22,15 @@ inline int32_t fill_with_ssq_history(t_s_dm& table) {
         if (!(fields >> v)) continue;
         table.append();
         table.set_field(0, v);
-        for (int f = 1; f <= 7 && (fields >> v); ++f) table.set_field(f, v);
+        for (int f = 1; f <= numbers && (fields >> v); ++f) table.set_field(f, v);
     }
     table.post();
     table.last();
     return table.record_count();
 }
+
+// The 双色球 history: field 0 the issue and fields 1..7 the numbers.
+inline int32_t fill_with_ssq_history(t_s_dm& table) { return fill_with_history(table, "ssq.txt", 7); }
 
 // The counts and ranges of the 6 of 1..33 plus 1 of 1..16 working set.
 inline void set_ssq_working_globals() {
