@@ -144,19 +144,11 @@ magic_group_options magic_groups_tab::options() const {
 
 void magic_groups_tab::startClick() {
     const magic_group_options o = options();
-    magic_group_result result;
-    bool done = false;
-    try {
-        done = run_with_page_progress(progress, [&](job_control& control) {
-            result = kind_ == magic_groups_kind::split ? run_magic_split_analysis(o, &control)
-                                                       : run_magic_fixed_analysis(o, &control);
-        });
-    } catch (const orvanta_error& e) {
-        show_message(e.what());
+    if (!run_tab_analysis(progress, result_, [&](job_control* control) {
+            return kind_ == magic_groups_kind::split ? run_magic_split_analysis(o, control)
+                                                     : run_magic_fixed_analysis(o, control);
+        }))
         return;
-    }
-    if (!done || result.cancelled || !result.ran) return;
-    result_ = std::move(result);
     fill_magic_grid_table(grid, result_.grid);
     paint_grid();
     if (result_.message) {

@@ -280,17 +280,9 @@ void magic_kill_tab::b_mlszh_startClick() {
     o.show_indicator_values = cb_mlszh_showzbz->isChecked();
     o.show_totals = cb_show_total->isChecked();
     const tmlszh_fa scheme = *s;
-    magic_kill_result result;
-    bool done = false;
-    try {
-        done = run_with_page_progress(
-            progress, [&](job_control& control) { result = run_magic_kill_analysis(scheme, o, &control); });
-    } catch (const orvanta_error& e) {
-        show_message(e.what());
+    if (!run_tab_analysis(progress, result_,
+                          [&](job_control* control) { return run_magic_kill_analysis(scheme, o, control); }))
         return;
-    }
-    if (!done || result.cancelled || !result.ran) return;
-    result_ = std::move(result);
     fill_magic_grid_table(sg_mlszh, result_.grid);
     paint_grid();
     if (result_.message) {
