@@ -16,6 +16,7 @@
 #include "combination/zh_bet_commands.h"
 #include "killplans/plan_value_job.h"
 #include "killplans/random_plan_formula.h"
+#include "killplans/ui/search_range_combos.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/ui/qt_text.h"
@@ -274,15 +275,7 @@ void Tf_scfa::start(const plan_optimise_request& request) {
     for (QWidget* w : count_rows_) w->setVisible(request.whole_plan);
     e_contwrong->clear();
     delete_forecast_row();
-    cb_ssfw_from->clear();
-    cb_ssfw_to->clear();
-    for (int32_t r = 1; r <= work_set.record_count(); ++r) {
-        const QString issue = QString::number(work_set.row(r).fields[0]);
-        cb_ssfw_from->addItem(issue);
-        cb_ssfw_to->addItem(issue);
-    }
-    cb_ssfw_from->setCurrentIndex(search_range_first_item(cb_ssfw_from->count()));
-    cb_ssfw_to->setCurrentIndex(cb_ssfw_to->count() - 1);
+    fill_search_range(cb_ssfw_from, cb_ssfw_to);
     pb1->setRange(0, formula_count_);
     pb1->setValue(0);
     b_apply->setEnabled(false);
