@@ -1,6 +1,9 @@
 // The window tests above the shell see their windows as a new user does: in the skin that the
 // program's settings choose by default, whose padding and borders take room from every button,
 // combo and spin box. A test that changes the skin leaves this one on again at its end.
+// ORVANTA_TEST_SKIN=<index> runs them in another built-in skin instead, so the text-fit check of
+// every window can be run over each skin.
+#include <QtGlobal>
 #include <gtest/gtest.h>
 
 #include "shell/ui/skins.h"
@@ -10,7 +13,9 @@ namespace {
 
 class default_skin final : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
-        const int index = tcpdatainfo{}.i_skin_index;
+        bool chosen = false;
+        const int asked = qEnvironmentVariableIntValue("ORVANTA_TEST_SKIN", &chosen);
+        const int index = chosen ? asked : tcpdatainfo{}.i_skin_index;
         if (active_style_sheet() != skin_style_sheet(index)) activate_skin(index);
     }
 };
