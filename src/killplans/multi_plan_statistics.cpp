@@ -77,3 +77,17 @@ std::vector<std::string> multi_plan_counter::lines() const {
     }
     return out;
 }
+
+multi_plan_history multi_plan_killed_history(const std::vector<multi_plan_record>& records, int32_t when_none) {
+    multi_plan_history history;
+    for (const multi_plan_record& record : records) {
+        for (int32_t c : record.counts) history.highest = std::max(history.highest, c);
+        const std::optional<int32_t> value = multi_plan_indicator_value(record.value);
+        if (!value) continue;
+        if (*value < 0 || *value > multi_plan_value_limit) throw range_error("数值超出界限：" + std::to_string(*value));
+        history.issues.push_back(plan_cell_whole_number(plan_cell_trimmed(record.issue)));
+        history.killed.push_back(record.counts[static_cast<std::size_t>(*value)]);
+    }
+    if (history.highest == 0) history.highest = when_none;
+    return history;
+}

@@ -41,3 +41,15 @@ private:
     multi_plan_request request_;
     std::vector<multi_plan_record> records_;
 };
+
+// "历史错误次数": for each counted row with an indicator value (every draw row, not the forecast row),
+// its issue and how many plans killed the value that came; and the largest count of any value in
+// any row, `when_none` when that is 0 (the series' highest value). Raises conversion_error for an
+// issue or value that is no whole number and range_error for a value outside 0..2000, before
+// anything is handed on.
+struct multi_plan_history {
+    std::vector<int32_t> issues;
+    std::vector<int32_t> killed;
+    int32_t highest = 0;
+};
+multi_plan_history multi_plan_killed_history(const std::vector<multi_plan_record>& records, int32_t when_none);

@@ -62,3 +62,41 @@ TEST(multi_plan_statistics_test, values_beyond_the_arrays_are_refused_before_cou
 }
 
 }  // namespace
+
+// 历史错误次数: the draw rows only, each with how many plans killed the value that came; the highest
+// count of any value in any row, the forecast row's included; the fallback when nothing was counted.
+TEST(multi_plan_statistics_test, history_gives_the_kills_of_the_real_value_per_draw) {
+    multi_plan_counter counter({2, 3, 0, 3, false, 1, 3});
+    counter.add_plan(custom_kill_grid({"3", "3", "1"}, {"2", "2", "2"}));
+    counter.add_plan(custom_kill_grid({"3", "0", "0"}, {"2", "2", "2"}));
+    counter.add_plan(custom_kill_grid({"0", "1", "1"}, {"2", "2", "2"}));
+    const multi_plan_history history = multi_plan_killed_history(counter.records(), 6);
+    EXPECT_EQ(history.issues, std::vector<int32_t>{2026001});
+    EXPECT_EQ(history.killed, std::vector<int32_t>{2});  // plans 1 and 2 kill 3, plan 3 does not
+    EXPECT_EQ(history.highest, 3);                       // 2 on the forecast row, in all three plans
+
+    multi_plan_counter none({2, 3, 0, 3, false, 2, 3});
+    none.add_plan(custom_kill_grid({"0", "1", "2"}, {"0", "1", "2"}));
+    const multi_plan_history empty = multi_plan_killed_history(none.records(), 6);
+    EXPECT_EQ(empty.killed, std::vector<int32_t>{0});
+    EXPECT_EQ(empty.highest, 6);
+}
+
+TEST(multi_plan_statistics_test, history_refuses_a_value_or_issue_it_cannot_read) {
+    struct bad_row {
+        const char* issue;
+        const char* value;
+        bool range;
+    };
+    for (const bad_row& bad : {bad_row{"2026001", "2001", true}, bad_row{"2026001", "-1", true},
+                               bad_row{"2026001", "3a", false}, bad_row{"第1期", "3", false}}) {
+        multi_plan_record record;
+        record.counts.assign(multi_plan_value_limit + 1, 0);
+        record.issue = bad.issue;
+        record.value = bad.value;
+        if (bad.range)
+            EXPECT_THROW(multi_plan_killed_history({record}, 6), range_error) << bad.value;
+        else
+            EXPECT_THROW(multi_plan_killed_history({record}, 6), conversion_error) << bad.issue << bad.value;
+    }
+}

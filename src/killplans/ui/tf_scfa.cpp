@@ -16,13 +16,12 @@
 #include "combination/zh_bet_commands.h"
 #include "killplans/plan_value_job.h"
 #include "killplans/random_plan_formula.h"
+#include "killplans/ui/plan_indicator_picker.h"
 #include "killplans/ui/search_range_combos.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/ui/qt_text.h"
 #include "shell/text_numbers.h"
-#include "shell/ui/tf_zbchoose.h"
-#include "store/draw_tables.h"
 #include "store/tdm_record.h"
 
 namespace {
@@ -388,18 +387,7 @@ void Tf_scfa::enable_parameters(bool on) {
     check_rows();
 }
 
-void Tf_scfa::b_gszb_selectClick() {
-    const std::optional<indicator_pick_result> picked = Tf_zbchoose::run({.caption = "指标选择"});
-    if (!picked) return;
-    std::string code;
-    for (char c : picked->code)
-        if (c != ' ') code += c;
-    if (!plan_code_compiles(work_set, code)) {
-        show_message("指标有误");
-        return;
-    }
-    cb_gszb->setText(q(code + "      " + picked->name));
-}
+void Tf_scfa::b_gszb_selectClick() { pick_plan_indicator(*cb_gszb); }
 
 void Tf_scfa::b_applyClick() {
     formulas_ = applied_formulas(formulas_, formula_count_, cb_quick->isChecked());

@@ -12,14 +12,20 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "formula/lent_work_set.h"
 #include "killplans/multi_plan_statistics.h"
 #include "killplans/row_frequency.h"
+#include "killplans/ui/plan_indicator_picker.h"
 #include "killplans/ui/plan_tab_panel.h"
+#include "killplans/ui/statistics_result_save.h"
 #include "killplans/ui/tdsh_frame_registry.h"
 #include "killplans/ui/tf_tdsh.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/ui/qt_text.h"
+#include "shell/dialog_requests.h"
+#include "store/lottery_types.h"
+#include "store/tdm_record.h"
 
 Tf_sh_pltj::Tf_sh_pltj(Tf_tdsh& page, QWidget* parent) : QDialog(parent), page_(page) {
     setObjectName("f_sh_pltj");
@@ -47,6 +53,9 @@ Tf_sh_pltj::Tf_sh_pltj(Tf_tdsh& page, QWidget* parent) : QDialog(parent), page_(
     e_tjcs_from = edit("e_tjcs_from", "2");
     e_tjcs_to = edit("e_tjcs_to", "100");
     auto* start = button("开始统计", "b_starttj", this);
+    b_save = button("保存结果", "b_save", this);
+    b_hitory = button("历史错误次数   ", "b_hitory", this);
+    add_hidden_indicator_box(this, cb_gszb, b_gszb_select);
     m_tj = named(new QPlainTextEdit(this), "m_tj");
     m_tj->setReadOnly(true);
 
@@ -69,15 +78,24 @@ Tf_sh_pltj::Tf_sh_pltj(Tf_tdsh& page, QWidget* parent) : QDialog(parent), page_(
     counts->addWidget(rb_onlyhighest);
     counts->addStretch();
     counts->addWidget(start);
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(cb_gszb);
+    actions->addWidget(b_gszb_select);
+    actions->addStretch();
+    actions->addWidget(b_hitory);
+    actions->addWidget(b_save);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(counts);
+    layout->addLayout(actions);
     layout->addWidget(m_tj);
     connect(start, &QPushButton::clicked, this, [this] { b_starttjClick(); });
+    connect(b_hitory, &QPushButton::clicked, this, [this] { b_hitoryClick(); });
+    connect(b_save, &QPushButton::clicked, this, [this] { b_saveClick(); });
     resize(760, 520);
 }
 
-void Tf_sh_pltj::b_starttjClick() {
+std::optional<multi_plan_counter> Tf_sh_pltj::counted_plans() {
     plan_tab_panel* p = page_.panel(plan_kind::selfsh);
     try {
         multi_plan_request request;
@@ -95,7 +113,7 @@ void Tf_sh_pltj::b_starttjClick() {
         if (p->formula_count->currentText() != cb_gsgs->currentText()) {
             p->formula_count->setEditText(cb_gsgs->currentText());
             emit p->formula_count->lineEdit()->editingFinished();
-            if (p->formula_count->currentText() != cb_gsgs->currentText()) return;
+            if (p->formula_count->currentText() != cb_gsgs->currentText()) return std::nullopt;
         }
         m_tj->clear();
         p->start_issue->setCurrentIndex(std::max(p->start_issue->count() - request.last_rows, 0));
@@ -106,13 +124,47 @@ void Tf_sh_pltj::b_starttjClick() {
                 page_.evaluate(plan_kind::selfsh);
             counter.add_plan(p->shown_grid());
         }
-        QStringList text;
-        for (const std::string& line : counter.lines()) text << q(line);
-        m_tj->setPlainText(text.join('\n'));
+        return counter;
+    } catch (const orvanta_error& e) {
+        show_message(e.what());
+        return std::nullopt;
+    }
+}
+
+void Tf_sh_pltj::b_starttjClick() {
+    const std::optional<multi_plan_counter> counter = counted_plans();
+    if (!counter) return;
+    QStringList text;
+    for (const std::string& line : counter->lines()) text << q(line);
+    m_tj->setPlainText(text.join('\n'));
+}
+
+void Tf_sh_pltj::b_hitoryClick() {
+    const std::optional<multi_plan_counter> counter = counted_plans();
+    if (!counter) return;
+    multi_plan_history history;
+    try {
+        history = multi_plan_killed_history(counter->records(), work_main_count);
+    } catch (const orvanta_error& e) {
+        show_message(e.what());
+        return;
+    }
+    try {
+        // The draws' rows stand in work_set while the window shows them; it is rebuilt when the
+        // loan ends, also when the window raises, before the message below.
+        lent_work_set rows;
+        for (const int32_t issue : history.issues) rows.append(issue, {-1}, tdm_field_count);
+        rows.finish();
+        ask(series_analysis_request{.values = history.killed,
+                                    .caption = "多方案频率统计杀错所在次数",
+                                    .formula_text = std::string(),
+                                    .range = series_range{0, history.highest}});
     } catch (const orvanta_error& e) {
         show_message(e.what());
     }
 }
+
+void Tf_sh_pltj::b_saveClick() { save_statistics_result(*m_tj); }
 
 void register_multi_plan_statistics() {
     tdsh_commands().add("b_selfsh_pltj", [](Tf_tdsh& page) {

@@ -3,10 +3,14 @@
 // of the custom-kill range on the last draws, with " X " before the class of the value that came.
 #include <QDialog>
 #include <cstdint>
+#include <optional>
+
+#include "killplans/multi_plan_statistics.h"
 
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
 class Tf_tdsh;
 
@@ -17,6 +21,11 @@ public:
     // "开始统计": every parameter and the value range are checked before a plan is evaluated; a bad
     // one shows its message and leaves the memo as it was.
     void b_starttjClick();
+    // "历史错误次数": the same count, then the series of how many plans killed the value that came on
+    // each draw goes to the analysis window, over work_set lent for the draws' rows.
+    void b_hitoryClick();
+    // "保存结果": the memo into a text file the user names.
+    void b_saveClick();
 
     QComboBox* combo_fa_from;
     QComboBox* combo_fa_to;
@@ -27,12 +36,21 @@ public:
     QLineEdit* e_tjcs_from;
     QLineEdit* e_tjcs_to;
     QPlainTextEdit* m_tj;
+    QPushButton* b_save;
+    QPushButton* b_hitory;
+    // Hidden, as is its "选择指标" button.
+    QLineEdit* cb_gszb;
+    QPushButton* b_gszb_select;
     // Set by the opener from the custom-kill range and plan combo.
     int32_t value_from = 0;
     int32_t value_to = 0;
     int32_t plan_index = 0;
 
 private:
+    // Evaluates the chosen plans on the 自定义杀 tab and counts them; a bad parameter, range or cell
+    // shows its message and gives nothing.
+    std::optional<multi_plan_counter> counted_plans();
+
     Tf_tdsh& page_;
 };
 

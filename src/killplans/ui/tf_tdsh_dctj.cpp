@@ -12,10 +12,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "killplans/plan_optimise.h"
 #include "killplans/random_pass_statistics.h"
 #include "killplans/random_plan_formula.h"
 #include "killplans/row_frequency.h"
+#include "killplans/ui/plan_indicator_picker.h"
 #include "killplans/ui/plan_tab_panel.h"
+#include "killplans/ui/statistics_result_save.h"
 #include "killplans/ui/tdsh_frame_registry.h"
 #include "killplans/ui/tf_tdsh.h"
 #include "platform/errors.h"
@@ -52,6 +55,8 @@ Tf_tdsh_dctj::Tf_tdsh_dctj(Tf_tdsh& page, QWidget* parent) : QDialog(parent), pa
     b_starttj = button("开始统计", "b_starttj", this);
     b_stop = button("停止统计", "b_stop", this);
     b_stop->setEnabled(false);
+    b_save = button("保存结果", "b_save", this);
+    add_hidden_indicator_box(box, cb_gszb, b_gszb_select);
     m_tj = named(new QPlainTextEdit(this), "m_tj");
     m_tj->setReadOnly(true);
 
@@ -79,11 +84,15 @@ Tf_tdsh_dctj::Tf_tdsh_dctj(Tf_tdsh& page, QWidget* parent) : QDialog(parent), pa
     }
     grid->addWidget(b_starttj, 1, 6, 1, 2);
     grid->addWidget(b_stop, 2, 6, 1, 2);
+    grid->addWidget(b_save, 3, 6, 1, 2);
+    grid->addWidget(cb_gszb, 5, 0, 1, 5);
+    grid->addWidget(b_gszb_select, 5, 5);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(box);
     layout->addWidget(m_tj, 1);
     connect(b_starttj, &QPushButton::clicked, this, [this] { b_starttjClick(); });
     connect(b_stop, &QPushButton::clicked, this, [this] { b_stopClick(); });
+    connect(b_save, &QPushButton::clicked, this, [this] { b_saveClick(); });
     resize(760, 560);
 }
 
@@ -97,6 +106,7 @@ void Tf_tdsh_dctj::b_starttjClick() {
         request.formulas = ss(cb_gsgs->currentText());
         request.passes = plan_cell_whole_number(ss(e_cs->text()));
         request.last_rows = plan_cell_whole_number(ss(e_tjqs->text()));
+        request.code = optimise_indicator_code(ss(cb_gszb->text()));
         request.n = p->start_issue->count() - std::max(p->start_issue->currentIndex(), 0);
         request.first_from = ss(e_1_csfrom->text()), request.first_to = ss(e_1_csto->text());
         request.second_from = ss(e_2_csfrom->text()), request.second_to = ss(e_2_csto->text());
@@ -148,6 +158,8 @@ void Tf_tdsh_dctj::b_starttjClick() {
     b_starttj->setEnabled(true);
     b_stop->setEnabled(false);
 }
+
+void Tf_tdsh_dctj::b_saveClick() { save_statistics_result(*m_tj); }
 
 void Tf_tdsh_dctj::done(int result) {
     stop_requested_ = true;

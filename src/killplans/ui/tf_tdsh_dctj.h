@@ -17,6 +17,8 @@ public:
     void b_starttjClick();
     // "停止统计": the run ends before the next plan or pass.
     void b_stopClick() { stop_requested_ = true; }
+    // "保存结果": the memo into a text file the user names.
+    void b_saveClick();
 
     QComboBox* combo_fa_from;
     QComboBox* combo_fa_to;
@@ -31,6 +33,10 @@ public:
     QLineEdit* e_3_csto;
     QPushButton* b_starttj;
     QPushButton* b_stop;
+    QPushButton* b_save;
+    // Hidden, as is "选择指标" beside it: the header names the code before the box's first blank.
+    QLineEdit* cb_gszb;
+    QPushButton* b_gszb_select;
     QPlainTextEdit* m_tj;
 
 protected:

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTableView>
@@ -22,6 +23,7 @@
 #include "formula/functions_aggregate.h"
 #include "formula/functions_classes.h"
 #include "killplans/plan_files.h"
+#include "platform/errors.h"
 #include "killplans/scs_file.h"
 #include "killplans/ui/plan_evaluation_view.h"
 #include "killplans/ui/plan_grid_model.h"
@@ -35,10 +37,15 @@
 #include "killplans/ui/tf_tdsh_dctj.h"
 #include "killplans/ui/tf_tdsh_tj.h"
 #include "platform/ui/qt_text.h"
+#include "shell/dialog_requests.h"
 #include "shell/messages_ids.h"
+#include "shell/ui/tf_zbchoose.h"
+#include "store/settings.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
+#include "support/platform/provided_request.h"
 #include "support/platform/recording_messages.h"
+#include "support/store/saved_store_state.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
 #include "support/ui/when_open.h"
@@ -88,6 +95,24 @@ protected:
         kill_plans() = kill_plan_tables();
         kill_plans_fixture::TearDown();
     }
+
+    // 自定义杀 over 首号 1..28 with every formula "z_num1": each plan kills the value that came.
+    static scs_plans first_number_plans() {
+        scs_plans scs;
+        scs.code = "z_num1";
+        scs.caption = "首号";
+        scs.from = 1;
+        scs.to = 28;
+        for (std::string& f : scs.plans.all()) f = "z_num1";
+        return scs;
+    }
+    // The plans as a file that "读取" of the tab loads.
+    void load_plans(const scs_plans& scs) {
+        write_scs_file(path("save/first.scs"), scs);
+        rec.files.push_back(path("save/first.scs"));
+        child<QPushButton>(page.get(), "b_selfsh_load")->click();
+    }
+    void load_first_number_plans() { load_plans(first_number_plans()); }
 
     recording_messages rec;
     std::unique_ptr<Tf_tdsh> page;
@@ -141,16 +166,9 @@ TEST_F(tab_evaluation_test, self_defined_kill_runs_once_a_file_is_loaded) {
     EXPECT_EQ(grid_rows(p), empty_rows);  // no file: nothing runs
     EXPECT_EQ(grid_rows(p), 0);
 
-    scs_plans scs;
-    scs.code = "z_num1";
-    scs.caption = "首号";
-    scs.from = 1;
-    scs.to = 28;
-    for (std::string& f : scs.plans.all()) f = "z_num1";
+    scs_plans scs = first_number_plans();
     scs.plans.at(0, 1) = "5";
-    write_scs_file(path("save/first.scs"), scs);
-    rec.files.push_back(path("save/first.scs"));
-    child<QPushButton>(page.get(), "b_selfsh_load")->click();
+    load_plans(scs);
     ASSERT_EQ(grid_rows(p), p->start_issue->count() - p->start_issue->currentIndex() + 4);
     p->start_issue->setCurrentIndex(p->start_issue->count() - 4);
     p->start->click();
@@ -284,15 +302,7 @@ TEST_F(tab_evaluation_test, period_statistics_open_and_count_the_last_rows) {
 // a bad parameter is refused with the memo kept.
 TEST_F(tab_evaluation_test, multi_plan_statistics_mark_the_value_that_came) {
     register_multi_plan_statistics();
-    scs_plans scs;
-    scs.code = "z_num1";
-    scs.caption = "首号";
-    scs.from = 1;
-    scs.to = 28;
-    for (std::string& f : scs.plans.all()) f = "z_num1";
-    write_scs_file(path("save/first.scs"), scs);
-    rec.files.push_back(path("save/first.scs"));
-    child<QPushButton>(page.get(), "b_selfsh_load")->click();
+    load_first_number_plans();
     std::vector<std::string> memo;
     QString before_bad;
     QTimer::singleShot(0, [&] {
@@ -367,6 +377,126 @@ TEST_F(tab_evaluation_test, random_pass_statistics_run_one_pass_and_write_the_pl
     EXPECT_EQ(table.at(0, 59).rfind("[q]", 0), 0u);
     EXPECT_EQ(read_plan_lines(path("save/tdsh/hmsh0.txt"), 600)[0], table.at(0, 0));  // written on close
     ASSERT_EQ(rec.log.size(), 1u);                                                    // the bad parameter only
+}
+
+// 历史错误次数: the draws' rows stand in work_set while the analysis window shows how many plans
+// killed the value that came; work_set is rebuilt from the history afterwards, also when the
+// window raises.
+TEST_F(tab_evaluation_test, error_history_goes_to_the_analysis_window_and_work_set_is_rebuilt) {
+    saved_store_state kept;
+    base_set.clear(false);
+    for (int32_t r = 1; r <= work_set.record_count(); ++r) {
+        base_set.append();
+        for (int i = 0; i <= 7; ++i) base_set.set_field(i, at(r, i));
+    }
+    base_set.set_file_name("");
+    base_set.post();
+    cpdatainfo.types[0].str_playway_site = "123456+7";
+    cpdatainfo.types[0].b_permstyle = 0;
+    rebuild_work_set_and_context();
+    const int32_t draws = work_set.record_count();
+    const std::vector<int32_t> last_two{at(draws - 1, 0), at(draws, 0)};
+    register_multi_plan_statistics();
+    load_first_number_plans();
+
+    std::vector<series_analysis_request> shown;
+    std::vector<int32_t> issues, marks;
+    provided_request<series_analysis_request> window([&](const series_analysis_request& r) {
+        shown.push_back(r);
+        for (int32_t row = 1; row <= work_set.record_count(); ++row) {
+            issues.push_back(at(row, 0));
+            marks.push_back(at(row, 1));
+        }
+    });
+    QTimer::singleShot(0, [&] {
+        auto* d = page->findChild<Tf_sh_pltj*>("f_sh_pltj");
+        ASSERT_NE(d, nullptr);
+        d->combo_fa_to->setCurrentIndex(1);  // plans 1..2
+        d->e_tjq->setText("3");              // two draws and the forecast row
+        d->b_hitory->click();
+        EXPECT_EQ(work_set.record_count(), draws);
+        EXPECT_EQ(at(draws, 0), last_two[1]);
+        {
+            provided_request<series_analysis_request> raising(
+                [](const series_analysis_request&) { throw range_error("分析窗口出错"); });
+            d->b_hitory->click();
+        }
+        EXPECT_EQ(work_set.record_count(), draws);
+        EXPECT_EQ(at(draws - 1, 0), last_two[0]);
+        d->close();
+    });
+    child<QPushButton>(page.get(), "b_selfsh_pltj")->click();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, "多方案频率统计杀错所在次数");
+    EXPECT_EQ(shown[0].values, std::vector<int32_t>({2, 2}));  // both plans killed the value that came
+    ASSERT_TRUE(shown[0].range.has_value());
+    EXPECT_EQ(shown[0].range->low, 0);
+    EXPECT_EQ(shown[0].range->high, 2);
+    EXPECT_EQ(shown[0].formula_text, std::string());
+    EXPECT_EQ(issues, last_two);
+    EXPECT_EQ(marks, std::vector<int32_t>({-1, -1}));
+    EXPECT_EQ(rec.texts().back(), "分析窗口出错");
+}
+
+// 保存结果 of both dialogs: the memo as it shows, ".txt" appended; a cancel writes nothing; a folder
+// that is not there gives the message and writes nothing.
+TEST_F(tab_evaluation_test, save_result_writes_the_memo_of_both_statistics_dialogs) {
+    Tf_sh_pltj multi(*page, page.get());
+    Tf_tdsh_dctj random(*page, page.get());
+    const std::pair<QPlainTextEdit*, QPushButton*> dialogs[] = {{multi.m_tj, multi.b_save},
+                                                                {random.m_tj, random.b_save}};
+    for (const auto& [memo, save] : dialogs) {
+        std::filesystem::remove_all(path("save/out"));
+        std::filesystem::create_directories(path("save/out"));
+        memo->setPlainText(q("期号：2026001\n X 共2次：3,\n"));
+        rec.clear();
+        rec.files.push_back(std::nullopt);
+        save->click();
+        EXPECT_TRUE(std::filesystem::is_empty(path("save/out")));
+        rec.files.push_back(path("save/out/result"));
+        save->click();
+        EXPECT_EQ(read_file_bytes(path("save/out/result.txt")), utf8_to_gbk("期号：2026001\r\n X 共2次：3,\r\n\r\n"));
+        rec.files.push_back(path("save/missing/result"));
+        save->click();
+        EXPECT_FALSE(std::filesystem::exists(path("save/missing")));
+        ASSERT_EQ(rec.log.size(), 4u);  // three choosers and the write's message
+        EXPECT_EQ(rec.log[0].kind, "save");
+        EXPECT_EQ(rec.log[0].caption, "保存结果");
+        EXPECT_EQ(rec.log[0].text, "结果文件(*.txt)|*.txt");
+        EXPECT_EQ(rec.log[3].kind, "message");
+        EXPECT_NE(rec.log[3].text.find("save/missing/result.txt"), std::string::npos) << rec.log[3].text;
+    }
+}
+
+// The hidden indicator box of 随机统计演绎: the picker puts a code that compiles there, refuses one
+// that does not, and the header line names the box's code.
+TEST_F(tab_evaluation_test, random_pass_statistics_name_the_indicator_of_the_hidden_box) {
+    plan_tab_panel* p = page->panel(plan_kind::hmsh);
+    p->start_issue->setCurrentIndex(p->start_issue->count() - 10);
+    p->start->click();
+    Tf_tdsh_dctj d(*page, page.get());
+    EXPECT_TRUE(d.cb_gszb->isHidden());
+    EXPECT_TRUE(d.b_gszb_select->isHidden());
+    EXPECT_EQ(d.cb_gszb->text(), "z_hw                    和尾");
+    const auto pick = [&](const char* code, const char* name) {
+        when_open(f_zbchoose(), [&] {
+            child<QLineEdit>(f_zbchoose(), "e_zbcode")->setText(q(code));
+            child<QLineEdit>(f_zbchoose(), "e_zbname")->setText(q(name));
+            child<QPushButton>(f_zbchoose(), "b_ok")->click();
+        });
+        d.b_gszb_select->click();
+    };
+    pick("z_hz", "和值");
+    EXPECT_EQ(d.cb_gszb->text(), "z_hz      和值");
+    pick("z_hz+(", "坏");
+    EXPECT_EQ(d.cb_gszb->text(), "z_hz      和值");
+    EXPECT_EQ(rec.texts().back(), "指标有误");
+    d.combo_fa_to->setCurrentIndex(0);
+    d.e_cs->setText("1");
+    d.b_starttjClick();
+    EXPECT_EQ(ss(d.m_tj->toPlainText().split('\n').value(1)),
+              "随机公式中由指标：z_hz组成，统计最后1期（包括预测期）。");
+    d.reject();  // the randomised plans are written
 }
 
 class digit_tab_evaluation_test : public tab_evaluation_test {
