@@ -25,7 +25,8 @@ bool is_group_caption(std::string_view caption) { return caption.find("E|") != s
 bool is_group_formula(std::string_view formula) { return formula.starts_with("combine_cond"); }
 
 std::string indicator_condition_line(const tselfzbnode& e, custom_line_form form) {
-    if (form == custom_line_form::exported || form == custom_line_form::exported_second_zone) {
+    if (form == custom_line_form::exported || form == custom_line_form::exported_second_zone ||
+        form == custom_line_form::picked) {
         std::string line = e.caption;
         if (e.tolerance == 1) line += "  容错";
         return line + "  取值: " + each(e.values, form == custom_line_form::exported ? " " : "  ");

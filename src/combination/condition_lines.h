@@ -21,6 +21,7 @@ enum class custom_line_form {
     loaded,    // the condition-set file: as tab with "  容错" and "  取值："
     exported,  // the analysis window's filter export: the caption, "  容错", "  取值: ", each value + " "
     exported_second_zone,  // the same onto the blue-number or second-zone list: each value + two blanks
+    picked,                // the kill-number page's value picker: as exported_second_zone
 };
 std::string indicator_condition_line(const tselfzbnode& e, custom_line_form form);
 // A line of lb_selfzb: a group shows its caption alone, every other entry the form given.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "combination/condition_lines.h"
 #include "platform/text_codec.h"
+#include "store/lottery_types.h"
 #include "shell/text_numbers.h"
 
 std::vector<int32_t> flagged_values(std::span<const int32_t> forecast, int lo, int hi) {
@@ -59,6 +61,38 @@ kill_indicator_transfer values_left_after_kills(std::span<const int32_t> forecas
 kill_indicator_transfer xtjs_transfer(std::span<const int32_t> forecast, int lo, int hi, const std::string& caption,
                                       const std::string& formula, bool tolerant) {
     return values_left_after_kills(forecast, lo, hi, caption, formula, tolerant, "荐杀数据");
+}
+
+bool is_xtjs_group_pairs(const xtjs_choice& choice) {
+    return choice.button == xtjs_two_digit_button && choice.two_digit_item == 0;
+}
+
+std::vector<std::string> xtjs_pick_items(const xtjs_choice& choice, const xtjs_style& style) {
+    const std::vector<std::string> labels = fill_xtjs_labels(choice);
+    std::vector<std::string> items;
+    for (int v = style.lo; v <= style.hi; ++v) {
+        if (choice.button == xtjs_indicator_button)
+            items.push_back(std::to_string(v));
+        else if (choice.button == xtjs_two_digit_button)
+            items.push_back(format_ball_number(v));
+        else
+            items.push_back((v >= 0 && v < static_cast<int>(labels.size()) ? labels[static_cast<std::size_t>(v)] : "") +
+                            "=  " + std::to_string(v));
+    }
+    return items;
+}
+
+kill_indicator_transfer xtjs_picked_condition(const xtjs_style& style, std::span<const int> ticked,
+                                              const std::string& name, bool tolerant) {
+    kill_indicator_transfer t;
+    t.condition.caption = name;
+    t.condition.formula = style.formula;
+    t.condition.tolerance = tolerant ? 1 : 0;
+    for (int j : ticked)
+        if (j >= 0 && j <= style.hi - style.lo) t.condition.values.push_back(style.lo + j);
+    t.line = indicator_condition_line(t.condition, custom_line_form::picked);
+    t.message = style.caption + "条件设置现已成功导出到vava的自定义指标列表中。";
+    return t;
 }
 
 kill_indicator_transfer selfsh_transfer(std::span<const int32_t> forecast, int from, int to, const std::string& caption,

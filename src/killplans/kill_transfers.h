@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "killplans/xtjs_styles.h"
 #include "store/combo_list.h"
 #include "store/condition_records.h"
 
@@ -33,6 +34,19 @@ struct kill_indicator_transfer {
 // 形态及常用指标荐杀: the style's values lo..hi not killed by the forecast.
 kill_indicator_transfer xtjs_transfer(std::span<const int32_t> forecast, int lo, int hi, const std::string& caption,
                                       const std::string& formula, bool tolerant);
+
+// The 形态 tab's transfers refuse 组选二码: its pairs are set by hand in the advanced conditions.
+inline constexpr const char* xtjs_group_pairs_text =
+    "组选二码暂不支持直接转至过滤，请在vava的高级条件中的二码过滤中进行手工设置。";
+bool is_xtjs_group_pairs(const xtjs_choice& choice);
+
+// "过滤条件" of the 形态 grid: one picker item per value lo..hi of the style, the number for an
+// indicator, two digits for a pair, the label + "=  " + number for a pattern (奇偶奇=  2).
+std::vector<std::string> xtjs_pick_items(const xtjs_choice& choice, const xtjs_style& style);
+// The ticked items (indexes into the items above) as a custom condition on the style's formula,
+// named as the picker's name edit says; the message names the style.
+kill_indicator_transfer xtjs_picked_condition(const xtjs_style& style, std::span<const int> ticked,
+                                              const std::string& name, bool tolerant);
 
 // 自定义杀: the indicator's values from..to not killed by the forecast.
 kill_indicator_transfer selfsh_transfer(std::span<const int32_t> forecast, int from, int to, const std::string& caption,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/errors.h"
+
 std::string generated_plan_formula(const plan_generation_params& p, std::mt19937_64& random) {
     std::uniform_int_distribution<int> weight(0, 99);
     std::string text = "(";
@@ -137,6 +139,12 @@ plan_generation_result generate_plan_formulas(const plan_generation_params& p, s
             out.started = false;
             break;
         }
+        // A 形态 style whose indicator does not compile here judges nothing: the evaluation's
+        // message ends the run instead of a read past its empty matrix.
+        const plan_value_matrix& m = r.matrix;
+        if (m.formulas != batch || m.values.size() < static_cast<std::size_t>(m.walked + 1) * batch ||
+            r.right.size() < static_cast<std::size_t>(m.walked) * batch)
+            throw orvanta_error(r.message.value_or("指标有误"));
         const auto rows = static_cast<int32_t>(
             std::count_if(r.issues.begin(), r.issues.end(), [&](int32_t issue) { return issue <= p.to_issue; }));
         for (int32_t j = 0; j < batch && static_cast<int32_t>(out.formulas.size()) < p.formula_count; ++j) {

@@ -1,10 +1,11 @@
 #pragma once
 // A program folder of its own (app_dir, with database/ and save/ but no save/tdsh) and a working
 // set under the test's control, for the kill-number window's tables and files. The window's
-// kept choices of the control file are put back afterwards.
+// kept choices of the control file are put back afterwards, and type slot 0 when a test used it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include "platform/app_dir.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
+#include "store/lottery_types.h"
 #include "support/store/work_set_fixture.h"
 
 class kill_plans_fixture : public work_set_fixture {
@@ -30,11 +32,21 @@ protected:
         tdsh_controls() = default_tdsh_controls();
     }
     void TearDown() override {
+        if (saved_type_) lottery_types[0] = *saved_type_;
         tdsh_controls() = default_tdsh_controls();
         set_app_dir(previous_app_dir_);
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
         work_set_fixture::TearDown();
+    }
+    // The real 双色球 history in type slot 0, its zones labelled 红球 and 蓝球.
+    void use_ssq_type() {
+        if (!saved_type_) saved_type_ = lottery_types[0];
+        use_history("ssq.txt", 6, 1, 1, 33, 16);
+        cur_lottery_type = 0;
+        lottery_types[0].main_label = "红球";
+        lottery_types[0].extra_label = "蓝球";
+        lottery_types[0].lotto_style = 1;
     }
     std::string path(const std::string& relative) const { return folder_ + "/" + relative; }
     std::string utf8_file(const std::string& relative) const { return gbk_to_utf8(read_file_bytes(path(relative))); }
@@ -46,4 +58,7 @@ protected:
 
     std::string folder_;
     std::string previous_app_dir_;
+
+private:
+    std::optional<tcpstyle> saved_type_;
 };

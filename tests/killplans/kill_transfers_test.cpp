@@ -75,6 +75,54 @@ TEST(kill_transfers, ddtj_memo_codes_become_a_condition_or_bets) {
     EXPECT_EQ((ints{bets[2].at(0), bets[2].at(1), bets[2].at(2)}), (ints{1, 2, 3}));
 }
 
+xtjs_choice choice_of(int button, int two_digit_item = 0) {
+    xtjs_choice c;
+    c.button = button;
+    c.two_digit_item = two_digit_item;
+    return c;
+}
+
+xtjs_style style_of(int lo, int hi, const std::string& caption = "", const std::string& formula = "") {
+    xtjs_style s;
+    s.caption = caption;
+    s.formula = formula;
+    s.lo = lo;
+    s.hi = hi;
+    return s;
+}
+
+TEST(kill_transfers, the_pattern_value_picker_offers_each_value_as_its_style_words_it) {
+    struct row {
+        xtjs_choice choice;
+        xtjs_style style;
+        std::vector<std::string> items;
+    };
+    const std::vector<row> rows{
+        {choice_of(0), style_of(0, 3), {"奇奇奇=  0", "奇奇偶=  1", "奇偶奇=  2", "奇偶偶=  3"}},
+        {choice_of(xtjs_indicator_button), style_of(8, 10), {"8", "9", "10"}},
+        {choice_of(xtjs_two_digit_button, 1),
+         style_of(0, 10),
+         {"00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10"}},
+    };
+    for (const row& r : rows) EXPECT_EQ(xtjs_pick_items(r.choice, r.style), r.items) << r.choice.button;
+    EXPECT_TRUE(is_xtjs_group_pairs(choice_of(xtjs_two_digit_button, 0)));
+    EXPECT_FALSE(is_xtjs_group_pairs(choice_of(xtjs_two_digit_button, 1)));
+    EXPECT_FALSE(is_xtjs_group_pairs(choice_of(0, 0)));
+}
+
+TEST(kill_transfers, ticked_picker_items_become_values_from_the_style_s_lowest_value) {
+    const xtjs_style style = style_of(3, 9, "和尾", "z_hw");
+    const std::vector<int> ticked{0, 2, 6, 7};  // 7 lies past the items: left out
+    const kill_indicator_transfer t = xtjs_picked_condition(style, ticked, "我的和尾", true);
+    EXPECT_EQ(ints(t.condition.values.begin(), t.condition.values.end()), (ints{3, 5, 9}));
+    EXPECT_EQ(t.condition.caption, "我的和尾");
+    EXPECT_EQ(t.condition.formula, "z_hw");
+    EXPECT_EQ(t.condition.tolerance, 1);
+    EXPECT_EQ(t.line, "我的和尾  容错  取值: 3  5  9  ");
+    EXPECT_EQ(t.message, "和尾条件设置现已成功导出到vava的自定义指标列表中。");
+    EXPECT_EQ(xtjs_picked_condition(style, std::vector<int>{1}, "和尾", false).line, "和尾  取值: 4  ");
+}
+
 TEST(formula_set_file, lines_round_trip_as_they_stand_and_the_plan_size_caps_the_read) {
     const std::vector<std::string> formulas{"z_hm(1)+1", "", "  c_和值 ", "z_hm(2)"};
     const std::string bytes = formula_set_bytes(formulas);

@@ -13,6 +13,7 @@
 #include "formula/functions_aggregate.h"
 #include "kill_plans_fixture.h"
 #include "killplans/plan_generator.h"
+#include "platform/errors.h"
 #include "store/draw_tables.h"
 #include "store/evaluation_job.h"
 #include "store/tdm_record.h"
@@ -162,6 +163,23 @@ TEST_F(plan_generator_test, a_first_issue_outside_work_set_stops_at_once) {
     const plan_generation_result r = generate_plan_formulas(p, random);
     EXPECT_FALSE(r.started);
     EXPECT_TRUE(r.formulas.empty());
+}
+
+TEST_F(plan_generator_test, a_pattern_style_whose_indicator_does_not_compile_stops_with_its_message) {
+    plan_generation_params p = params(1);
+    p.base.kind = plan_kind::xtjs;
+    p.base.xtjs.caption = "单选奇偶";
+    p.base.xtjs.formula = "no_such_code+";
+    p.base.xtjs.hi = 7;
+    p.value_from = 0;
+    p.value_to = 7;
+    std::mt19937_64 random{1};
+    try {
+        generate_plan_formulas(p, random);
+        ADD_FAILURE() << "no error";
+    } catch (const orvanta_error& e) {
+        EXPECT_STREQ(e.what(), "形态指标有误!");
+    }
 }
 
 TEST_F(plan_generator_test, a_cancelled_control_keeps_what_was_found) {

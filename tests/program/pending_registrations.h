@@ -19,7 +19,7 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
         {"zh_tab", {}},
         // The kill-number window's later pieces: the entries of its grid menus.
         {"tdsh_evaluation", {}},
-        {"tdsh_command", {"n_gsss", "n_yhfa", "n_gltj"}},
+        {"tdsh_command", {}},
         {"zh_command", {}},
         {"zh_step", {}},
         {"dialog", {}},

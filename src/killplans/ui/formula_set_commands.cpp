@@ -146,9 +146,8 @@ void ddtj_codes_to_bets(Tf_tdsh& window) {
 
 void xtjs_forecast_to_condition(Tf_tdsh& window) {
     kill_plans_model& model = window.model();
-    const xtjs_choice& choice = model.xtjs();
-    if (choice.button == xtjs_two_digit_button && choice.two_digit_item == 0) {
-        show_message("组选二码暂不支持直接转至过滤，请在vava的高级条件中的二码过滤中进行手工设置。");
+    if (is_xtjs_group_pairs(model.xtjs())) {
+        show_message(xtjs_group_pairs_text);
         return;
     }
     const plan_evaluation_result* shown = window.shown_result(plan_kind::xtjs);

@@ -9,6 +9,7 @@
 #include "killplans/ui/plan_formula_dialogs.h"
 #include "killplans/ui/plan_grid_export_view.h"
 #include "killplans/ui/row_frequency_view.h"
+#include "killplans/ui/tab_filter_commands.h"
 #include "killplans/ui/tdsh_frame_registry.h"
 #include "killplans/ui/tf_collectgs.h"
 #include "killplans/ui/tf_fazh.h"
@@ -34,6 +35,7 @@ void install_killplans() {
     register_plan_formula_dialogs();
     register_formula_ranking_commands();
     register_formula_set_commands();
+    register_tab_filter_commands();
     // "收集当前公式" of the 形态 grid's menu: the tab's formula edit into the collector.
     tdsh_commands().add("n_collectgs",
                         [](Tf_tdsh& window) { f_collectgs()->collect(window.model().tab(plan_kind::xtjs).formula); });

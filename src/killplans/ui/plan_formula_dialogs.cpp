@@ -10,9 +10,8 @@
 #include "killplans/ui/tf_tdsh.h"
 #include "killplans/ui/tf_zbcollect.h"
 
-std::optional<plan_optimise_request> ddtj_optimise_request(Tf_tdsh& window, bool whole_plan) {
+std::optional<plan_optimise_request> plan_optimise_request_for(Tf_tdsh& window, plan_kind kind, bool whole_plan) {
     kill_plans_model& model = window.model();
-    const plan_kind kind = plan_kind::ddtj;
     std::optional<plan_evaluation_input> base = tab_evaluation_input(model, kind, window.start_issue(kind));
     if (!base) return std::nullopt;
     plan_optimise_request r;
@@ -23,27 +22,28 @@ std::optional<plan_optimise_request> ddtj_optimise_request(Tf_tdsh& window, bool
     const auto [lo, hi] = model.random_range(kind);
     r.value_from = std::to_string(lo);
     r.value_to = std::to_string(hi);
-    r.accuracy_from = "1";
+    // 大底推荐 sets the lower end of the target accuracy to 1; the other tabs keep the default.
+    if (kind == plan_kind::ddtj) r.accuracy_from = "1";
     r.formulas = model.table(kind).plan(model.tab(kind).plan);
     return r;
 }
 
 namespace {
 
-void ddtj_generate(Tf_tdsh& window, bool whole_plan) {
-    const std::optional<plan_optimise_request> request = ddtj_optimise_request(window, whole_plan);
+void run_plan_generator(Tf_tdsh& window, plan_kind kind, bool whole_plan) {
+    const std::optional<plan_optimise_request> request = plan_optimise_request_for(window, kind, whole_plan);
     if (!request) return;
     const std::optional<plan_optimise_result> result = Tf_scfa::run(*request);
     if (!result || result->formulas.empty()) return;  // cancelled: nothing changes
     if (!whole_plan) {
-        window.save_found_formula(plan_kind::ddtj, result->formulas.front());
+        window.save_found_formula(kind, result->formulas.front());
         return;
     }
     std::vector<std::string> formulas(
         result->formulas.begin(),
         result->formulas.begin() +
             std::min<std::ptrdiff_t>(result->formula_count, static_cast<std::ptrdiff_t>(result->formulas.size())));
-    window.save_found_plans(plan_kind::ddtj, formulas);
+    window.save_found_plans(kind, formulas);
 }
 
 void search_one_formula(Tf_tdsh& window, plan_kind kind) {
@@ -55,8 +55,12 @@ void search_one_formula(Tf_tdsh& window, plan_kind kind) {
 }  // namespace
 
 void register_plan_formula_dialogs() {
-    tdsh_commands().add("b_ddtj_gsss", [](Tf_tdsh& w) { ddtj_generate(w, false); });
-    tdsh_commands().add("b_ddtj_rebuildfa", [](Tf_tdsh& w) { ddtj_generate(w, true); });
+    tdsh_commands().add("b_ddtj_gsss", [](Tf_tdsh& w) { run_plan_generator(w, plan_kind::ddtj, false); });
+    tdsh_commands().add("b_ddtj_rebuildfa", [](Tf_tdsh& w) { run_plan_generator(w, plan_kind::ddtj, true); });
+    // The 形态 grid's menu: the formula search has no rule for a style's values, so both entries
+    // open the generator, which judges by the tab's own evaluation.
+    tdsh_commands().add("n_gsss", [](Tf_tdsh& w) { run_plan_generator(w, plan_kind::xtjs, false); });
+    tdsh_commands().add("n_yhfa", [](Tf_tdsh& w) { run_plan_generator(w, plan_kind::xtjs, true); });
     // The tabs whose rows the search can judge: kill or fix a number of either zone, 自定义杀.
     for (const plan_kind kind : {plan_kind::hmsh, plan_kind::lmsh, plan_kind::hmtd, plan_kind::fqtd, plan_kind::selfsh})
         tdsh_commands().add("b_" + std::string(kind_name(kind)) + "_gsss",

@@ -1,6 +1,5 @@
 #include "killplans/ui/tf_fazh.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,6 +22,7 @@
 #include "combination/zh_inbox.h"
 #include "killplans/kill_plans_model.h"
 #include "killplans/plan_synthesis_export.h"
+#include "killplans/ui/analysis_dialog.h"
 #include "killplans/ui/tf_fazh_set.h"
 #include "killplans/ui/tf_tdsh.h"
 #include "platform/messages.h"
@@ -155,9 +155,7 @@ Tf_fazh& Tf_fazh::instance() {
 }
 
 void Tf_fazh::open_from(Tf_tdsh& page) {
-    // The indicator analysis window goes first, so the synthesis window stands alone.
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == QLatin1String("f_zbpxz") && top->isVisible()) top->close();
+    close_analysis_dialog();
     Tf_fazh& w = instance();
     const QPoint at = page.mapToGlobal(QPoint(0, 0));
     w.move(at.x(), 30);

@@ -16,6 +16,7 @@
 
 #include "killplans/ui/formula_set_commands.h"
 #include "killplans/ui/plan_tab_panel.h"
+#include "killplans/ui/tab_filter_commands.h"
 #include "killplans/ui/tf_collectgs.h"
 #include "killplans/ui/tdsh_frame_registry.h"
 #include "killplans/ui/xtjs_style_box.h"
@@ -271,6 +272,10 @@ void Tf_tdsh::add_tool_buttons(plan_tab_panel* p) {
         pm->popup(more->mapToGlobal(QPoint(0, more->height())));
         more->setDown(false);
     });
+    // "过滤条件": the combination window's own dialog, registered under the button's name.
+    if (const char* filter = tab_filter_button(kind))
+        connect(button(filter, "过滤条件"), &QPushButton::clicked, this,
+                [this, filter] { guarded([&] { tdsh_commands().run(filter, *this); }); });
     if (kind == plan_kind::hmsh || kind == plan_kind::hmtd) {
         const char* name = kind == plan_kind::hmsh ? "b_hmsh_convtocond" : "b_hmtd_convtocond";
         connect(button(name, "预测转至过滤"), &QPushButton::clicked, this,

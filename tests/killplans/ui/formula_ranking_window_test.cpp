@@ -30,12 +30,7 @@ class formula_ranking_window_test : public kill_plans_fixture {
 protected:
     void SetUp() override {
         kill_plans_fixture::SetUp();
-        saved_type_ = lottery_types[0];
-        use_history("ssq.txt", 6, 1, 1, 33, 16);
-        cur_lottery_type = 0;
-        lottery_types[0].main_label = "红球";
-        lottery_types[0].extra_label = "蓝球";
-        lottery_types[0].lotto_style = 1;
+        use_ssq_type();
         prepare_evaluation_context();
         register_aggregate_functions();
         for (plan_kind kind : page_order_kinds) evaluations_.push_back(tdsh_evaluations().take(kind_name(kind)));
@@ -55,7 +50,6 @@ protected:
             tdsh_evaluations().add(kind_name(page_order_kinds[i]), evaluations_[i]);
         tdsh_commands().add("n_zqlpx", commands_[0]);
         tdsh_commands().add("n_plpx", commands_[1]);
-        lottery_types[0] = saved_type_;
         kill_plans() = kill_plan_tables();
         kill_plans_fixture::TearDown();
     }
@@ -66,7 +60,6 @@ protected:
     std::unique_ptr<Tf_tdsh> page;
 
 private:
-    tcpstyle saved_type_;
     std::vector<tdsh_evaluation> evaluations_;
     std::vector<tdsh_command> commands_;
 };

@@ -1,13 +1,15 @@
 // The kill-number page's search and optimisation buttons open their dialogs and save what the
 // dialogs hand back: the generator on 大底推荐 (one formula and the whole plan, over the real 福彩3D
-// history), the formula search on 不定位杀号 (over the real 双色球 history), and the indicator
-// collection behind the 形态 tab's "编辑". A cancelled dialog changes nothing.
+// history) and on the 形态 grid's menu, the formula search on 不定位杀号 (over the real 双色球 history), and the
+// indicator collection behind the 形态 tab's "编辑". A cancelled dialog changes nothing.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <filesystem>
@@ -20,6 +22,7 @@
 #include "../kill_plans_fixture.h"
 #include "formula/evaluation_context.h"
 #include "formula/functions_aggregate.h"
+#include "formula/functions_classes.h"
 #include "killplans/plan_files.h"
 #include "killplans/ui/plan_formula_dialogs.h"
 #include "killplans/ui/plan_tab_panel.h"
@@ -35,12 +38,14 @@
 #include "store/lottery_types.h"
 #include "support/platform/recording_messages.h"
 #include "support/ui/find_child.h"
+#include "support/ui/screenshot.h"
 #include "support/ui/when_open.h"
 
 namespace {
 
 const std::vector<std::string> dialog_commands{"b_ddtj_gsss", "b_ddtj_rebuildfa", "b_hmsh_gsss",   "b_lmsh_gsss",
-                                               "b_hmtd_gsss", "b_fqtd_gsss",      "b_selfsh_gsss", xtjs_edit_command};
+                                               "b_hmtd_gsss", "b_fqtd_gsss",      "b_selfsh_gsss", "n_gsss",
+                                               "n_yhfa",      xtjs_edit_command};
 
 class plan_formula_dialogs_test : public kill_plans_fixture {
 protected:
@@ -158,6 +163,67 @@ TEST_F(plan_formula_dialogs_test, the_digit_plan_generator_fills_one_formula_or_
     EXPECT_EQ(plans.at(0, 2).rfind("[q]", 0), 0U) << plans.at(0, 2);  // the selected formula
     EXPECT_EQ(ss(in<QLineEdit>(page.get(), "e_ddtj")->text()), plans.at(0, 2));
     EXPECT_EQ(plans.at(0, 3), "ref(z_hw,1)+1");
+    EXPECT_EQ(evaluated.size(), 2u);
+    EXPECT_TRUE(rec.texts().empty());
+}
+
+TEST_F(plan_formula_dialogs_test, the_pattern_menu_s_search_and_optimisation_open_the_generator_on_the_style) {
+    start(true);
+    register_class_functions();  // the pattern styles' e_jo and its kin
+    choose_formula("cb_xtjs_shgs", "2");
+    const std::optional<xtjs_style> style = page->model().xtjs_style_now();
+    ASSERT_TRUE(style);
+    const std::string before = read_file_bytes(style->path);
+    const auto menu_entry = [&](const char* entry) { in<QAction>(in<QMenu>(page.get(), "pm1"), entry)->trigger(); };
+
+    Tf_scfa* d = f_scfa();
+    for (const char* entry : {"n_gsss", "n_yhfa"}) {
+        when_open(d, [&] {
+            EXPECT_EQ(d->windowTitle(),
+                      QString::fromUtf8(std::string(entry) == "n_gsss" ? "单个公式搜索" : "优化方案"));
+            EXPECT_EQ(in<QLineEdit>(d, "e_qzfrom")->text(), QString::number(style->lo));
+            EXPECT_EQ(in<QLineEdit>(d, "e_qzto")->text(), QString::number(style->hi));
+            EXPECT_EQ(in<QLineEdit>(d, "e_mbzqlfrom")->text(), "80");
+            if (std::string(entry) == "n_yhfa") {
+                EXPECT_EQ(in<QComboBox>(d, "combo_yhcount")->count(), 100);
+            }
+            save_screenshot(d, QString("tdsh_xtjs_") + entry);
+            click(d, "b_cancel");
+        });
+        menu_entry(entry);
+    }
+    EXPECT_EQ(read_file_bytes(style->path), before);
+    EXPECT_TRUE(evaluated.empty());
+
+    const std::vector<std::string> old_plan = kill_plans().of(plan_kind::xtjs).plan(0);
+    when_open(d, [&] {
+        in<QRadioButton>(d, "rb_randsc")->setChecked(true);
+        click(d, "b_beginsc");
+        wait_for(d, "b_beginsc", "开始生成");
+        click(d, "b_apply");
+    });
+    menu_entry("n_gsss");
+    const plan_table& plans = kill_plans().of(plan_kind::xtjs);
+    EXPECT_EQ(plans.at(0, 1).rfind("[q]", 0), 0U) << plans.at(0, 1);  // the selected formula
+    EXPECT_EQ(plans.at(0, 0), old_plan[0]);
+    EXPECT_EQ(plans.at(0, 2), old_plan[2]);
+    EXPECT_EQ(ss(in<QLineEdit>(page.get(), "e_xtjs")->text()), plans.at(0, 1));
+    EXPECT_NE(read_file_bytes(style->path), before);
+    EXPECT_EQ(evaluated, std::vector<plan_kind>{plan_kind::xtjs});
+
+    when_open(d, [&] {
+        in<QRadioButton>(d, "rb_sssc")->setChecked(true);  // searched: the first three only
+        for (const char* limit : {"cb_contwrong", "cb_fa_contwrong", "cb_wronggs_per_qs", "cb_fags_lastlc"})
+            in<QCheckBox>(d, limit)->setChecked(false);
+        in<QLineEdit>(d, "e_mbzqlfrom")->setText("0");
+        in<QComboBox>(d, "combo_yhcount")->setCurrentText("3");
+        click(d, "b_beginsc");
+        wait_for(d, "b_beginsc", "开始生成");
+        click(d, "b_apply");
+    });
+    menu_entry("n_yhfa");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(plans.at(0, i).rfind("[q]", 0), 0U) << i << plans.at(0, i);
+    EXPECT_EQ(plans.at(0, 3), old_plan[3]);
     EXPECT_EQ(evaluated.size(), 2u);
     EXPECT_TRUE(rec.texts().empty());
 }

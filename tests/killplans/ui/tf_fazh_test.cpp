@@ -29,12 +29,7 @@ class tf_fazh_test : public kill_plans_fixture {
 protected:
     void SetUp() override {
         kill_plans_fixture::SetUp();
-        saved_type_ = lottery_types[0];
-        use_history("ssq.txt", 6, 1, 1, 33, 16);
-        cur_lottery_type = 0;
-        lottery_types[0].main_label = "红球";
-        lottery_types[0].extra_label = "蓝球";
-        lottery_types[0].lotto_style = 1;
+        use_ssq_type();
         prepare_evaluation_context();
         register_aggregate_functions();
         // Plan p's formula j: a number that moves with the draw.
@@ -50,12 +45,10 @@ protected:
     void TearDown() override {
         window.reset();
         kill_plans() = kill_plan_tables();
-        lottery_types[0] = saved_type_;
         kill_plans_fixture::TearDown();
     }
     recording_messages rec;
     std::unique_ptr<Tf_fazh> window;
-    tcpstyle saved_type_;
 };
 
 TEST_F(tf_fazh_test, comparison_opens_on_the_prediction_row_and_follows_the_analysed_issue) {
