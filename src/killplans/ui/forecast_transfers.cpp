@@ -22,8 +22,7 @@ std::optional<std::vector<int32_t>> extra_forecast(Tf_tdsh& window, plan_kind ki
 void hand_over(const extra_zone_transfer& t) {
     zh_inbox zh = combination_inbox();
     switch (t.target) {
-    case extra_zone_target::none:
-        return;
+    case extra_zone_target::none: return;
     case extra_zone_target::optional_numbers:
     case extra_zone_target::fixed_numbers:
         zh.set_extra_numbers(t.target == extra_zone_target::fixed_numbers, t.lo, t.hi, t.numbers, t.memo);
@@ -59,18 +58,12 @@ void extra_fixed_to_second_zone(Tf_tdsh& window) {
 
 const char* forecast_transfer_button(plan_kind kind) {
     switch (kind) {
-    case plan_kind::hmsh:
-        return "b_hmsh_convtocond";
-    case plan_kind::lmsh:
-        return "b_lmsh_convtocond";
-    case plan_kind::hmtd:
-        return "b_hmtd_convtocond";
-    case plan_kind::fqtd:
-        return "b_fqtd_convtocond";
-    case plan_kind::selfsh:
-        return "b_selfsh_convtocond";
-    default:
-        return nullptr;
+    case plan_kind::hmsh: return "b_hmsh_convtocond";
+    case plan_kind::lmsh: return "b_lmsh_convtocond";
+    case plan_kind::hmtd: return "b_hmtd_convtocond";
+    case plan_kind::fqtd: return "b_fqtd_convtocond";
+    case plan_kind::selfsh: return "b_selfsh_convtocond";
+    default: return nullptr;
     }
 }
 
