@@ -212,6 +212,19 @@ TEST_F(formula_set_window_test, the_hmsh_and_hmtd_forecasts_become_number_groups
         number_group_conds.count = before;
     }
     save_screenshot(page->panel(plan_kind::hmtd), "tdsh_hmtd_tools");
+
+    // A full list refuses the group: the count stays, no report, the window's pages stay put.
+    const int32_t kept = number_group_conds.count;
+    number_group_conds.count = number_group_conds.capacity;
+    zh_window_model().switch_pages("ts_lhgl", "ts_loadzb");
+    rec.clear();
+    rec.answers.push_back(answer::no);
+    child<QPushButton>(page.get(), "b_hmsh_convtocond")->click();
+    EXPECT_EQ(number_group_conds.count, number_group_conds.capacity);
+    EXPECT_FALSE(rec.saw_containing("转换成过滤条件"));
+    EXPECT_EQ(zh_window_model().active_page, "ts_lhgl");
+    EXPECT_EQ(zh_window_model().active_subtab, "ts_loadzb");
+    number_group_conds.count = kept;
 }
 
 TEST_F(formula_set_window_test, the_selfsh_forecast_becomes_a_custom_condition_but_not_for_a_second_zone_code) {
