@@ -83,6 +83,12 @@ std::string tail_group_line(const tgroup_cond& g, tail_line_form form, bool lott
     return line;
 }
 
+std::string forecast_numbers_memo(std::span<const int32_t> numbers) {
+    std::string text;
+    for (const int32_t n : numbers) text += std::to_string(n) + "  ";
+    return text;
+}
+
 std::string list_line_hint(int line, int count) {
     return "当前行:" + std::to_string(line + 1) + " 总行数:" + std::to_string(count);
 }

@@ -3,6 +3,8 @@
 // of other windows, the group dialog and the condition-set file. The forms differ on purpose (one
 // blank or two, "取值: " or "  取值：", the tail suffixes), because each writer has always shown its
 // own form and users know them; the next rebuild of a list brings it back to the tab's form.
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -48,6 +50,10 @@ enum class tail_line_form {
              // "(重复号码不累加)"
 };
 std::string tail_group_line(const tgroup_cond& g, tail_line_form form, bool lotto_style);
+
+// The second-zone numbers' memo (m_fqkxhm, m_fqdm) as a forecast transfer of the kill-number
+// window writes it: each number in decimal followed by two blanks.
+std::string forecast_numbers_memo(std::span<const int32_t> numbers);
 
 // The hint over a line of a condition list: "当前行:" line " 总行数:" count; over lb_selfzb the
 // line's text and a carriage return before it.

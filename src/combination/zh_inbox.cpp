@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "combination/blue_filter.h"
 #include "combination/custom_conditions.h"
 #include "combination/custom_groups.h"
+#include "combination/extra_zone_data.h"
+#include "combination/extra_zone_pages.h"
 #include "combination/group_conditions.h"
 #include "combination/zh_model.h"
+#include "platform/messages.h"
 
 void zh_inbox::add_indicator_condition(const std::string& formula, const std::string& caption) {
     addforselfzb(window_, formula, caption);
@@ -39,6 +43,34 @@ bool zh_inbox::add_indicator_condition_line(indicator_condition_list list, const
 void zh_inbox::show_custom_conditions() {
     window_.active_subtab = "ts_zh_selfzb";
     window_.notify(zh_changed::tabs);
+}
+
+void zh_inbox::switch_pages(const std::string& page, const std::string& subtab) { window_.switch_pages(page, subtab); }
+
+void zh_inbox::set_extra_numbers(bool fixed, int32_t lo, int32_t hi, std::span<const int32_t> numbers,
+                                 const std::string& memo) {
+    std::array<int32_t, 50>& flags = fixed ? window_.extra_fixed_flags : window_.extra_optional_flags;
+    // The flags hold the numbers 0..49, which every second zone fits.
+    for (int32_t n = std::max(lo, 0); n <= std::min(hi, 49); ++n)
+        flags[static_cast<std::size_t>(n)] = std::find(numbers.begin(), numbers.end(), n) != numbers.end() ? -1 : 0;
+    (fixed ? window_.controls().m_fqdm : window_.controls().m_fqkxhm) = memo;
+    window_.notify(zh_changed::controls);
+}
+
+bool zh_inbox::replace_extra_results(std::span<const int32_t> numbers) {
+    if (static_cast<int64_t>(numbers.size()) > extra_result_capacity) {
+        show_message(blue_texts::list_full);
+        return false;
+    }
+    blue_page_model& page = blue_page();
+    extra_result_count = 0;
+    page.result_lines.clear();
+    for (const int32_t n : numbers) {
+        append_extra_result(static_cast<uint8_t>(n));
+        page.result_lines.push_back(blue_run_line(n));
+    }
+    window_.notify(zh_changed::controls);
+    return true;
 }
 
 void zh_inbox::condition_lists_changed() { window_.refresh_condition_lists(); }

@@ -38,6 +38,19 @@ public:
     bool add_indicator_condition_line(indicator_condition_list list, const tselfzbnode& entry, const std::string& line);
     // The window's custom-indicator tab (ts_zh_selfzb) brought to the front.
     void show_custom_conditions();
+    // A page of the window (ts_zqgl, ts_lhgl, ts_fqgl) and a sub-tab of its conditions brought to
+    // the front inside the window, so that it opens on what was handed over; an empty name leaves
+    // that one as it is. The window itself is not raised.
+    void switch_pages(const std::string& page, const std::string& subtab = {});
+
+    // ---- Second-zone numbers and results ----
+    // The optional (fixed false) or fixed second-zone numbers: each number of lo..hi is chosen when
+    // it is among `numbers`, else not, and the memo shows `memo`.
+    void set_extra_numbers(bool fixed, int32_t lo, int32_t hi, std::span<const int32_t> numbers,
+                           const std::string& memo);
+    // The second-zone result list of the blue-number page replaced by the numbers, each shown as a
+    // two-digit line. False, the list as it was, when they do not fit (the user was told).
+    bool replace_extra_results(std::span<const int32_t> numbers);
     // The custom and second-zone lists were changed by the caller: their lines are rebuilt.
     void condition_lists_changed();
     // The conditions of every zone emptied, as a new play way or type asks.

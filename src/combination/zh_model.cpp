@@ -219,6 +219,12 @@ bool zh_model::add_group_condition(zh_list list, tgroup_cond entry, std::string 
     throw range_error("条件列表不是号码组条件列表");
 }
 
+void zh_model::switch_pages(const std::string& page, const std::string& subtab) {
+    if (!page.empty()) active_page = page;
+    if (!subtab.empty()) active_subtab = subtab;
+    notify(zh_changed::tabs);
+}
+
 // ---- The bet list ----
 
 void zh_model::showzhpage() {

@@ -162,6 +162,7 @@ public:
     tfuncpart_collect adv_conds;                     // its ticked rows, rebuilt by collect_adv_conds
     tjlq restore_ring;                               // the condition sets saved before the filtering runs
     std::string active_subtab = "ts_loadzb";         // the shown sub-tab of the conditions
+    std::string active_page = "ts_zqgl";             // the shown page of p_hmzh
 
     const zh_controls& controls() const { return controls_; }
     zh_controls& controls() { return controls_; }
@@ -206,6 +207,11 @@ public:
     // Every second-zone number optional, none fixed.
     void reset_extra_numbers();
     void cb_rcnumlimitClick(bool ticked);  // the range boxes follow the box
+
+    // A transfer from another window brings the page (of p_hmzh) and the condition sub-tab that
+    // show its result to the front inside the window; an empty name leaves that control as it is.
+    // The window itself is not raised.
+    void switch_pages(const std::string& page, const std::string& subtab);
 
     // ---- Condition-set files and the restore ring ----
     // Writes the main-zone conditions (".zh" appended unless the name holds it). io_error travels.

@@ -100,6 +100,50 @@ kill_indicator_transfer selfsh_transfer(std::span<const int32_t> forecast, int f
     return values_left_after_kills(forecast, from, to, caption, code, tolerant, "杀号数据");
 }
 
+std::optional<std::vector<int32_t>> forecast_cells(const plan_grid& grid, int first_col, int count) {
+    const int32_t row = grid.rows - 3;
+    if (row < 1 || grid.cols < 2 || grid.text(row, 1) != "预测期") return std::nullopt;
+    std::vector<int32_t> values;
+    for (int k = 0; k < count; ++k) {
+        const int32_t col = first_col + k;
+        // A formula the grid has no column for reads as an empty cell, which is no integer.
+        std::string text = col < grid.cols ? grid.text(row, col) : std::string();
+        if (const std::size_t right = text.find("正确"); right != std::string::npos) text.resize(right);
+        values.push_back(text_to_int(trimmed(text)));
+    }
+    return values;
+}
+
+extra_zone_transfer extra_kill_transfer(std::span<const int32_t> forecast, int lo, int hi, int extra_count,
+                                        const std::string& zone_label) {
+    extra_zone_transfer t;
+    if (extra_count < 1) return t;
+    const std::vector<int32_t> killed = flagged_values(forecast, lo, hi);
+    t.lo = lo;
+    t.hi = hi;
+    for (int v = lo; v <= hi; ++v)
+        if (!std::binary_search(killed.begin(), killed.end(), v)) t.numbers.push_back(v);
+    if (extra_count > 1) {
+        t.target = extra_zone_target::optional_numbers;
+        t.memo = forecast_numbers_memo(t.numbers);
+        t.message = "预测期副区杀号后剩余号码已成功导至vava中的副区过滤可选号码列表。";
+    } else {
+        t.target = extra_zone_target::results;
+        t.message = "预测期" + zone_label + "杀号后剩余号码已成功导至vava中的" + zone_label + "过滤结果栏。";
+    }
+    return t;
+}
+
+extra_zone_transfer extra_fixed_transfer(std::span<const int32_t> forecast, int hi) {
+    extra_zone_transfer t;
+    t.target = extra_zone_target::fixed_numbers;
+    t.lo = 1;
+    t.hi = hi;
+    t.numbers = flagged_values(forecast, 1, hi);
+    t.memo = forecast_numbers_memo(t.numbers);
+    return t;
+}
+
 std::vector<std::string> parse_formula_set(std::string_view gbk_bytes, int slots) {
     std::vector<std::string> lines;
     std::size_t at = 0;

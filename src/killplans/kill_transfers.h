@@ -4,11 +4,13 @@
 // indicator condition (the values still allowed after the kills), each with its list line and the
 // message the window shows afterwards. Plain data: the window adds them to the lists.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "killplans/xtjs_styles.h"
+#include "killplans/plan_evaluation.h"
 #include "store/combo_list.h"
 #include "store/condition_records.h"
 
@@ -65,6 +67,34 @@ ddtj_memo read_ddtj_memo(const std::string& memo_text);
 kill_indicator_transfer ddtj_condition(std::span<const int32_t> codes, bool single, bool tolerant);
 // "转至投注": one bet per code, its digits written with `digits` places, leading zeros, first digit first.
 std::vector<tcombo_row> ddtj_bets(std::span<const int32_t> codes, int digits);
+
+// The forecast row of a tab's grid (the third row from the bottom, "预测期" in column 1): the cells
+// of formulas 1..count from column first_col, trimmed (a cell that also holds "正确" read up to that
+// word), as integers. conversion_error for a cell that is not one, so a transfer stops before it
+// adds anything; none when the grid shows no forecast row.
+std::optional<std::vector<int32_t>> forecast_cells(const plan_grid& grid, int first_col, int count);
+
+// 蓝码杀号 and 副区定胆: what the combination window's second-zone pages take.
+enum class extra_zone_target : uint8_t {
+    none,              // no extra numbers: nothing happens
+    optional_numbers,  // the flags and memo of the optional numbers (副区过滤)
+    results,           // the result list (蓝号过滤)
+    fixed_numbers,     // the flags and memo of the fixed numbers (副区过滤)
+};
+struct extra_zone_transfer {
+    extra_zone_target target = extra_zone_target::none;
+    int32_t lo = 0;  // the numbers whose flags the transfer writes
+    int32_t hi = -1;
+    std::vector<int32_t> numbers;  // ascending: left after the kills, or fixed
+    std::string memo;              // the flags' memo
+    std::string message;           // empty: the transfer says nothing
+};
+// 蓝码杀号: the numbers of lo..hi that the forecast does not kill (values outside are ignored);
+// with two extra numbers or more they become the optional numbers, with one the result list.
+extra_zone_transfer extra_kill_transfer(std::span<const int32_t> forecast, int lo, int hi, int extra_count,
+                                        const std::string& zone_label);
+// 副区定胆: the forecast values inside 1..hi become the fixed numbers.
+extra_zone_transfer extra_fixed_transfer(std::span<const int32_t> forecast, int hi);
 
 // ---- Formula set files: one formula a line, CR LF, GBK on disk ----
 inline constexpr const char* formula_set_filter = "公式集文件(*.txt)|*.txt";

@@ -45,6 +45,7 @@ protected:
         register_aggregate_functions();
         saved_type_ = lottery_types[cur_lottery_type];
         saved_subtab_ = zh_window_model().active_subtab;
+        saved_page_ = zh_window_model().active_page;
         empty_lists();
     }
     void TearDown() override {
@@ -54,6 +55,7 @@ protected:
         // A window made on the shared model opens on the tab chosen last: the next test's window
         // opens where it would have without this test.
         zh_window_model().active_subtab = saved_subtab_;
+        zh_window_model().active_page = saved_page_;
         set_app_dir(previous_app_dir_);
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
@@ -107,6 +109,7 @@ protected:
 private:
     tcpstyle saved_type_;
     std::string saved_subtab_;
+    std::string saved_page_;
     std::filesystem::path folder_;
     std::string previous_app_dir_;
 };

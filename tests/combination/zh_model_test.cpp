@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "combination/extra_zone_data.h"
+#include "combination/extra_zone_pages.h"
 #include "combination/zh_capacity.h"
 #include "combination/zh_inbox.h"
 #include "combination_fixture.h"
@@ -139,6 +141,55 @@ TEST_F(zh_window, other_windows_hand_bets_over_and_read_them_back_through_the_in
 
     inbox.number_group_appended("号码组: 01 02");
     EXPECT_EQ(model.lines(zh_list::number_groups).back(), "号码组: 01 02");
+}
+
+TEST_F(zh_window, other_windows_set_the_second_zone_numbers_and_results_and_switch_pages) {
+    zh_inbox inbox(model);
+    std::vector<unsigned> told;
+    const int id = model.subscribe([&](unsigned changes) { told.push_back(changes); });
+    model.extra_optional_flags.fill(7);  // outside lo..hi the flags stay as they were
+    const std::vector<int32_t> left{1, 2, 5};
+    inbox.set_extra_numbers(false, 1, 6, left, "1  2  5  ");
+    EXPECT_EQ(model.extra_optional_flags[0], 7);
+    EXPECT_EQ((std::vector<int32_t>(model.extra_optional_flags.begin() + 1, model.extra_optional_flags.begin() + 8)),
+              (std::vector<int32_t>{-1, -1, 0, 0, -1, 0, 7}));
+    EXPECT_EQ(model.controls().m_fqkxhm, "1  2  5  ");
+    EXPECT_EQ(model.controls().m_fqdm, "");
+    inbox.set_extra_numbers(true, 1, 12, std::vector<int32_t>{3}, "3  ");
+    EXPECT_EQ(model.extra_fixed_flags[3], -1);
+    EXPECT_EQ(model.extra_fixed_flags[4], 0);
+    EXPECT_EQ(model.controls().m_fqdm, "3  ");
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_TRUE(told[0] & zh_changed::controls);
+
+    // The result list is replaced, not added to.
+    append_extra_result(9);
+    append_extra_result(10);
+    blue_page().result_lines = {"09", "10"};
+    ASSERT_TRUE(inbox.replace_extra_results(std::vector<int32_t>{1, 2, 16}));
+    EXPECT_EQ(extra_result_count, 3);
+    EXPECT_EQ(extra_result(3)[0], 16);
+    EXPECT_EQ(blue_page().result_lines, (std::vector<std::string>{"01", "02", "16"}));
+    // More than the list holds is refused whole.
+    EXPECT_FALSE(inbox.replace_extra_results(std::vector<int32_t>(extra_result_capacity + 1, 1)));
+    EXPECT_TRUE(messages.saw("副区结果列表已满"));
+    EXPECT_EQ(extra_result_count, 3);
+
+    told.clear();
+    const std::string subtab = model.active_subtab;
+    inbox.switch_pages("ts_lhgl");
+    EXPECT_EQ(model.active_page, "ts_lhgl");
+    EXPECT_EQ(model.active_subtab, subtab);
+    inbox.switch_pages("ts_zqgl", "ts_zh_selfcond");
+    EXPECT_EQ(model.active_page, "ts_zqgl");
+    EXPECT_EQ(model.active_subtab, "ts_zh_selfcond");
+    inbox.switch_pages({}, "ts_zh_selfzb");
+    EXPECT_EQ(model.active_page, "ts_zqgl");
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_TRUE(told[2] & zh_changed::tabs);
+    model.unsubscribe(id);
+    extra_result_count = 0;
+    blue_page().result_lines.clear();
 }
 
 TEST_F(zh_window, the_type_change_message_empties_every_condition_and_the_bets) {

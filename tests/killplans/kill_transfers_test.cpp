@@ -123,6 +123,64 @@ TEST(kill_transfers, ticked_picker_items_become_values_from_the_style_s_lowest_v
     EXPECT_EQ(xtjs_picked_condition(style, std::vector<int>{1}, "和尾", false).line, "和尾  取值: 4  ");
 }
 
+// A grid as an evaluation leaves it: rows 0 and n + 2 titles, n walked rows, the forecast row n + 1
+// and the accuracy row n + 3; the forecast cells from column 3 on.
+plan_grid grid_with_forecast(const std::vector<std::string>& forecast, int walked = 2) {
+    plan_grid g;
+    g.resize(walked + 4, 3 + static_cast<int32_t>(forecast.size()));
+    for (int r = 1; r <= walked; ++r) g.set(r, 3, "05    正确");
+    g.set(walked + 1, 1, "预测期");
+    for (std::size_t k = 0; k < forecast.size(); ++k) g.set(walked + 1, 3 + static_cast<int32_t>(k), forecast[k]);
+    g.set(walked + 3, 1, "正确率(%)");
+    return g;
+}
+
+TEST(kill_transfers, forecast_cells_are_read_as_integers_and_a_bad_cell_stops_the_reading) {
+    const plan_grid g = grid_with_forecast({"04", " 11 ", "04", "-3", "7    正确"});
+    EXPECT_EQ(forecast_cells(g, 3, 5), (ints{4, 11, 4, -3, 7}));
+    EXPECT_EQ(forecast_cells(g, 3, 2), (ints{4, 11}));
+    EXPECT_EQ(forecast_cells(g, 4, 1), (ints{11}));
+    for (const char* bad : {"", "1.5", "四", "0x1", "1 2"})
+        EXPECT_THROW(forecast_cells(grid_with_forecast({"04", bad}), 3, 2), orvanta_error) << bad;
+    // A count beyond the grid's formula columns reads an empty cell.
+    EXPECT_THROW(forecast_cells(g, 3, 6), orvanta_error);
+    EXPECT_FALSE(forecast_cells(plan_grid{}, 3, 1));
+    plan_grid no_forecast = g;
+    no_forecast.set(3, 1, "20240101");
+    EXPECT_FALSE(forecast_cells(no_forecast, 3, 1));
+}
+
+TEST(kill_transfers, extra_kills_leave_the_other_numbers_of_the_second_zone) {
+    const ints kills{4, 11, 4, 0, 17, -1};
+    const extra_zone_transfer one = extra_kill_transfer(kills, 1, 16, 1, "蓝球");
+    EXPECT_EQ(one.target, extra_zone_target::results);
+    EXPECT_EQ(one.numbers, (ints{1, 2, 3, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16}));
+    EXPECT_EQ(one.message, "预测期蓝球杀号后剩余号码已成功导至vava中的蓝球过滤结果栏。");
+
+    const extra_zone_transfer two = extra_kill_transfer(kills, 1, 12, 2, "后区");
+    EXPECT_EQ(two.target, extra_zone_target::optional_numbers);
+    EXPECT_EQ(two.lo, 1);
+    EXPECT_EQ(two.hi, 12);
+    EXPECT_EQ(two.numbers, (ints{1, 2, 3, 5, 6, 7, 8, 9, 10, 12}));
+    EXPECT_EQ(two.memo, "1  2  3  5  6  7  8  9  10  12  ");
+    EXPECT_EQ(two.message, "预测期副区杀号后剩余号码已成功导至vava中的副区过滤可选号码列表。");
+
+    const extra_zone_transfer none = extra_kill_transfer(kills, 1, 16, 0, "蓝球");
+    EXPECT_EQ(none.target, extra_zone_target::none);
+    EXPECT_TRUE(none.message.empty());
+}
+
+TEST(kill_transfers, extra_fixes_keep_the_forecast_numbers_inside_the_second_zone_once_each) {
+    const extra_zone_transfer t = extra_fixed_transfer(ints{9, 3, 9, 0, 13, -2}, 12);
+    EXPECT_EQ(t.target, extra_zone_target::fixed_numbers);
+    EXPECT_EQ(t.lo, 1);
+    EXPECT_EQ(t.hi, 12);
+    EXPECT_EQ(t.numbers, (ints{3, 9}));
+    EXPECT_EQ(t.memo, "3  9  ");
+    EXPECT_TRUE(t.message.empty());
+    EXPECT_EQ(extra_fixed_transfer(ints{13}, 12).memo, "");
+}
+
 TEST(formula_set_file, lines_round_trip_as_they_stand_and_the_plan_size_caps_the_read) {
     const std::vector<std::string> formulas{"z_hm(1)+1", "", "  c_和值 ", "z_hm(2)"};
     const std::string bytes = formula_set_bytes(formulas);

@@ -49,8 +49,14 @@ QLineEdit* edit(const char* name, QWidget* parent, int width) {
 
 }  // namespace
 
-blue_filter_page::blue_filter_page(Tf_zh& window, QWidget* parent) : QWidget(parent), window_(window) {
+blue_filter_page::blue_filter_page(Tf_zh& window, QWidget* parent)
+    : QWidget(parent), window_(window), model_(window.model()) {
     setObjectName("blue_filter_page");
+    // Other windows hand their second-zone results to the list; the other controls keep what the
+    // user is editing.
+    subscription_ = model_.subscribe([this](unsigned changes) {
+        if (changes & zh_changed::controls) show_results();
+    });
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName("pc_lhgl");
     QWidget* regular = make_conditions();
@@ -228,6 +234,8 @@ QWidget* blue_filter_page::make_results() {
     return box;
 }
 
+blue_filter_page::~blue_filter_page() { model_.unsubscribe(subscription_); }
+
 void blue_filter_page::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Filled and its first item selected each time the window is shown.
@@ -288,6 +296,11 @@ void blue_filter_page::refresh() {
 
     lb_lhgl_selfzb->clear();
     for (const std::string& line : window_.model().lines(zh_list::blue)) lb_lhgl_selfzb->addItem(q(line));
+    show_results();
+}
+
+void blue_filter_page::show_results() {
+    const blue_page_model& page = blue_page();
     lb_bluefilter->clear();
     for (const std::string& line : page.result_lines) lb_bluefilter->addItem(q(line));
     l_lhgl_tzresult->setText(q(page.result_label));

@@ -13,11 +13,13 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class Tf_zh;
+class zh_model;
 
 class blue_filter_page final : public QWidget {
     Q_OBJECT
 public:
     blue_filter_page(Tf_zh& window, QWidget* parent);
+    ~blue_filter_page() override;
 
     // The controls from the page's state and lists.
     void refresh();
@@ -27,6 +29,8 @@ protected:
 
 private:
     void read_controls();
+    // The result list and its label, which other windows also fill.
+    void show_results();
     QWidget* make_conditions();
     QWidget* make_results();
 
@@ -50,4 +54,6 @@ private:
     QLabel* l_lhgl_tzresult;
     QComboBox* cb_spec_add;
     QMenu* pm_lhgl_result;
+    zh_model& model_;  // outlives the window, which frees the page
+    int subscription_ = 0;
 };

@@ -39,8 +39,12 @@ constexpr const char* cond_names[5][4] = {{"cb_f_num1", "e_f_num1", "cb_f_num1rc
 std::string extra_mask() { return bet_entry_mask(work_extra_count); }
 }  // namespace
 
-second_zone_page::second_zone_page(Tf_zh& window, QWidget* parent) : QWidget(parent), window_(window) {
+second_zone_page::second_zone_page(Tf_zh& window, QWidget* parent)
+    : QWidget(parent), window_(window), model_(window.model()) {
     setObjectName("second_zone_page");
+    subscription_ = model_.subscribe([this](unsigned changes) {
+        if (changes & zh_changed::controls) show_number_memos();
+    });
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName("pc_fqgl");
     QWidget* regular = make_conditions();
@@ -235,6 +239,13 @@ void second_zone_page::read_controls() {
     s.total.to = combo_fqgl_rcnum_to->currentText().toStdString();
 }
 
+second_zone_page::~second_zone_page() { model_.unsubscribe(subscription_); }
+
+void second_zone_page::show_number_memos() {
+    m_fqkxhm->setPlainText(q(model_.controls().m_fqkxhm));
+    m_fqdm->setPlainText(q(model_.controls().m_fqdm));
+}
+
 void second_zone_page::refresh() {
     const sub_page_model& page = sub_page();
     const sub_page_state& s = page.state;
@@ -250,8 +261,7 @@ void second_zone_page::refresh() {
     combo_fqgl_rcnum_to->setCurrentText(q(s.total.to));
     combo_fqgl_rcnum_from->setEnabled(s.total.on);
     combo_fqgl_rcnum_to->setEnabled(s.total.on);
-    m_fqkxhm->setPlainText(q(window_.model().controls().m_fqkxhm));
-    m_fqdm->setPlainText(q(window_.model().controls().m_fqdm));
+    show_number_memos();
     lb_fqgl_selfzb->clear();
     for (const std::string& line : window_.model().lines(zh_list::extra)) lb_fqgl_selfzb->addItem(q(line));
 

@@ -18,11 +18,13 @@ class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 class Tf_zh;
+class zh_model;
 
 class second_zone_page final : public QWidget {
     Q_OBJECT
 public:
     second_zone_page(Tf_zh& window, QWidget* parent);
+    ~second_zone_page() override;
     void refresh();
 
 protected:
@@ -30,6 +32,8 @@ protected:
 
 private:
     void read_controls();
+    // The optional and fixed numbers' memos, which other windows also fill.
+    void show_number_memos();
     QWidget* make_conditions();
     QWidget* make_grid();
     int32_t selected_row() const;
@@ -37,6 +41,8 @@ private:
     std::optional<std::string> edit_pair(const std::string& caption, const std::string& text);
 
     Tf_zh& window_;
+    zh_model& model_;  // outlives the window, which frees the page
+    int subscription_ = 0;
     std::array<QCheckBox*, 5> cond_on{};
     std::array<QLineEdit*, 5> cond_edit{};
     std::array<QPushButton*, 5> cond_button{};

@@ -57,6 +57,9 @@ Tf_zh::Tf_zh(QWidget* owner) : QWidget(owner), model_(zh_window_model()) {
     ts_lhgl = tab_pages_["ts_lhgl"];
     ts_fqgl = tab_pages_["ts_fqgl"];
     ts_sqzh = tab_pages_["ts_sqzh"];
+    connect(p_hmzh, &QTabWidget::currentChanged, this, [this](int index) {
+        if (QWidget* w = p_hmzh->widget(index)) model_.active_page = w->objectName().toStdString();
+    });
 
     pm_gl = make_menu("pm_gl", pm_gl_entries());
     pm_result = make_menu("pm_result", pm_result_entries());
@@ -423,6 +426,10 @@ void Tf_zh::refresh_tabs() {
     p_hmzh->setTabVisible(p_hmzh->indexOf(ts_lhgl), t.ts_lhgl_visible);
     p_hmzh->setTabVisible(p_hmzh->indexOf(ts_fqgl), t.ts_fqgl_visible);
     p_hmzh->setTabVisible(p_hmzh->indexOf(ts_sqzh), t.ts_sqzh_visible);
+    // A transfer from another window brings its page to the front, when the type shows that page.
+    for (int i = 0; i < p_hmzh->count(); ++i)
+        if (p_hmzh->widget(i)->objectName() == q(model_.active_page) && p_hmzh->isTabVisible(i))
+            p_hmzh->setCurrentIndex(i);
 }
 
 void Tf_zh::refresh_bets() {

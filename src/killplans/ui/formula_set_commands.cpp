@@ -86,6 +86,7 @@ void forecast_to_number_group(Tf_tdsh& window, plan_kind kind) {
                                                   window.pages()->tabText(index).toStdString());
     // A full list refuses the condition and says so itself.
     if (!zh_window_model().add_group_condition(zh_list::number_groups, t.condition, t.line)) return;
+    combination_inbox().switch_pages("ts_zqgl", "ts_zh_selfcond");
     show_message(t.message);
 }
 
@@ -105,6 +106,7 @@ void selfsh_forecast_to_condition(Tf_tdsh& window) {
     kill_indicator_transfer t =
         selfsh_transfer(forecast, scs.from, scs.to, scs.caption.empty() ? scs.code : scs.caption, scs.code, tolerant);
     if (!zh_window_model().add_indicator_condition(zh_list::custom, std::move(t.condition), t.line)) return;
+    combination_inbox().switch_pages({}, "ts_zh_selfzb");
     show_message(t.message);
 }
 
@@ -131,6 +133,7 @@ void ddtj_codes_to_condition(Tf_tdsh& window) {
     kill_indicator_transfer t = ddtj_condition(*codes, window.model().ddtj() == ddtj_style::single, tolerant);
     if (!zh_window_model().add_indicator_condition(zh_list::custom, std::move(t.condition), t.line)) return;
     show_message(t.message);
+    combination_inbox().switch_pages({}, "ts_zh_selfzb");
 }
 
 void ddtj_codes_to_bets(Tf_tdsh& window) {
@@ -158,6 +161,7 @@ void xtjs_forecast_to_condition(Tf_tdsh& window) {
     kill_indicator_transfer t = xtjs_transfer(forecast, style->lo, style->hi, style->caption, style->formula, tolerant);
     // A full list refuses the condition and says so itself.
     if (!zh_window_model().add_indicator_condition(zh_list::custom, std::move(t.condition), t.line)) return;
+    combination_inbox().switch_pages({}, "ts_zh_selfzb");
     show_message(t.message);
 }
 

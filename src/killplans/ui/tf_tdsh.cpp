@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "killplans/ui/forecast_transfers.h"
 #include "killplans/ui/formula_set_commands.h"
 #include "killplans/ui/plan_tab_panel.h"
 #include "killplans/ui/tab_filter_commands.h"
@@ -276,20 +277,25 @@ void Tf_tdsh::add_tool_buttons(plan_tab_panel* p) {
     if (const char* filter = tab_filter_button(kind))
         connect(button(filter, "过滤条件"), &QPushButton::clicked, this,
                 [this, filter] { guarded([&] { tdsh_commands().run(filter, *this); }); });
-    if (kind == plan_kind::hmsh || kind == plan_kind::hmtd) {
-        const char* name = kind == plan_kind::hmsh ? "b_hmsh_convtocond" : "b_hmtd_convtocond";
-        connect(button(name, "预测转至过滤"), &QPushButton::clicked, this,
-                [this, kind] { guarded([&] { forecast_to_number_group(*this, kind); }); });
-    }
+    // The transfers start disabled: their tab has nothing to hand over before it is evaluated.
+    const auto transfer = [&](const char* name, const char* caption, auto handler) {
+        QPushButton* b = button(name, caption);
+        b->setEnabled(false);
+        connect(b, &QPushButton::clicked, this, [this, handler] { guarded([&] { handler(*this); }); });
+    };
+    if (kind == plan_kind::hmsh || kind == plan_kind::hmtd)
+        transfer(forecast_transfer_button(kind), "预测转至过滤",
+                 [kind](Tf_tdsh& w) { forecast_to_number_group(w, kind); });
+    if (kind == plan_kind::lmsh) transfer(forecast_transfer_button(kind), "预测转至过滤", extra_kills_to_second_zone);
+    if (kind == plan_kind::fqtd) transfer(forecast_transfer_button(kind), "预测转至过滤", extra_fixed_to_second_zone);
     if (kind == plan_kind::ddtj) {
-        connect(button("b_ddtj_convtocond", "形成条件"), &QPushButton::clicked, this,
-                [this] { guarded([&] { ddtj_codes_to_condition(*this); }); });
-        connect(button("b_ddtj_zztz", "转至投注"), &QPushButton::clicked, this,
-                [this] { guarded([&] { ddtj_codes_to_bets(*this); }); });
+        transfer("b_ddtj_convtocond", "形成条件", ddtj_codes_to_condition);
+        transfer("b_ddtj_zztz", "转至投注", ddtj_codes_to_bets);
+        // A press on any row of the grid lists its codes and lets them be handed over.
+        connect(p->grid, &QAbstractItemView::pressed, this, [this] { enable_ddtj_transfers(*this); });
     }
     if (kind == plan_kind::selfsh)
-        connect(button("b_selfsh_convtocond", "预测转至过滤"), &QPushButton::clicked, this,
-                [this] { guarded([&] { selfsh_forecast_to_condition(*this); }); });
+        transfer(forecast_transfer_button(kind), "预测转至过滤", selfsh_forecast_to_condition);
     row->addStretch();
     p->layout()->addItem(row);
 }
@@ -368,6 +374,7 @@ void Tf_tdsh::show_selfsh_fields() {
     e_qzto->setText(QString::number(scs.to));
     plan_tab_panel* p = panel(plan_kind::selfsh);
     for (QPushButton* b : {p->save, p->search, p->optimise}) b->setEnabled(model_.selfsh_file().has_value());
+    show_transfer_buttons(*this, plan_kind::selfsh);
 }
 
 void Tf_tdsh::show_tab(plan_kind kind) {
@@ -390,6 +397,7 @@ plan_kind Tf_tdsh::active_kind() const {
 
 void Tf_tdsh::evaluate(plan_kind kind) {
     guarded([&] { tdsh_evaluations().run(kind_name(kind), *this, kind); });
+    show_transfer_buttons(*this, kind);
 }
 
 void Tf_tdsh::randomise_active_tab() {

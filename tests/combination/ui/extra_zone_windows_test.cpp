@@ -21,6 +21,7 @@
 #include "combination/extra_zone_pages.h"
 #include "combination/ui/tf_checkreward.h"
 #include "combination/ui/tf_zh.h"
+#include "combination/zh_inbox.h"
 #include "combination/zh_model.h"
 #include "shell/messages_ids.h"
 #include "support/ui/find_child.h"
@@ -131,7 +132,41 @@ TEST_F(extra_zone_windows, the_second_zone_page_lists_its_pairs) {
     EXPECT_EQ(window->windowTitle(), "vava  已得到符合条件的副号组有66个");
     EXPECT_EQ(child<QPlainTextEdit>(page, "m_fqkxhm")->toPlainText().left(6), "01 02 ");
     save(window.get(), "ts_fqgl.png");
+    // Numbers another window hands over show in the memos at once.
+    combination_inbox().set_extra_numbers(true, 1, 12, std::vector<int32_t>{3, 9}, "3  9  ");
+    EXPECT_EQ(child<QPlainTextEdit>(page, "m_fqdm")->toPlainText(), "3  9  ");
     type_extra_min = saved_extra_min;
+}
+
+TEST_F(extra_zone_windows, pages_and_second_zone_lists_follow_what_other_windows_hand_over) {
+    use_ssq();
+    open();
+    auto* pages = child<QTabWidget>(window.get(), "p_hmzh");
+    auto* conditions = child<QTabWidget>(window.get(), "PageControl2");
+    zh_inbox zh = combination_inbox();
+    zh.replace_extra_results(std::vector<int32_t>{1, 2, 16});
+    zh.switch_pages("ts_lhgl");
+    EXPECT_EQ(pages->currentWidget(), window->tab_page("ts_lhgl"));
+    auto* results = child<QListWidget>(window->tab_page("ts_lhgl"), "lb_bluefilter");
+    ASSERT_EQ(results->count(), 3);
+    EXPECT_EQ(results->item(2)->text(), "16");
+    // Shown again while the page is in front, the list follows.
+    zh.replace_extra_results(std::vector<int32_t>{5});
+    ASSERT_EQ(results->count(), 1);
+    EXPECT_EQ(results->item(0)->text(), "05");
+
+    zh.switch_pages("ts_zqgl", "ts_zh_selfcond");
+    EXPECT_EQ(pages->currentWidget()->objectName(), "ts_zqgl");
+    EXPECT_EQ(conditions->currentWidget(), window->tab_page("ts_zh_selfcond"));
+    // 双色球 has no 副区过滤 page: asking for it leaves the window where it is.
+    zh.switch_pages("ts_fqgl");
+    EXPECT_EQ(pages->currentWidget()->objectName(), "ts_zqgl");
+    // The user's own choice of page is what the next change keeps.
+    pages->setCurrentWidget(window->tab_page("ts_sqzh"));
+    zh.switch_pages({}, "ts_zh_selfzb");
+    EXPECT_EQ(pages->currentWidget(), window->tab_page("ts_sqzh"));
+    EXPECT_EQ(conditions->currentWidget(), window->tab_page("ts_zh_selfzb"));
+    blue_page().result_lines.clear();
 }
 
 TEST_F(extra_zone_windows, the_double_zone_page_matches_and_checks_prizes) {

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@
 #include "killplans/ui/formula_set_commands.h"
 #include "killplans/ui/plan_tab_panel.h"
 #include "killplans/ui/plan_evaluation_view.h"
+#include "killplans/ui/plan_grid_model.h"
 #include "killplans/ui/tdsh_frame_registry.h"
 #include "killplans/ui/tf_tdsh.h"
 #include "platform/files.h"
@@ -51,6 +53,8 @@ protected:
         register_tab_evaluations();
         for (const char* name : names_) commands_.push_back(tdsh_commands().take(name));
         register_formula_set_commands();
+        saved_page_ = zh_window_model().active_page;
+        saved_subtab_ = zh_window_model().active_subtab;
         page = std::make_unique<Tf_tdsh>();
         page->handle_message(msg_lottery_changed);
         page->handle_message(msg_draws_changed);
@@ -63,6 +67,8 @@ protected:
         for (std::size_t i = 0; i < page_order_kinds.size(); ++i)
             tdsh_evaluations().add(kind_name(page_order_kinds[i]), evaluations_[i]);
         for (std::size_t i = 0; i < names_.size(); ++i) tdsh_commands().add(names_[i], commands_[i]);
+        zh_window_model().active_page = saved_page_;
+        zh_window_model().active_subtab = saved_subtab_;
         lottery_types[0] = saved_type_;
         kill_plans() = kill_plan_tables();
         kill_plans_fixture::TearDown();
@@ -77,6 +83,7 @@ protected:
 private:
     const std::vector<const char*> names_{"n_savegsz", "n_drgswj", "n_yctogl"};
     tcpstyle saved_type_;
+    std::string saved_page_, saved_subtab_;
     std::vector<tdsh_evaluation> evaluations_;
     std::vector<tdsh_command> commands_;
 };
@@ -143,8 +150,10 @@ TEST_F(formula_set_window_test, the_xtjs_forecast_becomes_a_custom_condition_and
     ASSERT_TRUE(style);
     const int32_t before = custom_indicator_conds.count;
     rec.answers.push_back(answer::yes);
+    zh_window_model().active_subtab = "ts_loadzb";
     trigger("n_yctogl");
     ASSERT_EQ(custom_indicator_conds.count, before + 1);
+    EXPECT_EQ(zh_window_model().active_subtab, "ts_zh_selfzb");
     const tselfzbnode& e = custom_indicator_conds.entry(before + 1);
     EXPECT_EQ(e.formula, style->formula);
     EXPECT_EQ(e.tolerance, 1);
@@ -187,7 +196,10 @@ TEST_F(formula_set_window_test, the_hmsh_and_hmtd_forecasts_become_number_groups
         const std::vector<int32_t> expected = flagged_values(forecast, 1, 33);
         const int32_t before = number_group_conds.count;
         rec.answers.push_back(answer::no);
+        zh_window_model().switch_pages("ts_lhgl", "ts_loadzb");
         child<QPushButton>(page.get(), fixed ? "b_hmtd_convtocond" : "b_hmsh_convtocond")->click();
+        EXPECT_EQ(zh_window_model().active_page, "ts_zqgl");
+        EXPECT_EQ(zh_window_model().active_subtab, "ts_zh_selfcond");
         ASSERT_EQ(number_group_conds.count, before + 1);
         const tgroup_cond& g = number_group_conds.entry(before + 1);
         EXPECT_EQ(std::vector<int32_t>(g.numbers.begin(), g.numbers.begin() + g.number_count), expected);
@@ -200,6 +212,19 @@ TEST_F(formula_set_window_test, the_hmsh_and_hmtd_forecasts_become_number_groups
         number_group_conds.count = before;
     }
     save_screenshot(page->panel(plan_kind::hmtd), "tdsh_hmtd_tools");
+
+    // A full list refuses the group: the count stays, no report, the window's pages stay put.
+    const int32_t kept = number_group_conds.count;
+    number_group_conds.count = number_group_conds.capacity;
+    zh_window_model().switch_pages("ts_lhgl", "ts_loadzb");
+    rec.clear();
+    rec.answers.push_back(answer::no);
+    child<QPushButton>(page.get(), "b_hmsh_convtocond")->click();
+    EXPECT_EQ(number_group_conds.count, number_group_conds.capacity);
+    EXPECT_FALSE(rec.saw_containing("转换成过滤条件"));
+    EXPECT_EQ(zh_window_model().active_page, "ts_lhgl");
+    EXPECT_EQ(zh_window_model().active_subtab, "ts_loadzb");
+    number_group_conds.count = kept;
 }
 
 TEST_F(formula_set_window_test, the_selfsh_forecast_becomes_a_custom_condition_but_not_for_a_second_zone_code) {
@@ -214,8 +239,10 @@ TEST_F(formula_set_window_test, the_selfsh_forecast_becomes_a_custom_condition_b
     child<QPushButton>(page.get(), "b_selfsh_load")->click();
     const int32_t before = custom_indicator_conds.count;
     rec.answers.push_back(answer::no);
+    zh_window_model().active_subtab = "ts_loadzb";
     child<QPushButton>(page.get(), "b_selfsh_convtocond")->click();
     ASSERT_EQ(custom_indicator_conds.count, before + 1);
+    EXPECT_EQ(zh_window_model().active_subtab, "ts_zh_selfzb");
     const tselfzbnode& e = custom_indicator_conds.entry(before + 1);
     EXPECT_EQ(e.formula, "z_num1");
     EXPECT_EQ(e.value_count(), 27);  // 1..28 without the killed 5
@@ -234,6 +261,14 @@ TEST_F(formula_set_window_test, the_selfsh_forecast_becomes_a_custom_condition_b
 }
 
 TEST_F(formula_set_window_test, ddtj_codes_need_a_clicked_row_then_become_a_condition_or_the_bets) {
+    // A press on the grid enables the two buttons; the memo still shows its help.
+    plan_tab_panel* ddtj = page->panel(plan_kind::ddtj);
+    plan_grid grid;
+    grid.resize(2, 3);
+    show_plan_grid(ddtj->grid, ddtj->grid_model, grid, grid_style_of(page->model(), plan_kind::ddtj));
+    emit ddtj->grid->pressed(ddtj->grid_model->index(0, 0));
+    ddtj->memo->setPlainText(memo_hint(plan_kind::ddtj));
+    zh_window_model().active_subtab = "ts_loadzb";
     child<QPushButton>(page.get(), "b_ddtj_convtocond")->click();
     EXPECT_TRUE(rec.saw_containing("再点击“形成条件”按钮就会将这些号码形成大底条件。"));
     QPlainTextEdit* memo = page->panel(plan_kind::ddtj)->memo;
@@ -243,6 +278,7 @@ TEST_F(formula_set_window_test, ddtj_codes_need_a_clicked_row_then_become_a_cond
     child<QPushButton>(page.get(), "b_ddtj_convtocond")->click();
     ASSERT_EQ(custom_indicator_conds.count, before + 1);
     EXPECT_EQ(zh_window_model().lines(zh_list::custom).back(), "单选号码  取值: 7 45 123 ");
+    EXPECT_EQ(zh_window_model().active_subtab, "ts_zh_selfzb");
     zh_window_model().lines(zh_list::custom).pop_back();
     custom_indicator_conds.count = before;
 

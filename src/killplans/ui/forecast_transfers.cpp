@@ -1,0 +1,89 @@
+#include "killplans/ui/forecast_transfers.h"
+
+#include <QPushButton>
+
+#include "combination/zh_inbox.h"
+#include "killplans/kill_transfers.h"
+#include "killplans/ui/plan_tab_panel.h"
+#include "killplans/ui/tf_tdsh.h"
+#include "platform/messages.h"
+#include "store/lottery_types.h"
+
+namespace {
+
+// Formula k's forecast is in column k + 2 of both second-zone grids.
+constexpr int extra_grid_first_formula = 3;
+
+std::optional<std::vector<int32_t>> extra_forecast(Tf_tdsh& window, plan_kind kind) {
+    return forecast_cells(window.panel(kind)->shown_grid(), extra_grid_first_formula,
+                          window.model().formula_count(kind));
+}
+
+void hand_over(const extra_zone_transfer& t) {
+    zh_inbox zh = combination_inbox();
+    switch (t.target) {
+    case extra_zone_target::none: return;
+    case extra_zone_target::optional_numbers:
+    case extra_zone_target::fixed_numbers:
+        zh.set_extra_numbers(t.target == extra_zone_target::fixed_numbers, t.lo, t.hi, t.numbers, t.memo);
+        zh.switch_pages("ts_fqgl");
+        break;
+    case extra_zone_target::results:
+        if (!zh.replace_extra_results(t.numbers)) return;
+        zh.switch_pages("ts_lhgl");
+        break;
+    }
+    if (!t.message.empty()) show_message(t.message);
+}
+
+QPushButton* transfer_button(Tf_tdsh& window, plan_kind kind, const char* name) {
+    return window.panel(kind)->findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+void extra_kills_to_second_zone(Tf_tdsh& window) {
+    // A cell that is not a number stops here, before the combination window changes.
+    const std::optional<std::vector<int32_t>> forecast = extra_forecast(window, plan_kind::lmsh);
+    if (!forecast || cur_lottery_type >= lottery_types.size()) return;
+    hand_over(extra_kill_transfer(*forecast, type_extra_min, type_extra_max, work_extra_count,
+                                  lottery_types[cur_lottery_type].extra_label));
+}
+
+void extra_fixed_to_second_zone(Tf_tdsh& window) {
+    const std::optional<std::vector<int32_t>> forecast = extra_forecast(window, plan_kind::fqtd);
+    if (!forecast) return;
+    hand_over(extra_fixed_transfer(*forecast, type_extra_max));
+}
+
+const char* forecast_transfer_button(plan_kind kind) {
+    switch (kind) {
+    case plan_kind::hmsh: return "b_hmsh_convtocond";
+    case plan_kind::lmsh: return "b_lmsh_convtocond";
+    case plan_kind::hmtd: return "b_hmtd_convtocond";
+    case plan_kind::fqtd: return "b_fqtd_convtocond";
+    case plan_kind::selfsh: return "b_selfsh_convtocond";
+    default: return nullptr;
+    }
+}
+
+void show_transfer_buttons(Tf_tdsh& window, plan_kind kind) {
+    if (kind == plan_kind::selfsh) {
+        if (QPushButton* b = transfer_button(window, kind, forecast_transfer_button(kind)))
+            b->setEnabled(window.model().selfsh_file().has_value());
+        return;
+    }
+    const plan_evaluation_result* shown = window.shown_result(kind);
+    if (!shown || !shown->ran) return;
+    if (kind == plan_kind::ddtj) {
+        enable_ddtj_transfers(window);
+        return;
+    }
+    if (const char* name = forecast_transfer_button(kind))
+        if (QPushButton* b = transfer_button(window, kind, name)) b->setEnabled(true);
+}
+
+void enable_ddtj_transfers(Tf_tdsh& window) {
+    for (const char* name : {"b_ddtj_convtocond", "b_ddtj_zztz"})
+        if (QPushButton* b = transfer_button(window, plan_kind::ddtj, name)) b->setEnabled(true);
+}

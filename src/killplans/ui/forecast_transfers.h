@@ -1,0 +1,19 @@
+#pragma once
+// "预测转至过滤" of the second-zone tabs and the state of the page's transfer buttons. 蓝码杀号
+// hands the second-zone numbers its forecast leaves to the combination window (its optional
+// numbers, or with one extra number its blue-number result list), 副区定胆 the numbers it fixes.
+// The transfer buttons stay disabled until their tab has something to hand over: an evaluated
+// forecast, a clicked 大底 row, a loaded self-defined indicator.
+#include "killplans/plan_tables.h"
+
+class Tf_tdsh;
+
+void extra_kills_to_second_zone(Tf_tdsh& window);
+void extra_fixed_to_second_zone(Tf_tdsh& window);
+
+// The tab's "预测转至过滤" button (b_<tab>_convtocond); none on 红码杀尾, 大底推荐 and 形态.
+const char* forecast_transfer_button(plan_kind kind);
+// Enables the tab's transfer buttons once its grid shows an evaluation (自定义杀: once a file is
+// loaded); 大底推荐's 形成条件 and 转至投注 also after a press on its grid.
+void show_transfer_buttons(Tf_tdsh& window, plan_kind kind);
+void enable_ddtj_transfers(Tf_tdsh& window);
