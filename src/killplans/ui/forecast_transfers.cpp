@@ -11,14 +11,6 @@
 
 namespace {
 
-// Formula k's forecast is in column k + 2 of both second-zone grids.
-constexpr int extra_grid_first_formula = 3;
-
-std::optional<std::vector<int32_t>> extra_forecast(Tf_tdsh& window, plan_kind kind) {
-    return forecast_cells(window.panel(kind)->shown_grid(), extra_grid_first_formula,
-                          window.model().formula_count(kind));
-}
-
 void hand_over(const extra_zone_transfer& t) {
     zh_inbox zh = combination_inbox();
     switch (t.target) {
@@ -42,16 +34,22 @@ QPushButton* transfer_button(Tf_tdsh& window, plan_kind kind, const char* name) 
 
 }  // namespace
 
+std::optional<std::vector<int32_t>> shown_forecast_cells(Tf_tdsh& window, plan_kind kind) {
+    // Formula k's forecast is in column k + 2 of the number grids, k + 3 of the style grids.
+    const int first_formula = kind == plan_kind::selfsh || kind == plan_kind::xtjs || kind == plan_kind::ddtj ? 4 : 3;
+    return forecast_cells(window.panel(kind)->shown_grid(), first_formula, window.model().formula_count(kind));
+}
+
 void extra_kills_to_second_zone(Tf_tdsh& window) {
     // A cell that is not a number stops here, before the combination window changes.
-    const std::optional<std::vector<int32_t>> forecast = extra_forecast(window, plan_kind::lmsh);
+    const std::optional<std::vector<int32_t>> forecast = shown_forecast_cells(window, plan_kind::lmsh);
     if (!forecast || cur_lottery_type >= lottery_types.size()) return;
     hand_over(extra_kill_transfer(*forecast, type_extra_min, type_extra_max, work_extra_count,
                                   lottery_types[cur_lottery_type].extra_label));
 }
 
 void extra_fixed_to_second_zone(Tf_tdsh& window) {
-    const std::optional<std::vector<int32_t>> forecast = extra_forecast(window, plan_kind::fqtd);
+    const std::optional<std::vector<int32_t>> forecast = shown_forecast_cells(window, plan_kind::fqtd);
     if (!forecast) return;
     hand_over(extra_fixed_transfer(*forecast, type_extra_max));
 }

@@ -4,9 +4,18 @@
 // numbers, or with one extra number its blue-number result list), 副区定胆 the numbers it fixes.
 // The transfer buttons stay disabled until their tab has something to hand over: an evaluated
 // forecast, a clicked 大底 row, a loaded self-defined indicator.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "killplans/plan_tables.h"
 
 class Tf_tdsh;
+
+// Formulas 1..G of the tab's forecast row as its grid shows them (a formula that failed shows, and
+// counts, as 1); conversion_error for a cell that is no integer, before a transfer changes anything;
+// none when the grid shows no forecast.
+std::optional<std::vector<int32_t>> shown_forecast_cells(Tf_tdsh& window, plan_kind kind);
 
 void extra_kills_to_second_zone(Tf_tdsh& window);
 void extra_fixed_to_second_zone(Tf_tdsh& window);

@@ -9,6 +9,7 @@
 #include "combination/zh_model.h"
 #include "killplans/kill_transfers.h"
 #include "killplans/plan_evaluation.h"
+#include "killplans/ui/forecast_transfers.h"
 #include "killplans/ui/plan_tab_panel.h"
 #include "killplans/ui/tdsh_frame_registry.h"
 #include "killplans/ui/tf_tdsh.h"
@@ -59,9 +60,9 @@ void save_formula_set(Tf_tdsh& window, plan_kind kind) {
 
 namespace {
 
-// The values of formulas 1..G on the forecast row the tab's grid shows; a formula that failed
-// there predicts nothing.
-std::vector<int32_t> shown_forecast(const Tf_tdsh& window, plan_kind kind, int g) {
+// The values behind the labels of formulas 1..G on the 形态 grid's forecast row; a formula that
+// failed there predicts nothing.
+std::vector<int32_t> shown_xtjs_forecast(const Tf_tdsh& window, plan_kind kind, int g) {
     std::vector<int32_t> forecast;
     const plan_evaluation_result* shown = window.shown_result(kind);
     if (!shown || !shown->ran) return forecast;
@@ -79,10 +80,12 @@ std::vector<int32_t> shown_forecast(const Tf_tdsh& window, plan_kind kind, int g
 void forecast_to_number_group(Tf_tdsh& window, plan_kind kind) {
     const plan_evaluation_result* shown = window.shown_result(kind);
     if (!shown || !shown->ran) return;
-    const std::vector<int32_t> forecast = shown_forecast(window, kind, window.model().formula_count(kind));
+    // A cell that is not a number stops here, before the combination window changes.
+    const std::optional<std::vector<int32_t>> forecast = shown_forecast_cells(window, kind);
+    if (!forecast) return;
     const bool tolerant = ask_tolerance();
     const int index = window.pages()->indexOf(window.panel(kind));
-    kill_group_transfer t = number_group_transfer(forecast, main_min, main_max, kind == plan_kind::hmtd, tolerant,
+    kill_group_transfer t = number_group_transfer(*forecast, main_min, main_max, kind == plan_kind::hmtd, tolerant,
                                                   window.pages()->tabText(index).toStdString());
     // A full list refuses the condition and says so itself.
     if (!zh_window_model().add_group_condition(zh_list::number_groups, t.condition, t.line)) return;
@@ -100,11 +103,11 @@ void selfsh_forecast_to_condition(Tf_tdsh& window) {
     }
     const plan_evaluation_result* shown = window.shown_result(plan_kind::selfsh);
     if (!shown || !shown->ran) return;
-    const std::vector<int32_t> forecast =
-        shown_forecast(window, plan_kind::selfsh, model.formula_count(plan_kind::selfsh));
+    const std::optional<std::vector<int32_t>> forecast = shown_forecast_cells(window, plan_kind::selfsh);
+    if (!forecast) return;
     const bool tolerant = ask_tolerance();
     kill_indicator_transfer t =
-        selfsh_transfer(forecast, scs.from, scs.to, scs.caption.empty() ? scs.code : scs.caption, scs.code, tolerant);
+        selfsh_transfer(*forecast, scs.from, scs.to, scs.caption.empty() ? scs.code : scs.caption, scs.code, tolerant);
     if (!zh_window_model().add_indicator_condition(zh_list::custom, std::move(t.condition), t.line)) return;
     combination_inbox().switch_pages({}, "ts_zh_selfzb");
     show_message(t.message);
@@ -156,7 +159,8 @@ void xtjs_forecast_to_condition(Tf_tdsh& window) {
     const plan_evaluation_result* shown = window.shown_result(plan_kind::xtjs);
     const std::optional<xtjs_style> style = model.xtjs_style_now();
     if (!shown || !shown->ran || !style) return;
-    const std::vector<int32_t> forecast = shown_forecast(window, plan_kind::xtjs, model.formula_count(plan_kind::xtjs));
+    const std::vector<int32_t> forecast =
+        shown_xtjs_forecast(window, plan_kind::xtjs, model.formula_count(plan_kind::xtjs));
     const bool tolerant = ask_tolerance();
     kill_indicator_transfer t = xtjs_transfer(forecast, style->lo, style->hi, style->caption, style->formula, tolerant);
     // A full list refuses the condition and says so itself.

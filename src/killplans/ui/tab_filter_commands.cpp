@@ -38,8 +38,8 @@ void xtjs_picked_to_condition(Tf_tdsh& window) {
         return;
     }
     close_analysis_dialog();
-    const std::optional<value_pick_result> picked =
-        Tf_xtqz::run({.values = xtjs_pick_items(model.xtjs(), *style), .formula = style->formula, .name = style->caption});
+    const std::optional<value_pick_result> picked = Tf_xtqz::run(
+        {.values = xtjs_pick_items(model.xtjs(), *style), .formula = style->formula, .name = style->caption});
     if (!picked) return;
     kill_indicator_transfer t = xtjs_picked_condition(*style, picked->ticked, picked->name, picked->tolerance);
     if (!zh_window_model().add_indicator_condition(zh_list::custom, std::move(t.condition), t.line)) return;

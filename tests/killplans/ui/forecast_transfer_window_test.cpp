@@ -166,23 +166,32 @@ TEST_F(forecast_transfer_window_test, extra_kills_leave_the_blue_result_list_and
 }
 
 TEST_F(forecast_transfer_window_test, a_forecast_cell_that_is_no_number_stops_the_transfer_before_anything_changes) {
-    evaluate_with(plan_kind::lmsh, kill_formulas);
-    combination_inbox().replace_extra_results(ints{9});
-    combination_inbox().switch_pages("ts_zqgl");
-    plan_tab_panel* panel = page->panel(plan_kind::lmsh);
-    plan_grid grid = panel->shown_grid();
-    const int32_t forecast_row = grid.rows - 3;
-    ASSERT_EQ(grid.text(forecast_row, 1), "预测期");
-    EXPECT_EQ(grid.text(forecast_row, 4), "11");  // formula 2's cell
-    grid.set(forecast_row, 4, "1x");
-    show_plan_grid(panel->grid, panel->grid_model, grid, grid_style_of(page->model(), plan_kind::lmsh));
-    rec.clear();
-    button("b_lmsh_convtocond")->click();
-    EXPECT_TRUE(rec.saw_containing("1x"));
-    EXPECT_EQ(extra_result_count, 1);
-    EXPECT_EQ(blue_page().result_lines, (std::vector<std::string>{"09"}));
-    EXPECT_EQ(zh_window_model().active_page, "ts_zqgl");
-    EXPECT_FALSE(rec.saw_containing("剩余号码已成功导至"));
+    // Every forecast transfer reads the cells its grid shows; a cell that is no number stops it
+    // before it asks or adds anything, whichever list it feeds.
+    for (plan_kind kind : {plan_kind::lmsh, plan_kind::hmsh}) {
+        SCOPED_TRACE(kind_name(kind));
+        evaluate_with(kind, kill_formulas);
+        combination_inbox().replace_extra_results(ints{9});
+        combination_inbox().switch_pages("ts_fqgl");
+        const std::size_t groups = zh_window_model().lines(zh_list::number_groups).size();
+        plan_tab_panel* panel = page->panel(kind);
+        plan_grid grid = panel->shown_grid();
+        const int32_t forecast_row = grid.rows - 3;
+        ASSERT_EQ(grid.text(forecast_row, 1), "预测期");
+        EXPECT_EQ(grid.text(forecast_row, 4), "11");  // formula 2's cell
+        grid.set(forecast_row, 4, "1x");
+        show_plan_grid(panel->grid, panel->grid_model, grid, grid_style_of(page->model(), kind));
+        rec.clear();
+        button(forecast_transfer_button(kind))->click();
+        EXPECT_TRUE(rec.saw_containing("1x"));
+        EXPECT_FALSE(rec.saw_containing("是否进行容错?"));
+        EXPECT_EQ(extra_result_count, 1);
+        EXPECT_EQ(blue_page().result_lines, (std::vector<std::string>{"09"}));
+        EXPECT_EQ(zh_window_model().lines(zh_list::number_groups).size(), groups);
+        EXPECT_EQ(zh_window_model().active_page, "ts_fqgl");
+        EXPECT_FALSE(rec.saw_containing("已成功导至"));
+        EXPECT_FALSE(rec.saw_containing("转换成过滤条件"));
+    }
 }
 
 TEST_F(forecast_transfer_window_test, with_two_extra_numbers_kills_and_fixes_set_the_second_zone_numbers) {
