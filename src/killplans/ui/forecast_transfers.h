@@ -22,7 +22,10 @@ void extra_fixed_to_second_zone(Tf_tdsh& window);
 
 // The tab's "预测转至过滤" button (b_<tab>_convtocond); none on 红码杀尾, 大底推荐 and 形态.
 const char* forecast_transfer_button(plan_kind kind);
-// Enables the tab's transfer buttons once its grid shows an evaluation (自定义杀: once a file is
-// loaded); 大底推荐's 形成条件 and 转至投注 also after a press on its grid.
+// The tab's transfer, 更多操作 and statistics buttons (自定义杀: every button that works on the
+// loaded file) wait, disabled, until its grid shows an evaluation (自定义杀: until a file is
+// loaded); 大底推荐's 形成条件 and 转至投注 are also enabled by a press on its grid. The menu
+// entries behind them still run, and say themselves when there is nothing to work on.
+void wait_for_evaluation(Tf_tdsh& window, plan_kind kind);
 void show_transfer_buttons(Tf_tdsh& window, plan_kind kind);
 void enable_ddtj_transfers(Tf_tdsh& window);

@@ -298,6 +298,7 @@ void Tf_tdsh::add_tool_buttons(plan_tab_panel* p) {
         transfer(forecast_transfer_button(kind), "预测转至过滤", selfsh_forecast_to_condition);
     row->addStretch();
     p->layout()->addItem(row);
+    wait_for_evaluation(*this, kind);
 }
 
 void Tf_tdsh::add_ddtj_controls(plan_tab_panel* p) {
@@ -372,8 +373,6 @@ void Tf_tdsh::show_selfsh_fields() {
     e_selfsh_zb_caption->setText(q(scs.caption));
     e_qzfrom->setText(QString::number(scs.from));
     e_qzto->setText(QString::number(scs.to));
-    plan_tab_panel* p = panel(plan_kind::selfsh);
-    for (QPushButton* b : {p->save, p->search, p->optimise}) b->setEnabled(model_.selfsh_file().has_value());
     show_transfer_buttons(*this, plan_kind::selfsh);
 }
 

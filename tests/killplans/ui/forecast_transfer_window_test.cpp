@@ -222,15 +222,21 @@ TEST_F(forecast_transfer_window_test, with_two_extra_numbers_kills_and_fixes_set
 }
 
 TEST_F(forecast_transfer_window_test, transfer_buttons_wait_until_their_tab_has_something_to_hand_over) {
-    for (const char* name : {"b_hmsh_convtocond", "b_lmsh_convtocond", "b_hmtd_convtocond", "b_fqtd_convtocond",
-                             "b_selfsh_convtocond", "b_ddtj_convtocond", "b_ddtj_zztz"})
+    for (const char* name :
+         {"b_hmsh_convtocond", "b_hmsh_more", "b_hmsh_jq", "b_lmsh_convtocond", "b_hmtd_convtocond", "b_hmtd_more",
+          "b_fqtd_convtocond", "b_selfsh_convtocond", "b_selfsh_save", "b_selfsh_sort_1", "b_selfsh_dcsj",
+          "b_selfsh_jq", "b_ddtj_convtocond", "b_ddtj_zztz", "b_ddtj_more"})
         EXPECT_FALSE(button(name)->isEnabled()) << name;
+    // Tabs whose evaluation enables nothing keep their tools at hand.
+    for (const char* name : {"b_hmsw_sort_1", "b_lmsh_sort_1", "b_lmsh_jq", "b_hmsw_jq"})
+        EXPECT_TRUE(button(name)->isEnabled()) << name;
 
     evaluate_with(plan_kind::lmsh, kill_formulas);
     EXPECT_TRUE(button("b_lmsh_convtocond")->isEnabled());
     EXPECT_FALSE(button("b_fqtd_convtocond")->isEnabled());
     evaluate_with(plan_kind::hmtd, {"1", "2"});
-    EXPECT_TRUE(button("b_hmtd_convtocond")->isEnabled());
+    for (const char* name : {"b_hmtd_convtocond", "b_hmtd_more", "b_hmtd_jq"})
+        EXPECT_TRUE(button(name)->isEnabled()) << name;
     EXPECT_FALSE(button("b_hmsh_convtocond")->isEnabled());
 
     // 大底推荐: a press on a row of its grid is enough.
