@@ -47,10 +47,6 @@ int grid_zone_of(const std::vector<int32_t>& bounds, int32_t number) {
     return static_cast<int>(bounds.size());
 }
 
-std::string grid_export_file_name(const std::string& chosen) {
-    return chosen.find(".txt") == std::string::npos ? chosen + ".txt" : chosen;
-}
-
 void number_grid_model::fill(bool show_extra) {
     show_extra_ = show_extra;
     low_ = main_min;

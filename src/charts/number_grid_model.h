@@ -27,9 +27,6 @@ std::vector<int32_t> grid_zone_bounds(int32_t main_max, int zones);
 // The zone (1..z) the number lies in: the first with number <= its bound; z + 1 beyond the last.
 int grid_zone_of(const std::vector<int32_t>& bounds, int32_t number);
 
-// The name a chosen export file gets: ".txt" appended when the name holds none.
-std::string grid_export_file_name(const std::string& chosen);
-
 class number_grid_model {
 public:
     // Rebuilds the rows from work_set (its cursor stays). With show_extra the draw texts carry the

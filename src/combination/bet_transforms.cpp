@@ -168,7 +168,7 @@ std::vector<std::string> read_removal_file(const std::string& path) {
 }
 
 std::string save_removal_file(const std::string& chosen, const std::vector<std::string>& lines) {
-    const std::string name = chosen.find(".txt") == std::string::npos ? chosen + ".txt" : chosen;
+    const std::string name = with_extension(chosen, ".txt");
     std::string text;
     for (const std::string& line : lines) text += trimmed(line) + "\r\n";
     write_file_atomic(name, utf8_to_gbk(text));

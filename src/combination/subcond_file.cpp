@@ -298,10 +298,6 @@ sub_file_content read_fzh(std::string_view bytes, const sub_page_state& reset, i
     return out;
 }
 
-std::string with_extension(const std::string& chosen, const std::string& extension) {
-    return chosen.find(extension) == std::string::npos ? chosen + extension : chosen;
-}
-
 std::string pair_file_text(std::span<const textra_result> pairs, int m) {
     std::string text;
     for (const textra_result& p : pairs) {

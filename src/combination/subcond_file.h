@@ -74,10 +74,6 @@ blue_file_content read_lzh(std::string_view bytes, const blue_page_state& reset,
 sub_file_content read_fzh(std::string_view bytes, const sub_page_state& reset, int extra_min, int extra_max,
                           const std::string& path);
 
-// The name a save takes: the extension (".lzh", ".fzh", ".txt") appended unless the name holds it
-// anywhere.
-std::string with_extension(const std::string& chosen, const std::string& extension);
-
 // The pair file: "03 11 " CR LF a pair.
 std::string pair_file_text(std::span<const textra_result> pairs, int m);
 // The pairs of a pair file: the first two integers of each line (reading over line ends when a line

@@ -134,10 +134,6 @@ bool passes_class_tests(const value_tests& t, int32_t v) {
     return true;
 }
 
-std::string typed_list_file_name(const std::string& chosen) {
-    return chosen.find(".txt") == std::string::npos ? chosen + ".txt" : chosen;
-}
-
 value_choice_model::value_choice_model() {
     for (int32_t v = 0; v <= value_choice_widest; ++v) labels_.push_back(std::to_string(v));
     ticks_.assign(labels_.size(), false);
@@ -290,7 +286,7 @@ void value_choice_model::save_typed_list() const {
     const auto file = messages().choose_save_file(std::string(typed_list_save_title), std::string(typed_list_filter),
                                                   working_folder());
     if (!file) return;
-    write_file_atomic(typed_list_file_name(*file), utf8_to_gbk(tests_.typed_text) + "\r\n");
+    write_file_atomic(with_extension(*file, ".txt"), utf8_to_gbk(tests_.typed_text) + "\r\n");
 }
 
 series_analysis_request value_choice_model::filter_assistant_request() const {

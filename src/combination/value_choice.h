@@ -70,8 +70,6 @@ std::vector<int32_t> parse_typed_values(std::string_view text, std::size_t limit
 // Whether v passes the ticked tests that look at v alone: odd/even, prime/composite, tail digit and
 // the remainders. The number chooser of the optional and fixed numbers tests its values by them too.
 bool passes_class_tests(const value_tests& t, int32_t v);
-// The file name a save writes: ".txt" appended unless the name contains it.
-std::string typed_list_file_name(const std::string& chosen);
 
 class value_choice_model {
 public:

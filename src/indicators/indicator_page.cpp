@@ -250,7 +250,7 @@ void indicator_page_model::edit_groups() {
 void indicator_page_model::export_set() {
     auto file = messages().choose_save_file(export_title, own_sets_file_filter, own_sets_folder());
     if (!file) return;
-    if (file->find(".txt") == std::string::npos) *file += ".txt";
+    *file = with_extension(*file, ".txt");
     std::string text;
     for (const std::string& line : member_lines_) (text += line) += "\r\n";
     write_file_atomic(*file, utf8_to_gbk(text));

@@ -4,10 +4,6 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 
-std::string indicator_values_file_name(const std::string& chosen) {
-    return chosen.find(".txt") != std::string::npos ? chosen : chosen + ".txt";
-}
-
 std::string indicator_values_text(const analysed_series& s) {
     std::string text;
     text.reserve(static_cast<std::size_t>(s.rows()) * 20);
@@ -24,7 +20,7 @@ std::optional<std::string> export_indicator_values(const analysed_series& s) {
     const std::optional<std::string> chosen =
         messages().choose_save_file("导出指标值", "指标值(*.txt)|*.txt", app_dir());
     if (!chosen || chosen->empty()) return std::nullopt;
-    const std::string name = indicator_values_file_name(*chosen);
+    const std::string name = with_extension(*chosen, ".txt");
     write_file_atomic(name, indicator_values_text(s));
     return name;
 }

@@ -6,9 +6,6 @@
 
 #include "indicators/series_statistics.h"
 
-// The file name for a chosen name: unchanged when it holds ".txt" anywhere (case matters), else
-// with ".txt" appended.
-std::string indicator_values_file_name(const std::string& chosen);
 // The file's text: every row of the table, lines ended by CR LF.
 std::string indicator_values_text(const analysed_series& s);
 // Asks for the file ("导出指标值", "指标值(*.txt)|*.txt", from the program folder) and writes it.

@@ -12,10 +12,6 @@
 
 std::string collected_caption(int count) { return "已收集公式" + std::to_string(count) + "条"; }
 
-std::string formula_set_file_name(const std::string& chosen) {
-    return chosen.find(".txt") == std::string::npos ? chosen + ".txt" : chosen;
-}
-
 std::optional<std::vector<std::string>> read_formula_set(const std::string& path) {
     try {
         return memo_lines(gbk_to_utf8(read_file_bytes(path)));

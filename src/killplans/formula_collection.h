@@ -8,8 +8,6 @@
 
 // "已收集公式" + count + "条".
 std::string collected_caption(int count);
-// The chosen save name with ".txt" appended unless it holds ".txt" somewhere.
-std::string formula_set_file_name(const std::string& chosen);
 // Every line of the file an item, empty lines included; the break that ends the last line adds
 // none. Nothing when the file cannot be read.
 std::optional<std::vector<std::string>> read_formula_set(const std::string& path);

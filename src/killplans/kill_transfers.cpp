@@ -164,10 +164,6 @@ std::string formula_set_bytes(std::span<const std::string> formulas) {
     return utf8_to_gbk(text);
 }
 
-std::string formula_set_target(const std::string& chosen) {
-    return chosen.find(".txt") == std::string::npos ? chosen + ".txt" : chosen;
-}
-
 ddtj_memo read_ddtj_memo(const std::string& memo_text) {
     ddtj_memo memo;
     if (memo_text.empty()) return memo;

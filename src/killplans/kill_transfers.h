@@ -101,5 +101,3 @@ inline constexpr const char* formula_set_filter = "公式集文件(*.txt)|*.txt"
 // Up to `slots` lines of the file as they stand (blanks kept); the last line may lack its end.
 std::vector<std::string> parse_formula_set(std::string_view gbk_bytes, int slots);
 std::string formula_set_bytes(std::span<const std::string> formulas);
-// The chosen save name with ".txt" appended when it holds ".txt" nowhere.
-std::string formula_set_target(const std::string& chosen);

@@ -74,7 +74,3 @@ std::string plan_text_export_text(const plan_grid& grid, int32_t n, const std::s
     }
     return text;
 }
-
-std::string with_txt_name(const std::string& name) {
-    return name.find(".txt") == std::string::npos ? name + ".txt" : name;
-}

@@ -29,5 +29,3 @@ std::string plan_export_caption(plan_kind kind);
 // the blanks. Raises conversion_error when count_text is no whole number.
 std::string plan_text_export_text(const plan_grid& grid, int32_t n, const std::string& count_text,
                                   const plan_text_export& layout);
-// The chosen name with ".txt" appended when it holds no ".txt".
-std::string with_txt_name(const std::string& name);

@@ -136,3 +136,7 @@ void keep_damaged_copy(const std::string& file) {
     fs::copy_file(file, file + ".bak", fs::copy_options::overwrite_existing, ec);
     if (ec) throw io_error("无法保存损坏文件的副本：" + file + ".bak（" + ec.message() + "）");
 }
+
+std::string with_extension(const std::string& chosen, std::string_view extension) {
+    return chosen.find(extension) == std::string::npos ? chosen + std::string(extension) : chosen;
+}

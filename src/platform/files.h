@@ -32,6 +32,9 @@ private:
 // Reads the whole file. Raises io_error naming the file when it cannot be read.
 std::string read_file_bytes(const std::string& path);
 
+// The name a save dialog's choice is written under: the extension appended unless the chosen name
+// holds it anywhere, case and all ("a.TXT" becomes "a.TXT.txt", "a.txt.bak" stays).
+std::string with_extension(const std::string& chosen, std::string_view extension);
 bool file_exists(const std::string& path);
 bool folder_exists(const std::string& path);
 // Size in bytes, or -1 when the file does not exist.

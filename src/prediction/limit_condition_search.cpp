@@ -421,7 +421,3 @@ void write_condition_lines(const std::string& path, const std::vector<std::strin
     for (const std::string& l : lines) text += l + "\r\n";
     write_file_atomic(path, utf8_to_gbk(text));
 }
-
-std::string with_txt_extension(const std::string& name) {
-    return name.find(".txt") == std::string::npos ? name + ".txt" : name;
-}

@@ -107,5 +107,3 @@ std::vector<std::string> indicator_set_lines(const std::vector<int>& ticked_rows
 // Text list files ("保存条件(*.txt)"): GBK on disk, one item per line.
 std::vector<std::string> read_condition_lines(const std::string& path);
 void write_condition_lines(const std::string& path, const std::vector<std::string>& lines);
-// A save name gets ".txt" when it does not contain it.
-std::string with_txt_extension(const std::string& name);

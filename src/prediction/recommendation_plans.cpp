@@ -100,9 +100,4 @@ void save_plan_copy(const std::string& file, const recommendation_plans& plans) 
     write_file_atomic(file, encode_recommendation_plans(plans));
 }
 
-std::string with_extension_somewhere(std::string name, std::string_view extension) {
-    if (name.find(extension) == std::string::npos) name += extension;
-    return name;
-}
-
 std::string damaged_plan_file_text(const std::string& file) { return "文件读取错误，内容不完整：" + file; }

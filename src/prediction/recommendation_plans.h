@@ -51,8 +51,5 @@ void save_recommendation_plans(const recommendation_plan_set& set);
 bool load_plan_copy(const std::string& file, recommendation_plans& plans);
 void save_plan_copy(const std::string& file, const recommendation_plans& plans);
 
-// The name a save dialog's choice gets: the extension appended unless the name holds it anywhere.
-std::string with_extension_somewhere(std::string name, std::string_view extension);
-
 // The message of a plan or condition file that is too short or of the wrong length.
 std::string damaged_plan_file_text(const std::string& file);

@@ -103,10 +103,6 @@ tzhgl_ssjh_gs_library plan_library_entry(int32_t item, const search_plan_control
     return entry;
 }
 
-std::string plan_text_file_name(const std::string& chosen) {
-    return chosen.find(".txt") == std::string::npos ? chosen + ".txt" : chosen;
-}
-
 void write_plan_text_file(const std::string& path, const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& l : lines) text += utf8_to_gbk(l) + "\r\n";

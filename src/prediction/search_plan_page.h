@@ -44,9 +44,6 @@ bet_panel_visibility bet_panel_for(bool getzh_checked);
 // the draws from the start on and the accuracy and run lines of the memo.
 tzhgl_ssjh_gs_library plan_library_entry(int32_t item, const search_plan_controls& controls,
                                          const std::vector<std::string>& memo);
-
-// The file "输出文字" writes: ".txt" appended unless the name holds ".txt" anywhere (case counts).
-std::string plan_text_file_name(const std::string& chosen);
 // Text files of the page and its editor (the result text, the item lists): GBK, one line per text
 // line, CRLF line ends; written through a temporary file. Reading takes CRLF or LF and keeps
 // empty lines; a line end after the last line adds none. Both raise io_error.

@@ -23,10 +23,6 @@ std::string draw_export_text(const t_s_dm& table, int number_count, bool lotto_s
     return out;
 }
 
-std::string export_file_name(const std::string& chosen) {
-    return chosen.find(".txt") == std::string::npos ? chosen + ".txt" : chosen;
-}
-
 void write_draw_export(const std::string& path, const t_s_dm& table, int number_count, bool lotto_style) {
     write_file_atomic(path, draw_export_text(table, number_count, lotto_style));
 }

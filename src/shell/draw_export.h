@@ -9,8 +9,5 @@
 
 std::string draw_export_text(const t_s_dm& table, int number_count, bool lotto_style);
 
-// The chosen name with ".txt" appended when it does not contain ".txt".
-std::string export_file_name(const std::string& chosen);
-
 // Writes the export through a temporary file; raises io_error naming the file.
 void write_draw_export(const std::string& path, const t_s_dm& table, int number_count, bool lotto_style);

@@ -256,7 +256,7 @@ bool export_draws_command() {
     const auto chosen =
         messages().choose_save_file(draw_texts::export_title, draw_texts::export_filter, working_folder());
     if (!chosen) return false;
-    const std::string path = export_file_name(*chosen);
+    const std::string path = with_extension(*chosen, ".txt");
     const bool with_extra = ask_yes_no(draw_texts::ask_has_extra + current_extra_label() + "？",
                                        draw_texts::ask_has_extra_caption, answer::yes);
     const int count = type_main_count + (with_extra ? type_extra_count : 0);

@@ -4,6 +4,7 @@
 
 #include "charts/number_grid_model.h"
 #include "draw_view_fixture.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -51,9 +52,9 @@ TEST(number_grid_zones_test, the_last_zones_take_the_rest) {
 }
 
 TEST(number_grid_export_test, a_name_without_txt_gets_it) {
-    EXPECT_EQ(grid_export_file_name("/tmp/a"), "/tmp/a.txt");
-    EXPECT_EQ(grid_export_file_name("/tmp/a.txt"), "/tmp/a.txt");
-    EXPECT_EQ(grid_export_file_name("/tmp/a.txt.bak"), "/tmp/a.txt.bak");
+    EXPECT_EQ(with_extension("/tmp/a", ".txt"), "/tmp/a.txt");
+    EXPECT_EQ(with_extension("/tmp/a.txt", ".txt"), "/tmp/a.txt");
+    EXPECT_EQ(with_extension("/tmp/a.txt.bak", ".txt"), "/tmp/a.txt.bak");
 }
 
 TEST_F(number_grid_test, extra_numbers_show_as_the_second_ball_only_with_red_and_blue) {

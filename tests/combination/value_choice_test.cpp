@@ -266,7 +266,7 @@ TEST_F(value_choice, the_typed_list_is_saved_and_loaded_as_a_text_file) {
     rec.files.push_back(folder.path("b.txt.bak"));
     m.save_typed_list();
     EXPECT_TRUE(file_exists(folder.path("b.txt.bak")));
-    EXPECT_EQ(typed_list_file_name("c.TXT"), "c.TXT.txt");
+    EXPECT_EQ(with_extension("c.TXT", ".txt"), "c.TXT.txt");
 
     write_file_atomic(folder.path("list.txt"), "1 2\r\n3\r\n");
     rec.files.push_back(folder.path("list.txt"));

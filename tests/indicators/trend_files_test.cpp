@@ -62,10 +62,10 @@ TEST_F(analysis_files, exported_values_one_line_per_draw) {
 }
 
 TEST(indicator_value_file, adds_txt_unless_the_name_holds_it) {
-    EXPECT_EQ(indicator_values_file_name("a"), "a.txt");
-    EXPECT_EQ(indicator_values_file_name("a.txt"), "a.txt");
-    EXPECT_EQ(indicator_values_file_name("A.TXT"), "A.TXT.txt");
-    EXPECT_EQ(indicator_values_file_name("a.txt.bak"), "a.txt.bak");
+    EXPECT_EQ(with_extension("a", ".txt"), "a.txt");
+    EXPECT_EQ(with_extension("a.txt", ".txt"), "a.txt");
+    EXPECT_EQ(with_extension("A.TXT", ".txt"), "A.TXT.txt");
+    EXPECT_EQ(with_extension("a.txt.bak", ".txt"), "a.txt.bak");
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ namespace {
 using lines = std::vector<std::string>;
 
 TEST(formula_collection_names, a_save_name_gets_txt_unless_it_holds_it) {
-    EXPECT_EQ(formula_set_file_name("a"), "a.txt");
-    EXPECT_EQ(formula_set_file_name("a.txt.bak"), "a.txt.bak");
-    EXPECT_EQ(formula_set_file_name("/x/b.txt"), "/x/b.txt");
+    EXPECT_EQ(with_extension("a", ".txt"), "a.txt");
+    EXPECT_EQ(with_extension("a.txt.bak", ".txt"), "a.txt.bak");
+    EXPECT_EQ(with_extension("/x/b.txt", ".txt"), "/x/b.txt");
     EXPECT_EQ(collected_caption(3), "已收集公式3条");
 }
 

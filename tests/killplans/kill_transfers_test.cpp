@@ -7,6 +7,7 @@
 
 #include "killplans/kill_transfers.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -192,10 +193,10 @@ TEST(formula_set_file, lines_round_trip_as_they_stand_and_the_plan_size_caps_the
 }
 
 TEST(formula_set_file, save_name_gets_txt_only_when_it_holds_none) {
-    EXPECT_EQ(formula_set_target("/s/a"), "/s/a.txt");
-    EXPECT_EQ(formula_set_target("/s/a.txt"), "/s/a.txt");
-    EXPECT_EQ(formula_set_target("/s/a.txt.bak"), "/s/a.txt.bak");
-    EXPECT_EQ(formula_set_target("/s/a.TXT"), "/s/a.TXT.txt");
+    EXPECT_EQ(with_extension("/s/a", ".txt"), "/s/a.txt");
+    EXPECT_EQ(with_extension("/s/a.txt", ".txt"), "/s/a.txt");
+    EXPECT_EQ(with_extension("/s/a.txt.bak", ".txt"), "/s/a.txt.bak");
+    EXPECT_EQ(with_extension("/s/a.TXT", ".txt"), "/s/a.TXT.txt");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/errors.h"
 #include "support/platform/zip_entries.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -80,9 +81,9 @@ TEST(plan_grid_export_test, text_exports_write_the_header_the_draws_and_the_fore
 }
 
 TEST(plan_grid_export_test, a_name_without_txt_gets_it) {
-    EXPECT_EQ(with_txt_name("/a/data"), "/a/data.txt");
-    EXPECT_EQ(with_txt_name("/a/data.txt"), "/a/data.txt");
-    EXPECT_EQ(with_txt_name("/a/data.txt.bak"), "/a/data.txt.bak");
+    EXPECT_EQ(with_extension("/a/data", ".txt"), "/a/data.txt");
+    EXPECT_EQ(with_extension("/a/data.txt", ".txt"), "/a/data.txt");
+    EXPECT_EQ(with_extension("/a/data.txt.bak", ".txt"), "/a/data.txt.bak");
 }
 
 }  // namespace

@@ -117,9 +117,9 @@ TEST_F(recommendation_plans_test, saving_writes_both_files_whole) {
 }
 
 TEST_F(recommendation_plans_test, a_chosen_name_gets_the_extension_unless_it_holds_it) {
-    EXPECT_EQ(with_extension_somewhere("mine", ".dz"), "mine.dz");
-    EXPECT_EQ(with_extension_somewhere("a.dz.old", ".dz"), "a.dz.old");
-    EXPECT_EQ(with_extension_somewhere("x.fs", ".dz"), "x.fs.dz");
+    EXPECT_EQ(with_extension("mine", ".dz"), "mine.dz");
+    EXPECT_EQ(with_extension("a.dz.old", ".dz"), "a.dz.old");
+    EXPECT_EQ(with_extension("x.fs", ".dz"), "x.fs.dz");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "store/ssjh_library.h"
 #include "store/zhgl_items.h"
 #include "support/store/work_set_fixture.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -111,9 +112,9 @@ TEST(plan_item_line, building_and_loading) {
 }
 
 TEST(plan_text_file_name, appends_txt_unless_the_name_holds_it) {
-    EXPECT_EQ(plan_text_file_name("x.TXT"), "x.TXT.txt");
-    EXPECT_EQ(plan_text_file_name("x"), "x.txt");
-    EXPECT_EQ(plan_text_file_name("x.txt.bak"), "x.txt.bak");
+    EXPECT_EQ(with_extension("x.TXT", ".txt"), "x.TXT.txt");
+    EXPECT_EQ(with_extension("x", ".txt"), "x.txt");
+    EXPECT_EQ(with_extension("x.txt.bak", ".txt"), "x.txt.bak");
 }
 
 TEST_F(search_plan_page_test, deleting_a_library_row_renumbers_the_rows_after_it) {

@@ -8,6 +8,7 @@
 #include "shell/draw_import.h"
 #include "shell/draw_maintenance.h"
 #include "shell/draw_maintenance_picture.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -221,8 +222,8 @@ TEST_F(draw_maintenance, export_writes_the_line_layout) {
 
     set_type("三位", 3, 0, 9, 0, 0, 0, 0);
     EXPECT_EQ(draw_export_text(base_set, 3, false), "2024001 123\r\n2024002 101112\r\n");
-    EXPECT_EQ(export_file_name("a.txt"), "a.txt");
-    EXPECT_EQ(export_file_name("a.txt.bak"), "a.txt.bak");
+    EXPECT_EQ(with_extension("a.txt", ".txt"), "a.txt");
+    EXPECT_EQ(with_extension("a.txt.bak", ".txt"), "a.txt.bak");
 }
 
 TEST_F(draw_maintenance, an_export_imports_back_to_the_same_history) {

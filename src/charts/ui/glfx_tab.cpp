@@ -345,8 +345,7 @@ void glfx_tab::sg_glfxDblClick(int column) {
 void glfx_tab::b_glfx_next_dcClick() {
     const auto chosen = messages().choose_save_file("导出到文本文件", "文本文件(*.txt)|*.txt", "");
     if (!chosen || chosen->empty()) return;
-    std::string path = *chosen;
-    if (path.find(".txt") == std::string::npos) path += ".txt";
+    const std::string path = with_extension(*chosen, ".txt");
     const bool seven = ask_yes_no("是否有蓝号，如果有蓝号请选yes,如果没有请选no.", "确认", answer::yes);
     try {
         write_file_atomic(path, association_next_export(model_->grid(), seven ? 7 : 6));

@@ -65,5 +65,5 @@ void number_grid_window::b_dcClick() {
         messages().choose_save_file(grid_export_title, grid_export_filter, app_dir());
     if (!chosen || chosen->empty()) return;
     const std::string text = export_text();
-    guarded([&] { write_file_atomic(grid_export_file_name(*chosen), text); });
+    guarded([&] { write_file_atomic(with_extension(*chosen, ".txt"), text); });
 }

@@ -55,7 +55,7 @@ void save_formula_set(Tf_tdsh& window, plan_kind kind) {
     if (!chosen) return;
     std::vector<std::string> formulas = model.table(kind).plan(model.tab(kind).plan);
     formulas.resize(static_cast<std::size_t>(std::clamp<int>(k, 0, static_cast<int>(formulas.size()))));
-    write_file_atomic(formula_set_target(*chosen), formula_set_bytes(formulas));
+    write_file_atomic(with_extension(*chosen, ".txt"), formula_set_bytes(formulas));
 }
 
 namespace {

@@ -28,7 +28,7 @@ void export_plan_grid(Tf_tdsh& page, plan_kind kind) {
     const std::optional<std::string> chosen =
         messages().choose_save_file(layout->title, layout->filter, app_dir() + "save");
     if (!chosen || chosen->empty()) return;
-    write_file_atomic(with_txt_name(*chosen), utf8_to_gbk(text));
+    write_file_atomic(with_extension(*chosen, ".txt"), utf8_to_gbk(text));
 }
 
 void register_plan_grid_exports() {

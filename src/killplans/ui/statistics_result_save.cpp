@@ -16,7 +16,7 @@ void save_statistics_result(const QPlainTextEdit& memo) {
         messages().choose_save_file("保存结果", "结果文件(*.txt)|*.txt", working_folder());
     if (!chosen || chosen->empty()) return;
     try {
-        write_file_atomic(with_txt_name(*chosen), statistics_result_bytes(ss(memo.toPlainText())));
+        write_file_atomic(with_extension(*chosen, ".txt"), statistics_result_bytes(ss(memo.toPlainText())));
     } catch (const io_error& e) {
         show_message(e.what());
     }

@@ -13,6 +13,7 @@
 #include "platform/ui/qt_text.h"
 #include "shell/text_numbers.h"
 #include "shell/ui/shared_dialog.h"
+#include "platform/files.h"
 
 namespace {
 constexpr const char* collectgs_filter = "公式集文件(*.txt)|*.txt";
@@ -92,7 +93,7 @@ void Tf_collectgs::b_saveClick() {
     std::vector<std::string> items;
     for (int i = 0; i < l_gs->count(); ++i) items.push_back(ss(l_gs->item(i)->text()));
     try {
-        write_formula_set(formula_set_file_name(*chosen), items);
+        write_formula_set(with_extension(*chosen, ".txt"), items);
     } catch (const io_error& e) {
         show_message(e.what());
     }

@@ -329,7 +329,7 @@ void Tf_dztj_yh::Button1Click() {
     const std::optional<std::string> file =
         messages().choose_save_file("保存单注推荐优化条件", condition_filter, app_path("save/"));
     if (!file) return;
-    write_file_atomic(with_extension_somewhere(*file, ".dyt"), encode_optimiser_conditions(conds));
+    write_file_atomic(with_extension(*file, ".dyt"), encode_optimiser_conditions(conds));
 }
 
 void Tf_dztj_yh::Button2Click() {

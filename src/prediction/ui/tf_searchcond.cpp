@@ -370,7 +370,7 @@ void Tf_searchcond::b_saveClick() {
     const auto chosen = messages().choose_save_file("保存条件", condition_save_filter, working_folder());
     if (!chosen || chosen->empty()) return;
     try {
-        write_condition_lines(with_txt_extension(*chosen), input_lines());
+        write_condition_lines(with_extension(*chosen, ".txt"), input_lines());
     } catch (const orvanta_error& e) {
         show_message(e.what());
     }

@@ -222,7 +222,7 @@ void Tf_zbps::Button4Click() {
     const auto chosen = messages().choose_save_file("保存条件", "保存条件(*.txt)|*.txt", working_folder());
     if (!chosen || chosen->empty()) return;
     try {
-        write_condition_lines(with_txt_extension(*chosen), read());
+        write_condition_lines(with_extension(*chosen, ".txt"), read());
     } catch (const orvanta_error& e) {
         show_message(e.what());
     }

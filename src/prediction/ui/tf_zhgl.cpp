@@ -483,7 +483,7 @@ void Tf_zhgl::b_ssjh_scwzClick() {
         messages().choose_save_file("保存结果", "计划结果文件(*.txt)|*.txt", working_folder());
     if (!chosen) return;
     reported([&] {
-        const std::string path = plan_text_file_name(*chosen);
+        const std::string path = with_extension(*chosen, ".txt");
         write_plan_text_file(path, memo_lines(m_ssjh->toPlainText().toStdString()));
         desktop().show_text_file("保存结果", path);
     });

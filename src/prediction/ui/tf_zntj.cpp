@@ -422,13 +422,13 @@ void Tf_zntj::Button1Click() {
         }
         text += "\r\n";
     }
-    write_file_atomic(with_extension_somewhere(*file, ".txt"), text);
+    write_file_atomic(with_extension(*file, ".txt"), text);
 }
 
 void Tf_zntj::b_saveClick() {
     const std::optional<std::string> file =
         messages().choose_save_file("保存单注推荐方案配置文件", single_filter, app_path("save/"));
-    if (file) save_plan_copy(with_extension_somewhere(*file, ".dz"), plans.single);
+    if (file) save_plan_copy(with_extension(*file, ".dz"), plans.single);
 }
 
 void Tf_zntj::b_loadClick() {
@@ -571,7 +571,7 @@ void Tf_zntj::b_fstj_dzzhClick() {
 void Tf_zntj::b_fstj_savefaClick() {
     const std::optional<std::string> file =
         messages().choose_save_file("保存复式推荐方案配置文件", compound_filter, app_path("save/"));
-    if (file) save_plan_copy(with_extension_somewhere(*file, ".fs"), plans.compound);
+    if (file) save_plan_copy(with_extension(*file, ".fs"), plans.compound);
 }
 
 void Tf_zntj::cb_fstj_loadfaClick() {

@@ -27,6 +27,7 @@
 #include "trend/vergrid_files.h"
 #include "trend/vertical_chart_layout.h"
 #include "trend/vertical_chart_system.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -51,11 +52,6 @@ bool file_command(Fn fn) {
         show_message(e.what());
         return false;
     }
-}
-
-std::string with_extension(std::string file, const std::string& ext) {
-    if (file.find(ext) == std::string::npos) file += ext;
-    return file;
 }
 
 }  // namespace

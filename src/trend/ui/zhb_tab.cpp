@@ -342,7 +342,7 @@ void zhb_tab::b_zhb1_jsClick() {
 void zhb_tab::b_zhb1_dcClick() {
     auto file = messages().choose_save_file("导出转换结果", "转换结果(*.txt)|*.txt", app_dir());
     if (!file) return;
-    if (file->find(".txt") == std::string::npos) *file += ".txt";
+    *file = with_extension(*file, ".txt");
     const int column = chosen_column() + 2;
     std::string text;
     for (int row = -1; row < table_.draws(); ++row)
