@@ -39,9 +39,9 @@ public:
         bool combined = false;  // combine_cond: the members that fail counted against from..to
         int32_t from = 0;
         int32_t to = 0;
-        bool when_met = true;    // the verdict when combine_cond gives 1
-        bool when_not = false;   // .. and 0
-        uint32_t shapes = 0;     // bit s: a member reads shape s
+        bool when_met = true;   // the verdict when combine_cond gives 1
+        bool when_not = false;  // .. and 0
+        uint32_t shapes = 0;    // bit s: a member reads shape s
     };
 
     // The numbers of candidates lie in low..high at positions 1..k; the pool's lanes are made.
