@@ -134,6 +134,12 @@ void filter_plan::fold_conditions() {
             break;
         default: break;
         }
+        // A folded condition costs a lookup per value it reads (a shape its making besides),
+        // whatever its expression was: that is what orders it among the rest.
+        if (e.folded >= 0) {
+            const folded_conditions::condition& f = folded_.at(e.folded);
+            e.cost = f.count + bit_count(f.shapes) + 1;
+        }
     }
 }
 
