@@ -1,6 +1,7 @@
 #include "combination/batch_expression.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "combination/expression_steps.h"
 #include "platform/checked_int.h"
@@ -18,7 +19,7 @@ void each(uint64_t mask, F&& f) {
     }
 }
 
-static_assert(static_cast<int>(cexpr_kind::distinct_tails) - static_cast<int>(cexpr_kind::largest) + 1 == 6,
+static_assert(static_cast<int>(cexpr_kind::distinct_tails) - static_cast<int>(cexpr_kind::largest) + 1 == shape_kinds,
               "the shapes lie side by side, largest first");
 
 }  // namespace
@@ -33,7 +34,8 @@ int32_t expression_depth(const expression_pool& pool, int32_t node) {
 
 batch_evaluator::batch_evaluator(const expression_pool& pool, candidate_context& context, int32_t max_depth)
     : pool_(pool), context_(context), single_(pool, context), max_depth_(max_depth), k_(context.k()) {
-    lanes_.assign(static_cast<std::size_t>(max_batch * std::max(1, pool.lanes.count)), 0);
+    width_ = pool.lanes.count + shape_kinds;
+    features_.assign(static_cast<std::size_t>(max_batch * width_), 0);
     columns_.assign(static_cast<std::size_t>(std::max(1, max_depth) + 1) * 3 * max_batch, 0);
     counts_.assign(static_cast<std::size_t>(std::max(1, max_depth) + 1) * max_batch, 0);
 }
@@ -42,11 +44,34 @@ void batch_evaluator::start(const std::array<uint8_t, 8>* c, int n) {
     n_ = n;
     placed_ = -1;
     shaped_.fill(0);
-    const int32_t width = pool_.lanes.count;
     for (int i = 0; i < n; ++i) {
         c_[static_cast<std::size_t>(i)] = c[i];
-        single_.start(c[i]);  // from the first position that changed
-        if (width > 0) std::copy_n(single_.lanes(), width, lanes_.data() + static_cast<std::size_t>(i) * width);
+        single_.start(c[i], features_.data() + static_cast<std::size_t>(i * width_));  // from the first change
+    }
+}
+
+void batch_evaluator::make_shapes(uint64_t active, uint32_t kinds) {
+    for (; kinds != 0; kinds &= kinds - 1) {
+        const int s = __builtin_ctz(kinds);
+        const auto kind = static_cast<cexpr_kind>(static_cast<int>(cexpr_kind::largest) + s);
+        const int32_t at = pool_.lanes.count + s;
+        const uint64_t missing = active & ~shaped_[static_cast<std::size_t>(s)];
+        // One loop per shape, so that each loop computes its shape without asking which it is.
+        const auto fill = [&](auto shape) {
+            each(missing, [&](int i) {
+                features_[static_cast<std::size_t>(i * width_ + at)] =
+                    shape_value(shape, c_[static_cast<std::size_t>(i)].data(), k_);
+            });
+        };
+        switch (kind) {
+        case cexpr_kind::largest: fill(std::integral_constant<cexpr_kind, cexpr_kind::largest>{}); break;
+        case cexpr_kind::smallest: fill(std::integral_constant<cexpr_kind, cexpr_kind::smallest>{}); break;
+        case cexpr_kind::span: fill(std::integral_constant<cexpr_kind, cexpr_kind::span>{}); break;
+        case cexpr_kind::adjacent_pairs: fill(std::integral_constant<cexpr_kind, cexpr_kind::adjacent_pairs>{}); break;
+        case cexpr_kind::ac_value: fill(std::integral_constant<cexpr_kind, cexpr_kind::ac_value>{}); break;
+        default: fill(std::integral_constant<cexpr_kind, cexpr_kind::distinct_tails>{}); break;
+        }
+        shaped_[static_cast<std::size_t>(s)] |= active;
     }
 }
 
@@ -84,13 +109,10 @@ void batch_evaluator::eval_at(int32_t index, uint64_t active, int32_t* out, int 
     case cexpr_kind::adjacent_pairs:
     case cexpr_kind::ac_value:
     case cexpr_kind::distinct_tails: {
-        const auto kind = static_cast<std::size_t>(n.kind) - static_cast<std::size_t>(cexpr_kind::largest);
-        std::array<int32_t, max_batch>& values = shapes_[kind];
-        each(active & ~shaped_[kind], [&](int i) {
-            values[static_cast<std::size_t>(i)] = shape_value(n.kind, c_[static_cast<std::size_t>(i)].data(), k_);
-        });
-        shaped_[kind] |= active;
-        each(active, [&](int i) { out[i] = values[static_cast<std::size_t>(i)]; });
+        const int s = static_cast<int>(n.kind) - static_cast<int>(cexpr_kind::largest);
+        make_shapes(active, 1u << s);
+        const int32_t at = pool_.lanes.count + s;
+        each(active, [&](int i) { out[i] = features_[static_cast<std::size_t>(i * width_ + at)]; });
         return;
     }
     case cexpr_kind::indicator:

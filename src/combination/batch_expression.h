@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "combination/candidate_expression.h"
+#include "combination/folded_conditions.h"
 
 class batch_evaluator {
 public:
@@ -22,7 +23,12 @@ public:
     int count() const { return n_; }
     const std::array<uint8_t, 8>& candidate(int i) const { return c_[static_cast<std::size_t>(i)]; }
     // Lane l of candidate i's table sums.
-    int32_t lane(int i, int32_t l) const { return lanes_[static_cast<std::size_t>(i * pool_.lanes.count + l)]; }
+    int32_t lane(int i, int32_t l) const { return features_[static_cast<std::size_t>(i * width_ + l)]; }
+    // Candidate i's features: its lanes, then its shapes (folded_conditions.h); a shape is there
+    // once make_shapes has made it for the candidate.
+    const int32_t* features(int i) const { return features_.data() + static_cast<std::size_t>(i * width_); }
+    // Shapes s (bit s of kinds) of the candidates in `active` that have not got them yet.
+    void make_shapes(uint64_t active, uint32_t kinds);
 
     // out[i] := the node's value for every candidate i in `active`; the others are left alone.
     void eval(int32_t node, uint64_t active, int32_t* out) { eval_at(node, active, out, 0); }
@@ -48,13 +54,12 @@ private:
     int n_ = 0;
     int placed_ = -1;
     std::array<std::array<uint8_t, 8>, max_batch> c_{};
-    std::vector<int32_t> lanes_;    // max_batch rows of lanes.count
-    std::vector<int32_t> columns_;  // three columns per depth level
-    std::vector<int32_t> counts_;   // combine_cond's failures per candidate, per depth level
-    // The shapes of the numbers (largest .. distinct_tails) of the batch's candidates, each made
-    // once per candidate however many conditions read it; bit i of shaped_ says candidate i has it.
-    static constexpr int shape_kinds = 6;
-    std::array<std::array<int32_t, max_batch>, shape_kinds> shapes_{};
+    int32_t width_;                  // lanes.count + shape_kinds
+    std::vector<int32_t> features_;  // max_batch rows of width_
+    std::vector<int32_t> columns_;   // three columns per depth level
+    std::vector<int32_t> counts_;    // combine_cond's failures per candidate, per depth level
+    // The shapes of the numbers of the batch's candidates are each made once per candidate however
+    // many conditions read them; bit i of shaped_[s] says candidate i has shape s.
     std::array<uint64_t, shape_kinds> shaped_{};
 };
 

@@ -22,9 +22,15 @@ int32_t value_omission_lookup::passed(int32_t v) const {
 void expression_pool::make_lanes(int k) {
     lanes = {};
     int32_t used = 0;
-    for (positional_table& t : sums) {
-        if (used == sum_lanes::most) break;
-        t.lane = used++;
+    for (positional_table& t : sums) t.lane = -1;
+    for (std::size_t i = 0; i < sums.size(); ++i) {
+        positional_table& t = sums[i];
+        // A table learnt again (the same indicator in several conditions) shares the first one's lane.
+        for (std::size_t j = 0; j < i && t.lane < 0; ++j)
+            if (sums[j].lane >= 0 && sums[j].low == t.low && sums[j].width == t.width && sums[j].bias == t.bias &&
+                sums[j].values == t.values)
+                t.lane = sums[j].lane;
+        if (t.lane < 0 && used < sum_lanes::most) t.lane = used++;
     }
     if (used == 0) return;
     lanes.count = (used + 3) / 4 * 4;
@@ -47,18 +53,26 @@ expression_evaluator::expression_evaluator(const expression_pool& pool, candidat
     std::copy(pool.lanes.bias.begin(), pool.lanes.bias.end(), prefix_.begin());
 }
 
-void expression_evaluator::add_lanes(const std::array<uint8_t, 8>& c) {
+void expression_evaluator::add_lanes(const std::array<uint8_t, 8>& c, int32_t* sums) {
     const sum_lanes& l = pool_.lanes;
     int from = 1;
     if (!first_)
         while (from <= k_ && c[static_cast<std::size_t>(from)] == c_[static_cast<std::size_t>(from)]) ++from;
+    int32_t* last = prefix_.data() + static_cast<std::size_t>(k_ * l.count);
+    if (sums != last) {
+        from = std::min(from, std::max(k_, 1));  // the sums go elsewhere: the last row is always added
+        sums_elsewhere_ = true;
+    } else if (sums_elsewhere_) {
+        from = std::min(from, std::max(k_, 1));  // row k belongs to an earlier candidate
+        sums_elsewhere_ = false;
+    }
     first_ = false;
     const int32_t n = l.count;
     // Four lanes at a time (their count is a multiple of four), as one vector addition each.
     using four = int32_t __attribute__((vector_size(16)));
     for (int p = from; p <= k_; ++p) {
         const int32_t* before = prefix_.data() + (p - 1) * n;
-        int32_t* now = prefix_.data() + p * n;
+        int32_t* now = p == k_ ? sums : prefix_.data() + p * n;
         const int32_t* row = l.rows.data() + ((p - 1) * l.width + (c[static_cast<std::size_t>(p)] - l.low)) * n;
         for (int32_t i = 0; i < n; i += 4) {
             four a, b;
@@ -82,75 +96,21 @@ void expression_evaluator::place() {
 }
 
 int32_t expression_evaluator::eval(int32_t index) {
-    const cexpr_node& n = pool_.nodes[static_cast<std::size_t>(index)];
-    const uint8_t* c = c_.data();
-    switch (n.kind) {
-    case cexpr_kind::constant: return n.value;
-    case cexpr_kind::positional_sum: {
-        const positional_table& t = pool_.sums[static_cast<std::size_t>(n.table)];
-        if (t.lane >= 0) return lane(t.lane);
-        const int32_t* at = t.values.data() - t.low;
-        int32_t sum = t.bias;
-        for (int p = 1; p <= k_; ++p, at += t.width) sum += at[c[p]];
-        return sum;
-    }
-    case cexpr_kind::largest:
-    case cexpr_kind::smallest:
-    case cexpr_kind::span:
-    case cexpr_kind::adjacent_pairs:
-    case cexpr_kind::ac_value:
-    case cexpr_kind::distinct_tails: return shape_value(n.kind, c, k_);
-    case cexpr_kind::indicator: place(); return n.fn();
-    case cexpr_kind::general: place(); return n.node->evaluate();
-    case cexpr_kind::binary: {
-        const int32_t l = arg(n, 0);
-        const int32_t r = arg(n, 1);
-        return apply_operator(n.op, l, r);
-    }
-    case cexpr_kind::abs: return absolute_value(arg(n, 0));
-    case cexpr_kind::if_then_else: return arg(n, 0) != 0 ? arg(n, 1) : arg(n, 2);
-    case cexpr_kind::max: {
-        int32_t best = n.value;
-        for (int32_t i = 0; i < n.count; ++i) best = std::max(best, arg(n, i));
-        return best;
-    }
-    case cexpr_kind::min: {
-        int32_t best = n.value;
-        for (int32_t i = 0; i < n.count; ++i) best = std::min(best, arg(n, i));
-        return best;
-    }
-    case cexpr_kind::aver: {
-        int32_t sum = 0;
-        for (int32_t i = 0; i < n.count; ++i) sum = checked_add(sum, arg(n, i));
-        return rounded_quotient(sum, n.count);
-    }
-    case cexpr_kind::range: {
-        const int32_t x = arg(n, 0);
-        const int32_t low = arg(n, 1);
-        const int32_t high = arg(n, 2);
-        return low <= x && x <= high ? 1 : 0;
-    }
-    case cexpr_kind::in_set: return pool_.sets[static_cast<std::size_t>(n.table)].accepts(arg(n, 0)) ? 1 : 0;
-    case cexpr_kind::combine_cond: {
-        const int32_t members = n.count - 2;
-        const int32_t low = arg(n, members);
-        const int32_t high = arg(n, members + 1);
-        int32_t failed = 0;
-        for (int32_t i = 0; i < members; ++i) {
-            if (arg(n, i) != 0) continue;
-            if (++failed > high) return 0;
+    const auto leaf = [this](const cexpr_node& n) -> int32_t {
+        const uint8_t* c = c_.data();
+        switch (n.kind) {
+        case cexpr_kind::positional_sum: {
+            const positional_table& t = pool_.sums[static_cast<std::size_t>(n.table)];
+            if (t.lane >= 0) return lane(t.lane);
+            const int32_t* at = t.values.data() - t.low;
+            int32_t sum = t.bias;
+            for (int p = 1; p <= k_; ++p, at += t.width) sum += at[c[p]];
+            return sum;
         }
-        return failed >= low ? 1 : 0;
-    }
-    case cexpr_kind::zf: return absolute_value(checked_sub(arg(n, 0), n.value));
-    case cexpr_kind::omission: return pool_.omissions[static_cast<std::size_t>(n.table)].passed(arg(n, 0));
-    case cexpr_kind::omission_limit: {
-        const int32_t passed = pool_.omissions[static_cast<std::size_t>(n.table)].passed(arg(n, 0));
-        return std::min(passed, std::max(arg(n, 1), 0));
-    }
-    case cexpr_kind::window_sum: return checked_add(n.value, arg(n, 0));
-    case cexpr_kind::window_count: return n.value + (arg(n, 0) != 0 ? 1 : 0);
-    case cexpr_kind::window_mean: return rounded_quotient(checked_add(n.value, arg(n, 0)), n.limit);
-    }
-    return 0;
+        case cexpr_kind::indicator: place(); return n.fn();
+        case cexpr_kind::general: place(); return n.node->evaluate();
+        default: return shape_value(n.kind, c, k_);
+        }
+    };
+    return evaluate_lowered(pool_, index, leaf);
 }

@@ -116,7 +116,13 @@ public:
     // The candidate's numbers at c[1..k]; every number must lie in the tables' range.
     void start(const std::array<uint8_t, 8>& c) {
         placed_ = false;
-        if (pool_.lanes.count > 0) add_lanes(c);
+        if (pool_.lanes.count > 0) add_lanes(c, prefix_.data() + static_cast<std::size_t>(k_ * pool_.lanes.count));
+        c_ = c;
+    }
+    // The same, with the candidate's sums written to `sums` (lanes.count of them) instead of lanes().
+    void start(const std::array<uint8_t, 8>& c, int32_t* sums) {
+        placed_ = false;
+        if (pool_.lanes.count > 0) add_lanes(c, sums);
         c_ = c;
     }
     int32_t eval(int32_t node);
@@ -130,8 +136,7 @@ public:
     void place();
 
 private:
-    int32_t arg(const cexpr_node& n, int32_t i) { return eval(pool_.args[static_cast<std::size_t>(n.first + i)]); }
-    void add_lanes(const std::array<uint8_t, 8>& c);
+    void add_lanes(const std::array<uint8_t, 8>& c, int32_t* sums);
 
     const expression_pool& pool_;
     candidate_context& context_;
@@ -140,5 +145,6 @@ private:
     int k_;
     bool placed_ = false;
     bool first_ = true;
+    bool sums_elsewhere_ = false;  // the last candidate's sums went elsewhere: row k is not its own
     std::vector<int32_t> prefix_;  // rows 0..k of lanes.count: the bias, then the sums up to each position
 };

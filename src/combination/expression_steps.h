@@ -9,6 +9,7 @@
 #include "combination/candidate_view.h"
 #include "formula/operator_nodes.h"
 #include "platform/checked_int.h"
+#include "platform/rounded_quotient.h"
 
 inline int32_t apply_operator(char op, int32_t l, int32_t r) {
     switch (op) {
@@ -31,7 +32,7 @@ inline int32_t absolute_value(int32_t v) { return v < 0 ? checked_neg(v) : v; }
 
 // A shape of the numbers c[1..k] (largest, smallest, span, adjacent_pairs, ac_value,
 // distinct_tails), as the indicators compute it.
-inline int32_t shape_value(cexpr_kind shape, const uint8_t* c, int k) {
+[[gnu::always_inline]] inline int32_t shape_value(cexpr_kind shape, const uint8_t* c, int k) {
     switch (shape) {
     case cexpr_kind::largest: return *std::max_element(c + 1, c + k + 1);
     case cexpr_kind::smallest: return *std::min_element(c + 1, c + k + 1);
@@ -80,4 +81,78 @@ inline int32_t shape_value(cexpr_kind shape, const uint8_t* c, int k) {
     }
     default: return 0;
     }
+}
+
+// The value of a lowered node. What the candidate's numbers or the placeholder draw give (the table
+// sums, the shapes, the indicators and formula nodes) comes from leaf(node); everything above them
+// is computed here, so the evaluator of one candidate and the folding of a condition onto the
+// values of what it reads compute exactly the same.
+template <class Leaf>
+int32_t evaluate_lowered(const expression_pool& pool, int32_t index, Leaf& leaf) {
+    const cexpr_node& n = pool.nodes[static_cast<std::size_t>(index)];
+    const auto arg = [&](int32_t i) {
+        return evaluate_lowered(pool, pool.args[static_cast<std::size_t>(n.first + i)], leaf);
+    };
+    switch (n.kind) {
+    case cexpr_kind::constant: return n.value;
+    case cexpr_kind::positional_sum:
+    case cexpr_kind::largest:
+    case cexpr_kind::smallest:
+    case cexpr_kind::span:
+    case cexpr_kind::adjacent_pairs:
+    case cexpr_kind::ac_value:
+    case cexpr_kind::distinct_tails:
+    case cexpr_kind::indicator:
+    case cexpr_kind::general: return leaf(n);
+    case cexpr_kind::binary: {
+        const int32_t l = arg(0);
+        const int32_t r = arg(1);
+        return apply_operator(n.op, l, r);
+    }
+    case cexpr_kind::abs: return absolute_value(arg(0));
+    case cexpr_kind::if_then_else: return arg(0) != 0 ? arg(1) : arg(2);
+    case cexpr_kind::max: {
+        int32_t best = n.value;
+        for (int32_t i = 0; i < n.count; ++i) best = std::max(best, arg(i));
+        return best;
+    }
+    case cexpr_kind::min: {
+        int32_t best = n.value;
+        for (int32_t i = 0; i < n.count; ++i) best = std::min(best, arg(i));
+        return best;
+    }
+    case cexpr_kind::aver: {
+        int32_t sum = 0;
+        for (int32_t i = 0; i < n.count; ++i) sum = checked_add(sum, arg(i));
+        return rounded_quotient(sum, n.count);
+    }
+    case cexpr_kind::range: {
+        const int32_t x = arg(0);
+        const int32_t low = arg(1);
+        const int32_t high = arg(2);
+        return low <= x && x <= high ? 1 : 0;
+    }
+    case cexpr_kind::in_set: return pool.sets[static_cast<std::size_t>(n.table)].accepts(arg(0)) ? 1 : 0;
+    case cexpr_kind::combine_cond: {
+        const int32_t members = n.count - 2;
+        const int32_t low = arg(members);
+        const int32_t high = arg(members + 1);
+        int32_t failed = 0;
+        for (int32_t i = 0; i < members; ++i) {
+            if (arg(i) != 0) continue;
+            if (++failed > high) return 0;
+        }
+        return failed >= low ? 1 : 0;
+    }
+    case cexpr_kind::zf: return absolute_value(checked_sub(arg(0), n.value));
+    case cexpr_kind::omission: return pool.omissions[static_cast<std::size_t>(n.table)].passed(arg(0));
+    case cexpr_kind::omission_limit: {
+        const int32_t passed = pool.omissions[static_cast<std::size_t>(n.table)].passed(arg(0));
+        return std::min(passed, std::max(arg(1), 0));
+    }
+    case cexpr_kind::window_sum: return checked_add(n.value, arg(0));
+    case cexpr_kind::window_count: return n.value + (arg(0) != 0 ? 1 : 0);
+    case cexpr_kind::window_mean: return rounded_quotient(checked_add(n.value, arg(0)), n.limit);
+    }
+    return 0;
 }

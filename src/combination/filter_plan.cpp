@@ -28,7 +28,7 @@ bool reads_placeholder(const expression_pool& pool, int32_t node) {
 
 filter_plan::filter_plan(const compiled_conditions& set, candidate_context& master, int low, int high,
                          bool combination_game, const filter_options& options)
-    : set_(set), options_(options), k_(master.k()), low_(low), high_(high) {
+    : set_(set), options_(options), k_(master.k()), low_(low), high_(high), folded_(pool_, low, high, master.k()) {
     for (int n = 0; n < static_cast<int>(options.optional_flags.size()); ++n) {
         if (options.optional_flags[static_cast<std::size_t>(n)] != 0) optional_mask_ |= uint64_t{1} << n;
         if (options.fixed_flags[static_cast<std::size_t>(n)] != 0) fixed_mask_ |= uint64_t{1} << n;
@@ -87,6 +87,7 @@ filter_plan::filter_plan(const compiled_conditions& set, candidate_context& mast
         else if (e.kind != compiled_conditions::kind::number_group && e.root >= 0)
             e.on_placeholder = reads_placeholder(pool_, e.root);
     }
+    fold_conditions();
     order_tests(master, candidate_space{combination_game, k_, low, high});
     if (options.not_in_history) history_ = history_draws(master.draws(), master.history_rows(), k_, combination_game);
 }
@@ -113,6 +114,38 @@ void filter_plan::add_group_lanes() {
         pool_.sums.push_back(std::move(t));
         e.root = static_cast<int32_t>(pool_.sums.size()) - 1;
     }
+}
+
+void filter_plan::fold_conditions() {
+    for (entry& e : entries_) {
+        switch (e.kind) {
+        case compiled_conditions::kind::number_group: {
+            const group_test* g = e.group;
+            e.folded = folded_.fold_lane(e.lane, [g](int32_t hits) { return g->accepts_hits(hits); });
+            break;
+        }
+        case compiled_conditions::kind::regular: {
+            const accepted_values& values = e.values;
+            e.folded = folded_.fold(e.root, [&values](int32_t v) { return values.accepts(v); });
+            break;
+        }
+        case compiled_conditions::kind::advanced:
+            e.folded = folded_.fold(e.root, [](int32_t v) { return v != 0; });
+            break;
+        default: break;
+        }
+        // A folded condition costs a lookup per value it reads (a shape its making besides),
+        // whatever its expression was: that is what orders it among the rest.
+        if (e.folded >= 0) {
+            const folded_conditions::condition& f = folded_.at(e.folded);
+            e.cost = f.count + bit_count(f.shapes) + 1;
+        }
+    }
+}
+
+bool filter_plan::folded(int32_t n) const {
+    return n >= 1 && n <= static_cast<int32_t>(entries_.size()) &&
+           entries_[static_cast<std::size_t>(n - 1)].folded >= 0;
 }
 
 void filter_plan::order_tests(candidate_context& master, const candidate_space& space) {
@@ -247,6 +280,18 @@ uint64_t filter_plan::tester::batch_holds(const entry& e, uint64_t active) {
             held |= uint64_t{accepts(i)} << i;
         }
     };
+    if (e.folded >= 0) {
+        const folded_conditions& folded = plan_.folded_;
+        const folded_conditions::condition& f = folded.at(e.folded);
+        if (f.shapes != 0) batch_.make_shapes(active, f.shapes);
+        if (f.combined) {
+            take([&](int i) { return folded.accepts(f, batch_.features(i)); });
+        } else {
+            const folded_conditions::member& m = folded.first_member(f);
+            take([&](int i) { return folded.holds(m, batch_.features(i)); });
+        }
+        return held;
+    }
     if (e.kind == compiled_conditions::kind::number_group) {
         if (e.lane >= 0) {
             take([&](int i) { return e.group->accepts_hits(batch_.lane(i, e.lane)); });

@@ -26,6 +26,7 @@
 #include "combination/candidate_space.h"
 #include "combination/compiled_conditions.h"
 #include "combination/draw_shapes.h"
+#include "combination/folded_conditions.h"
 
 struct filter_options {
     std::array<int32_t, 50> optional_flags{};  // per number: non-zero = may be used (可选号码)
@@ -52,6 +53,7 @@ class filter_plan {
         accepted_values values{value_list{}};  // the values (hit counts) it accepts, beside the test
         const group_test* group = nullptr;
         bool on_placeholder = false;  // its expression reads the placeholder draw (an indicator or formula node)
+        int32_t folded = -1;          // its verdict folded onto one value of the numbers (folded_conditions.h)
     };
 
 public:
@@ -66,6 +68,9 @@ public:
     const compiled_conditions& conditions() const { return set_; }
     // How many of the conditions are tested without their formula (for the benchmark's record).
     int32_t lowered_count() const;
+    // Whether condition n (canonical numbering) is tested as a lookup of its verdict on the value of
+    // one table sum or shape (or combine_cond over such), not by evaluating its expression.
+    bool folded(int32_t n) const;
 
     // Most candidates in one batch.
     static constexpr int max_batch = batch_evaluator::max_batch;
@@ -118,6 +123,7 @@ public:
 private:
     void order_tests(candidate_context& master, const candidate_space& space);
     void add_group_lanes();
+    void fold_conditions();
 
     const compiled_conditions& set_;
     filter_options options_;
@@ -128,6 +134,7 @@ private:
     uint64_t fixed_mask_ = 0;
     bool every_number_allowed_ = false;  // every number of low..high optional, none fixed
     expression_pool pool_;
+    folded_conditions folded_;
     std::vector<entry> entries_;  // canonical order
     std::vector<entry> steps_;    // the same in the order they are tried
     int32_t max_depth_ = 1;       // of the lowered conditions
