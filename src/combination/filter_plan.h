@@ -3,7 +3,7 @@
 // the main-zone conditions with their tolerance, then the history and the two shapes. Made once
 // per run from the compiled conditions and the run's own copy of the draws (condition_lowering
 // turns the formulas into tests over the candidate's numbers); each worker tests through its own
-// tester on its own copy of those draws, and results do not depend on the worker.
+// tester on its own table over those draws, and results do not depend on the worker.
 //
 // Tolerance: a refusing condition without the "容错" flag refuses the candidate; each refusing
 // condition with it counts one, and the candidate passes when the count lies in the total range
