@@ -334,31 +334,25 @@ uint64_t filter_plan::tester::passes_batch(const std::array<uint8_t, 8>* c, int 
 
 int32_t filter_plan::tester::batch_refusals(const entry& e) {
     const int n = batch_.count();
-    int32_t refused = 0;
-    const auto count = [&](auto&& refuses) {
-        for (int i = 0; i < n; ++i) refused += refuses(i) ? 1 : 0;
-    };
+    const int32_t* values = values_.data();
+    const auto lane = [&, l = e.lane](int i) { return batch_.lane(i, l); };
+    const auto value = [values](int i) { return values[i]; };
     if (e.kind == compiled_conditions::kind::number_group) {
-        if (e.lane >= 0) {
-            count([&](int i) { return !e.group->accepts_hits(batch_.lane(i, e.lane)); });
-        } else {
-            count([&](int i) {
-                view_.set(batch_.candidate(i), plan_.k_);
-                return !e.group->accepts(view_);
-            });
+        if (e.lane >= 0) return e.group->refusals(n, lane);
+        for (int i = 0; i < n; ++i) {
+            view_.set(batch_.candidate(i), plan_.k_);
+            values_[static_cast<std::size_t>(i)] = e.group->hits(view_);
         }
-        return refused;
+        return e.group->refusals(n, value);
     }
-    if (e.lane >= 0) {
-        count([&](int i) { return !e.values.accepts(batch_.lane(i, e.lane)); });
-        return refused;
-    }
+    if (e.lane >= 0) return e.values.refusals(n, lane);
     batch_.eval(e.root, n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1, values_.data());
-    if (e.kind == compiled_conditions::kind::advanced)
-        count([&](int i) { return values_[static_cast<std::size_t>(i)] == 0; });
-    else
-        count([&](int i) { return !e.values.accepts(values_[static_cast<std::size_t>(i)]); });
-    return refused;
+    if (e.kind == compiled_conditions::kind::advanced) {
+        int32_t refused = 0;
+        for (int i = 0; i < n; ++i) refused += values[i] == 0 ? 1 : 0;
+        return refused;
+    }
+    return e.values.refusals(n, value);
 }
 
 bool filter_plan::tester::holds_on_placeholder(const entry& e) {
