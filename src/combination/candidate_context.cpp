@@ -1,6 +1,7 @@
 #include "combination/candidate_context.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "store/draw_tables.h"
 #include "formula/tbtreenode.h"
@@ -36,7 +37,8 @@ void candidate_context::put(const std::array<uint8_t, 8>& candidate) {
 void candidate_context::put_newest_draw() {
     std::array<uint8_t, 8> c{};
     for (int p = 1; p <= k_; ++p) {
-        const int32_t v = placeholder_ > 1 ? draws_->row(placeholder_ - 1).fields[static_cast<std::size_t>(p)] : p;
+        const int32_t v =
+            placeholder_ > 1 ? std::as_const(*draws_).row(placeholder_ - 1).fields[static_cast<std::size_t>(p)] : p;
         c[static_cast<std::size_t>(p)] = static_cast<uint8_t>(v >= 0 && v <= 255 ? v : p);
     }
     put(c);

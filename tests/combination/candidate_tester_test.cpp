@@ -55,6 +55,8 @@ TEST_F(candidate_tester, the_candidate_is_the_draw_after_the_history) {
     // The placeholder holds nothing beyond the candidate's numbers.
     EXPECT_EQ(evalzh(*r.set, 3, *context), -1);
     EXPECT_EQ(context->draws().row(context->placeholder_row()).fields[0], 2111111110);
+    // Compiling and testing read the history in place: the context still shares its snapshot.
+    EXPECT_TRUE(context->draws().reads_snapshot());
 }
 
 TEST_F(candidate_tester, numbers_the_conditions_through_every_list_in_order) {
