@@ -22,6 +22,26 @@ public:
         }
         return small_limit_ == 0 && !sorted_.empty() && accepts_sorted(v);
     }
+    // How many of value_of(0) .. value_of(n - 1) it does not accept, in one loop without branches
+    // for values that lie close together (the counts of 滤除详单).
+    template <class Value>
+    int32_t refusals(int n, Value&& value_of) const {
+        if (all_) return 0;
+        int32_t refused = 0;
+        if (small_limit_ == 0) {
+            for (int i = 0; i < n; ++i) refused += accepts(value_of(i)) ? 0 : 1;
+            return refused;
+        }
+        const std::array<uint64_t, small_span / 64> bits = small_;
+        const int64_t low = low_;
+        for (int i = 0; i < n; ++i) {
+            const auto at = static_cast<uint64_t>(static_cast<int64_t>(value_of(i)) - low);
+            const uint64_t inside = at < static_cast<uint64_t>(small_span) ? 1 : 0;
+            const uint64_t word = bits[static_cast<std::size_t>((at / 64) % (small_span / 64))];
+            refused += static_cast<int32_t>(1 - ((word >> (at % 64)) & inside));
+        }
+        return refused;
+    }
 
 private:
     bool accepts_sorted(int32_t v) const;

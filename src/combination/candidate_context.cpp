@@ -1,5 +1,8 @@
 #include "combination/candidate_context.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "store/draw_tables.h"
 #include "formula/tbtreenode.h"
 #include "platform/errors.h"
@@ -10,12 +13,11 @@ void check_pick_count(int k) {
 }
 }  // namespace
 
-candidate_context::candidate_context(const t_s_dm& working, int k, int32_t history_rows)
-    : owned_(std::make_unique<t_s_dm>()), draws_(owned_.get()), k_(k) {
+candidate_context::candidate_context(const t_s_dm& working, int k, int32_t history_rows) : k_(k) {
     check_pick_count(k);
-    working.copy_rows_to(*draws_);
-    draws_->set_file_name("");  // the copy is never written anywhere
-    if (history_rows >= 0 && history_rows < draws_->record_count()) draws_->set_record_count(history_rows);
+    const int32_t rows = history_rows >= 0 ? std::min(history_rows, working.record_count()) : working.record_count();
+    owned_ = std::make_unique<t_s_dm>(working.snapshot(rows));  // no file name: never written anywhere
+    draws_ = owned_.get();
     draws_->append();  // a clean row after the last, also after a forecast row
     placeholder_ = draws_->rec_no();
     draws_->row(placeholder_).fields[0] = candidate_issue;
@@ -35,7 +37,8 @@ void candidate_context::put(const std::array<uint8_t, 8>& candidate) {
 void candidate_context::put_newest_draw() {
     std::array<uint8_t, 8> c{};
     for (int p = 1; p <= k_; ++p) {
-        const int32_t v = placeholder_ > 1 ? draws_->row(placeholder_ - 1).fields[static_cast<std::size_t>(p)] : p;
+        const int32_t v =
+            placeholder_ > 1 ? std::as_const(*draws_).row(placeholder_ - 1).fields[static_cast<std::size_t>(p)] : p;
         c[static_cast<std::size_t>(p)] = static_cast<uint8_t>(v >= 0 && v <= 255 ? v : p);
     }
     put(c);

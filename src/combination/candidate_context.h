@@ -1,13 +1,14 @@
 #pragma once
-// The draws one thread of a run evaluates on: its own copy of the working draws with the
-// placeholder draw (issue 2111111110) after the last of them. Formulas see the candidate as the
-// current draw and the real draws as its history, as if it had been drawn next. Making a context
-// is the run's one copy of the table; putting a candidate writes k fields of the placeholder and
-// evaluating allocates nothing. work_set itself is never touched, so contexts run off the GUI
-// thread and several at once.
+// The draws one thread of a run evaluates on: a read-only snapshot of the working draws with the
+// thread's own placeholder draw (issue 2111111110) after the last of them. Formulas see the
+// candidate as the current draw and the real draws as its history, as if it had been drawn next.
+// Making a context is the run's one copy of the history; putting a candidate writes k fields of the
+// placeholder and evaluating allocates nothing. work_set itself is never touched, so contexts run
+// off the GUI thread and several at once.
 //
-// A job's workers each get a copy of one context's draws (the placeholder included) and test over
-// it through a borrowing context, which copies nothing.
+// A job's workers each get a table over the same snapshot with their own copy of the placeholder
+// (t_s_dm::copy_rows_to of the context's draws) and test over it through a borrowing context, which
+// copies nothing.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -25,11 +26,11 @@ public:
     struct borrow_t {};
     static constexpr borrow_t borrow{};
 
-    // A copy of rows 1..history_rows of `working` (every row when history_rows is negative; its
+    // A snapshot of rows 1..history_rows of `working` (every row when history_rows is negative; its
     // cursor is not moved) and the placeholder after them: issue candidate_issue, every other field
     // 0, so a formula that reads beyond the k numbers reads 0.
     candidate_context(const t_s_dm& working, int k, int32_t history_rows = -1);
-    // Over a table whose last row is a placeholder already (a worker's copy of another context's
+    // Over a table whose last row is a placeholder already (a worker's table over another context's
     // draws); the table must outlive the context.
     candidate_context(t_s_dm& with_placeholder, int k, borrow_t);
     candidate_context(const candidate_context&) = delete;

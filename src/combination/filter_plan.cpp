@@ -81,13 +81,21 @@ filter_plan::filter_plan(const compiled_conditions& set, candidate_context& mast
             e.lane = pool_.sums[static_cast<std::size_t>(root.table)].lane;
         max_depth_ = std::max(max_depth_, std::min(expression_depth(pool_, e.root), max_column_depth));
     }
+    std::vector<indicator_fn> shared;  // the indicators read as a whole, each once
     for (entry& e : entries_) {
         if (e.kind == compiled_conditions::kind::number_group && e.root >= 0)
             e.lane = pool_.sums[static_cast<std::size_t>(e.root)].lane;
         else if (e.kind != compiled_conditions::kind::number_group && e.root >= 0)
             e.on_placeholder = reads_placeholder(pool_, e.root);
+        if (!e.on_placeholder) continue;
+        const cexpr_node& root = pool_.nodes[static_cast<std::size_t>(e.root)];
+        if (root.kind != cexpr_kind::indicator) continue;
+        const auto at = std::find(shared.begin(), shared.end(), root.fn);
+        e.shared = static_cast<int32_t>(at - shared.begin());
+        if (at == shared.end()) shared.push_back(root.fn);
     }
     fold_conditions();
+    shared_count_ = static_cast<int32_t>(shared.size());
     order_tests(master, candidate_space{combination_game, k_, low, high});
     if (options.not_in_history) history_ = history_draws(master.draws(), master.history_rows(), k_, combination_game);
 }
@@ -193,7 +201,14 @@ int32_t filter_plan::lowered_count() const {
 }
 
 filter_plan::tester::tester(const filter_plan& plan, candidate_context& own)
-    : plan_(plan), own_(own), batch_(plan.pool_, own, plan.max_depth_), eval_(batch_.single()) {}
+    : plan_(plan),
+      own_(own),
+      batch_(plan.pool_, own, plan.max_depth_),
+      eval_(batch_.single()),
+      shared_values_(static_cast<std::size_t>(plan.shared_count_), 0),
+      shared_seen_(static_cast<std::size_t>(plan.shared_count_), 0),
+      shared_columns_(static_cast<std::size_t>(plan.shared_count_)),
+      shared_have_(static_cast<std::size_t>(plan.shared_count_), 0) {}
 
 bool filter_plan::tester::start(const std::array<uint8_t, 8>& c, bool in_range) {
     view_.set(c, plan_.k_);
@@ -307,17 +322,28 @@ uint64_t filter_plan::tester::batch_holds(const entry& e, uint64_t active) {
         take([&](int i) { return e.values.accepts(batch_.lane(i, e.lane)); });
         return held;
     }
-    batch_.eval(e.root, active, values_.data());
+    int32_t* values = values_.data();
+    if (e.shared >= 0) {
+        // An indicator read by several conditions: each candidate's value made once.
+        const auto slot = static_cast<std::size_t>(e.shared);
+        values = shared_columns_[slot].data();
+        const uint64_t missing = active & ~shared_have_[slot];
+        batch_.eval(e.root, missing, values);
+        shared_have_[slot] |= missing;
+    } else {
+        batch_.eval(e.root, active, values);
+    }
     if (e.kind == compiled_conditions::kind::advanced)
-        take([&](int i) { return values_[static_cast<std::size_t>(i)] != 0; });
+        take([&](int i) { return values[i] != 0; });
     else
-        take([&](int i) { return e.values.accepts(values_[static_cast<std::size_t>(i)]); });
+        take([&](int i) { return e.values.accepts(values[i]); });
     return held;
 }
 
 uint64_t filter_plan::tester::passes_batch(const std::array<uint8_t, 8>* c, int n) {
     const filter_options& o = plan_.options_;
     batch_.start(c, n);
+    std::fill(shared_have_.begin(), shared_have_.end(), uint64_t{0});
     uint64_t alive = 0;
     if (plan_.every_number_allowed_) {
         alive = n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1;  // the batch's numbers lie in low..high
@@ -351,6 +377,40 @@ uint64_t filter_plan::tester::passes_batch(const std::array<uint8_t, 8>* c, int 
     return passed;
 }
 
+int32_t filter_plan::tester::batch_refusals(const entry& e) {
+    const int n = batch_.count();
+    const int32_t* values = values_.data();
+    const auto lane = [&, l = e.lane](int i) { return batch_.lane(i, l); };
+    const auto value = [values](int i) { return values[i]; };
+    if (e.kind == compiled_conditions::kind::number_group) {
+        if (e.lane >= 0) return e.group->refusals(n, lane);
+        for (int i = 0; i < n; ++i) {
+            view_.set(batch_.candidate(i), plan_.k_);
+            values_[static_cast<std::size_t>(i)] = e.group->hits(view_);
+        }
+        return e.group->refusals(n, value);
+    }
+    if (e.lane >= 0) return e.values.refusals(n, lane);
+    batch_.eval(e.root, n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1, values_.data());
+    if (e.kind == compiled_conditions::kind::advanced) {
+        int32_t refused = 0;
+        for (int i = 0; i < n; ++i) refused += values[i] == 0 ? 1 : 0;
+        return refused;
+    }
+    return e.values.refusals(n, value);
+}
+
+bool filter_plan::tester::holds_on_placeholder(const entry& e) {
+    if (e.shared < 0) return condition_holds(e, true);
+    const auto slot = static_cast<std::size_t>(e.shared);
+    if (!shared_seen_[slot]) {
+        shared_values_[slot] = eval_.eval(e.root);
+        shared_seen_[slot] = 1;
+    }
+    const int32_t v = shared_values_[slot];
+    return e.kind == compiled_conditions::kind::advanced ? v != 0 : e.values.accepts(v);
+}
+
 void filter_plan::tester::count_refused(const std::array<uint8_t, 8>* c, int n, std::span<const int32_t> conditions,
                                         int64_t* refused) {
     const auto entry_of = [this](int32_t number) -> const entry* {
@@ -358,7 +418,6 @@ void filter_plan::tester::count_refused(const std::array<uint8_t, 8>* c, int n, 
         return &plan_.entries_[static_cast<std::size_t>(number - 1)];
     };
     batch_.start(c, n);
-    const uint64_t all = n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1;
     bool any_on_placeholder = false;
     for (std::size_t j = 0; j < conditions.size(); ++j) {
         const entry* e = entry_of(conditions[j]);
@@ -367,16 +426,17 @@ void filter_plan::tester::count_refused(const std::array<uint8_t, 8>* c, int n, 
             any_on_placeholder = true;
             continue;
         }
-        refused[j] += n - bit_count(batch_holds(*e, all));
+        refused[j] += batch_refusals(*e);
     }
     if (!any_on_placeholder) return;
     // Last in the batch: the single evaluator leaves the batch's record of the placed candidate behind.
     for (int i = 0; i < n; ++i) {
         view_.set(c[i], plan_.k_);
         eval_.start(c[i]);
+        std::fill(shared_seen_.begin(), shared_seen_.end(), uint8_t{0});
         for (std::size_t j = 0; j < conditions.size(); ++j) {
             const entry* e = entry_of(conditions[j]);
-            if (e && e->on_placeholder) refused[j] += condition_holds(*e, true) ? 0 : 1;
+            if (e && e->on_placeholder) refused[j] += holds_on_placeholder(*e) ? 0 : 1;
         }
     }
 }

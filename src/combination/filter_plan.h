@@ -3,7 +3,7 @@
 // the main-zone conditions with their tolerance, then the history and the two shapes. Made once
 // per run from the compiled conditions and the run's own copy of the draws (condition_lowering
 // turns the formulas into tests over the candidate's numbers); each worker tests through its own
-// tester on its own copy of those draws, and results do not depend on the worker.
+// tester on its own table over those draws, and results do not depend on the worker.
 //
 // Tolerance: a refusing condition without the "容错" flag refuses the candidate; each refusing
 // condition with it counts one, and the candidate passes when the count lies in the total range
@@ -54,6 +54,9 @@ class filter_plan {
         const group_test* group = nullptr;
         bool on_placeholder = false;  // its expression reads the placeholder draw (an indicator or formula node)
         int32_t folded = -1;          // its verdict folded onto one value of the numbers (folded_conditions.h)
+        // An indicator on the placeholder draw as the whole expression: its value for a candidate,
+        // shared by every condition on the same indicator, is slot `shared` of the tester's values.
+        int32_t shared = -1;
     };
 
 public:
@@ -110,6 +113,11 @@ public:
         bool passes_by_formulas(const std::array<uint8_t, 8>& c);
         // The candidates of the batch in `active` that the condition accepts.
         uint64_t batch_holds(const entry& e, uint64_t active);
+        // How many of the batch's candidates the condition refuses, every one of them tried.
+        int32_t batch_refusals(const entry& e);
+        // Condition e on the candidate the single evaluator holds, an indicator read once per
+        // candidate whichever conditions read it (shared_seen_ says which are read already).
+        bool holds_on_placeholder(const entry& e);
         bool in_range_ = true;
 
         const filter_plan& plan_;
@@ -118,6 +126,11 @@ public:
         expression_evaluator& eval_;
         candidate_view view_;
         std::array<int32_t, max_batch> values_{};
+        std::vector<int32_t> shared_values_;  // per shared indicator of the plan
+        std::vector<uint8_t> shared_seen_;
+        // The same over a batch: the values of the candidates of bit mask shared_have_[s].
+        std::vector<std::array<int32_t, max_batch>> shared_columns_;
+        std::vector<uint64_t> shared_have_;
     };
 
 private:
@@ -138,5 +151,6 @@ private:
     std::vector<entry> entries_;  // canonical order
     std::vector<entry> steps_;    // the same in the order they are tried
     int32_t max_depth_ = 1;       // of the lowered conditions
+    int32_t shared_count_ = 0;    // indicators read on the placeholder by some condition as a whole
     history_draws history_;
 };

@@ -29,6 +29,19 @@ public:
     bool accepts_hits(int32_t h) const {
         return h >= 0 && h < max_hits && ((accepted_[static_cast<std::size_t>(h) / 64] >> (h % 64)) & 1u) != 0;
     }
+    // How many of hits_of(0) .. hits_of(n - 1) it does not accept, in one loop without branches.
+    template <class Hits>
+    int32_t refusals(int n, Hits&& hits_of) const {
+        const std::array<uint64_t, max_hits / 64> bits = accepted_;
+        int32_t refused = 0;
+        for (int i = 0; i < n; ++i) {
+            const auto h = static_cast<uint32_t>(hits_of(i));  // a negative count lies beyond max_hits here
+            const uint64_t inside = h < static_cast<uint32_t>(max_hits) ? 1 : 0;
+            const uint64_t word = bits[inside != 0 ? h / 64 : 0];
+            refused += static_cast<int32_t>(1 - ((word >> (h % 64)) & inside));
+        }
+        return refused;
+    }
     uint8_t tolerance() const { return tolerance_; }
     // Whether the hits add up per position (every group but a tail group counting each digit once),
     // and what the number v then scores at any position.

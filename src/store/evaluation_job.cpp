@@ -148,7 +148,7 @@ bool run_job_ranges(const t_s_dm& source, int32_t count, int threads,
     };
 
     // Each worker copies the source on its own thread: the copies go on at once, and each lands in
-    // its own thread's caches.
+    // its own thread's caches (over a snapshot, only the rows after it are copied).
     auto worker = [&] {
         t_s_dm own;
         try {

@@ -4,7 +4,9 @@
 // Each worker evaluates on its own copy of the table, which it makes on its own thread as it starts
 // without touching the source (its cursor stays alone; the caller waits, so nothing changes the
 // source meanwhile), and reaches it through scoped_work_set; the formula engines keep their scratch
-// space per thread, so workers share nothing they write. While the job runs, the type-level state
+// space per thread, so workers share nothing they write. A source that reads a shared snapshot (a
+// candidate context's draws) is not copied row by row: each worker's table reads the same snapshot
+// and owns copies of the rows after it. While the job runs, the type-level state
 // is frozen (its writers raise state_error) and the evaluation context must be ready. Items are
 // handed out in consecutive ranges and every result lands at its own index, so the results are the
 // same, in the same order, for any number of threads.

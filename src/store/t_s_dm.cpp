@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -18,7 +19,55 @@ uint64_t table_content_stamp::fresh() {
 
 t_s_dm::t_s_dm() : rows_(1) {}
 
+t_s_dm::t_s_dm(std::shared_ptr<const t_s_dm> snapshot) : rows_(1) {
+    if (!snapshot || snapshot->reads_snapshot()) throw range_error("共享的数据表必须拥有自己的全部记录");
+    count_ = snapshot->count_;
+    while (capacity_ <= count_) capacity_ += growth_step;
+    cur_ = std::min(snapshot->cur_, count_);
+    eof_ = snapshot->eof_;
+    bof_ = snapshot->bof_;
+    shared_ = snapshot->rows_.data();
+    split_ = count_ + 1;
+    snapshot_ = std::move(snapshot);
+}
+
+std::shared_ptr<const t_s_dm> t_s_dm::snapshot(int32_t rows) const {
+    auto copy = std::make_shared<t_s_dm>();
+    const int32_t n = std::clamp(rows, 0, count_);
+    copy->set_record_count(n);
+    for (int32_t r = 1; r <= n; ++r) {
+        tdm_record& to = copy->rows_[static_cast<std::size_t>(r)];
+        const tdm_record& from = row(r);
+        to.fields = from.fields;
+        to.text = from.text;
+    }
+    copy->cur_ = n;
+    copy->eof_ = copy->bof_ = n == 0;
+    return copy;
+}
+
+void t_s_dm::own_every_row() {
+    if (split_ == 0) return;
+    const int32_t slots = std::max({capacity_ + 1, count_ + 1, split_ + static_cast<int32_t>(rows_.size())});
+    std::vector<tdm_record> all(static_cast<std::size_t>(slots));
+    std::copy(shared_, shared_ + split_, all.begin());
+    std::copy(rows_.begin(), rows_.end(), all.begin() + split_);
+    rows_ = std::move(all);
+    snapshot_.reset();
+    shared_ = nullptr;
+    split_ = 0;
+}
+
+void t_s_dm::drop_snapshot() {
+    if (split_ == 0) return;
+    rows_.assign(1, tdm_record{});
+    snapshot_.reset();
+    shared_ = nullptr;
+    split_ = 0;
+}
+
 void t_s_dm::reset() {
+    drop_snapshot();
     stamp_.renew();
     eof_ = bof_ = (count_ == 0);
     count_ = 0;
@@ -33,8 +82,14 @@ void t_s_dm::ensure_slots(int32_t slots) {
 
 void t_s_dm::set_record_count(int32_t n) {
     if (n < 0) throw range_error("记录数超出范围");
+    // Fewer rows than the snapshot's: the table keeps what it reads as its own.
+    if (n < split_ - 1) own_every_row();
     stamp_.renew();
-    if (n >= capacity_) {
+    if (split_ > 0) {
+        // Over a snapshot: just the own rows that the count needs, never fewer than there are.
+        while (capacity_ <= n) capacity_ += growth_step;
+        ensure_slots(n - split_ + 1);
+    } else if (n >= capacity_) {
         while (capacity_ <= n) capacity_ += growth_step;
         ensure_slots(capacity_ + 1);
     } else if (n < capacity_ - growth_step) {
@@ -96,7 +151,7 @@ void t_s_dm::set_field(int i, int32_t v) {
     switch (state_) {
     case state_edit:
         stamp_.note_written(cur_, uint64_t{1} << i);
-        rows_[static_cast<std::size_t>(cur_)].fields[static_cast<std::size_t>(i)] = v;
+        slot(cur_).fields[static_cast<std::size_t>(i)] = v;
         break;
     case state_set_key:
         key_field_ = i;
@@ -113,7 +168,7 @@ bool t_s_dm::goto_key() {
     const auto k = static_cast<std::size_t>(key_field_);
     while (low <= high) {
         const int32_t middle = low + (high - low) / 2;
-        const int32_t v = rows_[static_cast<std::size_t>(middle)].fields[k];
+        const int32_t v = row(middle).fields[k];
         if (v == key_value_) {
             cur_ = middle;
             eof_ = bof_ = false;
@@ -132,13 +187,14 @@ void t_s_dm::append() {
     set_record_count(count_ + 1);
     cur_ = count_;
     // A reused slot would carry the fields and text of a removed row; a new row starts clean.
-    rows_[static_cast<std::size_t>(cur_)] = tdm_record{};
+    slot(cur_) = tdm_record{};
     state_ = state_edit;
     eof_ = bof_ = false;
 }
 
 void t_s_dm::delete_row(bool save) {
     if (count_ == 0) return;
+    own_every_row();
     stamp_.renew();
     if (count_ == 1) {  // whichever row is current, the only one goes
         count_ = 0;
@@ -161,18 +217,18 @@ void t_s_dm::clear(bool save) {
     if (save) post();
 }
 
-std::string t_s_dm::get_text() const { return rows_[static_cast<std::size_t>(cur_)].get_text(); }
+std::string t_s_dm::get_text() const { return row(cur_).get_text(); }
 
 void t_s_dm::set_text(const std::string& utf8) {
     stamp_.note_written(cur_, table_content_stamp::text_bit);
-    rows_[static_cast<std::size_t>(cur_)].set_text(utf8);
+    slot(cur_).set_text(utf8);
 }
 
-tdm_text_block t_s_dm::get_text_block() const { return rows_[static_cast<std::size_t>(cur_)].text; }
+tdm_text_block t_s_dm::get_text_block() const { return row(cur_).text; }
 
 void t_s_dm::set_text_block(const tdm_text_block& block) {
     stamp_.note_written(cur_, table_content_stamp::text_bit);
-    rows_[static_cast<std::size_t>(cur_)].text = block;
+    slot(cur_).text = block;
 }
 
 void t_s_dm::copy_to(t_s_dm& target) {
@@ -182,8 +238,8 @@ void t_s_dm::copy_to(t_s_dm& target) {
     while (!eof()) {
         target.append();
         // Fields and text only: the target's padding stays that of a new row.
-        tdm_record& copy = target.rows_[static_cast<std::size_t>(target.cur_)];
-        const tdm_record& source = rows_[static_cast<std::size_t>(cur_)];
+        tdm_record& copy = target.slot(target.cur_);
+        const tdm_record& source = std::as_const(*this).row(cur_);
         copy.fields = source.fields;
         copy.text = source.text;
         next();
@@ -194,10 +250,16 @@ void t_s_dm::copy_to(t_s_dm& target) {
 void t_s_dm::copy_rows_to(t_s_dm& target) const {
     if (&target == this) return;
     target.clear(false);
+    if (split_ > 0) {
+        target.snapshot_ = snapshot_;
+        target.shared_ = shared_;
+        target.split_ = split_;
+        target.rows_.assign(1, tdm_record{});
+    }
     target.set_record_count(count_);
-    for (int32_t r = 1; r <= count_; ++r) {
-        tdm_record& copy = target.rows_[static_cast<std::size_t>(r)];
-        const tdm_record& source = rows_[static_cast<std::size_t>(r)];
+    for (int32_t r = std::max(1, split_); r <= count_; ++r) {
+        tdm_record& copy = target.slot(r);
+        const tdm_record& source = row(r);
         copy = tdm_record{};  // fields and text only: the padding stays that of a new row
         copy.fields = source.fields;
         copy.text = source.text;
@@ -210,7 +272,8 @@ void t_s_dm::copy_rows_to(t_s_dm& target) const {
 
 void t_s_dm::restore_cursor(const cursor_state& c) {
     // Walks do not change the rows, so the remembered row still has its slot.
-    cur_ = c.row >= 0 && static_cast<std::size_t>(c.row) < rows_.size() ? c.row : count_;
+    cur_ = c.row >= 0 && static_cast<std::size_t>(c.row) < rows_.size() + static_cast<std::size_t>(split_) ? c.row
+                                                                                                           : count_;
     eof_ = c.eof;
     bof_ = c.bof;
     state_ = c.state;
@@ -221,13 +284,14 @@ void t_s_dm::restore_cursor(const cursor_state& c) {
 std::string t_s_dm::serialize() const {
     std::string bytes(static_cast<std::size_t>(count_) * tdm_record_size, '\0');
     auto* p = reinterpret_cast<uint8_t*>(bytes.data());
-    for (int32_t r = 1; r <= count_; ++r) rows_[static_cast<std::size_t>(r)].write_to(p + (r - 1) * tdm_record_size);
+    for (int32_t r = 1; r <= count_; ++r) row(r).write_to(p + (r - 1) * tdm_record_size);
     return bytes;
 }
 
 void t_s_dm::load_bytes(const std::string& bytes) {
     const auto n = static_cast<int32_t>(bytes.size() / tdm_record_size);
     // Row by row, as appending would, so capacity follows the same steps.
+    drop_snapshot();
     set_record_count(0);
     rows_.reserve(static_cast<std::size_t>(n) + 1001);
     for (int32_t r = 1; r <= n; ++r) set_record_count(r);
@@ -252,6 +316,7 @@ bool t_s_dm::open() {
 }
 
 void t_s_dm::post() {
+    own_every_row();
     const auto begin = rows_.begin() + 1;
     const auto end = rows_.begin() + count_ + 1;
     const auto by_issue = [](const tdm_record& a, const tdm_record& b) { return a.fields[0] < b.fields[0]; };

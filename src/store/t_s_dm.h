@@ -2,8 +2,14 @@
 // The one table class of the system: rows of tdm_record in memory with a cursor, a key search on
 // the issue, an edit state, and a post that sorts the rows by issue and rewrites the table's file.
 // Rows are numbered 1..count; row 0 is "no current row" and reads as zeros.
+//
+// A table may read its first rows from a snapshot that several tables share (each worker of a job
+// reads the one history through its own table, with its own cursor and its own rows after the
+// snapshot's). The snapshot's rows are never written through such a table: whatever would write
+// them, or move or remove them, first gives the table a copy of every row of its own.
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,6 +70,16 @@ public:
     enum state_t : uint8_t { state_edit = 0, state_set_key = 1, state_browse = 2 };
 
     t_s_dm();  // empty, browse, eof and bof set
+    // A table whose rows 1..snapshot's count are the snapshot's, read where they lie, with the
+    // snapshot's cursor and flags, in browse state; rows appended after them are its own. The
+    // snapshot must own its rows (make it with snapshot()) and must not change while it is shared.
+    explicit t_s_dm(std::shared_ptr<const t_s_dm> snapshot);
+
+    // A table that owns a copy of rows 1..rows (at most every row; fields and text), the cursor on
+    // its last row, for tables to share read-only.
+    std::shared_ptr<const t_s_dm> snapshot(int32_t rows) const;
+    // Whether some rows are read from a shared snapshot (until something writes them).
+    bool reads_snapshot() const { return split_ > 0; }
 
     void reset();
     void set_file_name(const std::string& name) { file_name_ = name; }
@@ -116,10 +132,10 @@ public:
     // Field i of the current row; a range error outside 0..50.
     int32_t get_field(int i) const {
         if (i < 0 || i >= tdm_field_count) raise_field_index();
-        return rows_[static_cast<std::size_t>(cur_)].fields[static_cast<std::size_t>(i)];
+        return row(cur_).fields[static_cast<std::size_t>(i)];
     }
     // The same without the check, for the hot paths whose index is known to be 0..50.
-    int32_t field(int i) const { return rows_[static_cast<std::size_t>(cur_)].fields[static_cast<std::size_t>(i)]; }
+    int32_t field(int i) const { return row(cur_).fields[static_cast<std::size_t>(i)]; }
     void set_field(int i, int32_t v);
     void edit() { state_ = state_edit; }
     void set_key() { state_ = state_set_key; }
@@ -137,7 +153,8 @@ public:
     void copy_to(t_s_dm& target);
     // Replaces the target's rows by copies of all rows (fields and text) without touching this
     // table, so several threads may copy one table at once. The target's cursor and flags are this
-    // table's, in browse state.
+    // table's, in browse state. A table that reads a snapshot gives the target the same snapshot
+    // and copies of its own rows only.
     void copy_rows_to(t_s_dm& target) const;
 
     // The cursor with its flags, the state and a pending key, to be put back after a walk.
@@ -153,12 +170,14 @@ public:
     void restore_cursor(const cursor_state& c);
 
     // Direct row access for readers that walk the table without moving the cursor (1..count).
-    const tdm_record& row(int32_t n) const { return rows_[static_cast<std::size_t>(n)]; }
+    const tdm_record& row(int32_t n) const {
+        return n < split_ ? shared_[n] : rows_[static_cast<std::size_t>(n - split_)];
+    }
     // For writers: rows from n on count as written (see content_stamp), so readers that only read
-    // a table they may change take the const access.
+    // a table they may change take the const access. A snapshot's row is copied first.
     tdm_record& row(int32_t n) {
         stamp_.note_written(n, table_content_stamp::every_field);
-        return rows_[static_cast<std::size_t>(n)];
+        return slot(n);
     }
 
     // The content stamp of the rows, for caches over them; renew_content_stamp starts a new one
@@ -176,8 +195,22 @@ private:
         if (i < 0 || i >= tdm_field_count) raise_field_index();
     }
     void ensure_slots(int32_t slots);
+    // Row n to write: a snapshot's row makes every row the table's own first.
+    tdm_record& slot(int32_t n) {
+        if (n < split_) [[unlikely]]
+            own_every_row();
+        return rows_[static_cast<std::size_t>(n - split_)];
+    }
+    void own_every_row();
+    // Forgets the snapshot (the rows are about to go): slot 0 alone, zeros.
+    void drop_snapshot();
 
-    std::vector<tdm_record> rows_;  // slot 0 is never a row
+    // Rows 0..split_ - 1 are read from shared_ (the snapshot's slots), rows from split_ on are
+    // rows_[n - split_]; split_ is 0 for a table that owns every row (rows_[0] is slot 0).
+    std::vector<tdm_record> rows_;
+    std::shared_ptr<const t_s_dm> snapshot_;
+    const tdm_record* shared_ = nullptr;
+    int32_t split_ = 0;
     state_t state_ = state_browse;
     bool eof_ = true;
     bool bof_ = true;

@@ -1,6 +1,7 @@
 // The values an indicator condition accepts, whichever way they are kept: none (every value), close
 // together (bits inside the object), spread wider (a bit vector), spread very wide (sorted); the
-// values just beside and far outside the accepted ones are refused.
+// values just beside and far outside the accepted ones are refused, one by one and counted over a
+// batch.
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -31,6 +32,13 @@ TEST(accepted_values_test, accepts_exactly_the_listed_values_however_far_they_sp
         const accepted_values a(c.values);
         for (int32_t v : c.accepted) EXPECT_TRUE(a.accepts(v)) << v;
         for (int32_t v : c.refused) EXPECT_FALSE(a.accepts(v)) << v;
+        // Counted over a batch, each value as accepts judges it.
+        std::vector<int32_t> batch = c.refused;
+        batch.insert(batch.end(), c.accepted.begin(), c.accepted.end());
+        batch.insert(batch.end(), c.refused.begin(), c.refused.end());
+        const auto at = [&](int i) { return batch[static_cast<std::size_t>(i)]; };
+        EXPECT_EQ(a.refusals(static_cast<int>(batch.size()), at), 2 * static_cast<int32_t>(c.refused.size()));
+        EXPECT_EQ(a.refusals(0, at), 0);
     }
 }
 

@@ -1,7 +1,9 @@
 // The candidate tester: conditions compiled once over a run's own copy of the working draws, the
 // candidate as the draw after the history, the canonical numbering, the compile messages, and the
 // same counts on one thread and on eight.
+#include <algorithm>
 #include <array>
+#include <utility>
 #include <numeric>
 #include <random>
 #include <string>
@@ -11,6 +13,7 @@
 #include "combination/candidate_runs.h"
 #include "combination/compiled_conditions.h"
 #include "combination/filter_plan.h"
+#include "combination/filter_run.h"
 #include "combination_fixture.h"
 
 namespace {
@@ -52,6 +55,8 @@ TEST_F(candidate_tester, the_candidate_is_the_draw_after_the_history) {
     // The placeholder holds nothing beyond the candidate's numbers.
     EXPECT_EQ(evalzh(*r.set, 3, *context), -1);
     EXPECT_EQ(context->draws().row(context->placeholder_row()).fields[0], 2111111110);
+    // Compiling and testing read the history in place: the context still shares its snapshot.
+    EXPECT_TRUE(context->draws().reads_snapshot());
 }
 
 TEST_F(candidate_tester, numbers_the_conditions_through_every_list_in_order) {
@@ -247,6 +252,54 @@ TEST_F(candidate_tester, batched_removal_counts_of_a_random_mix_match_one_by_one
     use_history("pls.txt", 5, 0, 0, 9);
     set_type("排列五", false, "", "");
     counts_of_a_random_mix_match_one_by_one(candidate_space{false, 5, 0, 9}, 9, 8);
+}
+
+// Conditions on one indicator that the filter evaluates on the placeholder draw read its value
+// once per candidate; each still judges by its own values, in the counts and in the run.
+TEST_F(candidate_tester, conditions_sharing_an_evaluated_indicator_each_judge_by_their_values) {
+    use_ssq();
+    const std::pair<const char*, std::vector<int32_t>> conditions[] = {
+        {"z_aver", {5, 6, 7, 8, 9, 10}},
+        {"z_maxlh", {1, 2}},
+        {"z_aver", {8, 9, 10, 11, 12, 13, 14}},
+        {"z_kd", {}},  // every value: refuses nothing
+        {"z_maxlh", {2, 3}},
+        {"z_aver", {3, 4, 5, 6, 8, 9, 12, 13}},
+    };
+    for (const auto& [formula, values] : conditions) custom_indicator_conds.append(indicator(formula, values));
+    make_context();
+    const compile_result r = compile();
+    ASSERT_TRUE(r.set) << r.error;
+    const candidate_space space{true, 6, 1, 20};
+    const filter_plan plan(*r.set, *context, space.low, space.high, space.combination_game);
+    ASSERT_LE(plan.lowered_count(), 1) << "the test needs indicators evaluated on the placeholder draw";
+
+    std::vector<int64_t> one_by_one(std::size(conditions), 0);
+    int64_t passing = 0;
+    visit_candidates(space, [&](const bytes& c) {
+        bool all = true;
+        for (int32_t n = 1; n <= static_cast<int32_t>(std::size(conditions)); ++n) {
+            const bool holds = test(*r.set, n, c) != 0;
+            one_by_one[static_cast<std::size_t>(n - 1)] += holds ? 0 : 1;
+            all = all && holds;
+        }
+        passing += all ? 1 : 0;
+        return true;
+    });
+    EXPECT_GT(passing, 0);
+    EXPECT_GT(*std::min_element(one_by_one.begin(), one_by_one.end() - 3), 0);
+    std::vector<int32_t> numbers(std::size(conditions));
+    std::iota(numbers.begin(), numbers.end(), 1);
+    for (const int threads : {1, 8}) {
+        SCOPED_TRACE(threads);
+        EXPECT_EQ(count_refused_each(*r.set, numbers, space, work_set, threads), one_by_one);
+        filter_request request;
+        request.space = space;
+        request.options.optional_flags.fill(-1);
+        request.threads = threads;
+        job_control control;
+        EXPECT_EQ(run_filter(request, *r.set, work_set, control).count, passing);
+    }
 }
 
 TEST_F(candidate_tester, an_error_on_a_worker_reaches_the_caller) {

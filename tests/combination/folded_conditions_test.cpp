@@ -88,8 +88,8 @@ protected:
         for (const bool f : {true, true, false}) folds.push_back(f);
 
         candidate_context context(work_set, space.k);
-        const compile_result r = compile_conditions(regular_indicator_conds, custom_indicator_conds,
-                                                    number_group_conds, tail_group_conds, advanced, context);
+        const compile_result r = compile_conditions(regular_indicator_conds, custom_indicator_conds, number_group_conds,
+                                                    tail_group_conds, advanced, context);
         ASSERT_TRUE(r.set) << r.error;
         const auto total = static_cast<int32_t>(folds.size());
         ASSERT_EQ(r.set->counts().total(), total);

@@ -72,6 +72,15 @@ TEST(group_conditions, accept_exactly_their_hit_counts) {
     const group_test odd(group({1}, {-1, 5000, 1}), group_kind::number_group);
     EXPECT_TRUE(odd.accepts(candidate({1, 2, 3})));
     EXPECT_FALSE(odd.accepts(candidate({4, 2, 3})));
+
+    // Counted over a batch of hits, each as accepts_hits judges it, up to and beyond the last count.
+    const group_test some(group({1, 2, 3}, {0, 2, 63, 64, 383}), group_kind::number_group);
+    const std::vector<int32_t> hits = {0, 1, 2, 3, 62, 63, 64, 65, 382, 383, 384, 5000, -1, -64, -2147483647 - 1};
+    int32_t refused = 0;
+    for (const int32_t h : hits) refused += some.accepts_hits(h) ? 0 : 1;
+    EXPECT_EQ(refused, static_cast<int32_t>(hits.size()) - 5);
+    EXPECT_EQ(some.refusals(static_cast<int>(hits.size()), [&](int i) { return hits[static_cast<std::size_t>(i)]; }),
+              refused);
 }
 
 TEST(group_conditions, the_run_s_masks_count_as_the_definition_on_random_groups) {

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "store/indicators/indicators_omission.h"
@@ -76,6 +77,27 @@ TEST_F(evaluation_job_test, each_worker_has_its_own_copy_and_the_source_is_left_
     EXPECT_EQ(after.eof, before.eof);
     EXPECT_EQ(after.state, before.state);
     EXPECT_EQ(&active_work_set(), &work_set);
+}
+
+// A source over a snapshot: the workers read the snapshot's rows where they lie, and each writes
+// its own copy of the rows after them (a candidate's placeholder) without the others seeing it.
+TEST_F(evaluation_job_test, workers_share_the_snapshot_and_own_the_rows_after_it) {
+    const auto snapshot = work_set.snapshot(work_set.record_count());
+    t_s_dm source(snapshot);
+    source.append();
+    source.set_field(0, 42);
+    const int32_t last = source.record_count();
+    const std::vector<int32_t> seen = run_job<int32_t>(source, 4000, 4, [&](t_s_dm& own, int32_t i) {
+        EXPECT_TRUE(own.reads_snapshot());
+        EXPECT_EQ(&std::as_const(own).row(last - 1), &snapshot->row(last - 1));
+        EXPECT_NE(&std::as_const(own).row(last), &std::as_const(source).row(last));
+        own.row(last).fields[1] = i;  // as a candidate is put
+        std::this_thread::yield();
+        return std::as_const(own).row(last).fields[0] * 100000 + std::as_const(own).row(last).fields[1];
+    });
+    for (int32_t i = 0; i < 4000; ++i) ASSERT_EQ(seen[static_cast<std::size_t>(i)], 42 * 100000 + i);
+    EXPECT_EQ(std::as_const(source).row(last).fields[1], 0);
+    EXPECT_TRUE(source.reads_snapshot());
 }
 
 // Threads of this process now.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "store/draw_tables.h"
 #include "platform/errors.h"
@@ -450,4 +452,119 @@ TEST(t_s_dm, content_stamp_follows_every_change_of_the_rows) {
     const uint64_t target_before = target.content_stamp().value();
     u.copy_rows_to(target);
     EXPECT_NE(target.content_stamp().value(), target_before);
+}
+
+// Tables over one snapshot: each reads the snapshot's rows in place and owns what comes after
+// them; whatever writes, moves or removes a snapshot row gives that table its own copy first, so
+// the snapshot and every other table over it keep what they read.
+TEST(t_s_dm_snapshot, tables_over_one_snapshot_own_only_their_later_rows) {
+    t_s_dm source;
+    for (int32_t i = 1; i <= 5; ++i) add_row(source, 100 + i, {i, 2 * i});
+    source.row(3).set_text("第三期");
+    const std::shared_ptr<const t_s_dm> snapshot = source.snapshot(4);  // the fifth row left out
+    ASSERT_FALSE(snapshot->reads_snapshot());
+    EXPECT_EQ(issues_of(*snapshot), (std::vector<int32_t>{101, 102, 103, 104}));
+
+    t_s_dm a(snapshot), b(snapshot);
+    EXPECT_TRUE(a.reads_snapshot());
+    EXPECT_EQ(a.rec_no(), 4);
+    EXPECT_EQ(a.state(), t_s_dm::state_browse);
+    EXPECT_EQ(&std::as_const(a).row(2), &snapshot->row(2));  // read in place, not copied
+    add_row(a, 900, {7, 8});
+    add_row(b, 901, {9});
+    EXPECT_TRUE(a.reads_snapshot());
+    EXPECT_EQ(issues_of(a), (std::vector<int32_t>{101, 102, 103, 104, 900}));
+    EXPECT_EQ(issues_of(b), (std::vector<int32_t>{101, 102, 103, 104, 901}));
+    a.set_rec_no(3);
+    EXPECT_EQ(a.get_text(), "第三期");
+    EXPECT_EQ(a.field(2), 6);
+    EXPECT_EQ(std::as_const(a).row(0).fields[0], 0);
+
+    // A write to a snapshot row: a's own copy, the others unchanged.
+    a.edit();
+    a.set_field(1, 55);
+    EXPECT_FALSE(a.reads_snapshot());
+    EXPECT_EQ(a.field(1), 55);
+    EXPECT_EQ(issues_of(a), (std::vector<int32_t>{101, 102, 103, 104, 900}));
+    EXPECT_EQ(std::as_const(a).row(5).fields[1], 7);
+    EXPECT_EQ(snapshot->row(3).fields[1], 3);
+    EXPECT_EQ(std::as_const(b).row(3).fields[1], 3);
+    EXPECT_EQ(std::as_const(b).row(5).fields[1], 9);
+    EXPECT_EQ(source.row(3).fields[1], 3);
+}
+
+TEST(t_s_dm_snapshot, every_change_below_the_snapshot_leaves_it_alone) {
+    t_s_dm source;
+    for (int32_t i = 1; i <= 4; ++i) add_row(source, 10 * i, {i});
+    const auto snapshot = source.snapshot(100);  // more than there are: every row
+    ASSERT_EQ(snapshot->record_count(), 4);
+    const std::vector<int32_t> kept{10, 20, 30, 40};
+    struct change {
+        const char* what;
+        void (*apply)(t_s_dm&);
+        std::vector<int32_t> issues;
+    };
+    const change changes[] = {
+        {"row written", [](t_s_dm& t) { t.row(2).fields[0] = 99; }, {10, 99, 30, 40, 50}},
+        {"row deleted",
+         [](t_s_dm& t) {
+             t.set_rec_no(2);
+             t.delete_row(false);
+         },
+         {10, 30, 40, 50}},
+        {"sorted by post",
+         [](t_s_dm& t) {
+             t.set_rec_no(5);
+             t.edit();
+             t.set_field(0, 5);
+             t.post();
+         },
+         {5, 10, 20, 30, 40}},
+        {"cut and grown again",
+         [](t_s_dm& t) {
+             t.set_record_count(2);
+             add_row(t, 77);
+         },
+         {10, 20, 77}},
+        {"text written",
+         [](t_s_dm& t) {
+             t.set_rec_no(1);
+             t.set_text("改");
+         },
+         {10, 20, 30, 40, 50}},
+        {"cleared and filled",
+         [](t_s_dm& t) {
+             t.clear(false);
+             add_row(t, 1);
+         },
+         {1}},
+    };
+    for (const change& c : changes) {
+        SCOPED_TRACE(c.what);
+        t_s_dm table(snapshot);
+        add_row(table, 50);
+        t_s_dm other;
+        table.copy_rows_to(other);  // over the same snapshot, with its own row 5
+        EXPECT_TRUE(other.reads_snapshot());
+        c.apply(table);
+        EXPECT_EQ(issues_of(table), c.issues);
+        EXPECT_EQ(issues_of(*snapshot), kept);
+        EXPECT_EQ(issues_of(other), (std::vector<int32_t>{10, 20, 30, 40, 50}));
+        EXPECT_EQ(snapshot->row(1).get_text(), "");
+        EXPECT_EQ(std::as_const(table).row(0).fields[0], 0);
+    }
+}
+
+TEST(t_s_dm_snapshot, only_a_table_that_owns_its_rows_is_shared) {
+    t_s_dm source;
+    add_row(source, 1);
+    const auto snapshot = source.snapshot(1);
+    auto over = std::make_shared<t_s_dm>(snapshot);
+    EXPECT_THROW({ t_s_dm t{std::shared_ptr<const t_s_dm>(over)}; }, range_error);
+    EXPECT_THROW({ t_s_dm t(std::shared_ptr<const t_s_dm>{}); }, range_error);
+    // A snapshot of a table over a snapshot owns its rows again.
+    add_row(*over, 2);
+    const auto again = over->snapshot(over->record_count());
+    EXPECT_FALSE(again->reads_snapshot());
+    EXPECT_EQ(issues_of(*again), (std::vector<int32_t>{1, 2}));
 }
