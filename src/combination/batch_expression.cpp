@@ -33,7 +33,12 @@ int32_t expression_depth(const expression_pool& pool, int32_t node) {
 }
 
 batch_evaluator::batch_evaluator(const expression_pool& pool, candidate_context& context, int32_t max_depth)
-    : pool_(pool), context_(context), single_(pool, context), max_depth_(max_depth), k_(context.k()) {
+    : pool_(pool),
+      context_(context),
+      single_(pool, context),
+      max_depth_(max_depth),
+      k_(context.k()),
+      small_(context.k()) {
     width_ = pool.lanes.count + shape_kinds;
     features_.assign(static_cast<std::size_t>(max_batch * width_), 0);
     columns_.assign(static_cast<std::size_t>(std::max(1, max_depth) + 1) * 3 * max_batch, 0);
@@ -44,9 +49,12 @@ void batch_evaluator::start(const std::array<uint8_t, 8>* c, int n) {
     n_ = n;
     placed_ = -1;
     shaped_.fill(0);
+    all_small_ = true;
     for (int i = 0; i < n; ++i) {
         c_[static_cast<std::size_t>(i)] = c[i];
         single_.start(c[i], features_.data() + static_cast<std::size_t>(i * width_));  // from the first change
+        numbers_[static_cast<std::size_t>(i)] = small_.mask_of(c[i].data());
+        all_small_ = all_small_ && numbers_[static_cast<std::size_t>(i)] != 0;
     }
 }
 
@@ -56,8 +64,16 @@ void batch_evaluator::make_shapes(uint64_t active, uint32_t kinds) {
         const auto kind = static_cast<cexpr_kind>(static_cast<int>(cexpr_kind::largest) + s);
         const int32_t at = pool_.lanes.count + s;
         const uint64_t missing = active & ~shaped_[static_cast<std::size_t>(s)];
+        if (missing == 0) continue;
         // One loop per shape, so that each loop computes its shape without asking which it is.
         const auto fill = [&](auto shape) {
+            if (all_small_) {
+                each(missing, [&](int i) {
+                    features_[static_cast<std::size_t>(i * width_ + at)] = small_.value<decltype(shape)::value>(
+                        c_[static_cast<std::size_t>(i)].data(), numbers_[static_cast<std::size_t>(i)]);
+                });
+                return;
+            }
             each(missing, [&](int i) {
                 features_[static_cast<std::size_t>(i * width_ + at)] =
                     shape_value(shape, c_[static_cast<std::size_t>(i)].data(), k_);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "combination/candidate_expression.h"
+#include "combination/expression_steps.h"
 #include "combination/folded_conditions.h"
 
 class batch_evaluator {
@@ -61,6 +62,11 @@ private:
     // The shapes of the numbers of the batch's candidates are each made once per candidate however
     // many conditions read them; bit i of shaped_[s] says candidate i has shape s.
     std::array<uint64_t, shape_kinds> shaped_{};
+    // The masks of the candidates' numbers (small_number_shapes); when every candidate of the batch
+    // has one, a shape is made for all of them at once.
+    small_number_shapes small_;
+    std::array<uint64_t, max_batch> numbers_{};
+    bool all_small_ = false;
 };
 
 // Depth of the expression below the node (1 for a leaf).
