@@ -49,16 +49,20 @@ void batch_evaluator::start(const std::array<uint8_t, 8>* c, int n) {
     n_ = n;
     placed_ = -1;
     shaped_.fill(0);
-    all_small_ = true;
+    masked_ = 0;
+    every_ = n >= max_batch ? ~uint64_t{0} : (uint64_t{1} << n) - 1;
     for (int i = 0; i < n; ++i) {
         c_[static_cast<std::size_t>(i)] = c[i];
         single_.start(c[i], features_.data() + static_cast<std::size_t>(i * width_));  // from the first change
-        numbers_[static_cast<std::size_t>(i)] = small_.mask_of(c[i].data());
-        all_small_ = all_small_ && numbers_[static_cast<std::size_t>(i)] != 0;
     }
 }
 
 void batch_evaluator::make_shapes(uint64_t active, uint32_t kinds) {
+    // The masks of the numbers, once per candidate that needs a shape.
+    each(active & ~masked_, [&](int i) {
+        numbers_[static_cast<std::size_t>(i)] = small_.mask_of(c_[static_cast<std::size_t>(i)].data());
+    });
+    masked_ |= active;
     for (; kinds != 0; kinds &= kinds - 1) {
         const int s = __builtin_ctz(kinds);
         const auto kind = static_cast<cexpr_kind>(static_cast<int>(cexpr_kind::largest) + s);
@@ -66,18 +70,19 @@ void batch_evaluator::make_shapes(uint64_t active, uint32_t kinds) {
         const uint64_t missing = active & ~shaped_[static_cast<std::size_t>(s)];
         if (missing == 0) continue;
         // One loop per shape, so that each loop computes its shape without asking which it is.
+        // A candidate with a number of 64 or more (no mask) takes the shape position by position.
         const auto fill = [&](auto shape) {
-            if (all_small_) {
-                each(missing, [&](int i) {
-                    features_[static_cast<std::size_t>(i * width_ + at)] = small_.value<decltype(shape)::value>(
-                        c_[static_cast<std::size_t>(i)].data(), numbers_[static_cast<std::size_t>(i)]);
-                });
-                return;
-            }
-            each(missing, [&](int i) {
+            const auto make = [&](int i) {
+                const uint8_t* c = c_[static_cast<std::size_t>(i)].data();
+                const uint64_t numbers = numbers_[static_cast<std::size_t>(i)];
                 features_[static_cast<std::size_t>(i * width_ + at)] =
-                    shape_value(shape, c_[static_cast<std::size_t>(i)].data(), k_);
-            });
+                    numbers != 0 ? small_.value<decltype(shape)::value>(c, numbers) : shape_value(shape, c, k_);
+            };
+            if (missing == every_) {
+                for (int i = 0; i < n_; ++i) make(i);  // the whole batch: no bits to pick out
+            } else {
+                each(missing, make);
+            }
         };
         switch (kind) {
         case cexpr_kind::largest: fill(std::integral_constant<cexpr_kind, cexpr_kind::largest>{}); break;

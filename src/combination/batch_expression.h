@@ -62,11 +62,12 @@ private:
     // The shapes of the numbers of the batch's candidates are each made once per candidate however
     // many conditions read them; bit i of shaped_[s] says candidate i has shape s.
     std::array<uint64_t, shape_kinds> shaped_{};
-    // The masks of the candidates' numbers (small_number_shapes); when every candidate of the batch
-    // has one, a shape is made for all of them at once.
+    // The masks of the candidates' numbers (small_number_shapes, 0 for none), made for the
+    // candidates of masked_ when a shape is first asked for.
     small_number_shapes small_;
     std::array<uint64_t, max_batch> numbers_{};
-    bool all_small_ = false;
+    uint64_t masked_ = 0;
+    uint64_t every_ = 0;  // the batch's candidates
 };
 
 // Depth of the expression below the node (1 for a leaf).

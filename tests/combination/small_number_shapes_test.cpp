@@ -48,9 +48,9 @@ void expect_same(const small_number_shapes& fast, const std::array<uint8_t, 8>& 
 
 TEST(small_number_shapes, every_shape_is_the_one_counted_by_position) {
     const game games[] = {
-        {"6 of 33", 6, 1, 33, true},       {"6 of 49", 6, 1, 49, true},     {"5 of 35", 5, 1, 35, true},
-        {"7 of 63", 7, 1, 63, true},       {"1 of 63", 1, 0, 63, true},     {"2 of 10 in a row", 2, 5, 8, true},
-        {"3 digits", 3, 0, 9, false},      {"5 digits", 5, 0, 9, false},    {"7 digits", 7, 0, 9, false},
+        {"6 of 33", 6, 1, 33, true},         {"6 of 49", 6, 1, 49, true},           {"5 of 35", 5, 1, 35, true},
+        {"7 of 63", 7, 1, 63, true},         {"1 of 63", 1, 0, 63, true},           {"2 of 10 in a row", 2, 5, 8, true},
+        {"3 digits", 3, 0, 9, false},        {"5 digits", 5, 0, 9, false},          {"7 digits", 7, 0, 9, false},
         {"4 of 0..63 any", 4, 0, 63, false}, {"6 of 60..63 any", 6, 60, 63, false},
     };
     std::mt19937 random(20261217);
