@@ -1,10 +1,13 @@
 #include "combination/candidate_expression.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "combination/expression_steps.h"
 #include "platform/rounded_quotient.h"
+
+static_assert(std::endian::native == std::endian::little, "position p is byte p of a candidate's word");
 
 int32_t value_omission_lookup::passed(int32_t v) const {
     int32_t last = 0;
@@ -50,14 +53,21 @@ expression_evaluator::expression_evaluator(const expression_pool& pool, candidat
     : pool_(pool), context_(context), scope_(context.draws()), k_(context.k()) {
     const int32_t n = pool.lanes.count;
     prefix_.assign(static_cast<std::size_t>((k_ + 1) * n), 0);
+    for (int p = 1; p <= k_ && p < 8; ++p) number_bytes_ |= uint64_t{0xff} << (8 * p);
     std::copy(pool.lanes.bias.begin(), pool.lanes.bias.end(), prefix_.begin());
 }
 
 void expression_evaluator::add_lanes(const std::array<uint8_t, 8>& c, int32_t* sums) {
     const sum_lanes& l = pool_.lanes;
     int from = 1;
-    if (!first_)
-        while (from <= k_ && c[static_cast<std::size_t>(from)] == c_[static_cast<std::size_t>(from)]) ++from;
+    if (!first_) {
+        // The first position whose number changed: the lowest differing byte of 1..k.
+        uint64_t now = 0, before = 0;
+        std::memcpy(&now, c.data(), sizeof now);
+        std::memcpy(&before, c_.data(), sizeof before);
+        const uint64_t changed = (now ^ before) & number_bytes_;
+        from = changed == 0 ? k_ + 1 : __builtin_ctzll(changed) / 8;
+    }
     int32_t* last = prefix_.data() + static_cast<std::size_t>(k_ * l.count);
     if (sums != last) {
         from = std::min(from, std::max(k_, 1));  // the sums go elsewhere: the last row is always added

@@ -147,4 +147,5 @@ private:
     bool first_ = true;
     bool sums_elsewhere_ = false;  // the last candidate's sums went elsewhere: row k is not its own
     std::vector<int32_t> prefix_;  // rows 0..k of lanes.count: the bias, then the sums up to each position
+    uint64_t number_bytes_ = 0;    // the bytes of positions 1..k in a candidate's word
 };
