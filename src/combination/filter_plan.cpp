@@ -289,7 +289,13 @@ bool filter_plan::tester::passes(const std::array<uint8_t, 8>& c, bool in_range)
 
 uint64_t filter_plan::tester::batch_holds(const entry& e, uint64_t active) {
     uint64_t held = 0;
+    const int n = batch_.count();
+    const uint64_t every = n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1;
     const auto take = [&](auto&& accepts) {
+        if (active == every) {
+            for (int i = 0; i < n; ++i) held |= uint64_t{accepts(i)} << i;  // the whole batch: a plain loop
+            return;
+        }
         for (uint64_t m = active; m != 0; m &= m - 1) {
             const int i = __builtin_ctzll(m);
             held |= uint64_t{accepts(i)} << i;
