@@ -36,6 +36,9 @@ batch_evaluator::batch_evaluator(const expression_pool& pool, candidate_context&
     : pool_(pool),
       context_(context),
       single_(pool, context),
+      slots_(pool),
+      known_(static_cast<std::size_t>(slots_.count) * max_batch, 0),
+      known_for_(static_cast<std::size_t>(slots_.count), 0),
       max_depth_(max_depth),
       k_(context.k()),
       small_(context.k()) {
@@ -50,6 +53,7 @@ void batch_evaluator::start(const std::array<uint8_t, 8>* c, int n) {
     placed_ = -1;
     shaped_.fill(0);
     masked_ = 0;
+    std::fill(known_for_.begin(), known_for_.end(), uint64_t{0});
     every_ = n >= max_batch ? ~uint64_t{0} : (uint64_t{1} << n) - 1;
     for (int i = 0; i < n; ++i) {
         c_[static_cast<std::size_t>(i)] = c[i];
@@ -136,12 +140,19 @@ void batch_evaluator::eval_at(int32_t index, uint64_t active, int32_t* out, int 
         each(active, [&](int i) { out[i] = features_[static_cast<std::size_t>(i * width_ + at)]; });
         return;
     }
-    case cexpr_kind::indicator:
-        each(active, [&](int i) {
+    case cexpr_kind::indicator: {
+        // Each candidate's value once, whichever nodes of the batch's conditions read it.
+        const auto slot = static_cast<std::size_t>(slots_.of_node[static_cast<std::size_t>(index)]);
+        int32_t* known = known_.data() + slot * max_batch;
+        uint64_t& have = known_for_[slot];
+        each(active & ~have, [&](int i) {
             place(i);
-            out[i] = n.fn();
+            known[i] = n.fn();
+            have |= uint64_t{1} << i;
         });
+        each(active, [&](int i) { out[i] = known[i]; });
         return;
+    }
     case cexpr_kind::general:
         each(active, [&](int i) {
             place(i);

@@ -50,6 +50,11 @@ private:
     const expression_pool& pool_;
     candidate_context& context_;
     expression_evaluator single_;
+    // The indicators' values for the batch's candidates: slot s of candidate i once bit i of
+    // known_for_[s] is set.
+    indicator_slots slots_;
+    std::vector<int32_t> known_;  // max_batch per slot
+    std::vector<uint64_t> known_for_;
     int32_t max_depth_;
     int k_;
     int n_ = 0;

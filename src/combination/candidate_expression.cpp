@@ -49,8 +49,26 @@ void expression_pool::make_lanes(int k) {
     }
 }
 
+indicator_slots::indicator_slots(const expression_pool& pool) : of_node(pool.nodes.size(), -1) {
+    std::vector<indicator_fn> seen;
+    for (std::size_t i = 0; i < pool.nodes.size(); ++i) {
+        const cexpr_node& n = pool.nodes[i];
+        if (n.kind != cexpr_kind::indicator) continue;
+        const auto at = std::find(seen.begin(), seen.end(), n.fn);
+        of_node[i] = static_cast<int32_t>(at - seen.begin());
+        if (at == seen.end()) seen.push_back(n.fn);
+    }
+    count = static_cast<int32_t>(seen.size());
+}
+
 expression_evaluator::expression_evaluator(const expression_pool& pool, candidate_context& context)
-    : pool_(pool), context_(context), scope_(context.draws()), k_(context.k()) {
+    : pool_(pool),
+      context_(context),
+      scope_(context.draws()),
+      k_(context.k()),
+      slots_(pool),
+      known_(static_cast<std::size_t>(slots_.count), 0),
+      known_at_(static_cast<std::size_t>(slots_.count), 0) {
     const int32_t n = pool.lanes.count;
     prefix_.assign(static_cast<std::size_t>((k_ + 1) * n), 0);
     for (int p = 1; p <= k_ && p < 8; ++p) number_bytes_ |= uint64_t{0xff} << (8 * p);
@@ -105,6 +123,16 @@ void expression_evaluator::place() {
     draws.set_rec_no(row);
 }
 
+int32_t expression_evaluator::indicator(const cexpr_node& n) {
+    const auto slot = static_cast<std::size_t>(slots_.of_node[static_cast<std::size_t>(&n - pool_.nodes.data())]);
+    if (known_at_[slot] == candidate_) return known_[slot];
+    place();
+    const int32_t v = n.fn();
+    known_[slot] = v;
+    known_at_[slot] = candidate_;
+    return v;
+}
+
 int32_t expression_evaluator::eval(int32_t index) {
     const auto leaf = [this](const cexpr_node& n) -> int32_t {
         const uint8_t* c = c_.data();
@@ -117,7 +145,7 @@ int32_t expression_evaluator::eval(int32_t index) {
             for (int p = 1; p <= k_; ++p, at += t.width) sum += at[c[p]];
             return sum;
         }
-        case cexpr_kind::indicator: place(); return n.fn();
+        case cexpr_kind::indicator: return indicator(n);
         case cexpr_kind::general: place(); return n.node->evaluate();
         default: return shape_value(n.kind, c, k_);
         }
