@@ -12,7 +12,7 @@
 
 namespace {
 
-struct game {
+struct shape_game {
     const char* name;
     int k;
     int low;
@@ -20,7 +20,7 @@ struct game {
     bool distinct_sorted;  // a combination game; otherwise any order, numbers may repeat
 };
 
-std::array<uint8_t, 8> random_candidate(const game& g, std::mt19937& random) {
+std::array<uint8_t, 8> random_shape_candidate(const shape_game& g, std::mt19937& random) {
     std::array<uint8_t, 8> c{};
     for (uint8_t& b : c) b = static_cast<uint8_t>(random());  // noise beside the numbers
     std::uniform_int_distribution<int> number(g.low, g.high);
@@ -40,33 +40,33 @@ std::array<uint8_t, 8> random_candidate(const game& g, std::mt19937& random) {
 }
 
 template <cexpr_kind shape>
-void expect_same(const small_number_shapes& fast, const std::array<uint8_t, 8>& c, int k, uint64_t mask) {
+void expect_same_shape(const small_number_shapes& fast, const std::array<uint8_t, 8>& c, int k, uint64_t mask) {
     ASSERT_EQ(fast.value<shape>(c.data(), mask), shape_value(shape, c.data(), k))
         << "shape " << static_cast<int>(shape) << " of " << int(c[1]) << " " << int(c[2]) << " " << int(c[3]) << " "
         << int(c[4]) << " " << int(c[5]) << " " << int(c[6]) << " " << int(c[7]);
 }
 
 TEST(small_number_shapes, every_shape_is_the_one_counted_by_position) {
-    const game games[] = {
+    const shape_game games[] = {
         {"6 of 33", 6, 1, 33, true},         {"6 of 49", 6, 1, 49, true},           {"5 of 35", 5, 1, 35, true},
         {"7 of 63", 7, 1, 63, true},         {"1 of 63", 1, 0, 63, true},           {"2 of 10 in a row", 2, 5, 8, true},
         {"3 digits", 3, 0, 9, false},        {"5 digits", 5, 0, 9, false},          {"7 digits", 7, 0, 9, false},
         {"4 of 0..63 any", 4, 0, 63, false}, {"6 of 60..63 any", 6, 60, 63, false},
     };
     std::mt19937 random(20261217);
-    for (const game& g : games) {
+    for (const shape_game& g : games) {
         SCOPED_TRACE(g.name);
         const small_number_shapes fast(g.k);
         for (int n = 0; n < 20'000; ++n) {
-            const std::array<uint8_t, 8> c = random_candidate(g, random);
+            const std::array<uint8_t, 8> c = random_shape_candidate(g, random);
             const uint64_t mask = fast.mask_of(c.data());
             ASSERT_NE(mask, 0u);
-            expect_same<cexpr_kind::largest>(fast, c, g.k, mask);
-            expect_same<cexpr_kind::smallest>(fast, c, g.k, mask);
-            expect_same<cexpr_kind::span>(fast, c, g.k, mask);
-            expect_same<cexpr_kind::adjacent_pairs>(fast, c, g.k, mask);
-            expect_same<cexpr_kind::ac_value>(fast, c, g.k, mask);
-            expect_same<cexpr_kind::distinct_tails>(fast, c, g.k, mask);
+            expect_same_shape<cexpr_kind::largest>(fast, c, g.k, mask);
+            expect_same_shape<cexpr_kind::smallest>(fast, c, g.k, mask);
+            expect_same_shape<cexpr_kind::span>(fast, c, g.k, mask);
+            expect_same_shape<cexpr_kind::adjacent_pairs>(fast, c, g.k, mask);
+            expect_same_shape<cexpr_kind::ac_value>(fast, c, g.k, mask);
+            expect_same_shape<cexpr_kind::distinct_tails>(fast, c, g.k, mask);
             if (HasFatalFailure()) return;
         }
     }
