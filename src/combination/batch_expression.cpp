@@ -33,7 +33,15 @@ int32_t expression_depth(const expression_pool& pool, int32_t node) {
 }
 
 batch_evaluator::batch_evaluator(const expression_pool& pool, candidate_context& context, int32_t max_depth)
-    : pool_(pool), context_(context), single_(pool, context), max_depth_(max_depth), k_(context.k()) {
+    : pool_(pool),
+      context_(context),
+      single_(pool, context),
+      slots_(pool),
+      known_(static_cast<std::size_t>(slots_.count) * max_batch, 0),
+      known_for_(static_cast<std::size_t>(slots_.count), 0),
+      max_depth_(max_depth),
+      k_(context.k()),
+      small_(context.k()) {
     width_ = pool.lanes.count + shape_kinds;
     features_.assign(static_cast<std::size_t>(max_batch * width_), 0);
     columns_.assign(static_cast<std::size_t>(std::max(1, max_depth) + 1) * 3 * max_batch, 0);
@@ -44,6 +52,9 @@ void batch_evaluator::start(const std::array<uint8_t, 8>* c, int n) {
     n_ = n;
     placed_ = -1;
     shaped_.fill(0);
+    masked_ = 0;
+    std::fill(known_for_.begin(), known_for_.end(), uint64_t{0});
+    every_ = n >= max_batch ? ~uint64_t{0} : (uint64_t{1} << n) - 1;
     for (int i = 0; i < n; ++i) {
         c_[static_cast<std::size_t>(i)] = c[i];
         single_.start(c[i], features_.data() + static_cast<std::size_t>(i * width_));  // from the first change
@@ -51,17 +62,31 @@ void batch_evaluator::start(const std::array<uint8_t, 8>* c, int n) {
 }
 
 void batch_evaluator::make_shapes(uint64_t active, uint32_t kinds) {
+    // The masks of the numbers, once per candidate that needs a shape.
+    each(active & ~masked_, [&](int i) {
+        numbers_[static_cast<std::size_t>(i)] = small_.mask_of(c_[static_cast<std::size_t>(i)].data());
+    });
+    masked_ |= active;
     for (; kinds != 0; kinds &= kinds - 1) {
         const int s = __builtin_ctz(kinds);
         const auto kind = static_cast<cexpr_kind>(static_cast<int>(cexpr_kind::largest) + s);
         const int32_t at = pool_.lanes.count + s;
         const uint64_t missing = active & ~shaped_[static_cast<std::size_t>(s)];
+        if (missing == 0) continue;
         // One loop per shape, so that each loop computes its shape without asking which it is.
+        // A candidate with a number of 64 or more (no mask) takes the shape position by position.
         const auto fill = [&](auto shape) {
-            each(missing, [&](int i) {
+            const auto make = [&](int i) {
+                const uint8_t* c = c_[static_cast<std::size_t>(i)].data();
+                const uint64_t numbers = numbers_[static_cast<std::size_t>(i)];
                 features_[static_cast<std::size_t>(i * width_ + at)] =
-                    shape_value(shape, c_[static_cast<std::size_t>(i)].data(), k_);
-            });
+                    numbers != 0 ? small_.value<decltype(shape)::value>(c, numbers) : shape_value(shape, c, k_);
+            };
+            if (missing == every_) {
+                for (int i = 0; i < n_; ++i) make(i);  // the whole batch: no bits to pick out
+            } else {
+                each(missing, make);
+            }
         };
         switch (kind) {
         case cexpr_kind::largest: fill(std::integral_constant<cexpr_kind, cexpr_kind::largest>{}); break;
@@ -115,12 +140,19 @@ void batch_evaluator::eval_at(int32_t index, uint64_t active, int32_t* out, int 
         each(active, [&](int i) { out[i] = features_[static_cast<std::size_t>(i * width_ + at)]; });
         return;
     }
-    case cexpr_kind::indicator:
-        each(active, [&](int i) {
+    case cexpr_kind::indicator: {
+        // Each candidate's value once, whichever nodes of the batch's conditions read it.
+        const auto slot = static_cast<std::size_t>(slots_.of_node[static_cast<std::size_t>(index)]);
+        int32_t* known = known_.data() + slot * max_batch;
+        uint64_t& have = known_for_[slot];
+        each(active & ~have, [&](int i) {
             place(i);
-            out[i] = n.fn();
+            known[i] = n.fn();
+            have |= uint64_t{1} << i;
         });
+        each(active, [&](int i) { out[i] = known[i]; });
         return;
+    }
     case cexpr_kind::general:
         each(active, [&](int i) {
             place(i);

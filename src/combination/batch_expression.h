@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "combination/candidate_expression.h"
+#include "combination/expression_steps.h"
 #include "combination/folded_conditions.h"
 
 class batch_evaluator {
@@ -49,6 +50,11 @@ private:
     const expression_pool& pool_;
     candidate_context& context_;
     expression_evaluator single_;
+    // The indicators' values for the batch's candidates: slot s of candidate i once bit i of
+    // known_for_[s] is set.
+    indicator_slots slots_;
+    std::vector<int32_t> known_;  // max_batch per slot
+    std::vector<uint64_t> known_for_;
     int32_t max_depth_;
     int k_;
     int n_ = 0;
@@ -61,6 +67,12 @@ private:
     // The shapes of the numbers of the batch's candidates are each made once per candidate however
     // many conditions read them; bit i of shaped_[s] says candidate i has shape s.
     std::array<uint64_t, shape_kinds> shaped_{};
+    // The masks of the candidates' numbers (small_number_shapes, 0 for none), made for the
+    // candidates of masked_ when a shape is first asked for.
+    small_number_shapes small_;
+    std::array<uint64_t, max_batch> numbers_{};
+    uint64_t masked_ = 0;
+    uint64_t every_ = 0;  // the batch's candidates
 };
 
 // Depth of the expression below the node (1 for a leaf).

@@ -1,10 +1,13 @@
 #include "combination/candidate_expression.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "combination/expression_steps.h"
 #include "platform/rounded_quotient.h"
+
+static_assert(std::endian::native == std::endian::little, "position p is byte p of a candidate's word");
 
 int32_t value_omission_lookup::passed(int32_t v) const {
     int32_t last = 0;
@@ -46,18 +49,43 @@ void expression_pool::make_lanes(int k) {
     }
 }
 
+indicator_slots::indicator_slots(const expression_pool& pool) : of_node(pool.nodes.size(), -1) {
+    std::vector<indicator_fn> seen;
+    for (std::size_t i = 0; i < pool.nodes.size(); ++i) {
+        const cexpr_node& n = pool.nodes[i];
+        if (n.kind != cexpr_kind::indicator) continue;
+        const auto at = std::find(seen.begin(), seen.end(), n.fn);
+        of_node[i] = static_cast<int32_t>(at - seen.begin());
+        if (at == seen.end()) seen.push_back(n.fn);
+    }
+    count = static_cast<int32_t>(seen.size());
+}
+
 expression_evaluator::expression_evaluator(const expression_pool& pool, candidate_context& context)
-    : pool_(pool), context_(context), scope_(context.draws()), k_(context.k()) {
+    : pool_(pool),
+      context_(context),
+      scope_(context.draws()),
+      k_(context.k()),
+      slots_(pool),
+      known_(static_cast<std::size_t>(slots_.count), 0),
+      known_at_(static_cast<std::size_t>(slots_.count), 0) {
     const int32_t n = pool.lanes.count;
     prefix_.assign(static_cast<std::size_t>((k_ + 1) * n), 0);
+    for (int p = 1; p <= k_ && p < 8; ++p) number_bytes_ |= uint64_t{0xff} << (8 * p);
     std::copy(pool.lanes.bias.begin(), pool.lanes.bias.end(), prefix_.begin());
 }
 
 void expression_evaluator::add_lanes(const std::array<uint8_t, 8>& c, int32_t* sums) {
     const sum_lanes& l = pool_.lanes;
     int from = 1;
-    if (!first_)
-        while (from <= k_ && c[static_cast<std::size_t>(from)] == c_[static_cast<std::size_t>(from)]) ++from;
+    if (!first_) {
+        // The first position whose number changed: the lowest differing byte of 1..k.
+        uint64_t now = 0, before = 0;
+        std::memcpy(&now, c.data(), sizeof now);
+        std::memcpy(&before, c_.data(), sizeof before);
+        const uint64_t changed = (now ^ before) & number_bytes_;
+        from = changed == 0 ? k_ + 1 : __builtin_ctzll(changed) / 8;
+    }
     int32_t* last = prefix_.data() + static_cast<std::size_t>(k_ * l.count);
     if (sums != last) {
         from = std::min(from, std::max(k_, 1));  // the sums go elsewhere: the last row is always added
@@ -95,6 +123,16 @@ void expression_evaluator::place() {
     draws.set_rec_no(row);
 }
 
+int32_t expression_evaluator::indicator(const cexpr_node& n) {
+    const auto slot = static_cast<std::size_t>(slots_.of_node[static_cast<std::size_t>(&n - pool_.nodes.data())]);
+    if (known_at_[slot] == candidate_) return known_[slot];
+    place();
+    const int32_t v = n.fn();
+    known_[slot] = v;
+    known_at_[slot] = candidate_;
+    return v;
+}
+
 int32_t expression_evaluator::eval(int32_t index) {
     const auto leaf = [this](const cexpr_node& n) -> int32_t {
         const uint8_t* c = c_.data();
@@ -107,7 +145,7 @@ int32_t expression_evaluator::eval(int32_t index) {
             for (int p = 1; p <= k_; ++p, at += t.width) sum += at[c[p]];
             return sum;
         }
-        case cexpr_kind::indicator: place(); return n.fn();
+        case cexpr_kind::indicator: return indicator(n);
         case cexpr_kind::general: place(); return n.node->evaluate();
         default: return shape_value(n.kind, c, k_);
         }

@@ -104,6 +104,15 @@ struct expression_pool {
     void make_lanes(int k);
 };
 
+// The indicators left to the placeholder draw, numbered: every indicator node of the pool calling
+// the same function shares one slot, so a candidate's value of it is worked out once however many
+// nodes read it (z_maxlh in one condition, zf(z_maxlh) in another).
+struct indicator_slots {
+    explicit indicator_slots(const expression_pool& pool);
+    int32_t count = 0;
+    std::vector<int32_t> of_node;  // per node: its slot, -1 for a node of another kind
+};
+
 // Evaluates lowered nodes for one candidate at a time on one thread. Nodes that fall back on the
 // formula evaluate on the context's placeholder draw, which gets the candidate's numbers the first
 // time one of them needs it.
@@ -116,12 +125,14 @@ public:
     // The candidate's numbers at c[1..k]; every number must lie in the tables' range.
     void start(const std::array<uint8_t, 8>& c) {
         placed_ = false;
+        ++candidate_;
         if (pool_.lanes.count > 0) add_lanes(c, prefix_.data() + static_cast<std::size_t>(k_ * pool_.lanes.count));
         c_ = c;
     }
     // The same, with the candidate's sums written to `sums` (lanes.count of them) instead of lanes().
     void start(const std::array<uint8_t, 8>& c, int32_t* sums) {
         placed_ = false;
+        ++candidate_;
         if (pool_.lanes.count > 0) add_lanes(c, sums);
         c_ = c;
     }
@@ -134,6 +145,8 @@ public:
     candidate_context& context() { return context_; }
     // Writes the candidate onto the placeholder draw (once per candidate) and makes it current.
     void place();
+    // The value of indicator node `n` for the candidate, its function called once per candidate.
+    int32_t indicator(const cexpr_node& n);
 
 private:
     void add_lanes(const std::array<uint8_t, 8>& c, int32_t* sums);
@@ -147,4 +160,10 @@ private:
     bool first_ = true;
     bool sums_elsewhere_ = false;  // the last candidate's sums went elsewhere: row k is not its own
     std::vector<int32_t> prefix_;  // rows 0..k of lanes.count: the bias, then the sums up to each position
+    uint64_t number_bytes_ = 0;    // the bytes of positions 1..k in a candidate's word
+    // The indicators' values for the candidate: slot s holds one when known_at_[s] is candidate_.
+    indicator_slots slots_;
+    std::vector<int32_t> known_;
+    std::vector<uint64_t> known_at_;
+    uint64_t candidate_ = 1;
 };

@@ -3,7 +3,9 @@
 // candidate and the one of a batch so that both compute exactly the same.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "combination/candidate_expression.h"
 #include "combination/candidate_view.h"
@@ -82,6 +84,69 @@ inline int32_t absolute_value(int32_t v) { return v < 0 ? checked_neg(v) : v; }
     default: return 0;
     }
 }
+
+// The shapes of a candidate whose numbers all lie below 64, from the mask of its numbers: the same
+// values as shape_value, without a loop over the positions for most of them, so a batch makes a
+// shape for each of its candidates in a few instructions.
+class small_number_shapes {
+public:
+    explicit small_number_shapes(int k) : k_(k) {
+        // The bytes j = 1 .. k - 1 of the neighbours' differences (position j + 1 less position j).
+        for (int j = 1; j < k && j < 8; ++j) pair_bytes_ |= uint64_t{0xff} << (8 * j);
+        for (int j = 1; j <= k && j < 8; ++j) number_bytes_ |= uint64_t{0xff} << (8 * j);
+        for (unsigned t = 0; t < tail_counts_.size(); ++t) tail_counts_[t] = static_cast<uint8_t>(bit_count(t));
+    }
+    // The mask of the numbers c[1..k], or 0 when one of them is 64 or more (or k is 0).
+    uint64_t mask_of(const uint8_t* c) const {
+        uint64_t numbers = 0;
+        unsigned high = 0;
+        for (int p = 1; p <= k_; ++p) {
+            high |= c[p];
+            numbers |= uint64_t{1} << (c[p] & 63);
+        }
+        return high < 64 ? numbers : 0;
+    }
+    template <cexpr_kind shape>
+    [[gnu::always_inline]] int32_t value(const uint8_t* c, uint64_t numbers) const {
+        if constexpr (shape == cexpr_kind::largest) {
+            return 63 - __builtin_clzll(numbers);
+        } else if constexpr (shape == cexpr_kind::smallest) {
+            return __builtin_ctzll(numbers);
+        } else if constexpr (shape == cexpr_kind::span) {
+            return 63 - __builtin_clzll(numbers) - __builtin_ctzll(numbers);
+        } else if constexpr (shape == cexpr_kind::adjacent_pairs) {
+            // Byte j of the positions' numbers (all below 64) against byte j of the next ones:
+            // 0x80 + next - here in each byte, with no borrow between bytes; 0x81 is a step of one up.
+            uint64_t here = 0;
+            std::memcpy(&here, c, sizeof here);
+            here &= number_bytes_;  // whatever lies beside the numbers borrows nothing
+            const uint64_t next = here >> 8;
+            const uint64_t steps = ((next | high_bits) - here) ^ (high_bits | low_bits);
+            const uint64_t zero = ~(((steps & ~high_bits) + ~high_bits) | steps) & high_bits & pair_bytes_;
+            return static_cast<int32_t>(((zero >> 7) * low_bits) >> 56);
+        } else if constexpr (shape == cexpr_kind::ac_value) {
+            uint64_t differences = 0;
+            for (int p = 1; p <= k_; ++p) differences |= numbers >> c[p];
+            const int repeated = bit_count(numbers) < k_ ? 1 : 0;
+            return bit_count(differences & ~uint64_t{1}) + repeated - k_ + 1;
+        } else {
+            static_assert(shape == cexpr_kind::distinct_tails);
+            // The numbers' bits ten by ten laid over one another: bit t for every number ending in t.
+            uint64_t tails = numbers;
+            for (int tens = 1; tens <= 6; ++tens) tails |= numbers >> (10 * tens);
+            return tail_counts_[tails & 0x3ff];
+        }
+    }
+
+private:
+    static_assert(std::endian::native == std::endian::little, "position j is byte j of the word");
+    static constexpr uint64_t high_bits = 0x8080'8080'8080'8080u;
+    static constexpr uint64_t low_bits = 0x0101'0101'0101'0101u;
+    int k_;
+    uint64_t pair_bytes_ = 0;
+    uint64_t number_bytes_ = 0;                // bytes 1 .. k
+    std::array<uint8_t, 1024> tail_counts_{};  // set bits of each ten-bit mask
+};
 
 // The value of a lowered node. What the candidate's numbers or the placeholder draw give (the table
 // sums, the shapes, the indicators and formula nodes) comes from leaf(node); everything above them

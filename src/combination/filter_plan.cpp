@@ -289,7 +289,13 @@ bool filter_plan::tester::passes(const std::array<uint8_t, 8>& c, bool in_range)
 
 uint64_t filter_plan::tester::batch_holds(const entry& e, uint64_t active) {
     uint64_t held = 0;
+    const int n = batch_.count();
+    const uint64_t every = n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1;
     const auto take = [&](auto&& accepts) {
+        if (active == every) {
+            for (int i = 0; i < n; ++i) held |= uint64_t{accepts(i)} << i;  // the whole batch: a plain loop
+            return;
+        }
         for (uint64_t m = active; m != 0; m &= m - 1) {
             const int i = __builtin_ctzll(m);
             held |= uint64_t{accepts(i)} << i;
@@ -382,6 +388,20 @@ int32_t filter_plan::tester::batch_refusals(const entry& e) {
     const int32_t* values = values_.data();
     const auto lane = [&, l = e.lane](int i) { return batch_.lane(i, l); };
     const auto value = [values](int i) { return values[i]; };
+    if (e.folded >= 0) {
+        // A lookup of the verdict per candidate, as in the run.
+        const folded_conditions& folded = plan_.folded_;
+        const folded_conditions::condition& f = folded.at(e.folded);
+        if (f.shapes != 0) batch_.make_shapes(n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1, f.shapes);
+        int32_t refused = 0;
+        if (f.combined) {
+            for (int i = 0; i < n; ++i) refused += folded.accepts(f, batch_.features(i)) ? 0 : 1;
+        } else {
+            const folded_conditions::member& m = folded.first_member(f);
+            for (int i = 0; i < n; ++i) refused += folded.holds(m, batch_.features(i)) ? 0 : 1;
+        }
+        return refused;
+    }
     if (e.kind == compiled_conditions::kind::number_group) {
         if (e.lane >= 0) return e.group->refusals(n, lane);
         for (int i = 0; i < n; ++i) {

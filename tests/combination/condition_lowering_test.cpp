@@ -243,4 +243,43 @@ TEST_F(condition_lowering_test, a_batch_gives_each_candidate_what_it_gets_alone)
     }
 }
 
+TEST_F(condition_lowering_test, an_indicator_left_to_the_draw_gives_each_candidate_its_own_value_once_read) {
+    use_ssq();
+    // z_maxlh stays an indicator on the placeholder; each candidate's value of it is kept and read
+    // again by every node and condition on it, so a value kept for the wrong candidate shows here.
+    const std::vector<std::string> formulas = {
+        "z_maxlh",
+        "zf(z_maxlh)",
+        "z_maxlh*10+z_maxlh",
+        "if(z_maxlh>1,z_maxlh,z_hz)",
+        "combine_cond(in(z_maxlh,1),in(z_maxlh,2,3),in(z_kd,20,21,22),0,1)",
+        "ylz(z_maxlh)+z_maxlh",
+        "mid(z_num1,z_maxlh,z_num3)",
+    };
+    const auto lowered = lower_all(formulas, 1, 33);
+    pool.make_lanes(6);
+    const indicator_slots slots(pool);
+    ASSERT_EQ(slots.count, 1);  // one indicator, however many nodes call it
+    // Every formula in turn on one candidate, the candidate started once.
+    expression_evaluator alone(pool, *tester_context);
+    int64_t seen = 0, compared = 0;
+    visit_candidates(candidate_space{true, 6, 1, 33}, [&](const bytes& c) {
+        if (seen++ % 11 != 0) return true;
+        ++compared;
+        alone.start(c);
+        for (const lowered_formula& l : lowered) {
+            tester_context->put(c);
+            const int32_t expected = tester_context->value_of(l.tree);
+            EXPECT_EQ(alone.eval(l.root), expected) << l.text << " at " << int(c[1]) << " .. " << int(c[6]);
+        }
+        return !HasFailure();
+    });
+    EXPECT_EQ(compared, 100'688);
+    for (int32_t depth : {64, 2}) {
+        SCOPED_TRACE(depth);
+        compare_batches(lowered, candidate_space{true, 6, 1, 33}, depth, 3'000);
+        compare_batches(lowered, candidate_space{true, 6, 20, 33}, depth, 3'000);
+    }
+}
+
 }  // namespace
