@@ -293,6 +293,47 @@ TEST_F(filter_run_test, bets_listed_when_taken_are_those_listed_at_once) {
             }
 }
 
+TEST_F(filter_run_test, bets_kept_as_bits_list_as_those_kept_as_rows) {
+    // Shares where many pass keep rows while the run's allowance lasts and bits after it: none, part
+    // or all of them as rows, listed at once or when taken, on one worker or eight, list the same bets.
+    custom_indicator_conds.append(indicator("z_hz", values_from(60, 110)));
+    candidate_context at(work_set, 6);
+    const compile_result r = compile_conditions(regular_indicator_conds, custom_indicator_conds, number_group_conds,
+                                                tail_group_conds, {}, at);
+    ASSERT_TRUE(r.set) << r.error;
+    filter_request request;
+    request.space = candidate_space::current();
+    request.options.optional_flags.fill(-1);
+    job_control control;
+    const filter_outcome expected = run_filter(request, *r.set, work_set, control);
+    ASSERT_GT(expected.count, 10'000);
+    for (const int64_t kept : {int64_t{0}, int64_t{20'000}, request.dense_rows_kept})
+        for (const bool when_taken : {false, true})
+            for (const int threads : {1, 8}) {
+                SCOPED_TRACE(testing::Message() << kept << " " << when_taken << " " << threads);
+                request.dense_rows_kept = kept;
+                request.list_when_taken = when_taken;
+                request.threads = threads;
+                filter_outcome out = run_filter(request, *r.set, work_set, control);
+                ASSERT_TRUE(out.completed);
+                if (when_taken && kept == 0) {
+                    EXPECT_TRUE(std::any_of(out.pieces.begin(), out.pieces.end(),
+                                            [](const filter_piece& p) { return p.share >= 0; }));
+                }
+                tcombo_list list;
+                int32_t count = out.count;
+                if (when_taken) {
+                    take_filter_outcome(std::move(out), list, count);
+                } else {
+                    list = std::move(out.rows);
+                }
+                ASSERT_EQ(count, expected.count);
+                ASSERT_EQ(list.rows(), expected.rows.rows());
+                EXPECT_TRUE(std::equal(list.data(), list.data() + count, expected.rows.data(),
+                                       [](const tcombo_row& a, const tcombo_row& b) { return a.bytes == b.bytes; }));
+            }
+}
+
 TEST_F(filter_run_test, a_cancelled_run_keeps_the_previous_bets) {
     const std::vector<tcombo_row> list = {{{1, 2, 3, 4, 5, 6, 0, 0}}, {{7, 8, 9, 10, 11, 12, 0, 0}}};
     ASSERT_TRUE(model.hand_over_bets(list, true));
