@@ -162,14 +162,45 @@ filter_outcome run_filter(const filter_request& request, const compiled_conditio
             stopped = control.cancelled();
         };
         if (over_bets) {
+            // The bets go to the tester in batches in their order; a bet with a number beyond the
+            // space's (one loaded from a file) alone, by the formulas.
             std::vector<tcombo_row> found;
-            std::array<uint8_t, 8> c{};
-            c[0] = static_cast<uint8_t>(k);
+            std::array<std::array<uint8_t, 8>, candidate_batch_size> batch{};
+            int filled = 0;
+            const auto flush = [&] {
+                uint64_t passed = 0;
+                try {
+                    passed = test.passes_batch(batch.data(), filled);
+                } catch (...) {
+                    // A formula raised: the batch's bets again one at a time, as the tester takes a
+                    // single bet, so that the error raised is that of the first bet that raises.
+                    passed = 0;
+                    for (int i = 0; i < filled; ++i)
+                        passed |= uint64_t{test.passes(batch[static_cast<std::size_t>(i)])} << i;
+                }
+                for (uint64_t m = passed; m != 0; m &= m - 1) found.push_back(as_row(batch[__builtin_ctzll(m)]));
+                report(filled);
+                filled = 0;
+            };
             for (int32_t r = begin; r < end && !stopped; ++r) {
+                std::array<uint8_t, 8>& c = batch[static_cast<std::size_t>(filled)];
+                c = {};
+                c[0] = static_cast<uint8_t>(k);
                 std::memcpy(c.data() + 1, request.bets->data()[r].bytes.data(), static_cast<std::size_t>(k));
-                if (test.passes(c)) found.push_back(as_row(c));
+                bool in_space = true;
+                for (int p = 1; p <= k; ++p)
+                    in_space = in_space && c[static_cast<std::size_t>(p)] >= space.low &&
+                               c[static_cast<std::size_t>(p)] <= space.high;
+                if (in_space) {
+                    if (++filled == candidate_batch_size) flush();
+                    continue;
+                }
+                const std::array<uint8_t, 8> beyond = c;
+                if (filled > 0) flush();
+                if (test.passes(beyond)) found.push_back(as_row(beyond));
                 report(1);
             }
+            if (filled > 0 && !stopped) flush();
             filter_piece p;
             p.passed = static_cast<int64_t>(found.size());
             p.rows = std::move(found);

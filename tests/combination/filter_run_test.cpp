@@ -443,6 +443,61 @@ TEST_F(filter_run_test, the_run_leaves_the_bets_the_formulas_leave_one_by_one) {
     }
 }
 
+TEST_F(filter_run_test, continued_filtering_of_many_bets_tests_each_as_the_tester_takes_one) {
+    // The bets go to the tester in batches; those with a number beyond the space (as a file may
+    // hold) break a batch and are tested by the formulas. Sums, a shape, a formula, a group and a
+    // tolerated condition; the bets in an order of their own.
+    custom_indicator_conds.append(indicator("z_hz", values_from(70, 130)));
+    custom_indicator_conds.append(indicator("z_ac", values_from(5, 9)));
+    custom_indicator_conds.append(indicator("zf(z_hz)", values_from(0, 60)));
+    custom_indicator_conds[1].tolerance = 1;
+    number_group_conds.append(group({1, 2, 3, 4, 5, 6}, {0, 1, 2}));
+    candidate_context at(work_set, 6);
+    const compile_result r = compile_conditions(regular_indicator_conds, custom_indicator_conds, number_group_conds,
+                                                tail_group_conds, {}, at);
+    ASSERT_TRUE(r.set) << r.error;
+    filter_request request;
+    request.space = candidate_space::current();
+    request.options.optional_flags.fill(-1);
+    request.options.tolerance_range = true;
+    request.options.tolerance_to = 1;
+    tcombo_list bets;
+    int64_t index = 0;
+    visit_candidates(request.space, [&](const std::array<uint8_t, 8>& c) {
+        if (index++ % 7 != 0) return true;
+        bets.ensure_rows(request.bet_count + 1);
+        tcombo_row& row = bets.data()[request.bet_count++];
+        std::copy_n(c.begin() + 1, 6, row.bytes.begin());
+        if (index % 101 == 1) row.bytes[5] = 40;  // beyond 1..33
+        return true;
+    });
+    std::reverse(bets.data(), bets.data() + request.bet_count);
+    request.bets = &bets;
+
+    const filter_plan plan(*r.set, at, request.space.low, request.space.high, true, request.options);
+    filter_plan::tester one(plan, at);
+    std::vector<std::array<uint8_t, 8>> expected;
+    for (int32_t i = 0; i < request.bet_count; ++i) {
+        std::array<uint8_t, 8> c{6};
+        std::copy_n(bets.data()[i].bytes.begin(), 6, c.begin() + 1);
+        if (one.passes(c)) expected.push_back(c);
+    }
+    ASSERT_GT(expected.size(), 1'000u);
+    for (const int threads : {1, 8}) {
+        request.threads = threads;
+        job_control control;
+        const filter_outcome out = run_filter(request, *r.set, work_set, control);
+        ASSERT_TRUE(out.completed);
+        std::vector<std::array<uint8_t, 8>> rows;
+        for (int32_t i = 1; i <= out.count; ++i) {
+            std::array<uint8_t, 8> c{6};
+            std::copy_n(out.rows[i].bytes.begin(), 6, c.begin() + 1);
+            rows.push_back(c);
+        }
+        EXPECT_EQ(rows, expected) << threads;
+    }
+}
+
 TEST_F(filter_run_test, a_digit_game_run_leaves_the_bets_the_formulas_leave) {
     use_three_digits();
     custom_indicator_conds.append(indicator("z_hz", values_from(5, 20)));
