@@ -32,10 +32,10 @@ struct filter_request {
     // The bets of a run over every candidate are listed only by take_filter_outcome, after the list
     // they replace is gone, so the old and the new list are never held at once.
     bool list_when_taken = false;
-    // Bets of shares where many pass that may stay rows (16 MB of them): listing rows is a copy,
+    // Bets of shares where many pass that may stay rows (4 MB of them): listing rows is a copy,
     // listing bits walks the share again. Beyond it such shares keep one bit per candidate, so a run
     // whose bets fill most of a large space holds little more than their list at its peak.
-    int64_t dense_rows_kept = int64_t{2} << 20;
+    int64_t dense_rows_kept = int64_t{1} << 19;
 };
 
 // The passing candidates of one share of the candidates (or of one range of bets): their rows, or,
