@@ -2,10 +2,11 @@
 // counts, span, AC value, zones, tails, repeats of the previous draw, the omission sum, three number
 // groups, a tail group, a condition group of five members, a ylz and a zf condition, two of them
 // tolerated with the total range 0..1) over every candidate of 6 of 33 and of 6 of 49, on 1, 2, 4
-// and 8 workers; 滤除详单's counts of 30 conditions over 6 of 33; and saving and loading 13,983,816
-// bets. Wall time; peak_MB is the resident memory the run added at its peak (sampled every
-// millisecond), bets_MB what the resulting bet list holds; load1 the machine's load when it ran.
-// Every run's bet count is checked against the formulas tested candidate by candidate.
+// and 8 workers; 继续过滤 of them over a list of every 6-of-33 candidate; 滤除详单's counts of 30
+// conditions over 6 of 33; and saving and loading 13,983,816 bets. Wall time; peak_MB is the
+// resident memory the run added at its peak (sampled every millisecond), bets_MB what the
+// resulting bet list holds; load1 the machine's load when it ran. Every run's bet count is checked
+// against the formulas tested candidate by candidate.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -218,6 +219,48 @@ void filter_20_conditions(benchmark::State& state) {
 }
 BENCHMARK(filter_20_conditions)
     ->ArgsProduct({{33, 49}, {1, 2, 4, 8}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(false);
+
+// 继续过滤 of the 20 conditions over a list that holds every 6-of-33 candidate: the bets as the
+// tester takes them from a list, not from the enumeration; the same bets are left.
+void continued_filter_20_conditions(benchmark::State& state) {
+    benchmark_conditions b = make_conditions(33);
+    static tcombo_list every;
+    static int32_t count = 0;
+    if (count == 0) {
+        every.reserve_rows(b.space.count());
+        every.ensure_rows(b.space.count());
+        visit_candidates(b.space, [&](const std::array<uint8_t, 8>& c) {
+            std::copy_n(c.begin() + 1, 6, every.data()[count++].bytes.begin());
+            return true;
+        });
+    }
+    filter_request request;
+    request.space = b.space;
+    request.options = b.options;
+    request.threads = static_cast<int>(state.range(0));
+    job_control first;
+    const int32_t expected = run_filter(request, *b.set, work_set, first).count;
+    request.bets = &every;
+    request.bet_count = count;
+    int32_t bets = 0;
+    for (auto _ : state) {
+        job_control control;
+        const filter_outcome out = run_filter(request, *b.set, work_set, control);
+        bets = out.count;
+        benchmark::DoNotOptimize(out.rows.data());
+    }
+    if (bets != expected) state.SkipWithError("the bets differ from the run over the candidates");
+    state.counters["bets"] = bets;
+    state.counters["load1"] = load_average();
+    state.SetLabel("6 of 33, " + std::to_string(request.threads) + " workers");
+}
+BENCHMARK(continued_filter_20_conditions)
+    ->Arg(1)
+    ->Arg(8)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(3)

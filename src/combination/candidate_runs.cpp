@@ -6,6 +6,8 @@
 #include "combination/filter_plan.h"
 #include "store/evaluation_state.h"
 
+static_assert(candidate_batch_size <= filter_plan::max_batch, "the tester counts the walker's batches whole");
+
 std::optional<std::vector<int64_t>> count_refused_each(const compiled_conditions& set,
                                                        const std::vector<int32_t>& conditions,
                                                        const candidate_space& space, const t_s_dm& working, int threads,
@@ -23,36 +25,31 @@ std::optional<std::vector<int64_t>> count_refused_each(const compiled_conditions
     const auto work = [&](t_s_dm& own, int32_t begin, int32_t end) {
         candidate_context at(own, space.k, candidate_context::borrow);
         filter_plan::tester test(plan, at);
-        std::array<std::array<uint8_t, 8>, filter_plan::max_batch> batch{};
         std::vector<int64_t> in_batch(width, 0);
-        int filled = 0;
-        const auto flush = [&](std::vector<int64_t>& refused) {
+        std::vector<int64_t> refused(width, 0);
+        int64_t seen = 0;
+        const auto count_batch = [&](const std::array<uint8_t, 8>* c, int n) {
             std::fill(in_batch.begin(), in_batch.end(), 0);
             try {
-                test.count_refused(batch.data(), filled, conditions, in_batch.data());
+                test.count_refused(c, n, conditions, in_batch.data());
             } catch (const std::exception&) {
                 // A formula raised: the candidates one at a time, so that the error raised is the
                 // first one in candidate and condition order, as counting one by one meets it.
-                for (int i = 0; i < filled; ++i) {
-                    test.take(batch[static_cast<std::size_t>(i)], true);
+                for (int i = 0; i < n; ++i) {
+                    test.take(c[i], true);
                     for (std::size_t j = 0; j < width; ++j) test.holds(conditions[j]);
                 }
                 throw;
             }
             for (std::size_t j = 0; j < width; ++j) refused[j] += in_batch[j];
-            filled = 0;
+            seen += n;
+            return true;
         };
         for (int32_t s = begin; s < end; ++s) {
-            std::vector<int64_t> refused(width, 0);
-            int64_t seen = 0;
-            visit_share(space, shares[static_cast<std::size_t>(s)], [&](const std::array<uint8_t, 8>& c) {
-                if (filled == filter_plan::max_batch) flush(refused);
-                batch[static_cast<std::size_t>(filled++)] = c;
-                ++seen;
-                return true;
-            });
-            if (filled > 0) flush(refused);
-            per_share[static_cast<std::size_t>(s)] = std::move(refused);
+            std::fill(refused.begin(), refused.end(), 0);
+            seen = 0;
+            visit_share_in_batches(space, shares[static_cast<std::size_t>(s)], count_batch);
+            per_share[static_cast<std::size_t>(s)] = refused;
             if (control) {
                 control->advance(seen);
                 if (control->cancelled()) return;

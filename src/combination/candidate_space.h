@@ -3,6 +3,7 @@
 // (lotto-style byte 1) draws k different numbers of low..high, visited in ascending lexicographic
 // order with the numbers ascending (1 2 3 4 5 6, 1 2 3 4 5 7, ..); a digit game has k positions
 // each over low..high, the first position outermost (000, 001, ..).
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -97,4 +98,85 @@ bool visit_share(const candidate_space& s, const candidate_share& share, Visit&&
 template <class Visit>
 bool visit_candidates(const candidate_space& s, Visit&& visit) {
     return visit_share(s, candidate_share{}, visit);
+}
+
+// Most candidates visit_share_in_batches hands over at once.
+constexpr int candidate_batch_size = 64;
+
+// The candidates of a share in the order of visit_share, handed over in batches of neighbours:
+// visit(c, n) gets n candidates (1..candidate_batch_size) in c[0..n-1]; every batch but the last one
+// of the share is full. A visit returning false stops the walk; the result is false then.
+//
+// The last position runs over its values in a tight loop that writes whole words, so walking
+// costs little beside what the visitor does with the batch.
+template <class Visit>
+bool visit_share_in_batches(const candidate_space& s, const candidate_share& share, Visit&& visit) {
+    std::array<std::array<uint8_t, 8>, candidate_batch_size> batch{};
+    int n = 0;
+    const auto flush = [&] {
+        const int filled = n;
+        n = 0;
+        return filled == 0 ||
+               static_cast<bool>(visit(static_cast<const std::array<uint8_t, 8>*>(batch.data()), filled));
+    };
+    const int k = s.k;
+    const int fixed = share.length;
+    if (k < 0 || k > 7 || fixed < 0 || fixed > 2 || fixed > k || k == fixed) {
+        // No free position (or nothing to walk): at most one candidate, the one visit_share gives.
+        return visit_share(s, share, [&](const std::array<uint8_t, 8>& c) {
+            batch[static_cast<std::size_t>(n++)] = c;
+            return flush();
+        });
+    }
+    const auto byte_at = [](uint64_t w, int p) { return static_cast<int>((w >> (8 * p)) & 0xffu); };
+    const auto put = [](uint64_t& w, int p, int v) {
+        w = (w & ~(uint64_t{0xff} << (8 * p))) | (static_cast<uint64_t>(v & 0xff) << (8 * p));
+    };
+    uint64_t w = 0;
+    for (int p = 1; p <= fixed; ++p) {
+        const int v = share.prefix[static_cast<std::size_t>(p - 1)];
+        if (v < s.low || v > s.high) return true;
+        put(w, p, v);
+    }
+    if (s.combination_game) {
+        if (fixed == 2 && share.prefix[1] <= share.prefix[0]) return true;
+        put(w, 0, k);
+        for (int p = fixed + 1; p <= k; ++p) {
+            const int v = p == 1 ? s.low : byte_at(w, p - 1) + 1;
+            if (v > s.high) return true;  // not enough numbers left
+            put(w, p, v);
+        }
+    } else {
+        for (int p = fixed + 1; p <= k; ++p) put(w, p, s.low);
+    }
+    const uint64_t last_step = uint64_t{1} << (8 * k);
+    for (;;) {
+        // Every value of the last position from where it stands up to the largest.
+        int left = s.high - byte_at(w, k) + 1;
+        while (left > 0) {
+            const int take = std::min(left, candidate_batch_size - n);
+            for (int i = 0; i < take; ++i) {
+                const uint64_t word = w + static_cast<uint64_t>(i) * last_step;
+                std::memcpy(batch[static_cast<std::size_t>(n + i)].data(), &word, sizeof word);
+            }
+            n += take;
+            left -= take;
+            w += static_cast<uint64_t>(take - (left == 0 ? 1 : 0)) * last_step;
+            if (n == candidate_batch_size && !flush()) return false;
+        }
+        // The rightmost earlier position that can still grow; the ones after it restart.
+        int p = k - 1;
+        if (s.combination_game) {
+            while (p > fixed && byte_at(w, p) >= s.high - (k - p)) --p;
+            if (p == fixed) break;
+            w += uint64_t{1} << (8 * p);
+            for (int q = p + 1; q <= k; ++q) put(w, q, byte_at(w, q - 1) + 1);
+        } else {
+            put(w, k, s.low);
+            while (p > fixed && byte_at(w, p) == s.high) put(w, p--, s.low);
+            if (p == fixed) break;
+            w += uint64_t{1} << (8 * p);
+        }
+    }
+    return flush();
 }

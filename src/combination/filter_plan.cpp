@@ -373,12 +373,18 @@ uint64_t filter_plan::tester::passes_batch(const std::array<uint8_t, 8>* c, int 
             if (++tolerated[static_cast<std::size_t>(i)] > o.tolerance_to) alive &= ~(uint64_t{1} << i);
         }
     }
+    // A candidate's view is made only for the shapes' boxes that are ticked.
+    const bool any_shape = o.not_in_history || o.no_equal_spacing || o.no_special_runs;
+    if (!any_shape && !o.tolerance_range) return alive;
     uint64_t passed = 0;
     for (uint64_t m = alive; m != 0; m &= m - 1) {
         const int i = __builtin_ctzll(m);
         if (o.tolerance_range && tolerated[static_cast<std::size_t>(i)] < o.tolerance_from) continue;
-        view_.set(c[i], plan_.k_);
-        if (shapes_pass()) passed |= uint64_t{1} << i;
+        if (any_shape) {
+            view_.set(c[i], plan_.k_);
+            if (!shapes_pass()) continue;
+        }
+        passed |= uint64_t{1} << i;
     }
     return passed;
 }

@@ -1,6 +1,7 @@
 #include "combination/filter_run.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -9,9 +10,12 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "store/evaluation_job.h"
 #include "store/evaluation_state.h"
 
 namespace {
+
+static_assert(candidate_batch_size <= filter_plan::max_batch, "the tester takes the walker's batches whole");
 
 // Candidates between two looks at the cancel flag and two progress reports.
 constexpr int32_t candidates_per_report = 1024;
@@ -36,52 +40,90 @@ private:
     std::map<int32_t, std::vector<filter_piece>> ranges_;
 };
 
-tcombo_row as_row(const std::array<uint8_t, 8>& c, int k) {
+// The bet of a candidate: its numbers; the candidate's bytes after its k numbers are 0.
+tcombo_row as_row(const std::array<uint8_t, 8>& c) {
     tcombo_row row{};
-    std::memcpy(row.bytes.data(), c.data() + 1, static_cast<std::size_t>(k));
+    std::memcpy(row.bytes.data(), c.data() + 1, 7);
     return row;
 }
 
-// The passing candidates of one share as a piece: rows while they are few, else one bit each.
-filter_piece share_piece(int32_t share, int64_t visited, std::vector<tcombo_row>&& found,
-                         std::vector<uint64_t>&& bits) {
+// What is left of the request's dense_rows_kept while a run goes on, shared by its workers.
+class row_allowance {
+public:
+    explicit row_allowance(int64_t rows) : left_(rows) {}
+    // Whether n more rows may be kept; they are taken from the allowance if so.
+    bool take(int64_t n) {
+        int64_t left = left_.load(std::memory_order_relaxed);
+        while (left >= n)
+            if (left_.compare_exchange_weak(left, left - n, std::memory_order_relaxed)) return true;
+        return false;
+    }
+
+private:
+    std::atomic<int64_t> left_;
+};
+
+// The passing candidates of one share as a piece: rows while they are few (or the allowance lasts),
+// else one bit each (the words of the visited candidates). The worker's buffers keep their room for
+// the next share.
+filter_piece share_piece(int32_t share, int64_t visited, const std::vector<tcombo_row>& found,
+                         const std::vector<uint64_t>& bits, row_allowance& allowance) {
     filter_piece p;
     p.passed = static_cast<int64_t>(found.size());
-    if (p.passed * 64 > visited) {
+    if (p.passed * 64 > visited && !allowance.take(p.passed)) {
         p.share = share;
-        bits.resize(static_cast<std::size_t>((visited + 63) / 64));
-        p.bits = std::move(bits);
+        p.bits.assign(bits.begin(), bits.begin() + (visited + 63) / 64);
     } else {
-        p.rows = std::move(found);
+        p.rows.assign(found.begin(), found.end());
     }
     return p;
 }
 
+// Bets (or candidates behind bits) from which listing the pieces is shared among workers: below
+// it, starting them costs more than it saves.
+constexpr int64_t listed_alone_below = 1 << 16;
+
 // Writes the pieces' bets in order into rows 1..total of the list, giving each piece's memory back
-// once it is written; the total.
-int32_t list_pieces(std::vector<filter_piece>& pieces, const candidate_space& space, tcombo_list& rows) {
-    int64_t total = 0;
-    bool any_bits = false;
-    for (const filter_piece& p : pieces) {
-        total += p.passed;
-        any_bits = any_bits || p.share >= 0;
+// once it is written; the total. Each piece has its own place in the list, so up to `threads`
+// workers write them, with the same list for any number of them.
+int32_t list_pieces(std::vector<filter_piece>& pieces, const candidate_space& space, tcombo_list& rows, int threads) {
+    std::vector<int64_t> place(pieces.size() + 1, 0);
+    int64_t behind_bits = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        place[i + 1] = place[i] + pieces[i].passed;
+        if (pieces[i].share >= 0) behind_bits += static_cast<int64_t>(pieces[i].bits.size()) * 64;
     }
+    const int64_t total = place.back();
     rows.reserve_rows(std::max<int64_t>(1, total));
     rows.ensure_rows(total);
-    const std::vector<candidate_share> shares = any_bits ? candidate_shares(space) : std::vector<candidate_share>{};
-    tcombo_row* out = rows.data();
-    for (filter_piece& p : pieces) {
+    const std::vector<candidate_share> shares =
+        behind_bits > 0 ? candidate_shares(space) : std::vector<candidate_share>{};
+    tcombo_row* const list = rows.data();
+    const auto list_piece = [&](std::size_t i) {
+        filter_piece& p = pieces[i];
+        tcombo_row* out = list + place[i];
         if (p.share < 0) {
             if (!p.rows.empty()) std::memcpy(out, p.rows.data(), p.rows.size() * sizeof(tcombo_row));
-            out += p.rows.size();
         } else {
-            std::size_t i = 0;
-            visit_share(space, shares[static_cast<std::size_t>(p.share)], [&](const std::array<uint8_t, 8>& c) {
-                if ((p.bits[i >> 6] >> (i & 63)) & 1u) *out++ = as_row(c, space.k);
-                return ++i < p.bits.size() * 64;
-            });
+            // The share walked again in the batches of the run: one word of bits per batch.
+            std::size_t word = 0;
+            visit_share_in_batches(space, shares[static_cast<std::size_t>(p.share)],
+                                   [&](const std::array<uint8_t, 8>* c, int) {
+                                       for (uint64_t m = p.bits[word]; m != 0; m &= m - 1)
+                                           *out++ = as_row(c[__builtin_ctzll(m)]);
+                                       return ++word < p.bits.size();
+                                   });
         }
         p = filter_piece{};
+    };
+    const auto count = static_cast<int32_t>(pieces.size());
+    if (threads > 1 && count > 1 && total + behind_bits >= listed_alone_below && evaluation_context_ready()) {
+        static const t_s_dm no_draws;  // the workers read no draws
+        run_job_ranges(no_draws, count, threads, [&](t_s_dm&, int32_t begin, int32_t end) {
+            for (int32_t i = begin; i < end; ++i) list_piece(static_cast<std::size_t>(i));
+        });
+    } else {
+        for (std::size_t i = 0; i < pieces.size(); ++i) list_piece(i);
     }
     pieces.clear();
     return static_cast<int32_t>(total);
@@ -104,6 +146,7 @@ filter_outcome run_filter(const filter_request& request, const compiled_conditio
     const int64_t candidates = over_bets ? request.bet_count : space.count();
     control.set_total(candidates);
     piece_collector result;
+    row_allowance allowance(request.dense_rows_kept);
 
     const auto work = [&](t_s_dm& own, int32_t begin, int32_t end) {
         candidate_context at(own, k, candidate_context::borrow);
@@ -119,48 +162,68 @@ filter_outcome run_filter(const filter_request& request, const compiled_conditio
             stopped = control.cancelled();
         };
         if (over_bets) {
+            // The bets go to the tester in batches in their order; a bet with a number beyond the
+            // space's (one loaded from a file) alone, by the formulas.
             std::vector<tcombo_row> found;
-            std::array<uint8_t, 8> c{};
-            c[0] = static_cast<uint8_t>(k);
+            std::array<std::array<uint8_t, 8>, candidate_batch_size> batch{};
+            int filled = 0;
+            const auto flush = [&] {
+                uint64_t passed = 0;
+                try {
+                    passed = test.passes_batch(batch.data(), filled);
+                } catch (...) {
+                    // A formula raised: the batch's bets again one at a time, as the tester takes a
+                    // single bet, so that the error raised is that of the first bet that raises.
+                    passed = 0;
+                    for (int i = 0; i < filled; ++i)
+                        passed |= uint64_t{test.passes(batch[static_cast<std::size_t>(i)])} << i;
+                }
+                for (uint64_t m = passed; m != 0; m &= m - 1) found.push_back(as_row(batch[__builtin_ctzll(m)]));
+                report(filled);
+                filled = 0;
+            };
             for (int32_t r = begin; r < end && !stopped; ++r) {
+                std::array<uint8_t, 8>& c = batch[static_cast<std::size_t>(filled)];
+                c = {};
+                c[0] = static_cast<uint8_t>(k);
                 std::memcpy(c.data() + 1, request.bets->data()[r].bytes.data(), static_cast<std::size_t>(k));
-                if (test.passes(c)) found.push_back(as_row(c, k));
+                bool in_space = true;
+                for (int p = 1; p <= k; ++p)
+                    in_space = in_space && c[static_cast<std::size_t>(p)] >= space.low &&
+                               c[static_cast<std::size_t>(p)] <= space.high;
+                if (in_space) {
+                    if (++filled == candidate_batch_size) flush();
+                    continue;
+                }
+                const std::array<uint8_t, 8> beyond = c;
+                if (filled > 0) flush();
+                if (test.passes(beyond)) found.push_back(as_row(beyond));
                 report(1);
             }
+            if (filled > 0 && !stopped) flush();
             filter_piece p;
             p.passed = static_cast<int64_t>(found.size());
             p.rows = std::move(found);
             pieces.push_back(std::move(p));
         } else {
-            // Neighbouring candidates of a share go to the tester together.
-            std::array<std::array<uint8_t, 8>, filter_plan::max_batch> batch{};
-            int in_batch = 0;
+            // Neighbouring candidates of a share go to the tester together. A passing bet is written
+            // once, as a row; the share's bits are the batches' verdicts, one word each (a batch
+            // begins at a multiple of 64 within its share).
             std::vector<tcombo_row> found;
             std::vector<uint64_t> bits;
-            std::size_t visited = 0;  // of the share, before the batch
-            const auto flush = [&] {
-                const uint64_t passed = test.passes_batch(batch.data(), in_batch);
-                for (int i = 0; i < in_batch; ++i) {
-                    if (!((passed >> i) & 1u)) continue;
-                    found.push_back(as_row(batch[static_cast<std::size_t>(i)], k));
-                    const std::size_t at_share = visited + static_cast<std::size_t>(i);
-                    if (bits.size() <= at_share >> 6) bits.resize((at_share >> 6) + 1);
-                    bits[at_share >> 6] |= uint64_t{1} << (at_share & 63);
-                }
-                visited += static_cast<std::size_t>(in_batch);
-                report(in_batch);
-                in_batch = 0;
-            };
-            const auto one = [&](const std::array<uint8_t, 8>& c) {
-                if (in_batch == filter_plan::max_batch) flush();
-                batch[static_cast<std::size_t>(in_batch++)] = c;
+            int64_t visited = 0;  // of the share
+            const auto batch = [&](const std::array<uint8_t, 8>* c, int n) {
+                const uint64_t passed = test.passes_batch(c, n);
+                bits.push_back(passed);
+                visited += n;
+                for (uint64_t m = passed; m != 0; m &= m - 1) found.push_back(as_row(c[__builtin_ctzll(m)]));
+                report(n);
                 return !stopped;
             };
             for (int32_t s = begin; s < end && !stopped; ++s) {
-                visit_share(space, shares[static_cast<std::size_t>(s)], one);
-                if (stopped) break;
-                if (in_batch > 0) flush();
-                pieces.push_back(share_piece(s, static_cast<int64_t>(visited), std::move(found), std::move(bits)));
+                const candidate_share& share = shares[static_cast<std::size_t>(s)];
+                if (!visit_share_in_batches(space, share, batch)) break;
+                pieces.push_back(share_piece(s, visited, found, bits, allowance));
                 found.clear();
                 bits.clear();
                 visited = 0;
@@ -177,9 +240,10 @@ filter_outcome run_filter(const filter_request& request, const compiled_conditio
         out.space = space;
         out.random_pick = request.random_pick;
         out.seed = request.seed;
+        out.threads = request.threads;
         return out;
     }
-    out.count = list_pieces(pieces, space, out.rows);
+    out.count = list_pieces(pieces, space, out.rows, request.threads);
     if (request.random_pick) out.count = keep_random_rows(out.rows, out.count, *request.random_pick, request.seed);
     return out;
 }
@@ -196,7 +260,7 @@ void take_filter_outcome(filter_outcome&& outcome, tcombo_list& list, int32_t& c
         return;
     }
     list.release();
-    count = list_pieces(outcome.pieces, outcome.space, list);
+    count = list_pieces(outcome.pieces, outcome.space, list, outcome.threads);
     if (outcome.random_pick) count = keep_random_rows(list, count, *outcome.random_pick, outcome.seed);
 }
 

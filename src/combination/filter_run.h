@@ -32,10 +32,15 @@ struct filter_request {
     // The bets of a run over every candidate are listed only by take_filter_outcome, after the list
     // they replace is gone, so the old and the new list are never held at once.
     bool list_when_taken = false;
+    // Bets of shares where many pass that may stay rows (4 MB of them): listing rows is a copy,
+    // listing bits walks the share again. Beyond it such shares keep one bit per candidate, so a run
+    // whose bets fill most of a large space holds little more than their list at its peak.
+    int64_t dense_rows_kept = int64_t{1} << 19;
 };
 
 // The passing candidates of one share of the candidates (or of one range of bets): their rows, or,
-// where more than one candidate in 64 passed, one bit per candidate of the share, which is smaller.
+// where more than one candidate in 64 passed and the request's dense_rows_kept is used up, one bit
+// per candidate of the share, which is smaller.
 struct filter_piece {
     int32_t share = -1;  // whose candidates the bits stand for; -1: the piece holds rows
     int64_t passed = 0;
@@ -53,6 +58,7 @@ struct filter_outcome {
     candidate_space space;
     std::optional<int32_t> random_pick;
     uint64_t seed = 0;
+    int threads = 1;  // that list them
 };
 
 // draws: the working draws; their rows below the first placeholder or forecast row are the history.

@@ -120,4 +120,44 @@ TEST(candidate_space, a_share_that_holds_no_candidate_visits_nothing) {
     EXPECT_EQ(visits({true, 3, 1, 7}, {2, {1, 2}}), 5);
 }
 
+TEST(candidate_space, batches_hold_the_candidates_of_a_share_in_order) {
+    // Spaces whose last position turns more and fewer times than a batch holds, whole spaces and
+    // shares of one and two numbers, shares that hold nothing, and numbers up to the byte's end.
+    for (const candidate_space& s :
+         {candidate_space{true, 6, 1, 20}, candidate_space{true, 3, 1, 80}, candidate_space{true, 1, 1, 9},
+          candidate_space{true, 2, 3, 8}, candidate_space{true, 7, 249, 255}, candidate_space{true, 3, 200, 255},
+          candidate_space{false, 3, 0, 9}, candidate_space{false, 2, 0, 99}, candidate_space{false, 1, 0, 9},
+          candidate_space{false, 4, 250, 255}, candidate_space{true, 0, 1, 9}, candidate_space{false, 0, 0, 9},
+          candidate_space{true, 7, 1, 6}}) {
+        SCOPED_TRACE(std::to_string(s.k) + " of " + std::to_string(s.low) + ".." + std::to_string(s.high));
+        std::vector<candidate_share> shares = candidate_shares(s);
+        shares.push_back({});               // the whole space
+        shares.push_back({1, {3, 0}});      // a share of one number
+        shares.push_back({2, {250, 251}});  // out of the range of most
+        for (const candidate_share& share : shares) {
+            std::vector<bytes> one_by_one;
+            visit_share(s, share, [&](const bytes& c) { return one_by_one.push_back(c), true; });
+            std::vector<bytes> batched;
+            std::vector<int> sizes;
+            visit_share_in_batches(s, share, [&](const bytes* c, int n) {
+                batched.insert(batched.end(), c, c + n);
+                sizes.push_back(n);
+                return true;
+            });
+            ASSERT_EQ(batched, one_by_one)
+                << share.length << " " << int{share.prefix[0]} << " " << int{share.prefix[1]};
+            for (std::size_t i = 0; i + 1 < sizes.size(); ++i) EXPECT_EQ(sizes[i], candidate_batch_size);
+            EXPECT_EQ(sizes.empty(), one_by_one.empty());
+        }
+    }
+}
+
+TEST(candidate_space, a_batch_refused_stops_the_walk) {
+    int batches = 0;
+    EXPECT_FALSE(visit_share_in_batches(candidate_space{true, 6, 1, 33}, {},
+                                        [&batches](const bytes*, int) { return ++batches < 3; }));
+    EXPECT_EQ(batches, 3);
+    EXPECT_TRUE(visit_share_in_batches(candidate_space{true, 3, 1, 5}, {}, [](const bytes*, int) { return true; }));
+}
+
 }  // namespace

@@ -293,6 +293,47 @@ TEST_F(filter_run_test, bets_listed_when_taken_are_those_listed_at_once) {
             }
 }
 
+TEST_F(filter_run_test, bets_kept_as_bits_list_as_those_kept_as_rows) {
+    // Shares where many pass keep rows while the run's allowance lasts and bits after it: none, part
+    // or all of them as rows, listed at once or when taken, on one worker or eight, list the same bets.
+    custom_indicator_conds.append(indicator("z_hz", values_from(60, 110)));
+    candidate_context at(work_set, 6);
+    const compile_result r = compile_conditions(regular_indicator_conds, custom_indicator_conds, number_group_conds,
+                                                tail_group_conds, {}, at);
+    ASSERT_TRUE(r.set) << r.error;
+    filter_request request;
+    request.space = candidate_space::current();
+    request.options.optional_flags.fill(-1);
+    job_control control;
+    const filter_outcome expected = run_filter(request, *r.set, work_set, control);
+    ASSERT_GT(expected.count, 10'000);
+    for (const int64_t kept : {int64_t{0}, int64_t{20'000}, request.dense_rows_kept})
+        for (const bool when_taken : {false, true})
+            for (const int threads : {1, 8}) {
+                SCOPED_TRACE(testing::Message() << kept << " " << when_taken << " " << threads);
+                request.dense_rows_kept = kept;
+                request.list_when_taken = when_taken;
+                request.threads = threads;
+                filter_outcome out = run_filter(request, *r.set, work_set, control);
+                ASSERT_TRUE(out.completed);
+                if (when_taken && kept == 0) {
+                    EXPECT_TRUE(std::any_of(out.pieces.begin(), out.pieces.end(),
+                                            [](const filter_piece& p) { return p.share >= 0; }));
+                }
+                tcombo_list list;
+                int32_t count = out.count;
+                if (when_taken) {
+                    take_filter_outcome(std::move(out), list, count);
+                } else {
+                    list = std::move(out.rows);
+                }
+                ASSERT_EQ(count, expected.count);
+                ASSERT_EQ(list.rows(), expected.rows.rows());
+                EXPECT_TRUE(std::equal(list.data(), list.data() + count, expected.rows.data(),
+                                       [](const tcombo_row& a, const tcombo_row& b) { return a.bytes == b.bytes; }));
+            }
+}
+
 TEST_F(filter_run_test, a_cancelled_run_keeps_the_previous_bets) {
     const std::vector<tcombo_row> list = {{{1, 2, 3, 4, 5, 6, 0, 0}}, {{7, 8, 9, 10, 11, 12, 0, 0}}};
     ASSERT_TRUE(model.hand_over_bets(list, true));
@@ -399,6 +440,61 @@ TEST_F(filter_run_test, the_run_leaves_the_bets_the_formulas_leave_one_by_one) {
             EXPECT_GT(expected.size(), 50u) << from << ".." << to;
             EXPECT_EQ(rows, expected) << from << ".." << to;
         }
+    }
+}
+
+TEST_F(filter_run_test, continued_filtering_of_many_bets_tests_each_as_the_tester_takes_one) {
+    // The bets go to the tester in batches; those with a number beyond the space (as a file may
+    // hold) break a batch and are tested by the formulas. Sums, a shape, a formula, a group and a
+    // tolerated condition; the bets in an order of their own.
+    custom_indicator_conds.append(indicator("z_hz", values_from(70, 130)));
+    custom_indicator_conds.append(indicator("z_ac", values_from(5, 9)));
+    custom_indicator_conds.append(indicator("zf(z_hz)", values_from(0, 60)));
+    custom_indicator_conds[1].tolerance = 1;
+    number_group_conds.append(group({1, 2, 3, 4, 5, 6}, {0, 1, 2}));
+    candidate_context at(work_set, 6);
+    const compile_result r = compile_conditions(regular_indicator_conds, custom_indicator_conds, number_group_conds,
+                                                tail_group_conds, {}, at);
+    ASSERT_TRUE(r.set) << r.error;
+    filter_request request;
+    request.space = candidate_space::current();
+    request.options.optional_flags.fill(-1);
+    request.options.tolerance_range = true;
+    request.options.tolerance_to = 1;
+    tcombo_list bets;
+    int64_t index = 0;
+    visit_candidates(request.space, [&](const std::array<uint8_t, 8>& c) {
+        if (index++ % 7 != 0) return true;
+        bets.ensure_rows(request.bet_count + 1);
+        tcombo_row& row = bets.data()[request.bet_count++];
+        std::copy_n(c.begin() + 1, 6, row.bytes.begin());
+        if (index % 101 == 1) row.bytes[5] = 40;  // beyond 1..33
+        return true;
+    });
+    std::reverse(bets.data(), bets.data() + request.bet_count);
+    request.bets = &bets;
+
+    const filter_plan plan(*r.set, at, request.space.low, request.space.high, true, request.options);
+    filter_plan::tester one(plan, at);
+    std::vector<std::array<uint8_t, 8>> expected;
+    for (int32_t i = 0; i < request.bet_count; ++i) {
+        std::array<uint8_t, 8> c{6};
+        std::copy_n(bets.data()[i].bytes.begin(), 6, c.begin() + 1);
+        if (one.passes(c)) expected.push_back(c);
+    }
+    ASSERT_GT(expected.size(), 1'000u);
+    for (const int threads : {1, 8}) {
+        request.threads = threads;
+        job_control control;
+        const filter_outcome out = run_filter(request, *r.set, work_set, control);
+        ASSERT_TRUE(out.completed);
+        std::vector<std::array<uint8_t, 8>> rows;
+        for (int32_t i = 1; i <= out.count; ++i) {
+            std::array<uint8_t, 8> c{6};
+            std::copy_n(out.rows[i].bytes.begin(), 6, c.begin() + 1);
+            rows.push_back(c);
+        }
+        EXPECT_EQ(rows, expected) << threads;
     }
 }
 
