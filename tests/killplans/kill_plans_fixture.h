@@ -9,7 +9,10 @@
 #include <string>
 #include <unistd.h>
 
+#include "formula/evaluation_context.h"
+#include "formula/functions_aggregate.h"
 #include "killplans/control_file.h"
+#include "killplans/scs_file.h"
 #include "platform/app_dir.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
@@ -47,6 +50,22 @@ protected:
         lottery_types[0].main_label = "红球";
         lottery_types[0].extra_label = "蓝球";
         lottery_types[0].lotto_style = 1;
+    }
+    // The same, ready for the formulas of an evaluation.
+    void use_ssq_for_evaluation() {
+        use_ssq_type();
+        prepare_evaluation_context();
+        register_aggregate_functions();
+    }
+    // A self-defined kill file on the first number (首号, 1..28) whose every formula is `formula`.
+    static scs_plans first_number_plans(const std::string& formula) {
+        scs_plans scs;
+        scs.code = "z_num1";
+        scs.caption = "首号";
+        scs.from = 1;
+        scs.to = 28;
+        for (std::string& f : scs.plans.all()) f = formula;
+        return scs;
     }
     std::string path(const std::string& relative) const { return folder_ + "/" + relative; }
     std::string utf8_file(const std::string& relative) const { return gbk_to_utf8(read_file_bytes(path(relative))); }

@@ -30,9 +30,7 @@ class formula_ranking_window_test : public kill_plans_fixture {
 protected:
     void SetUp() override {
         kill_plans_fixture::SetUp();
-        use_ssq_type();
-        prepare_evaluation_context();
-        register_aggregate_functions();
+        use_ssq_for_evaluation();
         for (plan_kind kind : page_order_kinds) evaluations_.push_back(tdsh_evaluations().take(kind_name(kind)));
         register_tab_evaluations();
         for (const char* name : {"n_zqlpx", "n_plpx"}) commands_.push_back(tdsh_commands().take(name));

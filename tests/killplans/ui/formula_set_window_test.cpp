@@ -228,12 +228,7 @@ TEST_F(formula_set_window_test, the_hmsh_and_hmtd_forecasts_become_number_groups
 }
 
 TEST_F(formula_set_window_test, the_selfsh_forecast_becomes_a_custom_condition_but_not_for_a_second_zone_code) {
-    scs_plans scs;
-    scs.code = "z_num1";
-    scs.caption = "首号";
-    scs.from = 1;
-    scs.to = 28;
-    for (std::string& f : scs.plans.all()) f = "5";
+    scs_plans scs = first_number_plans("5");
     write_scs_file(file("first.scs"), scs);
     rec.files.push_back(file("first.scs"));
     child<QPushButton>(page.get(), "b_selfsh_load")->click();

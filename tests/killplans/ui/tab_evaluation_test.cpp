@@ -97,22 +97,13 @@ protected:
     }
 
     // 自定义杀 over 首号 1..28 with every formula "z_num1": each plan kills the value that came.
-    static scs_plans first_number_plans() {
-        scs_plans scs;
-        scs.code = "z_num1";
-        scs.caption = "首号";
-        scs.from = 1;
-        scs.to = 28;
-        for (std::string& f : scs.plans.all()) f = "z_num1";
-        return scs;
-    }
     // The plans as a file that "读取" of the tab loads.
     void load_plans(const scs_plans& scs) {
         write_scs_file(path("save/first.scs"), scs);
         rec.files.push_back(path("save/first.scs"));
         child<QPushButton>(page.get(), "b_selfsh_load")->click();
     }
-    void load_first_number_plans() { load_plans(first_number_plans()); }
+    void load_first_number_plans() { load_plans(first_number_plans("z_num1")); }
 
     recording_messages rec;
     std::unique_ptr<Tf_tdsh> page;
@@ -166,7 +157,7 @@ TEST_F(tab_evaluation_test, self_defined_kill_runs_once_a_file_is_loaded) {
     EXPECT_EQ(grid_rows(p), empty_rows);  // no file: nothing runs
     EXPECT_EQ(grid_rows(p), 0);
 
-    scs_plans scs = first_number_plans();
+    scs_plans scs = first_number_plans("z_num1");
     scs.plans.at(0, 1) = "5";
     load_plans(scs);
     ASSERT_EQ(grid_rows(p), p->start_issue->count() - p->start_issue->currentIndex() + 4);

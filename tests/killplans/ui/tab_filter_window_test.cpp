@@ -49,9 +49,7 @@ class tab_filter_window_test : public kill_plans_fixture {
 protected:
     void SetUp() override {
         kill_plans_fixture::SetUp();
-        use_ssq_type();
-        prepare_evaluation_context();
-        register_aggregate_functions();
+        use_ssq_for_evaluation();
         for (plan_kind kind : page_order_kinds)
             evaluations_.push_back(tdsh_evaluations().add(kind_name(kind), [](Tf_tdsh&, plan_kind) {}));
         for (const std::string& name : filter_commands) commands_.push_back(tdsh_commands().take(name));
@@ -220,12 +218,7 @@ TEST_F(tab_filter_window_test, the_custom_kill_filter_picks_values_of_the_loaded
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(custom_indicator_conds.count, 0);
 
-    scs_plans scs;
-    scs.code = "z_num1";
-    scs.caption = "首号";
-    scs.from = 1;
-    scs.to = 28;
-    for (std::string& f : scs.plans.all()) f = "5";
+    const scs_plans scs = first_number_plans("5");
     write_scs_file(path("save/first.scs"), scs);
     rec.files.push_back(path("save/first.scs"));
     click("b_selfsh_load");

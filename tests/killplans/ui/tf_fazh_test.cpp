@@ -29,9 +29,7 @@ class tf_fazh_test : public kill_plans_fixture {
 protected:
     void SetUp() override {
         kill_plans_fixture::SetUp();
-        use_ssq_type();
-        prepare_evaluation_context();
-        register_aggregate_functions();
+        use_ssq_for_evaluation();
         // Plan p's formula j: a number that moves with the draw.
         for (plan_table& t : kill_plans().tables)
             for (int p = 0; p < plans_per_table; ++p)
