@@ -260,6 +260,8 @@ void continued_filter_20_conditions(benchmark::State& state) {
 }
 BENCHMARK(continued_filter_20_conditions)
     ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
     ->Arg(8)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
@@ -315,6 +317,8 @@ void window_filter_without_conditions_6_of_49(benchmark::State& state) {
 }
 BENCHMARK(window_filter_without_conditions_6_of_49)
     ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
     ->Arg(8)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
