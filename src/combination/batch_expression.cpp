@@ -61,8 +61,9 @@ void batch_evaluator::start(const std::array<uint8_t, 8>* c, int n) {
 
 void batch_evaluator::make_shapes(uint64_t active, uint32_t kinds) {
     // The masks of the numbers, once per candidate that needs a shape.
+    small_number_shapes::head head;
     each(active & ~masked_, [&](int i) {
-        numbers_[static_cast<std::size_t>(i)] = small_.mask_of(c_[static_cast<std::size_t>(i)].data());
+        numbers_[static_cast<std::size_t>(i)] = small_.mask_after(c_[static_cast<std::size_t>(i)].data(), head);
     });
     masked_ |= active;
     for (; kinds != 0; kinds &= kinds - 1) {
