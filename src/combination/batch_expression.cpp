@@ -55,16 +55,15 @@ void batch_evaluator::start(const std::array<uint8_t, 8>* c, int n) {
     masked_ = 0;
     std::fill(known_for_.begin(), known_for_.end(), uint64_t{0});
     every_ = n >= max_batch ? ~uint64_t{0} : (uint64_t{1} << n) - 1;
-    for (int i = 0; i < n; ++i) {
-        c_[static_cast<std::size_t>(i)] = c[i];
-        single_.start(c[i], features_.data() + static_cast<std::size_t>(i * width_));  // from the first change
-    }
+    std::copy(c, c + n, c_.begin());
+    single_.start_each(c, n, features_.data(), static_cast<std::size_t>(width_));  // from the first change
 }
 
 void batch_evaluator::make_shapes(uint64_t active, uint32_t kinds) {
     // The masks of the numbers, once per candidate that needs a shape.
+    small_number_shapes::head head;
     each(active & ~masked_, [&](int i) {
-        numbers_[static_cast<std::size_t>(i)] = small_.mask_of(c_[static_cast<std::size_t>(i)].data());
+        numbers_[static_cast<std::size_t>(i)] = small_.mask_after(c_[static_cast<std::size_t>(i)].data(), head);
     });
     masked_ |= active;
     for (; kinds != 0; kinds &= kinds - 1) {

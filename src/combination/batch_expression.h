@@ -28,6 +28,8 @@ public:
     // Candidate i's features: its lanes, then its shapes (folded_conditions.h); a shape is there
     // once make_shapes has made it for the candidate.
     const int32_t* features(int i) const { return features_.data() + static_cast<std::size_t>(i * width_); }
+    // The distance from one candidate's features to the next one's.
+    std::size_t width() const { return static_cast<std::size_t>(width_); }
     // Shapes s (bit s of kinds) of the candidates in `active` that have not got them yet.
     void make_shapes(uint64_t active, uint32_t kinds);
 

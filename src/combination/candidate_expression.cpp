@@ -75,17 +75,51 @@ expression_evaluator::expression_evaluator(const expression_pool& pool, candidat
     std::copy(pool.lanes.bias.begin(), pool.lanes.bias.end(), prefix_.begin());
 }
 
+namespace {
+
+// The lanes' rows and where the sums up to each position go, read once for a run of candidates.
+struct lane_rows {
+    const int32_t* rows;
+    int32_t count;
+    int32_t width;
+    int32_t low;
+    int k;
+    int32_t* prefix;  // rows 0..k of count
+
+    // Adds the rows of positions from..k of c onto the prefix; the sums of row k go to `sums`.
+    void add(const uint8_t* c, int from, int32_t* sums) const {
+        // Four lanes at a time (their count is a multiple of four), as one vector addition each.
+        using four = int32_t __attribute__((vector_size(16)));
+        for (int p = from; p <= k; ++p) {
+            const int32_t* before = prefix + (p - 1) * count;
+            int32_t* now = p == k ? sums : prefix + p * count;
+            const int32_t* row = rows + ((p - 1) * width + (c[p] - low)) * count;
+            for (int32_t i = 0; i < count; i += 4) {
+                four a, b;
+                std::memcpy(&a, before + i, sizeof a);
+                std::memcpy(&b, row + i, sizeof b);
+                a += b;
+                std::memcpy(now + i, &a, sizeof a);
+            }
+        }
+    }
+};
+
+// The first of positions 1..k whose number differs between the two candidates (k + 1: none).
+int first_changed_position(const std::array<uint8_t, 8>& now, const std::array<uint8_t, 8>& before,
+                           uint64_t number_bytes, int k) {
+    uint64_t a = 0, b = 0;
+    std::memcpy(&a, now.data(), sizeof a);
+    std::memcpy(&b, before.data(), sizeof b);
+    const uint64_t changed = (a ^ b) & number_bytes;
+    return changed == 0 ? k + 1 : __builtin_ctzll(changed) / 8;
+}
+
+}  // namespace
+
 void expression_evaluator::add_lanes(const std::array<uint8_t, 8>& c, int32_t* sums) {
     const sum_lanes& l = pool_.lanes;
-    int from = 1;
-    if (!first_) {
-        // The first position whose number changed: the lowest differing byte of 1..k.
-        uint64_t now = 0, before = 0;
-        std::memcpy(&now, c.data(), sizeof now);
-        std::memcpy(&before, c_.data(), sizeof before);
-        const uint64_t changed = (now ^ before) & number_bytes_;
-        from = changed == 0 ? k_ + 1 : __builtin_ctzll(changed) / 8;
-    }
+    int from = first_ ? 1 : first_changed_position(c, c_, number_bytes_, k_);
     int32_t* last = prefix_.data() + static_cast<std::size_t>(k_ * l.count);
     if (sums != last) {
         from = std::min(from, std::max(k_, 1));  // the sums go elsewhere: the last row is always added
@@ -95,21 +129,31 @@ void expression_evaluator::add_lanes(const std::array<uint8_t, 8>& c, int32_t* s
         sums_elsewhere_ = false;
     }
     first_ = false;
-    const int32_t n = l.count;
-    // Four lanes at a time (their count is a multiple of four), as one vector addition each.
-    using four = int32_t __attribute__((vector_size(16)));
-    for (int p = from; p <= k_; ++p) {
-        const int32_t* before = prefix_.data() + (p - 1) * n;
-        int32_t* now = p == k_ ? sums : prefix_.data() + p * n;
-        const int32_t* row = l.rows.data() + ((p - 1) * l.width + (c[static_cast<std::size_t>(p)] - l.low)) * n;
-        for (int32_t i = 0; i < n; i += 4) {
-            four a, b;
-            std::memcpy(&a, before + i, sizeof a);
-            std::memcpy(&b, row + i, sizeof b);
-            a += b;
-            std::memcpy(now + i, &a, sizeof a);
+    const lane_rows rows{l.rows.data(), l.count, l.width, l.low, k_, prefix_.data()};
+    rows.add(c.data(), from, sums);
+}
+
+void expression_evaluator::start_each(const std::array<uint8_t, 8>* c, int count, int32_t* sums, std::size_t stride) {
+    if (count <= 0) return;
+    placed_ = false;
+    candidate_ += static_cast<uint64_t>(count);
+    const sum_lanes& l = pool_.lanes;
+    if (l.count > 0) {
+        const lane_rows rows{l.rows.data(), l.count, l.width, l.low, k_, prefix_.data()};
+        const uint64_t number_bytes = number_bytes_;
+        const int k = k_;
+        const int last_row = std::max(k, 1);  // the sums go elsewhere: the last row is always added
+        int from = first_ ? 1 : first_changed_position(c[0], c_, number_bytes, k);
+        for (int j = 0;;) {
+            rows.add(c[j].data(), std::min(from, last_row), sums);
+            if (++j == count) break;
+            from = first_changed_position(c[j], c[j - 1], number_bytes, k);
+            sums += stride;
         }
+        first_ = false;
+        sums_elsewhere_ = true;
     }
+    c_ = c[count - 1];
 }
 
 void expression_evaluator::place() {

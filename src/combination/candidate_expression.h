@@ -136,6 +136,8 @@ public:
         if (pool_.lanes.count > 0) add_lanes(c, sums);
         c_ = c;
     }
+    // start(c[j], sums + j * stride) for each of `count` candidates in turn, as one loop.
+    void start_each(const std::array<uint8_t, 8>* c, int count, int32_t* sums, std::size_t stride);
     int32_t eval(int32_t node);
     // The next candidate is no neighbour of the last (its sums start over).
     void forget_last() { first_ = true; }

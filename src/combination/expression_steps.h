@@ -94,6 +94,7 @@ public:
         // The bytes j = 1 .. k - 1 of the neighbours' differences (position j + 1 less position j).
         for (int j = 1; j < k && j < 8; ++j) pair_bytes_ |= uint64_t{0xff} << (8 * j);
         for (int j = 1; j <= k && j < 8; ++j) number_bytes_ |= uint64_t{0xff} << (8 * j);
+        for (int j = 1; j < k && j < 8; ++j) head_bytes_ |= uint64_t{0xff} << (8 * j);
         for (unsigned t = 0; t < tail_counts_.size(); ++t) tail_counts_[t] = static_cast<uint8_t>(bit_count(t));
     }
     // The mask of the numbers c[1..k], or 0 when one of them is 64 or more (or k is 0).
@@ -105,6 +106,32 @@ public:
             numbers |= uint64_t{1} << (c[p] & 63);
         }
         return high < 64 ? numbers : 0;
+    }
+    // mask_of for candidates taken one after another: the mask of positions 1..k - 1 is kept
+    // while they stay the same (in the enumeration's order mostly only the last number changes).
+    struct head {
+        uint64_t word = 0;  // the candidate the mask was made for
+        uint64_t mask = 0;  // of its numbers 1..k - 1
+        bool small = true;  // they are all below 64
+        bool made = false;
+    };
+    uint64_t mask_after(const uint8_t* c, head& h) const {
+        if (k_ < 1) return 0;
+        uint64_t word = 0;
+        std::memcpy(&word, c, sizeof word);
+        if (!h.made || ((word ^ h.word) & head_bytes_) != 0) {
+            unsigned high = 0;
+            h.mask = 0;
+            for (int p = 1; p < k_; ++p) {
+                high |= c[p];
+                h.mask |= uint64_t{1} << (c[p] & 63);
+            }
+            h.small = high < 64;
+            h.word = word;
+            h.made = true;
+        }
+        const unsigned last = c[k_];
+        return h.small && last < 64 ? h.mask | (uint64_t{1} << last) : 0;
     }
     template <cexpr_kind shape>
     [[gnu::always_inline]] int32_t value(const uint8_t* c, uint64_t numbers) const {
@@ -145,6 +172,7 @@ private:
     int k_;
     uint64_t pair_bytes_ = 0;
     uint64_t number_bytes_ = 0;                // bytes 1 .. k
+    uint64_t head_bytes_ = 0;                  // bytes 1 .. k - 1
     std::array<uint8_t, 1024> tail_counts_{};  // set bits of each ten-bit mask
 };
 

@@ -306,10 +306,26 @@ uint64_t filter_plan::tester::batch_holds(const entry& e, uint64_t active) {
         const folded_conditions::condition& f = folded.at(e.folded);
         if (f.shapes != 0) batch_.make_shapes(active, f.shapes);
         if (f.combined) {
-            take([&](int i) { return folded.accepts(f, batch_.features(i)); });
+            take([&](int i) { return folded.accepts_in_range(f, batch_.features(i)); });
+            return held;
+        }
+        // One member: its value's bit, from one word when the member spans 64 values or less.
+        const folded_conditions::member& m = folded.first_member(f);
+        const int32_t* features = batch_.features(0) + m.feature;
+        const std::size_t width = batch_.width();
+        const int32_t low = m.low;
+        const uint64_t* bits = folded.bits(m);
+        if (m.span <= 64) {
+            const uint64_t word = bits[0];
+            take([&](int i) {
+                const auto v = static_cast<uint32_t>(features[static_cast<std::size_t>(i) * width] - low);
+                return ((word >> (v % 64)) & 1u) != 0;
+            });
         } else {
-            const folded_conditions::member& m = folded.first_member(f);
-            take([&](int i) { return folded.holds(m, batch_.features(i)); });
+            take([&](int i) {
+                const auto v = static_cast<uint32_t>(features[static_cast<std::size_t>(i) * width] - low);
+                return ((bits[v / 64] >> (v % 64)) & 1u) != 0;
+            });
         }
         return held;
     }
@@ -401,10 +417,10 @@ int32_t filter_plan::tester::batch_refusals(const entry& e) {
         if (f.shapes != 0) batch_.make_shapes(n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1, f.shapes);
         int32_t refused = 0;
         if (f.combined) {
-            for (int i = 0; i < n; ++i) refused += folded.accepts(f, batch_.features(i)) ? 0 : 1;
+            for (int i = 0; i < n; ++i) refused += folded.accepts_in_range(f, batch_.features(i)) ? 0 : 1;
         } else {
             const folded_conditions::member& m = folded.first_member(f);
-            for (int i = 0; i < n; ++i) refused += folded.holds(m, batch_.features(i)) ? 0 : 1;
+            for (int i = 0; i < n; ++i) refused += folded.holds_in_range(m, batch_.features(i)) ? 0 : 1;
         }
         return refused;
     }

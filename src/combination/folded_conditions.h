@@ -56,20 +56,20 @@ public:
 
     const condition& at(int32_t i) const { return conditions_[static_cast<std::size_t>(i)]; }
     const member& first_member(const condition& c) const { return members_[static_cast<std::size_t>(c.first)]; }
-    bool accepts(const condition& c, const int32_t* features) const {
+    // The member's bit for the features of a candidate whose numbers lie in low..high: a member's
+    // range bounds every value such a candidate's feature can take, so the value needs no check.
+    bool holds_in_range(const member& m, const int32_t* features) const {
+        const auto i = static_cast<uint32_t>(features[m.feature] - m.low);
+        return ((words_[static_cast<std::size_t>(m.word) + i / 64] >> (i % 64)) & 1u) != 0;
+    }
+    bool accepts_in_range(const condition& c, const int32_t* features) const {
         const member* m = members_.data() + c.first;
-        if (!c.combined) return holds(*m, features);
         int32_t failed = 0;
-        for (int32_t i = 0; i < c.count; ++i) failed += holds(m[i], features) ? 0 : 1;
+        for (int32_t i = 0; i < c.count; ++i) failed += holds_in_range(m[i], features) ? 0 : 1;
         return c.from <= failed && failed <= c.to ? c.when_met : c.when_not;
     }
-    // The member's bit for the features' value (without a branch on it).
-    bool holds(const member& m, const int32_t* features) const {
-        const auto i = static_cast<uint32_t>(features[m.feature] - m.low);
-        const bool inside = i < m.span;
-        const uint64_t word = words_[static_cast<std::size_t>(m.word) + (inside ? i / 64 : 0)];
-        return inside & (((word >> (i % 64)) & 1u) != 0);
-    }
+    // The member's bits: bit v - low for value v (one word when its span is 64 or less).
+    const uint64_t* bits(const member& m) const { return words_.data() + m.word; }
 
 private:
     struct value_range {

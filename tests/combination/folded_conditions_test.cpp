@@ -1,8 +1,8 @@
 // Conditions folded onto one value of the candidate's numbers (a table sum or a shape) against the
-// formulas themselves: on random candidates of 6 of 33 and of a five-digit game, every condition
-// the run tests as a lookup refuses exactly the candidates its formula refuses, alone and in a batch
-// of 64; what reads two values, raises on a value the sum or shape can take, or stays the formula's
-// is not folded and still counts the same.
+// formulas themselves: on random candidates of 6 of 33 and of a five-digit game, and on every
+// candidate of small spaces, every condition the run tests as a lookup refuses exactly the
+// candidates its formula refuses, alone and in a batch of 64; what reads two values, raises on a
+// value the sum or shape can take, or stays the formula's is not folded and still counts the same.
 #include <array>
 #include <numeric>
 #include <random>
@@ -67,7 +67,9 @@ class folded_conditions_test : public combination_fixture {
 protected:
     // The cases as custom indicators (values: every value from -20 to 400 but those of 3n+1) and
     // advanced rows, then a number group, a tail group and a tail group counting each digit once.
-    void check(const candidate_space& space, bool digits, unsigned seed) {
+    // On random candidates of the space (exhaustive: on every candidate, in batches of neighbours,
+    // so the extremes of every sum and shape are met).
+    void check(const candidate_space& space, bool digits, unsigned seed, bool exhaustive = false) {
         std::vector<int32_t> values;
         for (int32_t v = -20; v <= 400; ++v)
             if (((v % 3) + 3) % 3 != 1) values.push_back(v);
@@ -114,10 +116,15 @@ protected:
         std::mt19937_64 random(seed);
         std::uniform_int_distribution<int64_t> any(0, space.count() - 1);
         std::array<bytes, filter_plan::max_batch> batch{};
-        for (int round = 0; round < 40; ++round) {
+        const int64_t rounds = exhaustive ? (space.count() + filter_plan::max_batch - 1) / filter_plan::max_batch : 40;
+        int64_t next = 0;
+        for (int64_t round = 0; round < rounds; ++round) {
             std::vector<int64_t> expected(all.size(), 0);
+            int filled = 0;
             for (bytes& c : batch) {
-                c = candidate_at(space, any(random));
+                if (exhaustive && next == space.count()) break;
+                c = candidate_at(space, exhaustive ? next++ : any(random));
+                ++filled;
                 std::vector<int64_t> alone(all.size(), 0);
                 test.count_refused(&c, 1, all, alone.data());
                 interpreted.put(c);
@@ -130,7 +137,7 @@ protected:
                 }
             }
             std::vector<int64_t> together(all.size(), 0);
-            test.count_refused(batch.data(), filter_plan::max_batch, all, together.data());
+            test.count_refused(batch.data(), filled, all, together.data());
             ASSERT_EQ(together, expected) << "round " << round;
         }
     }
@@ -144,6 +151,18 @@ TEST_F(folded_conditions_test, a_folded_condition_refuses_what_its_formula_refus
     use_history("pls.txt", 5, 0, 0, 9);
     set_type("排列五", false, "", "");
     check(candidate_space{false, 5, 0, 9}, true, 12);
+}
+
+// The lookups take every value a sum or shape can reach as lying in the range worked out for it:
+// every candidate of small spaces, the extremes included, is judged as its formula judges it.
+TEST_F(folded_conditions_test, every_candidate_of_a_small_space_is_judged_as_its_formula_judges_it) {
+    ready_advanced_functions();
+    use_ssq();
+    check(candidate_space{true, 6, 1, 11}, false, 13, true);
+    empty_lists();
+    use_history("pls.txt", 5, 0, 0, 9);
+    set_type("排列五", false, "", "");
+    check(candidate_space{false, 5, 0, 4}, true, 14, true);
 }
 
 }  // namespace

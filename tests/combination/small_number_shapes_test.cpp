@@ -80,4 +80,27 @@ TEST(small_number_shapes, a_number_of_64_or_more_has_no_mask) {
     EXPECT_NE(fast.mask_of(std::array<uint8_t, 8>{99, 0, 63, 7, 200}.data()), 0u);  // bytes beside the numbers
 }
 
+// Candidates one after another, mostly changing only the last number, now and then an earlier one
+// or a number of 64 or more: the mask kept across them is always the candidate's own.
+TEST(small_number_shapes, the_mask_kept_from_the_previous_candidate_is_the_candidates_own) {
+    std::mt19937 random(17);
+    for (const int k : {1, 2, 6, 7}) {
+        SCOPED_TRACE(k);
+        const small_number_shapes fast(k);
+        small_number_shapes::head head;
+        std::array<uint8_t, 8> c{static_cast<uint8_t>(k)};
+        std::uniform_int_distribution<int> value(0, 70), position(1, 3 * k);
+        for (int p = 1; p <= k; ++p) c[static_cast<std::size_t>(p)] = static_cast<uint8_t>(value(random));
+        for (int n = 0; n < 5'000; ++n) {
+            const int p = std::min(position(random), k);  // mostly the last one
+            c[static_cast<std::size_t>(p)] = static_cast<uint8_t>(value(random));
+            if (n % 97 == 0) {  // the bytes beside the numbers change nothing
+                c[0] = static_cast<uint8_t>(value(random));
+                if (k < 7) c[7] = static_cast<uint8_t>(value(random));
+            }
+            ASSERT_EQ(fast.mask_after(c.data(), head), fast.mask_of(c.data())) << "candidate " << n;
+        }
+    }
+}
+
 }  // namespace
