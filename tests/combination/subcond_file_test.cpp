@@ -8,6 +8,7 @@
 #include "combination/condition_lines.h"
 #include "combination/subcond_file.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/le_bytes.h"
 
 namespace {
