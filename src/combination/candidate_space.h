@@ -39,6 +39,38 @@ struct candidate_share {
 // The shares that together hold every candidate once, in visiting order.
 std::vector<candidate_share> candidate_shares(const candidate_space& s);
 
+// The walks keep the candidate in one 64-bit word, byte p = position p.
+namespace candidate_word {
+inline int byte_at(uint64_t w, int p) { return static_cast<int>((w >> (8 * p)) & 0xffu); }
+inline void put(uint64_t& w, int p, int v) {
+    w = (w & ~(uint64_t{0xff} << (8 * p))) | (static_cast<uint64_t>(v & 0xff) << (8 * p));
+}
+// The share's first candidate into w (byte 0 = k for a combination game); false when the share holds
+// none (a prefix outside low..high or out of order, or too few numbers left after it). Needs
+// 0 <= share.length <= k <= 7.
+inline bool first_of_share(const candidate_space& s, const candidate_share& share, uint64_t& w) {
+    const int k = s.k;
+    const int fixed = share.length;
+    for (int p = 1; p <= fixed; ++p) {
+        const int v = share.prefix[static_cast<std::size_t>(p - 1)];
+        if (v < s.low || v > s.high) return false;
+        put(w, p, v);
+    }
+    if (!s.combination_game) {
+        for (int p = fixed + 1; p <= k; ++p) put(w, p, s.low);
+        return true;
+    }
+    if (fixed == 2 && share.prefix[1] <= share.prefix[0]) return false;
+    put(w, 0, k);
+    for (int p = fixed + 1; p <= k; ++p) {
+        const int v = p == 1 ? s.low : byte_at(w, p - 1) + 1;
+        if (v > s.high) return false;  // not enough numbers left
+        put(w, p, v);
+    }
+    return true;
+}
+}  // namespace candidate_word
+
 // Visits the candidates of a share in order. visit(bytes) gets the combo_candidate layout:
 // bytes[1..k] the numbers, bytes[0] = k for a combination game. A visit returning false stops the
 // walk; the result is false then.
@@ -52,28 +84,14 @@ bool visit_share(const candidate_space& s, const candidate_share& share, Visit&&
     const int fixed = share.length;
     if (k < 0 || k > 7 || fixed < 0 || fixed > 2 || fixed > k) return true;
     if (k == 0) return s.combination_game ? static_cast<bool>(visit(c)) : true;
-    const auto byte_at = [](uint64_t w, int p) { return static_cast<int>((w >> (8 * p)) & 0xffu); };
-    const auto put = [](uint64_t& w, int p, int v) {
-        w = (w & ~(uint64_t{0xff} << (8 * p))) | (static_cast<uint64_t>(v & 0xff) << (8 * p));
-    };
+    using namespace candidate_word;
     const auto hand_over = [&](uint64_t w) {
         std::memcpy(c.data(), &w, sizeof w);
         return static_cast<bool>(visit(c));
     };
     uint64_t w = 0;
-    for (int p = 1; p <= fixed; ++p) {
-        const int v = share.prefix[static_cast<std::size_t>(p - 1)];
-        if (v < s.low || v > s.high) return true;
-        put(w, p, v);
-    }
+    if (!first_of_share(s, share, w)) return true;
     if (s.combination_game) {
-        if (fixed == 2 && share.prefix[1] <= share.prefix[0]) return true;
-        put(w, 0, k);
-        for (int p = fixed + 1; p <= k; ++p) {
-            const int v = p == 1 ? s.low : byte_at(w, p - 1) + 1;
-            if (v > s.high) return true;  // not enough numbers left
-            put(w, p, v);
-        }
         for (;;) {
             if (!hand_over(w)) return false;
             // The rightmost free position that can still grow; the ones after it follow right behind it.
@@ -84,7 +102,6 @@ bool visit_share(const candidate_space& s, const candidate_share& share, Visit&&
             for (int q = p + 1; q <= k; ++q) put(w, q, byte_at(w, q - 1) + 1);
         }
     }
-    for (int p = fixed + 1; p <= k; ++p) put(w, p, s.low);
     for (;;) {
         if (!hand_over(w)) return false;
         int p = k;
@@ -128,27 +145,9 @@ bool visit_share_in_batches(const candidate_space& s, const candidate_share& sha
             return flush();
         });
     }
-    const auto byte_at = [](uint64_t w, int p) { return static_cast<int>((w >> (8 * p)) & 0xffu); };
-    const auto put = [](uint64_t& w, int p, int v) {
-        w = (w & ~(uint64_t{0xff} << (8 * p))) | (static_cast<uint64_t>(v & 0xff) << (8 * p));
-    };
+    using namespace candidate_word;
     uint64_t w = 0;
-    for (int p = 1; p <= fixed; ++p) {
-        const int v = share.prefix[static_cast<std::size_t>(p - 1)];
-        if (v < s.low || v > s.high) return true;
-        put(w, p, v);
-    }
-    if (s.combination_game) {
-        if (fixed == 2 && share.prefix[1] <= share.prefix[0]) return true;
-        put(w, 0, k);
-        for (int p = fixed + 1; p <= k; ++p) {
-            const int v = p == 1 ? s.low : byte_at(w, p - 1) + 1;
-            if (v > s.high) return true;  // not enough numbers left
-            put(w, p, v);
-        }
-    } else {
-        for (int p = fixed + 1; p <= k; ++p) put(w, p, s.low);
-    }
+    if (!first_of_share(s, share, w)) return true;
     const uint64_t last_step = uint64_t{1} << (8 * k);
     for (;;) {
         // Every value of the last position from where it stands up to the largest.
