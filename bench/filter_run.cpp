@@ -9,14 +9,12 @@
 // against the formulas tested candidate by candidate.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <thread>
@@ -32,6 +30,7 @@
 #include "formula/functions_aggregate.h"
 #include "formula/functions_combine.h"
 #include "formula/functions_draw_filter.h"
+#include "support/process_memory.h"
 #include "support/ssq_history.h"
 
 namespace {
@@ -147,14 +146,6 @@ int64_t reference_count(benchmark_conditions& b) {
     return passed.load();
 }
 
-// Resident memory in bytes now.
-int64_t resident_bytes() {
-    std::ifstream statm("/proc/self/statm");
-    int64_t size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * static_cast<int64_t>(::sysconf(_SC_PAGESIZE));
-}
-
 // Samples the resident memory while it lives; the peak above the start.
 class peak_memory {
 public:
@@ -181,12 +172,6 @@ private:
     std::atomic<bool> stop_{false};
     std::thread sampler_;
 };
-
-double load_average() {
-    double load = 0;
-    std::ifstream("/proc/loadavg") >> load;
-    return load;
-}
 
 void filter_20_conditions(benchmark::State& state) {
     const int high = static_cast<int>(state.range(0));
@@ -303,11 +288,9 @@ void window_filter_without_conditions_6_of_49(benchmark::State& state) {
         kept = static_cast<double>(resident_bytes()) / (1 << 20);
         if (combo_count != every) state.SkipWithError("not every bet came through");
     }
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MB"] = peak;
     state.counters["kept_MB"] = kept;
-    state.counters["maxrss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    state.counters["maxrss_MB"] = peak_resident_mb();
     state.counters["bets_MB"] = static_cast<double>(combo_count) * 8 / (1 << 20);
     state.counters["load1"] = load_average();
     state.SetLabel(std::to_string(request.threads) + " workers");

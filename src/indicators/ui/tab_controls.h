@@ -3,6 +3,7 @@
 // item lists, the issue combos of the range-based tabs, and running a handler with its errors
 // shown to the user.
 #include <QComboBox>
+#include <QLabel>
 #include <QString>
 #include <string>
 #include <vector>
@@ -12,7 +13,6 @@
 #include "platform/ui/qt_text.h"
 
 class QBoxLayout;
-class QLabel;
 class QWidget;
 
 // A combo with the items, the given text chosen; editable combos keep typed text.

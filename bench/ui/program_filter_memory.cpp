@@ -1,0 +1,112 @@
+// The whole program's memory for a 常规过滤 without conditions on 6 of 49: the program is installed
+// as main.cpp installs it and opens on the demo folder (the real 双色球 history), the combination
+// window is opened from its menu entry, the play is widened to 6 of 1..49 and 开始过滤 is clicked
+// with no condition, so that the window's list takes all 13,983,816 bets.
+// Counters: start_maxrss_MB the process's peak resident size once the main window is shown,
+// start_resident_MB what it holds then, window_resident_MB once the combination window is open on
+// 6 of 49; run_maxrss_MB the peak after the run, kept_MB what it holds after it; bets the list's bet
+// count; load1 the machine's load. One iteration: memory does not depend on the load. Run offscreen,
+// pinned away from the measuring cores:
+//   QT_QPA_PLATFORM=offscreen taskset -c 2-7 build/bench/bench_program_filter_memory
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "combination/candidate_space.h"
+#include "combination/ui/tf_zh.h"
+#include "formula/evaluation_context.h"
+#include "install_all_subsystems.h"
+#include "platform/app_dir.h"
+#include "shell/messages_ids.h"
+#include "shell/ui/tf_main.h"
+#include "store/combo_list.h"
+#include "store/lottery_types.h"
+#include "support/platform/demo_folder.h"
+#include "support/platform/recording_messages.h"
+#include "support/process_memory.h"
+#include "support/ui/find_child.h"
+
+namespace {
+
+constexpr double mib = 1 << 20;
+constexpr int64_t every_6_of_49 = 13'983'816;
+
+// The demo folder of this run, removed again at its end.
+class demo_program_folder {
+public:
+    demo_program_folder()
+        : folder_(std::filesystem::temp_directory_path() /
+                  ("orvanta-bench-program-filter-memory." + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        set_app_dir(folder_.string() + "/");
+        failed_ = fill_demo_folder(folder_.string() + "/");
+    }
+    ~demo_program_folder() {
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    const std::string& failed() const { return failed_; }
+
+private:
+    std::filesystem::path folder_;
+    std::string failed_;
+};
+
+void whole_program_filter_without_conditions_6_of_49(benchmark::State& state) {
+    demo_program_folder folder;
+    if (!folder.failed().empty()) return state.SkipWithError(("the demo folder failed: " + folder.failed()).c_str());
+    // The start's notice of a screen smaller than 1024 x 768 (the offscreen one) is answered here.
+    recording_messages messages;
+    Tf_main window;
+    window.show();
+    QApplication::processEvents();
+    state.counters["start_maxrss_MB"] = peak_resident_mb();
+    state.counters["start_resident_MB"] = static_cast<double>(resident_bytes()) / mib;
+    if (lottery_types[cur_lottery_type].name != "双色球") return state.SkipWithError("the program did not open on 双色球");
+
+    if (!window.click_menu_item("n_zh")) return state.SkipWithError("no menu entry n_zh");
+    QApplication::processEvents();
+    auto* zh = qobject_cast<Tf_zh*>(window.page("f_zh"));
+    if (!zh) return state.SkipWithError("the combination window did not open");
+    // The window's own tests widen the play the same way: the main range only, over the same draws;
+    // the window is told as on a change of type, so that every number of 1..49 may be chosen.
+    main_max = 49;
+    prepare_evaluation_context();
+    zh->handle_message(msg_lottery_changed);
+    QApplication::processEvents();
+    state.counters["window_resident_MB"] = static_cast<double>(resident_bytes()) / mib;
+    if (candidate_space::current().count() != every_6_of_49) return state.SkipWithError("the play is not 6 of 49");
+
+    for (auto _ : state) child<QPushButton>(zh, "b_filter")->click();
+    QApplication::processEvents();
+
+    state.counters["run_maxrss_MB"] = peak_resident_mb();
+    state.counters["kept_MB"] = static_cast<double>(resident_bytes()) / mib;
+    state.counters["bets"] = static_cast<double>(combo_count);
+    state.counters["load1"] = load_average();
+    if (combo_count != every_6_of_49) state.SkipWithError("the window's list does not hold every bet");
+    for (const std::string& shown : messages.texts())
+        if (shown.find("1024*768") == std::string::npos) state.SkipWithError(("the program showed: " + shown).c_str());
+    clear_combo_list();
+}
+BENCHMARK(whole_program_filter_without_conditions_6_of_49)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    install_all_subsystems();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
