@@ -69,7 +69,8 @@ void whole_program_filter_without_conditions_6_of_49(benchmark::State& state) {
     QApplication::processEvents();
     state.counters["start_maxrss_MB"] = peak_resident_mb();
     state.counters["start_resident_MB"] = static_cast<double>(resident_bytes()) / mib;
-    if (lottery_types[cur_lottery_type].name != "双色球") return state.SkipWithError("the program did not open on 双色球");
+    if (lottery_types[cur_lottery_type].name != "双色球")
+        return state.SkipWithError("the program did not open on 双色球");
 
     if (!window.click_menu_item("n_zh")) return state.SkipWithError("no menu entry n_zh");
     QApplication::processEvents();
