@@ -4,8 +4,9 @@
 // with no condition, so that the window's list takes all 13,983,816 bets.
 // Counters: start_maxrss_MB the process's peak resident size once the main window is shown,
 // start_resident_MB what it holds then, window_resident_MB once the combination window is open on
-// 6 of 49; run_maxrss_MB the peak after the run, kept_MB what it holds after it; bets the list's bet
-// count; load1 the machine's load. One iteration: memory does not depend on the load. Run offscreen,
+// 6 of 49; run_maxrss_MB the peak after the run, kept_MB what it holds after it, malloc_free_MB the
+// freed memory the C library's allocator still holds then; bets the list's bet count; load1 the
+// machine's load. One iteration: memory does not depend on the load. Run offscreen,
 // pinned away from the measuring cores:
 //   QT_QPA_PLATFORM=offscreen taskset -c 2-7 build/bench/bench_program_filter_memory
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -90,6 +92,7 @@ void whole_program_filter_without_conditions_6_of_49(benchmark::State& state) {
 
     state.counters["run_maxrss_MB"] = peak_resident_mb();
     state.counters["kept_MB"] = static_cast<double>(resident_bytes()) / mib;
+    state.counters["malloc_free_MB"] = static_cast<double>(::mallinfo2().fordblks) / mib;
     state.counters["bets"] = static_cast<double>(combo_count);
     state.counters["load1"] = load_average();
     if (combo_count != every_6_of_49) state.SkipWithError("the window's list does not hold every bet");

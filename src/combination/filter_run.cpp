@@ -66,8 +66,8 @@ private:
 // The passing candidates of one share as a piece: rows while they are few (or the allowance lasts),
 // else one bit each (the words of the visited candidates). The worker's buffers keep their room for
 // the next share.
-filter_piece share_piece(int32_t share, int64_t visited, const std::vector<tcombo_row>& found,
-                         const std::vector<uint64_t>& bits, row_allowance& allowance) {
+filter_piece share_piece(int32_t share, int64_t visited, const decltype(filter_piece::rows)& found,
+                         const decltype(filter_piece::bits)& bits, row_allowance& allowance) {
     filter_piece p;
     p.passed = static_cast<int64_t>(found.size());
     if (p.passed * 64 > visited && !allowance.take(p.passed)) {
@@ -164,7 +164,7 @@ filter_outcome run_filter(const filter_request& request, const compiled_conditio
         if (over_bets) {
             // The bets go to the tester in batches in their order; a bet with a number beyond the
             // space's (one loaded from a file) alone, by the formulas.
-            std::vector<tcombo_row> found;
+            decltype(filter_piece::rows) found;
             std::array<std::array<uint8_t, 8>, candidate_batch_size> batch{};
             int filled = 0;
             const auto flush = [&] {
@@ -209,8 +209,8 @@ filter_outcome run_filter(const filter_request& request, const compiled_conditio
             // Neighbouring candidates of a share go to the tester together. A passing bet is written
             // once, as a row; the share's bits are the batches' verdicts, one word each (a batch
             // begins at a multiple of 64 within its share).
-            std::vector<tcombo_row> found;
-            std::vector<uint64_t> bits;
+            decltype(filter_piece::rows) found;
+            decltype(filter_piece::bits) bits;
             int64_t visited = 0;  // of the share
             const auto batch = [&](const std::array<uint8_t, 8>* c, int n) {
                 const uint64_t passed = test.passes_batch(c, n);

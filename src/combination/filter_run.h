@@ -41,11 +41,12 @@ struct filter_request {
 // The passing candidates of one share of the candidates (or of one range of bets): their rows, or,
 // where more than one candidate in 64 passed and the request's dense_rows_kept is used up, one bit
 // per candidate of the share, which is smaller.
+// Its rows and bits live in blocks that go back to the system when the piece is listed.
 struct filter_piece {
     int32_t share = -1;  // whose candidates the bits stand for; -1: the piece holds rows
     int64_t passed = 0;
-    std::vector<tcombo_row> rows;
-    std::vector<uint64_t> bits;
+    std::vector<tcombo_row, large_block_allocator<tcombo_row>> rows;
+    std::vector<uint64_t, large_block_allocator<uint64_t>> bits;
 };
 
 struct filter_outcome {

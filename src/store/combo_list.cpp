@@ -1,13 +1,15 @@
 #include "store/combo_list.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <cstdlib>
 #include <new>
 #include <string>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include "store/lottery_types.h"
 #include "platform/checked_int.h"
@@ -112,35 +114,55 @@ int32_t find_in(const tcombo_list& list, int32_t count, int k, std::span<const N
     return 0;
 }
 
-}  // namespace
+constexpr std::size_t huge_page_bytes = std::size_t{2} << 20;
 
-template <typename T>
-T* large_block_allocator<T>::allocate(std::size_t n) {
-    if (n > std::numeric_limits<std::size_t>::max() / sizeof(T)) throw std::bad_alloc();
-    return static_cast<T*>(allocate_large_block(n * sizeof(T)));
+std::size_t system_page_bytes() {
+    static const auto size = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    return size;
 }
 
-template <typename T>
-void* large_block_allocator<T>::allocate_large_block(std::size_t bytes) {
-    constexpr std::size_t huge_page = std::size_t{2} << 20;
-    void* p = nullptr;
-    if (bytes >= huge_page) {
-        const std::size_t rounded = (bytes + huge_page - 1) / huge_page * huge_page;
-        p = std::aligned_alloc(huge_page, rounded);
-        if (p) ::madvise(p, rounded, MADV_HUGEPAGE);  // a hint; without it the rows still work
-    } else {
-        p = std::malloc(bytes == 0 ? 1 : bytes);
+std::size_t whole_pages_of(std::size_t bytes) {
+    return (bytes + system_page_bytes() - 1) / system_page_bytes() * system_page_bytes();
+}
+
+// A mapping of `length` bytes (whole pages) that starts on a multiple of `alignment` (a power of
+// two, at least a page): the slack around it is unmapped again.
+void* map_aligned_block(std::size_t length, std::size_t alignment) {
+    const std::size_t slack = alignment > system_page_bytes() ? alignment : 0;
+    if (length > std::numeric_limits<std::size_t>::max() - slack) return nullptr;
+    void* mapped = ::mmap(nullptr, length + slack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) return nullptr;
+    auto* const start = static_cast<char*>(mapped);
+    if (slack == 0) return start;
+    const auto address = reinterpret_cast<std::uintptr_t>(start);
+    const std::size_t head = (alignment - address % alignment) % alignment;
+    if (head > 0) ::munmap(start, head);
+    if (slack > head) ::munmap(start + head + length, slack - head);
+    return start + head;
+}
+
+}  // namespace
+
+void* allocate_large_block(std::size_t bytes) {
+    if (bytes < large_block_mapped_from) {
+        void* p = std::malloc(bytes == 0 ? 1 : bytes);
+        if (!p) throw std::bad_alloc();
+        return p;
     }
+    const std::size_t length = whole_pages_of(bytes);
+    void* p = map_aligned_block(length, bytes >= huge_page_bytes ? huge_page_bytes : system_page_bytes());
     if (!p) throw std::bad_alloc();
+    if (bytes >= huge_page_bytes) ::madvise(p, length, MADV_HUGEPAGE);  // a hint; without it the rows still work
     return p;
 }
 
-template <typename T>
-void large_block_allocator<T>::release_large_block(void* p) {
-    std::free(p);
+void release_large_block(void* p, std::size_t bytes) {
+    if (!p) return;
+    if (bytes < large_block_mapped_from)
+        std::free(p);
+    else
+        ::munmap(p, whole_pages_of(bytes));
 }
-
-template struct large_block_allocator<tcombo_row>;
 
 uint8_t tcombo_row::at(int pos) const {
     check_position(pos);

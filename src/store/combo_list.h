@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -22,23 +24,33 @@ static_assert(sizeof(tcombo_row) == 8, "a bet-list row is 8 bytes");
 // Most rows a list may hold: every 7-of-49 ticket, the largest type the type editor offers.
 constexpr int64_t combo_list_max_rows = 85'900'584;
 
-// Storage of large row lists: 2 MB-aligned and marked for huge pages, so filling millions of fresh
-// rows does not pay one page fault per 4 KB.
+// Storage of large row lists. A block of 256 KiB and more is mapped from the system on its own and
+// unmapped when freed, so that the memory goes back at once instead of staying with the C library's
+// allocator (a freed block of that size raises its threshold for mapping, and later blocks of the
+// size then stay in its arenas after they are freed). A block of 2 MiB and more starts on a 2 MiB
+// boundary and is marked for huge pages, so filling millions of fresh rows does not pay one page
+// fault per 4 KB. Smaller blocks come from malloc. bad_alloc when there is no room.
+void* allocate_large_block(std::size_t bytes);
+// bytes: as asked of allocate_large_block.
+void release_large_block(void* p, std::size_t bytes);
+// Smallest block that is mapped on its own.
+constexpr std::size_t large_block_mapped_from = std::size_t{256} << 10;
+
 template <typename T>
 struct large_block_allocator {
     using value_type = T;
     large_block_allocator() = default;
     template <typename U>
     large_block_allocator(const large_block_allocator<U>&) {}
-    T* allocate(std::size_t n);
-    void deallocate(T* p, std::size_t) { release_large_block(p); }
+    T* allocate(std::size_t n) {
+        if (n > std::numeric_limits<std::size_t>::max() / sizeof(T)) throw std::bad_alloc();
+        return static_cast<T*>(allocate_large_block(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) { release_large_block(p, n * sizeof(T)); }
     template <typename U>
     bool operator==(const large_block_allocator<U>&) const {
         return true;
     }
-
-    static void* allocate_large_block(std::size_t bytes);
-    static void release_large_block(void* p);
 };
 
 // Rows numbered from 1, as the windows count them. Only rows 1..rows() exist; the global count

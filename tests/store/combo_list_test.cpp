@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "store/lottery_types.h"
@@ -26,6 +35,44 @@ void fill_extra(int k, int n) {
     work_extra_count = k;
     extra_combo_count = 0;
     enum_extra_combinations({}, 0, static_cast<uint8_t>(n));
+}
+
+constexpr std::size_t mib = std::size_t{1} << 20;
+
+std::size_t in_whole_pages(std::size_t bytes) {
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    return (bytes + page - 1) / page * page;
+}
+
+// Whether every page of [p, p + bytes) is mapped in this process.
+bool mapped(const void* p, std::size_t bytes) {
+    std::vector<unsigned char> pages(in_whole_pages(bytes) / static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)));
+    return ::mincore(const_cast<void*>(p), in_whole_pages(bytes), pages.data()) == 0;
+}
+
+// Whether no page of [p, p + bytes) is mapped any more.
+bool unmapped(const void* p, std::size_t bytes) {
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    for (std::size_t at = 0; at < bytes; at += page) {
+        unsigned char in_core = 0;
+        if (::mincore(const_cast<char*>(static_cast<const char*>(p)) + at, page, &in_core) == 0 || errno != ENOMEM)
+            return false;
+    }
+    return true;
+}
+
+// Start and length of the mapping of this process that holds address p (0, 0 when none does).
+std::pair<uintptr_t, std::size_t> mapping_holding(const void* p) {
+    const auto address = reinterpret_cast<uintptr_t>(p);
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream range(line.substr(0, line.find(' ')));
+        uintptr_t from = 0, to = 0;
+        char dash = 0;
+        range >> std::hex >> from >> dash >> to;
+        if (address >= from && address < to) return {from, to - from};
+    }
+    return {0, 0};
 }
 
 }  // namespace
@@ -71,6 +118,38 @@ TEST_F(combo_list_test, six_of_49_fills_exactly_the_classic_capacity) {
     ASSERT_EQ(combo_count, 13'983'816);
     EXPECT_EQ(numbers_of(combo_list[combo_count], 6), (std::vector<int>{44, 45, 46, 47, 48, 49}));
     EXPECT_EQ(combo_list.bytes_reserved(), 13'983'816u * 8u);
+}
+
+TEST_F(combo_list_test, the_six_of_49_list_is_mapped_in_exactly_its_pages_and_unmapped_when_cleared) {
+    fill_main(6, 49);
+    const tcombo_row* rows = combo_list.data();
+    const std::size_t bytes = 13'983'816u * 8u;
+    // On a huge-page boundary and no larger than the rows' pages (not rounded up to 2 MiB).
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(rows) % (2 * mib), 0u);
+    EXPECT_EQ(mapping_holding(rows), std::make_pair(reinterpret_cast<uintptr_t>(rows), in_whole_pages(bytes)));
+    clear_combo_list();
+    EXPECT_TRUE(unmapped(rows, bytes));
+}
+
+TEST(large_block_storage, blocks_from_256_kib_are_mapped_alone_and_go_back_to_the_system) {
+    for (const std::size_t bytes : {large_block_mapped_from, large_block_mapped_from + 1, 3 * mib + 5, 40 * mib}) {
+        SCOPED_TRACE(bytes);
+        auto* p = static_cast<char*>(allocate_large_block(bytes));
+        p[0] = 1;
+        p[bytes - 1] = 2;
+        EXPECT_TRUE(mapped(p, bytes));
+        if (bytes >= 2 * mib) {
+            EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % (2 * mib), 0u);
+        }
+        release_large_block(p, bytes);
+        EXPECT_TRUE(unmapped(p, bytes));
+    }
+    // Smaller blocks come from malloc and are freed there.
+    for (const std::size_t bytes : {std::size_t{0}, std::size_t{8}, large_block_mapped_from - 1}) {
+        void* p = allocate_large_block(bytes);
+        EXPECT_NE(p, nullptr);
+        release_large_block(p, bytes);
+    }
 }
 
 TEST_F(combo_list_test, counts_beyond_the_old_fixed_sizes_are_listed_whole) {
