@@ -20,6 +20,7 @@
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
 #include "store/paint/grid_admin.h"
+#include "store/paint/grid_on_first_use.h"
 #include "store/ui/qt_canvas.h"
 #include "trend/install.h"
 #include "trend/ui/vertical_chart_dialogs.h"
@@ -372,15 +373,7 @@ void vertical_chart_tab::render_chart() {
 }
 
 t_s_grid& vertical_chart_tab::sized_grid() {
-    if (grid_.col_count == 0) {
-        // The scroll position may have been set before anything was drawn; creating resets it.
-        const int32_t top = grid_.top_row;
-        const int32_t x = grid_.scroll_x;
-        grid_.create(vertical_grid_cols, vertical_grid_rows);
-        set_vertical_palettes(grid_);
-        grid_.top_row = top;
-        grid_.scroll_x = x;
-    }
+    if (create_grid_once(grid_, vertical_grid_cols, vertical_grid_rows)) set_vertical_palettes(grid_);
     return grid_;
 }
 
