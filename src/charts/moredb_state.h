@@ -21,9 +21,10 @@ struct moredb_state {
     moredb_state(const moredb_state&) = delete;
     moredb_state& operator=(const moredb_state&) = delete;
 
-    t_s_grid grid_whfb{image_grid_columns, image_grid_rows};    // 特性分布
-    t_s_grid grid_extend{image_grid_columns, image_grid_rows};  // 扩展图表
-    t_s_grid grid_tyzsd{image_grid_columns, image_grid_rows};   // 田野走势图
+    // Empty until their tab first draws (image_chart_tab::grid() creates the cells).
+    t_s_grid grid_whfb;    // 特性分布
+    t_s_grid grid_extend;  // 扩展图表
+    t_s_grid grid_tyzsd;   // 田野走势图
     // Values picked for the association indicators 一, 二, 三, and which of them take part.
     std::array<tseqlist, 3> glfx_values;
     std::array<bool, 3> glfx_in_use{false, false, false};

@@ -9,10 +9,12 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "charts/moredb_state.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/ui/qt_text.h"
 #include "store/draw_tables.h"
+#include "store/paint/grid_on_first_use.h"
 
 image_chart_view::image_chart_view(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -87,6 +89,7 @@ void image_chart_tab::refresh() {
     if (picture.size() != size) picture = QImage(size, QImage::Format_RGB32);
     picture.fill(Qt::white);
     // An indicator that cannot be evaluated leaves the picture white with its message.
+    grid();  // the cells, from the first drawing on
     try {
         place_ = lay(size);
         QPainter p(&picture);
@@ -100,6 +103,11 @@ void image_chart_tab::refresh() {
     note_->setText(q(cut));
     note_->setVisible(!cut.empty());
     view_->update();
+}
+
+t_s_grid& image_chart_tab::grid() {
+    create_grid_once(grid_, image_grid_columns, image_grid_rows);
+    return grid_;
 }
 
 void image_chart_tab::set_bars() {

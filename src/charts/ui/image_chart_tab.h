@@ -61,7 +61,8 @@ public:
     // A press on the picture as the mouse gives it.
     void press_at(QPoint at, Qt::MouseButton button, QPoint global = {});
 
-    t_s_grid& grid() { return grid_; }
+    // The tab's grid, its cells created on first use.
+    t_s_grid& grid();
     const image_grid_place& place() const { return place_; }
     image_chart_view* view() const { return view_; }
     QScrollBar* vertical_bar() const { return v_bar_; }

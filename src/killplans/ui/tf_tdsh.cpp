@@ -1,6 +1,7 @@
 #include "killplans/ui/tf_tdsh.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QComboBox>
 #include <QCursor>
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStringListModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -46,12 +48,14 @@ Tf_tdsh::Tf_tdsh(QWidget* owner) : QWidget(owner) {
     setObjectName("f_tdsh");
     setWindowTitle("提胆与杀号");
     pc_tdsh = named(new QTabWidget(this), "pc_tdsh");
+    issues_ = new QStringListModel(this);
     static constexpr std::array<const char*, plan_kind_count> sheet_names{"ts_hmsh", "ts_lmsh", "ts_hmtd", "ts_fqtd",
                                                                           "ts_hmsw", "ts_ddtj", "ts_xtjs", "ts_selfsh"};
     for (plan_kind kind : page_order_kinds) {
         auto* panel = new plan_tab_panel(kind, pc_tdsh);
         panel->setObjectName(sheet_names[static_cast<std::size_t>(kind)]);
         panels_[static_cast<std::size_t>(kind)] = panel;
+        panel->start_issue->setModel(issues_);
         pc_tdsh->addTab(panel, QString());
         connect_panel(panel);
     }
@@ -431,12 +435,13 @@ void Tf_tdsh::handle_message(int message) {
 void Tf_tdsh::wm_draws_changed() {
     QStringList issues;
     for (int32_t r = 1; r <= work_set.record_count(); ++r) issues << QString::number(work_set.row(r).fields[0]);
-    for (plan_tab_panel* p : panels_) {
-        const QSignalBlocker block(p->start_issue);
-        p->start_issue->clear();
-        p->start_issue->addItems(issues);
+    std::vector<QSignalBlocker> blocks;
+    blocks.reserve(panels_.size());
+    for (plan_tab_panel* p : panels_) blocks.emplace_back(p->start_issue);
+    issues_->setStringList(issues);
+    for (plan_tab_panel* p : panels_)
         p->start_issue->setCurrentIndex(issues.isEmpty() ? -1 : default_start_item(static_cast<int>(issues.size())));
-    }
+    blocks.clear();
     if (isVisible()) evaluate(active_kind());
 }
 

@@ -16,6 +16,7 @@
 class QComboBox;
 class QLineEdit;
 class QMenu;
+class QStringListModel;
 class QTabWidget;
 class plan_tab_panel;
 class xtjs_style_box;
@@ -92,6 +93,8 @@ private:
     kill_plans_model model_;
     QTabWidget* pc_tdsh;
     std::array<plan_tab_panel*, plan_kind_count> panels_{};
+    // The issues of the draws, one list for every tab's start-issue box (each box keeps its own choice).
+    QStringListModel* issues_ = nullptr;
     QComboBox* cb_ddtj_style = nullptr;
     xtjs_style_box* xtjs_styles = nullptr;
     QLineEdit* e_selfsh_zb = nullptr;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "store/paint/t_s_grid_canvas.h"
 
@@ -36,9 +37,10 @@ struct tcolumn_range {
     int32_t last = 0;
 };
 
-// An owner's column definitions.
+// An owner's column definitions (up to 3000). Every grid carries one; the items are held apart so
+// that a grid that defines none does not carry room for 3000 of them.
 struct tdata_info {
-    std::array<titem_data_info, 3000> items;
+    std::vector<titem_data_info> items;
     int32_t item_count = 0;
     std::array<tcolumn_range, 40> column_ranges{};
 };

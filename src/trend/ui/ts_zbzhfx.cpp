@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStringListModel>
 
 #include "platform/errors.h"
 #include "platform/messages.h"
@@ -98,8 +99,10 @@ ts_zbzhfx::ts_zbzhfx(QWidget* parent) : series_chart_tab("zbzhfx", "", QColor(20
         l->setObjectName(QString("l_zbzh_param%1").arg(i + 1));
         auto* c = new QComboBox(gb_zbzh_param);
         c->setObjectName(QString("cb_zbzh_param%1").arg(i + 1));
+        // A string list model shares the strings of `values` with the other boxes; the box's own
+        // item model would make an item object for each of the 2,001 values in each box.
+        c->setModel(new QStringListModel(values, c));
         c->setEditable(true);
-        c->addItems(values);
         param_labels_[static_cast<std::size_t>(i)] = l;
         param_boxes_[static_cast<std::size_t>(i)] = c;
         pv->addWidget(l, i / 3, (i % 3) * 2);

@@ -20,6 +20,7 @@
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
 #include "store/paint/grid_admin.h"
+#include "store/paint/grid_on_first_use.h"
 #include "store/ui/qt_canvas.h"
 #include "trend/install.h"
 #include "trend/ui/vertical_chart_dialogs.h"
@@ -56,10 +57,8 @@ bool file_command(Fn fn) {
 
 }  // namespace
 
-vertical_chart_tab::vertical_chart_tab(QWidget* parent)
-    : QWidget(parent), grid_(vertical_grid_cols, vertical_grid_rows) {
+vertical_chart_tab::vertical_chart_tab(QWidget* parent) : QWidget(parent) {
     setObjectName("ts_ver_zsd_content");
-    set_vertical_palettes(grid_);
     chart_editor = run_grid_editor;
     class_editor = run_class_editor;
     build_controls();
@@ -363,7 +362,7 @@ void vertical_chart_tab::render_chart() {
     file_command([&] {
         QPainter p(&picture);
         qt_canvas measure(p);
-        chart_width_ = lay_vertical_chart(grid_, data_, {size.width(), size.height(), cell_size_},
+        chart_width_ = lay_vertical_chart(sized_grid(), data_, {size.width(), size.height(), cell_size_},
                                           [&measure](const std::string& text, const t_s_font& font) {
                                               measure.font = font;
                                               return measure.text_extent(text).width;
@@ -371,6 +370,11 @@ void vertical_chart_tab::render_chart() {
         if (grid_.cols_drawn > 0) painter_.paint(grid_, p);
     });
     view_->update();
+}
+
+t_s_grid& vertical_chart_tab::sized_grid() {
+    if (create_grid_once(grid_, vertical_grid_cols, vertical_grid_rows)) set_vertical_palettes(grid_);
+    return grid_;
 }
 
 void vertical_chart_tab::set_cell_size(int size) {

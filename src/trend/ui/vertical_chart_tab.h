@@ -65,7 +65,7 @@ public:
     void set_auto_scroll(bool on, bool down, int interval_ms);
 
     // For the chart's mouse, menu and export (and tests).
-    t_s_grid& grid() { return grid_; }
+    t_s_grid& grid() { return sized_grid(); }
     const vertical_chart_data& chart_data() const { return data_; }
     int chart_index() const { return chart_index_; }
     int cell_size() const { return cell_size_; }
@@ -117,8 +117,10 @@ private:
     bool may_edit() const;
     void select_absolute(int index);
     int absolute_index(QTreeWidgetItem* item) const;
+    // The grid, created with its cells on first use: a tab that never draws holds no cells.
+    t_s_grid& sized_grid();
 
-    t_s_grid grid_;
+    t_s_grid grid_;  // empty until sized_grid()
     grid_painter painter_;
     vertical_chart_data data_;
     int chart_index_ = -1;

@@ -17,6 +17,7 @@
 
 #include "../kill_plans_fixture.h"
 #include "killplans/plan_files.h"
+#include "killplans/plan_tables.h"
 #include "killplans/ui/plan_tab_panel.h"
 #include "killplans/ui/tdsh_frame_registry.h"
 #include "killplans/ui/tf_tdsh.h"
@@ -172,6 +173,32 @@ TEST_F(tf_tdsh_test, a_profile_load_reloads_the_tables_and_the_draws_refill_the_
     EXPECT_EQ(issues->count(), work_set.record_count());
     EXPECT_EQ(issues->currentIndex(), work_set.record_count() - 50);
     EXPECT_EQ(issues->itemText(0).toInt(), work_set.row(1).fields[0]);
+}
+
+// The tabs' start-issue boxes list the same issues, but a choice in one leaves the others alone,
+// and a change of the draws puts every box back on its default.
+TEST_F(tf_tdsh_test, every_start_issue_box_lists_the_draws_and_keeps_its_own_choice) {
+    const int draws = work_set.record_count();
+    const QString newest = QString::number(work_set.row(draws).fields[0]);
+    std::vector<QComboBox*> boxes;
+    for (plan_kind kind : page_order_kinds) boxes.push_back(page->panel(kind)->start_issue);
+    for (QComboBox* box : boxes) {
+        ASSERT_EQ(box->count(), draws) << box->objectName().toStdString();
+        EXPECT_EQ(box->itemText(draws - 1), newest);
+        EXPECT_EQ(box->currentIndex(), draws - 50);
+    }
+
+    boxes[0]->setCurrentIndex(3);
+    boxes[1]->setCurrentIndex(draws - 1);
+    EXPECT_EQ(boxes[0]->currentText().toInt(), work_set.row(4).fields[0]);
+    EXPECT_EQ(boxes[1]->currentText(), newest);
+    for (std::size_t i = 2; i < boxes.size(); ++i) EXPECT_EQ(boxes[i]->currentIndex(), draws - 50) << i;
+
+    page->handle_message(msg_draws_changed);
+    for (QComboBox* box : boxes) {
+        EXPECT_EQ(box->count(), draws);
+        EXPECT_EQ(box->currentIndex(), draws - 50) << box->objectName().toStdString();
+    }
 }
 
 TEST_F(tf_tdsh_test, the_style_controls_load_their_plan_files) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "store/paint/grid_on_first_use.h"
 #include "store/paint/t_s_grid.h"
 #include "platform/errors.h"
 
@@ -17,6 +18,29 @@ std::unique_ptr<t_s_grid> make_grid(int32_t cols, int32_t rows, int32_t width = 
 }
 
 }  // namespace
+
+// A grid made empty gets its cells on first use, keeping where it was scrolled to; later uses
+// leave the cells and what was drawn in them alone.
+TEST(grid_model, create_once_sizes_an_empty_grid_and_then_keeps_its_cells) {
+    t_s_grid g;
+    g.top_row = 7;
+    g.scroll_x = 40;
+    g.hl_row = 3;
+    ASSERT_TRUE(create_grid_once(g, 4, 5));
+    EXPECT_EQ(g.col_count, 4);
+    EXPECT_EQ(g.row_count, 5);
+    EXPECT_EQ(g.top_row, 7);
+    EXPECT_EQ(g.scroll_x, 40);
+    EXPECT_EQ(g.hl_row, 3);
+    EXPECT_EQ(g.palette1.count, 10);
+
+    g.set_text(2, 1, "07");
+    g.top_row = 2;
+    EXPECT_FALSE(create_grid_once(g, 9, 9));
+    EXPECT_EQ(g.col_count, 4);
+    EXPECT_EQ(g.get_text(2, 1), "07");
+    EXPECT_EQ(g.top_row, 2);
+}
 
 TEST(grid_model, create_gives_default_cells_flags_and_palettes) {
     t_s_grid g(3, 2);

@@ -10,7 +10,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "formula/functions_aggregate.h"
 #include "formula/functions_combine.h"
@@ -106,4 +109,25 @@ TEST_F(combination_tab, no_indicator_gives_the_refusal_and_an_empty_chart) {
     tab.tab_shown();
     EXPECT_TRUE(tab.model().line.empty());
     EXPECT_TRUE(rec.saw("无权限使用该指标，或指标有误"));
+}
+
+// The parameter boxes list 0..2000 from one set of strings, but a value entered in one box is
+// added to that box alone.
+TEST_F(combination_tab, a_value_entered_in_one_parameter_box_stays_out_of_the_others) {
+    ts_zbzhfx tab;
+    std::vector<QComboBox*> boxes;
+    for (int i = 1; i <= 5; ++i) boxes.push_back(child<QComboBox>(&tab, ("cb_zbzh_param" + std::to_string(i)).c_str()));
+    for (QComboBox* box : boxes) {
+        ASSERT_EQ(box->count(), 2001);
+        EXPECT_EQ(box->itemText(0), "0");
+        EXPECT_EQ(box->itemText(2000), "2000");
+    }
+    boxes[0]->lineEdit()->setText("2500");
+    QTest::keyClick(boxes[0]->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(boxes[0]->count(), 2002);
+    EXPECT_EQ(boxes[0]->itemText(2001), "2500");
+    for (std::size_t i = 1; i < boxes.size(); ++i) {
+        EXPECT_EQ(boxes[i]->count(), 2001) << i;
+        EXPECT_EQ(boxes[i]->findText("2500"), -1) << i;
+    }
 }
