@@ -21,6 +21,7 @@
 #include "combination/zh_extension_links.h"
 #include "combination/zh_model.h"
 #include "store/lottery_types.h"
+#include "platform/ui/fixed_width_edit.h"
 
 using namespace extra_zone_ui;
 
@@ -39,13 +40,6 @@ constexpr const char* mean_names[5][4] = {
     {"cb_bluefourjz", "e_bluefourjzfrom", "e_bluefourjzto", "cb_bluefourjzrc"},
     {"cb_bluefivejz", "me_bluefivejzfrom", "me_bluefivejzto", "cb_bluefivejzrc"},
     {"cb_bluetenjz", "me_bluetenjzfrom", "me_bluetenjzto", "cb_bluetenjzrc"}};
-
-QLineEdit* edit(const char* name, QWidget* parent, int width) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setFixedWidth(width);
-    return e;
-}
 
 }  // namespace
 
@@ -147,7 +141,7 @@ QWidget* blue_filter_page::make_conditions() {
     }
     for (int i = 0; i < 5; ++i, ++row) {
         set_on[i] = check(blue_set_names[static_cast<std::size_t>(i)], set_names[i][0], page);
-        set_edit[i] = edit(set_names[i][1], page, 150);
+        set_edit[i] = fixed_width_edit(page, set_names[i][1], 150);
         set_edit[i]->setReadOnly(true);
         set_rc[i] = check("", set_names[i][2], page);
         set_button[i] = ellipsis_button(set_names[i][3], page);
@@ -169,8 +163,8 @@ QWidget* blue_filter_page::make_conditions() {
     }
     for (int i = 0; i < 5; ++i, ++row) {
         mean_on[i] = check(blue_mean_names[static_cast<std::size_t>(i)], mean_names[i][0], page);
-        mean_from[i] = edit(mean_names[i][1], page, 50);
-        mean_to[i] = edit(mean_names[i][2], page, 50);
+        mean_from[i] = fixed_width_edit(page, mean_names[i][1], 50);
+        mean_to[i] = fixed_width_edit(page, mean_names[i][2], 50);
         mean_rc[i] = check("", mean_names[i][3], page);
         auto* bounds = new QHBoxLayout;
         bounds->addWidget(mean_from[i]);

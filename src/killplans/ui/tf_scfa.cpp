@@ -21,6 +21,7 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/fixed_width_edit.h"
 #include "shell/text_numbers.h"
 #include "store/tdm_record.h"
 
@@ -33,12 +34,6 @@ QComboBox* scfa_combo(QWidget* parent, const char* name, int n, const char* text
     c->setMinimumContentsLength(4);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return c;
-}
-
-QLineEdit* scfa_edit(QWidget* parent, const char* name, const char* text, int width = 48) {
-    auto* e = named(new QLineEdit(q(text), parent), name);
-    e->setFixedWidth(width);
-    return e;
 }
 
 void scfa_refill_counts(QComboBox* c, int32_t n, int32_t chosen) {
@@ -82,13 +77,13 @@ Tf_scfa::Tf_scfa(QWidget* owner) : shared_dialog(owner) {
     cb_quick->setChecked(true);
     grid->addWidget(cb_quick, row++, 0, 1, 6);
 
-    e_hsqs = scfa_edit(this, "e_hsqs", "6");
+    e_hsqs = fixed_width_edit(this, "e_hsqs", 48, q("6"));
     grid->addWidget(label("回溯期数："), row, 0);
     grid->addWidget(e_hsqs, row, 1);
     grid->addWidget(label("期"), row++, 2);
 
-    e_qzfrom = scfa_edit(this, "e_qzfrom", "1", 80);
-    e_qzto = scfa_edit(this, "e_qzto", "10", 80);
+    e_qzfrom = fixed_width_edit(this, "e_qzfrom", 80, q("1"));
+    e_qzto = fixed_width_edit(this, "e_qzto", 80, q("10"));
     grid->addWidget(e_qzfrom, row, 0);
     grid->addWidget(label("=<取值范围<="), row, 1, 1, 2);
     grid->addWidget(e_qzto, row++, 3);
@@ -142,8 +137,8 @@ Tf_scfa::Tf_scfa(QWidget* owner) : shared_dialog(owner) {
     grid->addWidget(combo_wronggs_gsgs, row, 4);
     grid->addWidget(per_after, row++, 5);
 
-    e_mbzqlfrom = scfa_edit(this, "e_mbzqlfrom", "80");
-    e_mbzqlto = scfa_edit(this, "e_mbzqlto", "100");
+    e_mbzqlfrom = fixed_width_edit(this, "e_mbzqlfrom", 48, q("80"));
+    e_mbzqlto = fixed_width_edit(this, "e_mbzqlto", 48, q("100"));
     grid->addWidget(e_mbzqlfrom, row, 0);
     grid->addWidget(label("<=方案中公式的目标准确率<="), row, 1, 1, 2);
     grid->addWidget(e_mbzqlto, row, 3);

@@ -17,19 +17,10 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/fixed_width_edit.h"
 #include "shell/text_numbers.h"
 #include "store/draw_tables.h"
 #include "store/tdm_record.h"
-
-namespace {
-
-QLineEdit* searchgs_edit(QWidget* parent, const char* name, const char* text, int width) {
-    auto* e = named(new QLineEdit(q(text), parent), name);
-    e->setFixedWidth(width);
-    return e;
-}
-
-}  // namespace
 
 Tf_searchgs::Tf_searchgs(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_searchgs");
@@ -57,19 +48,19 @@ Tf_searchgs::Tf_searchgs(QWidget* owner) : shared_dialog(owner) {
     grid->addWidget(label("公式所用指标："), row, 0);
     grid->addWidget(cb_gszb, row++, 1, 1, 4);
 
-    e_hsqs = searchgs_edit(this, "e_hsqs", "6", 48);
+    e_hsqs = fixed_width_edit(this, "e_hsqs", 48, q("6"));
     grid->addWidget(label("回溯期数："), row, 0);
     grid->addWidget(e_hsqs, row, 1);
     grid->addWidget(label("期"), row++, 2);
 
-    e_qzfrom = searchgs_edit(this, "e_qzfrom", "1", 80);
-    e_qzto = searchgs_edit(this, "e_qzto", "10", 80);
+    e_qzfrom = fixed_width_edit(this, "e_qzfrom", 80, q("1"));
+    e_qzto = fixed_width_edit(this, "e_qzto", 80, q("10"));
     grid->addWidget(e_qzfrom, row, 0);
     grid->addWidget(label("=<取值范围<="), row, 1, 1, 2);
     grid->addWidget(e_qzto, row++, 3);
 
-    e_mbzql = searchgs_edit(this, "e_mbzql", "80", 80);
-    e_mbzqlto = searchgs_edit(this, "e_mbzqlto", "100", 80);
+    e_mbzql = fixed_width_edit(this, "e_mbzql", 80, q("80"));
+    e_mbzqlto = fixed_width_edit(this, "e_mbzqlto", 80, q("100"));
     grid->addWidget(e_mbzql, row, 0);
     grid->addWidget(label("<=目标准确率<="), row, 1, 1, 2);
     grid->addWidget(e_mbzqlto, row, 3);

@@ -25,6 +25,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "platform/ui/fixed_width_edit.h"
 #include "prediction/install.h"
 #include "prediction/plan_config_file.h"
 #include "prediction/search_plan_bet_list.h"
@@ -53,13 +54,6 @@ QPushButton* page_button(const char* name, const char* text, QWidget* parent) {
     auto* b = new QPushButton(QString::fromUtf8(text), parent);
     b->setObjectName(name);
     return b;
-}
-
-QLineEdit* page_edit(const char* name, int width, QWidget* parent) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setFixedWidth(width);
-    return e;
 }
 
 QCheckBox* page_check(const char* name, const char* text, QWidget* parent) {
@@ -182,14 +176,14 @@ void Tf_zhgl::build() {
     combo_ssjh_fa = new QComboBox(GroupBox1);
     combo_ssjh_fa->setObjectName("combo_ssjh_fa");
     for (int i = 1; i <= zhgl_formula_max; ++i) combo_ssjh_fa->addItem(QStringLiteral("方案%1").arg(i));
-    e_ssjh_qs = page_edit("e_ssjh_qs", 60, GroupBox1);
+    e_ssjh_qs = fixed_width_edit(GroupBox1, "e_ssjh_qs", 60);
     e_ssjh_qs->setText(QStringLiteral("20"));
     cb_ssjh_fix_qsq = page_check("cb_ssjh_fix_qsq", "固定起始期", GroupBox1);
-    e_ssjh_fix_qsq = page_edit("e_ssjh_fix_qsq", 100, GroupBox1);
+    e_ssjh_fix_qsq = fixed_width_edit(GroupBox1, "e_ssjh_fix_qsq", 100);
     e_ssjh_fix_qsq->setReadOnly(true);
-    e_ssjh_hmgs = page_edit("e_ssjh_hmgs", 60, GroupBox1);
+    e_ssjh_hmgs = fixed_width_edit(GroupBox1, "e_ssjh_hmgs", 60);
     e_ssjh_hmgs->setText(QStringLiteral("1"));
-    e_ssjh_zq = page_edit("e_ssjh_zq", 60, GroupBox1);
+    e_ssjh_zq = fixed_width_edit(GroupBox1, "e_ssjh_zq", 60);
     e_ssjh_zq->setText(QStringLiteral("1"));
     cb_ssjh_sort = page_check("cb_ssjh_sort", "将计算结果排序", GroupBox1);
     cb_ssjh_nolong = page_check("cb_ssjh_nolong", "省略显示超长结果", GroupBox1);
