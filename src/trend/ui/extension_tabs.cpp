@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 #include <QSpinBox>
 #include <chrono>
 
@@ -53,6 +54,24 @@ QLabel* extension_label(QWidget* parent, const char* text) { return new QLabel(t
 
 const QStringList count_or_sum{"求奖号个数", "求奖号和值"};
 
+// The choices' grid of a tab's group box.
+QGridLayout* extension_grid(QWidget* group) {
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setVerticalSpacing(2);
+    return grid;
+}
+
+// A choice of the chart to draw: choosing it draws the chart again.
+QRadioButton* redraw_radio(QWidget* group, const char* name, const char* caption, std::function<void()> redraw) {
+    auto* r = new QRadioButton(caption, group);
+    r->setObjectName(name);
+    QObject::connect(r, &QRadioButton::toggled, group, [redraw = std::move(redraw)](bool on) {
+        if (on) redraw();
+    });
+    return r;
+}
+
 }  // namespace
 
 // ---- 扩展系列一 ----
@@ -72,17 +91,9 @@ QComboBox* ts_extend::style_combo(const char* name) {
 }
 
 ts_extend::ts_extend(QWidget* parent) : series_chart_tab("extend", "扩展指标：", QColor(255, 176, 216), false, parent) {
-    auto* grid = new QGridLayout(group_);
-    grid->setContentsMargins(6, 4, 6, 4);
-    grid->setVerticalSpacing(2);
+    QGridLayout* grid = extension_grid(group_);
     const auto add_radio = [&](extend_kind kind, const char* name, const char* caption) {
-        auto* r = new QRadioButton(caption, group_);
-        r->setObjectName(name);
-        radios_[kind] = r;
-        connect(r, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) fill_chart();
-        });
-        return r;
+        return radios_[kind] = redraw_radio(group_, name, caption, [this] { fill_chart(); });
     };
     QHBoxLayout* h = extension_row(grid, 0, 0, add_radio(extend_kind::fq, "rb_c_fq", "分区相关："));
     h->addWidget(style_combo("cb_c_fq_style"));
@@ -174,17 +185,9 @@ ts_extend2::ts_extend2(QWidget* parent, std::mt19937* random)
     : series_chart_tab("extend2", "扩展指标：", QColor(255, 214, 172), true, parent),
       own_random_(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())),
       random_(random ? random : &own_random_) {
-    auto* grid = new QGridLayout(group_);
-    grid->setContentsMargins(6, 4, 6, 4);
-    grid->setVerticalSpacing(2);
+    QGridLayout* grid = extension_grid(group_);
     const auto add_radio = [&](extend2_kind kind, const char* name, const char* caption) {
-        auto* r = new QRadioButton(caption, group_);
-        r->setObjectName(name);
-        radios_[kind] = r;
-        connect(r, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) fill_chart();
-        });
-        return r;
+        return radios_[kind] = redraw_radio(group_, name, caption, [this] { fill_chart(); });
     };
     const auto refill = [this] { fill_chart(); };
 
