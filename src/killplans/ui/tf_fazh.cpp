@@ -25,6 +25,7 @@
 #include "killplans/ui/analysis_dialog.h"
 #include "killplans/ui/tf_fazh_set.h"
 #include "killplans/ui/tf_tdsh.h"
+#include "platform/ui/qt_text.h"
 #include "platform/messages.h"
 #include "shell/ui/long_job_runner.h"
 #include "shell/ui/workbook_export.h"
@@ -166,14 +167,16 @@ void Tf_fazh::open_from(Tf_tdsh& page) {
     w.form_show();
 }
 
-QGroupBox* Tf_fazh::make_box(QWidget* tab, const char* name, tab_buttons& b) {
-    auto* box = new QGroupBox(tab);
-    box->setObjectName(name);
-    b.refresh = new QPushButton("更新", box);
-    b.fazhset = new QPushButton("方案组合设置", box);
-    b.filtercond = new QPushButton("过滤条件", box);
-    b.selfzb_filter = new QPushButton("自定义指标过滤", box);
-    b.excel = new QPushButton("导出数据至excel", box);
+QGroupBox* Tf_fazh::make_box(QWidget* tab, const std::string& tab_name, const char* excel_name, tab_buttons& b) {
+    auto* box = named(new QGroupBox(tab), q("gb_" + tab_name));
+    const auto button = [&](const char* caption, const std::string& name) {
+        return named(new QPushButton(caption, box), q(name));
+    };
+    b.refresh = button("更新", "b_" + tab_name + "_refresh");
+    b.fazhset = button("方案组合设置", "b_" + tab_name + "_fazhset");
+    b.filtercond = button("过滤条件", "b_" + tab_name + "_filtercond");
+    b.selfzb_filter = button("自定义指标过滤", "b_" + tab_name + "_selfzb_filter");
+    b.excel = button("导出数据至excel", excel_name);
     return box;
 }
 
@@ -182,12 +185,7 @@ void Tf_fazh::make_comparison_tab() {
     ts_fabj->setObjectName("ts_fabj");
     PageControl1->addTab(ts_fabj, "方案比较");
     sg_fabj = make_fazh_grid(ts_fabj, "sg_fabj");
-    QGroupBox* box = make_box(ts_fabj, "gb_fabj", fabj_buttons_);
-    fabj_buttons_.refresh->setObjectName("b_fabj_refresh");
-    fabj_buttons_.fazhset->setObjectName("b_fabj_fazhset");
-    fabj_buttons_.filtercond->setObjectName("b_fabj_filtercond");
-    fabj_buttons_.selfzb_filter->setObjectName("b_fabj_selfzb_filter");
-    fabj_buttons_.excel->setObjectName("Button1");
+    QGroupBox* box = make_box(ts_fabj, "fabj", "Button1", fabj_buttons_);
     cb_fabj_ycq = make_fazh_combo(box, "cb_fabj_ycq", {}, false);
     e_fabj_ycq = make_fazh_edit(box, "e_fabj_ycq", QColor(255, 0, 0));
     e_fabj_ycq->setMinimumWidth(e_fabj_ycq->fontMetrics().horizontalAdvance("03 08 15 21 27 30 -09 10 ") + 10);
@@ -233,12 +231,7 @@ void Tf_fazh::make_combination_tab() {
     ts_fazh->setObjectName("ts_fazh");
     PageControl1->addTab(ts_fazh, "方案组合");
     sg_fazh = make_fazh_grid(ts_fazh, "sg_fazh");
-    QGroupBox* box = make_box(ts_fazh, "gb_fazh", fazh_buttons_);
-    fazh_buttons_.refresh->setObjectName("b_fazh_refresh");
-    fazh_buttons_.fazhset->setObjectName("b_fazh_fazhset");
-    fazh_buttons_.filtercond->setObjectName("b_fazh_filtercond");
-    fazh_buttons_.selfzb_filter->setObjectName("b_fazh_selfzb_filter");
-    fazh_buttons_.excel->setObjectName("Button2");
+    QGroupBox* box = make_box(ts_fazh, "fazh", "Button2", fazh_buttons_);
     cb_fazh_qsq = make_fazh_combo(box, "cb_fazh_qsq", {}, true);
     cb_fazh_gsgs = make_fazh_combo(box, "cb_fazh_gsgs", number_items(60), true);
     cb_fazh_gsgs->setCurrentText("5");

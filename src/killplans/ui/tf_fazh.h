@@ -76,7 +76,7 @@ private:
         QPushButton* selfzb_filter;
         QPushButton* excel;
     };
-    QGroupBox* make_box(QWidget* tab, const char* name, tab_buttons& buttons);
+    QGroupBox* make_box(QWidget* tab, const std::string& tab_name, const char* excel_name, tab_buttons& buttons);
     void make_comparison_tab();
     void make_combination_tab();
     void connect_controls();
