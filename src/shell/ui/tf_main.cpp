@@ -34,6 +34,7 @@
 #include "shell/startup_objects.h"
 #include "shell/status_line.h"
 #include "shell/store_edit_guard.h"
+#include "shell/ui/deferred_styling.h"
 #include "shell/ui/main_menus.h"
 #include "shell/ui/main_window_registry.h"
 #include "shell/ui/page_registry.h"
@@ -136,6 +137,7 @@ Tf_main::Tf_main(QWidget* parent) : QMainWindow(parent) {
     });
     connect(PageControl1, &QTabBar::customContextMenuRequested, this, &Tf_main::pagecontrol1MouseDown);
 
+    page_styling_ = new deferred_styling(this);
     pages_.attach("f_main", this);
     set_shared_dialog_owner(this);
     FormCreate();
@@ -170,6 +172,7 @@ void Tf_main::create_page(std::string_view name) {
     made.widget->setObjectName(q(name));
     made.widget->setWindowFlags(Qt::Widget);  // docked without border
     page_widgets_[q(name)] = made.widget;
+    page_styling_->hold(made.widget);
     pages_.attach(name, made.receiver);
 }
 

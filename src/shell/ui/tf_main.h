@@ -23,6 +23,7 @@ class QStackedWidget;
 class QStatusBar;
 class QTabBar;
 class QTimer;
+class deferred_styling;
 class main_menus;
 
 class Tf_main final : public QMainWindow, public message_receiver {
@@ -135,6 +136,7 @@ private:
     shutdown_sequence shutdown_{stores_, startup_};
     page_broadcaster pages_;
     std::map<QString, QWidget*> page_widgets_;
+    deferred_styling* page_styling_;  // the pages wait with their styling until first shown
     bool shown_ = false;
     bool closing_ = false;
 };
