@@ -1,7 +1,10 @@
 #include "shell/ui/skins.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QWidget>
 #include <array>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -111,9 +114,25 @@ QString& active() {
     return sheet;
 }
 
-void apply(const QString& sheet) {
+struct live_labels {
+    std::vector<QPointer<QWidget>> labels;
+    bool plain = true;  // no skin yet: the labels wear the plain colours on their own
+};
+
+live_labels& live() {
+    static live_labels l;
+    return l;
+}
+
+void wear(QWidget* label, bool plain) { label->setStyleSheet(plain ? plain_style_sheet() : QString()); }
+
+// The application's sheet; with `plain_labels` the live labels wear the plain colours themselves.
+void apply(const QString& sheet, bool plain_labels) {
     active() = sheet;
     if (qApp) qApp->setStyleSheet(sheet);
+    live().plain = plain_labels;
+    for (const QPointer<QWidget>& label : live().labels)
+        if (label) wear(label, plain_labels);
 }
 
 }  // namespace
@@ -134,10 +153,20 @@ QString plain_style_sheet() { return live_label_rules("blue", "red", "maroon", "
 
 void activate_skin(int index) {
     const QString sheet = skin_style_sheet(index);
-    apply(sheet.isEmpty() ? plain_style_sheet() : sheet);
+    if (sheet.isEmpty())
+        deactivate_skin();
+    else
+        apply(sheet, false);
 }
 
-void deactivate_skin() { apply(plain_style_sheet()); }
+void deactivate_skin() { apply(QString(), true); }
+
+void wear_live_colours(QWidget* label) {
+    std::vector<QPointer<QWidget>>& labels = live().labels;
+    std::erase_if(labels, [](const QPointer<QWidget>& l) { return l.isNull(); });
+    labels.emplace_back(label);
+    wear(label, live().plain);
+}
 
 QString active_style_sheet() { return active(); }
 
@@ -147,7 +176,7 @@ bool load_skin_file(const std::string& path) {
         if (size < 0) throw io_error("皮肤文件不存在: " + path);
         if (static_cast<uint64_t>(size) > skin_file_limit) throw io_error("皮肤文件过大: " + path);
         // The file's own rules come after the plain colours of the live labels and may change them.
-        apply(plain_style_sheet() + QString::fromUtf8(read_file_bytes(path)));
+        apply(plain_style_sheet() + QString::fromUtf8(read_file_bytes(path)), false);
         return true;
     } catch (const std::exception& e) {
         show_message(e.what());

@@ -3,9 +3,13 @@
 // i_skin_index of the settings picks a built-in skin; -1 (and any other index outside the store)
 // means no skin, the plain look of the desktop. The live labels of the status line take their
 // colours from the active sheet. A skin is applied to the whole application, so the
-// dialogs wear it too.
+// dialogs wear it too. The plain look sets no application sheet: under one, every widget of the
+// program carries some kilobytes of palette, font and rules, about 30 MiB over all the pages; the
+// live labels wear the plain colours on their own sheets instead.
 #include <QString>
 #include <string>
+
+class QWidget;
 
 inline constexpr int builtin_skin_count = 9;
 
@@ -15,13 +19,16 @@ int skin_count();
 QString skin_name(int index);
 QString skin_style_sheet(int index);
 
-// The plain look: the desktop's own style, with only the colours of the status line and the tickers.
+// The plain colours of the status line and the tickers, as rules for the live labels.
 QString plain_style_sheet();
 // Activates built-in skin `index`; an index outside the store activates the plain look.
 void activate_skin(int index);
 void deactivate_skin();
-// The style sheet now in force.
+// The application's style sheet now in force (empty in the plain look).
 QString active_style_sheet();
+// Registers one of the live labels (found by its object name in the rules): it wears the plain
+// colours itself while no skin or skin file is active.
+void wear_live_colours(QWidget* label);
 
 // Style-sheet files (".qss") replace the old ".skn" skin files, which Qt cannot read.
 inline constexpr const char* skin_file_filter = "皮肤文件(*.qss)|*.qss";

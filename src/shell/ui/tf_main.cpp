@@ -112,6 +112,10 @@ Tf_main::Tf_main(QWidget* parent) : QMainWindow(parent) {
     l_status_info2->setFont(italic);
     l_status_info2->setFixedSize(281, l_status_info2->fontMetrics().height() + 2);
     MainMenu1->setCornerWidget(l_status_info2, Qt::TopRightCorner);
+    // Without a skin the four live labels wear the program's own colours themselves.
+    for (QWidget* live :
+         std::initializer_list<QWidget*>{l_status2_info1, l_status2_info2, l_status_info1, l_status_info2})
+        wear_live_colours(live);
 
     connect(l_status2_info1, &hover_label::pressed, this, [this] { quick_update(); });
     connect(l_status2_info2, &hover_label::pressed, this, [this] { pm_cpdatainfo->popup(QCursor::pos()); });

@@ -329,7 +329,7 @@ TEST_F(main_menus_test, skins_cycle_through_the_store_and_can_be_switched_off) {
     EXPECT_EQ(qApp->styleSheet(), skin_style_sheet(0));
     action("n_forbiddenskin")->trigger();
     EXPECT_EQ(cpdatainfo.i_skin_index, -1);
-    EXPECT_EQ(qApp->styleSheet(), plain_style_sheet());
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());  // the plain look costs the widgets nothing
     action("n_changeskin")->trigger();
     EXPECT_EQ(cpdatainfo.i_skin_index, 0);
 
@@ -349,7 +349,7 @@ TEST_F(main_menus_test, the_stored_skin_index_decides_the_skin_at_the_show) {
     for (int index : {-1, 9, 40}) {
         cpdatainfo.i_skin_index = index;
         w().apply_skin();
-        EXPECT_EQ(qApp->styleSheet(), plain_style_sheet()) << index;
+        EXPECT_TRUE(qApp->styleSheet().isEmpty()) << index;
     }
 }
 
@@ -505,6 +505,10 @@ TEST_F(main_menus_test, live_labels_change_colour_and_cursor_under_the_mouse) {
         EXPECT_EQ(c.label->cursor().shape(), Qt::ArrowCursor);
         EXPECT_TRUE(c.label->font().bold());
     }
+    // A skin gives them its own colours in place of the plain ones.
+    action("n_changeskin")->trigger();
+    ASSERT_EQ(cpdatainfo.i_skin_index, 0);
+    EXPECT_EQ(text_colour(cases[0].label), QColor("#1c3fb0"));
 }
 
 TEST_F(main_menus_test, a_press_on_the_latest_draw_label_runs_the_quick_update) {
