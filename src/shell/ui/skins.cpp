@@ -100,6 +100,10 @@ QString build_style_sheet(const skin_colours& c) {
         "QSpinBox::up-button { subcontrol-position: top right; }\n"
         "QSpinBox::down-button { subcontrol-position: bottom right; }\n"
         "QHeaderView::section { background: %3; color: %4; border: 1px solid %8; padding: 2px 4px; }\n"
+        // What the style would draw in its own light colours behind the sheet's text colour: the
+        // pane behind a tab's page and the inside of a scroll area.
+        "QTabWidget::pane { background: %1; border: 1px solid %8; }\n"
+        "QScrollArea { background: %1; }\n"
         "QGroupBox { border: 1px solid %8; margin-top: 8px; }\n"
         "QGroupBox::title { subcontrol-origin: margin; left: 8px; }\n"
         "ticker_label#l_status_info1, ticker_label#l_status_info2 { background: %1; }\n");

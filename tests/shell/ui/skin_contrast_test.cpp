@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QLabel>
+#include <QTabWidget>
 #include <QRegularExpression>
 #include <cmath>
 #include <map>
@@ -98,7 +100,28 @@ TEST(skin_contrast, every_built_in_skin_keeps_its_texts_readable) {
               "QTabBar::tab:selected", "QTabBar::tab:hover:!selected", "QPushButton:pressed"})
             s.expect_readable(selector, "color", selector, "background");
         s.expect_readable("QWidget", "color", "QPushButton", "background");
+        // Labels on a tab's page or inside a scroll area.
+        s.expect_readable("QWidget", "color", "QTabWidget::pane", "background");
+        s.expect_readable("QWidget", "color", "QScrollArea", "background");
     }
+}
+
+TEST(skin_contrast, a_label_on_a_tab_page_stands_on_the_skin_s_own_pane_in_the_dark_skin) {
+    const int dark = 3;
+    QTabWidget tabs;
+    auto* page = new QWidget;
+    auto* label = new QLabel(QStringLiteral("起始期："), page);
+    label->move(10, 10);
+    tabs.addTab(page, QStringLiteral("红号杀号"));
+    tabs.resize(300, 120);
+    tabs.show();
+    activate_skin(dark);
+    const skin_check s{skin_name(dark), parse_sheet(skin_style_sheet(dark))};
+    const QImage shown = tabs.grab().toImage();
+    const QPoint empty = page->mapTo(&tabs, QPoint(page->width() - 10, page->height() - 10));
+    EXPECT_EQ(QColor(shown.pixel(empty)), s.colour("QTabWidget::pane", "background"));
+    EXPECT_GE(contrast(label->palette().color(label->foregroundRole()), QColor(shown.pixel(empty))), 4.5);
+    deactivate_skin();
 }
 
 TEST(skin_contrast, the_dark_skin_reaches_the_status_labels_and_the_ticker_background) {
