@@ -89,6 +89,10 @@ QString build_style_sheet(const skin_colours& c) {
         "QPushButton:pressed { background: %5; color: %6; }\n"
         // Buttons of a symbol or two ("<<", "...") keep their narrow place: little padding.
         "QPushButton[compact=\"true\"] { padding: 1px 2px; }\n"
+        // Tool buttons (a panel's show/hide toggle, the arrows of a number box) as plain buttons.
+        "QToolButton { background: %7; border: 1px solid %8; }\n"
+        "QToolButton:hover { border-color: %5; }\n"
+        "QToolButton:pressed { background: %5; color: %6; }\n"
         "QLineEdit, QSpinBox, QComboBox, QPlainTextEdit, QTextEdit, QListView, QTreeView, QTableView {\n"
         "  background: %7; color: %2; border: 1px solid %8; selection-background-color: %5;\n"
         "  selection-color: %6; }\n"

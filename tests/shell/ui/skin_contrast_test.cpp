@@ -100,6 +100,8 @@ TEST(skin_contrast, every_built_in_skin_keeps_its_texts_readable) {
               "QTabBar::tab:selected", "QTabBar::tab:hover:!selected", "QPushButton:pressed"})
             s.expect_readable(selector, "color", selector, "background");
         s.expect_readable("QWidget", "color", "QPushButton", "background");
+        s.expect_readable("QWidget", "color", "QToolButton", "background");
+        s.expect_readable("QToolButton:pressed", "color", "QToolButton:pressed", "background");
         // Labels on a tab's page or inside a scroll area.
         s.expect_readable("QWidget", "color", "QTabWidget::pane", "background");
         s.expect_readable("QWidget", "color", "QScrollArea", "background");
