@@ -101,22 +101,31 @@ private:
         return QRect(grid.bounds.left + c.left - (grid.scroll_x - 1), grid.bounds.top + c.top, c.width, c.height);
     }
 
-    void check_box(QPainter& p, const QRect& cell, bool on) const {
+    // The grid's cells keep their own light colours in every skin, and so do the check boxes and
+    // buttons drawn on them: a dark skin's light text and marks would stand on the style's light
+    // bevels. They are drawn for no widget, so that the skin's rules do not colour them again.
+    QStyleOptionButton on_grid(const QRect& rect, QStyle::State state) const {
         QStyleOptionButton o;
         o.initFrom(this);
-        const int side = style()->pixelMetric(QStyle::PM_IndicatorWidth, &o, this);
-        o.rect = QRect(cell.center().x() - side / 2 + 1, cell.center().y() - side / 2 + 1, side, side);
-        o.state = QStyle::State_Enabled | (on ? QStyle::State_On : QStyle::State_Off);
-        style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &o, &p, this);
+        o.palette = style()->standardPalette();
+        o.rect = rect;
+        o.state = state;
+        return o;
+    }
+
+    void check_box(QPainter& p, const QRect& cell, bool on) const {
+        const int side = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this);
+        const QStyleOptionButton o =
+            on_grid(QRect(cell.center().x() - side / 2 + 1, cell.center().y() - side / 2 + 1, side, side),
+                    QStyle::State_Enabled | (on ? QStyle::State_On : QStyle::State_Off));
+        style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &o, &p, nullptr);
     }
 
     void pick_button(QPainter& p, const QRect& cell, bool enabled) const {
-        QStyleOptionButton o;
-        o.initFrom(this);
-        o.rect = cell.adjusted(2, 2, -1, -1);
+        QStyleOptionButton o = on_grid(cell.adjusted(2, 2, -1, -1),
+                                       QStyle::State_Raised | (enabled ? QStyle::State_Enabled : QStyle::State_None));
         o.text = QStringLiteral("取");
-        o.state = QStyle::State_Raised | (enabled ? QStyle::State_Enabled : QStyle::State_None);
-        style()->drawControl(QStyle::CE_PushButton, &o, &p, this);
+        style()->drawControl(QStyle::CE_PushButton, &o, &p, nullptr);
     }
 
     loadzb_panel_view& owner_;

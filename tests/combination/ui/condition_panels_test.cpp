@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,6 +32,7 @@
 #include "indicators/ui/tf_zbpxz.h"
 #include "platform/files.h"
 #include "shell/messages_ids.h"
+#include "shell/ui/skins.h"
 #include "shell/ui/tf_hint.h"
 #include "support/ui/find_child.h"
 #include "support/ui/when_open.h"
@@ -153,6 +155,25 @@ TEST_F(condition_panels, the_panel_shows_the_catalogue_and_takes_ticks_and_value
     EXPECT_LE(w->minimumSizeHint().width(), 1260);
     EXPECT_LE(w->minimumSizeHint().height(), 660);
     save_screenshot(w.get(), "f_zh_loadzb.png");
+}
+
+// The grid keeps its light cells in every skin, so the ticks and the 取 buttons drawn on them keep
+// dark marks and text: in 暗夜 they were light on light.
+TEST_F(condition_panels, the_grid_s_ticks_and_pick_buttons_stay_readable_in_the_dark_skin) {
+    model().loadzb_rows.rows[0].chosen = 1;
+    model().notify(zh_changed::conditions);
+    activate_skin(3);
+    QApplication::processEvents();
+    const QImage shown = image()->grab().toImage();
+    const auto dark_pixels = [&](loadzb_column c) {
+        const QPoint centre = at(c, 1);
+        int dark = 0;
+        for (int y = centre.y() - 6; y <= centre.y() + 6; ++y)
+            for (int x = centre.x() - 6; x <= centre.x() + 6; ++x) dark += qGray(shown.pixel(x, y)) < 100 ? 1 : 0;
+        return dark;
+    };
+    EXPECT_GE(dark_pixels(loadzb_column::choose), 5);
+    EXPECT_GE(dark_pixels(loadzb_column::pick), 5);
 }
 
 TEST_F(condition_panels, the_number_buttons_open_the_chooser_on_the_zone) {
