@@ -108,6 +108,9 @@ QString build_style_sheet(const skin_colours& c) {
         // pane behind a tab's page and the inside of a scroll area.
         "QTabWidget::pane { background: %1; border: 1px solid %8; }\n"
         "QScrollArea { background: %1; }\n"
+        // The window colour behind a check box or a radio button is also the inside of its box, on
+        // which the style draws the mark in the text colour: light on the style's white in 暗夜.
+        "QCheckBox, QRadioButton { background: %1; }\n"
         "QGroupBox { border: 1px solid %8; margin-top: 8px; }\n"
         "QGroupBox::title { subcontrol-origin: margin; left: 8px; }\n"
         "ticker_label#l_status_info1, ticker_label#l_status_info2 { background: %1; }\n");

@@ -105,6 +105,9 @@ TEST(skin_contrast, every_built_in_skin_keeps_its_texts_readable) {
         // Labels on a tab's page or inside a scroll area.
         s.expect_readable("QWidget", "color", "QTabWidget::pane", "background");
         s.expect_readable("QWidget", "color", "QScrollArea", "background");
+        // The marks of check boxes and radio buttons, drawn in the text colour inside their boxes.
+        s.expect_readable("QWidget", "color", "QCheckBox", "background");
+        s.expect_readable("QWidget", "color", "QRadioButton", "background");
     }
 }
 
