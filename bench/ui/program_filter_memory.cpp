@@ -6,9 +6,10 @@
 // start_resident_MB what it holds then, window_resident_MB once the combination window is open on
 // 6 of 49; run_maxrss_MB the peak after the run, kept_MB what it holds after it, malloc_free_MB the
 // freed memory the C library's allocator still holds then; bets the list's bet count; load1 the
-// machine's load. One iteration: memory does not depend on the load. Run offscreen,
-// pinned away from the measuring cores:
-//   QT_QPA_PLATFORM=offscreen taskset -c 2-7 build/bench/bench_program_filter_memory
+// machine's load. One iteration: memory does not depend on the load. The peaks are the process's,
+// so each case runs in a process of its own, offscreen and pinned away from the measuring cores:
+//   QT_QPA_PLATFORM=offscreen taskset -c 2-7 build/bench/bench_program_filter_memory --benchmark_filter=/skin/
+//   QT_QPA_PLATFORM=offscreen taskset -c 2-7 build/bench/bench_program_filter_memory --benchmark_filter=plain_look
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include "shell/ui/tf_main.h"
 #include "store/combo_list.h"
 #include "store/lottery_types.h"
+#include "store/settings.h"
 #include "support/platform/demo_folder.h"
 #include "support/platform/recording_messages.h"
 #include "support/process_memory.h"
@@ -61,12 +63,15 @@ private:
     std::string failed_;
 };
 
-void whole_program_filter_without_conditions_6_of_49(benchmark::State& state) {
+// The program as the demo folder's settings show it (a built-in skin), or, with `plain_look`, as
+// after 精简版皮肤.
+void whole_program_filter_without_conditions_6_of_49(benchmark::State& state, bool plain_look) {
     demo_program_folder folder;
     if (!folder.failed().empty()) return state.SkipWithError(("the demo folder failed: " + folder.failed()).c_str());
     // The start's notice of a screen smaller than 1024 x 768 (the offscreen one) is answered here.
     recording_messages messages;
     Tf_main window;
+    if (plain_look) cpdatainfo.i_skin_index = -1;
     window.show();
     QApplication::processEvents();
     state.counters["start_maxrss_MB"] = peak_resident_mb();
@@ -100,7 +105,14 @@ void whole_program_filter_without_conditions_6_of_49(benchmark::State& state) {
         if (shown.find("1024*768") == std::string::npos) state.SkipWithError(("the program showed: " + shown).c_str());
     clear_combo_list();
 }
-BENCHMARK(whole_program_filter_without_conditions_6_of_49)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(whole_program_filter_without_conditions_6_of_49, skin, false)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(whole_program_filter_without_conditions_6_of_49, plain_look, true)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 
