@@ -313,3 +313,38 @@ TEST_F(candidate_tester, an_error_on_a_worker_reaches_the_caller) {
 }
 
 }  // namespace
+
+namespace {
+
+// A formula that raises only for candidates an earlier condition refuses: testing one by one never
+// reaches it for them, and neither may the run, which tests its candidates in batches.
+TEST_F(candidate_tester, a_formula_raising_only_behind_a_refusing_condition_raises_nothing) {
+    use_ssq();
+    std::vector<int32_t> second_or_later(32);
+    std::iota(second_or_later.begin(), second_or_later.end(), 2);
+    std::vector<int32_t> any_quotient(400);
+    std::iota(any_quotient.begin(), any_quotient.end(), 0);
+    custom_indicator_conds.append(indicator("z_num1", second_or_later));
+    custom_indicator_conds.append(indicator("z_hz/(z_num1-1)", any_quotient));  // divides by zero when 1 leads
+    make_context();
+    const compile_result r = compile();
+    ASSERT_TRUE(r.set) << r.error;
+    const candidate_space space{true, 6, 1, 16};
+    int64_t passing = 0;
+    visit_candidates(space, [&](const bytes& c) {
+        passing += test(*r.set, 1, c) != 0 && test(*r.set, 2, c) != 0 ? 1 : 0;
+        return true;
+    });
+    ASSERT_GT(passing, 0);
+    for (const int threads : {1, 8}) {
+        SCOPED_TRACE(threads);
+        filter_request request;
+        request.space = space;
+        request.options.optional_flags.fill(-1);
+        request.threads = threads;
+        job_control control;
+        EXPECT_EQ(run_filter(request, *r.set, work_set, control).count, passing);
+    }
+}
+
+}  // namespace
