@@ -1,8 +1,8 @@
 #pragma once
 // The four live labels at the bottom of the main window: two status labels and two tickers. Each
 // changes colour and cursor while the mouse is over it and reports a press of any button. The
-// colours come from the application's style sheet (the skin), by object name and the "hovered"
-// property, so that every skin can keep them readable.
+// colours come from style-sheet rules by object name and the "hovered" property: the skin's, so that
+// every skin can keep them readable, or in the plain look the label's own (wear_live_colours).
 #include <QLabel>
 #include <QString>
 
