@@ -31,6 +31,15 @@ protected:
         return evalzh(set, n, *context);
     }
     void make_context() { context = std::make_unique<candidate_context>(work_set, work_main_count); }
+    // The bets a plain run over the whole space keeps (no box ticked).
+    int64_t run_count(const compiled_conditions& set, const candidate_space& space, int threads) {
+        filter_request request;
+        request.space = space;
+        request.options.optional_flags.fill(-1);
+        request.threads = threads;
+        job_control control;
+        return run_filter(request, set, work_set, control).count;
+    }
 
     std::unique_ptr<candidate_context> context;
 };
@@ -293,12 +302,7 @@ TEST_F(candidate_tester, conditions_sharing_an_evaluated_indicator_each_judge_by
     for (const int threads : {1, 8}) {
         SCOPED_TRACE(threads);
         EXPECT_EQ(count_refused_each(*r.set, numbers, space, work_set, threads), one_by_one);
-        filter_request request;
-        request.space = space;
-        request.options.optional_flags.fill(-1);
-        request.threads = threads;
-        job_control control;
-        EXPECT_EQ(run_filter(request, *r.set, work_set, control).count, passing);
+        EXPECT_EQ(run_count(*r.set, space, threads), passing);
     }
 }
 
@@ -338,12 +342,7 @@ TEST_F(candidate_tester, a_formula_raising_only_behind_a_refusing_condition_rais
     ASSERT_GT(passing, 0);
     for (const int threads : {1, 8}) {
         SCOPED_TRACE(threads);
-        filter_request request;
-        request.space = space;
-        request.options.optional_flags.fill(-1);
-        request.threads = threads;
-        job_control control;
-        EXPECT_EQ(run_filter(request, *r.set, work_set, control).count, passing);
+        EXPECT_EQ(run_count(*r.set, space, threads), passing);
     }
 }
 
