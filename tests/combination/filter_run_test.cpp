@@ -34,6 +34,13 @@ protected:
         messages.clear();
     }
 
+    // The listed conditions compiled over the working draws, as a run takes them.
+    compile_result compile_listed() {
+        candidate_context at(work_set, 6);
+        return compile_conditions(regular_indicator_conds, custom_indicator_conds, number_group_conds, tail_group_conds,
+                                  {}, at);
+    }
+
     // 常规过滤 (or 继续过滤): the bets it leaves.
     int32_t filter(zh_filter_start start = zh_filter_start::all_candidates) {
         if (start == zh_filter_start::all_candidates)
@@ -249,9 +256,7 @@ TEST_F(filter_run_test, bets_listed_when_taken_are_those_listed_at_once) {
     // A sum in the middle passes most candidates of some shares and none of others, so the run keeps
     // both bits and rows; the list taken over first holds other bets.
     custom_indicator_conds.append(indicator("z_hz", values_from(60, 110)));
-    candidate_context at(work_set, 6);
-    const compile_result r = compile_conditions(regular_indicator_conds, custom_indicator_conds, number_group_conds,
-                                                tail_group_conds, {}, at);
+    const compile_result r = compile_listed();
     ASSERT_TRUE(r.set) << r.error;
     tcombo_list bet_list;
     bet_list.ensure_rows(3);
@@ -297,9 +302,7 @@ TEST_F(filter_run_test, bets_kept_as_bits_list_as_those_kept_as_rows) {
     // Shares where many pass keep rows while the run's allowance lasts and bits after it: none, part
     // or all of them as rows, listed at once or when taken, on one worker or eight, list the same bets.
     custom_indicator_conds.append(indicator("z_hz", values_from(60, 110)));
-    candidate_context at(work_set, 6);
-    const compile_result r = compile_conditions(regular_indicator_conds, custom_indicator_conds, number_group_conds,
-                                                tail_group_conds, {}, at);
+    const compile_result r = compile_listed();
     ASSERT_TRUE(r.set) << r.error;
     filter_request request;
     request.space = candidate_space::current();
