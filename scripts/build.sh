@@ -12,8 +12,9 @@ if [[ "${ORVANTA_CI_BUILD:-0}" == 1 ]]; then
 else
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_CI_BUILD=OFF >/dev/null
 fi
+jobs="${ORVANTA_JOBS:-$(nproc)}"  # fewer on a shared machine
 if (($#)); then
-  cmake --build build -j "$(nproc)" --target "$@"
+  cmake --build build -j "$jobs" --target "$@"
 else
-  cmake --build build -j "$(nproc)"
+  cmake --build build -j "$jobs"
 fi
