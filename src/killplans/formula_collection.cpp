@@ -4,34 +4,23 @@
 #include <utility>
 
 #include "killplans/plan_files.h"
+#include "killplans/plan_lines.h"
 #include "killplans/xtjs_styles.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "platform/text_codec.h"
-#include "shell/memo_lines.h"
 
 std::string collected_caption(int count) { return "已收集公式" + std::to_string(count) + "条"; }
 
 std::optional<std::vector<std::string>> read_formula_set(const std::string& path) {
     try {
-        return memo_lines(gbk_to_utf8(read_file_bytes(path)));
+        return plan_text_lines(read_file_bytes(path));
     } catch (const std::exception&) {
         return std::nullopt;
     }
 }
 
-namespace {
-
-std::string collection_text(const std::vector<std::string>& items) {
-    std::string text;
-    for (const std::string& item : items) text += item + "\r\n";
-    return utf8_to_gbk(text);
-}
-
-}  // namespace
-
 void write_formula_set(const std::string& path, const std::vector<std::string>& items) {
-    write_file_atomic(path, collection_text(items));
+    write_file_atomic(path, plan_text_bytes(items));
 }
 
 std::string indicator_item(const std::string& caption, const std::string& code) { return caption + "    " + code; }
@@ -58,7 +47,7 @@ bool delete_indicator_plan_files(const std::vector<std::string>& items, int type
 }
 
 void write_indicator_list(const std::vector<std::string>& items) {
-    write_file_atomic(xtjs_list_file_name(), collection_text(items));
+    write_file_atomic(xtjs_list_file_name(), plan_text_bytes(items));
 }
 
 int move_item(std::vector<std::string>& items, int i, int step) {

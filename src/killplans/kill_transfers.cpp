@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combination/condition_lines.h"
+#include "killplans/plan_lines.h"
 #include "platform/text_codec.h"
 #include "store/lottery_types.h"
 #include "shell/text_numbers.h"
@@ -145,24 +146,12 @@ extra_zone_transfer extra_fixed_transfer(std::span<const int32_t> forecast, int 
 }
 
 std::vector<std::string> parse_formula_set(std::string_view gbk_bytes, int slots) {
-    std::vector<std::string> lines;
-    std::size_t at = 0;
-    while (at < gbk_bytes.size() && static_cast<int>(lines.size()) < slots) {
-        std::size_t end = gbk_bytes.find('\n', at);
-        if (end == std::string_view::npos) end = gbk_bytes.size();
-        std::string_view line = gbk_bytes.substr(at, end - at);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(gbk_to_utf8(line));
-        at = end + 1;
-    }
+    std::vector<std::string> lines = plan_text_lines(gbk_bytes);
+    if (static_cast<int>(lines.size()) > slots) lines.resize(static_cast<std::size_t>(std::max(slots, 0)));
     return lines;
 }
 
-std::string formula_set_bytes(std::span<const std::string> formulas) {
-    std::string text;
-    for (const std::string& f : formulas) text += f + "\r\n";
-    return utf8_to_gbk(text);
-}
+std::string formula_set_bytes(std::span<const std::string> formulas) { return plan_text_bytes(formulas); }
 
 ddtj_memo read_ddtj_memo(const std::string& memo_text) {
     ddtj_memo memo;

@@ -98,6 +98,7 @@ extra_zone_transfer extra_fixed_transfer(std::span<const int32_t> forecast, int 
 
 // ---- Formula set files: one formula a line, CR LF, GBK on disk ----
 inline constexpr const char* formula_set_filter = "公式集文件(*.txt)|*.txt";
-// Up to `slots` lines of the file as they stand (blanks kept); the last line may lack its end.
+// Up to `slots` lines of the file (blanks kept) under the rule of plan_lines.h; the last line may
+// lack its end.
 std::vector<std::string> parse_formula_set(std::string_view gbk_bytes, int slots);
 std::string formula_set_bytes(std::span<const std::string> formulas);

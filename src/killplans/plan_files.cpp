@@ -1,10 +1,9 @@
 #include "killplans/plan_files.h"
 
+#include "killplans/plan_lines.h"
 #include "platform/app_dir.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "platform/text_codec.h"
-#include "shell/memo_lines.h"
 
 std::string tdsh_folder() { return app_path("save/tdsh"); }
 
@@ -30,15 +29,13 @@ std::string ddtj_file_name(ddtj_style style, int type) {
 }
 
 std::vector<std::string> read_plan_lines(const std::string& path, std::size_t count) {
-    std::vector<std::string> lines = memo_lines(gbk_to_utf8(read_file_bytes(path)));
+    std::vector<std::string> lines = plan_text_lines(read_file_bytes(path));
     lines.resize(count);
     return lines;
 }
 
 void write_plan_lines(const std::string& path, const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    write_file_atomic(path, utf8_to_gbk(text));
+    write_file_atomic(path, plan_text_bytes(lines));
 }
 
 void ensure_plan_file(const std::string& path, std::size_t count, const std::function<std::string()>& make_line) {

@@ -3,11 +3,10 @@
 #include <vector>
 
 #include "killplans/plan_files.h"
+#include "killplans/plan_lines.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/messages.h"
-#include "platform/text_codec.h"
-#include "shell/memo_lines.h"
 #include "shell/text_numbers.h"
 
 namespace {
@@ -25,7 +24,7 @@ std::optional<int32_t> scs_range_value(const std::string& line) {
 }  // namespace
 
 std::optional<scs_plans> read_scs_file(const std::string& path) {
-    const std::vector<std::string> lines = memo_lines(gbk_to_utf8(read_file_bytes(path)));
+    const std::vector<std::string> lines = plan_text_lines(read_file_bytes(path));
     const auto refuse = [&] {
         show_message("自定义杀号文件" + path + "的取值范围有误（应为0至2000的整数，最低值不大于最高值），未载入。");
         return std::nullopt;

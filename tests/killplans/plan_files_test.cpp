@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "formula/evaluation_context.h"
+#include "killplans/formula_collection.h"
 #include "killplans/kill_plans_model.h"
+#include "killplans/kill_transfers.h"
 #include "killplans/plan_files.h"
 #include "killplans/scs_file.h"
 #include "killplans/xtjs_styles.h"
@@ -282,6 +284,32 @@ TEST_F(plan_files_test, saving_a_custom_kill_formula_rewrites_its_scs_file) {
     scs.plans.at(2, 3) = "ref(z_hz,2)";
     write_scs_file(path("expected.scs"), scs);
     EXPECT_EQ(read_file_bytes(path("k.scs")), read_file_bytes(path("expected.scs")));
+}
+
+// Whatever a formula holds, the writers put no control byte into a line: each file reads back
+// with as many lines as were written, the formulas without their control bytes.
+TEST_F(plan_files_test, every_writer_keeps_control_bytes_out_of_its_lines) {
+    const std::vector<std::string> written{"a\rb", "c\nd", "e\r\nf", "g\th\x01\x7f", "和值\x1f"};
+    const std::vector<std::string> expected{"ab", "cd", "ef", "gh", "和值"};
+    write_plan_lines(path("p.txt"), written);
+    EXPECT_EQ(read_plan_lines(path("p.txt"), 6), (std::vector<std::string>{"ab", "cd", "ef", "gh", "和值", ""}));
+    write_formula_set(path("set.txt"), written);
+    EXPECT_EQ(read_formula_set(path("set.txt")), expected);
+    EXPECT_EQ(parse_formula_set(formula_set_bytes(written), 100), expected);
+
+    scs_plans scs;
+    scs.code = "z_hz\r";
+    scs.caption = "和\n值";
+    scs.from = 1;
+    scs.to = 9;
+    for (std::size_t i = 0; i < written.size(); ++i) scs.plans.at(9, 95 + static_cast<int>(i)) = written[i];
+    write_scs_file(path("c.scs"), scs);
+    const auto read = read_scs_file(path("c.scs"));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->code, "z_hz");
+    EXPECT_EQ(read->caption, "和值");
+    EXPECT_EQ(read->plans.at(9, 99), "和值");
+    EXPECT_EQ(read->plans.at(9, 95), "ab");
 }
 
 }  // namespace

@@ -129,6 +129,25 @@ TEST_F(formula_set_window_test, an_import_fills_the_plan_from_the_first_slot_and
     EXPECT_EQ(page->model().tab(plan_kind::xtjs).formula_count, "3");
 }
 
+// A set written elsewhere with lone CRs and other control bytes: every break ends a formula, the
+// control bytes go, and the plan file reads back as the plans were (no formula moves a slot).
+TEST_F(formula_set_window_test, an_import_with_lone_line_breaks_reloads_the_plan_files_unchanged) {
+    write_file_atomic(file("cr.txt"), utf8_to_gbk("z_hm(1)\rz_hm(2)+和值\r\nz_hm\t(3)\x01\nz_hm(4)\r"));
+    rec.files.push_back(file("cr.txt"));
+    import_formula_set(*page, plan_kind::hmtd);
+    std::vector<std::string> imported = plan(plan_kind::hmtd);
+    imported.resize(5);
+    EXPECT_EQ(imported, (std::vector<std::string>{"z_hm(1)", "z_hm(2)+和值", "z_hm(3)", "z_hm(4)", "ref(z_hw,1)"}));
+    EXPECT_EQ(page->model().tab(plan_kind::hmtd).formula_count, "4");
+
+    const std::vector<std::string> before = kill_plans().of(plan_kind::hmtd).all();
+    page->reload_plan_files();
+    EXPECT_EQ(kill_plans().of(plan_kind::hmtd).all(), before);
+    const std::string bytes = read_file_bytes(app_dir() + "save/tdsh/hmtd0.txt");
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 150);
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 150);
+}
+
 TEST_F(formula_set_window_test, a_file_that_cannot_be_read_or_holds_nothing_changes_nothing) {
     const std::vector<std::string> before = plan(plan_kind::xtjs);
     const std::string count = page->model().tab(plan_kind::xtjs).formula_count;
