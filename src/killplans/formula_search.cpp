@@ -14,6 +14,8 @@ bool formula_search_has_rule(plan_kind kind) {
            kind == plan_kind::selfsh;
 }
 
+std::string judged_search_formula(const std::string& text) { return "[q]" + text; }
+
 search_formula random_search_formula(const formula_search_params& p, std::mt19937_64& random) {
     std::uniform_int_distribution<int32_t> weight(0, 99);
     search_formula f;
@@ -45,7 +47,7 @@ search_rows judged_by_interpreter(const formula_search_params& p, const search_f
     search_rows out;
     plan_evaluation_input in;
     in.kind = p.kind;
-    in.formulas = {"[q]" + f.text};
+    in.formulas = {judged_search_formula(f.text)};
     in.start_issue = p.from_issue;
     in.selfsh_code = p.selfsh_code;
     in.threads = p.threads;

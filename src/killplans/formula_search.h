@@ -35,6 +35,10 @@ struct search_formula {
     int32_t constant = 0;          // r
 };
 
+// The formula as the search judged it and as a plan must hold it: the interpreter's formula, "[q]"
+// in front of the search's text (a plan compiles a formula without "[q]" as a condition formula).
+std::string judged_search_formula(const std::string& text);
+
 // The tabs with a rule: 不定位杀号, 蓝码杀号, 不定位定胆, 副区定胆, 自定义杀.
 bool formula_search_has_rule(plan_kind kind);
 search_formula random_search_formula(const formula_search_params& p, std::mt19937_64& random);

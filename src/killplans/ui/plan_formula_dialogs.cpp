@@ -49,7 +49,9 @@ void run_plan_generator(Tf_tdsh& window, plan_kind kind, bool whole_plan) {
 void search_one_formula(Tf_tdsh& window, plan_kind kind) {
     formula_search_request request{.kind = kind};
     if (kind == plan_kind::selfsh) request.selfsh_code = window.model().selfsh().code;
-    if (const std::optional<std::string> found = Tf_searchgs::run(request)) window.save_found_formula(kind, *found);
+    // "应用" before a formula was found leaves the plan as it is.
+    const std::optional<std::string> found = Tf_searchgs::run(request);
+    if (found && !found->empty()) window.save_found_formula(kind, *found);
 }
 
 }  // namespace

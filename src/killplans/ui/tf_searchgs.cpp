@@ -133,7 +133,11 @@ void Tf_searchgs::start(const formula_search_request& request) {
     fill_search_range(cb_ssfw_from, cb_ssfw_to);
 }
 
-std::string Tf_searchgs::read() const { return ss(e_ssgs->text()); }
+std::string Tf_searchgs::read() const {
+    // The plan gets the formula that was judged; nothing found hands over nothing.
+    const std::string found = ss(e_ssgs->text());
+    return found.empty() ? found : judged_search_formula(found);
+}
 
 void Tf_searchgs::b_beginssClick() {
     if (searching_) {

@@ -24,7 +24,8 @@ class Tf_searchgs final : public shared_dialog {
     Q_OBJECT
 public:
     explicit Tf_searchgs(QWidget* owner = nullptr);
-    // The formula found (e_ssgs) on "应用", nothing on "取消".
+    // The formula found (e_ssgs) with "[q]" in front, as it was judged, on "应用" (empty when none
+    // was found); nothing on "取消".
     static std::optional<std::string> run(const formula_search_request& request);
     void reject() override;
     bool searching() const { return searching_; }

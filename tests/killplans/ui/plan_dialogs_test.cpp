@@ -182,7 +182,7 @@ TEST_F(plan_dialogs_test, formula_search_stops_at_a_formula_in_the_band) {
     });
     const std::optional<std::string> found = Tf_searchgs::run({.kind = plan_kind::hmsh});
     ASSERT_TRUE(found.has_value());
-    EXPECT_EQ(found->rfind("((", 0), 0U) << *found;
+    EXPECT_EQ(found->rfind("[q]((", 0), 0U) << *found;  // as it was judged
 }
 
 TEST_F(plan_dialogs_test, collector_loads_edits_and_saves) {

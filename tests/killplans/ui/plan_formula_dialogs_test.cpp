@@ -23,6 +23,7 @@
 #include "formula/evaluation_context.h"
 #include "formula/functions_aggregate.h"
 #include "formula/functions_classes.h"
+#include "killplans/plan_evaluation.h"
 #include "killplans/plan_files.h"
 #include "killplans/ui/plan_formula_dialogs.h"
 #include "killplans/ui/plan_tab_panel.h"
@@ -228,6 +229,9 @@ TEST_F(plan_formula_dialogs_test, the_pattern_menu_s_search_and_optimisation_ope
     EXPECT_TRUE(rec.texts().empty());
 }
 
+// The search judges its formula as an interpreter formula ("[q]" in front); the plan gets that
+// formula, so the plan's evaluation gives the accuracy the search showed (the search judged it
+// directly, from its weights), without a failing formula.
 TEST_F(plan_formula_dialogs_test, the_formula_search_saves_what_it_found_as_the_selected_formula) {
     start(false);
     choose_formula("cb_hmsh_shgs", "2");
@@ -236,23 +240,40 @@ TEST_F(plan_formula_dialogs_test, the_formula_search_saves_what_it_found_as_the_
     Tf_searchgs* d = f_searchgs();
     when_open(d, [&] { click(d, "b_cancel"); });
     click(page.get(), "b_hmsh_gsss");
+    when_open(d, [&] { click(d, "b_apply"); });  // nothing found yet: nothing to hand over
+    click(page.get(), "b_hmsh_gsss");
     EXPECT_EQ(read_file_bytes(file), before);
 
-    std::string found;
+    std::string found, accuracy;
+    int32_t from_issue = 0;
     when_open(d, [&] {
         in<QLineEdit>(d, "e_qzto")->setText("33");
         in<QLineEdit>(d, "e_mbzql")->setText("0");
         click(d, "b_beginss");
         wait_for(d, "b_beginss", "开始搜索");
         found = ss(in<QLineEdit>(d, "e_ssgs")->text());
+        accuracy = ss(in<QLineEdit>(d, "e_xdzql")->text());
+        from_issue = in<QComboBox>(d, "cb_ssfw_from")->currentText().toInt();
         click(d, "b_apply");
     });
     click(page.get(), "b_hmsh_gsss");
     ASSERT_FALSE(found.empty());
-    EXPECT_EQ(kill_plans().of(plan_kind::hmsh).at(0, 1), found);
-    EXPECT_EQ(read_plan_lines(file, 600)[1], found);
-    EXPECT_EQ(ss(in<QLineEdit>(page.get(), "e_hmsh")->text()), found);
+    const std::string applied = kill_plans().of(plan_kind::hmsh).at(0, 1);
+    EXPECT_EQ(applied, "[q]" + found);
+    EXPECT_EQ(read_plan_lines(file, 600)[1], applied);
+    EXPECT_EQ(ss(in<QLineEdit>(page.get(), "e_hmsh")->text()), applied);
     EXPECT_EQ(evaluated, std::vector<plan_kind>{plan_kind::hmsh});
+
+    plan_evaluation_input plan;
+    plan.formulas = {applied};
+    plan.start_issue = from_issue;
+    const plan_evaluation_result r = evaluate_plan(plan);
+    ASSERT_TRUE(r.ran);
+    EXPECT_FALSE(r.message.has_value()) << *r.message;
+    const auto n = static_cast<int32_t>(r.issues.size());
+    ASSERT_GT(n, 0);
+    EXPECT_NEAR(std::stod(accuracy), r.right_count[0] * 100.0 / n, 1e-9) << accuracy;
+    EXPECT_TRUE(rec.texts().empty());
 }
 
 TEST_F(plan_formula_dialogs_test, editing_the_indicator_list_refills_its_combo_on_ok_only) {
