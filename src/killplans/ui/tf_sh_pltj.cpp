@@ -16,6 +16,7 @@
 #include "killplans/multi_plan_statistics.h"
 #include "killplans/row_frequency.h"
 #include "killplans/ui/plan_indicator_picker.h"
+#include "killplans/ui/page_dialog.h"
 #include "killplans/ui/plan_tab_panel.h"
 #include "killplans/ui/statistics_result_save.h"
 #include "killplans/ui/tdsh_frame_registry.h"
@@ -168,7 +169,7 @@ void Tf_sh_pltj::b_saveClick() { save_statistics_result(*m_tj); }
 
 void register_multi_plan_statistics() {
     tdsh_commands().add("b_selfsh_pltj", [](Tf_tdsh& page) {
-        Tf_sh_pltj dialog(page, &page);
+        Tf_sh_pltj& dialog = page_dialog<Tf_sh_pltj>(page);
         const auto range_end = [&](const char* name) {
             const QLineEdit* e = page.findChild<QLineEdit*>(name);
             return e ? plan_cell_whole_number(ss(e->text())) : 0;

@@ -54,5 +54,6 @@ private:
     Tf_tdsh& page_;
 };
 
-// "多方案统计" of the 自定义杀 tab (b_selfsh_pltj) sets the three fields and opens the dialog modally.
+// "多方案统计" of the 自定义杀 tab (b_selfsh_pltj) sets the three fields and opens the dialog modally;
+// the dialog is made once and keeps its fields between showings.
 void register_multi_plan_statistics();

@@ -17,6 +17,7 @@
 #include "killplans/random_plan_formula.h"
 #include "killplans/row_frequency.h"
 #include "killplans/ui/plan_indicator_picker.h"
+#include "killplans/ui/page_dialog.h"
 #include "killplans/ui/plan_tab_panel.h"
 #include "killplans/ui/statistics_result_save.h"
 #include "killplans/ui/tdsh_frame_registry.h"
@@ -170,7 +171,7 @@ void Tf_tdsh_dctj::done(int result) {
 
 void register_random_pass_statistics() {
     tdsh_commands().add("b_hmsh_dctj", [](Tf_tdsh& page) {
-        Tf_tdsh_dctj dialog(page, &page);
+        Tf_tdsh_dctj& dialog = page_dialog<Tf_tdsh_dctj>(page);
         dialog.exec();
     });
 }

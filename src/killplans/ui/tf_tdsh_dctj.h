@@ -49,5 +49,6 @@ private:
     bool randomised_ = false;
 };
 
-// "随机统计演绎" of the 不定位杀号 tab (b_hmsh_dctj) opens the dialog modally.
+// "随机统计演绎" of the 不定位杀号 tab (b_hmsh_dctj) opens the dialog modally;
+// the dialog is made once and keeps its fields between showings.
 void register_random_pass_statistics();

@@ -12,6 +12,7 @@
 
 #include "killplans/plan_statistics.h"
 #include "killplans/row_frequency.h"
+#include "killplans/ui/page_dialog.h"
 #include "killplans/ui/plan_tab_panel.h"
 #include "killplans/ui/tdsh_frame_registry.h"
 #include "killplans/ui/tf_tdsh.h"
@@ -78,7 +79,7 @@ void Tf_tdsh_tj::b_starttjClick() {
 
 void register_period_statistics() {
     tdsh_commands().add("b_hmsh_tj", [](Tf_tdsh& page) {
-        Tf_tdsh_tj dialog(page, &page);
+        Tf_tdsh_tj& dialog = page_dialog<Tf_tdsh_tj>(page);
         dialog.exec();
     });
 }

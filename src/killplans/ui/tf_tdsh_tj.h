@@ -26,5 +26,6 @@ private:
     Tf_tdsh& page_;
 };
 
-// "多期统计" of the 不定位杀号 tab (b_hmsh_tj) opens the dialog modally.
+// "多期统计" of the 不定位杀号 tab (b_hmsh_tj) opens the dialog modally;
+// the dialog is made once and keeps its fields between showings.
 void register_period_statistics();

@@ -370,6 +370,41 @@ TEST_F(tab_evaluation_test, random_pass_statistics_run_one_pass_and_write_the_pl
     ASSERT_EQ(rec.log.size(), 1u);                                                    // the bad parameter only
 }
 
+// The three statistics dialogs are made once: a field the user changed is still there when the
+// dialog is shown again.
+TEST_F(tab_evaluation_test, the_statistics_dialogs_keep_their_fields_between_showings) {
+    register_period_statistics();
+    register_multi_plan_statistics();
+    register_random_pass_statistics();
+    load_first_number_plans();
+    page->panel(plan_kind::hmsh)->start->click();
+    const struct {
+        const char* button;
+        const char* dialog;
+        const char* field;
+    } dialogs[] = {{"b_hmsh_tj", "f_tdsh_tj", "e_tjcs_from"},
+                   {"b_selfsh_pltj", "f_sh_pltj", "e_tjq"},
+                   {"b_hmsh_dctj", "f_tdsh_dctj", "e_cs"}};
+    for (const auto& d : dialogs) {
+        QString shown_again;
+        for (const bool first : {true, false}) {
+            QTimer::singleShot(0, [&] {
+                auto* dialog = page->findChild<QDialog*>(d.dialog);
+                ASSERT_NE(dialog, nullptr);
+                auto* field = child<QLineEdit>(dialog, d.field);
+                if (first)
+                    field->setText("3");
+                else
+                    shown_again = field->text();
+                dialog->close();
+            });
+            child<QPushButton>(page.get(), d.button)->click();
+        }
+        EXPECT_EQ(shown_again, "3") << d.dialog;
+    }
+    EXPECT_EQ(rec.log.size(), 1u);  // the file chooser only
+}
+
 // 历史错误次数: the draws' rows stand in work_set while the analysis window shows how many plans
 // killed the value that came; work_set is rebuilt from the history afterwards, also when the
 // window raises.
