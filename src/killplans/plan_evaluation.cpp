@@ -131,10 +131,8 @@ std::optional<plan_evaluation_input> tab_evaluation_input(const kill_plans_model
     in.start_issue = start_issue;
     const plan_tab_state& tab = model.tab(kind);
     in.list_order = kind == plan_kind::ddtj ? 0 : tab.list_order;
-    if (kind == plan_kind::selfsh) {
-        if (!model.selfsh_file()) return std::nullopt;
-        in.selfsh_code = model.selfsh().code;
-    }
+    // 自定义杀 before a file was loaded runs its empty plans: no indicator, formulas that give 1.
+    if (kind == plan_kind::selfsh) in.selfsh_code = model.selfsh().code;
     if (kind == plan_kind::xtjs) {
         std::optional<xtjs_style> style = model.xtjs_style_now();
         if (!style) return std::nullopt;

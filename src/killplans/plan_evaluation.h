@@ -112,7 +112,7 @@ std::string accuracy_text(int32_t right, int32_t n);
 
 class kill_plans_model;
 // What the tab's controls ask for: formulas 1..count of the chosen plan (the count kept within
-// the plan's slots), the list order, the tab's style or indicator. None when the tab has nothing to
-// run: 自定义杀 before a file was loaded, a 形态 style that gives no style (its message shown).
+// the plan's slots), the list order, the tab's style or indicator (自定义杀 before a file was loaded:
+// none, over its empty plans). None when a 形态 style gives no style (its message shown).
 std::optional<plan_evaluation_input> tab_evaluation_input(const kill_plans_model& model, plan_kind kind,
                                                           int32_t start_issue);

@@ -266,7 +266,8 @@ void build_selfsh_grid(plan_run& run) {
     g.selected_row = n + 3;
     g.selected_col = 2;
     std::string message;
-    if (!judged) message = indicator_wrong_text;
+    // Before a file is loaded there is no indicator to be wrong: the formulas' message alone.
+    if (!judged && !code.empty()) message = indicator_wrong_text;
     if (run.job.error_formula != -1) message += (message.empty() ? "" : "\n") + error_message(run, "：", true);
     if (!message.empty()) run.out.message = message;
 }

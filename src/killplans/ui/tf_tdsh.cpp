@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "killplans/scs_new.h"
 #include "killplans/ui/forecast_transfers.h"
 #include "killplans/ui/formula_set_commands.h"
 #include "killplans/ui/plan_tab_panel.h"
@@ -24,18 +25,22 @@
 #include "killplans/ui/tdsh_frame_registry.h"
 #include "killplans/ui/xtjs_style_box.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/typed_requests.h"
 #include "platform/ui/qt_text.h"
 #include "shell/dialog_requests.h"
 #include "shell/messages_ids.h"
 #include "shell/text_numbers.h"
+#include "shell/ui/tf_zbchoose.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
 
 namespace {
 
 Tf_tdsh* the_page = nullptr;
+
+constexpr const char* selfsh_file_filter = "自定义杀号(*.scs)|*.scs";
 
 // The evaluation looks at 50 draws before the newest, or at every draw when there are fewer.
 int default_start_item(int issues) { return issues - 50 < 0 ? 0 : issues - 50; }
@@ -75,7 +80,7 @@ Tf_tdsh::Tf_tdsh(QWidget* owner) : QWidget(owner) {
     form_show();
     pc_tdsh->setCurrentIndex(0);
     connect(pc_tdsh, &QTabWidget::currentChanged, this, [this] {
-        if (isVisible()) evaluate(active_kind());
+        if (isVisible()) evaluate_shown();
     });
     the_page = this;
 }
@@ -346,7 +351,10 @@ void Tf_tdsh::add_selfsh_controls(plan_tab_panel* p) {
         p->own_row->addWidget(e);
         return e;
     };
+    // The program writes a new file too: the tab's plans over an indicator the user picks.
+    auto* create = button("新建指标杀值", "b_selfsh_new", p->box);
     p->own_row->addWidget(load);
+    p->own_row->addWidget(create);
     e_selfsh_zb = field("指标：", "e_selfsh_zb", 12);
     e_selfsh_zb_caption = field("名称：", "e_selfsh_zb_caption", 10);
     e_qzfrom = field("最低值：", "e_qzfrom", 5);
@@ -356,15 +364,35 @@ void Tf_tdsh::add_selfsh_controls(plan_tab_panel* p) {
     p->own_row->addStretch();
     for (QPushButton* b : {p->save, p->search, p->optimise}) b->setEnabled(false);  // until a file is loaded
     connect(load, &QPushButton::clicked, this, [this] { b_selfsh_loadClick(); });
+    connect(create, &QPushButton::clicked, this, [this] { b_selfsh_newClick(); });
     connect(multi_plan, &QPushButton::clicked, this,
             [this] { guarded([&] { tdsh_commands().run("b_selfsh_pltj", *this); }); });
 }
 
 void Tf_tdsh::b_selfsh_loadClick() {
-    const auto file = messages().choose_open_file(" 打开自定义杀号存储文件", "自定义杀号(*.scs)|*.scs", tdsh_folder());
+    const auto file = messages().choose_open_file(" 打开自定义杀号存储文件", selfsh_file_filter, tdsh_folder());
+    if (file) open_selfsh_file(*file);
+}
+
+void Tf_tdsh::b_selfsh_newClick() {
+    const std::optional<indicator_pick_result> picked = Tf_zbchoose::run({.caption = "指标选择"});
+    if (!picked) return;
+    const std::optional<scs_plans> scs = new_scs_plans(picked->code, picked->name, model_.table(plan_kind::selfsh));
+    if (!scs) return;
+    const auto file = messages().choose_save_file(" 新建自定义杀号存储文件", selfsh_file_filter, tdsh_folder());
     if (!file) return;
+    const std::string path = with_extension(*file, ".scs");
+    bool written = false;
+    guarded([&] {
+        write_scs_file(path, *scs);
+        written = true;
+    });
+    if (written) open_selfsh_file(path);
+}
+
+void Tf_tdsh::open_selfsh_file(const std::string& path) {
     bool loaded = false;
-    guarded([&] { loaded = model_.load_selfsh_file(*file); });
+    guarded([&] { loaded = model_.load_selfsh_file(path); });
     if (!loaded) return;
     show_selfsh_fields();
     show_tab(plan_kind::selfsh);
@@ -424,7 +452,14 @@ void Tf_tdsh::form_show() {
 void Tf_tdsh::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     form_show();
-    evaluate(active_kind());
+    evaluate_shown();
+}
+
+void Tf_tdsh::evaluate_shown() {
+    const plan_kind kind = active_kind();
+    // 自定义杀 shows nothing until a file is loaded; its "产生指标杀值" runs the empty plans.
+    if (kind == plan_kind::selfsh && !model_.selfsh_file()) return;
+    evaluate(kind);
 }
 
 void Tf_tdsh::handle_message(int message) {
@@ -442,7 +477,7 @@ void Tf_tdsh::wm_draws_changed() {
     for (plan_tab_panel* p : panels_)
         p->start_issue->setCurrentIndex(issues.isEmpty() ? -1 : default_start_item(static_cast<int>(issues.size())));
     blocks.clear();
-    if (isVisible()) evaluate(active_kind());
+    if (isVisible()) evaluate_shown();
 }
 
 void Tf_tdsh::wm_lottery_changed() {
@@ -459,5 +494,5 @@ void Tf_tdsh::wm_lottery_changed() {
 void Tf_tdsh::reload_plan_files() {
     guarded([this] { model_.load_plan_files(); });
     show_all_tabs();
-    if (isVisible()) evaluate(active_kind());
+    if (isVisible()) evaluate_shown();
 }

@@ -71,6 +71,8 @@ private:
     template <class F>
     void guarded(F&& f);
     void form_show();
+    // The tab in front is evaluated as its showing does.
+    void evaluate_shown();
     void wm_draws_changed();
     void wm_lottery_changed();
     void show_tab(plan_kind kind);
@@ -87,6 +89,10 @@ private:
     // The row of formula-set tools under a tab's controls (the 形态 tab has them in its menu).
     void add_tool_buttons(plan_tab_panel* panel);
     void b_selfsh_loadClick();
+    // "新建指标杀值": a picked indicator, its range over the history and the tab's plans written as
+    // a new file of the user's naming, which is then loaded as "载入指标杀值" loads one.
+    void b_selfsh_newClick();
+    void open_selfsh_file(const std::string& path);
     void show_selfsh_fields();
     QMenu* make_menu(const char* name, bool xtjs);
 

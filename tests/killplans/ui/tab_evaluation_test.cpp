@@ -149,14 +149,88 @@ TEST_F(tab_evaluation_test, every_tab_of_the_lotto_type_runs) {
     }
 }
 
+// Before a file is loaded the tab shows nothing and the tools that work on the file wait, while
+// "产生指标杀值" runs the empty plans: no indicator value, formulas that do not compile (empty
+// cells, the value 1) and the one message naming the last of them.
+TEST_F(tab_evaluation_test, self_defined_kill_runs_its_empty_plans_on_request_and_its_tools_wait_for_a_file) {
+    const std::vector<const char*> tools{"b_selfsh_save",       "b_selfsh_gsss", "b_selfsh_rebuildfa",
+                                         "b_selfsh_convtocond", "b_selfsh_dcsj", "b_selfsh_sort_1",
+                                         "b_selfsh_collectgs",  "b_selfsh_dr",   "b_selfsh_jq"};
+    const auto enabled = [&](const std::vector<const char*>& names) {
+        std::vector<bool> on;
+        for (const char* name : names) on.push_back(child<QPushButton>(page.get(), name)->isEnabled());
+        return on;
+    };
+    const std::vector<const char*> always{"b_selfsh_load", "b_selfgs_gene", "b_selfsh_pltj", "b_selfsh_savegsz",
+                                          "Button11"};
+    page->show();
+    plan_tab_panel* p = page->panel(plan_kind::selfsh);
+    child<QTabWidget>(page.get(), "pc_tdsh")->setCurrentWidget(p);
+    EXPECT_EQ(grid_rows(p), 0);  // showing the tab runs nothing
+    EXPECT_EQ(enabled(tools), std::vector<bool>(tools.size(), false));
+    EXPECT_EQ(enabled(always), std::vector<bool>(always.size(), true));
+
+    p->start_issue->setCurrentIndex(p->start_issue->count() - 4);
+    child<QPushButton>(page.get(), "b_selfgs_gene")->click();
+    ASSERT_EQ(grid_rows(p), 4 + 4);
+    EXPECT_EQ(cell(p, 0, 3), "指标");
+    EXPECT_EQ(cell(p, 1, 3), "");
+    EXPECT_EQ(cell(p, 1, 4), "");
+    EXPECT_EQ(cell(p, 5, 1), "预测期");
+    const std::string last = ss(p->formula_count->currentText());  // the last formula in use fails last
+    EXPECT_EQ(rec.texts(), std::vector<std::string>{"第" + last + "条公式有误："});
+    EXPECT_EQ(enabled(tools), std::vector<bool>(tools.size(), false));
+    save_screenshot(page.get(), "tdsh_selfsh_empty_plans");
+
+    load_first_number_plans();
+    EXPECT_EQ(enabled(tools), std::vector<bool>(tools.size(), true));
+}
+
+// "新建指标杀值": the picked indicator, its range over the history and the tab's plans go into a
+// file the user names, which the tab then works on as on a loaded one. A cancel or an indicator
+// that does not compile writes nothing.
+TEST_F(tab_evaluation_test, a_new_custom_kill_file_holds_the_picked_indicator_its_range_and_the_plans) {
+    const auto pick = [&](const char* code, const char* name) {
+        when_open(f_zbchoose(), [&] {
+            child<QLineEdit>(f_zbchoose(), "e_zbcode")->setText(q(code));
+            child<QLineEdit>(f_zbchoose(), "e_zbname")->setText(q(name));
+            child<QPushButton>(f_zbchoose(), "b_ok")->click();
+        });
+        child<QPushButton>(page.get(), "b_selfsh_new")->click();
+    };
+    const std::string file = path("save/tdsh/new.scs");
+    when_open(f_zbchoose(), [&] { child<QPushButton>(f_zbchoose(), "b_cancel")->click(); });
+    child<QPushButton>(page.get(), "b_selfsh_new")->click();
+    pick("z_num1+(", "坏");
+    EXPECT_EQ(rec.texts(), std::vector<std::string>{"指标有误"});
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    rec.clear();
+    for (std::string& f : page->model().tables().of(plan_kind::selfsh).all()) f = "z_num1";
+    rec.files.push_back(path("save/tdsh/new"));  // ".scs" is added
+    pick("z_num1", "首号");
+    ASSERT_TRUE(std::filesystem::exists(file));
+    const std::optional<scs_plans> written = read_scs_file(file);
+    ASSERT_TRUE(written.has_value());
+    int32_t lo = at(1, 1), hi = at(1, 1);
+    for (int32_t r = 1; r <= work_set.record_count(); ++r) {
+        lo = std::min(lo, at(r, 1));
+        hi = std::max(hi, at(r, 1));
+    }
+    EXPECT_EQ(written->code, "z_num1");
+    EXPECT_EQ(written->caption, "首号");
+    EXPECT_EQ(written->from, lo);
+    EXPECT_EQ(written->to, hi);
+    EXPECT_EQ(written->plans.all(), page->model().table(plan_kind::selfsh).all());
+    EXPECT_EQ(child<QLineEdit>(page.get(), "e_selfsh_zb")->text(), "z_num1");
+    EXPECT_EQ(child<QLineEdit>(page.get(), "e_qzto")->text(), QString::number(hi));
+    EXPECT_TRUE(child<QPushButton>(page.get(), "b_selfsh_save")->isEnabled());
+    EXPECT_EQ(cell(page->panel(plan_kind::selfsh), 0, 3), "指标z_num1");  // evaluated
+    EXPECT_EQ(rec.log.size(), 1u) << rec.log.back().text;                 // the file chooser
+}
+
 TEST_F(tab_evaluation_test, self_defined_kill_runs_once_a_file_is_loaded) {
     plan_tab_panel* p = page->panel(plan_kind::selfsh);
-    p->start_issue->setCurrentIndex(p->start_issue->count() - 4);
-    const int empty_rows = grid_rows(p);
-    p->start->click();
-    EXPECT_EQ(grid_rows(p), empty_rows);  // no file: nothing runs
-    EXPECT_EQ(grid_rows(p), 0);
-
     scs_plans scs = first_number_plans("z_num1");
     scs.plans.at(0, 1) = "5";
     load_plans(scs);

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -322,20 +323,37 @@ TEST_F(tf_tdsh_test, the_custom_kill_tab_waits_for_a_file) {
     EXPECT_TRUE(child<QPlainTextEdit>(page.get(), "m_selfsh_hm")->toPlainText().startsWith("单击"));
 }
 
+// Each tab as the user sees it (saved as a picture when asked): the tab is in front, its grid and
+// its controls show and fit the page, and the 形态 grid's menu holds its entries.
 TEST_F(tf_tdsh_test, screenshots) {
     page->show();
-    save_screenshot(page.get(), "tdsh_hmsh");
-    tabs()->setCurrentIndex(index_of("ts_xtjs"));
-    save_screenshot(page.get(), "tdsh_xtjs");
-    tabs()->setCurrentIndex(index_of("ts_selfsh"));
-    save_screenshot(page.get(), "tdsh_selfsh");
+    const auto shown = [&](const char* sheet, const QString& picture) {
+        tabs()->setCurrentIndex(index_of(sheet));
+        QApplication::processEvents();
+        auto* tab = child<plan_tab_panel>(page.get(), sheet);
+        EXPECT_EQ(tabs()->currentWidget(), tab) << sheet;
+        EXPECT_TRUE(tab->grid->isVisible()) << sheet;
+        EXPECT_TRUE(tab->box->isVisible()) << sheet;
+        EXPECT_TRUE(tab->start->isVisible()) << sheet;
+        EXPECT_LE(tab->box->minimumSizeHint().width(), tab->width()) << sheet;
+        EXPECT_LE(tab->box->geometry().bottom(), tab->height()) << sheet;
+        save_screenshot(page.get(), picture);
+    };
+    shown("ts_hmsh", "tdsh_hmsh");
+    shown("ts_xtjs", "tdsh_xtjs");
+    EXPECT_TRUE(child<QComboBox>(page.get(), "combo_xtjs_zb")->isVisible());
+    shown("ts_selfsh", "tdsh_selfsh");
+    for (const char* name : {"b_selfsh_load", "b_selfsh_new", "e_selfsh_zb", "e_qzfrom", "e_qzto"})
+        EXPECT_TRUE(child<QWidget>(page.get(), name)->isVisible()) << name;
     lottery_types[0].lotto_style = 0;
     page->handle_message(msg_lottery_changed);
-    tabs()->setCurrentIndex(index_of("ts_ddtj"));
-    save_screenshot(page.get(), "tdsh_ddtj");
-    child<QMenu>(page.get(), "pm1")->popup(page->mapToGlobal(QPoint(100, 100)));
-    save_screenshot(child<QMenu>(page.get(), "pm1"), "tdsh_pm1");
-    child<QMenu>(page.get(), "pm1")->hide();
+    shown("ts_ddtj", "tdsh_ddtj");
+    auto* menu = child<QMenu>(page.get(), "pm1");
+    menu->popup(page->mapToGlobal(QPoint(100, 100)));
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->actions().size(), 12);
+    save_screenshot(menu, "tdsh_pm1");
+    menu->hide();
 }
 
 }  // namespace
