@@ -56,6 +56,9 @@ Tf_bh::Tf_bh(QWidget* owner) : number_grid_window("f_bh", "数据变换及荐杀
     b_wjjs = button("胆变荐杀", "b_wjjs", this);
     b_zntj->setEnabled(false);
     b_wjjs->setEnabled(false);
+    // Off for good: say why where the user looks.
+    b_zntj->setToolTip(q("本程序不含变换荐杀所用的变换搜索，此按钮不可用。"));
+    b_wjjs->setToolTip(q("本程序不含胆变荐杀所用的变换搜索，此按钮不可用。"));
     rb_show_zh = named(new QRadioButton(q("红号"), this), "rb_show_zh");
     rb_show_zhspec = named(new QRadioButton(q("红号和蓝号"), this), "rb_show_zhspec");
     rb_show_zh->setChecked(true);

@@ -67,6 +67,11 @@ void register_plan_formula_dialogs() {
     for (const plan_kind kind : {plan_kind::hmsh, plan_kind::lmsh, plan_kind::hmtd, plan_kind::fqtd, plan_kind::selfsh})
         tdsh_commands().add("b_" + std::string(kind_name(kind)) + "_gsss",
                             [kind](Tf_tdsh& w) { search_one_formula(w, kind); });
+    // "优化当前方案" of the other tabs: the generator over the tab's whole plan, as on 大底推荐.
+    for (const plan_kind kind :
+         {plan_kind::hmsh, plan_kind::lmsh, plan_kind::hmtd, plan_kind::fqtd, plan_kind::hmsw, plan_kind::selfsh})
+        tdsh_commands().add("b_" + std::string(kind_name(kind)) + "_rebuildfa",
+                            [kind](Tf_tdsh& w) { run_plan_generator(w, kind, true); });
     tdsh_commands().add(xtjs_edit_command, [](Tf_tdsh& w) {
         if (Tf_zbcollect::run({w.model().xtjs_items(), w.model().loaded_type()})) w.indicator_list_edited();
     });

@@ -69,6 +69,13 @@ TEST_F(data_view_windows_test, transform_window_shows_transforms_and_keeps_the_s
     Tf_bh w;
     w.show();
     ASSERT_EQ(w.sg_bhdb->model().rows(), work_set.record_count() + 2);
+    // The buttons of the transform search this program does not contain are off and say why.
+    for (const char* name : {"b_zntj", "b_wjjs"}) {
+        const auto* b = w.findChild<QPushButton*>(name);
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_FALSE(b->isEnabled()) << name;
+        EXPECT_TRUE(b->toolTip().contains(q("此按钮不可用"))) << name;
+    }
     EXPECT_EQ(w.cb_bhstyle->count(), 51);
     EXPECT_EQ(w.cb_bh_accord->count(), 800);
 

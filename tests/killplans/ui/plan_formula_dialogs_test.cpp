@@ -44,9 +44,11 @@
 
 namespace {
 
-const std::vector<std::string> dialog_commands{"b_ddtj_gsss", "b_ddtj_rebuildfa", "b_hmsh_gsss",   "b_lmsh_gsss",
-                                               "b_hmtd_gsss", "b_fqtd_gsss",      "b_selfsh_gsss", "n_gsss",
-                                               "n_yhfa",      xtjs_edit_command};
+const std::vector<std::string> dialog_commands{
+    "b_ddtj_gsss",      "b_ddtj_rebuildfa", "b_hmsh_gsss",      "b_lmsh_gsss",
+    "b_hmtd_gsss",      "b_fqtd_gsss",      "b_selfsh_gsss",    "n_gsss",
+    "n_yhfa",           xtjs_edit_command,  "b_hmsh_rebuildfa", "b_lmsh_rebuildfa",
+    "b_hmtd_rebuildfa", "b_fqtd_rebuildfa", "b_hmsw_rebuildfa", "b_selfsh_rebuildfa"};
 
 class plan_formula_dialogs_test : public kill_plans_fixture {
 protected:
@@ -226,6 +228,48 @@ TEST_F(plan_formula_dialogs_test, the_pattern_menu_s_search_and_optimisation_ope
     for (int i = 0; i < 3; ++i) EXPECT_EQ(plans.at(0, i).rfind("[q]", 0), 0U) << i << plans.at(0, i);
     EXPECT_EQ(plans.at(0, 3), old_plan[3]);
     EXPECT_EQ(evaluated.size(), 2u);
+    EXPECT_TRUE(rec.texts().empty());
+}
+
+// "优化当前方案" of a number tab opens the generator over the tab's whole plan and its number
+// range; what it hands back becomes the plan's first formulas, written and evaluated.
+TEST_F(plan_formula_dialogs_test, optimising_a_number_tab_opens_the_generator_on_its_plan) {
+    start(false);
+    const std::string file = path("save/tdsh/hmsh0.txt");
+    const std::string before = read_file_bytes(file);
+    Tf_scfa* d = f_scfa();
+    bool opened = false;
+    when_open(d, [&] {
+        opened = true;
+        EXPECT_EQ(d->windowTitle(), QString::fromUtf8("优化方案"));
+        EXPECT_EQ(in<QLineEdit>(d, "e_qzfrom")->text(), "1");
+        EXPECT_EQ(in<QLineEdit>(d, "e_qzto")->text(), "33");
+        EXPECT_EQ(in<QComboBox>(d, "combo_yhcount")->count(), 60);
+        EXPECT_EQ(in<QComboBox>(d, "combo_yhcount")->currentText(),
+                  in<QComboBox>(page.get(), "cb_hmsh_gsgs")->currentText());
+        click(d, "b_cancel");
+    });
+    click(page.get(), "b_hmsh_rebuildfa");
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(read_file_bytes(file), before);
+    EXPECT_TRUE(evaluated.empty());
+
+    when_open(d, [&] {
+        in<QRadioButton>(d, "rb_sssc")->setChecked(true);
+        for (const char* limit : {"cb_contwrong", "cb_fa_contwrong", "cb_wronggs_per_qs", "cb_fags_lastlc"})
+            in<QCheckBox>(d, limit)->setChecked(false);
+        in<QLineEdit>(d, "e_mbzqlfrom")->setText("0");
+        in<QComboBox>(d, "combo_yhcount")->setCurrentText("2");
+        click(d, "b_beginsc");
+        wait_for(d, "b_beginsc", "开始生成");
+        click(d, "b_apply");
+    });
+    click(page.get(), "b_hmsh_rebuildfa");
+    const plan_table& plans = kill_plans().of(plan_kind::hmsh);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(plans.at(0, i).rfind("[q]", 0), 0U) << plans.at(0, i);
+    EXPECT_EQ(plans.at(0, 2), "ref(z_hw,1)");
+    EXPECT_EQ(read_plan_lines(file, 600)[0], plans.at(0, 0));
+    EXPECT_EQ(evaluated, std::vector<plan_kind>{plan_kind::hmsh});
     EXPECT_TRUE(rec.texts().empty());
 }
 
