@@ -17,6 +17,10 @@ std::vector<int32_t> flagged_values(std::span<const int32_t> forecast, int lo, i
     return out;
 }
 
+std::string no_forecast_values_text(int lo, int hi) {
+    return "预测期没有" + std::to_string(lo) + "到" + std::to_string(hi) + "之间的预测值，没有可以转至过滤的数据。";
+}
+
 kill_group_transfer number_group_transfer(std::span<const int32_t> forecast, int lo, int hi, bool fixed, bool tolerant,
                                           const std::string& tab_caption) {
     const std::vector<int32_t> numbers = flagged_values(forecast, lo, hi);

@@ -22,6 +22,9 @@ struct kill_group_transfer {
 
 // The forecast values inside lo..hi, each once, ascending; the rest are ignored.
 std::vector<int32_t> flagged_values(std::span<const int32_t> forecast, int lo, int hi);
+// A forecast without a value inside lo..hi has nothing to hand over (a group without numbers, a
+// condition or a second zone that every value passes): the transfers refuse it with this text.
+std::string no_forecast_values_text(int lo, int hi);
 
 // 不定位杀号 (fixed false: hit count 0) and 不定位定胆 (fixed: hit count = the number count).
 kill_group_transfer number_group_transfer(std::span<const int32_t> forecast, int lo, int hi, bool fixed, bool tolerant,

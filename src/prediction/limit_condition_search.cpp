@@ -341,13 +341,119 @@ std::string limit_check_message(const limit_check_outcome& o) {
            "个,正确的条件" + std::to_string(o.right) + "个";
 }
 
+namespace {
+
+// Whether a formula passes the balance limit over the whole table (a value outside 0..2000 fails).
+bool balanced_formula(const std::string& formula, int32_t d) {
+    try {
+        return check_formula_balance(formula, d);
+    } catch (const range_error&) {
+        return false;
+    }
+}
+
+// One indicator's part of a history check: per verified row, in row order, whether each of its hits
+// held on the next draw. Empty when cancelled.
+std::vector<std::vector<char>> hits_held(const limit_indicator& in, const limit_search_params& p, int32_t first_row,
+                                         int32_t last_row, job_control* control) {
+    std::vector<std::vector<char>> held;
+    t_s_dm& t = active_work_set();
+    tnode_cell tree;
+    try {
+        tree = formula_compiler.compile(in.formula);
+    } catch (const state_error&) {
+        throw;
+    } catch (const orvanta_error&) {
+        tree.reset();
+    }
+    const int32_t span = p.to_row - p.from_row + 1;
+    for (int32_t row = first_row; row <= last_row; ++row) {
+        if (control && control->cancelled()) return {};
+        std::vector<char> results;
+        limit_search_params range = p;
+        range.from_row = std::max<int32_t>(1, row - span + 1);
+        range.to_row = row;
+        const std::vector<tselfzbnode> hits = tree.is_nil() ? std::vector<tselfzbnode>{} : hits_of(in, range);
+        if (!hits.empty()) {
+            std::optional<int32_t> next;
+            try {
+                t.set_rec_no(row + 1);
+                next = evaluate_cell(tree);
+            } catch (const state_error&) {
+                throw;
+            } catch (const orvanta_error&) {
+                next.reset();
+            }
+            for (const tselfzbnode& h : hits) {
+                const auto values = h.values.values();
+                results.push_back(next && std::find(values.begin(), values.end(), *next) != values.end());
+            }
+        }
+        held.push_back(std::move(results));
+    }
+    return held;
+}
+
+}  // namespace
+
+limit_history_outcome verify_limit_search(const std::vector<std::string>& lines, const limit_search_params& p,
+                                          int32_t first_row, int32_t last_row, std::optional<int32_t> balance_limit,
+                                          int threads, job_control* control) {
+    limit_history_outcome out;
+    std::vector<limit_indicator> inputs;
+    for (const std::string& l : non_empty_lines(lines)) inputs.push_back(parse_indicator_line(l));
+    const t_s_dm& source = active_work_set();
+    first_row = std::max<int32_t>(1, first_row);
+    last_row = std::min(last_row, source.record_count() - 1);
+    if (inputs.empty() || p.to_row < p.from_row || first_row > last_row) return out;
+    struct indicator_part {
+        bool kept = true;  // passes the balance limit, or none is given
+        std::vector<std::vector<char>> held;
+    };
+    std::vector<indicator_part> parts(inputs.size());
+    if (control) control->set_total(static_cast<int64_t>(inputs.size()));
+    const bool finished = run_job_ranges(
+        source, static_cast<int32_t>(inputs.size()), threads,
+        [&](t_s_dm&, int32_t begin, int32_t end) {
+            for (int32_t i = begin; i < end; ++i) {
+                const limit_indicator& in = inputs[static_cast<std::size_t>(i)];
+                indicator_part& part = parts[static_cast<std::size_t>(i)];
+                part.held = hits_held(in, p, first_row, last_row, control);
+                if (balance_limit) part.kept = balanced_formula(in.formula, *balance_limit);
+                if (control && control->cancelled()) return;
+                if (control) control->advance(1);
+            }
+        },
+        control);
+    if (!finished || (control && control->cancelled())) {
+        out.completed = false;
+        return out;
+    }
+    out.draws = last_row - first_row + 1;
+    // Each row's hits as the search lists them: in indicator order, at most the hit list's capacity;
+    // the tidy-up then drops those of unbalanced indicators.
+    for (int32_t k = 0; k < out.draws; ++k) {
+        int32_t listed = 0;
+        for (const indicator_part& part : parts)
+            for (const char held : part.held[static_cast<std::size_t>(k)]) {
+                if (listed == tselfzb::capacity) break;
+                ++listed;
+                if (part.kept) ++(held ? out.right : out.wrong);
+            }
+    }
+    return out;
+}
+
+std::string limit_history_message(const limit_history_outcome& o) {
+    limit_check_outcome all;
+    all.right = o.right;
+    all.wrong = o.wrong;
+    return "共验证" + std::to_string(o.draws) + "期：" + limit_check_message(all);
+}
+
 std::vector<char> balanced_hits(const std::vector<tselfzbnode>& hits, int32_t d, int threads) {
     return run_job<char>(active_work_set(), static_cast<int32_t>(hits.size()), threads, [&](t_s_dm&, int32_t i) {
-        try {
-            return static_cast<char>(check_formula_balance(hits[static_cast<std::size_t>(i)].formula, d));
-        } catch (const range_error&) {
-            return char{0};  // a value outside 0..2000 cannot be weighed: the hit goes
-        }
+        return static_cast<char>(balanced_formula(hits[static_cast<std::size_t>(i)].formula, d));
     });
 }
 

@@ -5,6 +5,7 @@
 // Line i of the hit list box always shows hit i + 1; the operations change both in step.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,23 @@ limit_check_outcome check_limit_hits(std::vector<std::string>& lines, const std:
 std::string limit_check_message(const limit_check_outcome& o);
 inline constexpr const char* limit_right_suffix = "---正确";
 inline constexpr const char* limit_wrong_suffix = "---错误";
+
+// "历史验证": how the search would have done. For every row t of first_row..last_row (each with a
+// draw after it; a last row without one is dropped) the search runs over the rows ending at t, as
+// many as the search range of `p` holds (fewer near the first row), with the features and theories
+// of `p`; with a balance limit its hits are tidied as "优化整理" does; each hit is then checked, as
+// "核对" does, against the draw of row t + 1 (a formula that fails there counts as wrong).
+struct limit_history_outcome {
+    int32_t draws = 0;  // rows t verified
+    int32_t right = 0, wrong = 0;
+    bool completed = true;  // false when the control cancelled
+};
+limit_history_outcome verify_limit_search(const std::vector<std::string>& lines, const limit_search_params& p,
+                                          int32_t first_row, int32_t last_row, std::optional<int32_t> balance_limit,
+                                          int threads, job_control* control = nullptr);
+// "共验证" + draws + "期：" + the message of a check over all the hits.
+std::string limit_history_message(const limit_history_outcome& o);
+inline constexpr const char* limit_history_no_indicator_text = "没有待搜索的指标，请先追加指标，再进行历史验证。";
 
 // "优化整理": true for every hit whose formula passes check_formula_balance with the limit d over
 // the whole working set (a value outside 0 .. 2000 fails), evaluated on `threads` workers.

@@ -34,4 +34,6 @@ std::string optimiser_condition_line(const tdztj_cond& c, const std::string& mai
 
 // Messages of the condition list.
 inline constexpr const char* too_many_conditions_text = "最多只能设置20个条件";
+// Without a condition every parameter passes: a search would offer a random one as found.
+inline constexpr const char* no_conditions_text = "没有优化条件，请先点击“添加条件”设置条件，再开始优化。";
 std::string bad_condition_file_text(const std::string& file);

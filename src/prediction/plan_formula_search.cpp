@@ -196,7 +196,7 @@ int32_t draws_from_issue(const std::string& issue_text, int32_t otherwise) {
 }
 
 plan_search_settings plan_search_settings_of(const search_plan_controls& c) {
-    if (c.item < 0 || c.item >= zhgl_item_count(zhgl_ssjh_items)) throw range_error("没有选中的计划项目");
+    if (c.item < 0 || c.item >= zhgl_item_count(zhgl_ssjh_items)) throw range_error(no_plan_item_text);
     plan_search_settings s;
     const tzhgl_ssjh_item_data& item = zhgl_ssjh_items.data[static_cast<std::size_t>(c.item)];
     s.item_type = item.str_ssjh_item_type;
@@ -207,6 +207,12 @@ plan_search_settings plan_search_settings_of(const search_plan_controls& c) {
     s.draws = c.fixed_start ? draws_from_issue(c.fixed_start_text, qs) : qs;
     s.sort = c.sort;
     return s;
+}
+
+std::string random_item_formula(const std::string& item_type, std::mt19937_64& random) {
+    const plan_value_range range = plan_item_value_range(item_type);
+    if (range.size() < 1 || range.size() > plan_value_max) throw range_error("号码范围超出范围");
+    return generate_plan_formula(random, range.size(), plan_formula_group_count(item_type));
 }
 
 plan_formula_stats judge_plan_formula(const std::string& formula, const plan_search_settings& s) {

@@ -23,6 +23,10 @@ int plan_formula_group_count(const std::string& item_type);
 // One random plan formula for a range of `value_count` values: per group ceil(R / 10) formulas
 // "ref(((a)o1k1o3(b)o2k2)o5((c)o4k3),1)" joined by "$", the groups joined by "~".
 std::string generate_plan_formula(std::mt19937_64& random, int32_t value_count, int groups);
+inline constexpr const char* no_plan_item_text = "没有选中的计划项目";
+// "随机生成公式": one such formula for the values and formula groups of an item type.
+// range_error when the type's range of values is empty or too wide.
+std::string random_item_formula(const std::string& item_type, std::mt19937_64& random);
 
 struct plan_range_filter {
     int32_t from = 0, to = 0;

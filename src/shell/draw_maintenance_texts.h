@@ -22,4 +22,8 @@ inline constexpr const char* ask_has_extra = "是否有";  // + extra label + "?
 inline constexpr const char* ask_has_extra_caption = "选择";
 inline constexpr const char* change_caption = "修改开奖号";
 inline constexpr const char* forecast_row = "预测区";
+// "在线更新" refills the grid; the program downloads no draws (the poll only tells of a newer one),
+// so the button says where new draws come from.
+inline constexpr const char* online_update_refilled =
+    "列表已刷新。本程序不在线下载开奖数据，新的开奖号码请用“添加”录入或用“追加导入”从文本文件导入。";
 }  // namespace draw_texts

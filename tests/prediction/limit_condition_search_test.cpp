@@ -32,6 +32,16 @@ protected:
         p.to_row = work_set.record_count();
         return p;
     }
+    // The 双色球 history, every feature and runs from three on.
+    limit_search_params every_feature_on_the_real_history() {
+        use_history("ssq.txt", 6, 1, 1, 33, 16);
+        prepare_evaluation_context();
+        limit_search_params p;
+        p.features.fill(true);
+        p.sequence = true;
+        p.sequence_from = 3;
+        return p;
+    }
     static std::vector<int32_t> values_of(const tselfzbnode& h) {
         return {h.values.values().begin(), h.values.values().end()};
     }
@@ -87,12 +97,7 @@ TEST_F(limit_condition_search_test, indicators_that_do_not_compile_or_short_rang
 }
 
 TEST_F(limit_condition_search_test, the_real_history_gives_the_same_hits_on_one_and_eight_workers) {
-    use_history("ssq.txt", 6, 1, 1, 33, 16);
-    prepare_evaluation_context();
-    limit_search_params p;
-    p.features.fill(true);
-    p.sequence = true;
-    p.sequence_from = 3;
+    limit_search_params p = every_feature_on_the_real_history();
     p.from_row = near_range_start(work_set.record_count(), 300);
     p.to_row = work_set.record_count();
     const std::vector<std::string> lines{"和值    z_hz",       "奇数个数    z_jsgs", "大数个数    z_dsgs",
@@ -108,6 +113,49 @@ TEST_F(limit_condition_search_test, the_real_history_gives_the_same_hits_on_one_
         EXPECT_EQ(limit_hit_line(one.hits[i]), limit_hit_line(eight.hits[i]));
         EXPECT_FALSE(one.hits[i].values.empty());
     }
+}
+
+TEST_F(limit_condition_search_test, the_history_check_is_the_search_and_check_of_each_draw_before_the_next) {
+    limit_search_params p = every_feature_on_the_real_history();
+    p.from_row = 1;
+    p.to_row = 40;  // forty draws ending at each verified one
+    const std::vector<std::string> lines{"和值    z_hz",   "奇数个数    z_jsgs", "首位    z_num1", "末位    z_num6", "",
+                                         "坏的    z_num1+"};
+    const int32_t rows = work_set.record_count();
+    const int32_t first = rows - 6;
+    for (const std::optional<int32_t> tidy : {std::optional<int32_t>{}, std::optional<int32_t>{20}}) {
+        SCOPED_TRACE(tidy ? "tidied" : "as found");
+        // The same by hand: the search over the forty draws up to row t, its hits (tidied) checked
+        // against row t + 1.
+        int32_t right = 0, wrong = 0;
+        for (int32_t t = first; t < rows; ++t) {
+            limit_search_params at = p;
+            at.from_row = t - 39;
+            at.to_row = t;
+            std::vector<tselfzbnode> hits = search_limit_conditions(lines, at, 1).hits;
+            std::vector<std::string> hit_lines(hits.size());
+            if (tidy) keep_flagged_hits(hits, hit_lines, balanced_hits(hits, *tidy, 1));
+            const limit_check_outcome o = check_limit_hits(hit_lines, hits, work_set.row(t + 1).fields[0]);
+            right += o.right;
+            wrong += o.wrong;
+        }
+        ASSERT_GT(right + wrong, 0);
+        const int32_t row = work_set.rec_no();
+        // The newest row has no draw after it and is left out.
+        for (const int threads : {1, 8}) {
+            const limit_history_outcome o = verify_limit_search(lines, p, first, rows, tidy, threads);
+            EXPECT_EQ(o.draws, rows - first);
+            EXPECT_EQ(o.right, right);
+            EXPECT_EQ(o.wrong, wrong);
+        }
+        EXPECT_EQ(work_set.rec_no(), row);
+    }
+    limit_history_outcome o;
+    o.draws = 5;
+    o.right = 7;
+    o.wrong = 2;
+    EXPECT_EQ(limit_history_message(o), "共验证5期：一共9个条件,其中错误的条件2个,正确的条件7个");
+    EXPECT_EQ(verify_limit_search({}, p, first, rows, {}, 1).draws, 0);
 }
 
 TEST_F(limit_condition_search_test, near_n_above_the_draw_count_starts_at_the_first_row) {

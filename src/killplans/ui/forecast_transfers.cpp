@@ -56,17 +56,26 @@ std::optional<std::vector<int32_t>> shown_forecast_cells(Tf_tdsh& window, plan_k
     return forecast_cells(window.panel(kind)->shown_grid(), first_formula, window.model().formula_count(kind));
 }
 
+bool forecast_has_values(std::span<const int32_t> forecast, int lo, int hi) {
+    if (!flagged_values(forecast, lo, hi).empty()) return true;
+    show_message(no_forecast_values_text(lo, hi));
+    return false;
+}
+
 void extra_kills_to_second_zone(Tf_tdsh& window) {
     // A cell that is not a number stops here, before the combination window changes.
     const std::optional<std::vector<int32_t>> forecast = shown_forecast_cells(window, plan_kind::lmsh);
     if (!forecast || cur_lottery_type >= lottery_types.size()) return;
+    // Without a kill every number would be handed over as left: the user's list would be replaced by nothing.
+    if (work_extra_count > 0 && !forecast_has_values(*forecast, type_extra_min, type_extra_max)) return;
     hand_over(extra_kill_transfer(*forecast, type_extra_min, type_extra_max, work_extra_count,
                                   lottery_types[cur_lottery_type].extra_label));
 }
 
 void extra_fixed_to_second_zone(Tf_tdsh& window) {
     const std::optional<std::vector<int32_t>> forecast = shown_forecast_cells(window, plan_kind::fqtd);
-    if (!forecast) return;
+    // Without a fixed number the transfer would only clear the fixed numbers set by hand.
+    if (!forecast || !forecast_has_values(*forecast, 1, type_extra_max)) return;
     hand_over(extra_fixed_transfer(*forecast, type_extra_max));
 }
 

@@ -6,6 +6,7 @@
 // forecast, a clicked 大底 row, a loaded self-defined indicator.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "killplans/plan_tables.h"
@@ -16,6 +17,10 @@ class Tf_tdsh;
 // counts, as 1); conversion_error for a cell that is no integer, before a transfer changes anything;
 // none when the grid shows no forecast.
 std::optional<std::vector<int32_t>> shown_forecast_cells(Tf_tdsh& window, plan_kind kind);
+
+// False, after saying so, when the forecast holds no value inside lo..hi: the transfer then asks
+// nothing and hands nothing over.
+bool forecast_has_values(std::span<const int32_t> forecast, int lo, int hi);
 
 void extra_kills_to_second_zone(Tf_tdsh& window);
 void extra_fixed_to_second_zone(Tf_tdsh& window);

@@ -82,7 +82,7 @@ void forecast_to_number_group(Tf_tdsh& window, plan_kind kind) {
     if (!shown || !shown->ran) return;
     // A cell that is not a number stops here, before the combination window changes.
     const std::optional<std::vector<int32_t>> forecast = shown_forecast_cells(window, kind);
-    if (!forecast) return;
+    if (!forecast || !forecast_has_values(*forecast, main_min, main_max)) return;
     const bool tolerant = ask_tolerance();
     const int index = window.pages()->indexOf(window.panel(kind));
     kill_group_transfer t = number_group_transfer(*forecast, main_min, main_max, kind == plan_kind::hmtd, tolerant,
@@ -104,7 +104,7 @@ void selfsh_forecast_to_condition(Tf_tdsh& window) {
     const plan_evaluation_result* shown = window.shown_result(plan_kind::selfsh);
     if (!shown || !shown->ran) return;
     const std::optional<std::vector<int32_t>> forecast = shown_forecast_cells(window, plan_kind::selfsh);
-    if (!forecast) return;
+    if (!forecast || !forecast_has_values(*forecast, scs.from, scs.to)) return;
     const bool tolerant = ask_tolerance();
     kill_indicator_transfer t =
         selfsh_transfer(*forecast, scs.from, scs.to, scs.caption.empty() ? scs.code : scs.caption, scs.code, tolerant);
@@ -161,6 +161,7 @@ void xtjs_forecast_to_condition(Tf_tdsh& window) {
     if (!shown || !shown->ran || !style) return;
     const std::vector<int32_t> forecast =
         shown_xtjs_forecast(window, plan_kind::xtjs, model.formula_count(plan_kind::xtjs));
+    if (!forecast_has_values(forecast, style->lo, style->hi)) return;
     const bool tolerant = ask_tolerance();
     kill_indicator_transfer t = xtjs_transfer(forecast, style->lo, style->hi, style->caption, style->formula, tolerant);
     // A full list refuses the condition and says so itself.

@@ -183,7 +183,13 @@ magic_kill_tab::magic_kill_tab(QWidget* parent) : QWidget(parent) {
     all->addWidget(Splitter1, 1);
     set_results_enabled(false);
 
-    connect(b_mlszh_start, &QPushButton::clicked, this, &magic_kill_tab::b_mlszh_startClick);
+    // The button says why nothing runs; the other callers of the analysis stay quiet without a set.
+    connect(b_mlszh_start, &QPushButton::clicked, this, [this] {
+        if (list_.has_current())
+            b_mlszh_startClick();
+        else
+            show_message(no_scheme_to_analyse_text);
+    });
     connect(b_mlszh_history, &QPushButton::clicked, this, &magic_kill_tab::b_mlszh_historyClick);
     connect(b_mlszh_tjz, &QPushButton::clicked, this, &magic_kill_tab::conditions_requested);
     connect(b_mlszh_dtj, &QPushButton::clicked, this, [] {

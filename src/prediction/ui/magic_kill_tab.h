@@ -18,6 +18,10 @@ class QProgressBar;
 class QPushButton;
 class QTableWidget;
 
+// "开始分析" without a set to analyse (none made yet, or the last one deleted).
+inline constexpr const char* no_scheme_to_analyse_text =
+    "没有可分析的方案，请先在方案列表中选择一个方案（或点击“增加”新建方案），再点击开始分析。";
+
 class magic_kill_tab final : public QWidget {
     Q_OBJECT
 public:

@@ -258,6 +258,10 @@ void Tf_dztj_yh::set_running(bool running) {
 
 void Tf_dztj_yh::b_yhClick() {
     if (running_) return;
+    if (conds.empty()) {
+        show_message(no_conditions_text);
+        return;
+    }
     recommendation_context ctx;
     try {
         ctx = current_recommendation_context();

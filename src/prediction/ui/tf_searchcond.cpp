@@ -394,21 +394,27 @@ std::optional<limit_search_params> Tf_searchcond::params() const {
     return p;
 }
 
+std::optional<limit_search_params> Tf_searchcond::params_or_say() const {
+    const std::optional<limit_search_params> p = params();
+    if (!p) {
+        show_message("除数和序列长度必须是正整数");
+        return std::nullopt;
+    }
+    if (p->from_row < 1 || p->to_row < 1 || p->from_row > p->to_row) {
+        show_message("请选择正确的搜索区域");
+        return std::nullopt;
+    }
+    return p;
+}
+
 void Tf_searchcond::b_searchClick() {
     const std::vector<std::string> lines = non_empty_lines(input_lines());
     QStringList kept;
     for (const std::string& l : lines) kept << QString::fromStdString(l);
     m_searchcond->setPlainText(kept.join('\n'));
     if (lines.empty()) return;
-    const std::optional<limit_search_params> p = params();
-    if (!p) {
-        show_message("除数和序列长度必须是正整数");
-        return;
-    }
-    if (p->from_row < 1 || p->to_row < 1 || p->from_row > p->to_row) {
-        show_message("请选择正确的搜索区域");
-        return;
-    }
+    const std::optional<limit_search_params> p = params_or_say();
+    if (!p) return;
     pb1->setValue(0);
     limit_search_outcome found;
     // pb1 follows the job while the runner keeps the events turning; the control outlives the
@@ -504,4 +510,28 @@ void Tf_searchcond::b_gencondClick() {
 void Tf_searchcond::b_hitoryClick() {
     cb_startfrom->setCurrentIndex(cb_startfrom->findText(cb_startfrom->currentText()));
     cb_to->setCurrentIndex(cb_startfrom->findText(cb_to->currentText()));
+    // The search as it stands, run again on each draw of the chosen stretch and checked against the
+    // draw after it.
+    const std::vector<std::string> lines = non_empty_lines(input_lines());
+    if (lines.empty()) {
+        show_message(limit_history_no_indicator_text);
+        return;
+    }
+    const std::optional<limit_search_params> p = params_or_say();
+    if (!p) return;
+    const std::optional<history_check_choice> chosen = Tf_history_param::run();
+    if (!chosen) return;
+    if (chosen->first_index < 0 || chosen->first_index > chosen->last_index) {
+        show_message("请选择正确的验证区域");
+        return;
+    }
+    std::optional<int32_t> limit;
+    if (chosen->tidy) limit = shared_instance<Tf_yhzl>()->e_uplimit->value();
+    limit_history_outcome o;
+    const bool done = run_long_job("正在进行历史验证...", [&](job_control& control) {
+        o = verify_limit_search(lines, *p, chosen->first_index + 1, chosen->last_index + 1, limit,
+                                default_job_threads(), &control);
+    });
+    if (!done || !o.completed) return;
+    show_message(limit_history_message(o));
 }

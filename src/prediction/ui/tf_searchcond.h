@@ -85,6 +85,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // params(), or none after the message why the divisor, a length or the range will not do.
+    std::optional<limit_search_params> params_or_say() const;
     void set_hits(std::vector<tselfzbnode> hits, const std::vector<std::string>& lines);
     void append_input(const std::vector<std::string>& lines);
     void update_hints();

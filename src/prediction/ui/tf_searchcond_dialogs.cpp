@@ -94,6 +94,12 @@ Tf_history_param::Tf_history_param(QWidget* owner) : shared_dialog(owner) {
     connect(cb_to, &QComboBox::currentIndexChanged, this, &Tf_history_param::range_changed);
 }
 
+std::optional<history_check_choice> Tf_history_param::run() { return modal_call::run<Tf_history_param>(0); }
+
+history_check_choice Tf_history_param::read() const {
+    return {cb_startfrom->currentIndex(), cb_to->currentIndex(), cb_yhzl->isChecked()};
+}
+
 void Tf_history_param::FormShow() {
     cb_startfrom->clear();
     cb_to->clear();

@@ -1,7 +1,7 @@
 #pragma once
 // The two small dialogs of the limit-condition search window: the indicator-set chooser
 // "追加系统指标" (f_loadsyszb) and the balance limit of "优化整理" (f_yhzl); and the range of
-// "历史验证" (f_history_param), which no control opens yet.
+// "历史验证" (f_history_param).
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,10 +44,19 @@ private:
     int read() const;
 };
 
+// The draws a history check verifies (indexes into the issues the dialog lists, oldest first) and
+// whether the hits are tidied first.
+struct history_check_choice {
+    int first_index = -1, last_index = -1;
+    bool tidy = false;
+};
+
 class Tf_history_param final : public shared_dialog {
     Q_OBJECT
 public:
     explicit Tf_history_param(QWidget* owner = nullptr);
+    // Modal; the choice on OK.
+    static std::optional<history_check_choice> run();
     // Every issue of work_set but the newest; the last of them chosen as the end and the fifth from
     // the end (the first when there are fewer) as the start.
     void FormShow();
@@ -58,4 +67,9 @@ public:
     QComboBox* cb_to;
     QLabel* l_count;
     QCheckBox* cb_yhzl;
+
+private:
+    friend struct modal_call;
+    void start(int) { FormShow(); }
+    history_check_choice read() const;
 };

@@ -26,7 +26,9 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/ui/fixed_width_edit.h"
+#include "killplans/random_plan_formula.h"
 #include "prediction/install.h"
+#include "prediction/plan_formula_search.h"
 #include "prediction/plan_config_file.h"
 #include "prediction/search_plan_bet_list.h"
 #include "prediction/search_plan_bets.h"
@@ -422,16 +424,19 @@ void Tf_zhgl::e_ssjh_qsKeyUp() {
     });
 }
 
-bool Tf_zhgl::formula_given() {
-    if (!e_ssjh_gs->text().isEmpty()) return true;
-    show_message(plan_formula_empty_text);
-    return false;
-}
-
 void Tf_zhgl::b_ssjh_randClick() {
-    // No generator of its own: the formula in the edit is applied; an empty edit is not applied
-    // again (the engine sends an empty edit here).
-    if (formula_given()) b_ssjh_applyClick();
+    // A random formula of the kind 智能搜索公式 judges, for the selected item's values, goes into
+    // the edit and is applied. The store is asked first, so a refused edit leaves the edit as it was.
+    const std::optional<std::string> type = selected_item_type();
+    if (!type) {
+        show_message(no_plan_item_text);
+        return;
+    }
+    if (!may_edit_store(zhgl_xml_store)) return;
+    reported([&] {
+        e_ssjh_gs->setText(qs(random_item_formula(*type, plan_random_engine())));
+        b_ssjh_applyClick();
+    });
 }
 
 void Tf_zhgl::b_ssjh_searchClick() {

@@ -127,8 +127,6 @@ private:
     std::optional<std::string> selected_item_type() const;
     void show_lines(const std::vector<std::string>& lines);
     void apply_bet_panel();
-    // With an empty formula edit: the message, and false.
-    bool formula_given();
 
     bool showing_item_ = false;  // the controls are being set: their handlers stay quiet
 };

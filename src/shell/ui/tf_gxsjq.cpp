@@ -155,7 +155,10 @@ Tf_gxsjq::Tf_gxsjq(QWidget* owner) : shared_dialog(owner) {
     connect(b_adddr, &QPushButton::clicked, this, [this] { b_adddrClick(false); });
     connect(b_adddr2, &QPushButton::clicked, this, [this] { b_adddrClick(true); });
     connect(b_dc, &QPushButton::clicked, this, &Tf_gxsjq::b_dcClick);
-    connect(b_server1, &QPushButton::clicked, this, &Tf_gxsjq::filldrawgrid);
+    connect(b_server1, &QPushButton::clicked, this, [this] {
+        filldrawgrid();
+        show_message(draw_texts::online_update_refilled);
+    });
     connect(b_return, &QPushButton::clicked, this, &shared_dialog::ok);
     connect(cb_gxsjq_limit, &QCheckBox::clicked, this, &Tf_gxsjq::cb_gxsjq_limitClick);
     connect(cb_gxsjq_overjq, &QCheckBox::clicked, this, &Tf_gxsjq::cb_gxsjq_overjqClick);

@@ -38,7 +38,8 @@ public:
     void open(const draw_maintenance_request& request);
     bool history_changed() const { return history_changed_; }
 
-    // "在线更新": refills the grid from base_set (the quick update after a new draw uses it).
+    // Refills the grid from base_set: "在线更新" (which then says where new draws come from) and the
+    // quick update after a new draw.
     void filldrawgrid();
 
     void done(int result) override;

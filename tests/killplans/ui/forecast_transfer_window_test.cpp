@@ -194,6 +194,34 @@ TEST_F(forecast_transfer_window_test, a_forecast_cell_that_is_no_number_stops_th
     }
 }
 
+TEST_F(forecast_transfer_window_test, a_forecast_without_a_value_in_the_zone_hands_nothing_over_and_says_so) {
+    // Both formulas predict outside every zone: no group without numbers, no second zone replaced
+    // by all its numbers, no fixed numbers cleared.
+    struct row {
+        plan_kind kind;
+        int lo, hi;
+    };
+    for (const row& r : {row{plan_kind::hmsh, 1, 33}, row{plan_kind::hmtd, 1, 33}, row{plan_kind::lmsh, 1, 16},
+                         row{plan_kind::fqtd, 1, 16}}) {
+        SCOPED_TRACE(kind_name(r.kind));
+        evaluate_with(r.kind, {"40", "0"});
+        combination_inbox().replace_extra_results(ints{9});
+        combination_inbox().switch_pages("ts_zqgl", {});
+        zh_model& zh = zh_window_model();
+        zh.extra_fixed_flags[5] = -1;
+        const std::size_t groups = zh.lines(zh_list::number_groups).size();
+        rec.clear();
+        button(forecast_transfer_button(r.kind))->click();
+        EXPECT_EQ(rec.texts(),
+                  (std::vector<std::string>{"预测期没有" + std::to_string(r.lo) + "到" + std::to_string(r.hi) +
+                                            "之间的预测值，没有可以转至过滤的数据。"}));
+        EXPECT_EQ(zh.lines(zh_list::number_groups).size(), groups);
+        EXPECT_EQ(blue_page().result_lines, (std::vector<std::string>{"09"}));
+        EXPECT_EQ(zh.extra_fixed_flags[5], -1);
+        EXPECT_EQ(zh.active_page, "ts_zqgl");
+    }
+}
+
 TEST_F(forecast_transfer_window_test, with_two_extra_numbers_kills_and_fixes_set_the_second_zone_numbers) {
     use_five_and_two();
     zh_model& zh = zh_window_model();

@@ -18,6 +18,7 @@
 #include "combination/zh_model.h"
 #include "formula/evaluation_context.h"
 #include "formula/functions_aggregate.h"
+#include "formula/functions_classes.h"
 #include "killplans/kill_transfers.h"
 #include "killplans/scs_file.h"
 #include "killplans/ui/formula_set_commands.h"
@@ -49,6 +50,7 @@ protected:
         lottery_types[0].lotto_style = 1;
         prepare_evaluation_context();
         register_aggregate_functions();
+        register_class_functions();  // the pattern styles' indicators
         for (plan_kind kind : page_order_kinds) evaluations_.push_back(tdsh_evaluations().take(kind_name(kind)));
         register_tab_evaluations();
         for (const char* name : names_) commands_.push_back(tdsh_commands().take(name));
@@ -163,6 +165,10 @@ TEST_F(formula_set_window_test, a_file_that_cannot_be_read_or_holds_nothing_chan
 }
 
 TEST_F(formula_set_window_test, the_xtjs_forecast_becomes_a_custom_condition_and_a_full_list_refuses_it) {
+    // Forecasts inside the style's values 0..7.
+    for (int i = 0; i < 8; ++i)
+        kill_plans().of(plan_kind::xtjs).at(0, i) =
+            "(ref(z_hw," + std::to_string(i + 1) + ")+" + std::to_string(i % 3) + ")%8";
     page->evaluate(plan_kind::xtjs);
     ASSERT_NE(page->shown_result(plan_kind::xtjs), nullptr);
     const std::optional<xtjs_style> style = page->model().xtjs_style_now();
@@ -177,6 +183,7 @@ TEST_F(formula_set_window_test, the_xtjs_forecast_becomes_a_custom_condition_and
     EXPECT_EQ(e.formula, style->formula);
     EXPECT_EQ(e.tolerance, 1);
     const plan_value_matrix& m = page->shown_result(plan_kind::xtjs)->matrix;
+    ASSERT_GT(m.formulas, 0);
     for (int32_t v : e.values)
         for (int k = 0; k < m.formulas; ++k) EXPECT_NE(m.at(m.walked, k), v);
     ASSERT_FALSE(zh_window_model().lines(zh_list::custom).empty());
@@ -195,6 +202,14 @@ TEST_F(formula_set_window_test, the_xtjs_forecast_becomes_a_custom_condition_and
     EXPECT_TRUE(rec.saw("最多可添加2000个自定义指标条件"));
     EXPECT_FALSE(rec.saw_containing("预测期的荐杀数据"));
     custom_indicator_conds.count = kept;
+
+    // A forecast outside the style's values would allow every value: nothing is added.
+    for (int i = 0; i < 8; ++i) kill_plans().of(plan_kind::xtjs).at(0, i) = std::to_string(style->hi + 1);
+    page->evaluate(plan_kind::xtjs);
+    rec.clear();
+    trigger("n_yctogl");
+    EXPECT_EQ(rec.texts(), std::vector<std::string>{no_forecast_values_text(style->lo, style->hi)});
+    EXPECT_EQ(custom_indicator_conds.count, kept);
 }
 
 TEST_F(formula_set_window_test, the_hmsh_and_hmtd_forecasts_become_number_groups) {
@@ -272,6 +287,20 @@ TEST_F(formula_set_window_test, the_selfsh_forecast_becomes_a_custom_condition_b
     child<QPushButton>(page.get(), "b_selfsh_convtocond")->click();
     EXPECT_EQ(custom_indicator_conds.count, before);
     EXPECT_TRUE(rec.saw("暂不提供副区指标的过滤条件转换,请手工设置。"));
+}
+
+TEST_F(formula_set_window_test, a_selfsh_forecast_outside_the_indicator_range_adds_no_condition_and_says_so) {
+    // Every plan predicts 99, outside 1..28: a condition allowing every value would be added.
+    write_scs_file(file("outside.scs"), first_number_plans("99"));
+    rec.files.push_back(file("outside.scs"));
+    child<QPushButton>(page.get(), "b_selfsh_load")->click();
+    const int32_t before = custom_indicator_conds.count;
+    const std::size_t lines = zh_window_model().lines(zh_list::custom).size();
+    rec.clear();
+    child<QPushButton>(page.get(), "b_selfsh_convtocond")->click();
+    EXPECT_EQ(rec.texts(), (std::vector<std::string>{"预测期没有1到28之间的预测值，没有可以转至过滤的数据。"}));
+    EXPECT_EQ(custom_indicator_conds.count, before);
+    EXPECT_EQ(zh_window_model().lines(zh_list::custom).size(), lines);
 }
 
 TEST_F(formula_set_window_test, ddtj_codes_need_a_clicked_row_then_become_a_condition_or_the_bets) {

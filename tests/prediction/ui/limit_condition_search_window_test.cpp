@@ -210,6 +210,43 @@ TEST_F(limit_condition_search_window_test, check_marks_each_hit_once_and_a_bad_d
     w->combo_tx_ys->setCurrentText("7");
 }
 
+TEST_F(limit_condition_search_window_test, history_check_verifies_the_chosen_draws_or_says_what_is_missing) {
+    Tf_searchcond* w = shared_instance<Tf_searchcond>();
+    w->m_searchcond->clear();
+    w->b_fitcond_clearClick();
+    child<QPushButton>(w, "b_hitory")->click();
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{limit_history_no_indicator_text});
+
+    w->m_searchcond->setPlainText(QStringLiteral("和值    z_hz\n首位    z_num1\n末位    z_num6"));
+    w->Button1Click();
+    w->rb_nearqs->setChecked(true);
+    w->e_nearqs->setValue(30);
+    w->FormShow();
+    const std::optional<limit_search_params> p = w->params();
+    ASSERT_TRUE(p);
+    const int rows = work_set.record_count();
+    // The dialog's default: the five draws before the newest, each checked against the one after it.
+    const limit_history_outcome expected =
+        verify_limit_search(w->input_lines(), *p, rows - 5, rows - 1, std::nullopt, 1);
+    ASSERT_GT(expected.right + expected.wrong, 0);
+    Tf_history_param* d = shared_instance<Tf_history_param>();
+    d->cb_yhzl->setChecked(false);
+    messages.clear();
+    when_open(d, [d] {
+        EXPECT_EQ(d->l_count->text(), "共验证5期");
+        d->ok();
+    });
+    child<QPushButton>(w, "b_hitory")->click();
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{limit_history_message(expected)});
+    EXPECT_TRUE(w->hits().empty());  // the hit list is not the check's
+
+    // Cancelled: nothing runs, nothing said.
+    messages.clear();
+    when_open(d, [d] { d->reject(); });
+    child<QPushButton>(w, "b_hitory")->click();
+    EXPECT_TRUE(messages.log.empty());
+}
+
 TEST_F(limit_condition_search_window_test, the_history_range_ends_before_the_newest_issue) {
     Tf_history_param* d = shared_instance<Tf_history_param>();
     d->FormShow();

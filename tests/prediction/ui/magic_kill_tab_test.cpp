@@ -209,6 +209,17 @@ TEST_F(magic_kill_tab_test, deleting_the_only_set_empties_both_lists) {
     EXPECT_EQ(tab->schemes().current(), -1);
 }
 
+TEST_F(magic_kill_tab_test, start_without_a_set_says_why_nothing_runs) {
+    mlszh_schemes.clear();
+    open_tab();
+    auto* start = tab->findChild<QPushButton*>("b_mlszh_start");
+    ASSERT_NE(start, nullptr);
+    start->click();
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{no_scheme_to_analyse_text});
+    EXPECT_EQ(tab->sg_mlszh->rowCount(), 0);
+    EXPECT_FALSE(tab->b_mlszh_history->isEnabled());
+}
+
 TEST_F(magic_kill_tab_test, history_without_ticks_leaves_work_set) {
     open_tab();
     pick(0);

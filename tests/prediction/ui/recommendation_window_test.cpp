@@ -214,7 +214,28 @@ TEST_F(recommendation_window_test, the_optimiser_offers_its_result_and_no_keeps_
     Tf_dztj_set* set = shared_instance<Tf_dztj_set>();
     show([&] {
         const int32_t old = w->plans.single[0].plan_param;
-        // No conditions: the first candidate passes; "No" leaves the dialog open with it.
+        // Without a condition every candidate would pass: both modes refuse to search.
+        for (QPushButton* optimise : {w->b_yh, w->b_fstj_yh}) {
+            messages.clear();
+            when_open(yh, [&] {
+                yh->b_yh->click();
+                EXPECT_EQ(messages.texts(), std::vector<std::string>{no_conditions_text});
+                EXPECT_EQ(yh->result_param, -1);
+                yh->b_ok->click();
+            });
+            optimise->click();
+        }
+        EXPECT_EQ(w->plans.single[0].plan_param, old);
+
+        // A condition every candidate meets (at least no ticket): the first passes; "No" leaves
+        // the dialog open with it.
+        tdztj_cond always;
+        always.from_issue = work_set.row(work_set.record_count()).fields[0];
+        always.to_issue = always.from_issue;
+        always.issue_count = 1;
+        always.ticket_limit = 0;
+        yh->conds = {always};
+        messages.clear();
         messages.answers = {answer::no};
         when_open(yh, [&] {
             EXPECT_EQ(yh->l_info->text(), QStringLiteral("每期100注"));
@@ -233,6 +254,7 @@ TEST_F(recommendation_window_test, the_optimiser_offers_its_result_and_no_keeps_
         // A condition that nothing meets: the message, and 确定 keeps the plan's parameter (one
         // ticket a draw keeps the full search short).
         w->e_tjzs->setValue(1);
+        yh->conds.clear();
         messages.clear();
         when_open(yh, [&] {
             when_open(set, [&] {

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -23,6 +24,7 @@
 #include "platform/files.h"
 #include "platform/text_codec.h"
 #include "prediction/install.h"
+#include "prediction/plan_formula_search.h"
 #include "prediction/search_plan_bet_list.h"
 #include "prediction/search_plan_page.h"
 #include "prediction/ui/tf_zhgl.h"
@@ -216,14 +218,33 @@ TEST_F(search_plan_window_test, the_formula_buttons_apply_and_an_empty_edit_stop
     page->b_ssjh_apply->click();
     EXPECT_EQ(zhgl_ssjh_items.data[0].a_str_ssjh_gs[0], "ref(z_num2,1)*7.1");
     EXPECT_TRUE(memo().contains(QStringLiteral("当前使用的公式:ref(z_num2,1)*7.1")));
+    // 随机生成公式 makes up a formula for the item's 33 values (four formulas of one group), puts
+    // it into the edit, stores and runs it.
     page->e_ssjh_gs->clear();
     page->b_ssjh_rand->click();
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{plan_formula_empty_text});
-    EXPECT_EQ(zhgl_ssjh_items.data[0].a_str_ssjh_gs[0], "ref(z_num2,1)*7.1");
-    // Another scheme brings its own (empty) formula into the edit.
+    EXPECT_TRUE(messages.log.empty()) << messages.texts().front();
+    const std::string made = page->e_ssjh_gs->text().toStdString();
+    EXPECT_EQ(std::count(made.begin(), made.end(), '$'), 3);
+    EXPECT_EQ(made.find('~'), std::string::npos);
+    EXPECT_EQ(zhgl_ssjh_items.data[0].a_str_ssjh_gs[0], made);
+    EXPECT_TRUE(memo().contains(QString::fromStdString("当前使用的公式:" + made)));
+    EXPECT_TRUE(memo().contains(QStringLiteral("正确率:")));
+    page->b_ssjh_rand->click();
+    EXPECT_NE(page->e_ssjh_gs->text().toStdString(), made);
+    // Another scheme brings its own (empty) formula into the edit; the run says so and makes
+    // nothing up.
     page->combo_ssjh_fa->setCurrentIndex(3);
     EXPECT_TRUE(page->e_ssjh_gs->text().isEmpty());
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{plan_formula_empty_text});
     EXPECT_EQ(zhgl_ssjh_items.data[0].b_ssjh_fa, 0);
+}
+
+TEST_F(search_plan_window_test, random_formula_without_an_item_says_so) {
+    zhgl_ssjh_items = tzhgl_ssjh_item{};
+    open_page();
+    page->b_ssjh_rand->click();
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{no_plan_item_text});
+    EXPECT_TRUE(page->e_ssjh_gs->text().isEmpty());
 }
 
 TEST_F(search_plan_window_test, save_formula_stores_the_statistics_once_every_field_is_read) {

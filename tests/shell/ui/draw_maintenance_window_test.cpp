@@ -21,6 +21,7 @@
 #include "store/work_set_rebuild.h"
 #include "shell/ui/edit_mask.h"
 #include "shell/draw_maintenance.h"
+#include "shell/draw_maintenance_texts.h"
 #include "shell/ui/tf_addsj.h"
 #include "shell/ui/tf_gxsjq.h"
 #include "shell/ui/tf_xgzh.h"
@@ -135,9 +136,12 @@ TEST_F(draw_window, delete_clear_and_refill_buttons) {
     ASSERT_EQ(model()->rowCount(), 1);
     EXPECT_EQ(cell(0, 1), "2024002");
 
+    // "在线更新" refills the grid and says that new draws are typed or imported, not downloaded.
     put(2024009, {1, 2, 3, 4, 5, 6, 7});
-    click("b_server1");  // "在线更新" only refills
+    rec.clear();
+    click("b_server1");
     EXPECT_EQ(model()->rowCount(), 2);
+    EXPECT_EQ(rec.texts(), std::vector<std::string>{draw_texts::online_update_refilled});
 
     click("Button4");  // answered No
     EXPECT_EQ(base_set.record_count(), 2);
