@@ -380,6 +380,7 @@ void zhb_tab::b_zhb1_filterClick() {
                                                  .caption = picker_name + "(取值选择)",
                                                  .value_min = *lo,
                                                  .value_max = *hi,
+                                                 .series_options = false,
                                                  .tolerance = false});
     if (!chosen) return;
     tselfzbnode entry;

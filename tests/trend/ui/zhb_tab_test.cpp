@@ -1,5 +1,5 @@
 // The "转换法杀值" tab on the real 双色球 history: the conversion table, the correspondence list,
-// the conversion filter's raw values, and the kill-value grid with its accuracy row,
+// the conversion filter's raw values and its picker, and the kill-value grid with its accuracy row,
 // run through the shared runner with the page's bar following it.
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "combination/ui/tf_getchoiceextend_plus.h"
 #include "combination/zh_model.h"
 #include "formula/evaluation_context.h"
 #include "platform/errors.h"
@@ -112,6 +113,36 @@ TEST_F(zhb_window, the_conversion_filter_hands_raw_values_and_leaves_out_values_
     EXPECT_TRUE(rec_.saw_containing("的过滤条件转换成<和尾>本身的过滤条件"));
     zh_window_model().lines(zh_list::custom).pop_back();
     custom_indicator_conds.count = before;
+}
+
+// The picker's "振幅", "升降" and "过滤助手" look at the formula's own series, which a conversion's
+// values are not: off for the conversion filter, on again for the next caller.
+TEST_F(zhb_window, the_conversion_filter_turns_off_the_pickers_series_options) {
+    click("b_zhb1_refresh");
+    const provided_request<value_choice_request> picker{Tf_getchoiceextend_plus::run};
+    const provided_request<series_analysis_request> analysis{[](const series_analysis_request&) {}};
+    Tf_getchoiceextend_plus* d = f_getchoiceextend_plus();
+    const auto options_on = [d] {
+        std::vector<bool> on;
+        for (const char* name : {"cb_change", "cb_sj", "b_filterzs"})
+            on.push_back(child<QWidget>(d, name)->isEnabled());
+        return on;
+    };
+    std::vector<bool> on;
+    when_open(d, [&] {
+        on = options_on();
+        save_screenshot(d, "zhb_conversion_filter_picker");
+        child<QAbstractButton>(d, "b_cancel")->click();
+    });
+    click("b_zhb1_filter");
+    EXPECT_EQ(on, (std::vector<bool>{false, false, false}));
+
+    when_open(d, [&] {
+        on = options_on();
+        child<QAbstractButton>(d, "b_cancel")->click();
+    });
+    ask(value_choice_request{.formula = "z_hz", .name = "和值", .value_min = 21, .value_max = 183});
+    EXPECT_EQ(on, (std::vector<bool>{true, true, true}));
 }
 
 // A step that raises while the wait box shows takes the box down with it.
