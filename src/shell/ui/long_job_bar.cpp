@@ -7,8 +7,7 @@
 #include "shell/desktop.h"
 #include "store/evaluation_job.h"
 
-bool run_long_job_with_bar(QProgressBar* bar, const std::string& text,
-                           const std::function<void(job_control&)>& work) {
+bool run_long_job_with_bar(QProgressBar* bar, const std::string& text, const std::function<void(job_control&)>& work) {
     if (!bar) return run_long_job(text, work);
     bar->setValue(bar->minimum());
     // The runner owns the control for the length of its call; the timer fires only inside that

@@ -11,5 +11,4 @@ class job_control;
 
 // The bar starts at its minimum and moves with the job's fraction; what it shows once the job has
 // ended is the caller's. Without a bar this is run_long_job. Result and errors as run_long_job's.
-bool run_long_job_with_bar(QProgressBar* bar, const std::string& text,
-                           const std::function<void(job_control&)>& work);
+bool run_long_job_with_bar(QProgressBar* bar, const std::string& text, const std::function<void(job_control&)>& work);
