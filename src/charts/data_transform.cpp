@@ -12,7 +12,7 @@
 #include "store/draw_tables.h"
 #include "store/indicator_sets.h"
 #include "store/lottery_types.h"
-#include "store/work_set_rebuild.h"
+#include "shell/work_set_view.h"
 
 namespace {
 
@@ -194,7 +194,7 @@ bool transform_draws(int32_t parameter) {
 bool apply_transform(int style, int32_t parameter) {
     const t_s_dm::cursor_state cursor = work_set.save_cursor();
     const std::optional<tdm_record> forecast = noted_forecast_row();
-    rebuild_work_set();
+    rebuild_view_and_context();
     if (forecast) {
         work_set.append();
         tdm_record& row = work_set.row(work_set.rec_no());

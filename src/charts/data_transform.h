@@ -28,9 +28,9 @@ std::string transform_formula_text(int32_t parameter);
 // A formula that does not compile leaves the map empty and gives false (the caller tells the user).
 bool transform_draws(int32_t parameter);
 
-// Rebuilds work_set, keeps its forecast row (as drawn numbers, transformed again), builds the map
-// and, for a style other than 0, writes the transformed values into work_set. False when the
-// formula failed (message shown; work_set then holds the original draws).
+// Rebuilds work_set through the one rebuild (shell/work_set_view.h), keeps its forecast row (as drawn numbers,
+// transformed again), builds the map and, for a style other than 0, writes the transformed values into work_set. False
+// when the formula failed (message shown; work_set then holds the original draws).
 bool apply_transform(int style, int32_t parameter);
 
 // A change of transform with the selection of the grid carried across: the selected values are

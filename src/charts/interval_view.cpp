@@ -7,7 +7,7 @@
 #include "shell/text_numbers.h"
 #include "store/settings.h"
 #include "store/lottery_types.h"
-#include "store/work_set_rebuild.h"
+#include "shell/work_set_view.h"
 
 namespace {
 
@@ -51,6 +51,6 @@ bool apply_interval_choice(const interval_choice& choice) {
         break;
     }
     }
-    rebuild_work_set();
+    rebuild_view_and_context();
     return true;
 }

@@ -19,6 +19,7 @@ struct interval_choice {
 std::string interval_bad_number_text(const std::string& text);
 
 // Checks the texts the mode uses, then writes the mode and its numbers into the current type's
-// settings entry and rebuilds work_set. A text that is no whole number: the message, and neither
+// settings entry and rebuilds work_set and the evaluation context through the one rebuild
+// (shell/work_set_view.h). A text that is no whole number: the message, and neither
 // the entry nor work_set changes (false). "无间隔" keeps the stored numbers.
 bool apply_interval_choice(const interval_choice& choice);

@@ -145,6 +145,7 @@ void value_choice_model::start(const value_choice_request& request) {
     caption_ = request.caption;
     fill_value_list(request.value_min, request.value_max);
     tolerance_shown_ = request.tolerance_shown;
+    series_options_ = request.series_options;
     tolerance_ = request.tolerance;
     for (int32_t v : request.ticked) tick_value(v, true);
     tests_.clear();

@@ -112,6 +112,8 @@ public:
     bool tolerance() const { return tolerance_; }
     void set_tolerance(bool on) { tolerance_ = on; }
     bool tolerance_shown() const { return tolerance_shown_; }
+    // "变化", "升降" and "过滤助手" usable for this showing.
+    bool series_options() const { return series_options_; }
 
     value_tests& tests() { return tests_; }
     const value_tests& tests() const { return tests_; }
@@ -146,5 +148,6 @@ private:
     value_label_kind label_kind_ = value_label_kind::plain;
     bool tolerance_ = false;
     bool tolerance_shown_ = true;
+    bool series_options_ = true;
     value_tests tests_;
 };

@@ -29,15 +29,6 @@
 
 namespace {
 
-// The wait box for one stretch of a command; hidden again however the stretch ends.
-class wait_scope {
-public:
-    explicit wait_scope(const char* text) { show_wait(text); }
-    ~wait_scope() { show_wait(""); }
-    wait_scope(const wait_scope&) = delete;
-    wait_scope& operator=(const wait_scope&) = delete;
-};
-
 tcpdatainfotype& current_entry() { return cpdatainfo.types.at(cur_lottery_type); }
 
 void run_step(program_step step) { registered_steps().run(step.name); }
@@ -191,7 +182,7 @@ void run_interval_command(data_view_host& host) {
     const tcpdatainfotype& e = current_entry();
     ask<interval_view_request>({e.b_jgcl_style, e.i_jgcl_qs, e.i_jgcl_offset, e.b_jgcl_qwh});
     const wait_scope wait(wait_text_configuring);
-    prepare_context();  // the view rebuilt work_set for the interval it stored
+    prepare_context();  // the view ran the one rebuild when it stored a choice; readied either way
     host.send_to_pages(msg_draws_changed);
     host.show_data_view_status();
 }

@@ -80,6 +80,9 @@ struct value_choice_request {
     int32_t value_min = 0;
     int32_t value_max = 0;
     bool tolerance_shown = true;  // "是否容错"; hidden for conditions without tolerance
+    // "变化", "升降" and "过滤助手" look at the formula's own series over the draws; off for values
+    // that only stand in for another series (a conversion of it, say).
+    bool series_options = true;
     bool tolerance = false;
     std::vector<int32_t> ticked{};  // the values of the condition being edited
 };

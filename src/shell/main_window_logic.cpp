@@ -30,10 +30,9 @@ std::string latest_draw_label_text() {
 
 void run_quick_update(const quick_update_steps& steps) {
     if (steps.refill_draw_grid) steps.refill_draw_grid();
-    show_wait(wait_text_configuring);
+    const wait_scope wait(wait_text_configuring);
     data_transform_index = 0;
     if (steps.show_data_view_status) steps.show_data_view_status();
     if (steps.rebuild_work_set) steps.rebuild_work_set();
     if (steps.send_draws_changed) steps.send_draws_changed();
-    show_wait("");
 }

@@ -34,18 +34,16 @@ bool shutdown_sequence::attempt(const std::function<void()>& work) {
 }
 
 bool shutdown_sequence::save_all() {
-    show_wait(close_wait_text);
-    // A start that stopped before the draw tables existed has nothing worth writing.
-    if (!startup_.tables_created() || released_) {
-        show_wait("");
-        return true;
+    {
+        const wait_scope wait(close_wait_text);
+        // A start that stopped before the draw tables existed has nothing worth writing.
+        if (!startup_.tables_created() || released_) return true;
+        write_stores();
+        for (int i = 0; i <= 4; ++i) {
+            const std::string restore = app_path("hfset" + std::to_string(i) + ".zh");
+            if (file_exists(restore)) remove_file(restore);
+        }
     }
-    write_stores();
-    for (int i = 0; i <= 4; ++i) {
-        const std::string restore = app_path("hfset" + std::to_string(i) + ".zh");
-        if (file_exists(restore)) remove_file(restore);
-    }
-    show_wait("");
     if (failed_ && !ask_yes_no("部分设置未能保存。仍然退出本软件吗？", close_caption)) return false;
     release_stores();
     released_ = true;
@@ -63,9 +61,10 @@ std::vector<std::string> shutdown_sequence::save_unattended() {
 
 bool shutdown_sequence::save_stores() {
     if (!startup_.tables_created()) return true;
-    show_wait(wait_text_saving);
-    write_stores();
-    show_wait("");
+    {
+        const wait_scope wait(wait_text_saving);
+        write_stores();
+    }
     return !failed_;
 }
 

@@ -1,9 +1,21 @@
 #pragma once
-// The shared wait box: show_wait(text) before a long step, show_wait("") after it. The window is
-// the shell's wait-box slot (provided by install_shell); without it the texts go nowhere.
+// The shared wait box for a step that runs on the GUI thread: a wait_scope shows its text for as
+// long as it lives and hides the box however the step ends (an error included). The window is the
+// shell's wait-box slot (provided by install_shell); without it the texts go nowhere. Work that can
+// run on data of its own goes through run_long_job (shell/desktop.h) instead.
 #include <string>
 
+// Shows `text` in the box, or hides it for an empty text. Windows use wait_scope; only the scope
+// and the box's own tests call this.
 void show_wait(const std::string& text);
+
+class wait_scope {
+public:
+    explicit wait_scope(const std::string& text) { show_wait(text); }
+    ~wait_scope() { show_wait(""); }
+    wait_scope(const wait_scope&) = delete;
+    wait_scope& operator=(const wait_scope&) = delete;
+};
 
 // The step texts used by the long operations.
 inline constexpr const char* wait_text_configuring = "请稍候，正在配置中...";

@@ -1,11 +1,13 @@
 #pragma once
-// A real history as the stored draws of type slot 0, rebuilt into work_set as the program has it,
-// with every global the data views change put back afterwards.
+// A real history as the stored draws of type slot 0, rebuilt into work_set as the program has it
+// (the one rebuild registered as the formula layer installs it), with every global the data views
+// change put back afterwards.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
+#include "formula/install.h"
 #include "shell/startup_objects.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
@@ -22,6 +24,7 @@ class draw_view_fixture : public program_folder_test {
 protected:
     void SetUp() override {
         program_folder_test::SetUp();
+        install_formula();
         data_transform_index = 0;
     }
     void TearDown() override {

@@ -2,10 +2,7 @@
 // working set once through the one rebuild and then tells the program one typed event with what
 // changed; a change refused changes, writes and tells nothing; a write that fails is shown, and
 // the change stays in memory while the file keeps what it held.
-#include <algorithm>
-#include <filesystem>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -15,7 +12,7 @@
 #include "platform/errors.h"
 #include "shell/draw_changes.h"
 #include "shell/startup.h"
-#include "support/platform/build_paths.h"
+#include "support/platform/source_files.h"
 #include "support/store/scoped_registration.h"
 
 namespace {
@@ -233,31 +230,14 @@ TEST_F(draw_changes, the_view_refresh_rebuilds_and_tells_no_change) {
     EXPECT_TRUE(heard.empty());
 }
 
-// The files below src/ where the pattern around the name matches, relative to src/, sorted.
-std::vector<std::string> files_naming(const std::string& name, const std::string& pattern) {
-    const std::regex token(pattern);
-    namespace fs = std::filesystem;
-    std::vector<std::string> out;
-    for (const auto& entry : fs::recursive_directory_iterator(source_folder() + "/src")) {
-        const std::string ext = entry.path().extension().string();
-        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-        const std::string text = read_file_bytes(entry.path().string());
-        // The regular expression only where the name occurs at all: it is slow over every file.
-        if (text.find(name) != std::string::npos && std::regex_search(text, token))
-            out.push_back(fs::relative(entry.path(), source_folder() + "/src").generic_string());
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-// One function rebuilds the working set and the context; besides start-up and the commands that
-// change the type, play way, order, interval or transformation, only the draw-change service calls
-// it, and the routines below it have no other callers.
+// One function rebuilds the working set and the context; besides start-up, the commands that
+// change the type, play way, order, interval or transformation and the interval and transformation
+// views, only the draw-change service calls it, and the routines below it have no other callers.
 TEST(draw_view_rebuild, has_one_door_and_only_the_expected_callers) {
     using names = std::vector<std::string>;
     EXPECT_EQ(files_naming("rebuild_view_and_context", R"(\brebuild_view_and_context\()"),
-              (names{"shell/data_view_commands.cpp", "shell/draw_changes.cpp", "shell/work_set_view.cpp",
-                     "shell/work_set_view.h"}));
+              (names{"charts/data_transform.cpp", "charts/interval_view.cpp", "shell/data_view_commands.cpp",
+                     "shell/draw_changes.cpp", "shell/work_set_view.cpp", "shell/work_set_view.h"}));
     // The start-up runs the step by its start key; the store layer declares its name.
     EXPECT_EQ(files_naming("program_step::rebuild_work_set", R"(program_step::rebuild_work_set\b)"),
               (names{"formula/install.cpp", "shell/work_set_view.cpp", "store/store_registry.h"}));
@@ -266,12 +246,10 @@ TEST(draw_view_rebuild, has_one_door_and_only_the_expected_callers) {
     EXPECT_EQ(files_naming("rebuild_work_set_and_context", R"(\brebuild_work_set_and_context\()"),
               (names{"formula/evaluation_context.cpp", "formula/evaluation_context.h", "formula/install.cpp",
                      "formula/lent_work_set.cpp"}));
-    // The store's routine itself (not a window's hook of the same name); besides the context, the
-    // transformation and interval windows rebuild the view they change, and their commands then
-    // ready the context (prepare_context).
+    // The store's routine itself (not a window's hook of the same name): only the context's rebuild
+    // calls it.
     EXPECT_EQ(files_naming("rebuild_work_set()", R"((^|[^\w.>])rebuild_work_set\(\))"),
-              (names{"charts/data_transform.cpp", "charts/interval_view.cpp", "formula/evaluation_context.cpp",
-                     "store/work_set_rebuild.cpp", "store/work_set_rebuild.h"}));
+              (names{"formula/evaluation_context.cpp", "store/work_set_rebuild.cpp", "store/work_set_rebuild.h"}));
 }
 
 }  // namespace

@@ -335,10 +335,12 @@ void Tf_getchoiceextend_plus::start(const value_choice_request& request) {
     b_filterzs->setVisible(model_.filter_assistant_shown());
     show_list();
     show_tests();
+    cb_change->setEnabled(model_.series_options());
+    cb_sj->setEnabled(model_.series_options());
 }
 
 void Tf_getchoiceextend_plus::showEvent(QShowEvent* event) {
-    b_filterzs->setEnabled(is_provided<series_analysis_request>());
+    b_filterzs->setEnabled(model_.series_options() && is_provided<series_analysis_request>());
     // Centred on the screen.
     QSize screen(screen_width, screen_height);
     if (screen.isEmpty()) {

@@ -6,8 +6,6 @@
 #include <QProgressBar>
 #include <QStyle>
 #include <QTableView>
-#include <QTimer>
-#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -18,7 +16,7 @@
 #include "killplans/ui/tf_tdsh.h"
 #include "platform/messages.h"
 #include "platform/ui/qt_text.h"
-#include "shell/ui/long_job_runner.h"
+#include "shell/ui/long_job_bar.h"
 
 void show_plan_grid(QTableView* table, plan_grid_model* model, plan_grid grid, plan_grid_style style) {
     const int32_t selected_row = grid.selected_row, selected_col = grid.selected_col;
@@ -63,17 +61,8 @@ void run_tab_evaluation(Tf_tdsh& window, plan_kind kind) {
     bar->setRange(0, 1000);
     bar->setValue(0);
     plan_evaluation_result result;
-    std::atomic<job_control*> watched{nullptr};
-    QTimer follow;
-    QObject::connect(&follow, &QTimer::timeout, bar, [&] {
-        if (const job_control* c = watched.load()) bar->setValue(static_cast<int>(c->fraction() * 1000));
-    });
-    follow.start(50);
-    const bool done = run_with_progress("正在分析方案…", [&](job_control& control) {
-        watched.store(&control);
-        result = evaluate_plan(*input, &control);
-    });
-    follow.stop();
+    const bool done = run_long_job_with_bar(bar, "正在分析方案…",
+                                            [&](job_control& control) { result = evaluate_plan(*input, &control); });
     if (!done || result.cancelled || !result.ran) return;  // the grid keeps what it showed
     bar->setValue(bar->maximum());
     show_plan_grid(panel->grid, panel->grid_model, std::move(result.grid), grid_style_of(window.model(), kind));

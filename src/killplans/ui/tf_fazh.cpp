@@ -27,7 +27,7 @@
 #include "killplans/ui/tf_tdsh.h"
 #include "platform/ui/qt_text.h"
 #include "platform/messages.h"
-#include "shell/ui/long_job_runner.h"
+#include "shell/desktop.h"
 #include "shell/ui/workbook_export.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
@@ -488,7 +488,7 @@ void Tf_fazh::build_combination() {
     // The forecast row goes here, on the thread that owns work_set, before the job reads it.
     delete_forecast_row();
     synthesis_combination g;
-    const bool done = run_with_progress(
+    const bool done = run_long_job(
         "正在计算中，请稍候...", [&](job_control& control) { g = combine_plans(kill_plans(), *s, *start, &control); });
     if (!done || g.cancelled) return;  // the grid keeps what it showed
     if (g.cells.empty()) {             // a start issue that no row has: refused, the grid kept

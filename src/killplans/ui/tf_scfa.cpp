@@ -334,6 +334,7 @@ void Tf_scfa::begin_generation() {
     produced_ = 0;
     error_ = nullptr;
     generated_ = {};
+    freeze_.emplace();
     worker_ = std::thread([this, p] {
         try {
             generated_ = generate_plan_formulas(p, plan_random_engine(), control_.get(),
@@ -355,6 +356,7 @@ void Tf_scfa::follow_generation() {
 void Tf_scfa::stop_generation() {
     follow_->stop();
     if (worker_.joinable()) worker_.join();
+    freeze_.reset();
     for (std::size_t i = 0; i < generated_.formulas.size() && i < formulas_.size(); ++i)
         formulas_[i] = generated_.formulas[i];
     // A stopped or short run hands over only what it produced: the plan's old formulas behind them

@@ -12,6 +12,7 @@
 #include "killplans/plan_optimise.h"
 #include "shell/ui/shared_dialog.h"
 #include "store/evaluation_job.h"
+#include "store/evaluation_state.h"
 
 class QCheckBox;
 class QComboBox;
@@ -81,7 +82,10 @@ private:
     plan_optimise_request request_;
     std::vector<std::string> formulas_;
     int32_t formula_count_ = 1;
-    // The running generation.
+    // The running generation. It stays beside the dialog (with "停止生成" there) rather than in the
+    // shared runner, so it holds the freeze of the type-level state itself, as the runner's jobs do:
+    // the draw poll holds off until it has ended.
+    std::optional<type_state_freeze> freeze_;
     std::thread worker_;
     std::unique_ptr<job_control> control_;
     std::atomic<bool> finished_{false};

@@ -25,6 +25,7 @@
 #include "prediction/ui/recommendation_lucky_dialogs.h"
 #include "store/draw_tables.h"
 #include "store/evaluation_job.h"
+#include "store/evaluation_state.h"
 #include "store/lottery_types.h"
 
 namespace {
@@ -293,21 +294,26 @@ void Tf_dztj_yh::b_yhClick() {
     set_running(true);
     job_control control;
     running_ = &control;
-    // The search runs beside the window, which stays responsive and shows its progress.
-    std::future<optimiser_outcome> done =
-        std::async(std::launch::async, [&] { return search_plan_param(ctx, q, &control); });
-    while (done.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
-        pb_yh->setValue(static_cast<int>(control.fraction() * 1000));
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    running_ = nullptr;
     optimiser_outcome o;
     std::string error;
-    try {
-        o = done.get();
-    } catch (const orvanta_error& e) {
-        error = e.what();
+    {
+        // The search runs beside the window, which stays responsive, shows its progress and keeps
+        // its own "停止优化"; like the shared runner's jobs it holds the type-level state frozen, so
+        // the draw poll holds off until it has ended.
+        const type_state_freeze freeze;
+        std::future<optimiser_outcome> done =
+            std::async(std::launch::async, [&] { return search_plan_param(ctx, q, &control); });
+        while (done.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+            pb_yh->setValue(static_cast<int>(control.fraction() * 1000));
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        try {
+            o = done.get();
+        } catch (const orvanta_error& e) {
+            error = e.what();
+        }
     }
+    running_ = nullptr;
     set_running(false);
     const bool stopped = control.cancelled();
     setWindowTitle(stopped ? QStringLiteral("停止优化") : QStringLiteral("优化完毕!"));

@@ -13,7 +13,7 @@
 
 #include "platform/messages.h"
 #include "platform/ui/qt_text.h"
-#include "shell/ui/long_job_runner.h"
+#include "shell/desktop.h"
 #include "store/draw_tables.h"
 
 namespace {
@@ -180,7 +180,7 @@ void Tf_predict_scfa::b_yhClick() {
     setWindowTitle(QStringLiteral("正在优化中，请稍候..."));
     for (QPushButton* b : {b_ok, b_cancel, b_yh}) b->setEnabled(false);
     magic_optimise_outcome outcome;
-    run_with_progress("正在优化中，请稍候...", [&](job_control& control) {
+    run_long_job("正在优化中，请稍候...", [&](job_control& control) {
         running_ = &control;
         outcome = run_magic_optimise(r, &control);
     });

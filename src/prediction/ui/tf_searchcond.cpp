@@ -12,9 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <atomic>
 
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -25,6 +23,7 @@
 #include "shell/desktop.h"
 #include "shell/dialog_requests.h"
 #include "shell/issue_chooser.h"
+#include "shell/ui/long_job_bar.h"
 #include "shell/ui/tf_qh.h"
 #include "store/draw_tables.h"
 #include "store/evaluation_job.h"
@@ -415,22 +414,10 @@ void Tf_searchcond::b_searchClick() {
     if (lines.empty()) return;
     const std::optional<limit_search_params> p = params_or_say();
     if (!p) return;
-    pb1->setValue(0);
     limit_search_outcome found;
-    // pb1 follows the job while the runner keeps the events turning; the control outlives the
-    // runner's call, so the poll never reads a finished one.
-    std::atomic<job_control*> running{nullptr};
-    QTimer poll;
-    poll.setInterval(100);
-    connect(&poll, &QTimer::timeout, this, [&] {
-        if (job_control* c = running.load()) pb1->setValue(static_cast<int>(c->fraction() * 100));
-    });
-    poll.start();
-    const bool done = run_long_job("正在搜索极限条件...", [&](job_control& control) {
-        running.store(&control);
+    const bool done = run_long_job_with_bar(pb1, "正在搜索极限条件...", [&](job_control& control) {
         found = search_limit_conditions(lines, *p, default_job_threads(), &control);
     });
-    poll.stop();
     if (!done || !found.completed) return;
     std::vector<std::string> hit_texts;
     for (const tselfzbnode& h : found.hits) hit_texts.push_back(limit_hit_line(h));

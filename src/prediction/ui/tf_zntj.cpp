@@ -454,7 +454,7 @@ void Tf_zntj::b_fstj_jsClick() {
         show_message(compound_size_text(main_size > ctx_.main_size() ? ctx_.main_size() : ctx_.extra_size()));
         return;
     }
-    show_wait("正在计算中，请稍候...");
+    const wait_scope wait("正在计算中，请稍候...");
     const bool two = lotto_type();
     const int first = std::max(0, cb_fstj_qsq->currentIndex()) + 1;
     const int32_t last = ctx_.rows() + 1;
@@ -506,7 +506,6 @@ void Tf_zntj::b_fstj_jsClick() {
         put(row, 3, numbers);
     }
     sg_fstj->scrollToBottom();
-    show_wait("");
 }
 
 void Tf_zntj::b_fstj_yhClick() {

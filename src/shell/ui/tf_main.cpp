@@ -211,9 +211,10 @@ void Tf_main::FormShow() {
     menus_->enable_entries();
 
     apply_skin();
-    show_wait(wait_text_configuring);
-    window_slots().check_server_update(*this);
-    show_wait("");
+    {
+        const wait_scope wait(wait_text_configuring);
+        window_slots().check_server_update(*this);
+    }
     startup_.classify_cold_hot();
     for (const page_def& p : page_table()) {
         if (p.tab_shown_at_start) PageControl1->setTabVisible(tab_index(p.tab), true);

@@ -27,8 +27,8 @@
 #include "platform/text_codec.h"
 #include "platform/typed_requests.h"
 #include "platform/ui/qt_text.h"
-#include "shell/desktop.h"
 #include "shell/dialog_requests.h"
+#include "shell/ui/long_job_bar.h"
 #include "shell/ui/tf_zbchoose.h"
 #include "shell/wait_box.h"
 #include "store/draw_tables.h"
@@ -291,9 +291,10 @@ void zhb_tab::b_zhb1_refreshClick() {
         show_message("无权限使用该指标，或指标有误");
         return;
     }
-    show_wait("正在转换计算中，请稍候...");
-    const value_series<int32_t> values = series_of(formula, work_set);
-    show_wait("");
+    const value_series<int32_t> values = [&] {
+        const wait_scope wait("正在转换计算中，请稍候...");
+        return series_of(formula, work_set);
+    }();
     if (const std::string refused = conversion_refusal(values.values); !refused.empty()) {
         show_message(refused);
         return;
@@ -332,9 +333,10 @@ int32_t zhb_tab::chosen_last_position() const {
 void zhb_tab::b_zhb1_jsClick() {
     if (table_.draws() == 0) return;
     const int32_t k = chosen_column();
-    show_wait("正在计算中，请稍候...");
-    const std::string list = correspondence_list(table_, k, chosen_last_position());
-    show_wait("");
+    const std::string list = [&] {
+        const wait_scope wait("正在计算中，请稍候...");
+        return correspondence_list(table_, k, chosen_last_position());
+    }();
     m_zhb_dyz->setPlainText(q("转换" + std::to_string(k) + "与原始值对应情况（分析指标：" + table_name_ +
                               "  分析期数：" + ss(combo_zhb_dyz_qs->currentText()) + "）\n" + list));
 }
@@ -378,22 +380,24 @@ void zhb_tab::b_zhb1_filterClick() {
                                                  .caption = picker_name + "(取值选择)",
                                                  .value_min = *lo,
                                                  .value_max = *hi,
+                                                 .series_options = false,
                                                  .tolerance = false});
     if (!chosen) return;
-    show_wait("正在转换中，请稍候...");
-    const reverse_conversion reverse(table_, chosen_last_position(), k);
     tselfzbnode entry;
     entry.caption = table_name_;
     entry.formula = table_code_;
     entry.tolerance = chosen->tolerance ? 1 : 0;
     std::string values_text;
-    for (const int32_t c : chosen->values) {
-        const auto x = reverse.raw_of(k, c);
-        if (!x || entry.values.contains(*x)) continue;  // a value without a raw value is left out
-        entry.values.push_back(*x);
-        values_text += std::to_string(*x) + "  ";
+    {
+        const wait_scope wait("正在转换中，请稍候...");
+        const reverse_conversion reverse(table_, chosen_last_position(), k);
+        for (const int32_t c : chosen->values) {
+            const auto x = reverse.raw_of(k, c);
+            if (!x || entry.values.contains(*x)) continue;  // a value without a raw value is left out
+            entry.values.push_back(*x);
+            values_text += std::to_string(*x) + "  ";
+        }
     }
-    show_wait("");
     bool main_zone = true;
     const tcpstyle& type = lottery_types[cur_lottery_type];
     if (work_extra_count > 0)
@@ -453,10 +457,10 @@ void zhb_tab::b_zhbsz_startClick() {
     const conversion_table table(values.values);
     shown = std::clamp(shown, 0, table.draws());
     kill_run run;
+    // The bar counts the shown draws as the job gets through them.
     pb_zhb1sh->setRange(0, std::max(1, shown));
-    pb_zhb1sh->setValue(0);
     bool finished = false;
-    run_long_job("正在计算转换法杀值，请稍候...", [&](job_control& control) {
+    run_long_job_with_bar(pb_zhb1sh, "正在计算转换法杀值，请稍候...", [&](job_control& control) {
         finished = run_kills(table, shown, *settings, default_job_threads(), &control, run);
     });
     if (!finished) return;

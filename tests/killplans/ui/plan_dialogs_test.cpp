@@ -29,6 +29,7 @@
 #include "platform/files.h"
 #include "platform/ui/qt_text.h"
 #include "store/draw_tables.h"
+#include "store/evaluation_state.h"
 #include "support/platform/recording_messages.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
@@ -133,8 +134,10 @@ TEST_F(plan_dialogs_test, a_stopped_generation_hands_over_only_what_it_produced)
         click(d, "b_beginsc");
         EXPECT_EQ(d->windowTitle(), QString::fromUtf8("正在生成中，请稍候"));
         EXPECT_FALSE(in<QPushButton>(d, "b_cancel")->isEnabled());
-        click(d, "b_beginsc");  // 停止生成
+        EXPECT_TRUE(type_state_frozen());  // the draw poll holds off while it runs
+        click(d, "b_beginsc");             // 停止生成
         wait_for(d, "b_beginsc", "开始生成");
+        EXPECT_FALSE(type_state_frozen());
         EXPECT_TRUE(in<QPushButton>(d, "b_apply")->isEnabled());
         click(d, "b_apply");
     });

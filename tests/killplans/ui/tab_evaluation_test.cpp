@@ -45,6 +45,7 @@
 #include "store/lottery_types.h"
 #include "support/platform/provided_request.h"
 #include "support/platform/recording_messages.h"
+#include "support/shell/recorded_long_jobs.h"
 #include "support/store/saved_store_state.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
@@ -133,6 +134,25 @@ TEST_F(tab_evaluation_test, start_fills_the_grid_from_the_start_issue_on) {
     EXPECT_EQ(work_set.field(0), current);
     EXPECT_TRUE(rec.log.empty()) << (rec.log.empty() ? "" : rec.log[0].text);
     save_screenshot(page.get(), "tdsh_hmsh_evaluated");
+}
+
+// A tab's evaluation is a job of the shared runner: the type-level state stays frozen while it runs
+// (the draw poll holds off), and the tab's own bar follows the job to its end.
+TEST_F(tab_evaluation_test, the_evaluation_runs_through_the_shared_runner_with_the_tabs_bar_following) {
+    plan_tab_panel* p = page->panel(plan_kind::hmsh);
+    recorded_long_jobs runner;
+    int followed = -1;
+    runner.after_work = [&] {
+        QTest::qWait(150);  // the runner turns the events while the job ends
+        followed = p->progress->value();
+    };
+    p->start_issue->setCurrentIndex(p->start_issue->count() - 5);
+    p->start->click();
+    ASSERT_EQ(runner.jobs.size(), 1u);
+    EXPECT_EQ(runner.jobs[0].text, "正在分析方案…");
+    EXPECT_TRUE(runner.jobs[0].frozen);
+    EXPECT_EQ(followed, p->progress->maximum());
+    EXPECT_EQ(grid_rows(p), 5 + 4);
 }
 
 TEST_F(tab_evaluation_test, every_tab_of_the_lotto_type_runs) {

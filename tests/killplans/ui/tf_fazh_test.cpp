@@ -21,6 +21,7 @@
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
 #include "support/platform/recording_messages.h"
+#include "support/shell/recorded_long_jobs.h"
 #include "support/ui/screenshot.h"
 
 namespace {
@@ -70,6 +71,18 @@ TEST_F(tf_fazh_test, comparison_opens_on_the_prediction_row_and_follows_the_anal
     ASSERT_EQ(sheet.rows.size(), 12u);
     EXPECT_EQ(sheet.rows[0][1], "红码杀号（分析期号：" + window->cb_fabj_ycq->currentText().toStdString() + "）");
     EXPECT_EQ(sheet.rows[11][0], "方案组合");
+}
+
+// The combination is a job of the shared runner: the type-level state stays frozen while it runs,
+// so the draw poll holds off.
+TEST_F(tf_fazh_test, the_combination_runs_as_a_job_of_the_shared_runner) {
+    window->PageControl1->setCurrentWidget(window->ts_fazh);
+    recorded_long_jobs runner;
+    window->build_combination();
+    ASSERT_EQ(runner.jobs.size(), 1u);
+    EXPECT_EQ(runner.jobs[0].text, "正在计算中，请稍候...");
+    EXPECT_TRUE(runner.jobs[0].frozen);
+    EXPECT_EQ(window->sg_fazh->rowCount(), 52);
 }
 
 TEST_F(tf_fazh_test, twin_controls_selection_and_widths_on_the_combination_tab) {

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <filesystem>
 #include <memory>
 #include <regex>
@@ -35,6 +36,7 @@
 #include "shell/dialog_requests.h"
 #include "support/platform/provided_request.h"
 #include "support/platform/recording_messages.h"
+#include "support/shell/recorded_long_jobs.h"
 #include "support/store/work_set_fixture.h"
 #include "support/ui/screenshot.h"
 
@@ -343,6 +345,37 @@ TEST_F(magic_kill_tab_test, the_page_docks_the_tab_and_a_type_change_shows_the_f
     page.handle_message(msg_draws_changed);
     EXPECT_EQ(page.ts_mlszh->sg_mlszh->rowCount(), 105);
     EXPECT_TRUE(messages.log.empty()) << messages.texts().front();
+}
+
+// The analysis and the optimiser are jobs of the shared runner: the type-level state stays frozen
+// while they run (the draw poll holds off), and the page's bar follows the analysis to its end.
+TEST_F(magic_kill_tab_test, the_analysis_and_the_optimiser_run_as_jobs_of_the_shared_runner) {
+    open_tab();
+    QProgressBar bar;
+    tab->progress = &bar;
+    recorded_long_jobs runner;
+    int followed = -1;
+    runner.after_work = [&] {
+        QTest::qWait(150);  // the runner turns the events while the job ends
+        followed = bar.value();
+    };
+    pick(0);
+    tab->progress = nullptr;
+    ASSERT_EQ(runner.jobs.size(), 1u);
+    EXPECT_EQ(runner.jobs[0].text, "正在分析方案…");
+    EXPECT_TRUE(runner.jobs[0].frozen);
+    EXPECT_EQ(followed, bar.maximum());
+    EXPECT_EQ(tab->sg_mlszh->rowCount(), 105);
+
+    runner.after_work = nullptr;
+    Tf_predict_scfa d(tab.get());
+    d.start({mlszh_schemes[0], 0});
+    d.e_mbzqlfrom->setText("0");
+    d.b_yhClick();
+    ASSERT_EQ(runner.jobs.size(), 2u);
+    EXPECT_EQ(runner.jobs[1].text, "正在优化中，请稍候...");
+    EXPECT_TRUE(runner.jobs[1].frozen);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("优化完毕!"));
 }
 
 TEST_F(magic_kill_tab_test, optimiser_searches_hand_back_formulas_and_keep_the_method_formulas) {

@@ -12,13 +12,18 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "store/draw_tables.h"
+#include "store/evaluation_job.h"
+#include "store/evaluation_state.h"
 #include "store/lottery_types.h"
 #include "formula/evaluation_context.h"
 #include "platform/errors.h"
+#include "shell/desktop.h"
 #include "shell/ui/install.h"
 #include "shell/ui/tf_coldhotset.h"
 #include "shell/ui/tf_formwait.h"
@@ -354,6 +359,42 @@ TEST(wait_box, empty_text_first_leaves_it_hidden_and_texts_resize_it) {
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(child<QTimer>(w, "Timer1")->isActive());
     EXPECT_NE(child<QProgressBar>(w, "Animate1")->maximum(), 0);
+}
+
+// However a long step ends, no wait window stays up: a step on the GUI thread that raises hides the
+// wait box on its way out, and a job that raises takes the runner's progress bar down (and ends the
+// freeze of the type-level state) before its error reaches the caller.
+TEST(wait_box, a_raising_step_or_job_leaves_no_wait_window_up) {
+    install_shell();
+    Tf_formwait* box = f_formwait();
+    bool shown = false;
+    EXPECT_THROW(
+        [&] {
+            const wait_scope wait("正在计算中，请稍候...");
+            shown = box->isVisible();
+            throw range_error("数值超出范围");
+        }(),
+        range_error);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(box->isVisible());
+
+    bool bar_shown = false, frozen = false;
+    QTimer::singleShot(400, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            bar_shown = bar_shown || (w->objectName() == "job_progress" && w->isVisible());
+        frozen = type_state_frozen();
+    });
+    EXPECT_THROW(run_long_job("正在计算中，请稍候...",
+                              [](job_control&) {
+                                  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+                                  throw range_error("数值超出范围");
+                              }),
+                 range_error);
+    EXPECT_TRUE(bar_shown);
+    EXPECT_TRUE(frozen);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->objectName() == "job_progress" && w->isVisible());
+    EXPECT_FALSE(type_state_frozen());
 }
 
 TEST(splash_window, is_the_start_picture_and_a_click_closes_it) {

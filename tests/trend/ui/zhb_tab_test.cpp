@@ -1,19 +1,26 @@
 // The "转换法杀值" tab on the real 双色球 history: the conversion table, the correspondence list,
-// the conversion filter's raw values, and the kill-value grid with its accuracy row.
+// the conversion filter's raw values and its picker, and the kill-value grid with its accuracy row,
+// run through the shared runner with the page's bar following it.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "combination/ui/tf_getchoiceextend_plus.h"
 #include "combination/zh_model.h"
 #include "formula/evaluation_context.h"
+#include "platform/errors.h"
 #include "shell/dialog_requests.h"
 #include "store/condition_records.h"
+#include "store/evaluation_state.h"
+#include "support/shell/recorded_long_jobs.h"
 #include "support/platform/provided_request.h"
 #include "support/platform/recording_messages.h"
 #include "support/store/work_set_fixture.h"
@@ -106,6 +113,72 @@ TEST_F(zhb_window, the_conversion_filter_hands_raw_values_and_leaves_out_values_
     EXPECT_TRUE(rec_.saw_containing("的过滤条件转换成<和尾>本身的过滤条件"));
     zh_window_model().lines(zh_list::custom).pop_back();
     custom_indicator_conds.count = before;
+}
+
+// The picker's "振幅", "升降" and "过滤助手" look at the formula's own series, which a conversion's
+// values are not: off for the conversion filter, on again for the next caller.
+TEST_F(zhb_window, the_conversion_filter_turns_off_the_pickers_series_options) {
+    click("b_zhb1_refresh");
+    const provided_request<value_choice_request> picker{Tf_getchoiceextend_plus::run};
+    const provided_request<series_analysis_request> analysis{[](const series_analysis_request&) {}};
+    Tf_getchoiceextend_plus* d = f_getchoiceextend_plus();
+    const auto options_on = [d] {
+        std::vector<bool> on;
+        for (const char* name : {"cb_change", "cb_sj", "b_filterzs"})
+            on.push_back(child<QWidget>(d, name)->isEnabled());
+        return on;
+    };
+    std::vector<bool> on;
+    when_open(d, [&] {
+        on = options_on();
+        save_screenshot(d, "zhb_conversion_filter_picker");
+        child<QAbstractButton>(d, "b_cancel")->click();
+    });
+    click("b_zhb1_filter");
+    EXPECT_EQ(on, (std::vector<bool>{false, false, false}));
+
+    when_open(d, [&] {
+        on = options_on();
+        child<QAbstractButton>(d, "b_cancel")->click();
+    });
+    ask(value_choice_request{.formula = "z_hz", .name = "和值", .value_min = 21, .value_max = 183});
+    EXPECT_EQ(on, (std::vector<bool>{true, true, true}));
+}
+
+// A step that raises while the wait box shows takes the box down with it.
+TEST_F(zhb_window, a_conversion_that_raises_leaves_no_wait_box_up) {
+    std::vector<std::string> texts;
+    // The evaluation context goes stale once the box shows, so the conversion's evaluation raises.
+    const provided_request<wait_box_request> box{[&](const wait_box_request& r) {
+        texts.push_back(r.text);
+        if (!r.text.empty()) discard_evaluation_context();
+    }};
+    EXPECT_THROW(tab_->b_zhb1_refreshClick(), state_error);
+    prepare_evaluation_context();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), "正在转换计算中，请稍候...");
+    EXPECT_EQ(texts.back(), "");
+}
+
+// The kill run is a job of the shared runner (frozen type-level state, progress and "取消"), and
+// the page's bar counts the shown draws as the job gets through them.
+TEST_F(zhb_window, the_kill_run_goes_through_the_runner_and_its_bar_follows_the_job) {
+    child<QTabWidget>(w(), "pc_zhb")->setCurrentIndex(1);
+    auto* bar = child<QProgressBar>(w(), "pb_zhb1sh");
+    recorded_long_jobs runner;
+    int followed = -1;
+    runner.after_work = [&] {
+        QTest::qWait(150);  // the runner turns the events while the job ends
+        followed = bar->value();
+    };
+    when_open(f_zhfsz_set(), [] { child<QAbstractButton>(f_zhfsz_set(), "b_ok")->click(); });
+    click("b_zhbsz_start");
+    ASSERT_EQ(runner.jobs.size(), 1u);
+    EXPECT_EQ(runner.jobs[0].text, "正在计算转换法杀值，请稍候...");
+    EXPECT_TRUE(runner.jobs[0].frozen);
+    EXPECT_EQ(bar->maximum(), 50);
+    EXPECT_EQ(followed, 50);
+    EXPECT_EQ(child<QTableWidget>(w(), "sg_shaccozhb1")->rowCount(), 52);
 }
 
 TEST_F(zhb_window, kill_values_fill_the_grid_with_the_forecast_and_accuracy_rows) {
