@@ -29,6 +29,7 @@
 #include "trend/ui/vertical_chart_tab.h"
 #include "trend/ui/vertical_chart_view.h"
 #include "trend/vertical_chart_fixture.h"
+#include "trend/vertical_chart_system.h"
 
 namespace {
 
@@ -178,6 +179,30 @@ TEST_F(vertical_chart_tab_test, an_empty_chart_is_white_and_a_bad_code_shows_its
     EXPECT_TRUE(messages_.saw("数值超出0..49"));
     EXPECT_TRUE(tab_->chart_data().empty());
     EXPECT_TRUE(all_white(tab_->chart_view()->picture()));
+}
+
+TEST_F(vertical_chart_tab_test, the_scroll_bar_stands_on_the_rows_shown_after_the_first_chart_and_a_zoom) {
+    use_ssq();
+    add_class("类");
+    make_tab();  // no chart yet: the scroll bar stands at the range's start
+    tab_->chart_editor = [](QWidget*, int, int chart, int k) {
+        grid_admin.tgridsetting.items[static_cast<std::size_t>(chart)] =
+            chart_of({column(column_trend, "z_num1", 1, 33)});
+        finish_chart_edit(chart, k, "红一");
+        return true;
+    };
+    tab_->add_chart();
+    tab_->tree()->setCurrentItem(tab_->tree()->topLevelItem(0)->child(0));
+    ASSERT_EQ(tab_->chart_index(), 0);
+    const int placed = tab_->grid().top_row;
+    EXPECT_GT(placed, vertical()->minimum() + 10);  // at the newest draws
+    EXPECT_EQ(vertical()->value(), placed);
+    child<QPushButton>(tab_.get(), "b_ver_zsd_larger")->click();
+    EXPECT_EQ(vertical()->value(), tab_->grid().top_row);
+    const int zoomed = tab_->grid().top_row;
+    tab_->wheel_step(1);
+    EXPECT_EQ(tab_->grid().top_row, zoomed + 1);
+    EXPECT_EQ(vertical()->value(), zoomed + 1);
 }
 
 TEST_F(vertical_chart_tab_test, class_commands_renumber_and_refill_the_tree) {
