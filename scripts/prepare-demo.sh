@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the program folder ready: the data folders beside the executable, the files the program
 # ships (program/ of the source tree: the system indicator sets of every play-way shape, the
-# catalogues of the combination window's common indicators, the help page) and, on the first run,
+# catalogues of the combination window's common indicators, the help page, the starter lists of the
+# trend page's common combinations and patterns) and, on the first run,
 # lottery type 0 as 双色球 with its real draw history (demo/ssq.txt of the source tree), its original
 # play way with all seven numbers and an empty list of the user's own indicator sets. A history,
 # settings or shipped file already there is left alone. Needs the demo-folder tool in the folder

@@ -31,6 +31,9 @@ std::string temporary_name_for(const std::string& path) {
 }  // namespace
 
 atomic_file_writer::atomic_file_writer(const std::string& path) : path_(path), temp_(temporary_name_for(path)) {
+    // Saves beside files anywhere (bet lists, profile archives) are swept by no start: a write
+    // cut short before leaves its temporary file, which the next write of the target removes.
+    remove_stale_temporaries_of(path_);
     fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd_ < 0) ::fail("无法写入文件", path_);
 }

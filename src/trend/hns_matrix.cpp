@@ -1,5 +1,6 @@
 #include "trend/hns_matrix.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 #include <utility>
@@ -11,6 +12,8 @@
 #include "platform/text_codec.h"
 #include "store/draw_tables.h"
 
+std::string hns_size_limit_text() { return "行乘列不能大于" + std::to_string(hns_max_cells); }
+
 bool hns_size_fits(int32_t columns, int32_t rows) {
     return columns >= 1 && rows >= 1 && columns <= hns_max_cells && rows <= hns_max_cells &&
            columns * rows <= hns_max_cells;
@@ -18,7 +21,10 @@ bool hns_size_fits(int32_t columns, int32_t rows) {
 
 number_order hns_plain_order(bool tail) {
     number_order order{};
-    for (int32_t k = 0; k < number_order_size; ++k) order[static_cast<std::size_t>(k)] = tail ? k : k + 1;
+    // A cell holds 0..98, or 99 for none (what a matrix file can hold): the hundredth cell, which
+    // would hold 100, a number no lottery draws, stays empty, so a full 10 x 10 matrix reads back.
+    for (int32_t k = 0; k < number_order_size; ++k)
+        order[static_cast<std::size_t>(k)] = std::min(tail ? k : k + 1, hns_empty_cell);
     return order;
 }
 
@@ -87,7 +93,7 @@ hns_file_read parse_hns_file(const std::string& text, const number_order& base) 
         return result;
     }
     if (!hns_size_fits(columns, rows)) {
-        result.error = "行乘列不能大于" + std::to_string(hns_max_cells) + "，且行数和列数至少为1";
+        result.error = hns_size_limit_text() + "，且行数和列数至少为1";
         return result;
     }
     hns_matrix m;

@@ -30,10 +30,14 @@ struct hns_matrix {
     int32_t at(int32_t cell) const { return order[static_cast<std::size_t>(cell)]; }
 };
 
-// Whether a size fits the grid: at least one column and one row, at most 100 cells.
+// Whether a size fits the grid: at least one column and one row, at most 100 cells. The custom
+// size boxes, the matrix dialog (10 x 10) and the file reader keep this one limit.
 bool hns_size_fits(int32_t columns, int32_t rows);
+// "行乘列不能大于100": the message of a size beyond it.
+std::string hns_size_limit_text();
 
-// The plain order: entry k is k + 1, or k in tail mode (the digits fill the first ten cells).
+// The plain order: entry k is k + 1, or k in tail mode (the digits fill the first ten cells); the
+// last entry, 100, is empty (99) as a matrix file holds no number above 98.
 number_order hns_plain_order(bool tail);
 
 // The plain order with its first columns x rows entries shuffled: every position k swaps once with

@@ -1,6 +1,8 @@
 #include "trend/vertical_chart_layout.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "platform/delimited_text.h"
 #include "store/draw_tables.h"
@@ -50,6 +52,9 @@ private:
     void lay_polylines();
     int32_t limit_to_view();
     bool has_cells(std::size_t i) const;
+    // Sets the cell's text, its font made smaller (down to 2 points) until the text fits the
+    // column: omission counts and statistics of a long range reach three or four digits.
+    void set_fitting_text(int32_t col, int32_t r, const std::string& text);
 
     t_s_grid& g_;
     const vertical_chart_data& d_;
@@ -59,7 +64,21 @@ private:
     int32_t used_cols_ = 0;
     int32_t visible_ = 0;
     t_s_font data_font_;
+    std::map<std::tuple<std::string, int32_t, uint8_t>, int32_t> text_widths_;  // measured once a drawing
 };
+
+void vertical_layout::set_fitting_text(int32_t col, int32_t r, const std::string& text) {
+    t_s_cell& cell = g_.cell(col, r);
+    cell.text = text;
+    const int32_t room = g_.col_width(col) - 2;
+    while (cell.font.size > 2) {
+        const auto key = std::make_tuple(text, cell.font.size, cell.font.style);
+        auto found = text_widths_.find(key);
+        if (found == text_widths_.end()) found = text_widths_.emplace(key, text_width_(text, cell.font)).first;
+        if (found->second <= room) break;
+        --cell.font.size;
+    }
+}
 
 bool vertical_layout::has_cells(std::size_t i) const {
     const uint8_t kind = d_.columns[i].gridtype;
@@ -290,7 +309,7 @@ void vertical_layout::lay_omission(std::size_t i, int32_t cell_col, int32_t r, i
     if (om == 0 || !c.bln_showylz) return;
     t_s_cell& cell = g_.cell(cell_col, r);
     cell.font.size = 8;
-    cell.text = std::to_string(om);
+    set_fitting_text(cell_col, r, std::to_string(om));
     cell.font.color = palette_entry(g_.palette3, static_cast<int32_t>(i));
     cell.tag = 0;
     if (c.bln_showcyli && row > last_hit_at(hits, d_.first_row, d_.last_row)) {
@@ -363,7 +382,7 @@ void vertical_layout::lay_statistics(int32_t r) {
                     value_stats_at(v.hit_rows[static_cast<std::size_t>(x - v.cell_low)], d_.first_row, d_.last_row);
                 const int32_t figures[] = {s.hits, s.max_gap, s.average_gap, s.current_omission, s.longest_run};
                 const int32_t col = places_[i].first + (attribute ? 2 * x : x - v.cell_low);
-                g_.set_text(col, row, std::to_string(figures[k - 1]));
+                set_fitting_text(col, row, std::to_string(figures[k - 1]));
             }
         }
     }

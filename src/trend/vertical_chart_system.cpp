@@ -38,7 +38,11 @@ void drop_new_chart() {
 
 void finish_chart_edit(int32_t chart, int32_t class_index, const std::string& name) {
     tgrid_item& c = chart_at(chart);
-    c.class_index = class_index >= 0 ? class_index : std::max(classes().count - 1, 0);
+    if (classes().count == 0) {
+        classes().names[0] = default_chart_class_name;
+        classes().count = 1;
+    }
+    c.class_index = class_index >= 0 && class_index < classes().count ? class_index : classes().count - 1;
     c.str_grid_mm = trimmed(name);
     c.bln_tjq = true;
 }

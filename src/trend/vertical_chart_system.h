@@ -19,7 +19,10 @@ std::vector<chart_tree_class> chart_tree();
 int32_t begin_new_chart(int32_t class_index);
 // The editor was cancelled: the new last chart goes again.
 void drop_new_chart();
-// The editor's OK: class (the last class when none is chosen), trimmed name, bln_tjq set.
+// The class a chart goes into while there is none: the tree shows a chart only under its class.
+inline constexpr const char* default_chart_class_name = "默认分类";
+// The editor's OK: class (the last class when none is chosen; the class default_chart_class_name,
+// made first, when there is none at all), trimmed name, bln_tjq set.
 void finish_chart_edit(int32_t chart, int32_t class_index, const std::string& name);
 
 // Removes the chart; later charts move down one place.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "support/platform/test_folder.h"
 
@@ -85,6 +86,42 @@ TEST_F(temporary_files_test, the_sweep_takes_only_stale_leftovers_of_the_folders
     EXPECT_TRUE(names_in("save/tdsh").empty());
     EXPECT_TRUE(file_exists(path("mine/x.tmp123456789")));  // neither the link nor what it names went
     EXPECT_EQ(remove_stale_temporary_files(path("nowhere"), true), 0);
+}
+
+// Saves beside the user's files (bet lists, .zh files, profile archives) are swept by no start: each
+// write removes the stale leftovers of its own target first, and no other file.
+TEST_F(temporary_files_test, a_write_removes_the_stale_leftovers_of_its_own_target_wherever_it_is) {
+    make_folders(path("elsewhere"));
+    leave("elsewhere/bets.txt.tmp000000001");
+    leave("elsewhere/bets.txt.tmp000000002");
+    leave("elsewhere/bets.txt.tmp000000003", 0);  // perhaps being written right now
+    leave("elsewhere/other.txt.tmp000000004");
+    leave("elsewhere/xbets.txt.tmp000000005");
+    leave("elsewhere/bets.txt.bak.tmp000000006");
+    write_file_atomic(path("elsewhere/bets.txt"), "new");
+    EXPECT_EQ(names_in("elsewhere"),
+              (std::vector<std::string>{"bets.txt", "bets.txt.bak.tmp000000006", "bets.txt.tmp000000003",
+                                        "other.txt.tmp000000004", "xbets.txt.tmp000000005"}));
+    // The writer in parts (the bet lists) the same.
+    leave("elsewhere/big.zh.tmp000000007");
+    {
+        atomic_file_writer w(path("elsewhere/big.zh"));
+        w.write("part one, ");
+        w.write("part two");
+        w.commit();
+    }
+    EXPECT_FALSE(file_exists(path("elsewhere/big.zh.tmp000000007")));
+    EXPECT_EQ(read_file_bytes(path("elsewhere/big.zh")), "part one, part two");
+}
+
+TEST_F(temporary_files_test, a_failed_or_abandoned_write_leaves_no_temporary_file) {
+    make_folders(path("elsewhere/taken"));  // a folder where the file should go: the rename fails
+    EXPECT_THROW(write_file_atomic(path("elsewhere/taken"), "data"), io_error);
+    {
+        atomic_file_writer abandoned(path("elsewhere/a.txt"));
+        abandoned.write("half");
+    }
+    EXPECT_EQ(names_in("elsewhere"), std::vector<std::string>{"taken"});
 }
 
 }  // namespace

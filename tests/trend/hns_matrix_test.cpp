@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/text_codec.h"
@@ -63,6 +66,50 @@ TEST_F(hns_files_test, both_file_forms_read_back_alike) {
     EXPECT_EQ(a.matrix->order, b.matrix->order);
     EXPECT_EQ(b.matrix->at(4), 99);
     EXPECT_EQ(b.matrix->at(5), 6);  // "106" keeps its last two digits
+}
+
+// Every size the reader takes, in the orders the tab saves (plain, tail, random over the size, and
+// what was read before): the file reads back as the matrix that was written, in both file forms.
+TEST_F(hns_files_test, every_matrix_written_reads_back_the_same_up_to_the_readers_limit) {
+    std::mt19937 engine(11);
+    int sizes = 0;
+    for (int32_t columns = 1; columns <= hns_max_cells; ++columns)
+        for (int32_t rows = 1; rows <= hns_max_cells; ++rows) {
+            if (!hns_size_fits(columns, rows)) continue;
+            ++sizes;
+            const int32_t cells = columns * rows;
+            for (int kind = 0; kind < 3; ++kind) {
+                hns_matrix m;
+                m.name = "矩阵";
+                m.columns = columns;
+                m.rows = rows;
+                m.order = kind == 2 ? hns_random_order(engine, cells, false) : hns_plain_order(kind == 1);
+                const std::string where =
+                    std::to_string(columns) + "x" + std::to_string(rows) + " kind " + std::to_string(kind);
+                const hns_file_read plain = parse_hns_file(
+                    hns_plain_file_text(m, std::to_string(columns), std::to_string(rows)), hns_plain_order(false));
+                ASSERT_TRUE(plain.matrix) << where << ": " << plain.error;
+                EXPECT_EQ(plain.matrix->columns, columns);
+                EXPECT_EQ(plain.matrix->rows, rows);
+                for (int32_t k = 0; k < cells; ++k) ASSERT_EQ(plain.matrix->at(k), m.at(k)) << where << " cell " << k;
+                // The form of the matrix dialog: every cell as two digits.
+                std::vector<std::string> lines;
+                for (int32_t r = 0; r < rows; ++r) {
+                    std::string line;
+                    for (int32_t c = 0; c < columns; ++c)
+                        line += hns_cell_text_two_digits(std::to_string(m.at(r * columns + c))) + " ";
+                    lines.push_back(line);
+                }
+                const hns_file_read typed = parse_hns_file(
+                    hns_file_text(m.name, std::to_string(columns), std::to_string(rows), lines), plain.matrix->order);
+                ASSERT_TRUE(typed.matrix) << where << ": " << typed.error;
+                EXPECT_EQ(typed.matrix->order, plain.matrix->order) << where;
+            }
+        }
+    EXPECT_GT(sizes, 400);
+    EXPECT_TRUE(hns_size_fits(10, 10));  // the matrix dialog's largest
+    EXPECT_EQ(parse_hns_file("n\r\n11\r\n10\r\n", hns_plain_order(false)).error,
+              "行乘列不能大于100，且行数和列数至少为1");
 }
 
 TEST_F(hns_files_test, bad_files_are_refused_with_a_message) {

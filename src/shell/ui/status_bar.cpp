@@ -2,7 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QStyle>
+#include <QTransform>
 
 hover_label::hover_label(const char* object_name, QWidget* parent) : QLabel(parent) {
     setObjectName(QString::fromLatin1(object_name));
@@ -45,11 +47,52 @@ void hover_label::mousePressEvent(QMouseEvent* event) {
     emit pressed();
 }
 
+ticker_label::ticker_label(const char* object_name, QWidget* parent) : hover_label(object_name, parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QRect ticker_label::text_rect() const {
+    return QRect(x_, y_, text_width_, fontMetrics().height()).adjusted(-2, -1, 2, 1);
+}
+
+void ticker_label::lay_text_out() {
+    layout_.setTextFormat(Qt::PlainText);
+    layout_.setText(text());
+    layout_.prepare(QTransform(), font());
+    text_width_ = fontMetrics().horizontalAdvance(text());
+}
+
+QSize ticker_label::text_size(const std::string& text) {
+    if (!measured_size_.isValid() || text != measured_) {
+        const QFontMetrics fm = fontMetrics();
+        measured_ = text;
+        measured_size_ = QSize(fm.horizontalAdvance(QString::fromStdString(text)), fm.height());
+    }
+    return measured_size_;
+}
+
+void ticker_label::changeEvent(QEvent* event) {
+    hover_label::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        measured_size_ = QSize();
+        lay_text_out();
+    }
+}
+
 void ticker_label::show_at(const QString& text, int x, int y) {
-    if (text != this->text()) setText(text);
+    if (text != this->text()) {
+        setText(text);
+        lay_text_out();
+        x_ = x;
+        y_ = y;
+        update();
+        return;
+    }
+    if (x == x_ && y == y_) return;
+    const QRect before = text_rect();
     x_ = x;
     y_ = y;
-    update();
+    update(QRegion(before).united(text_rect()));
 }
 
 void ticker_label::paintEvent(QPaintEvent*) {
@@ -57,5 +100,5 @@ void ticker_label::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), palette().color(backgroundRole()));
     p.setFont(font());
     p.setPen(palette().color(foregroundRole()));
-    p.drawText(x_, y_ + fontMetrics().ascent(), text());
+    p.drawStaticText(x_, y_, layout_);
 }

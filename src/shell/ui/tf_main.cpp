@@ -194,9 +194,20 @@ int Tf_main::tab_index(std::string_view tab_name) const {
 
 void Tf_main::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    follow_ticker_state();
     if (shown_) return;
     shown_ = true;
     FormShow();
+}
+
+void Tf_main::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    follow_ticker_state();
+}
+
+void Tf_main::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) follow_ticker_state();
 }
 
 void Tf_main::FormShow() {
@@ -419,22 +430,31 @@ void Tf_main::p_adResize() {
     Timer1->stop();
     l_status_info1->setGeometry(4, 4, p_ad->width() - 4, p_ad->height() - 2);
     ticker1.restart(l_status_info1->height());
-    Timer1->start();  // whatever "允许广告滚动" says, as the panel always did
+    tickers_wanted_ = true;  // whatever "允许广告滚动" says, as the panel always did
+    follow_ticker_state();
+}
+
+void Tf_main::follow_ticker_state() {
+    const bool run = tickers_wanted_ && isVisible() && !isMinimized();
+    if (run && !Timer1->isActive())
+        Timer1->start();
+    else if (!run)
+        Timer1->stop();
 }
 
 void Tf_main::Timer1Timer() {
     ensure_default_notices();
-    const auto measure_with = [](const QFontMetrics& fm) {
-        return [fm](const std::string& s) {
-            return text_extent{fm.horizontalAdvance(QString::fromStdString(s)), fm.height()};
+    const auto measure_with = [](ticker_label* label) {
+        return [label](const std::string& s) {
+            const QSize size = label->text_size(s);
+            return text_extent{size.width(), size.height()};
         };
     };
-    const ticker_draw d1 = ticker1.tick(notice_list1, l_status_info1->width(), l_status_info1->height(),
-                                        measure_with(l_status_info1->fontMetrics()));
+    const ticker_draw d1 =
+        ticker1.tick(notice_list1, l_status_info1->width(), l_status_info1->height(), measure_with(l_status_info1));
     l_status_info1->show_at(QString::fromStdString(notice_list1.items[static_cast<std::size_t>(d1.index)].text), d1.x,
                             d1.y);
-    const ticker_draw d2 =
-        ticker2.tick(notice_list2, l_status_info2->width(), measure_with(l_status_info2->fontMetrics()));
+    const ticker_draw d2 = ticker2.tick(notice_list2, l_status_info2->width(), measure_with(l_status_info2));
     l_status_info2->show_at(QString::fromStdString(notice_list2.items[static_cast<std::size_t>(d2.index)].text), d2.x,
                             d2.y);
 }
@@ -467,10 +487,8 @@ void Tf_main::close_current_tab() {
 }
 
 void Tf_main::run_tickers(bool running) {
-    if (running)
-        Timer1->start();
-    else
-        Timer1->stop();
+    tickers_wanted_ = running;
+    follow_ticker_state();
 }
 
 void Tf_main::restart_draw_poll(bool running, int interval_ms) {

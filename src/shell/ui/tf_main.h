@@ -89,7 +89,8 @@ public:
     // Hides the current tab (its page stays docked); the tab highlighted in its place brings its
     // own page to the front, so that the tab row and the pages stay in step.
     void close_current_tab();
-    // The tickers' timer (Timer1) running or stopped.
+    // The tickers' timer (Timer1) running or stopped. It ticks only while the window shows, not
+    // while it is minimised or hidden: nothing would be seen of the moving text.
     void run_tickers(bool running);
     // The draw poll's timer (timer_nadrel): stopped, and when running started anew with the
     // interval.
@@ -102,6 +103,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -119,10 +122,13 @@ private:
     ticker_label* l_status_info1;  // the rolling ticker in p_ad
     ticker_label* l_status_info2;  // the marquee
     QTimer* Timer1;                // the tickers, every 30 ms
+    bool tickers_wanted_ = false;  // Timer1 runs while this is set and the window is on the screen
     QTimer* timer_nadrel;
     QTimer* Timer_alarm;
 
     void create_page(std::string_view name);
+    // Timer1 started or stopped as tickers_wanted_ and the window's state say.
+    void follow_ticker_state();
     void free_pages();
     void pagecontrol1Change(int index);
     void pagecontrol1MouseDown(const QPoint& pos);

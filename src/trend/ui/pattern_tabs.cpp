@@ -20,6 +20,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "combination/zh_inbox.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
@@ -112,6 +114,13 @@ void edit_pattern_styles(QComboBox* combo) {
     } catch (const orvanta_error& e) {
         show_message(e.what());
     }
+}
+
+// Whether the shared group holds an indicator; with an empty style list (a fresh install) the tabs
+// open empty until one is picked, instead of refusing the formula of no indicator.
+bool pattern_group_chosen() {
+    const auto& edits = pattern_group().edits;
+    return std::any_of(edits.begin(), edits.end(), [](const std::string& e) { return !e.empty(); });
 }
 
 // Picks one indicator of the group: name and code into the picker, name + " " + code back.
@@ -302,6 +311,16 @@ void ts_zbzhxt::fill_chart() {
 
 void ts_zbzhxt::tab_shown() {
     show_pattern_styles(cb_zbzhxt_style);
+    if (cb_zbzhxt_style->count() == 0) {
+        show_group();
+        if (pattern_group_chosen()) {
+            fill_chart();
+        } else {
+            m_zbzhxt->setPlainText(QString::fromStdString(pattern_legend(pattern_kind(), three())));
+            show_empty_chart();
+        }
+        return;
+    }
     show_group();
     cb_zbzhxt_styleChange();
 }
@@ -465,6 +484,14 @@ void ts_zhxtdb::tab_shown() {
         }
         cb_zhxtdb_startfrom->setCurrentIndex(issue_list_start_index(cb_zhxtdb_startfrom->count()));
         cb_zhxtdb_to->setCurrentIndex(cb_zhxtdb_to->count() - 1);
+    }
+    if (cb_zhxtdb_style->count() == 0) {
+        show_group();
+        if (pattern_group_chosen())
+            fill_pattern_table();
+        else
+            sg_zhxtdb->setRowCount(0);
+        return;
     }
     cb_zhxtdb_styleChange();
 }

@@ -82,6 +82,12 @@ void series_chart_tab::fill_chart() {
     chart_->update();
 }
 
+void series_chart_tab::show_empty_chart() {
+    model_.line.clear();
+    model_.bar.clear();
+    chart_->update();
+}
+
 std::string series_chart_tab::chart_title(const std::string& formula) const {
     return title_prefix_ + formula + "的走势图";
 }

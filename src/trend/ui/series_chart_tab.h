@@ -45,6 +45,8 @@ protected:
     series_chart_tab(const QString& prefix, const std::string& title, QColor top, bool diagonal, QWidget* parent);
     void add_tool_buttons(QHBoxLayout* row, bool filter_button);
     void sync_scroll_bar();
+    // No series: the tab before any indicator is chosen.
+    void show_empty_chart();
 
     series_chart_model model_;
     std::string title_prefix_;

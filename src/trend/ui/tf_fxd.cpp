@@ -155,13 +155,24 @@ void Tf_fxd::FormMouseWheel(int delta) {
 
 bool Tf_fxd::eventFilter(QObject* watched, QEvent* event) {
     // The page sees every wheel turn over any of its controls first, as its own handler; the
-    // control still gets it. A turn of the real wheel is spontaneous only at its first delivery
-    // (its way up the parents is not), so it counts once; a turn sent by the program counts when
-    // it reaches the page itself.
+    // control still gets it. A turn of the real wheel is spontaneous only at its first delivery;
+    // when the control leaves it, Qt passes the same event object up the parents as a
+    // non-spontaneous one, which must not count again when it reaches the page. A turn sent by
+    // the program counts when it reaches the page itself.
     if (event->type() == QEvent::Wheel && isVisible()) {
         auto* w = qobject_cast<QWidget*>(watched);
-        const bool first_delivery = event->spontaneous() ? w && (w == this || isAncestorOf(w)) : w == this;
-        if (first_delivery) FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        if (event->spontaneous()) {
+            if (w && (w == this || isAncestorOf(w))) {
+                last_wheel_ = event;
+                last_wheel_time_ = static_cast<qint64>(wheel->timestamp());
+                FormMouseWheel(wheel->angleDelta().y());
+            }
+        } else if (w == this) {
+            const bool passed_up = event == last_wheel_ && static_cast<qint64>(wheel->timestamp()) == last_wheel_time_;
+            if (!passed_up) FormMouseWheel(wheel->angleDelta().y());
+            last_wheel_ = nullptr;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

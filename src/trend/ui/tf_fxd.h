@@ -69,8 +69,10 @@ private:
     std::vector<std::string> combination_styles_;
     std::vector<std::string> pattern_styles_;
     std::vector<std::string> combination_list_;
-    int wheel_remainder_ = 0;             // angle delta below one notch, kept for the next event
-    const QEvent* last_wheel_ = nullptr;  // a wheel event seen on its way up the parents
+    int wheel_remainder_ = 0;  // angle delta below one notch, kept for the next event
+    // The real wheel event counted last, and its time: the same event passed up to the page is not
+    // counted again.
+    const QEvent* last_wheel_ = nullptr;
     qint64 last_wheel_time_ = -1;
 };
 

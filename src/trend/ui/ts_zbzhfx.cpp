@@ -13,6 +13,8 @@
 #include <QSignalBlocker>
 #include <QStringListModel>
 
+#include <algorithm>
+
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/typed_requests.h"
@@ -184,7 +186,17 @@ void ts_zbzhfx::fill_chart() {
     series_chart_tab::fill_chart();
 }
 
-void ts_zbzhfx::tab_shown() { lb_zbzhfx_styleClick(); }
+void ts_zbzhfx::tab_shown() {
+    // An empty list of common combinations (a fresh install) opens the tab empty: no indicator
+    // chosen yet is no faulty one.
+    const bool none_chosen =
+        std::all_of(edits_.begin(), edits_.end(), [](const QLineEdit* e) { return e->text().isEmpty(); });
+    if (lb_zbzhfx_style->currentItem() == nullptr && none_chosen) {
+        show_empty_chart();
+        return;
+    }
+    lb_zbzhfx_styleClick();
+}
 
 void ts_zbzhfx::lottery_changed() {
     std::vector<std::string> lines;

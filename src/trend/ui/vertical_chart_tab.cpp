@@ -369,7 +369,17 @@ void vertical_chart_tab::render_chart() {
                                           });
         if (grid_.cols_drawn > 0) painter_.paint(grid_, p);
     });
+    follow_shown_rows();
     view_->update();
+}
+
+void vertical_chart_tab::follow_shown_rows() {
+    // The layout places the first shown draw (at the newest draws while none was placed, after a
+    // zoom as the rows fit); the scroll bar stands on it, so the next step moves on from the rows
+    // on show.
+    if (grid_.top_row < 1 || grid_.top_row == sb_ver_zsd_v_->value()) return;
+    const QSignalBlocker block(sb_ver_zsd_v_);
+    sb_ver_zsd_v_->setValue(grid_.top_row);
 }
 
 t_s_grid& vertical_chart_tab::sized_grid() {

@@ -119,6 +119,8 @@ private:
     int absolute_index(QTreeWidgetItem* item) const;
     // The grid, created with its cells on first use: a tab that never draws holds no cells.
     t_s_grid& sized_grid();
+    // The vertical scroll bar onto the first draw the last drawing showed.
+    void follow_shown_rows();
 
     t_s_grid grid_;  // empty until sized_grid()
     grid_painter painter_;

@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -391,6 +393,55 @@ TEST_F(main_menus_test, the_ticker_entry_switches_the_timer_and_its_tick) {
     action("n_ggroll")->trigger();
     EXPECT_TRUE(action("n_ggroll")->isChecked());
     EXPECT_TRUE(child<QTimer>(&w(), "Timer1")->isActive());
+}
+
+// The idle cost of the tickers: a tick repaints the strip the text moves in, nothing when it
+// stays, and no tick runs while the window is minimised or hidden.
+TEST_F(main_menus_test, a_tick_repaints_only_the_moving_text_and_no_tick_runs_while_the_window_is_away) {
+    QTimer* timer = child<QTimer>(&w(), "Timer1");
+    auto* label = child<ticker_label>(&w(), "l_status_info1");
+    timer->stop();
+    w().Timer1Timer();
+    label->show_at(label->text(), 10, 2);  // within the label
+    QApplication::processEvents();
+    struct paint_spy : QObject {
+        QRegion painted;
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) {
+                painted += static_cast<QPaintEvent*>(e)->region();
+                ++paints;
+            }
+            return false;
+        }
+    } spy;
+    label->installEventFilter(&spy);
+    label->show_at(label->text(), label->text_x(), label->text_y() + 1);
+    QApplication::processEvents();
+    ASSERT_EQ(spy.paints, 1);
+    const QRect strip = spy.painted.boundingRect();
+    EXPECT_LT(strip.width(), label->fontMetrics().horizontalAdvance(label->text()) + 8);
+    EXPECT_LT(strip.width() * 2, label->width()) << "the whole label was painted";
+    spy.paints = 0;
+    label->show_at(label->text(), label->text_x(), label->text_y());
+    QApplication::processEvents();
+    EXPECT_EQ(spy.paints, 0);
+    label->removeEventFilter(&spy);
+
+    timer->start();
+    w().showMinimized();
+    EXPECT_FALSE(timer->isActive());
+    w().showMaximized();
+    EXPECT_TRUE(timer->isActive());
+    w().hide();
+    EXPECT_FALSE(timer->isActive());
+    w().show();
+    EXPECT_TRUE(timer->isActive());
+    // Switched off in the menu, it stays off when the window comes back.
+    action("n_ggroll")->trigger();
+    w().showMinimized();
+    w().showMaximized();
+    EXPECT_FALSE(timer->isActive());
 }
 
 TEST_F(main_menus_test, calculator_and_text_editor_start_from_path_without_a_shell) {

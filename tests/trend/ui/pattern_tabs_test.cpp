@@ -93,6 +93,29 @@ TEST_F(pattern_tabs, pattern_trend_of_the_first_common_combination_with_its_lege
     EXPECT_EQ(child<QLineEdit>(&tab, "e_zbzhxt_zb3")->text(), "");
 }
 
+TEST_F(pattern_tabs, an_empty_style_list_opens_both_tabs_empty_without_a_message) {
+    write_file_atomic(app_dir() + "save/zbzhxt_6.txt", "");
+    ts_zbzhxt trend;
+    ts_zhxtdb table;
+    for (trend_tab* tab : std::initializer_list<trend_tab*>{&trend, &table}) {
+        tab->widget()->resize(1280, 700);
+        tab->widget()->show();
+        tab->lottery_changed();
+        tab->tab_shown();
+    }
+    // The group the tabs start with is drawn.
+    EXPECT_TRUE(rec.texts().empty()) << rec.texts().front();
+    EXPECT_EQ(static_cast<int32_t>(trend.model().line.size()), work_set.record_count());
+    EXPECT_GT(child<QTableWidget>(&table, "sg_zhxtdb")->rowCount(), 0);
+    // With no indicator in the group both stay empty, without the refusal of a formula.
+    pattern_group().edits = {};
+    trend.tab_shown();
+    table.tab_shown();
+    EXPECT_TRUE(rec.texts().empty()) << rec.texts().front();
+    EXPECT_TRUE(trend.model().line.empty());
+    EXPECT_EQ(child<QTableWidget>(&table, "sg_zhxtdb")->rowCount(), 0);
+}
+
 TEST_F(pattern_tabs, more_combination_kinds_go_to_the_combination_windows_own_add) {
     ts_zbzhxt tab;
     tab.lottery_changed();

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTabWidget>
+#include <QtTest/qtestspontaneevent.h>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -189,5 +191,27 @@ TEST_F(trend_page, wheel_events_reaching_the_page_are_counted_once_each) {
         QApplication::sendEvent(&page, &turn);
     }
     EXPECT_EQ(zbzs_calls["wheel_-1"], 1);
+    EXPECT_EQ(wheel_step_counter(), 0);
+}
+
+TEST_F(trend_page, each_notch_of_the_real_wheel_counts_once_though_qt_passes_it_up_to_the_page) {
+    Tf_fxd page;
+    page.resize(800, 600);
+    page.show();
+    ASSERT_NE(page.windowHandle(), nullptr);
+    // Over the tab's content, which leaves the wheel to its parents: Qt delivers the turn there
+    // first, then the same event up to the page.
+    QWidget* content = page.tabs()->currentWidget();
+    const QPointF at = content->mapTo(&page, QPointF(content->width() / 2.0, content->height() / 2.0));
+    ASSERT_NE(page.childAt(at.toPoint()), nullptr);
+    for (int i = 0; i < 10; ++i) {
+        QWheelEvent turn(at, page.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        turn.setTimestamp(static_cast<quint64>(1000 + 40 * i));
+        // As the window system delivers it: spontaneous, to the window.
+        QSpontaneKeyEvent::setSpontaneous(&turn);
+        qApp->notify(page.windowHandle(), &turn);
+    }
+    EXPECT_EQ(zbzs_calls["wheel_-1"], 2);
     EXPECT_EQ(wheel_step_counter(), 0);
 }

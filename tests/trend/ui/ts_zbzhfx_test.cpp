@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -102,11 +103,14 @@ TEST_F(combination_tab, saved_set_feature_and_function_kinds_over_the_history) {
     EXPECT_EQ(tab.model().title, "combine_count_v(z_hz,z_kd,jgf,0,3)的走势图");
 }
 
-TEST_F(combination_tab, no_indicator_gives_the_refusal_and_an_empty_chart) {
+TEST_F(combination_tab, an_empty_list_opens_an_empty_chart_and_refresh_without_indicator_gives_the_refusal) {
     write_file_atomic(app_dir() + "save/zbzhfx_6.txt", "");
     ts_zbzhfx tab;
     tab.lottery_changed();
     tab.tab_shown();
+    EXPECT_TRUE(tab.model().line.empty());
+    EXPECT_TRUE(rec.texts().empty()) << rec.texts().front();
+    child<QPushButton>(&tab, "b_zbzhfx_refresh")->click();
     EXPECT_TRUE(tab.model().line.empty());
     EXPECT_TRUE(rec.saw("无权限使用该指标，或指标有误"));
 }

@@ -2,6 +2,7 @@
 // drawn over the real 双色球 history, and the three editors.
 #include <QApplication>
 #include <QComboBox>
+#include <QPainter>
 #include <QTest>
 #include <QListWidget>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
 #include "support/ui/when_open.h"
+#include "store/ui/qt_canvas.h"
 #include "trend/grid_editor_model.h"
 #include "trend/ui/tf_class_editor.h"
 #include "trend/ui/tf_grid_editor.h"
@@ -29,6 +31,7 @@
 #include "trend/ui/vertical_chart_tab.h"
 #include "trend/ui/vertical_chart_view.h"
 #include "trend/vertical_chart_fixture.h"
+#include "trend/vertical_chart_system.h"
 
 namespace {
 
@@ -178,6 +181,75 @@ TEST_F(vertical_chart_tab_test, an_empty_chart_is_white_and_a_bad_code_shows_its
     EXPECT_TRUE(messages_.saw("数值超出0..49"));
     EXPECT_TRUE(tab_->chart_data().empty());
     EXPECT_TRUE(all_white(tab_->chart_view()->picture()));
+}
+
+TEST_F(vertical_chart_tab_test, the_scroll_bar_stands_on_the_rows_shown_after_the_first_chart_and_a_zoom) {
+    use_ssq();
+    add_class("类");
+    make_tab();  // no chart yet: the scroll bar stands at the range's start
+    tab_->chart_editor = [](QWidget*, int, int chart, int k) {
+        grid_admin.tgridsetting.items[static_cast<std::size_t>(chart)] =
+            chart_of({column(column_trend, "z_num1", 1, 33)});
+        finish_chart_edit(chart, k, "红一");
+        return true;
+    };
+    tab_->add_chart();
+    tab_->tree()->setCurrentItem(tab_->tree()->topLevelItem(0)->child(0));
+    ASSERT_EQ(tab_->chart_index(), 0);
+    const int placed = tab_->grid().top_row;
+    EXPECT_GT(placed, vertical()->minimum() + 10);  // at the newest draws
+    EXPECT_EQ(vertical()->value(), placed);
+    child<QPushButton>(tab_.get(), "b_ver_zsd_larger")->click();
+    EXPECT_EQ(vertical()->value(), tab_->grid().top_row);
+    const int zoomed = tab_->grid().top_row;
+    tab_->wheel_step(1);
+    EXPECT_EQ(tab_->grid().top_row, zoomed + 1);
+    EXPECT_EQ(vertical()->value(), zoomed + 1);
+}
+
+TEST_F(vertical_chart_tab_test, a_chart_added_while_there_is_no_class_goes_into_a_default_class_and_shows) {
+    use_draws(1, 0, {{1}, {2}, {3}});
+    make_tab();
+    ASSERT_EQ(tab_->tree()->topLevelItemCount(), 0);
+    // The editor's OK with its class box empty, as on a fresh install.
+    tab_->chart_editor = [](QWidget*, int, int chart, int) {
+        grid_admin.tgridsetting.items[static_cast<std::size_t>(chart)] = chart_of({column(column_single, "z_num1")});
+        finish_chart_edit(chart, -1, "新图");
+        return true;
+    };
+    tab_->add_chart();
+    ASSERT_EQ(tab_->tree()->topLevelItemCount(), 1);
+    EXPECT_EQ(tab_->tree()->topLevelItem(0)->text(0), "默认分类");
+    ASSERT_EQ(tab_->tree()->topLevelItem(0)->childCount(), 1);
+    EXPECT_EQ(tab_->tree()->topLevelItem(0)->child(0)->text(0), "新图");
+    EXPECT_EQ(tab_->chart_index(), 0);
+    EXPECT_FALSE(all_white(tab_->chart_view()->picture()));
+}
+
+TEST_F(vertical_chart_tab_test, three_digit_omission_counts_fit_their_cells) {
+    use_ssq();
+    add_class("红号走势");
+    add_chart(0, "红号一", {column(column_trend, "z_num1", 1, 33)});
+    make_tab();
+    // The whole history: numbers not drawn for more than 99 draws.
+    child<QComboBox>(tab_.get(), "cb_ver_zsd_from")->setCurrentIndex(0);
+    const int last = vertical()->maximum();
+    vertical()->setValue(last - 20);
+    const t_s_grid& g = tab_->grid();
+    QImage probe(1, 1, QImage::Format_RGB32);
+    QPainter p(&probe);
+    qt_canvas measure(p);
+    int wide = 0;
+    for (int32_t r = g.fixed_rows; r < g.fixed_rows + g.visible_rows; ++r)
+        for (int32_t c = g.fixed_cols; c < g.cols_drawn; ++c) {
+            const t_s_cell& cell = g.cell(c, r);
+            if (cell.text.empty()) continue;
+            wide += cell.text.size() >= 3;
+            measure.font = cell.font;
+            EXPECT_LE(measure.text_extent(cell.text).width, g.col_width(c) - 2) << cell.text << " in row " << r;
+        }
+    EXPECT_GT(wide, 10);
+    save_screenshot(tab_.get(), "ts_ver_zsd_long_omissions");
 }
 
 TEST_F(vertical_chart_tab_test, class_commands_renumber_and_refill_the_tree) {
