@@ -57,8 +57,8 @@ void run_tab_evaluation(Tf_tdsh& window, plan_kind kind) {
     const std::optional<plan_evaluation_input> input = tab_evaluation_input(window.model(), kind, start);
     if (!input) return;
 
-    // The forecast row goes here, on the thread that owns work_set, before the job reads it.
-    delete_forecast_row();
+    // The job reads this snapshot, taken here on the thread that owns work_set.
+    const history_snapshot history = history_for_plan_job();
     QProgressBar* bar = panel->progress;
     bar->setRange(0, 1000);
     bar->setValue(0);
@@ -71,7 +71,7 @@ void run_tab_evaluation(Tf_tdsh& window, plan_kind kind) {
     follow.start(50);
     const bool done = run_with_progress("正在分析方案…", [&](job_control& control) {
         watched.store(&control);
-        result = evaluate_plan(*input, &control);
+        result = evaluate_plan(history, *input, &control);
     });
     follow.stop();
     if (!done || result.cancelled || !result.ran) return;  // the grid keeps what it showed

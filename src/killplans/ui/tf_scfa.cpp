@@ -334,9 +334,10 @@ void Tf_scfa::begin_generation() {
     produced_ = 0;
     error_ = nullptr;
     generated_ = {};
-    worker_ = std::thread([this, p] {
+    // The worker reads this snapshot, taken here on the thread that owns work_set.
+    worker_ = std::thread([this, p, history = history_for_plan_job()] {
         try {
-            generated_ = generate_plan_formulas(p, plan_random_engine(), control_.get(),
+            generated_ = generate_plan_formulas(history, p, plan_random_engine(), control_.get(),
                                                 [this](int32_t n) { produced_.store(n); });
         } catch (...) {
             error_ = std::current_exception();

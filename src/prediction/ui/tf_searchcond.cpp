@@ -28,6 +28,7 @@
 #include "shell/ui/tf_qh.h"
 #include "store/draw_tables.h"
 #include "store/evaluation_job.h"
+#include "store/history_snapshot.h"
 #include "store/lottery_types.h"
 
 namespace {
@@ -420,9 +421,11 @@ void Tf_searchcond::b_searchClick() {
         if (job_control* c = running.load()) pb1->setValue(static_cast<int>(c->fraction() * 100));
     });
     poll.start();
+    // The job reads this snapshot, taken here on the thread that owns work_set.
+    const history_snapshot history = work_set_snapshot();
     const bool done = run_long_job("正在搜索极限条件...", [&](job_control& control) {
         running.store(&control);
-        found = search_limit_conditions(lines, *p, default_job_threads(), &control);
+        found = search_limit_conditions(history, lines, *p, default_job_threads(), &control);
     });
     poll.stop();
     if (!done || !found.completed) return;
