@@ -3,9 +3,7 @@
 // changed; a change refused changes, writes and tells nothing; a write that fails is shown, and
 // the change stays in memory while the file keeps what it held.
 #include <algorithm>
-#include <filesystem>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -15,7 +13,7 @@
 #include "platform/errors.h"
 #include "shell/draw_changes.h"
 #include "shell/startup.h"
-#include "support/platform/build_paths.h"
+#include "support/platform/source_files.h"
 #include "support/store/scoped_registration.h"
 
 namespace {
@@ -231,23 +229,6 @@ TEST_F(draw_changes, the_view_refresh_rebuilds_and_tells_no_change) {
     refresh_draw_view();
     EXPECT_EQ(rebuilds, 1);
     EXPECT_TRUE(heard.empty());
-}
-
-// The files below src/ where the pattern around the name matches, relative to src/, sorted.
-std::vector<std::string> files_naming(const std::string& name, const std::string& pattern) {
-    const std::regex token(pattern);
-    namespace fs = std::filesystem;
-    std::vector<std::string> out;
-    for (const auto& entry : fs::recursive_directory_iterator(source_folder() + "/src")) {
-        const std::string ext = entry.path().extension().string();
-        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-        const std::string text = read_file_bytes(entry.path().string());
-        // The regular expression only where the name occurs at all: it is slow over every file.
-        if (text.find(name) != std::string::npos && std::regex_search(text, token))
-            out.push_back(fs::relative(entry.path(), source_folder() + "/src").generic_string());
-    }
-    std::sort(out.begin(), out.end());
-    return out;
 }
 
 // One function rebuilds the working set and the context; besides start-up and the commands that
