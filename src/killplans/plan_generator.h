@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "killplans/plan_evaluation.h"
+#include "store/history_snapshot.h"
 
 class job_control;
 

@@ -16,6 +16,7 @@
 
 #include "killplans/plan_evaluation.h"
 #include "prediction/magic_kill_analysis.h"
+#include "store/history_snapshot.h"
 
 class job_control;
 

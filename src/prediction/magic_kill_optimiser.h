@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "prediction/magic_kill_analysis.h"
+#include "store/history_snapshot.h"
 
 class job_control;
 
