@@ -17,6 +17,7 @@
 #include "prediction/limit_condition_search.h"
 #include "prediction/plan_formula_search.h"
 #include "store/evaluation_job.h"
+#include "store/history_snapshot.h"
 #include "support/ssq_history.h"
 
 namespace {
@@ -59,7 +60,7 @@ void bm_plan_formulas_per_second(benchmark::State& state) {
     int64_t judged = 0;
     for (auto _ : state) {
         job_control control;
-        const plan_search_outcome o = search_plan_formulas(s, 8, &control);
+        const plan_search_outcome o = search_plan_formulas(work_set_snapshot(), s, 8, &control);
         judged += static_cast<int64_t>(o.found.size());
         ++s.seed;
     }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "combination/zh_bet_commands.h"
 #include "formula/evaluation_context.h"
 #include "formula/functions_classes.h"
 #include "prediction/magic_groups.h"
@@ -42,7 +43,8 @@ void run_groups(benchmark::State& state, bool split, int32_t draws) {
     o.to = 20;
     o.threads = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        const magic_group_result r = split ? run_magic_split_analysis(o) : run_magic_fixed_analysis(o);
+        const magic_group_result r = split ? run_magic_split_analysis(history_for_plan_job(), o)
+                                           : run_magic_fixed_analysis(history_for_plan_job(), o);
         if (r.message) state.SkipWithError(r.message->c_str());
         benchmark::DoNotOptimize(r.grid.texts.data());
     }

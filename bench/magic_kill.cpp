@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "combination/zh_bet_commands.h"
 #include "formula/codes/digit_codes.h"
 #include "formula/evaluation_context.h"
 #include "prediction/magic_kill_analysis.h"
@@ -52,7 +53,7 @@ void run_magic(benchmark::State& state, int32_t draws) {
     o.show_totals = true;
     o.threads = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        const magic_kill_result r = run_magic_kill_analysis(s, o);
+        const magic_kill_result r = run_magic_kill_analysis(history_for_plan_job(), s, o);
         if (r.message) state.SkipWithError(r.message->c_str());
         benchmark::DoNotOptimize(r.grid.texts.data());
     }

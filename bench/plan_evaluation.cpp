@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "combination/zh_bet_commands.h"
 #include "formula/evaluation_context.h"
 #include "formula/functions_aggregate.h"
 #include "killplans/plan_evaluation.h"
@@ -48,7 +49,7 @@ void ready_ssq() {
 
 void run_plan(benchmark::State& state, const plan_evaluation_input& in) {
     for (auto _ : state) {
-        const plan_evaluation_result r = evaluate_plan(in);
+        const plan_evaluation_result r = evaluate_plan(history_for_plan_job(), in);
         benchmark::DoNotOptimize(r.grid.texts.data());
     }
     state.counters["peak_rss_mib"] = peak_rss_mib();

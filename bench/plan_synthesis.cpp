@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "combination/zh_bet_commands.h"
 #include "formula/evaluation_context.h"
 #include "formula/functions_aggregate.h"
 #include "killplans/plan_synthesis.h"
@@ -41,18 +42,19 @@ void bm_combination_whole_ssq_history(benchmark::State& state) {
     prepare_evaluation_context();
     register_aggregate_functions();
     const int32_t first = work_set.row(1).fields[0];
-    const synthesis_combination reference = combine_plans(synthesis_tables(), synthesis_bench_settings(1), first);
+    const synthesis_combination reference =
+        combine_plans(history_for_plan_job(), synthesis_tables(), synthesis_bench_settings(1), first);
     if (reference.message) {
         state.SkipWithError(reference.message->c_str());
         return;
     }
     const synthesis_settings s = synthesis_bench_settings(static_cast<int>(state.range(0)));
-    if (combine_plans(synthesis_tables(), s, first).cells != reference.cells) {
+    if (combine_plans(history_for_plan_job(), synthesis_tables(), s, first).cells != reference.cells) {
         state.SkipWithError("the grids differ from the single worker's");
         return;
     }
     for (auto _ : state) {
-        const synthesis_combination g = combine_plans(synthesis_tables(), s, first);
+        const synthesis_combination g = combine_plans(history_for_plan_job(), synthesis_tables(), s, first);
         benchmark::DoNotOptimize(g.cells.data());
     }
     state.counters["rows"] = static_cast<double>(reference.cells.size());

@@ -64,6 +64,11 @@ void delete_forecast_row() {
     work_set.restore_cursor(back);
 }
 
+history_snapshot history_for_plan_job() {
+    delete_forecast_row();
+    return work_set_snapshot();
+}
+
 std::string print_folder() {
     static const std::string folder = [] {
         std::error_code ec;

@@ -10,6 +10,7 @@
 
 #include "combination/bet_list_file.h"
 #include "combination/zh_model.h"
+#include "store/history_snapshot.h"
 
 namespace bet_texts {
 inline constexpr const char* file_filter = "组号结果文件(*.txt)|*.txt";
@@ -71,6 +72,10 @@ int32_t forecast_row();
 void write_forecast_row(const std::vector<int32_t>& numbers);
 // Deletes it without saving and without telling the chart pages; work_set's cursor stays.
 void delete_forecast_row();
+// The history a plan job reads (the plan evaluations, the magic analyses, the plan synthesis): a
+// forecast row that another window left in work_set goes for good first, as every plan run has it,
+// then work_set as it stands. On the GUI thread, before the job starts.
+history_snapshot history_for_plan_job();
 
 // 添加组号 / 删除组号 / 修改组号; text: the editor's main-number text ("01-07-..").
 void add_bet(zh_model& window, const std::string& text);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "formula/codes/indicator_codes.h"
+#include "combination/zh_bet_commands.h"
 #include "killplans/plan_evaluation.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
@@ -51,7 +52,7 @@ search_rows judged_by_interpreter(const formula_search_params& p, const search_f
     in.start_issue = p.from_issue;
     in.selfsh_code = p.selfsh_code;
     in.threads = p.threads;
-    const plan_evaluation_result r = evaluate_plan(in);
+    const plan_evaluation_result r = evaluate_plan(history_for_plan_job(), in);
     if (!r.ran) return out;
     if (!r.matrix.failed.empty() &&
         std::any_of(r.matrix.failed.begin(), r.matrix.failed.end(), [](uint8_t x) { return x != 0; })) {

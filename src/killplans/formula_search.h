@@ -53,7 +53,8 @@ struct search_judgement {
     std::optional<std::string> error;  // the interpreter's message of a failing formula
 };
 
-// Judges the formula over the range; the cursor of work_set stays where it was.
+// Judges the formula over the range; the cursor of work_set stays where it was. On the GUI thread
+// (the interpreter's judgement runs the plan evaluation over a snapshot of work_set taken here).
 search_judgement judge_search_formula(const formula_search_params& p, const search_formula& f, bool direct);
 
 // The accuracy as the dialog shows it: up to 15 significant digits, 85.5 as "85.5".

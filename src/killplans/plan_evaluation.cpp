@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "combination/zh_bet_commands.h"
 #include "killplans/kill_plans_model.h"
 #include "killplans/plan_run.h"
-#include "store/draw_tables.h"
 #include "store/evaluation_job.h"
 #include "store/lottery_types.h"
 #include "store/tdm_record.h"
@@ -52,33 +50,20 @@ std::vector<plan_eval::walked_draw> read_draws(const t_s_dm& table, int32_t firs
     return draws;
 }
 
-int32_t row_of_issue(const t_s_dm& table, int32_t issue) {
-    for (int32_t r = 1; r <= table.record_count(); ++r)
-        if (table.row(r).fields[0] == issue) return r;
-    return 0;
-}
-
 }  // namespace
 
-plan_evaluation_result evaluate_plan(const plan_evaluation_input& in, job_control* control) {
+plan_evaluation_result evaluate_plan(const history_snapshot& history, const plan_evaluation_input& in,
+                                     job_control* control) {
     plan_evaluation_result out;
-    // A forecast row left by another window goes for good, as every evaluation of the plans does.
-    delete_forecast_row();
-    const int32_t start_row = row_of_issue(work_set, in.start_issue);
+    const int32_t start_row = history.row_of_issue(in.start_issue);
     if (start_row == 0 || in.formulas.empty()) return out;
 
-    // The run's own table: work_set and a forecast row whose fields are all 0 but the issue.
-    // work_set itself, its rows and its cursor, stays as it is whatever happens.
-    t_s_dm table;
-    work_set.copy_rows_to(table);
-    table.append();
-    table.edit();
-    table.set_field(0, forecast_issue);
-    table.set_rec_no(start_row);
+    // The run's own table: the working rows and a forecast row whose fields are all 0 but the issue.
+    t_s_dm table = history.with_forecast_row().table(start_row);
 
     plan_eval::plan_run run{in, 0, 0, {}, {}, out};
     run.fc = static_cast<int32_t>(in.formulas.size());
-    run.n = work_set.record_count() - start_row + 1;
+    run.n = history.count() - start_row + 1;
     run.draws = read_draws(table, start_row, run.n);
 
     // The value the formulas are judged against on 形态 and 自定义杀: compiled once to see that it

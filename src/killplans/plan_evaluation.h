@@ -6,10 +6,10 @@
 // every cell, plus the value matrix behind it, for the tab's grid, the formula ranking and the
 // statistics to read. The seven tabs are configurations of one walk (plan_tab_rules).
 //
-// The walk is a job on all cores: the formulas are shared out among the workers, each compiles its
-// formulas once and evaluates them over the rows of its own copy of work_set with the forecast row
-// appended. The grid is built from the value matrix afterwards, so it is the same for any number
-// of threads. work_set itself only loses a forecast row that it held before the run.
+// The walk is a job on all cores over a history snapshot: the formulas are shared out among the
+// workers, each compiles its formulas once and evaluates them over the working rows with a forecast
+// row appended. The grid is built from the value matrix afterwards, so it is the same for any
+// number of threads.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +17,7 @@
 
 #include "killplans/plan_tables.h"
 #include "killplans/xtjs_styles.h"
+#include "store/history_snapshot.h"
 
 class job_control;
 
@@ -101,10 +102,11 @@ struct plan_evaluation_result {
     std::optional<std::string> message;  // the one message after the walk
 };
 
-// Runs the evaluation. A start issue that is not in work_set runs nothing. A forecast row that
-// work_set held before is deleted; otherwise work_set keeps its rows and its current issue, also
-// when the run fails or is cancelled. state_error when the evaluation context is not ready.
-plan_evaluation_result evaluate_plan(const plan_evaluation_input& input, job_control* control = nullptr);
+// Runs the evaluation over the history's working rows (a forecast row of the history is replaced by
+// a clean one). A start issue that no working row has runs nothing. state_error when the
+// evaluation context is not ready.
+plan_evaluation_result evaluate_plan(const history_snapshot& history, const plan_evaluation_input& input,
+                                     job_control* control = nullptr);
 
 // right / n rounded to three decimals (halves to the even neighbour), times 100, in its shortest
 // decimal form: 45 of 50 gives "90", 1 of 3 gives "33.3".

@@ -113,8 +113,9 @@ std::optional<plan_formula_record> judged_candidate(const plan_generation_params
 
 }  // namespace
 
-plan_generation_result generate_plan_formulas(const plan_generation_params& p, std::mt19937_64& random,
-                                              job_control* control, const std::function<void(int32_t)>& progress) {
+plan_generation_result generate_plan_formulas(const history_snapshot& history, const plan_generation_params& p,
+                                              std::mt19937_64& random, job_control* control,
+                                              const std::function<void(int32_t)>& progress) {
     plan_generation_result out;
     out.started = true;
     std::vector<plan_formula_record> accepted;
@@ -130,7 +131,7 @@ plan_generation_result generate_plan_formulas(const plan_generation_params& p, s
         in.start_issue = p.from_issue;
         in.threads = p.threads;
         in.list_order = 0;
-        const plan_evaluation_result r = evaluate_plan(in, control);
+        const plan_evaluation_result r = evaluate_plan(history, in, control);
         if (r.cancelled) {
             out.cancelled = true;
             break;

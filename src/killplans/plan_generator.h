@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "killplans/plan_evaluation.h"
+#include "store/history_snapshot.h"
 
 class job_control;
 
@@ -68,8 +69,9 @@ int32_t last_wrong_run(const std::vector<uint8_t>& right);
 bool plan_limits_met(const plan_generation_params& p, const std::vector<plan_formula_record>& accepted,
                      const plan_formula_record& candidate);
 
-// Fills formulas 1..formula_count; progress(done) after each accepted formula (on the calling
-// thread). Cancelled through control (the formulas found so far are kept).
-plan_generation_result generate_plan_formulas(const plan_generation_params& p, std::mt19937_64& random,
-                                              job_control* control = nullptr,
+// Fills formulas 1..formula_count, judged over the history's working rows; progress(done) after
+// each accepted formula (on the calling thread). Cancelled through control (the formulas found so
+// far are kept).
+plan_generation_result generate_plan_formulas(const history_snapshot& history, const plan_generation_params& p,
+                                              std::mt19937_64& random, job_control* control = nullptr,
                                               const std::function<void(int32_t)>& progress = {});

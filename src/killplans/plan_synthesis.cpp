@@ -4,12 +4,11 @@
 #include <array>
 #include <sstream>
 #include <thread>
+#include <utility>
 
-#include "combination/zh_bet_commands.h"
 #include "killplans/kill_plans_model.h"
 #include "killplans/plan_value_job.h"
 #include "platform/format_int_padded.h"
-#include "store/draw_tables.h"
 #include "store/evaluation_job.h"
 #include "store/lottery_types.h"
 #include "store/number_lists.h"
@@ -115,8 +114,8 @@ std::vector<synthesis_field> synthesis_fields(const std::string& list, const std
 
 namespace {
 
-// The formulas of every plan in use (slot-major) with the custom indicator last, evaluated on
-// work_set's copy with a forecast row from `first_row` on.
+// The formulas of every plan in use (slot-major) with the custom indicator last, evaluated on the
+// history's working rows and a forecast row from `first_row` on.
 struct synthesis_run {
     synthesis_type type = synthesis_type::hmsh;
     synthesis_type_rules rules;
@@ -148,36 +147,24 @@ struct synthesis_run {
     }
 };
 
-int32_t synthesis_row_of_issue(const t_s_dm& table, int32_t issue) {
-    for (int32_t r = 1; r <= table.record_count(); ++r)
-        if (table.row(r).fields[0] == issue) return r;
-    return 0;
-}
-
 const char* const value_range_message = "公式的值超出0..999的范围";
 
 std::string missing_issue_message(int32_t issue) { return "期号" + std::to_string(issue) + "不存在"; }
 
-// Prepares the run's table (work_set and a fresh forecast row) and evaluates from `issue`'s row
-// (the forecast row for none or an issue no row has) to the forecast row.
-void run_synthesis(synthesis_run& run, const kill_plan_tables& tables, const synthesis_settings& s,
-                   std::optional<int32_t> issue, job_control* control) {
+// Prepares the run's table (the working rows and a fresh forecast row) and evaluates from `issue`'s
+// row (the forecast row for none or an issue no row has) to the forecast row.
+void run_synthesis(synthesis_run& run, const history_snapshot& history, const kill_plan_tables& tables,
+                   const synthesis_settings& s, std::optional<int32_t> issue, job_control* control) {
     run.type = s.type;
     run.rules = synthesis_rules(s.type);
     run.n_used = std::clamp(s.formula_count, 0, run.rules.formulas);
     run.slots = static_cast<int>(s.plan_order.size());
     run.with_indicator = s.type == synthesis_type::selfsh;
-    // A forecast row left by another window goes for good, as every plan evaluation does.
-    delete_forecast_row();
-    work_set.copy_rows_to(run.table);
-    run.table.append();
-    run.table.edit();
-    run.table.set_field(0, forecast_issue);
-    const int32_t forecast_row = run.table.record_count();
-    run.first_row = issue ? synthesis_row_of_issue(run.table, *issue) : forecast_row;
+    const int32_t forecast_row = history.count() + 1;
+    run.first_row = issue ? history.row_of_issue(*issue) : forecast_row;
     if (run.first_row == 0) run.first_row = forecast_row;
     run.rows = forecast_row - run.first_row + 1;
-    run.table.set_rec_no(run.first_row);
+    run.table = history.with_forecast_row().table(run.first_row);
 
     plan_value_job job;
     job.table = &run.table;
@@ -279,17 +266,17 @@ std::vector<int32_t> synthesis_union_list(const synthesis_run& run, const std::v
 
 }  // namespace
 
-synthesis_comparison compare_plans(const kill_plan_tables& tables, const synthesis_settings& s,
-                                   std::optional<int32_t> issue, job_control* control) {
+synthesis_comparison compare_plans(const history_snapshot& history, const kill_plan_tables& tables,
+                                   const synthesis_settings& s, std::optional<int32_t> issue, job_control* control) {
     synthesis_comparison out;
     for (const int p : s.plan_order) out.rows.push_back({"方案" + std::to_string(p), {}, {}, 0, std::nullopt});
     out.rows.push_back({"方案组合", {}, {}, 0, std::nullopt});
-    if (issue && synthesis_row_of_issue(work_set, *issue) == 0) {
+    if (issue && history.row_of_issue(*issue) == 0) {
         out.message = missing_issue_message(*issue);
         return out;
     }
     synthesis_run run;
-    run_synthesis(run, tables, s, issue, control);
+    run_synthesis(run, history, tables, s, issue, control);
     if (run.job.cancelled) return out;
     const bool forecast = run.rows == 1;
     if (run.with_indicator) {
@@ -328,15 +315,15 @@ synthesis_comparison compare_plans(const kill_plan_tables& tables, const synthes
     return out;
 }
 
-synthesis_combination combine_plans(const kill_plan_tables& tables, const synthesis_settings& s, int32_t start_issue,
-                                    job_control* control) {
+synthesis_combination combine_plans(const history_snapshot& history, const kill_plan_tables& tables,
+                                    const synthesis_settings& s, int32_t start_issue, job_control* control) {
     synthesis_combination out;
-    if (synthesis_row_of_issue(work_set, start_issue) == 0) {
+    if (history.row_of_issue(start_issue) == 0) {
         out.message = missing_issue_message(start_issue);
         return out;
     }
     synthesis_run run;
-    run_synthesis(run, tables, s, start_issue, control);
+    run_synthesis(run, history, tables, s, start_issue, control);
     if (run.job.cancelled) {
         out.cancelled = true;
         return out;
@@ -363,7 +350,8 @@ synthesis_combination combine_plans(const kill_plan_tables& tables, const synthe
         const bool forecast = i == run.rows - 1;
         std::vector<std::string> cells{
             std::to_string(i + 1),
-            forecast ? std::string("预测期") : std::to_string(run.table.row(run.first_row + i).fields[0]),
+            forecast ? std::string("预测期")
+                     : std::to_string(std::as_const(run.table).row(run.first_row + i).fields[0]),
             forecast ? std::string() : synthesis_numbers_text(run, synthesis_draw_numbers(run, i))};
         std::vector<std::vector<int32_t>> lists;
         for (int slot = 0; slot < run.slots; ++slot) {

@@ -3,13 +3,14 @@
 // comparison: each plan's list, its count and its hits, and the union of all plans) or over a run
 // of issues (the combination: per draw the numbers, each plan's list and the merged list). The
 // formula values come from the plan evaluation's value job (all cores, the same values on any
-// number of threads); work_set keeps its rows and its cursor whatever the build's end.
+// number of threads) over a history snapshot's working rows and a clean forecast row.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "killplans/plan_tables.h"
+#include "store/history_snapshot.h"
 
 class job_control;
 class kill_plans_model;
@@ -81,8 +82,9 @@ struct synthesis_comparison {
 
 // The comparison at one issue; none for the prediction row ("预测期"). An issue that no row has is
 // refused with a message; the rows keep their labels when the build stops.
-synthesis_comparison compare_plans(const kill_plan_tables& tables, const synthesis_settings& settings,
-                                   std::optional<int32_t> issue, job_control* control = nullptr);
+synthesis_comparison compare_plans(const history_snapshot& history, const kill_plan_tables& tables,
+                                   const synthesis_settings& settings, std::optional<int32_t> issue,
+                                   job_control* control = nullptr);
 
 struct synthesis_combination {
     bool cancelled = false;  // the caller keeps its previous grid
@@ -95,8 +97,9 @@ struct synthesis_combination {
 
 // The combination from the start issue to the prediction row; a start issue that no row has is
 // refused with a message and no cells.
-synthesis_combination combine_plans(const kill_plan_tables& tables, const synthesis_settings& settings,
-                                    int32_t start_issue, job_control* control = nullptr);
+synthesis_combination combine_plans(const history_snapshot& history, const kill_plan_tables& tables,
+                                    const synthesis_settings& settings, int32_t start_issue,
+                                    job_control* control = nullptr);
 
 // A list cell cut into its values, each marked when it occurs among the numbers of `numbers` (the
 // combination's column 2 or the comparison's `numbers`): what the painters show in red.

@@ -216,12 +216,12 @@ std::vector<std::string> non_empty_lines(const std::vector<std::string>& lines) 
     return out;
 }
 
-limit_search_outcome search_limit_conditions(const std::vector<std::string>& lines, const limit_search_params& p,
-                                             int threads, job_control* control) {
+limit_search_outcome search_limit_conditions(const history_snapshot& history, const std::vector<std::string>& lines,
+                                             const limit_search_params& p, int threads, job_control* control) {
     limit_search_outcome out;
     std::vector<limit_indicator> inputs;
     for (const std::string& l : non_empty_lines(lines)) inputs.push_back(parse_indicator_line(l));
-    const t_s_dm& source = active_work_set();
+    const t_s_dm source = history.table();
     limit_search_params range = p;
     range.from_row = std::max<int32_t>(1, p.from_row);
     range.to_row = std::min(p.to_row, source.record_count());
@@ -396,13 +396,13 @@ std::vector<std::vector<char>> hits_held(const limit_indicator& in, const limit_
 
 }  // namespace
 
-limit_history_outcome verify_limit_search(const std::vector<std::string>& lines, const limit_search_params& p,
-                                          int32_t first_row, int32_t last_row, std::optional<int32_t> balance_limit,
-                                          int threads, job_control* control) {
+limit_history_outcome verify_limit_search(const history_snapshot& history, const std::vector<std::string>& lines,
+                                          const limit_search_params& p, int32_t first_row, int32_t last_row,
+                                          std::optional<int32_t> balance_limit, int threads, job_control* control) {
     limit_history_outcome out;
     std::vector<limit_indicator> inputs;
     for (const std::string& l : non_empty_lines(lines)) inputs.push_back(parse_indicator_line(l));
-    const t_s_dm& source = active_work_set();
+    const t_s_dm source = history.table();
     first_row = std::max<int32_t>(1, first_row);
     last_row = std::min(last_row, source.record_count() - 1);
     if (inputs.empty() || p.to_row < p.from_row || first_row > last_row) return out;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "store/condition_records.h"
+#include "store/history_snapshot.h"
 
 class job_control;
 
@@ -44,7 +45,7 @@ struct limit_search_params {
     int32_t sequence_from = 5, sequence_to = 15;
     bool inheritance = true;           // 遗传极限
     bool history_extremes = true;      // 历史极大和极小
-    int32_t from_row = 1, to_row = 0;  // the search range, rows of work_set
+    int32_t from_row = 1, to_row = 0;  // the search range, rows of the history
 };
 
 // One line of the input list: caption, four blanks, code; a line without four blanks is its own
@@ -58,14 +59,15 @@ limit_indicator parse_indicator_line(const std::string& line);
 // The input lines without the empty ones (开始搜索 tidies its list first).
 std::vector<std::string> non_empty_lines(const std::vector<std::string>& lines);
 
-// The hits over the indicators of the lines, in line order, at most tselfzb::capacity. false in
-// `completed` when the control cancelled (the hits found so far are dropped).
+// The hits over the indicators of the lines on the history's rows (a forecast row it has among them),
+// in line order, at most tselfzb::capacity. false in `completed` when the control cancelled (the
+// hits found so far are dropped).
 struct limit_search_outcome {
     std::vector<tselfzbnode> hits;
     bool completed = true;
 };
-limit_search_outcome search_limit_conditions(const std::vector<std::string>& lines, const limit_search_params& p,
-                                             int threads, job_control* control = nullptr);
+limit_search_outcome search_limit_conditions(const history_snapshot& history, const std::vector<std::string>& lines,
+                                             const limit_search_params& p, int threads, job_control* control = nullptr);
 
 // The line of a hit in the hit list box: caption, four blanks, formula, four blanks, the values.
 std::string limit_hit_line(const tselfzbnode& hit);
@@ -99,9 +101,10 @@ struct limit_history_outcome {
     int32_t right = 0, wrong = 0;
     bool completed = true;  // false when the control cancelled
 };
-limit_history_outcome verify_limit_search(const std::vector<std::string>& lines, const limit_search_params& p,
-                                          int32_t first_row, int32_t last_row, std::optional<int32_t> balance_limit,
-                                          int threads, job_control* control = nullptr);
+limit_history_outcome verify_limit_search(const history_snapshot& history, const std::vector<std::string>& lines,
+                                          const limit_search_params& p, int32_t first_row, int32_t last_row,
+                                          std::optional<int32_t> balance_limit, int threads,
+                                          job_control* control = nullptr);
 // "共验证" + draws + "期：" + the message of a check over all the hits.
 std::string limit_history_message(const limit_history_outcome& o);
 inline constexpr const char* limit_history_no_indicator_text = "没有待搜索的指标，请先追加指标，再进行历史验证。";

@@ -4,13 +4,11 @@
 #include <array>
 #include <limits>
 
-#include "combination/zh_bet_commands.h"
 #include "formula/codes/digit_codes.h"
 #include "formula/tbtreenode.h"
 #include "formula/tmycompiler.h"
 #include "formula/tnode_cell.h"
 #include "platform/errors.h"
-#include "store/draw_tables.h"
 #include "store/evaluation_job.h"
 #include "store/lottery_types.h"
 #include "store/tdm_record.h"
@@ -29,12 +27,6 @@ struct groups_row_walk {
     std::vector<int32_t> hits;                              // split: 1 when the draw fell into the split
     int32_t failed_scheme = -1;
 };
-
-int32_t groups_row_of_issue(const t_s_dm& table, int32_t issue) {
-    for (int32_t r = 1; r <= table.record_count(); ++r)
-        if (table.row(r).fields[0] == issue) return r;
-    return 0;
-}
 
 std::vector<int32_t> groups_draw_numbers(const tdm_record& draw) {
     std::vector<int32_t> numbers;
@@ -179,19 +171,19 @@ int32_t groups_longest_run(const plan_grid& g, int32_t walked, int32_t c, bool f
     return best;
 }
 
-magic_group_result groups_run(groups_kind kind, const magic_group_options& o, job_control* control) {
+magic_group_result groups_run(const history_snapshot& history, groups_kind kind, const magic_group_options& o,
+                              job_control* control) {
     magic_group_result out;
-    delete_forecast_row();
     if (kind == groups_kind::split && work_main_count != 3) {
         out.ran = true;
         out.grid.resize(1, 3);
         out.message = magic_split_refusal;
         return out;
     }
-    if (work_set.record_count() == 0) return out;
-    int32_t start_row = groups_row_of_issue(work_set, o.start_issue);
+    if (history.count() == 0) return out;
+    int32_t start_row = history.row_of_issue(o.start_issue);
     if (start_row == 0) start_row = 1;
-    const int32_t walked = work_set.record_count() - start_row + 1;
+    const int32_t walked = history.count() - start_row + 1;
     const int32_t n = magic_scheme_count(o.from, o.to);
     const int32_t width = kind == groups_kind::split ? 5 : 4;
     out.walked = walked;
@@ -231,12 +223,7 @@ magic_group_result groups_run(groups_kind kind, const magic_group_options& o, jo
     g.set(walked + 3, 1, "最大连对");
     g.set(walked + 4, 1, "最大连错");
 
-    t_s_dm table;
-    work_set.copy_rows_to(table);
-    table.append();
-    table.edit();
-    table.set_field(0, forecast_issue);
-    table.set_rec_no(start_row);
+    const t_s_dm table = history.with_forecast_row().table(start_row);
 
     const int32_t rows = walked + 1;
     std::vector<groups_row_walk> walks(static_cast<std::size_t>(rows));
@@ -381,12 +368,14 @@ int32_t magic_group_hits(const std::vector<int32_t>& group, const std::vector<in
     return hits;
 }
 
-magic_group_result run_magic_split_analysis(const magic_group_options& options, job_control* control) {
-    return groups_run(groups_kind::split, options, control);
+magic_group_result run_magic_split_analysis(const history_snapshot& history, const magic_group_options& options,
+                                            job_control* control) {
+    return groups_run(history, groups_kind::split, options, control);
 }
 
-magic_group_result run_magic_fixed_analysis(const magic_group_options& options, job_control* control) {
-    return groups_run(groups_kind::fixed, options, control);
+magic_group_result run_magic_fixed_analysis(const history_snapshot& history, const magic_group_options& options,
+                                            job_control* control) {
+    return groups_run(history, groups_kind::fixed, options, control);
 }
 
 std::vector<magic_kill_history_row> magic_split_history_rows(const plan_grid& grid, int32_t walked, int32_t from,

@@ -5,9 +5,9 @@
 // groups of 3, 3 and 4 and checks that the draw falls into the split; 胆组 takes the G best-ranked
 // numbers and counts how many of them were drawn. The result is the text grid of the tab.
 //
-// The rows are shared out among the workers of a job (run_job_ranges); each walks its own copy of
-// work_set with a clean forecast row appended, so the grid is the same on any number of threads and
-// work_set keeps its rows and its cursor.
+// The rows are shared out among the workers of a job (run_job_ranges) over a history snapshot; each
+// walks the working rows with a clean forecast row appended, so the grid is the same on any number
+// of threads.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -16,11 +16,12 @@
 
 #include "killplans/plan_evaluation.h"
 #include "prediction/magic_kill_analysis.h"
+#include "store/history_snapshot.h"
 
 class job_control;
 
 struct magic_group_options {
-    int32_t start_issue = 0;  // an issue that is not in work_set starts at the first draw
+    int32_t start_issue = 0;  // an issue that no working row has starts at the first draw
     int32_t from = 1;         // the schemes from, from + 1, ..., |to - from| + 1 of them
     int32_t to = 5;
     int32_t group_size = 3;   // 胆组 only: G
@@ -53,8 +54,10 @@ std::string magic_split_formula(const std::array<std::vector<int32_t>, 3>& group
 // How many of the group's numbers the draw's main numbers hold, per position or once per number.
 int32_t magic_group_hits(const std::vector<int32_t>& group, const std::vector<int32_t>& draw, bool count_once);
 
-magic_group_result run_magic_split_analysis(const magic_group_options& options, job_control* control = nullptr);
-magic_group_result run_magic_fixed_analysis(const magic_group_options& options, job_control* control = nullptr);
+magic_group_result run_magic_split_analysis(const history_snapshot& history, const magic_group_options& options,
+                                            job_control* control = nullptr);
+magic_group_result run_magic_fixed_analysis(const history_snapshot& history, const magic_group_options& options,
+                                            job_control* control = nullptr);
 
 // The per-draw series of the history button: every draw and how many schemes from..to (none when
 // to < from) have an empty status cell. The draws are read back from column 2: single digits for

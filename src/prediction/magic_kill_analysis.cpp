@@ -4,14 +4,12 @@
 #include <array>
 #include <limits>
 
-#include "combination/zh_bet_commands.h"
 #include "formula/codes/digit_codes.h"
 #include "formula/tbtreenode.h"
 #include "formula/tgs.h"
 #include "formula/tmycompiler.h"
 #include "formula/tnode_cell.h"
 #include "platform/errors.h"
-#include "store/draw_tables.h"
 #include "store/evaluation_job.h"
 #include "store/indicators/shape_codes.h"
 #include "store/lottery_types.h"
@@ -158,15 +156,6 @@ bool magic_plan_right(const tmlszh_fa_data& p, const tdm_record& draw, int32_t v
     }
 }
 
-// work_set with a clean forecast row appended, the cursor on `row`.
-void magic_copy_with_forecast_row(t_s_dm& table, int32_t row) {
-    work_set.copy_rows_to(table);
-    table.append();
-    table.edit();
-    table.set_field(0, forecast_issue);
-    table.set_rec_no(row);
-}
-
 std::string magic_draw_text(const tdm_record& row) {
     std::string text;
     for (int f = 1; f <= work_main_count; ++f)
@@ -178,12 +167,6 @@ std::string magic_draw_text(const tdm_record& row) {
             text += format_ball_number(row.fields[static_cast<std::size_t>(f)]) + " ";
     }
     return text;
-}
-
-int32_t magic_row_of_issue(const t_s_dm& table, int32_t issue) {
-    for (int32_t r = 1; r <= table.record_count(); ++r)
-        if (table.row(r).fields[0] == issue) return r;
-    return 0;
 }
 
 // The longest run of rows 1..walked whose cell in column c contains the text.
@@ -199,12 +182,11 @@ int32_t magic_longest_run(const plan_grid& g, int32_t walked, int32_t c, const s
 
 }  // namespace
 
-magic_kill_result run_magic_kill_analysis(const tmlszh_fa& scheme, const magic_kill_options& options,
-                                          job_control* control) {
+magic_kill_result run_magic_kill_analysis(const history_snapshot& history, const tmlszh_fa& scheme,
+                                          const magic_kill_options& options, job_control* control) {
     magic_kill_result out;
-    delete_forecast_row();
-    if (work_set.record_count() == 0) return out;
-    int32_t start_row = magic_row_of_issue(work_set, options.start_issue);
+    if (history.count() == 0) return out;
+    int32_t start_row = history.row_of_issue(options.start_issue);
     if (start_row == 0) start_row = 1;
 
     std::vector<const tmlszh_fa_data*> plans;
@@ -216,7 +198,7 @@ magic_kill_result run_magic_kill_analysis(const tmlszh_fa& scheme, const magic_k
         out.plan_numbers.push_back(j + 1);
     }
     const auto n = static_cast<int32_t>(plans.size());
-    const int32_t walked = work_set.record_count() - start_row + 1;
+    const int32_t walked = history.count() - start_row + 1;
     out.walked = walked;
 
     // Layout: captions, headers and widths.
@@ -253,9 +235,8 @@ magic_kill_result run_magic_kill_analysis(const tmlszh_fa& scheme, const magic_k
     g.set(walked + 3, 1, "最大连对");
     g.set(walked + 4, 1, "最大连错");
 
-    // The run's own table: work_set and a clean forecast row; work_set itself is not touched.
-    t_s_dm table;
-    magic_copy_with_forecast_row(table, start_row);
+    // The run's own table: the working rows and a clean forecast row.
+    const t_s_dm table = history.with_forecast_row().table(start_row);
 
     std::vector<magic_plan_values> values(static_cast<std::size_t>(n));
     const int32_t rows = walked + 1;
@@ -360,17 +341,15 @@ magic_kill_result run_magic_kill_analysis(const tmlszh_fa& scheme, const magic_k
     return out;
 }
 
-magic_plan_hits judge_magic_plans(const std::vector<tmlszh_fa_data>& plans, int32_t first_row, int32_t last_row,
-                                  int threads, job_control* control) {
+magic_plan_hits judge_magic_plans(const history_snapshot& history, const std::vector<tmlszh_fa_data>& plans,
+                                  int32_t first_row, int32_t last_row, int threads, job_control* control) {
     magic_plan_hits out;
-    delete_forecast_row();
     first_row = std::max(first_row, 1);
-    last_row = std::min(last_row, work_set.record_count());
+    last_row = std::min(last_row, history.count());
     if (last_row < first_row) return out;
     out.draws = last_row - first_row + 1;
     const auto n = static_cast<int32_t>(plans.size());
-    t_s_dm table;
-    magic_copy_with_forecast_row(table, first_row);
+    const t_s_dm table = history.with_forecast_row().table(first_row);
     std::vector<magic_plan_values> values(static_cast<std::size_t>(n));
     const bool completed = run_job_ranges(
         table, n, std::max(1, threads),

@@ -4,11 +4,11 @@
 // draws each kill or fix claim is judged right or wrong. The result is the text grid of the tab
 // (predictions, statuses, optional summary columns, accuracy and runs per plan).
 //
-// The plans are shared out among the workers of a job (run_job_ranges): each worker compiles a
-// plan's formula once and walks its own copy of work_set with a clean forecast row appended (every
-// field 0 but its issue), so the grid is the same for any number of threads and work_set keeps its
-// rows and its cursor whatever happens. A failing plan ends the analysis at the first failure in
-// walk order (rows, then plans within a row) with its message; the grid keeps the rows before it.
+// The plans are shared out among the workers of a job (run_job_ranges) over a history snapshot:
+// each worker compiles a plan's formula once and walks the working rows with a clean forecast row
+// appended (every field 0 but its issue), so the grid is the same for any number of threads. A failing plan ends the
+// analysis at the first failure in walk order (rows, then plans within a row) with its message; the grid keeps the rows
+// before it.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,11 +16,12 @@
 
 #include "killplans/plan_evaluation.h"
 #include "prediction/predict_xml.h"
+#include "store/history_snapshot.h"
 
 class job_control;
 
 struct magic_kill_options {
-    int32_t start_issue = 0;             // an issue that is not in work_set starts at the first draw
+    int32_t start_issue = 0;             // an issue that no working row has starts at the first draw
     bool show_indicator_values = false;  // 显示指标值
     bool show_totals = false;            // 显示汇总信息
     int threads = 0;                     // 0: default_job_threads()
@@ -40,8 +41,8 @@ struct magic_kill_result {
     std::optional<std::string> message;    // the failure that ended the analysis
 };
 
-magic_kill_result run_magic_kill_analysis(const tmlszh_fa& scheme, const magic_kill_options& options,
-                                          job_control* control = nullptr);
+magic_kill_result run_magic_kill_analysis(const history_snapshot& history, const tmlszh_fa& scheme,
+                                          const magic_kill_options& options, job_control* control = nullptr);
 
 // One row of the series the history button hands to the analysis window: the draw and how many
 // analysed plans were not right on it.
@@ -63,13 +64,14 @@ std::string magic_kill_plan_line(const tmlszh_fa_data& plan);
 // The formula a whole-number prediction-method plan predicts on.
 inline constexpr const char* magic_kill_number_formula = "(z_num1+z_num2)%10";
 
-// Right (1) or wrong (0) of every plan (all taken, ticked or not) on the draws of work_set rows
-// first_row..last_row, plan-major; the first failure in walk order ends it with its message.
+// Right (1) or wrong (0) of every plan (all taken, ticked or not) on the draws of the history's
+// working rows first_row..last_row, plan-major; the first failure in walk order ends it with its
+// message.
 struct magic_plan_hits {
     int32_t draws = 0;
     std::vector<std::vector<uint8_t>> right;  // [plan][draw]
     std::optional<std::string> message;
     bool cancelled = false;
 };
-magic_plan_hits judge_magic_plans(const std::vector<tmlszh_fa_data>& plans, int32_t first_row, int32_t last_row,
-                                  int threads, job_control* control = nullptr);
+magic_plan_hits judge_magic_plans(const history_snapshot& history, const std::vector<tmlszh_fa_data>& plans,
+                                  int32_t first_row, int32_t last_row, int threads, job_control* control = nullptr);

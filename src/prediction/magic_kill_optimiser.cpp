@@ -62,7 +62,8 @@ bool magic_targets_met(const magic_plan_hits& hits, const magic_optimise_targets
     return true;
 }
 
-magic_optimise_outcome run_magic_optimise(const magic_optimise_request& request, job_control* control) {
+magic_optimise_outcome run_magic_optimise(const history_snapshot& history, const magic_optimise_request& request,
+                                          job_control* control) {
     magic_optimise_outcome out;
     out.plans = request.plans;
     const magic_method_formulas_kept kept;
@@ -76,7 +77,8 @@ magic_optimise_outcome run_magic_optimise(const magic_optimise_request& request,
             for (std::string& f : predict_method_formulas) f = random_long_formula(random, request.pool);
             out.method_formulas = predict_method_formulas;
             ++out.tries;
-            const magic_plan_hits hits = judge_magic_plans(out.plans, request.first_row, request.last_row, threads);
+            const magic_plan_hits hits =
+                judge_magic_plans(history, out.plans, request.first_row, request.last_row, threads);
             if (magic_targets_met(hits, request.targets)) {
                 out.met = true;
                 return out;
@@ -107,7 +109,8 @@ magic_optimise_outcome run_magic_optimise(const magic_optimise_request& request,
             std::vector<tmlszh_fa_data> tried(out.plans.begin(),
                                               out.plans.begin() + static_cast<std::ptrdiff_t>(k) + 1);
             ++out.tries;
-            const magic_plan_hits hits = judge_magic_plans(tried, request.first_row, request.last_row, threads);
+            const magic_plan_hits hits =
+                judge_magic_plans(history, tried, request.first_row, request.last_row, threads);
             if (hits.message) {
                 // The drawn formula itself failed: the search cannot go on with this plan.
                 out.message = p.str_gs.find("[q]") != std::string::npos ? "简易公式有误！" : "公式有误！";

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "prediction/magic_kill_analysis.h"
+#include "store/history_snapshot.h"
 
 class job_control;
 
@@ -30,7 +31,7 @@ struct magic_optimise_request {
     uint8_t mode = 0;       // 0 the prediction methods, 1 the plan formulas
     bool simple = true;     // 精简算法
     bool search = true;     // 搜索生成 (else 随机生成: one formula per plan, untested)
-    int32_t first_row = 1;  // the stretch of work_set rows
+    int32_t first_row = 1;  // the stretch of the history's working rows
     int32_t last_row = 0;
     magic_optimise_targets targets;
     std::vector<std::string> pool;  // the formula pool of the long form
@@ -49,7 +50,8 @@ struct magic_optimise_outcome {
 };
 
 // predict_method_formulas is as it was afterwards, whatever happens.
-magic_optimise_outcome run_magic_optimise(const magic_optimise_request& request, job_control* control = nullptr);
+magic_optimise_outcome run_magic_optimise(const history_snapshot& history, const magic_optimise_request& request,
+                                          job_control* control = nullptr);
 
 // The formula pool of the long random formulas, one formula a line ("database/mlszh_pool.txt"
 // below app_dir, or the built-in list when the file is missing).

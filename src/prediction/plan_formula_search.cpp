@@ -103,17 +103,6 @@ plan_formula_stats walk_formula(const std::string& formula_text, const plan_sear
     return st;
 }
 
-// A copy of work_set without a trailing forecast row and with a forecast row of its own.
-void with_forecast_row(t_s_dm& copy) {
-    work_set.copy_rows_to(copy);
-    copy.last();
-    if (copy.record_count() > 0 && copy.get_field(0) == forecast_issue) copy.delete_row(false);
-    copy.append();
-    copy.set_field(0, forecast_issue);
-    const int32_t last = copy.record_count();
-    copy.restore_cursor({last, false, false, t_s_dm::state_browse, 0, 0});
-}
-
 }  // namespace
 
 const std::vector<std::string>& plan_formula_pool() {
@@ -215,22 +204,22 @@ std::string random_item_formula(const std::string& item_type, std::mt19937_64& r
     return generate_plan_formula(random, range.size(), plan_formula_group_count(item_type));
 }
 
-plan_formula_stats judge_plan_formula(const std::string& formula, const plan_search_settings& s) {
+plan_formula_stats judge_plan_formula(const history_snapshot& history, const std::string& formula,
+                                      const plan_search_settings& s) {
     const plan_value_range range = plan_item_value_range(s.item_type);
-    t_s_dm copy;
-    with_forecast_row(copy);
+    t_s_dm copy = history.with_forecast_row().table();
     const scoped_work_set scope(copy);
     const plan_hit_rule rule = make_plan_hit_rule(s.item_type, s.style, std::clamp(s.hmgs, 0, range.size()));
     return walk_formula(formula, s, range, rule);
 }
 
-plan_search_outcome search_plan_formulas(const plan_search_settings& s, int threads, job_control* control) {
+plan_search_outcome search_plan_formulas(const history_snapshot& history, const plan_search_settings& s, int threads,
+                                         job_control* control) {
     plan_search_outcome out;
     const plan_value_range range = plan_item_value_range(s.item_type);
     if (range.size() < 1 || range.size() > plan_value_max) throw range_error("号码范围超出范围");
     const int groups = plan_formula_group_count(s.item_type);
-    t_s_dm source;
-    with_forecast_row(source);
+    const t_s_dm source = history.with_forecast_row().table();
     if (control) control->set_total(s.wanted);
     struct candidate {
         std::string formula;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "store/history_snapshot.h"
 #include "store/ssjh_library.h"
 
 class job_control;
@@ -76,11 +77,14 @@ plan_search_settings plan_search_settings_of(const search_plan_controls& c);
 // The draws from the issue to the newest (the 初始时运算期数 when the issue is missing).
 int32_t draws_from_issue(const std::string& issue_text, int32_t otherwise);
 
-// Walks one formula over the last `draws` rows of work_set before a forecast row the walk adds
-// (and removes again).
-plan_formula_stats judge_plan_formula(const std::string& formula, const plan_search_settings& s);
-// Searches until `wanted` formulas passed or the control is cancelled (what passed so far stays).
-plan_search_outcome search_plan_formulas(const plan_search_settings& s, int threads, job_control* control);
+// Walks one formula over the last `draws` working rows of the history before a clean forecast row
+// (which replaces the history's own).
+plan_formula_stats judge_plan_formula(const history_snapshot& history, const std::string& formula,
+                                      const plan_search_settings& s);
+// Searches until `wanted` formulas passed or the control is cancelled (what passed so far stays),
+// judging each as judge_plan_formula does.
+plan_search_outcome search_plan_formulas(const history_snapshot& history, const plan_search_settings& s, int threads,
+                                         job_control* control);
 
 // The ten columns of a result row: 公式, 准确率, 计划数, 错误数, 剩余期数, 最大连错, 当前连错, 最大连对,
 // 当前连对, 本期结果.

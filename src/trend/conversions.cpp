@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/errors.h"
-#include "store/draw_tables.h"
+#include "store/t_s_dm.h"
 #include "store/evaluation_job.h"
 
 namespace {
@@ -209,8 +209,11 @@ bool run_kills(const conversion_table& table, int32_t shown, const kill_settings
     out.first = table.draws() - shown;
     out.predictions.resize(static_cast<std::size_t>(shown));
     if (control) control->set_total(shown);
+    // The predictions read the conversion table alone (made from the indicator's values before the
+    // job): the workers need no draws, so they copy none.
+    const t_s_dm no_draws;
     const bool finished = run_job_ranges(
-        active_work_set(), shown, threads,
+        no_draws, shown, threads,
         [&](t_s_dm&, int32_t begin, int32_t end) {
             for (int32_t j = begin; j < end; ++j) {
                 if (control && control->cancelled()) return;

@@ -40,7 +40,7 @@ protected:
         in.start_issue = start;
         in.list_order = order;
         in.threads = threads;
-        return evaluate_plan(in);
+        return evaluate_plan(history_for_plan_job(), in);
     }
     static std::vector<std::string> row(const plan_grid& g, int32_t r) {
         std::vector<std::string> texts;
@@ -143,14 +143,14 @@ TEST_F(plan_evaluation_test, work_set_keeps_its_rows_and_issue_and_loses_a_forec
     plan_evaluation_input in;
     in.formulas = {"7"};
     in.start_issue = 1;
-    const plan_evaluation_result cancelled = evaluate_plan(in, &control);
+    const plan_evaluation_result cancelled = evaluate_plan(history_for_plan_job(), in, &control);
     EXPECT_TRUE(cancelled.cancelled);
     EXPECT_FALSE(cancelled.ran);
     EXPECT_EQ(work_set.record_count(), 4);
     EXPECT_EQ(work_set.field(0), 2);
 
     in.start_issue = 99;  // no such issue: nothing runs
-    EXPECT_FALSE(evaluate_plan(in).ran);
+    EXPECT_FALSE(evaluate_plan(history_for_plan_job(), in).ran);
 }
 
 TEST_F(plan_evaluation_test, tail_kill_counts_a_digit_once) {

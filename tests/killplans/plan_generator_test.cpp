@@ -120,8 +120,8 @@ TEST_F(plan_generator_test, seeded_formulas_meet_every_limit_and_match_on_one_an
     std::mt19937_64 r1{40};
     std::mt19937_64 r8{40};
     const plan_generation_params p1 = params(1);
-    const plan_generation_result one = generate_plan_formulas(p1, r1);
-    const plan_generation_result eight = generate_plan_formulas(params(8), r8);
+    const plan_generation_result one = generate_plan_formulas(history_for_plan_job(), p1, r1);
+    const plan_generation_result eight = generate_plan_formulas(history_for_plan_job(), params(8), r8);
     ASSERT_TRUE(one.started);
     ASSERT_EQ(one.formulas.size(), 6U);
     EXPECT_EQ(one.formulas, eight.formulas);
@@ -130,7 +130,7 @@ TEST_F(plan_generator_test, seeded_formulas_meet_every_limit_and_match_on_one_an
     plan_evaluation_input in = p1.base;
     for (const std::string& f : one.formulas) in.formulas.push_back("[q]" + f);
     in.start_issue = p1.from_issue;
-    const plan_evaluation_result r = evaluate_plan(in);
+    const plan_evaluation_result r = evaluate_plan(history_for_plan_job(), in);
     ASSERT_TRUE(r.ran);
     ASSERT_EQ(r.issues.size(), 50U);
     std::vector<plan_formula_record> plan;
@@ -160,7 +160,7 @@ TEST_F(plan_generator_test, a_first_issue_outside_work_set_stops_at_once) {
     plan_generation_params p = params(1);
     p.from_issue = 1;  // no 双色球 issue
     std::mt19937_64 random{1};
-    const plan_generation_result r = generate_plan_formulas(p, random);
+    const plan_generation_result r = generate_plan_formulas(history_for_plan_job(), p, random);
     EXPECT_FALSE(r.started);
     EXPECT_TRUE(r.formulas.empty());
 }
@@ -175,7 +175,7 @@ TEST_F(plan_generator_test, a_pattern_style_whose_indicator_does_not_compile_sto
     p.value_to = 7;
     std::mt19937_64 random{1};
     try {
-        generate_plan_formulas(p, random);
+        generate_plan_formulas(history_for_plan_job(), p, random);
         ADD_FAILURE() << "no error";
     } catch (const orvanta_error& e) {
         EXPECT_STREQ(e.what(), "形态指标有误!");
@@ -186,7 +186,7 @@ TEST_F(plan_generator_test, a_cancelled_control_keeps_what_was_found) {
     job_control control;
     control.cancel();
     std::mt19937_64 random{1};
-    const plan_generation_result r = generate_plan_formulas(params(2), random, &control);
+    const plan_generation_result r = generate_plan_formulas(history_for_plan_job(), params(2), random, &control);
     EXPECT_TRUE(r.cancelled);
     EXPECT_TRUE(r.formulas.empty());
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combination/zh_bet_commands.h"
 #include "formula/codes/digit_codes.h"
 #include "formula/evaluation_context.h"
 #include "formula/functions_aggregate.h"
@@ -66,7 +67,7 @@ protected:
 TEST_F(plan_style_evaluation_test, odd_even_pattern_labels_the_draw_and_judges_by_value) {
     // Issue 2 is 1 2 3: odd, even, odd.
     const plan_evaluation_input in = pattern(0, {"2", "5", "40"}, 2);
-    const plan_evaluation_result r = evaluate_plan(in);
+    const plan_evaluation_result r = evaluate_plan(history_for_plan_job(), in);
     ASSERT_TRUE(r.ran);
     const plan_grid& g = r.grid;
     ASSERT_EQ(g.cols, 3 + 7);
@@ -92,18 +93,19 @@ TEST_F(plan_style_evaluation_test, odd_even_pattern_labels_the_draw_and_judges_b
 TEST_F(plan_style_evaluation_test, group_big_middle_small_lists_its_values_ascending) {
     const plan_evaluation_input in = pattern(17, {"7", "2", "5", "2"}, 5);  // rb_zxdzx
     ASSERT_EQ(in.xtjs_labels.size(), 10u);
-    const plan_evaluation_result r = evaluate_plan(in);
+    const plan_evaluation_result r = evaluate_plan(history_for_plan_job(), in);
     EXPECT_EQ(r.grid.text(2, 4 + 4), " " + in.xtjs_labels[2] + " " + in.xtjs_labels[5] + " " + in.xtjs_labels[7]);
 }
 
 TEST_F(plan_style_evaluation_test, two_digit_codes) {
     // 百十二码 on 0 5 9: the code is 05.
-    const plan_evaluation_result bs = evaluate_plan(two_digit("z_num1*10+z_num2", {"5", "59"}, 1));
+    const plan_evaluation_result bs =
+        evaluate_plan(history_for_plan_job(), two_digit("z_num1*10+z_num2", {"5", "59"}, 1));
     EXPECT_EQ(bs.grid.text(1, 3), "05");
     EXPECT_EQ(bs.grid.text(1, 4), "05");
     EXPECT_EQ(bs.grid.text(1, 5), "59    正确");
     // 组选二码: 95 has both digits of 059 at two positions, 12 has not; no actual column.
-    const plan_evaluation_result pair = evaluate_plan(two_digit("", {"95", "12", "55"}, 1));
+    const plan_evaluation_result pair = evaluate_plan(history_for_plan_job(), two_digit("", {"95", "12", "55"}, 1));
     EXPECT_EQ(pair.grid.text(1, 3), "");
     EXPECT_EQ(pair.grid.text(1, 4), "95");
     EXPECT_EQ(pair.grid.text(1, 5), "12    正确");
@@ -119,14 +121,14 @@ TEST_F(plan_style_evaluation_test, indicator_style_takes_its_range_from_the_hist
     EXPECT_EQ(style->hi, 9);
     plan_evaluation_input in = input(plan_kind::xtjs, {"9", "3"}, 3);
     in.xtjs = *style;
-    const plan_evaluation_result r = evaluate_plan(in);
+    const plan_evaluation_result r = evaluate_plan(history_for_plan_job(), in);
     EXPECT_EQ(r.grid.text(1, 3), "9");
     EXPECT_EQ(r.grid.text(1, 4), "9");
     EXPECT_EQ(r.grid.text(1, 5), "3    正确");
 
     work_set.set_rec_no(2);
     in.xtjs.formula = "no_such_code";
-    const plan_evaluation_result refused = evaluate_plan(in);
+    const plan_evaluation_result refused = evaluate_plan(history_for_plan_job(), in);
     EXPECT_EQ(refused.message, "形态指标有误!");
     EXPECT_EQ(refused.grid.text(0, 3), "百位");
     EXPECT_EQ(refused.grid.text(1, 1), "");
@@ -135,7 +137,8 @@ TEST_F(plan_style_evaluation_test, indicator_style_takes_its_range_from_the_hist
 }
 
 TEST_F(plan_style_evaluation_test, base_recommendation_single_and_group_codes) {
-    const plan_evaluation_result single = evaluate_plan(input(plan_kind::ddtj, {"59", "123", "1+bad("}, 1));
+    const plan_evaluation_result single =
+        evaluate_plan(history_for_plan_job(), input(plan_kind::ddtj, {"59", "123", "1+bad("}, 1));
     const plan_grid& g = single.grid;
     ASSERT_EQ(g.cols, 3 + 4);
     EXPECT_EQ((texts{g.text(1, 2), g.text(1, 3), g.text(1, 4), g.text(1, 5), g.text(1, 6)}),
@@ -149,7 +152,7 @@ TEST_F(plan_style_evaluation_test, base_recommendation_single_and_group_codes) {
 
     plan_evaluation_input six = input(plan_kind::ddtj, {std::to_string(group6_index(159)), "500"}, 3);
     six.ddtj_style = 1;
-    const plan_evaluation_result g6 = evaluate_plan(six);
+    const plan_evaluation_result g6 = evaluate_plan(history_for_plan_job(), six);
     EXPECT_EQ(g6.grid.text(1, 4), "159    正确");  // 9 5 1 sorted
     EXPECT_EQ(g6.grid.text(1, 5), "500");          // outside the table: raw, never right
     EXPECT_EQ(g6.grid.text(2, 3), "组三除外");     // 4 4 7
@@ -158,7 +161,7 @@ TEST_F(plan_style_evaluation_test, base_recommendation_single_and_group_codes) {
 
     plan_evaluation_input three = input(plan_kind::ddtj, {"1"}, 3);
     three.ddtj_style = 2;
-    EXPECT_EQ(evaluate_plan(three).grid.text(1, 3), "组六除外");
+    EXPECT_EQ(evaluate_plan(history_for_plan_job(), three).grid.text(1, 3), "组六除外");
 }
 
 class selfsh_evaluation_test : public kill_plans_fixture {
@@ -184,7 +187,7 @@ TEST_F(selfsh_evaluation_test, formula_equal_to_the_indicator_is_wrong) {
     std::vector<std::string> formulas(10, "40");
     formulas[2] = "z_num1";
     formulas[9] = "bad(";
-    const plan_evaluation_result r = evaluate_plan(input(formulas, "z_num1"));
+    const plan_evaluation_result r = evaluate_plan(history_for_plan_job(), input(formulas, "z_num1"));
     const plan_grid& g = r.grid;
     ASSERT_EQ(g.cols, 10 + 7);
     EXPECT_EQ(g.text(0, 3), "指标z_num1");
@@ -203,14 +206,15 @@ TEST_F(selfsh_evaluation_test, formula_equal_to_the_indicator_is_wrong) {
 
 TEST_F(selfsh_evaluation_test, one_value_everywhere_lists_once_in_every_display) {
     for (int order : {0, 1, 2}) {
-        const plan_evaluation_result r = evaluate_plan(input(std::vector<std::string>(10, "5"), "z_num1", order));
+        const plan_evaluation_result r =
+            evaluate_plan(history_for_plan_job(), input(std::vector<std::string>(10, "5"), "z_num1", order));
         EXPECT_EQ(r.grid.text(1, 14), "  5 ") << order;
         EXPECT_EQ(r.grid.text(3, 14), "  5 ") << order;
     }
 }
 
 TEST_F(selfsh_evaluation_test, an_indicator_that_does_not_compile_judges_nothing) {
-    const plan_evaluation_result r = evaluate_plan(input({"5", "6"}, "no_such_code"));
+    const plan_evaluation_result r = evaluate_plan(history_for_plan_job(), input({"5", "6"}, "no_such_code"));
     ASSERT_TRUE(r.ran);
     EXPECT_EQ(r.grid.text(1, 3), "");
     EXPECT_EQ(r.grid.text(1, 4), "5");
@@ -230,17 +234,17 @@ TEST_F(plan_style_evaluation_test, one_and_eight_threads_give_the_same_grids_on_
         plan_evaluation_input in = input(plan_kind::ddtj, formulas, first_issue);
         in.ddtj_style = style;
         in.threads = 1;
-        const plan_evaluation_result one = evaluate_plan(in);
+        const plan_evaluation_result one = evaluate_plan(history_for_plan_job(), in);
         in.threads = 8;
-        const plan_evaluation_result eight = evaluate_plan(in);
+        const plan_evaluation_result eight = evaluate_plan(history_for_plan_job(), in);
         ASSERT_TRUE(one.ran);
         EXPECT_EQ(one.grid.texts, eight.grid.texts) << style;
     }
     plan_evaluation_input in = pattern(0, formulas, first_issue);
     in.threads = 1;
-    const plan_evaluation_result one = evaluate_plan(in);
+    const plan_evaluation_result one = evaluate_plan(history_for_plan_job(), in);
     in.threads = 8;
-    EXPECT_EQ(one.grid.texts, evaluate_plan(in).grid.texts);
+    EXPECT_EQ(one.grid.texts, evaluate_plan(history_for_plan_job(), in).grid.texts);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include "combination/zh_bet_commands.h"
 #include "formula/evaluation_context.h"
 #include "formula/functions_aggregate.h"
 #include "kill_plans_fixture.h"
@@ -60,7 +61,8 @@ TEST_F(plan_synthesis_test, comparison_lists_counts_and_hits_by_hand) {
     // 1..33 and never counts.
     set_plan(plan_kind::hmsh, 1, {"7", "13", "z_num1"});
     set_plan(plan_kind::hmsh, 2, {"7", "33", "40"});
-    const synthesis_comparison c = compare_plans(tables_, settings(synthesis_type::hmsh, 3, {2, 1}), 2);
+    const synthesis_comparison c =
+        compare_plans(history_for_plan_job(), tables_, settings(synthesis_type::hmsh, 3, {2, 1}), 2);
     ASSERT_TRUE(c.complete);
     ASSERT_EQ(c.rows.size(), 3u);
     EXPECT_EQ(c.rows[0].label, "方案2");
@@ -74,14 +76,16 @@ TEST_F(plan_synthesis_test, comparison_lists_counts_and_hits_by_hand) {
     EXPECT_EQ(c.rows[2].hits, 1);
     EXPECT_EQ(c.numbers, "07 08 09 10 11 12 ");
 
-    const synthesis_comparison f = compare_plans(tables_, settings(synthesis_type::hmsh, 3, {1}), std::nullopt);
+    const synthesis_comparison f =
+        compare_plans(history_for_plan_job(), tables_, settings(synthesis_type::hmsh, 3, {1}), std::nullopt);
     ASSERT_TRUE(f.complete);
     EXPECT_EQ(f.rows[0].list, "07 13 ");
     EXPECT_FALSE(f.rows[0].hits.has_value());
     EXPECT_EQ(f.numbers, "");
 
     // A count of 0: empty lists, counts 0.
-    const synthesis_comparison none = compare_plans(tables_, settings(synthesis_type::hmsh, 0, {1, 2}), 2);
+    const synthesis_comparison none =
+        compare_plans(history_for_plan_job(), tables_, settings(synthesis_type::hmsh, 0, {1, 2}), 2);
     ASSERT_TRUE(none.complete);
     for (const auto& row : none.rows) {
         EXPECT_EQ(row.list, "");
@@ -101,7 +105,8 @@ TEST_F(plan_synthesis_test, frequency_orders_keep_equal_counts_ascending) {
          {case_{0, "03 05 09 ", "02 09 ", "02 03 05 09 "}, case_{1, "09 05 03 ", "09 02 ", "02 03 05 09 "},
           case_{2, "03 05 09 ", "02 09 ", "09 02 03 05 "}}) {
         SCOPED_TRACE(c.order);
-        const synthesis_comparison r = compare_plans(tables_, settings(synthesis_type::hmsh, 6, {1, 2}, c.order), 4);
+        const synthesis_comparison r =
+            compare_plans(history_for_plan_job(), tables_, settings(synthesis_type::hmsh, 6, {1, 2}, c.order), 4);
         ASSERT_TRUE(r.complete);
         // Plan 2's last four formulas are the constant 2.
         EXPECT_EQ(r.rows[0].list, c.plan1);
@@ -113,11 +118,13 @@ TEST_F(plan_synthesis_test, frequency_orders_keep_equal_counts_ascending) {
 TEST_F(plan_synthesis_test, tail_kill_counts_a_digit_once_and_lists_every_tail) {
     // Issue 4: 03 13 23 08 09 33, tails 3 3 3 8 9 3.
     set_plan(plan_kind::hmsw, 1, {"3", "8", "5"});
-    const synthesis_comparison c = compare_plans(tables_, settings(synthesis_type::hmsw, 3, {1}), 4);
+    const synthesis_comparison c =
+        compare_plans(history_for_plan_job(), tables_, settings(synthesis_type::hmsw, 3, {1}), 4);
     ASSERT_TRUE(c.complete);
     EXPECT_EQ(c.rows[0].list, "3 5 8 ");
     EXPECT_EQ(c.rows[0].hits, 2);
-    const synthesis_combination g = combine_plans(tables_, settings(synthesis_type::hmsw, 3, {1}), 4);
+    const synthesis_combination g =
+        combine_plans(history_for_plan_job(), tables_, settings(synthesis_type::hmsw, 3, {1}), 4);
     ASSERT_EQ(g.cells.size(), 3u);
     EXPECT_EQ(g.cells[0], (texts{"序号", "期号", "尾号", "方案1", "方案组合"}));
     EXPECT_EQ(g.cells[1], (texts{"1", "4", "3 3 3 8 9 3 ", "3 5 8 ", "3 5 8 "}));
@@ -134,25 +141,25 @@ TEST_F(plan_synthesis_test, custom_kill_hits_are_zero_or_one) {
     set_plan(plan_kind::selfsh, 2, {"4"});
     synthesis_settings s = settings(synthesis_type::selfsh, 3, {1, 2});
     s.indicator_code = "z_num1";
-    const synthesis_comparison c = compare_plans(tables_, s, 4);
+    const synthesis_comparison c = compare_plans(history_for_plan_job(), tables_, s, 4);
     ASSERT_TRUE(c.complete);
     EXPECT_EQ(c.indicator_value, 3);
     EXPECT_EQ(c.rows[0].list, "  3 100 ");
     EXPECT_EQ(c.rows[0].hits, 1);
     EXPECT_EQ(c.rows[1].hits, 0);
     EXPECT_EQ(c.rows[2].hits, 1);
-    const synthesis_combination g = combine_plans(tables_, s, 4);
+    const synthesis_combination g = combine_plans(history_for_plan_job(), tables_, s, 4);
     EXPECT_EQ(g.cells[1][2], "3");
     EXPECT_EQ(g.cells[0][2], "指标");
 
     s.indicator_code = "bad(";
-    EXPECT_EQ(compare_plans(tables_, s, 4).message, "自定义指标有误");
-    EXPECT_EQ(combine_plans(tables_, s, 4).message, "自定义指标有误");
+    EXPECT_EQ(compare_plans(history_for_plan_job(), tables_, s, 4).message, "自定义指标有误");
+    EXPECT_EQ(combine_plans(history_for_plan_job(), tables_, s, 4).message, "自定义指标有误");
 }
 
 TEST_F(plan_synthesis_test, combination_grid_ends_with_the_prediction_row) {
     synthesis_settings s = settings(synthesis_type::hmsh, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-    const synthesis_combination g = combine_plans(tables_, s, 3);
+    const synthesis_combination g = combine_plans(history_for_plan_job(), tables_, s, 3);
     ASSERT_FALSE(g.message);
     EXPECT_EQ(g.columns(), 14);
     ASSERT_EQ(g.cells.size(), 4u);  // headers, issues 3 and 4, the prediction row
@@ -170,7 +177,7 @@ TEST_F(plan_synthesis_test, combination_grid_ends_with_the_prediction_row) {
     EXPECT_TRUE(sel.move_to_usable(5));  // 方案7
     s.plan_order = sel.plan_order();
     EXPECT_EQ(s.plan_order, (std::vector<int>{1, 2, 4, 5, 6, 8, 9, 10}));
-    EXPECT_EQ(combine_plans(tables_, s, 3).columns(), 12);
+    EXPECT_EQ(combine_plans(history_for_plan_job(), tables_, s, 3).columns(), 12);
     EXPECT_TRUE(sel.move_to_using(0));  // 方案3 back, last
     EXPECT_EQ(sel.plan_order(), (std::vector<int>{1, 2, 4, 5, 6, 8, 9, 10, 3}));
     EXPECT_EQ(sel.plan_order().size(), 9u);
@@ -181,7 +188,7 @@ TEST_F(plan_synthesis_test, combination_grid_ends_with_the_prediction_row) {
     EXPECT_EQ(one.plan_order(), std::vector<int>{10});
 
     // A start issue no row has is refused.
-    const synthesis_combination missing = combine_plans(tables_, s, 99);
+    const synthesis_combination missing = combine_plans(history_for_plan_job(), tables_, s, 99);
     EXPECT_EQ(missing.message, "期号99不存在");
     EXPECT_TRUE(missing.cells.empty());
 }
@@ -195,30 +202,31 @@ TEST_F(plan_synthesis_test, failures_stop_the_build_and_leave_work_set_as_found)
     };
     set_plan(plan_kind::hmsh, 2, {"1", "bad("});
     const synthesis_settings s = settings(synthesis_type::hmsh, 2, {1, 2});
-    const synthesis_comparison c = compare_plans(tables_, s, 3);
+    const synthesis_comparison c = compare_plans(history_for_plan_job(), tables_, s, 3);
     EXPECT_EQ(c.message, "公式有误");
     EXPECT_FALSE(c.complete);
     EXPECT_EQ(c.rows.size(), 3u);
     EXPECT_EQ(c.rows[0].list, "");
     unchanged();
-    const synthesis_combination g = combine_plans(tables_, s, 1);
+    const synthesis_combination g = combine_plans(history_for_plan_job(), tables_, s, 1);
     EXPECT_EQ(g.message, "公式有误");
     EXPECT_EQ(g.cells.size(), 1u);
     unchanged();
 
     set_plan(plan_kind::hmsh, 1, {"1000"});
-    EXPECT_EQ(combine_plans(tables_, settings(synthesis_type::hmsh, 1, {1}), 1).message, "公式的值超出0..999的范围");
+    EXPECT_EQ(combine_plans(history_for_plan_job(), tables_, settings(synthesis_type::hmsh, 1, {1}), 1).message,
+              "公式的值超出0..999的范围");
     unchanged();
-    EXPECT_EQ(compare_plans(tables_, s, 7).message, "期号7不存在");
+    EXPECT_EQ(compare_plans(history_for_plan_job(), tables_, s, 7).message, "期号7不存在");
     unchanged();
 
     job_control cancelled;
     cancelled.cancel();
     set_plan(plan_kind::hmsh, 1, {"1"});
     set_plan(plan_kind::hmsh, 2, {"1", "2"});
-    EXPECT_TRUE(combine_plans(tables_, s, 1, &cancelled).cancelled);
+    EXPECT_TRUE(combine_plans(history_for_plan_job(), tables_, s, 1, &cancelled).cancelled);
     unchanged();
-    EXPECT_FALSE(combine_plans(tables_, s, 1).message);
+    EXPECT_FALSE(combine_plans(history_for_plan_job(), tables_, s, 1).message);
     unchanged();
 }
 
@@ -230,9 +238,9 @@ TEST_F(plan_synthesis_test, one_and_eight_threads_give_the_same_grid_on_the_real
         for (int j = 0; j < 20; ++j) tables_.of(plan_kind::hmsh).at(p, j) = random_plan_formula(1, 33, random);
     synthesis_settings s = settings(synthesis_type::hmsh, 20, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2);
     const int32_t start = work_set.row(work_set.record_count() - 300).fields[0];
-    const synthesis_combination one = combine_plans(tables_, s, start);
+    const synthesis_combination one = combine_plans(history_for_plan_job(), tables_, s, start);
     s.threads = 8;
-    const synthesis_combination eight = combine_plans(tables_, s, start);
+    const synthesis_combination eight = combine_plans(history_for_plan_job(), tables_, s, start);
     ASSERT_FALSE(one.message) << *one.message;
     EXPECT_EQ(one.cells.size(), 303u);
     EXPECT_EQ(one.cells, eight.cells);
@@ -242,7 +250,8 @@ TEST_F(plan_synthesis_test, one_and_eight_threads_give_the_same_grid_on_the_real
 std::vector<texts> written_sheet(const std::string& file) { return read_xlsx_first_sheet(file); }
 
 TEST_F(plan_synthesis_test, exports_write_the_title_the_plans_and_the_chosen_columns) {
-    const synthesis_comparison c = compare_plans(tables_, settings(synthesis_type::hmsh, 2, {2, 5, 9}), std::nullopt);
+    const synthesis_comparison c =
+        compare_plans(history_for_plan_job(), tables_, settings(synthesis_type::hmsh, 2, {2, 5, 9}), std::nullopt);
     std::vector<std::pair<std::string, std::string>> rows;
     for (const auto& r : c.rows) rows.emplace_back(r.label, r.list);
     const std::string one = path("comparison.xlsx");
@@ -253,7 +262,8 @@ TEST_F(plan_synthesis_test, exports_write_the_title_the_plans_and_the_chosen_col
                                                       {"方案9", "09 "},
                                                       {"方案组合", "02 05 09 "}}));
 
-    const synthesis_combination g = combine_plans(tables_, settings(synthesis_type::hmsh, 2, {1, 2, 3}), 3);
+    const synthesis_combination g =
+        combine_plans(history_for_plan_job(), tables_, settings(synthesis_type::hmsh, 2, {1, 2, 3}), 3);
     const std::string no = path("four.xlsx");
     write_xlsx(no, {combination_sheet(g.cells, false)});
     const std::vector<texts> four = written_sheet(no);

@@ -9,6 +9,7 @@
 
 #include "formula/evaluation_context.h"
 #include "store/draw_tables.h"
+#include "store/history_snapshot.h"
 #include "store/indicator_sets.h"
 #include "support/store/work_set_fixture.h"
 
@@ -61,7 +62,7 @@ TEST_F(limit_condition_search_test, a_run_at_its_longest_excludes_its_class) {
     // From the third value on the classes of 奇偶 are odd five times in a row, never before.
     first_numbers({2, 4, 1, 3, 5, 7, 9});
     const limit_search_outcome o =
-        search_limit_conditions({"首位    z_num1"}, only(limit_feature::odd_even, true, false), 1);
+        search_limit_conditions(work_set_snapshot(), {"首位    z_num1"}, only(limit_feature::odd_even, true, false), 1);
     ASSERT_TRUE(o.completed);
     ASSERT_EQ(o.hits.size(), 1U);
     EXPECT_EQ(o.hits[0].caption, "首位[奇偶]序列");
@@ -72,28 +73,30 @@ TEST_F(limit_condition_search_test, a_run_at_its_longest_excludes_its_class) {
     // A run shorter than the range's lower bound excludes nothing.
     limit_search_params p = only(limit_feature::odd_even, true, false);
     p.sequence_from = 6;
-    EXPECT_TRUE(search_limit_conditions({"z_num1"}, p, 1).hits.empty());
+    EXPECT_TRUE(search_limit_conditions(work_set_snapshot(), {"z_num1"}, p, 1).hits.empty());
 }
 
 TEST_F(limit_condition_search_test, inheritance_excludes_classes_that_never_followed) {
     // Odd was followed six times (three per class of 奇偶), always by even.
     first_numbers({2, 4, 1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5});
-    const limit_search_outcome o = search_limit_conditions({"z_num1"}, only(limit_feature::odd_even, false, true), 1);
+    const limit_search_outcome o =
+        search_limit_conditions(work_set_snapshot(), {"z_num1"}, only(limit_feature::odd_even, false, true), 1);
     ASSERT_EQ(o.hits.size(), 1U);
     EXPECT_EQ(o.hits[0].caption, "z_num1[奇偶]遗传极限");
     EXPECT_EQ(values_of(o.hits[0]), (std::vector<int32_t>{2, 4, 6, 8}));
 
     // Five cases are too few to judge.
     first_numbers({2, 4, 1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3});
-    EXPECT_TRUE(search_limit_conditions({"z_num1"}, only(limit_feature::odd_even, false, true), 1).hits.empty());
+    EXPECT_TRUE(search_limit_conditions(work_set_snapshot(), {"z_num1"}, only(limit_feature::odd_even, false, true), 1)
+                    .hits.empty());
 }
 
 TEST_F(limit_condition_search_test, indicators_that_do_not_compile_or_short_ranges_give_no_hits) {
     first_numbers({2, 4, 1, 3, 5, 7, 9});
     limit_search_params p = only(limit_feature::odd_even, true, false);
-    EXPECT_TRUE(search_limit_conditions({"no_such_code", "z_num1+"}, p, 1).hits.empty());
+    EXPECT_TRUE(search_limit_conditions(work_set_snapshot(), {"no_such_code", "z_num1+"}, p, 1).hits.empty());
     p.from_row = 6;
-    EXPECT_TRUE(search_limit_conditions({"z_num1"}, p, 1).hits.empty());
+    EXPECT_TRUE(search_limit_conditions(work_set_snapshot(), {"z_num1"}, p, 1).hits.empty());
 }
 
 TEST_F(limit_condition_search_test, the_real_history_gives_the_same_hits_on_one_and_eight_workers) {
@@ -104,8 +107,8 @@ TEST_F(limit_condition_search_test, the_real_history_gives_the_same_hits_on_one_
                                          "质数个数    z_zsgs", "重码个数    z_cmgs", "首位    z_num1",
                                          "末位    z_num6",     "尾数个数    z_wzgs"};
     const int32_t row = work_set.rec_no();
-    const limit_search_outcome one = search_limit_conditions(lines, p, 1);
-    const limit_search_outcome eight = search_limit_conditions(lines, p, 8);
+    const limit_search_outcome one = search_limit_conditions(work_set_snapshot(), lines, p, 1);
+    const limit_search_outcome eight = search_limit_conditions(work_set_snapshot(), lines, p, 8);
     EXPECT_EQ(work_set.rec_no(), row);
     ASSERT_FALSE(one.hits.empty());
     ASSERT_EQ(one.hits.size(), eight.hits.size());
@@ -132,7 +135,7 @@ TEST_F(limit_condition_search_test, the_history_check_is_the_search_and_check_of
             limit_search_params at = p;
             at.from_row = t - 39;
             at.to_row = t;
-            std::vector<tselfzbnode> hits = search_limit_conditions(lines, at, 1).hits;
+            std::vector<tselfzbnode> hits = search_limit_conditions(work_set_snapshot(), lines, at, 1).hits;
             std::vector<std::string> hit_lines(hits.size());
             if (tidy) keep_flagged_hits(hits, hit_lines, balanced_hits(hits, *tidy, 1));
             const limit_check_outcome o = check_limit_hits(hit_lines, hits, work_set.row(t + 1).fields[0]);
@@ -143,7 +146,7 @@ TEST_F(limit_condition_search_test, the_history_check_is_the_search_and_check_of
         const int32_t row = work_set.rec_no();
         // The newest row has no draw after it and is left out.
         for (const int threads : {1, 8}) {
-            const limit_history_outcome o = verify_limit_search(lines, p, first, rows, tidy, threads);
+            const limit_history_outcome o = verify_limit_search(work_set_snapshot(), lines, p, first, rows, tidy, threads);
             EXPECT_EQ(o.draws, rows - first);
             EXPECT_EQ(o.right, right);
             EXPECT_EQ(o.wrong, wrong);
@@ -155,7 +158,7 @@ TEST_F(limit_condition_search_test, the_history_check_is_the_search_and_check_of
     o.right = 7;
     o.wrong = 2;
     EXPECT_EQ(limit_history_message(o), "共验证5期：一共9个条件,其中错误的条件2个,正确的条件7个");
-    EXPECT_EQ(verify_limit_search({}, p, first, rows, {}, 1).draws, 0);
+    EXPECT_EQ(verify_limit_search(work_set_snapshot(), {}, p, first, rows, {}, 1).draws, 0);
 }
 
 TEST_F(limit_condition_search_test, near_n_above_the_draw_count_starts_at_the_first_row) {

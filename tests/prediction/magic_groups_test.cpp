@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combination/zh_bet_commands.h"
 #include "formula/codes/digit_codes.h"
 #include "formula/evaluation_context.h"
 #include "formula/functions_classes.h"
@@ -59,7 +60,7 @@ TEST_F(magic_groups_test, split_grid_by_hand) {
     use_draws(3, 0, {{1, 2, 3}, {4, 5, 6}, {1, 7, 8}, {4, 0, 9}}, 0, 9);
     prepare_evaluation_context();
     const int32_t before = work_set.rec_no();
-    const magic_group_result r = run_magic_split_analysis(group_options(1, 1, 1));
+    const magic_group_result r = run_magic_split_analysis(history_for_plan_job(), group_options(1, 1, 1));
     ASSERT_TRUE(r.ran);
     EXPECT_FALSE(r.message);
     const plan_grid& g = r.grid;
@@ -92,7 +93,7 @@ TEST_F(magic_groups_test, split_grid_by_hand) {
 TEST_F(magic_groups_test, split_range_runs_upward_and_history_counts_none_when_reversed) {
     use_draws(3, 0, {{1, 2, 3}, {4, 5, 6}, {1, 7, 8}, {4, 0, 9}}, 0, 9);
     prepare_evaluation_context();
-    const magic_group_result r = run_magic_split_analysis(group_options(1, 5, 1));
+    const magic_group_result r = run_magic_split_analysis(history_for_plan_job(), group_options(1, 5, 1));
     ASSERT_TRUE(r.ran);
     EXPECT_EQ(r.schemes, 5);
     EXPECT_EQ(r.grid.cols, 5 * 5 + 3);
@@ -102,7 +103,7 @@ TEST_F(magic_groups_test, split_range_runs_upward_and_history_counts_none_when_r
 
 TEST_F(magic_groups_test, split_refuses_games_without_three_main_numbers) {
     use_draws(6, 1, {{1, 2, 3, 4, 5, 6, 7}});
-    const magic_group_result r = run_magic_split_analysis(group_options(1, 1, 5));
+    const magic_group_result r = run_magic_split_analysis(history_for_plan_job(), group_options(1, 1, 5));
     ASSERT_TRUE(r.message);
     EXPECT_EQ(*r.message, magic_split_refusal);
     EXPECT_EQ(r.grid.rows, 1);
@@ -118,7 +119,7 @@ TEST_F(magic_groups_test, fixed_grid_by_hand_and_its_series) {
     prepare_evaluation_context();
     magic_group_options o = group_options(1, 1, 1);
     o.lotto = true;
-    const magic_group_result r = run_magic_fixed_analysis(o);
+    const magic_group_result r = run_magic_fixed_analysis(history_for_plan_job(), o);
     ASSERT_TRUE(r.ran);
     EXPECT_FALSE(r.message);
     const plan_grid& g = r.grid;
@@ -159,8 +160,8 @@ TEST_F(magic_groups_test, both_analyses_give_the_same_grid_on_one_and_eight_thre
     const int32_t rows = work_set.record_count();
     const int32_t before = work_set.rec_no();
     const int32_t start = work_set.row(rows - 99).fields[0];
-    const magic_group_result one = run_magic_split_analysis(group_options(start, 1, 20, 1));
-    const magic_group_result eight = run_magic_split_analysis(group_options(start, 1, 20, 8));
+    const magic_group_result one = run_magic_split_analysis(history_for_plan_job(), group_options(start, 1, 20, 1));
+    const magic_group_result eight = run_magic_split_analysis(history_for_plan_job(), group_options(start, 1, 20, 8));
     ASSERT_TRUE(one.ran);
     EXPECT_FALSE(one.message);
     EXPECT_EQ(one.walked, 100);
@@ -173,9 +174,9 @@ TEST_F(magic_groups_test, both_analyses_give_the_same_grid_on_one_and_eight_thre
     const int32_t ssq_start = work_set.row(work_set.record_count() - 149).fields[0];
     magic_group_options o = group_options(ssq_start, 1, 6, 1);
     o.lotto = true;
-    const magic_group_result f1 = run_magic_fixed_analysis(o);
+    const magic_group_result f1 = run_magic_fixed_analysis(history_for_plan_job(), o);
     o.threads = 8;
-    const magic_group_result f8 = run_magic_fixed_analysis(o);
+    const magic_group_result f8 = run_magic_fixed_analysis(history_for_plan_job(), o);
     ASSERT_TRUE(f1.ran);
     EXPECT_EQ(f1.walked, 150);
     EXPECT_EQ(f1.grid.texts, f8.grid.texts);
@@ -219,14 +220,16 @@ TEST_F(magic_groups_test, groups_agree_with_the_follow_value_ranking_on_the_real
     use_history("fc3d.txt", 3, 0, 0, 9);
     prepare_evaluation_context();
     int32_t first = work_set.record_count() - 99;
-    check(run_magic_split_analysis(group_options(work_set.row(first).fields[0], 1, 20, 4)), first, true, false);
-    check(run_magic_fixed_analysis(group_options(work_set.row(first).fields[0], 1, 20, 4)), first, false, false);
+    check(run_magic_split_analysis(history_for_plan_job(), group_options(work_set.row(first).fields[0], 1, 20, 4)),
+          first, true, false);
+    check(run_magic_fixed_analysis(history_for_plan_job(), group_options(work_set.row(first).fields[0], 1, 20, 4)),
+          first, false, false);
     use_history("ssq.txt", 6, 1, 1, 33, 16);
     prepare_evaluation_context();
     first = work_set.record_count() - 99;
     magic_group_options o = group_options(work_set.row(first).fields[0], 1, 20, 4);
     o.lotto = true;
-    check(run_magic_fixed_analysis(o), first, false, true);
+    check(run_magic_fixed_analysis(history_for_plan_job(), o), first, false, true);
 }
 
 }  // namespace

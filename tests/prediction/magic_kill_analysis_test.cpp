@@ -65,7 +65,7 @@ protected:
         o.show_indicator_values = values;
         o.show_totals = totals;
         o.threads = threads;
-        return run_magic_kill_analysis(s, o);
+        return run_magic_kill_analysis(history_for_plan_job(), s, o);
     }
     std::array<std::string, 4> saved_formulas_;
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combination/zh_bet_commands.h"
 #include "formula/codes/digit_codes.h"
 #include "formula/evaluation_context.h"
 #include "formula/functions_aggregate.h"
@@ -85,7 +86,7 @@ TEST_F(magic_kill_optimiser_test, a_method_search_leaves_the_method_formulas_as_
     r.pool = magic_formula_pool();
     r.seed = 52;
     r.max_tries = 3;
-    const magic_optimise_outcome o = run_magic_optimise(r);
+    const magic_optimise_outcome o = run_magic_optimise(history_for_plan_job(), r);
     EXPECT_TRUE(o.stopped);
     EXPECT_EQ(o.tries, 3);
     EXPECT_EQ(predict_method_formulas, before);
@@ -102,7 +103,7 @@ TEST_F(magic_kill_optimiser_test, a_formula_search_fills_every_plan_with_a_formu
     r.targets.accuracy_from = 0;
     r.seed = 52;
     r.max_tries = 50;
-    const magic_optimise_outcome o = run_magic_optimise(r);
+    const magic_optimise_outcome o = run_magic_optimise(history_for_plan_job(), r);
     ASSERT_TRUE(o.met);
     for (const tmlszh_fa_data& p : o.plans) {
         EXPECT_EQ(p.str_gs.rfind("[q](", 0), 0u) << p.str_gs;

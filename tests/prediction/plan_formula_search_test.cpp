@@ -10,6 +10,7 @@
 #include "formula/evaluation_context.h"
 #include "prediction/search_plan_engine.h"
 #include "store/draw_tables.h"
+#include "store/history_snapshot.h"
 #include "store/lottery_types.h"
 #include "support/store/work_set_fixture.h"
 
@@ -67,7 +68,7 @@ TEST_F(plan_formula_search_test, a_formula_is_judged_as_the_engine_judges_its_pl
     s.hmgs = 3;
     s.zq = 2;
     s.draws = 30;
-    const plan_formula_stats st = judge_plan_formula("ref(z_hz,1)*7.3", s);
+    const plan_formula_stats st = judge_plan_formula(work_set_snapshot(), "ref(z_hz,1)*7.3", s);
     ASSERT_FALSE(st.faulty);
     EXPECT_GT(st.finished, 0);
     EXPECT_LE(st.wrong, st.finished);
@@ -75,7 +76,7 @@ TEST_F(plan_formula_search_test, a_formula_is_judged_as_the_engine_judges_its_pl
     EXPECT_EQ(st.prediction.size(), 5U);  // "d,d,d"
     // A plan finishes at its first hit or after its period: at most 30 plans over 30 draws.
     EXPECT_LE(st.finished, 30);
-    EXPECT_TRUE(judge_plan_formula("no_such_code", s).faulty);
+    EXPECT_TRUE(judge_plan_formula(work_set_snapshot(), "no_such_code", s).faulty);
 }
 
 TEST_F(plan_formula_search_test, group_base_predictions_are_group_codes) {
@@ -86,7 +87,7 @@ TEST_F(plan_formula_search_test, group_base_predictions_are_group_codes) {
     s.zq = 3;
     s.draws = 20;
     s.sort = true;
-    const plan_formula_stats st = judge_plan_formula("ref(z_hz,1)*37.3$ref(z_kd,1)*3.7", s);
+    const plan_formula_stats st = judge_plan_formula(work_set_snapshot(), "ref(z_hz,1)*37.3$ref(z_kd,1)*3.7", s);
     ASSERT_FALSE(st.faulty);
     std::string code;
     for (std::size_t i = 0; i <= st.prediction.size(); ++i) {
@@ -111,8 +112,8 @@ TEST_F(plan_formula_search_test, a_seed_gives_the_same_list_on_one_and_eight_wor
     s.wanted = 6;
     s.seed = 42;
     s.filters.accuracy_from = 60;
-    const plan_search_outcome one = search_plan_formulas(s, 1, nullptr);
-    const plan_search_outcome eight = search_plan_formulas(s, 8, nullptr);
+    const plan_search_outcome one = search_plan_formulas(work_set_snapshot(), s, 1, nullptr);
+    const plan_search_outcome eight = search_plan_formulas(work_set_snapshot(), s, 8, nullptr);
     ASSERT_EQ(one.found.size(), 6U);
     ASSERT_EQ(eight.found.size(), 6U);
     for (std::size_t i = 0; i < one.found.size(); ++i) {

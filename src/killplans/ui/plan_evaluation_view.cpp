@@ -55,14 +55,14 @@ void run_tab_evaluation(Tf_tdsh& window, plan_kind kind) {
     const std::optional<plan_evaluation_input> input = tab_evaluation_input(window.model(), kind, start);
     if (!input) return;
 
-    // The forecast row goes here, on the thread that owns work_set, before the job reads it.
-    delete_forecast_row();
+    // The job reads this snapshot, taken here on the thread that owns work_set.
+    const history_snapshot history = history_for_plan_job();
     QProgressBar* bar = panel->progress;
     bar->setRange(0, 1000);
     bar->setValue(0);
     plan_evaluation_result result;
     const bool done = run_long_job_with_bar(bar, "正在分析方案…",
-                                            [&](job_control& control) { result = evaluate_plan(*input, &control); });
+                                            [&](job_control& control) { result = evaluate_plan(history, *input, &control); });
     if (!done || result.cancelled || !result.ran) return;  // the grid keeps what it showed
     bar->setValue(bar->maximum());
     show_plan_grid(panel->grid, panel->grid_model, std::move(result.grid), grid_style_of(window.model(), kind));

@@ -453,7 +453,7 @@ void Tf_fazh::build_comparison() {
             return;
         }
     }
-    const synthesis_comparison c = compare_plans(kill_plans(), *s, issue);
+    const synthesis_comparison c = compare_plans(history_for_plan_job(), kill_plans(), *s, issue);
     sg_fabj->clear();
     sg_fabj->setColumnCount(5);
     sg_fabj->setRowCount(static_cast<int>(c.rows.size()));
@@ -485,11 +485,12 @@ void Tf_fazh::build_combination() {
         show_message("起始期必须是整数");
         return;
     }
-    // The forecast row goes here, on the thread that owns work_set, before the job reads it.
-    delete_forecast_row();
+    // The job reads this snapshot, taken here on the thread that owns work_set.
+    const history_snapshot history = history_for_plan_job();
     synthesis_combination g;
-    const bool done = run_long_job(
-        "正在计算中，请稍候...", [&](job_control& control) { g = combine_plans(kill_plans(), *s, *start, &control); });
+    const bool done = run_long_job("正在计算中，请稍候...", [&](job_control& control) {
+        g = combine_plans(history, kill_plans(), *s, *start, &control);
+    });
     if (!done || g.cancelled) return;  // the grid keeps what it showed
     if (g.cells.empty()) {             // a start issue that no row has: refused, the grid kept
         if (g.message) show_message(*g.message);

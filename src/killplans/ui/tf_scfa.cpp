@@ -334,10 +334,13 @@ void Tf_scfa::begin_generation() {
     produced_ = 0;
     error_ = nullptr;
     generated_ = {};
+    // The worker reads this snapshot, taken here on the thread that owns work_set before the
+    // type-level state is frozen for the run.
+    history_snapshot history = history_for_plan_job();
     freeze_.emplace();
-    worker_ = std::thread([this, p] {
+    worker_ = std::thread([this, p, history = std::move(history)] {
         try {
-            generated_ = generate_plan_formulas(p, plan_random_engine(), control_.get(),
+            generated_ = generate_plan_formulas(history, p, plan_random_engine(), control_.get(),
                                                 [this](int32_t n) { produced_.store(n); });
         } catch (...) {
             error_ = std::current_exception();

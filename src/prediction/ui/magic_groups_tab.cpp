@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "formula/codes/digit_codes.h"
+#include "combination/zh_bet_commands.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "prediction/ui/magic_grid_support.h"
@@ -144,9 +145,11 @@ magic_group_options magic_groups_tab::options() const {
 
 void magic_groups_tab::startClick() {
     const magic_group_options o = options();
+    // The job reads this snapshot, taken here on the thread that owns work_set.
+    const history_snapshot history = history_for_plan_job();
     if (!run_tab_analysis(progress, result_, [&](job_control* control) {
-            return kind_ == magic_groups_kind::split ? run_magic_split_analysis(o, control)
-                                                     : run_magic_fixed_analysis(o, control);
+            return kind_ == magic_groups_kind::split ? run_magic_split_analysis(history, o, control)
+                                                     : run_magic_fixed_analysis(history, o, control);
         }))
         return;
     fill_magic_grid_table(grid, result_.grid);

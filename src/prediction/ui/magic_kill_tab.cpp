@@ -24,6 +24,7 @@
 #include <exception>
 
 #include "formula/codes/digit_codes.h"
+#include "combination/zh_bet_commands.h"
 #include "formula/evaluation_context.h"
 #include "store/analysis_fields.h"
 #include "killplans/plan_evaluation.h"
@@ -286,8 +287,10 @@ void magic_kill_tab::b_mlszh_startClick() {
     o.show_indicator_values = cb_mlszh_showzbz->isChecked();
     o.show_totals = cb_show_total->isChecked();
     const tmlszh_fa scheme = *s;
+    // The job reads this snapshot, taken here on the thread that owns work_set.
+    const history_snapshot history = history_for_plan_job();
     if (!run_tab_analysis(progress, result_,
-                          [&](job_control* control) { return run_magic_kill_analysis(scheme, o, control); }))
+                          [&](job_control* control) { return run_magic_kill_analysis(history, scheme, o, control); }))
         return;
     fill_magic_grid_table(sg_mlszh, result_.grid);
     paint_grid();

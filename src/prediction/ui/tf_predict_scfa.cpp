@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <chrono>
 
+#include "combination/zh_bet_commands.h"
 #include "platform/messages.h"
 #include "platform/ui/qt_text.h"
 #include "shell/desktop.h"
@@ -180,9 +181,11 @@ void Tf_predict_scfa::b_yhClick() {
     setWindowTitle(QStringLiteral("正在优化中，请稍候..."));
     for (QPushButton* b : {b_ok, b_cancel, b_yh}) b->setEnabled(false);
     magic_optimise_outcome outcome;
+    // The job reads this snapshot, taken here on the thread that owns work_set.
+    const history_snapshot history = history_for_plan_job();
     run_long_job("正在优化中，请稍候...", [&](job_control& control) {
         running_ = &control;
-        outcome = run_magic_optimise(r, &control);
+        outcome = run_magic_optimise(history, r, &control);
     });
     running_ = nullptr;
     for (QPushButton* b : {b_ok, b_cancel, b_yh}) b->setEnabled(true);

@@ -27,6 +27,7 @@
 #include "shell/ui/tf_qh.h"
 #include "store/draw_tables.h"
 #include "store/evaluation_job.h"
+#include "store/history_snapshot.h"
 #include "store/lottery_types.h"
 
 namespace {
@@ -415,8 +416,10 @@ void Tf_searchcond::b_searchClick() {
     const std::optional<limit_search_params> p = params_or_say();
     if (!p) return;
     limit_search_outcome found;
+    // The job reads this snapshot, taken here on the thread that owns work_set.
+    const history_snapshot history = work_set_snapshot();
     const bool done = run_long_job_with_bar(pb1, "正在搜索极限条件...", [&](job_control& control) {
-        found = search_limit_conditions(lines, *p, default_job_threads(), &control);
+        found = search_limit_conditions(history, lines, *p, default_job_threads(), &control);
     });
     if (!done || !found.completed) return;
     std::vector<std::string> hit_texts;
@@ -515,8 +518,10 @@ void Tf_searchcond::b_hitoryClick() {
     std::optional<int32_t> limit;
     if (chosen->tidy) limit = shared_instance<Tf_yhzl>()->e_uplimit->value();
     limit_history_outcome o;
+    // The job reads this snapshot, taken here on the thread that owns work_set.
+    const history_snapshot history = work_set_snapshot();
     const bool done = run_long_job("正在进行历史验证...", [&](job_control& control) {
-        o = verify_limit_search(lines, *p, chosen->first_index + 1, chosen->last_index + 1, limit,
+        o = verify_limit_search(history, lines, *p, chosen->first_index + 1, chosen->last_index + 1, limit,
                                 default_job_threads(), &control);
     });
     if (!done || !o.completed) return;

@@ -22,6 +22,7 @@
 #include "shell/ui/tf_memo.h"
 #include "store/draw_tables.h"
 #include "store/evaluation_job.h"
+#include "store/history_snapshot.h"
 #include "store/lottery_types.h"
 #include "store/ssjh_library.h"
 #include "store/zhgl_items.h"
@@ -194,10 +195,13 @@ void Tf_zhgl_searchgs::b_okClick() {
     show_rows();
     for (QPushButton* b : {b_ok, b_apply, b_cancel, b_tj, b_saveall}) b->setEnabled(false);
     plan_search_outcome out;
+    // The job reads this snapshot, taken here on the thread that owns work_set.
+    const history_snapshot history = work_set_snapshot();
     try {
         // The job's own progress bar carries the stop ("取消" there is 停止生成 here).
-        run_long_job("智能搜索公式 正在搜索中，请稍候...",
-                     [&](job_control& control) { out = search_plan_formulas(*s, default_job_threads(), &control); });
+        run_long_job("智能搜索公式 正在搜索中，请稍候...", [&](job_control& control) {
+            out = search_plan_formulas(history, *s, default_job_threads(), &control);
+        });
     } catch (const orvanta_error& e) {
         show_message(e.what());
     }

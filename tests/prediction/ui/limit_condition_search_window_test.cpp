@@ -22,6 +22,7 @@
 #include "shell/ui/tf_qh.h"
 #include "store/condition_records.h"
 #include "store/draw_tables.h"
+#include "store/history_snapshot.h"
 #include "store/indicator_sets.h"
 #include "store/lottery_types.h"
 #include "support/platform/provided_request.h"
@@ -227,7 +228,7 @@ TEST_F(limit_condition_search_window_test, history_check_verifies_the_chosen_dra
     const int rows = work_set.record_count();
     // The dialog's default: the five draws before the newest, each checked against the one after it.
     const limit_history_outcome expected =
-        verify_limit_search(w->input_lines(), *p, rows - 5, rows - 1, std::nullopt, 1);
+        verify_limit_search(work_set_snapshot(), w->input_lines(), *p, rows - 5, rows - 1, std::nullopt, 1);
     ASSERT_GT(expected.right + expected.wrong, 0);
     Tf_history_param* d = shared_instance<Tf_history_param>();
     d->cb_yhzl->setChecked(false);
