@@ -144,9 +144,8 @@ TEST_F(vertical_chart_tab_test, the_first_chart_is_drawn_and_the_wheel_scrolls_t
     EXPECT_EQ(vertical()->value(), top - 1);
     // The auto-scroll timer steps upwards.
     tab_->set_auto_scroll(true, false, 5);
-    QTest::qWait(100);
+    QTRY_VERIFY_WITH_TIMEOUT(vertical()->value() < top - 1, 5000);
     tab_->set_auto_scroll(false, false, 1000);
-    EXPECT_LT(vertical()->value(), top - 1);
 
     // Draws changed: the next drawing starts at the newest draws again.
     tab_->draws_changed();
