@@ -25,6 +25,7 @@
 #include "trend/ui/tf_class_editor.h"
 #include "trend/ui/tf_grid_editor.h"
 #include "trend/ui/tf_line_list_editor.h"
+#include "trend/ui/tf_regularzbzhset.h"
 #include "trend/ui/trend_tab.h"
 #include "trend/ui/vertical_chart_tab.h"
 #include "trend/ui/vertical_chart_view.h"
@@ -241,6 +242,49 @@ TEST_F(vertical_chart_tab_test, the_chart_editor_adds_features_and_refuses_a_62n
     editor.add_clicked();
     EXPECT_EQ(editor.chart_buffer().item_count, 0);
     EXPECT_EQ(messages_.log.size(), 1u);
+}
+
+TEST_F(vertical_chart_tab_test, indicator_wrapping_renames_the_column_and_takes_the_wrapped_range) {
+    use_ssq();
+    add_class("类");
+    add_chart(0, "图", {});
+    Tf_grid_editor editor;
+    editor.start(1, 0, 0);
+    editor.show();
+    auto* wrap = child<QPushButton>(&editor, "b_zbjg");
+    auto* title = child<QLineEdit>(&editor, "e_zb_mm");
+    const std::string code = editor.current_code();
+    const QString name = title->text();
+    ASSERT_FALSE(code.empty());
+    // Only the trend and single-column kinds wrap their indicator.
+    const std::vector<std::pair<const char*, bool>> kinds{{"rb_grid_fbd", false}, {"rb_grid_lb", false},
+                                                          {"rb_grid_fzd", false}, {"rb_grid_kn", false},
+                                                          {"rb_grid_sjd", true},  {"rb_grid_zsd", true}};
+    for (const auto& [kind, enabled] : kinds) {
+        child<QRadioButton>(&editor, kind)->click();
+        EXPECT_EQ(wrap->isEnabled(), enabled) << kind;
+    }
+    title->setText(name);
+
+    Tf_zbcook* cook = shared_instance<Tf_zbcook>();
+    when_open(cook, [cook] {
+        child<QComboBox>(cook, "cb_style")->setCurrentText("除10余数（尾数）");
+        child<QPushButton>(cook, "b_ok")->click();
+    });
+    wrap->click();
+    EXPECT_EQ(editor.current_code(), "(" + code + ")%10");
+    EXPECT_EQ(title->text(), name + "除10余数（尾数）");
+    EXPECT_EQ(child<QLineEdit>(&editor, "me_zbqzfrom")->text(), "0");
+    EXPECT_EQ(child<QLineEdit>(&editor, "me_zbqzto")->text(), "9");
+    editor.add_clicked();
+    ASSERT_EQ(editor.chart_buffer().item_count, 1);
+    EXPECT_EQ(editor.chart_buffer().items[0].str_zb, "(" + code + ")%10");
+    save_screenshot(&editor, "f_grid_editor_zbjg");
+
+    // Cancel leaves the column as it was.
+    when_open(cook, [cook] { child<QPushButton>(cook, "b_cancel")->click(); });
+    wrap->click();
+    EXPECT_EQ(editor.current_code(), "(" + code + ")%10");
 }
 
 TEST_F(vertical_chart_tab_test, the_kinds_of_the_chart_editor_set_their_ranges) {
