@@ -26,6 +26,7 @@
 #include "trend/combination_dialogs.h"
 #include "trend/ui/edit_click_filter.h"
 #include "trend/ui/tf_regularzbzhset.h"
+#include "trend/ui/tf_zbzh_set.h"
 
 namespace {
 
@@ -75,6 +76,10 @@ ts_zbzhfx::ts_zbzhfx(QWidget* parent) : series_chart_tab("zbzhfx", "", QColor(20
     auto* filter = new QPushButton("过滤设置", styles);
     filter->setObjectName("Button11");
     sv->addWidget(filter, 1, 1);
+    auto* list_editor = new QPushButton("指标组合设置", styles);
+    list_editor->setObjectName("b_zbzh_set");
+    sv->addWidget(list_editor, 2, 0, 1, 3);
+    connect(list_editor, &QPushButton::clicked, this, &ts_zbzhfx::b_zbzh_setClick);
     grid->addWidget(styles, 1, 0);
 
     gb_zbzh_tz = new QGroupBox("要分析的特征", group_);
@@ -234,6 +239,11 @@ void ts_zbzhfx::e_ztjClick() {
         e_ztj->setText(QString::fromStdString(text));
     }
     if (functions_[6]->isChecked()) fill_chart();
+}
+
+void ts_zbzhfx::b_zbzh_setClick() {
+    // OK has written the list to the file; cancel leaves file and page as they were.
+    if (Tf_zbzh_set::run()) emit combination_list_changed();
 }
 
 void ts_zbzhfx::b_zbzhfx_setClick() {

@@ -28,6 +28,13 @@ public:
     void lb_zbzhfx_styleClick();
     void e_ztjClick();
     void b_zbzhfx_setClick();
+    // "指标组合设置": the list of database/zbzh.zbz in its editor; OK (the file written) is told.
+    void b_zbzh_setClick();
+
+signals:
+    void combination_list_changed();
+
+public:
     void pick_indicator(int index);
 
 private:
