@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QStringListModel>
 
+#include "indicators/indicator_page_request.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/typed_requests.h"
@@ -239,6 +240,11 @@ void ts_zbzhfx::e_ztjClick() {
         e_ztj->setText(QString::fromStdString(text));
     }
     if (functions_[6]->isChecked()) fill_chart();
+}
+
+void ts_zbzhfx::zbpx_click() {
+    const std::string formula = build_formula();
+    ask(indicator_page_analysis_request{.formula = formula, .name = extend_trim(formula)});
 }
 
 void ts_zbzhfx::b_zbzh_setClick() {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "formula/functions_aggregate.h"
+#include "indicators/indicator_page_request.h"
 #include "formula/functions_combine.h"
 #include "formula/functions_draw_filter.h"
 #include "platform/app_dir.h"
@@ -134,6 +135,22 @@ TEST_F(combination_tab, a_value_entered_in_one_parameter_box_stays_out_of_the_ot
         EXPECT_EQ(boxes[i]->count(), 2001) << i;
         EXPECT_EQ(boxes[i]->findText("2500"), -1) << i;
     }
+}
+
+TEST_F(combination_tab, indicator_analysis_goes_through_the_management_page) {
+    std::vector<indicator_page_analysis_request> handed;
+    int opened = 0;
+    const provided_request<indicator_page_analysis_request> page(
+        [&](const indicator_page_analysis_request& r) { handed.push_back(r); });
+    const provided_request<series_analysis_request> window([&](const series_analysis_request&) { ++opened; });
+    ts_zbzhfx tab;
+    tab.lottery_changed();
+    tab.tab_shown();
+    child<QPushButton>(&tab, "b_zbzhfx_zbpx")->click();
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0].formula, "combine(z_hz,z_kd,0)");
+    EXPECT_EQ(handed[0].name, "combine(z_hz,z_kd,0)");
+    EXPECT_EQ(opened, 0);
 }
 
 TEST_F(combination_tab, the_combination_list_editor_edits_and_writes_zbzh_zbz) {
