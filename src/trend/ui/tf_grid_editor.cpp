@@ -633,8 +633,9 @@ void Tf_grid_editor::confirm() {
     ok();
 }
 
-bool run_grid_editor(QWidget* parent, int edit_mode, int chart_index, int class_index) {
-    Tf_grid_editor d(parent);
-    d.start(edit_mode, chart_index, class_index);
-    return d.exec() == modal_result_ok;
+bool run_grid_editor(QWidget* /*parent*/, int edit_mode, int chart_index, int class_index) {
+    // One editor for the program's run: what its show does not reset stays as the user left it.
+    Tf_grid_editor* d = shared_instance<Tf_grid_editor>();
+    d->start(edit_mode, chart_index, class_index);
+    return d->exec() == modal_result_ok;
 }

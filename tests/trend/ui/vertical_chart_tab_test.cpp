@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
+#include <QCheckBox>
+#include <QTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +28,7 @@
 #include "trend/ui/tf_grid_editor.h"
 #include "trend/ui/tf_line_list_editor.h"
 #include "trend/ui/tf_regularzbzhset.h"
+#include "trend/ui/vertical_chart_dialogs.h"
 #include "trend/ui/trend_tab.h"
 #include "trend/ui/vertical_chart_tab.h"
 #include "trend/ui/vertical_chart_view.h"
@@ -319,6 +322,64 @@ TEST_F(vertical_chart_tab_test, the_kinds_of_the_chart_editor_set_their_ranges) 
     child<QPushButton>(&editor, "b_ok")->click();
     EXPECT_EQ(grid_admin.tgridsetting.items[0].item_count, 2);
     EXPECT_EQ(grid_admin.tgridsetting.items[0].str_grid_mm, "新图");
+}
+
+// Plays the user on the modal dialog that opens next: act gets it and must close it.
+template <class Act>
+void on_next_modal(Act act) {
+    QTimer::singleShot(0, [act] {
+        QWidget* open = QApplication::activeModalWidget();
+        if (!open) {
+            ADD_FAILURE() << "no modal dialog";
+            return;
+        }
+        act(open);
+        if (open->isVisible()) {
+            ADD_FAILURE() << open->objectName().toStdString() << " stayed open";
+            open->close();
+        }
+    });
+}
+
+TEST_F(vertical_chart_tab_test, the_editors_are_made_once_and_keep_what_their_show_does_not_reset) {
+    add_class("甲");
+    add_class("乙");
+    add_class("丙");
+    add_chart(0, "图", {});
+    QWidget* seen = nullptr;
+    on_next_modal([&](QWidget* d) {
+        seen = d;
+        child<QCheckBox>(d, "cb_showcyli")->setChecked(true);
+        child<QPushButton>(d, "b_cancel")->click();
+    });
+    EXPECT_FALSE(run_grid_editor(nullptr, 1, 0, 0));
+    on_next_modal([&](QWidget* d) {
+        EXPECT_EQ(d, seen);
+        EXPECT_TRUE(child<QCheckBox>(d, "cb_showcyli")->isChecked());
+        child<QPushButton>(d, "b_cancel")->click();
+    });
+    EXPECT_FALSE(run_grid_editor(nullptr, 1, 0, 0));
+
+    // The line-list editor keeps its lines when the next file is not there.
+    make_folders(app_dir() + "save");
+    write_line_list(app_dir() + "save/wz_replace.txt", {"零\\一", "小\\大"});
+    on_next_modal([](QWidget* d) { child<QPushButton>(d, "Button5")->click(); });
+    EXPECT_FALSE(run_line_list_editor(nullptr, "替换文字编辑", app_dir() + "save/wz_replace.txt", ""));
+    on_next_modal([](QWidget* d) {
+        EXPECT_EQ(child<QListWidget>(d, "ListBox1")->count(), 2);
+        child<QPushButton>(d, "Button5")->click();
+    });
+    EXPECT_FALSE(run_line_list_editor(nullptr, "分区设置", app_dir() + "save/none.txt", ""));
+
+    // The class editor ends the list at the first empty name, without a refusal.
+    messages_.clear();
+    on_next_modal([](QWidget* d) {
+        child<QTableWidget>(d, "sg_grid_class")->item(1, 1)->setText(" ");
+        child<QPushButton>(d, "b_ok")->click();
+    });
+    EXPECT_TRUE(run_class_editor(nullptr));
+    EXPECT_EQ(grid_admin.tgrid_class.count, 1);
+    EXPECT_TRUE(messages_.log.empty());
 }
 
 TEST_F(vertical_chart_tab_test, the_class_and_line_list_editors) {
