@@ -290,6 +290,40 @@ TEST_F(vertical_chart_tab_test, indicator_wrapping_renames_the_column_and_takes_
     EXPECT_EQ(editor.current_code(), "(" + code + ")%10");
 }
 
+TEST_F(vertical_chart_tab_test, sub_charts_saved_and_loaded_add_their_columns_with_the_file_defaults) {
+    use_ssq();
+    add_class("类");
+    add_chart(0, "图", {});
+    Tf_grid_editor editor;
+    editor.start(1, 0, 0);
+    child<QCheckBox>(&editor, "cb_tz_style")->click();
+    editor.add_clicked();
+    auto* list = child<QListWidget>(&editor, "lb_grid");
+    ASSERT_EQ(list->count(), 1);
+    list->setCurrentRow(0);
+    messages_.files.push_back(folder_.path("column"));
+    editor.save_sub_chart_clicked();
+    ASSERT_TRUE(file_exists(folder_.path("column.ini")));
+    // Loading adds a column after the others, its list line as adding writes it.
+    messages_.files.push_back(folder_.path("column.ini"));
+    editor.load_sub_chart_clicked();
+    ASSERT_EQ(editor.chart_buffer().item_count, 2);
+    EXPECT_EQ(list->item(1)->text(), list->item(0)->text());
+    EXPECT_TRUE(list->item(1)->text().endsWith("（特征：奇偶）"));
+    EXPECT_EQ(editor.chart_buffer().items[1].str_zb, editor.chart_buffer().items[0].str_zb);
+    // Keys a file leaves out take their defaults: both flags on, the high value 9.
+    write_file_atomic(folder_.path("short.ini"), "[grid]\r\nstr_zb=z_hz\r\nstr_caption=x\r\n");
+    messages_.files.push_back(folder_.path("short.ini"));
+    editor.load_sub_chart_clicked();
+    ASSERT_EQ(editor.chart_buffer().item_count, 3);
+    const titem_data_info& c = editor.chart_buffer().items[2];
+    EXPECT_TRUE(c.bln_drawlinkline);
+    EXPECT_TRUE(c.bln_showylz);
+    EXPECT_EQ(c.i_qz_from, 0);
+    EXPECT_EQ(c.i_qz_to, 9);
+    EXPECT_EQ(list->item(2)->text(), "x");
+}
+
 TEST_F(vertical_chart_tab_test, the_kinds_of_the_chart_editor_set_their_ranges) {
     use_draws(3, 0, {{1, 2, 3}, {4, 5, 6}});
     add_class("类");
