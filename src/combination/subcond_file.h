@@ -85,7 +85,7 @@ struct pair_file_content {
 };
 pair_file_content read_pair_file_text(std::string_view text);
 
-// Whitespace-separated integers as a Pascal Read takes them, with whole-line skips.
+// Whitespace-separated integers read one after the other across line ends, with whole-line skips.
 class integer_reader {
 public:
     explicit integer_reader(std::string_view text) : text_(text) {}

@@ -42,13 +42,14 @@ std::string checked_web_base(std::string_view base) {
 
 namespace {
 
-// Delphi's Copy on 1-based positions: nothing for a count below 1.
+// The information text counts its positions from 1: count characters from position index1,
+// nothing for a count below 1 or a position outside the text.
 std::string copy_from(const std::string& s, std::size_t index1, long count) {
     if (count <= 0 || index1 < 1 || index1 > s.size()) return {};
     return s.substr(index1 - 1, static_cast<std::size_t>(count));
 }
 
-// Delphi's Pos: 1-based, 0 when absent.
+// Where needle starts in s, counted from 1; 0 when it is absent.
 std::size_t pos(const std::string& needle, const std::string& s) {
     const std::size_t i = s.find(needle);
     return i == std::string::npos ? 0 : i + 1;

@@ -1,5 +1,6 @@
 #include "trend/vergrid_files.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "store/paint/grid_admin.h"
@@ -169,8 +170,19 @@ void load_vergrid(const std::string& file) {
 void save_vergrid(const std::string& file) {
     xml_document doc;
     doc.reset("ver_grid");
-    for (int32_t c = 0; c < grid_admin.tgrid_class.count; ++c)
-        write_class(class_element(doc, c, grid_admin.tgrid_class.names[static_cast<std::size_t>(c)]), c);
+    const tgrid_class& names = grid_admin.tgrid_class;
+    int32_t written = 0;
+    for (int32_t c = 0; c < names.count; ++c)
+        write_class(class_element(doc, written++, names.names[static_cast<std::size_t>(c)]), c);
+    // A class list cut short in the class editor hides the later classes from the tree; those that
+    // hold charts are written after the others, under the names the table still holds, so that no
+    // chart is lost.
+    const tgridsetting& charts = grid_admin.tgridsetting;
+    for (int32_t c = names.count; c < static_cast<int32_t>(names.names.size()); ++c) {
+        const bool holds_charts = std::any_of(charts.items.begin(), charts.items.begin() + charts.item_count,
+                                              [c](const tgrid_item& chart) { return chart.class_index == c; });
+        if (holds_charts) write_class(class_element(doc, written++, names.names[static_cast<std::size_t>(c)]), c);
+    }
     doc.save(file);
 }
 

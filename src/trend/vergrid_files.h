@@ -23,8 +23,8 @@ void new_vergrid_xml(const std::string& file);
 // number that is no integer, range_error beyond a limit or for a digit count above 255.
 void load_vergrid(const std::string& file);
 
-// Writes every class of grid_admin with its charts; charts whose class index is not below the
-// class count are left out.
+// Writes every class of grid_admin with its charts, and also the classes past the class count that
+// still hold charts (a list cut short in the class editor), so that no chart is lost.
 void save_vergrid(const std::string& file);
 
 // Adds the file's classes and charts to grid_admin: charts of a class whose name the system has

@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "store/formula_text.h"
 #include "store/indicators/fbd_globals.h"
+#include "store/lottery_types.h"
 #include "trend/vertical_attributes.h"
 #include "trend/vertical_chart_layout.h"
 
@@ -84,6 +85,32 @@ std::string vertical_column_title(const titem_data_info& c, int32_t offset) {
         return c.str_caption + "第" + std::to_string(offset + 1) + "列(列名:" + label + ")";
     }
     return c.str_caption + attribute_kind_name(c.tzstyle);
+}
+
+vertical_picker_lines vertical_column_picker_lines(const titem_data_info& c) {
+    vertical_picker_lines p;
+    if (c.tzstyle != 0) {
+        const std::vector<std::string>& names = attribute_value_names(c.tzstyle);
+        // The 012路 classes are named by their remainder; the line says which way it is.
+        const std::string suffix = c.tzstyle == 6 ? "路" : "";
+        for (std::size_t k = 0; k < names.size(); ++k) p.lines.push_back(std::to_string(k) + "= " + names[k] + suffix);
+        p.labelled = p.indexed = true;
+        return p;
+    }
+    const std::vector<std::string> texts =
+        c.str_a.empty() ? std::vector<std::string>{} : delimited_split(c.str_a, '\\');
+    if (texts.size() > 1) {
+        for (std::size_t k = 0; k < texts.size(); ++k) p.lines.push_back(std::to_string(k) + " = " + texts[k]);
+        p.labelled = p.indexed = true;
+        return p;
+    }
+    if (c.b_szws > 0 && c.gridtype != column_groups) {
+        p.labelled = true;
+        if (c.i_qz_to > 2000) return p;
+        for (int32_t v = c.i_qz_from; v <= c.i_qz_to; ++v)
+            p.lines.push_back(pad_text(std::to_string(v), "0", c.b_szws, false));
+    }
+    return p;
 }
 
 std::vector<int32_t> picked_distribution_values(const t_s_grid& grid, const vertical_chart_data& d,

@@ -31,6 +31,19 @@ std::string vertical_column_formula(const titem_data_info& c, int32_t offset);
 // Its title: caption and attribute name; for a 分组图 column caption + "第n列(列名:label)".
 std::string vertical_column_title(const titem_data_info& c, int32_t offset);
 
+// "转至过滤" on a column whose values carry labels: the lines of the value picker, or none for a
+// column of plain numbers (its values are picked as numbers). Attribute kind: "0= 奇", "1= 偶" ..;
+// replacement texts (more than one): "k = text"; digits (not for 分组图): the values low..high
+// padded with "0" to the digits, or no line at all when the high value passes 2000 (the command
+// then does nothing). `indexed` tells that a ticked line stands for its index; else it stands for
+// the number it shows.
+struct vertical_picker_lines {
+    bool labelled = false;
+    std::vector<std::string> lines;
+    bool indexed = false;
+};
+vertical_picker_lines vertical_column_picker_lines(const titem_data_info& c);
+
 enum class vertical_pick_kind : uint8_t {
     none,          // the cell takes no pick (another kind, a gap cell)
     removed,       // a picked cell was cleared

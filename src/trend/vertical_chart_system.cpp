@@ -98,27 +98,14 @@ int32_t class_named(const std::string& name, bool fallback_last) {
     return fallback_last ? std::max(classes().count - 1, 0) : 0;
 }
 
-bool apply_class_names(const std::vector<std::string>& names) {
-    std::vector<std::string> rows;
-    for (const std::string& n : names) rows.push_back(trimmed(n));
-    while (!rows.empty() && rows.back().empty()) rows.pop_back();
-    if (rows.size() > static_cast<std::size_t>(grid_class_max)) rows.resize(grid_class_max);
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        if (rows[r].empty()) {
-            show_message("第" + std::to_string(r + 1) +
-                         "行的分类名称为空：请填写名称，或用“删除当前分类图表”删除该分类及其图表。");
-            return false;
-        }
-    int32_t needed = 0;
-    for (int32_t i = 0; i < charts().item_count; ++i) needed = std::max(needed, chart_at(i).class_index + 1);
-    if (static_cast<int32_t>(rows.size()) < needed) {
-        show_message("第" + std::to_string(rows.size() + 1) +
-                     "行的分类中还有图表：请填写名称，或用“删除当前分类图表”删除该分类及其图表。");
-        return false;
+void apply_class_names(const std::vector<std::string>& names) {
+    int32_t count = 0;
+    for (const std::string& n : names) {
+        const std::string name = trimmed(n);
+        if (name.empty() || count >= grid_class_max) break;
+        classes().names[static_cast<std::size_t>(count++)] = name;
     }
-    for (std::size_t r = 0; r < rows.size(); ++r) classes().names[r] = rows[r];
-    classes().count = static_cast<int32_t>(rows.size());
-    return true;
+    classes().count = count;
 }
 
 int32_t default_range_from(int32_t issue_count) { return issue_count > 100 ? issue_count - 100 : 0; }

@@ -40,10 +40,10 @@ void move_class(int32_t k, int direction);
 // The class of a class node's name (0 when no class has it), or the last class for `fallback_last`.
 int32_t class_named(const std::string& name, bool fallback_last);
 
-// The class editor's names, top to bottom (blank rows trimmed away at the end). A blank name
-// before a filled one, or fewer names than classes that still hold charts, would lose those charts
-// at the next save: the names are refused with a message naming the row, and nothing changes.
-bool apply_class_names(const std::vector<std::string>& names);
+// The class editor's names, top to bottom: the list ends at the first empty name, so the classes
+// from there on leave the tree. Their charts keep their class and their names stay in the table,
+// and the save writes them (save_vergrid), so nothing is lost.
+void apply_class_names(const std::vector<std::string>& names);
 
 // Where the range combos start: the 100th issue before the end, or the first with 100 or fewer.
 int32_t default_range_from(int32_t issue_count);

@@ -105,7 +105,10 @@ TEST_F(vergrid_files_test, a_system_round_trips_with_its_column_parameters_and_c
     add_chart(1, "蓝一", 1);
     add_chart(0, "红一", 2);
     add_chart(1, "蓝二", 61);
-    add_chart(5, "orphan", 1);  // its class does not exist: not written
+    // A class past the count, as a list cut short in the class editor leaves it: its charts are
+    // written after the other classes, under the name the table holds.
+    grid_admin.tgrid_class.names[5] = "旧类";
+    add_chart(5, "旧图", 1);
     save_vergrid(path("save/all.tbx"));
 
     xml_document doc;
@@ -122,9 +125,10 @@ TEST_F(vergrid_files_test, a_system_round_trips_with_its_column_parameters_and_c
     // The unstored fields keep what their slot held.
     grid_admin.tgridsetting.items[0].items[0].int_a = 77;
     load_vergrid(path("save/all.tbx"));
-    EXPECT_EQ(grid_admin.tgrid_class.count, 2);
+    EXPECT_EQ(grid_admin.tgrid_class.count, 3);
     EXPECT_EQ(grid_admin.tgrid_class.names[1], "蓝球");
-    EXPECT_EQ(charts(), (chart_list{{0, "红一"}, {1, "蓝一"}, {1, "蓝二"}}));
+    EXPECT_EQ(grid_admin.tgrid_class.names[2], "旧类");
+    EXPECT_EQ(charts(), (chart_list{{0, "红一"}, {1, "蓝一"}, {1, "蓝二"}, {2, "旧图"}}));
     const tgrid_item& red = grid_admin.tgridsetting.items[0];
     EXPECT_FALSE(red.bln_tjq);
     ASSERT_EQ(red.item_count, 2);

@@ -1,6 +1,10 @@
 // The chart and class commands of the vertical trend charts over grid_admin.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+
+#include "trend/vergrid_files.h"
 #include "trend/vertical_chart_system.h"
 #include "vertical_chart_fixture.h"
 
@@ -64,14 +68,20 @@ TEST_F(vertical_chart_system_test, classes_and_charts_move_within_their_bounds) 
     EXPECT_FALSE(move_chart(chart, +1));
 }
 
-TEST_F(vertical_chart_system_test, class_names_with_a_gap_or_a_cleared_class_holding_charts_are_refused) {
-    EXPECT_FALSE(apply_class_names({"A", "", "C"}));
-    EXPECT_TRUE(messages_.saw_containing("第2行的分类名称为空"));
-    EXPECT_FALSE(apply_class_names({"A", "B", ""}));
-    EXPECT_EQ(grid_admin.tgrid_class.count, 3);
-    delete_chart(3);
-    EXPECT_TRUE(apply_class_names({"甲", " 乙 ", "", ""}));
+TEST_F(vertical_chart_system_test, class_names_end_at_the_first_empty_row_and_the_save_keeps_the_hidden_charts) {
+    apply_class_names({"甲", " 乙 ", "", "丁"});
+    EXPECT_TRUE(messages_.log.empty());
+    EXPECT_EQ(grid_admin.tgrid_class.count, 2);
     EXPECT_EQ(tree_text(), (std::vector<std::string>{"甲:a1,a2,", "乙:b1,b2,"}));
+    apply_class_names({"甲", "", "丙"});
+    EXPECT_EQ(tree_text(), (std::vector<std::string>{"甲:a1,a2,"}));
+    // The charts of the hidden classes are written under the names the table still holds.
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("vergrid_cut_" + std::to_string(::getpid()) + ".vg")).string();
+    save_vergrid(file);
+    load_vergrid(file);
+    std::filesystem::remove(file);
+    EXPECT_EQ(tree_text(), (std::vector<std::string>{"甲:a1,a2,", "乙:b1,b2,", "C:c1,"}));
 }
 
 TEST_F(vertical_chart_system_test, a_new_chart_is_dropped_on_cancel_and_the_range_starts_100_back) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "indicators/indicator_dialogs.h"
+#include "indicators/indicator_page_request.h"
 #include "indicators/own_indicators.h"
 #include "indicators/ui/analysis_opener.h"
 #include "indicators/ui/analysis_tab_set.h"
@@ -23,6 +24,17 @@ void install_indicators() {
     subsystem_contract c("indicators");
     c.offer<series_analysis_request>(open_series_analysis);
     c.offer<formula_input_request>(Tf_fzsr::run);
+    c.offer<indicator_page_analysis_request>([](const indicator_page_analysis_request& r) {
+        if (auto* page = f_main ? qobject_cast<Tf_zbpx*>(f_main->page("f_zbpx")) : nullptr) {
+            page->analyse(r.formula, r.name);
+            return;
+        }
+        // Before the pages are made the analysis runs on the same fields without a page to show them.
+        indicator_page_model fields;
+        fields.existing = r.formula;
+        fields.series_name = r.name;
+        fields.open_analysis();
+    });
     register_signal_chart_tab();
     register_analysis_chart_tabs();
 

@@ -285,6 +285,17 @@ void Tf_zbpx::b_jsClick() {
     m_js_result->moveCursor(QTextCursor::Start);
 }
 
+void Tf_zbpx::analyse(const std::string& formula, const std::string& name) {
+    read_fields();
+    model_.analyse_existing = true;
+    model_.existing = formula;
+    model_.series_name = name;
+    model_.range_from.clear();
+    model_.range_to.clear();
+    show_fields();
+    b_okClick();
+}
+
 void Tf_zbpx::b_okClick() {
     read_fields();
     guarded([this] { model_.open_analysis(); });

@@ -24,6 +24,9 @@ public:
 
     void handle_message(int message) override;
     const indicator_page_model& model() const { return model_; }
+    // The formula and name into e_yyzb and e_zbmm, the range emptied, "选择已有指标" chosen, then
+    // "开始剖析".
+    void analyse(const std::string& formula, const std::string& name);
 
 protected:
     // The sets may have been loaded or changed while the page was hidden: the open tab shows them.

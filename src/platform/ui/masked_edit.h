@@ -1,6 +1,6 @@
 #pragma once
-// Masked edits as the old masked edit control behaved: a click behind the typed characters puts the
-// cursor on the first blank position, so typing fills the mask from there. Qt would leave the
+// Masked edits that fill from the front: a click behind the typed characters puts the cursor on
+// the first blank position, so typing fills the mask from there. Qt would leave the
 // cursor where the click was, and what is typed behind the blanks gets lost.
 class QLineEdit;
 

@@ -51,7 +51,7 @@ private:
     int32_t read() const { return knock_value; }
 };
 
-// Built and kept; nothing opens it yet (the history check of the window uses its own range).
+// "历史验证" of the recommendation window asks it for the issues to check.
 class Tf_history_check_fw final : public shared_dialog {
     Q_OBJECT
 public:

@@ -98,7 +98,7 @@ Tf_main::Tf_main(QWidget* parent) : QMainWindow(parent) {
     p_ad->setObjectName("p_ad");
     p_ad->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l_status_info1 = new ticker_label("l_status_info1", p_ad);
-    // 19 pixels held one line of the old 8-point font; the panel grows with the desktop's font.
+    // At least 19 pixels, one line of an 8-point font; the panel grows with the desktop's font.
     p_ad->setFixedHeight(std::max(19, l_status_info1->fontMetrics().height() + 8));
     p_ad->installEventFilter(this);
     layout->addWidget(p_ad);

@@ -1,4 +1,4 @@
 #pragma once
-// The trend analysis window: the "综合分析" page (f_fxd) and its charts. Registers nothing until its
-// windows are written.
+// The trend analysis window: the "综合分析" page (f_fxd) with its tabs, chart editors and dialogs,
+// registered as the trend subsystem.
 void install_trend();

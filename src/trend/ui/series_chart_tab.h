@@ -37,7 +37,8 @@ public:
 
     void larger_click();
     void smaller_click();
-    void zbpx_click();
+    // "指标剖析": the analysis window on the tab's formula.
+    virtual void zbpx_click();
     void tofilter_click();
 
 protected:

@@ -50,11 +50,12 @@ void Tf_ver_zsd_style_editor::confirm() {
         const QTableWidgetItem* item = sg_grid_class_->item(r, 1);
         names.push_back(item != nullptr ? item->text().toStdString() : std::string());
     }
-    if (apply_class_names(names)) ok();
+    apply_class_names(names);
+    ok();
 }
 
-bool run_class_editor(QWidget* parent) {
-    Tf_ver_zsd_style_editor d(parent);
-    d.start();
-    return d.exec() == modal_result_ok;
+bool run_class_editor(QWidget* /*parent*/) {
+    Tf_ver_zsd_style_editor* d = shared_instance<Tf_ver_zsd_style_editor>();
+    d->start();
+    return d->exec() == modal_result_ok;
 }

@@ -15,6 +15,7 @@
 #include "store/lottery_types.h"
 #include "trend/trend_page_files.h"
 #include "trend/ui/trend_tab.h"
+#include "trend/ui/ts_zbzhfx.h"
 #include "trend/wheel_step_counter.h"
 
 const std::array<trend_tab_row, trend_tab_count>& trend_tab_rows() {
@@ -78,6 +79,11 @@ Tf_fxd::Tf_fxd(QWidget* owner) : QWidget(owner) {
     pc_redfxd->setCurrentIndex(0);
     connect(pc_redfxd, &QTabWidget::currentChanged, this, &Tf_fxd::pc_redfxdChange);
     with_page_file(combination_list_file_name(), [this] { combination_list_ = load_combination_list(); });
+    // The list editor of the 指标组合 tab has written the file: the page reads it again.
+    if (auto* zbzhfx = dynamic_cast<ts_zbzhfx*>(content("ts_zbzhfx")))
+        connect(zbzhfx, &ts_zbzhfx::combination_list_changed, this, [this] {
+            with_page_file(combination_list_file_name(), [this] { combination_list_ = load_combination_list(); });
+        });
     qApp->installEventFilter(this);
 }
 

@@ -28,6 +28,7 @@
 #include "store/draw_tables.h"
 #include "store/formula_text.h"
 #include "store/paint/grid_admin.h"
+#include "trend/ui/tf_regularzbzhset.h"
 #include "trend/ui/vertical_chart_dialogs.h"
 #include "trend/vertical_chart_data.h"
 #include "trend/vertical_chart_system.h"
@@ -158,9 +159,6 @@ void Tf_grid_editor::build() {
     auto* extra = new QHBoxLayout;
     b_zbjg_ = new QPushButton("指标加工", group);
     b_zbjg_->setObjectName("b_zbjg");
-    // The indicator processing dialog belongs to the indicator combination tab, which is not there yet.
-    b_zbjg_->setEnabled(false);
-    b_zbjg_->setToolTip("指标加工窗口尚未提供");
     b_nxzb_ = new QPushButton("另选指标", group);
     b_nxzb_->setObjectName("b_nxzb");
     extra->addWidget(b_zbjg_);
@@ -230,6 +228,7 @@ void Tf_grid_editor::build() {
     connect(cb_szws_, &QCheckBox::clicked, this, &Tf_grid_editor::digits_ticked);
     connect(tv_zb_, &QTreeWidget::itemClicked, this, &Tf_grid_editor::select_indicator);
     connect(lb_grid_, &QListWidget::itemClicked, this, &Tf_grid_editor::show_column);
+    connect(b_zbjg_, &QPushButton::clicked, this, &Tf_grid_editor::wrap_indicator_clicked);
     connect(b_nxzb_, &QPushButton::clicked, this, &Tf_grid_editor::pick_indicator_clicked);
     connect(b_wz_replace_, &QPushButton::clicked, this, &Tf_grid_editor::replacement_clicked);
 }
@@ -297,6 +296,7 @@ void Tf_grid_editor::kind_clicked(int k) {
     if (k == column_single || k == column_list) untick(cb_showcyli_);
     me_zbqzfrom_->setEnabled(k != column_list && k != column_spacer);
     me_zbqzto_->setEnabled(k != column_list);
+    b_zbjg_->setEnabled(trend_or_single);
     b_nxzb_->setEnabled(trend_or_single);
     if (cb_tz_style_->isEnabled())
         attribute_ticked();
@@ -613,6 +613,14 @@ void Tf_grid_editor::pick_indicator_clicked() {
     set_range_from_code(current_code_);
 }
 
+void Tf_grid_editor::wrap_indicator_clicked() {
+    const auto wrapped = Tf_zbcook::run(current_code_);
+    if (!wrapped) return;
+    e_zb_mm_->setText(e_zb_mm_->text() + editor_text(wrapped->second));
+    current_code_ = wrapped->first;
+    set_range_from_code(current_code_);
+}
+
 void Tf_grid_editor::replacement_clicked() {
     const auto line =
         run_line_list_editor(this, "替换文字编辑", app_dir() + "save/wz_replace.txt", text_of(e_wz_replace_));
@@ -625,8 +633,9 @@ void Tf_grid_editor::confirm() {
     ok();
 }
 
-bool run_grid_editor(QWidget* parent, int edit_mode, int chart_index, int class_index) {
-    Tf_grid_editor d(parent);
-    d.start(edit_mode, chart_index, class_index);
-    return d.exec() == modal_result_ok;
+bool run_grid_editor(QWidget* /*parent*/, int edit_mode, int chart_index, int class_index) {
+    // One editor for the program's run: what its show does not reset stays as the user left it.
+    Tf_grid_editor* d = shared_instance<Tf_grid_editor>();
+    d->start(edit_mode, chart_index, class_index);
+    return d->exec() == modal_result_ok;
 }

@@ -41,6 +41,7 @@ public:
     void refresh_ranges_clicked();
     void save_sub_chart_clicked();
     void load_sub_chart_clicked();
+    void wrap_indicator_clicked();  // "指标加工"
     void pick_indicator_clicked();  // "另选指标"
     void replacement_clicked();     // "编辑"
     void kind_clicked(int kind);

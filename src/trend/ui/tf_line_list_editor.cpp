@@ -75,10 +75,11 @@ void Tf_wz_replace::confirm() {
     ok();
 }
 
-std::optional<std::string> run_line_list_editor(QWidget* parent, const std::string& caption, const std::string& file,
-                                                const std::string& text) {
-    Tf_wz_replace d(parent);
-    d.start(caption, file, text);
-    if (d.exec() != modal_result_ok) return std::nullopt;
-    return d.chosen();
+std::optional<std::string> run_line_list_editor(QWidget* /*parent*/, const std::string& caption,
+                                                const std::string& file, const std::string& text) {
+    // One editor for the program's run: a file that is not there shows the lines of the last use.
+    Tf_wz_replace* d = shared_instance<Tf_wz_replace>();
+    d->start(caption, file, text);
+    if (d->exec() != modal_result_ok) return std::nullopt;
+    return d->chosen();
 }

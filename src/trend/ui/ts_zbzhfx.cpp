@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "indicators/indicator_page_request.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/typed_requests.h"
@@ -28,6 +29,7 @@
 #include "trend/combination_dialogs.h"
 #include "trend/ui/edit_click_filter.h"
 #include "trend/ui/tf_regularzbzhset.h"
+#include "trend/ui/tf_zbzh_set.h"
 
 namespace {
 
@@ -77,6 +79,10 @@ ts_zbzhfx::ts_zbzhfx(QWidget* parent) : series_chart_tab("zbzhfx", "", QColor(20
     auto* filter = new QPushButton("过滤设置", styles);
     filter->setObjectName("Button11");
     sv->addWidget(filter, 1, 1);
+    auto* list_editor = new QPushButton("指标组合设置", styles);
+    list_editor->setObjectName("b_zbzh_set");
+    sv->addWidget(list_editor, 2, 0, 1, 3);
+    connect(list_editor, &QPushButton::clicked, this, &ts_zbzhfx::b_zbzh_setClick);
     grid->addWidget(styles, 1, 0);
 
     gb_zbzh_tz = new QGroupBox("要分析的特征", group_);
@@ -246,6 +252,16 @@ void ts_zbzhfx::e_ztjClick() {
         e_ztj->setText(QString::fromStdString(text));
     }
     if (functions_[6]->isChecked()) fill_chart();
+}
+
+void ts_zbzhfx::zbpx_click() {
+    const std::string formula = build_formula();
+    ask(indicator_page_analysis_request{.formula = formula, .name = extend_trim(formula)});
+}
+
+void ts_zbzhfx::b_zbzh_setClick() {
+    // OK has written the list to the file; cancel leaves file and page as they were.
+    if (Tf_zbzh_set::run()) emit combination_list_changed();
 }
 
 void ts_zbzhfx::b_zbzhfx_setClick() {

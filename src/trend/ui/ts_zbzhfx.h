@@ -28,6 +28,15 @@ public:
     void lb_zbzhfx_styleClick();
     void e_ztjClick();
     void b_zbzhfx_setClick();
+    // "指标剖析": the formula goes to the indicator management page, which analyses it.
+    void zbpx_click() override;
+    // "指标组合设置": the list of database/zbzh.zbz in its editor; OK (the file written) is told.
+    void b_zbzh_setClick();
+
+signals:
+    void combination_list_changed();
+
+public:
     void pick_indicator(int index);
 
 private:

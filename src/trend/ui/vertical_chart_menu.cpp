@@ -18,6 +18,7 @@
 #include "platform/typed_requests.h"
 #include "shell/dialog_requests.h"
 #include "shell/ui/tf_hint.h"
+#include "shell/ui/tf_xtqz.h"
 #include "shell/ui/workbook_export.h"
 #include "store/draw_tables.h"
 #include "store/formula_text.h"
@@ -37,22 +38,6 @@
 namespace {
 
 constexpr const char* not_an_indicator = "空列、分布图或列表图都不是指标!";
-
-// The values a column's picker offers: attribute labels, replacement texts or padded numbers.
-struct picker_range {
-    bool used = false;
-    int32_t low = 0;
-    int32_t high = 0;
-};
-
-picker_range picker_range_of(const titem_data_info& c) {
-    if (c.tzstyle != 0) return {true, 0, static_cast<int32_t>(attribute_value_names(c.tzstyle).size()) - 1};
-    const std::vector<std::string> texts =
-        c.str_a.empty() ? std::vector<std::string>{} : delimited_split(c.str_a, '\\');
-    if (texts.size() > 1) return {true, 0, static_cast<int32_t>(texts.size()) - 1};
-    if (c.b_szws > 0 && c.gridtype != column_groups) return {true, c.i_qz_from, c.i_qz_to};
-    return {};
-}
 
 std::vector<std::string> note_lines(const std::string& note) {
     std::vector<std::string> lines;
@@ -212,25 +197,26 @@ void vertical_chart_tab::column_to_filter() {
     const std::string formula = vertical_column_formula(c, hit.offset);
     const std::string caption = chart_prefix() + vertical_column_title(c, hit.offset);
     const bool main_zone = is_main_zone_formula(formula);
-    const picker_range range = picker_range_of(c);
-    if (!range.used) {
+    const vertical_picker_lines picker = vertical_column_picker_lines(c);
+    if (!picker.labelled) {
         if (main_zone)
             combination_inbox().add_indicator_condition(formula, caption);
         else
             combination_inbox().add_extra_indicator_condition(formula, caption);
         return;
     }
-    if (range.high > 2000) return;
-    const auto chosen =
-        ask(value_choice_request{.formula = formula, .name = caption, .value_min = range.low, .value_max = range.high});
+    if (picker.lines.empty()) return;
+    const auto chosen = Tf_xtqz::run({.values = picker.lines, .formula = formula, .name = caption});
     if (!chosen) return;
     tselfzbnode e;
     e.formula = formula;
     e.caption = chosen->name;
     e.tolerance = chosen->tolerance ? 1 : 0;
     std::string line = e.caption + "  取值: ";
-    for (int32_t v : chosen->values) {
+    for (const int k : chosen->ticked) {
         if (e.values.size() >= value_list::max_values) break;
+        // A labelled line stands for its index, a padded number for its value.
+        const int32_t v = picker.indexed ? k : c.i_qz_from + k;
         e.values.push_back(v);
         line += std::to_string(v) + "  ";
     }

@@ -18,6 +18,7 @@
 #include "store/indicator_sets.h"
 #include "store/tdm_record.h"
 #include "formula/evaluation_context.h"
+#include "indicators/indicator_page_request.h"
 #include "indicators/signal_chart.h"
 #include "indicators/ui/analysis_opener.h"
 #include "indicators/ui/install.h"
@@ -218,6 +219,32 @@ TEST_F(indicator_windows, the_filter_and_code_dialogs_show_their_fields) {
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->set_index, 1);
     EXPECT_EQ(saved->code, "(z_hz)%3");
+}
+
+TEST_F(indicator_windows, an_analysis_handed_to_the_management_page_fills_its_fields_and_starts) {
+    std::vector<series_analysis_request> asked;
+    const provided_request<series_analysis_request> series(
+        [&](const series_analysis_request& r) { asked.push_back(r); });
+    QWidget owner;
+    auto* page = dynamic_cast<Tf_zbpx*>((*page_windows().find("f_zbpx"))(&owner).widget);
+    ASSERT_NE(page, nullptr);
+    child<QRadioButton>(page, "rb_selfzb")->click();
+    child<QLineEdit>(page, "me_zbqzfrom")->setText("3");
+    page->analyse("z_hz+z_kd", "和值加跨度");
+    EXPECT_EQ(child<QLineEdit>(page, "e_yyzb")->text(), "z_hz+z_kd");
+    EXPECT_EQ(child<QLineEdit>(page, "e_zbmm")->text(), "和值加跨度");
+    EXPECT_TRUE(child<QRadioButton>(page, "rb_yyzb")->isChecked());
+    EXPECT_TRUE(child<QLineEdit>(page, "me_zbqzfrom")->text().isEmpty());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].formula, "z_hz+z_kd");
+    EXPECT_EQ(asked[0].caption, "和值加跨度");
+    EXPECT_FALSE(asked[0].range);
+    delete page;
+    // Asked for before the pages are made, the analysis runs on the same fields.
+    ask(indicator_page_analysis_request{.formula = "z_hz", .name = "和值"});
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].formula, "z_hz");
+    EXPECT_EQ(asked[1].caption, "和值");
 }
 
 TEST_F(indicator_windows, the_management_page_is_registered_and_works_its_sets) {

@@ -23,6 +23,7 @@
 #include "formula/evaluation_context.h"
 #include "formula/functions_aggregate.h"
 #include "formula/functions_classes.h"
+#include "combination/zh_bet_commands.h"
 #include "killplans/plan_evaluation.h"
 #include "killplans/plan_files.h"
 #include "killplans/ui/plan_formula_dialogs.h"
@@ -311,7 +312,7 @@ TEST_F(plan_formula_dialogs_test, the_formula_search_saves_what_it_found_as_the_
     plan_evaluation_input plan;
     plan.formulas = {applied};
     plan.start_issue = from_issue;
-    const plan_evaluation_result r = evaluate_plan(plan);
+    const plan_evaluation_result r = evaluate_plan(history_for_plan_job(), plan);
     ASSERT_TRUE(r.ran);
     EXPECT_FALSE(r.message.has_value()) << *r.message;
     const auto n = static_cast<int32_t>(r.issues.size());

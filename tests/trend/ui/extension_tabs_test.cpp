@@ -42,9 +42,9 @@ protected:
 
 // Answers the line-list editor that the tab opens with the text typed into its edit.
 void answer_partition_editor(QWidget* tab, const QString& text) {
-    QTimer::singleShot(0, tab, [tab, text] {
-        auto* d = tab->findChild<Tf_wz_replace*>("f_wz_replace");
-        ASSERT_NE(d, nullptr);
+    QTimer::singleShot(0, tab, [text] {
+        auto* d = shared_instance<Tf_wz_replace>();
+        ASSERT_TRUE(d->isVisible());
         child<QLineEdit>(d, "Edit1")->setText(text);
         child<QPushButton>(d, "Button4")->click();
     });

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QtTest/qtestspontaneevent.h>
 #include <QWheelEvent>
@@ -21,7 +23,11 @@
 #include "shell/messages_ids.h"
 #include "support/platform/recording_messages.h"
 #include "support/store/scoped_registration.h"
+#include "support/ui/find_child.h"
+#include "support/ui/when_open.h"
+#include "trend/ui/tf_zbzh_set.h"
 #include "trend/ui/trend_tab.h"
+#include "trend/ui/ts_zbzhfx.h"
 #include "trend/wheel_step_counter.h"
 #include "trend_page_fixture.h"
 
@@ -179,6 +185,25 @@ TEST_F(trend_page, reads_at_most_fifty_indicator_combinations) {
     ASSERT_EQ(page.combination_list().size(), 50u);
     EXPECT_EQ(page.combination_list().back(), "组合50");
     EXPECT_FALSE(file_exists(path("database/zbzh.zbz.tmp")));
+}
+
+TEST_F(trend_page, the_combination_list_is_read_again_when_its_editor_wrote_it) {
+    scoped_registration<trend_tab_factory> zbzhfx{trend_tab_contents(), "ts_zbzhfx",
+                                                  [](QWidget* p) { return new ts_zbzhfx(p); }};
+    write_file_atomic(path("database/zbzh.zbz"), utf8_to_gbk("z_hz 和值\r\n"));
+    Tf_fxd page;
+    ASSERT_EQ(page.combination_list().size(), 1u);
+    Tf_zbzh_set* d = shared_instance<Tf_zbzh_set>();
+    when_open(d, [d] {
+        child<QLineEdit>(d, "e_zbcode")->setText("z_kd");
+        child<QLineEdit>(d, "e_zbmm")->setText("跨度");
+        child<QPushButton>(d, "b_add")->click();
+        child<QPushButton>(d, "b_ok")->click();
+    });
+    auto* tab = dynamic_cast<ts_zbzhfx*>(page.content("ts_zbzhfx"));
+    ASSERT_NE(tab, nullptr);
+    child<QPushButton>(tab, "b_zbzh_set")->click();
+    EXPECT_EQ(page.combination_list(), (std::vector<std::string>{"z_hz 和值", "z_kd 跨度"}));
 }
 
 TEST_F(trend_page, wheel_events_reaching_the_page_are_counted_once_each) {

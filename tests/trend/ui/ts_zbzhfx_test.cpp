@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "formula/functions_aggregate.h"
+#include "indicators/indicator_page_request.h"
 #include "formula/functions_combine.h"
 #include "formula/functions_draw_filter.h"
 #include "platform/app_dir.h"
@@ -27,6 +28,9 @@
 #include "support/platform/provided_request.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
+#include "support/ui/when_open.h"
+#include "trend/trend_page_files.h"
+#include "trend/ui/tf_zbzh_set.h"
 
 namespace {
 
@@ -134,4 +138,130 @@ TEST_F(combination_tab, a_value_entered_in_one_parameter_box_stays_out_of_the_ot
         EXPECT_EQ(boxes[i]->count(), 2001) << i;
         EXPECT_EQ(boxes[i]->findText("2500"), -1) << i;
     }
+}
+
+TEST_F(combination_tab, indicator_analysis_goes_through_the_management_page) {
+    std::vector<indicator_page_analysis_request> handed;
+    int opened = 0;
+    const provided_request<indicator_page_analysis_request> page(
+        [&](const indicator_page_analysis_request& r) { handed.push_back(r); });
+    const provided_request<series_analysis_request> window([&](const series_analysis_request&) { ++opened; });
+    ts_zbzhfx tab;
+    tab.lottery_changed();
+    tab.tab_shown();
+    child<QPushButton>(&tab, "b_zbzhfx_zbpx")->click();
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0].formula, "combine(z_hz,z_kd,0)");
+    EXPECT_EQ(handed[0].name, "combine(z_hz,z_kd,0)");
+    EXPECT_EQ(opened, 0);
+}
+
+TEST_F(combination_tab, the_combination_list_editor_edits_and_writes_zbzh_zbz) {
+    QDir(folder_.path()).mkpath("database");
+    const std::string file = app_dir() + "database/zbzh.zbz";
+    write_file_atomic(file, utf8_to_gbk("z_hz 和值\r\nz_kd 跨度\r\n"));
+    ts_zbzhfx tab;
+    tab.resize(1280, 700);
+    tab.show();
+    int told = 0;
+    QObject::connect(&tab, &ts_zbzhfx::combination_list_changed, [&told] { ++told; });
+    Tf_zbzh_set* d = shared_instance<Tf_zbzh_set>();
+    auto* list = child<QListWidget>(d, "lb_zbzh_set");
+    auto* code = child<QLineEdit>(d, "e_zbcode");
+    auto* name = child<QLineEdit>(d, "e_zbmm");
+    auto press = [d](const char* button) { child<QPushButton>(d, button)->click(); };
+    auto lines = [list] {
+        std::vector<std::string> l;
+        for (int i = 0; i < list->count(); ++i) l.push_back(list->item(i)->text().toStdString());
+        return l;
+    };
+    when_open(d, [&] {
+        EXPECT_EQ(d->windowTitle(), "指标组合设置");
+        EXPECT_EQ(lines(), (std::vector<std::string>{"z_hz 和值", "z_kd 跨度"}));
+        // 修改 needs a selected line.
+        list->setCurrentItem(nullptr);
+        press("b_modify");
+        EXPECT_TRUE(rec.saw("请先在列表中选中要修改的指标组合"));
+        // 添加 appends the trimmed code and name and empties the edits.
+        code->setText(" z_jsgs ");
+        name->setText(" 奇数个数 ");
+        press("b_add");
+        EXPECT_TRUE(code->text().isEmpty() && name->text().isEmpty());
+        // 插入 goes before the selected line.
+        list->setCurrentRow(1);
+        code->setText("zf(z_hz)");
+        name->setText("和值振幅");
+        press("b_insert");
+        EXPECT_EQ(lines(),
+                  (std::vector<std::string>{"z_hz 和值", "zf(z_hz) 和值振幅", "z_kd 跨度", "z_jsgs 奇数个数"}));
+        // A click splits the line at its first blank; 修改 writes the edits back.
+        list->setCurrentRow(3);
+        d->lb_zbzh_setClick();
+        EXPECT_EQ(code->text(), "z_jsgs");
+        EXPECT_EQ(name->text(), "奇数个数");
+        name->setText("奇数 个数");
+        press("b_modify");
+        // 删除 removes the selected line and selects the first.
+        list->setCurrentRow(2);
+        press("b_delete");
+        EXPECT_EQ(list->currentRow(), 0);
+        EXPECT_EQ(lines(), (std::vector<std::string>{"z_hz 和值", "zf(z_hz) 和值振幅", "z_jsgs 奇数 个数"}));
+        save_screenshot(d, "f_zbzh_set");
+        press("b_ok");
+    });
+    child<QPushButton>(&tab, "b_zbzh_set")->click();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(read_file_bytes(file), utf8_to_gbk("z_hz 和值\r\nzf(z_hz) 和值振幅\r\nz_jsgs 奇数 个数\r\n"));
+
+    // Cancel writes nothing and tells nothing.
+    when_open(d, [&] {
+        press("b_clear");
+        EXPECT_EQ(list->count(), 0);
+        press("b_cancel");
+    });
+    child<QPushButton>(&tab, "b_zbzh_set")->click();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(load_combination_list().size(), 3u);
+}
+
+TEST_F(combination_tab, combination_files_are_saved_loaded_and_refused_whole_when_too_long) {
+    QDir(folder_.path()).mkpath("database");
+    const std::string file = app_dir() + "database/zbzh.zbz";
+    std::string long_text;
+    for (int i = 1; i <= 51; ++i) long_text += "z_num1 组合" + std::to_string(i) + "\r\n";
+    write_file_atomic(app_dir() + "save/long.zbz", utf8_to_gbk(long_text));
+    write_file_atomic(file, utf8_to_gbk("z_hz 和值\r\n"));
+    Tf_zbzh_set* d = shared_instance<Tf_zbzh_set>();
+    auto* list = child<QListWidget>(d, "lb_zbzh_set");
+    auto press = [d](const char* button) { child<QPushButton>(d, button)->click(); };
+    when_open(d, [&] {
+        // 保存指标组合: ".zbz" added to a name without it.
+        rec.files.push_back(app_dir() + "save/mine");
+        press("b_save");
+        EXPECT_EQ(read_file_bytes(app_dir() + "save/mine.zbz"), utf8_to_gbk("z_hz 和值\r\n"));
+        // A file of more lines than the list holds is refused whole; the list stays.
+        rec.files.push_back(app_dir() + "save/long.zbz");
+        press("b_load");
+        EXPECT_TRUE(rec.saw_containing("long.zbz"));
+        ASSERT_EQ(list->count(), 1);
+        // 载入指标组合 replaces the list.
+        write_file_atomic(app_dir() + "save/two.zbz", utf8_to_gbk("z_kd 跨度\r\nz_ac AC值\r\n"));
+        rec.files.push_back(app_dir() + "save/two.zbz");
+        press("b_load");
+        EXPECT_EQ(list->count(), 2);
+        // The list holds 50 lines: the 51st is refused with a message.
+        for (int i = list->count(); i < 50; ++i) press("b_add");
+        rec.clear();
+        press("b_add");
+        EXPECT_EQ(list->count(), 50);
+        EXPECT_TRUE(rec.saw("指标组合最多50个，不能再添加。"));
+        press("b_cancel");
+    });
+    ASSERT_FALSE(Tf_zbzh_set::run());
+    // A default file that the editor could not hold whole is named and never opened or written.
+    write_file_atomic(file, utf8_to_gbk(long_text));
+    rec.clear();
+    EXPECT_FALSE(Tf_zbzh_set::run());
+    EXPECT_TRUE(rec.saw_containing("zbzh.zbz"));
+    EXPECT_EQ(read_file_bytes(file), utf8_to_gbk(long_text));
 }

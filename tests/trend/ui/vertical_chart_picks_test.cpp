@@ -27,6 +27,7 @@
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
 #include "support/ui/when_open.h"
+#include "shell/ui/tf_xtqz.h"
 #include "trend/ui/tf_addpredict.h"
 #include "trend/ui/tf_sjq_selfcond.h"
 #include "trend/ui/tf_xhq_to_gl.h"
@@ -238,31 +239,71 @@ TEST_F(vertical_picks_test, menu_commands_by_column_kind) {
     EXPECT_EQ(seen.formula, "f_num1");
 }
 
-TEST_F(vertical_picks_test, an_attribute_column_goes_through_the_picker_and_a_full_list_refuses) {
-    use_draws(1, 0, {{1}, {2}, {3}});
+TEST_F(vertical_picks_test, labelled_columns_go_through_the_labelled_picker_and_a_full_list_refuses) {
+    use_ssq();
     titem_data_info parity = column(column_trend, "z_num1", 0, 1, "", 1);
     parity.str_caption = "红一";
-    add_chart("图", {parity});
+    titem_data_info ways = column(column_trend, "z_num2", 0, 2, "", 6);
+    ways.str_caption = "红二";
+    titem_data_info words = column(column_trend, "z_jsgs", 0, 2);
+    words.str_caption = "奇数个数";
+    words.str_a = "少\\中\\多";
+    titem_data_info digits = column(column_trend, "z_num1", 1, 12);
+    digits.str_caption = "红一位";
+    digits.b_szws = 2;
+    add_chart("图", {parity, ways, words, digits});
     make_tab();
-    const provided_request<value_choice_request> values([](const value_choice_request& r) {
-        EXPECT_EQ(r.value_min, 0);
-        EXPECT_EQ(r.value_max, 1);
-        return std::optional<value_choice_result>{value_choice_result{{1}, 0, 1, true, r.name}};
-    });
-    click(first_col(0), 2, Qt::RightButton);
-    const int32_t before = custom_indicator_conds.count;
-    tab_->column_to_filter();
-    ASSERT_EQ(custom_indicator_conds.count, before + 1);
-    const tselfzbnode& e = custom_indicator_conds[before + 1];
-    EXPECT_EQ(e.formula, "jo(z_num1)");
-    EXPECT_EQ(e.caption, "图之红一奇偶");
-    EXPECT_EQ(e.tolerance, 1);
-    EXPECT_TRUE(
-        messages_.saw("过滤条件设置结果是：图之红一奇偶  取值: 1    容错。现已成功导出到vava的自定义指标条件中。"
-                      "如果点击vava中的过滤按钮即可得到组号结果。"));
+    struct labelled_case {
+        int column;
+        std::vector<QString> lines;
+        int ticked;
+        std::string formula;
+        std::string caption;
+        int32_t value;
+    };
+    const std::vector<labelled_case> cases{
+        {0, {"0= 奇", "1= 偶"}, 1, "jo(z_num1)", "图之红一奇偶", 1},
+        {1, {"0= 0路", "1= 1路", "2= 2路"}, 2, "(z_num2)%3", "图之红二012路", 2},
+        {2, {"0 = 少", "1 = 中", "2 = 多"}, 0, "z_jsgs", "图之奇数个数", 0},
+        {3, {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"}, 4, "z_num1", "图之红一位", 5},
+    };
+    Tf_xtqz* picker = f_xtqz();
+    for (const labelled_case& t : cases) {
+        SCOPED_TRACE(t.caption);
+        click(first_col(t.column), 2, Qt::RightButton);
+        const int32_t before = custom_indicator_conds.count;
+        messages_.clear();
+        when_open(picker, [&] {
+            auto* list = child<QListWidget>(picker, "cb_xtqz");
+            std::vector<QString> lines;
+            for (int i = 0; i < list->count(); ++i) lines.push_back(list->item(i)->text());
+            EXPECT_EQ(lines, t.lines);
+            EXPECT_EQ(child<QLineEdit>(picker, "e_zbmm")->text().toStdString(), t.caption);
+            if (t.column == 0) save_screenshot(picker, "f_xtqz_jo");
+            list->item(t.ticked)->setCheckState(Qt::Checked);
+            child<QCheckBox>(picker, "cb_xtqz_rc")->setChecked(true);
+            child<QPushButton>(picker, "b_ok")->click();
+        });
+        tab_->column_to_filter();
+        ASSERT_EQ(custom_indicator_conds.count, before + 1);
+        const tselfzbnode& e = custom_indicator_conds[before + 1];
+        EXPECT_EQ(e.formula, t.formula);
+        EXPECT_EQ(e.caption, t.caption);
+        EXPECT_EQ(e.tolerance, 1);
+        ASSERT_EQ(e.values.size(), 1u);
+        EXPECT_EQ(e.values[0], t.value);
+        EXPECT_TRUE(messages_.saw(
+            "过滤条件设置结果是：" + t.caption + "  取值: " + std::to_string(t.value) +
+            "    容错。现已成功导出到vava的自定义指标条件中。如果点击vava中的过滤按钮即可得到组号结果。"));
+    }
     // A full list: a message, and the count stays.
+    click(first_col(0), 2, Qt::RightButton);
     custom_indicator_conds.count = tselfzb::capacity;
     messages_.clear();
+    when_open(picker, [&] {
+        child<QListWidget>(picker, "cb_xtqz")->item(0)->setCheckState(Qt::Checked);
+        child<QPushButton>(picker, "b_ok")->click();
+    });
     tab_->column_to_filter();
     EXPECT_EQ(custom_indicator_conds.count, tselfzb::capacity);
     EXPECT_EQ(messages_.log.size(), 1u);

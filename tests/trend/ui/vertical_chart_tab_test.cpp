@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QPainter>
 #include <QTest>
+#include <QCheckBox>
+#include <QTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +29,8 @@
 #include "trend/ui/tf_class_editor.h"
 #include "trend/ui/tf_grid_editor.h"
 #include "trend/ui/tf_line_list_editor.h"
+#include "trend/ui/tf_regularzbzhset.h"
+#include "trend/ui/vertical_chart_dialogs.h"
 #include "trend/ui/trend_tab.h"
 #include "trend/ui/vertical_chart_tab.h"
 #include "trend/ui/vertical_chart_view.h"
@@ -147,9 +151,8 @@ TEST_F(vertical_chart_tab_test, the_first_chart_is_drawn_and_the_wheel_scrolls_t
     EXPECT_EQ(vertical()->value(), top - 1);
     // The auto-scroll timer steps upwards.
     tab_->set_auto_scroll(true, false, 5);
-    QTest::qWait(100);
+    QTRY_VERIFY_WITH_TIMEOUT(vertical()->value() < top - 1, 5000);
     tab_->set_auto_scroll(false, false, 1000);
-    EXPECT_LT(vertical()->value(), top - 1);
 
     // Draws changed: the next drawing starts at the newest draws again.
     tab_->draws_changed();
@@ -316,6 +319,83 @@ TEST_F(vertical_chart_tab_test, the_chart_editor_adds_features_and_refuses_a_62n
     EXPECT_EQ(messages_.log.size(), 1u);
 }
 
+TEST_F(vertical_chart_tab_test, indicator_wrapping_renames_the_column_and_takes_the_wrapped_range) {
+    use_ssq();
+    add_class("类");
+    add_chart(0, "图", {});
+    Tf_grid_editor editor;
+    editor.start(1, 0, 0);
+    editor.show();
+    auto* wrap = child<QPushButton>(&editor, "b_zbjg");
+    auto* title = child<QLineEdit>(&editor, "e_zb_mm");
+    const std::string code = editor.current_code();
+    const QString name = title->text();
+    ASSERT_FALSE(code.empty());
+    // Only the trend and single-column kinds wrap their indicator.
+    const std::vector<std::pair<const char*, bool>> kinds{{"rb_grid_fbd", false}, {"rb_grid_lb", false},
+                                                          {"rb_grid_fzd", false}, {"rb_grid_kn", false},
+                                                          {"rb_grid_sjd", true},  {"rb_grid_zsd", true}};
+    for (const auto& [kind, enabled] : kinds) {
+        child<QRadioButton>(&editor, kind)->click();
+        EXPECT_EQ(wrap->isEnabled(), enabled) << kind;
+    }
+    title->setText(name);
+
+    Tf_zbcook* cook = shared_instance<Tf_zbcook>();
+    when_open(cook, [cook] {
+        child<QComboBox>(cook, "cb_style")->setCurrentText("除10余数（尾数）");
+        child<QPushButton>(cook, "b_ok")->click();
+    });
+    wrap->click();
+    EXPECT_EQ(editor.current_code(), "(" + code + ")%10");
+    EXPECT_EQ(title->text(), name + "除10余数（尾数）");
+    EXPECT_EQ(child<QLineEdit>(&editor, "me_zbqzfrom")->text(), "0");
+    EXPECT_EQ(child<QLineEdit>(&editor, "me_zbqzto")->text(), "9");
+    editor.add_clicked();
+    ASSERT_EQ(editor.chart_buffer().item_count, 1);
+    EXPECT_EQ(editor.chart_buffer().items[0].str_zb, "(" + code + ")%10");
+    save_screenshot(&editor, "f_grid_editor_zbjg");
+
+    // Cancel leaves the column as it was.
+    when_open(cook, [cook] { child<QPushButton>(cook, "b_cancel")->click(); });
+    wrap->click();
+    EXPECT_EQ(editor.current_code(), "(" + code + ")%10");
+}
+
+TEST_F(vertical_chart_tab_test, sub_charts_saved_and_loaded_add_their_columns_with_the_file_defaults) {
+    use_ssq();
+    add_class("类");
+    add_chart(0, "图", {});
+    Tf_grid_editor editor;
+    editor.start(1, 0, 0);
+    child<QCheckBox>(&editor, "cb_tz_style")->click();
+    editor.add_clicked();
+    auto* list = child<QListWidget>(&editor, "lb_grid");
+    ASSERT_EQ(list->count(), 1);
+    list->setCurrentRow(0);
+    messages_.files.push_back(folder_.path("column"));
+    editor.save_sub_chart_clicked();
+    ASSERT_TRUE(file_exists(folder_.path("column.ini")));
+    // Loading adds a column after the others, its list line as adding writes it.
+    messages_.files.push_back(folder_.path("column.ini"));
+    editor.load_sub_chart_clicked();
+    ASSERT_EQ(editor.chart_buffer().item_count, 2);
+    EXPECT_EQ(list->item(1)->text(), list->item(0)->text());
+    EXPECT_TRUE(list->item(1)->text().endsWith("（特征：奇偶）"));
+    EXPECT_EQ(editor.chart_buffer().items[1].str_zb, editor.chart_buffer().items[0].str_zb);
+    // Keys a file leaves out take their defaults: both flags on, the high value 9.
+    write_file_atomic(folder_.path("short.ini"), "[grid]\r\nstr_zb=z_hz\r\nstr_caption=x\r\n");
+    messages_.files.push_back(folder_.path("short.ini"));
+    editor.load_sub_chart_clicked();
+    ASSERT_EQ(editor.chart_buffer().item_count, 3);
+    const titem_data_info& c = editor.chart_buffer().items[2];
+    EXPECT_TRUE(c.bln_drawlinkline);
+    EXPECT_TRUE(c.bln_showylz);
+    EXPECT_EQ(c.i_qz_from, 0);
+    EXPECT_EQ(c.i_qz_to, 9);
+    EXPECT_EQ(list->item(2)->text(), "x");
+}
+
 TEST_F(vertical_chart_tab_test, the_kinds_of_the_chart_editor_set_their_ranges) {
     use_draws(3, 0, {{1, 2, 3}, {4, 5, 6}});
     add_class("类");
@@ -348,6 +428,64 @@ TEST_F(vertical_chart_tab_test, the_kinds_of_the_chart_editor_set_their_ranges) 
     child<QPushButton>(&editor, "b_ok")->click();
     EXPECT_EQ(grid_admin.tgridsetting.items[0].item_count, 2);
     EXPECT_EQ(grid_admin.tgridsetting.items[0].str_grid_mm, "新图");
+}
+
+// Plays the user on the modal dialog that opens next: act gets it and must close it.
+template <class Act>
+void on_next_modal(Act act) {
+    QTimer::singleShot(0, [act] {
+        QWidget* open = QApplication::activeModalWidget();
+        if (!open) {
+            ADD_FAILURE() << "no modal dialog";
+            return;
+        }
+        act(open);
+        if (open->isVisible()) {
+            ADD_FAILURE() << open->objectName().toStdString() << " stayed open";
+            open->close();
+        }
+    });
+}
+
+TEST_F(vertical_chart_tab_test, the_editors_are_made_once_and_keep_what_their_show_does_not_reset) {
+    add_class("甲");
+    add_class("乙");
+    add_class("丙");
+    add_chart(0, "图", {});
+    QWidget* seen = nullptr;
+    on_next_modal([&](QWidget* d) {
+        seen = d;
+        child<QCheckBox>(d, "cb_showcyli")->setChecked(true);
+        child<QPushButton>(d, "b_cancel")->click();
+    });
+    EXPECT_FALSE(run_grid_editor(nullptr, 1, 0, 0));
+    on_next_modal([&](QWidget* d) {
+        EXPECT_EQ(d, seen);
+        EXPECT_TRUE(child<QCheckBox>(d, "cb_showcyli")->isChecked());
+        child<QPushButton>(d, "b_cancel")->click();
+    });
+    EXPECT_FALSE(run_grid_editor(nullptr, 1, 0, 0));
+
+    // The line-list editor keeps its lines when the next file is not there.
+    make_folders(app_dir() + "save");
+    write_line_list(app_dir() + "save/wz_replace.txt", {"零\\一", "小\\大"});
+    on_next_modal([](QWidget* d) { child<QPushButton>(d, "Button5")->click(); });
+    EXPECT_FALSE(run_line_list_editor(nullptr, "替换文字编辑", app_dir() + "save/wz_replace.txt", ""));
+    on_next_modal([](QWidget* d) {
+        EXPECT_EQ(child<QListWidget>(d, "ListBox1")->count(), 2);
+        child<QPushButton>(d, "Button5")->click();
+    });
+    EXPECT_FALSE(run_line_list_editor(nullptr, "分区设置", app_dir() + "save/none.txt", ""));
+
+    // The class editor ends the list at the first empty name, without a refusal.
+    messages_.clear();
+    on_next_modal([](QWidget* d) {
+        child<QTableWidget>(d, "sg_grid_class")->item(1, 1)->setText(" ");
+        child<QPushButton>(d, "b_ok")->click();
+    });
+    EXPECT_TRUE(run_class_editor(nullptr));
+    EXPECT_EQ(grid_admin.tgrid_class.count, 1);
+    EXPECT_TRUE(messages_.log.empty());
 }
 
 TEST_F(vertical_chart_tab_test, the_class_and_line_list_editors) {
