@@ -146,7 +146,8 @@ TEST_F(limit_condition_search_test, the_history_check_is_the_search_and_check_of
         const int32_t row = work_set.rec_no();
         // The newest row has no draw after it and is left out.
         for (const int threads : {1, 8}) {
-            const limit_history_outcome o = verify_limit_search(work_set_snapshot(), lines, p, first, rows, tidy, threads);
+            const limit_history_outcome o =
+                verify_limit_search(work_set_snapshot(), lines, p, first, rows, tidy, threads);
             EXPECT_EQ(o.draws, rows - first);
             EXPECT_EQ(o.right, right);
             EXPECT_EQ(o.wrong, wrong);

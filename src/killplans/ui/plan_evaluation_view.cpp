@@ -61,8 +61,8 @@ void run_tab_evaluation(Tf_tdsh& window, plan_kind kind) {
     bar->setRange(0, 1000);
     bar->setValue(0);
     plan_evaluation_result result;
-    const bool done = run_long_job_with_bar(bar, "正在分析方案…",
-                                            [&](job_control& control) { result = evaluate_plan(history, *input, &control); });
+    const bool done = run_long_job_with_bar(
+        bar, "正在分析方案…", [&](job_control& control) { result = evaluate_plan(history, *input, &control); });
     if (!done || result.cancelled || !result.ran) return;  // the grid keeps what it showed
     bar->setValue(bar->maximum());
     show_plan_grid(panel->grid, panel->grid_model, std::move(result.grid), grid_style_of(window.model(), kind));
