@@ -30,10 +30,10 @@ struct hns_matrix {
     int32_t at(int32_t cell) const { return order[static_cast<std::size_t>(cell)]; }
 };
 
-// Whether a size fits the grid: at least one column and one row, at most 100 cells. The custom
-// size boxes, the matrix dialog (10 x 10) and the file reader keep this one limit.
+// Whether a size fits the grid: at least one column and one row, at most 100 cells. The matrix
+// dialog (10 x 10) and the file reader take the whole grid; the custom size boxes stop at 99 cells.
 bool hns_size_fits(int32_t columns, int32_t rows);
-// "行乘列不能大于100": the message of a size beyond it.
+// "行乘列不能大于100": the reader's message of a size beyond it.
 std::string hns_size_limit_text();
 
 // The plain order: entry k is k + 1, or k in tail mode (the digits fill the first ten cells); the

@@ -378,8 +378,9 @@ void hns_tab::rb_selfsizeClick() {
     int c = cb_selfsize_col->currentText().toInt();
     const int r = cb_selfsize_row->currentText().toInt();
     // The size check of the custom combos holds here as well, so no matrix outgrows the grid.
-    if (c * r > hns_max_cells) {
-        show_message(hns_size_limit_text());
+    // The custom combos stop one cell below the grid's 100, which the matrix dialog and files take.
+    if (c * r > 99) {
+        show_message("行乘列不能大于99");
         c = std::max(1, 40 / std::max(1, r));
         cb_selfsize_col->setCurrentText(QString::number(c));
     }
@@ -394,8 +395,9 @@ void hns_tab::custom_size_changed(bool) {
     if (!rb_selfsize->isChecked()) return;
     int c = cb_selfsize_col->currentText().toInt();
     const int r = cb_selfsize_row->currentText().toInt();
-    if (c * r > hns_max_cells) {
-        show_message(hns_size_limit_text());
+    // The custom combos stop one cell below the grid's 100, which the matrix dialog and files take.
+    if (c * r > 99) {
+        show_message("行乘列不能大于99");
         c = std::max(1, 40 / std::max(1, r));
         cb_selfsize_col->setCurrentText(QString::number(c));
     }
