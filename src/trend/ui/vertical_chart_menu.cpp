@@ -12,6 +12,7 @@
 #include "combination/zh_desktop.h"
 #include "combination/zh_inbox.h"
 #include "combination/zh_model.h"
+#include "indicators/indicator_page_request.h"
 #include "platform/delimited_text.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
@@ -279,9 +280,10 @@ void vertical_chart_tab::analyse_column() {
     const vertical_column_hit hit = indicator_menu_column();
     if (!hit.found()) return;
     const titem_data_info& c = data_.columns[static_cast<std::size_t>(hit.index)];
-    const std::string title = chart_prefix() + vertical_column_title(c, hit.offset);
-    ask(series_analysis_request{
-        .formula = vertical_column_formula(c, hit.offset), .caption = title, .series_code = title});
+    // The management page takes the formula and the name into its edits and runs its analysis, so
+    // the user sees there what was analysed and can change it.
+    ask(indicator_page_analysis_request{.formula = vertical_column_formula(c, hit.offset),
+                                        .name = chart_prefix() + vertical_column_title(c, hit.offset)});
 }
 
 void vertical_chart_tab::show_column_code() {

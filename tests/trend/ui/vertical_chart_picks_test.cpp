@@ -17,6 +17,7 @@
 
 #include "combination/ui/group_notepad.h"
 #include "combination/zh_model.h"
+#include "indicators/indicator_page_request.h"
 #include "platform/typed_requests.h"
 #include "shell/dialog_requests.h"
 #include "store/condition_records.h"
@@ -199,9 +200,11 @@ TEST_F(vertical_picks_test, menu_commands_by_column_kind) {
         int values = 0;
         std::string formula;
     } seen;
-    const provided_request<series_analysis_request> series([&](const series_analysis_request& r) {
+    std::string analysed_name;
+    const provided_request<indicator_page_analysis_request> series([&](const indicator_page_analysis_request& r) {
         ++seen.series;
         seen.formula = r.formula;
+        analysed_name = r.name;
     });
     const provided_request<value_choice_request> values([&](const value_choice_request& r) {
         ++seen.values;
@@ -219,11 +222,12 @@ TEST_F(vertical_picks_test, menu_commands_by_column_kind) {
     EXPECT_EQ(messages_.log.size(), 2u);
     EXPECT_TRUE(messages_.saw("空列、分布图或列表图都不是指标!"));
     EXPECT_EQ(seen.series, 0);
-    // A trend column opens in the analysis window; its code can be copied.
+    // A trend column goes to the indicator management page's analysis; its code can be copied.
     click(first_col(2) + 1, 2, Qt::RightButton);
     tab_->analyse_column();
     EXPECT_EQ(seen.series, 1);
     EXPECT_EQ(seen.formula, "z_num1");
+    EXPECT_EQ(analysed_name.rfind("图", 0), 0u) << analysed_name;
     Tf_text* text = shared_instance<Tf_text>();
     when_open(text, [text] {
         EXPECT_EQ(child<QPushButton>(text, "b_ok")->text(), "复制代码");
