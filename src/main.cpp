@@ -7,7 +7,6 @@
 #include "platform/messages.h"
 #include "platform/ui/qt_message_sink.h"
 #include "platform/ui/termination_signals.h"
-#include "shell/program_title.h"
 #include "shell/ui/orvanta_application.h"
 #include "shell/ui/tf_main.h"
 #include "shell/ui/tf_runpic.h"
@@ -18,8 +17,6 @@ int main(int argc, char** argv) {
     splash->show();
     QApplication::processEvents();
 
-    QApplication::setApplicationName("Orvanta");
-    QApplication::setApplicationDisplayName(QString::fromUtf8(program_title));
     qt_message_sink sink;
     set_message_sink(&sink);
 

@@ -176,11 +176,15 @@ image_grid_place lay_field_image(t_s_grid& g, const hns_matrix& m, bool tails, c
     lay_image_columns(g, f, 20, 2);
     for (std::size_t k = 0; k < f.groups.size(); ++k) {
         const image_group& block = f.groups[k];
+        // A block of extra numbers heads only the matrix cells of their range: the blue balls of
+        // 双色球 run through 1..16, not through all 36 cells of the main numbers' matrix.
+        const bool extra = !tails && static_cast<int32_t>(k) >= work_main_count;
         for (int32_t c = block.first; c < block.first + block.count; ++c) {
             g.set_col_color(c, g.palette2.colors[k % 7]);
             for (int32_t r = 0; r < m.rows; ++r) {
                 const int32_t v = m.at(r * m.columns + (c - block.first));
-                g.set_text(c, r + 1, v == hns_empty_cell ? std::string{} : format_ball_number(v));
+                const bool shown = v != hns_empty_cell && !(extra && v > type_extra_max);
+                g.set_text(c, r + 1, shown ? format_ball_number(v) : std::string{});
             }
         }
         if (k + 1 < f.groups.size()) {

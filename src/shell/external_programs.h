@@ -21,7 +21,7 @@ const std::vector<std::string>& text_editor_candidates();
 // What the user is told when the desktop has no program for 计算器 or 记事本: the tool by its menu
 // caption and the programs looked for ("没有找到计算器程序（已查找 gnome-calculator、…）。").
 std::string program_missing_text(const std::string& what, const std::vector<std::string>& candidates);
-// ... and when the program or file was there but could not be opened ("无法打开帮助主题：<file>").
+// ... and when the program or file was there but could not be opened ("无法打开计算器：<program>").
 std::string open_failed_text(const std::string& what, const std::string& target);
 
 // The help topics, app_dir + "database/help.html"; "帮助文件丢失" when it is missing.

@@ -135,6 +135,20 @@ TEST_F(field_trend_image, seven_blocks_under_the_default_matrix_with_34_in_the_l
     EXPECT_EQ(grid.get_text(f.groups[5].first + 3, 6), "");
 }
 
+TEST_F(field_trend_image, the_blue_block_heads_only_the_cells_of_the_blue_numbers) {
+    use_draws(6, 1, {{1, 8, 15, 22, 29, 34, 16}}, 1, 33, 16);
+    const hns_matrix m = default_field_matrix("x");
+    lay_field_image(grid, m, false, {0, 0, 940, 510});
+    const int32_t blue = field_frame(m).groups[6].first;
+    EXPECT_EQ(grid.get_text(blue, 1), "01");
+    EXPECT_EQ(grid.get_text(blue + 3, 3), "16");  // row 3, column 4 of the matrix
+    EXPECT_EQ(grid.get_text(blue + 4, 3), "");    // 17 is no blue number
+    EXPECT_EQ(grid.get_text(blue + 5, 6), "");    // nor 36
+    // The red blocks keep the whole matrix, and the blue ball its cell.
+    EXPECT_EQ(grid.get_text(1 + 4, 3), "17");
+    EXPECT_EQ(ball_column(m, 6, grid.fixed_rows), 3);
+}
+
 TEST_F(field_trend_image, tail_analysis_titles_end_in_wei_and_look_numbers_up_by_their_last_digit) {
     use_draws(6, 1, {{23, 8, 15, 22, 29, 34, 16}});
     const hns_matrix m = default_field_matrix("x");

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -76,6 +77,9 @@ void advanced_panel_view::build_rows() {
         r.set->setFixedWidth(50);
         r.tolerance = new QCheckBox(rows_area_);
         r.tolerance->setObjectName(row_name("cb_adv_rc_", i));
+        // A box without a caption takes the width of its box: a skin's sheet would add the room
+        // between box and caption and take it from the formula.
+        r.tolerance->setFixedWidth(r.tolerance->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, r.tolerance));
         for (QWidget* w : std::initializer_list<QWidget*>{r.select, r.text, r.set, r.tolerance})
             w->setFixedHeight(row_height);
         rows_layout_->addWidget(r.select, i, 0);

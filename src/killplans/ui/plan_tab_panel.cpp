@@ -147,6 +147,8 @@ plan_tab_panel::plan_tab_panel(plan_kind kind, QWidget* parent) : QWidget(parent
     progress->setTextVisible(false);
     progress->setMaximumHeight(8);
 
+    // Four rows, so that the box fits a screen of 1280 pixels beside the memo: the choices, the
+    // formula, the buttons every tab has, and the tab's own controls.
     auto* controls = new QGridLayout;
     int column = 0;
     const auto add = [&](int row, const char* label, QWidget* w, int span = 1) {
@@ -158,12 +160,6 @@ plan_tab_panel::plan_tab_panel(plan_kind kind, QWidget* parent) : QWidget(parent
     add(0, "方案选择：", plan);
     add(0, "可用公式个数：", formula_count);
     if (list_order) add(0, "列表显示：", list_order);
-    controls->addWidget(start, 0, column++);
-    controls->addWidget(statistics, 0, column++);
-    if (search) {
-        controls->addWidget(search, 0, column++);
-        controls->addWidget(optimise, 0, column++);
-    }
     const int columns = column;
     column = 0;
     add(1, "公式序号：", selector);
@@ -171,20 +167,28 @@ plan_tab_panel::plan_tab_panel(plan_kind kind, QWidget* parent) : QWidget(parent
     controls->addWidget(formula, 1, column, 1, columns - column - 2);
     controls->addWidget(assist, 1, columns - 2);
     controls->addWidget(save, 1, columns - 1);
-    own_row = new QHBoxLayout;
+    auto* common_row = new QHBoxLayout;
+    common_row->addWidget(start);
+    common_row->addWidget(statistics);
+    if (search) {
+        common_row->addWidget(search);
+        common_row->addWidget(optimise);
+    }
     // The export of the grid; 形态 exports from its grid menu.
     export_data = period_statistics = random_statistics = nullptr;
     if (kind != plan_kind::xtjs) {
         export_data = button(plan_export_caption(kind).c_str(), plan_export_button(kind).c_str(), box);
-        own_row->addWidget(export_data);
+        common_row->addWidget(export_data);
         period_statistics = kind == plan_kind::hmsh ? button("多期统计", "b_hmsh_tj", box) : nullptr;
-        if (period_statistics) own_row->addWidget(period_statistics);
+        if (period_statistics) common_row->addWidget(period_statistics);
         random_statistics = kind == plan_kind::hmsh ? button("随机统计演绎", "b_hmsh_dctj", box) : nullptr;
-        if (random_statistics) own_row->addWidget(random_statistics);
-        // 大底推荐 and 自定义杀 add their own controls after it, then the stretch.
-        if (kind != plan_kind::ddtj && kind != plan_kind::selfsh) own_row->addStretch();
+        if (random_statistics) common_row->addWidget(random_statistics);
     }
-    controls->addLayout(own_row, 2, 0, 1, columns);
+    common_row->addStretch();
+    controls->addLayout(common_row, 2, 0, 1, columns);
+    // 大底推荐, 形态 and 自定义杀 add their own controls.
+    own_row = new QHBoxLayout;
+    controls->addLayout(own_row, 3, 0, 1, columns);
 
     auto* box_layout = new QHBoxLayout(box);
     box_layout->addLayout(controls, 1);

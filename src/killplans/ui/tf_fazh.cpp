@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QCoreApplication>
@@ -28,6 +29,7 @@
 #include "platform/ui/qt_text.h"
 #include "platform/messages.h"
 #include "shell/desktop.h"
+#include "shell/ui/shared_dialog.h"
 #include "shell/ui/workbook_export.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
@@ -147,12 +149,19 @@ Tf_fazh::Tf_fazh(QWidget* parent) : QWidget(parent, Qt::Window) {
 Tf_fazh& Tf_fazh::instance() {
     static QPointer<Tf_fazh> window;
     if (!window) {
-        window = new Tf_fazh;
+        window = new Tf_fazh(shared_dialog_owner());
         // Gone with the program's windows, before the application object.
         if (QCoreApplication* app = QCoreApplication::instance())
             QObject::connect(app, &QCoreApplication::aboutToQuit, [] { delete window.data(); });
     }
     return *window;
+}
+
+void Tf_fazh::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void Tf_fazh::open_from(Tf_tdsh& page) {

@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,7 +26,8 @@ class Tf_fazh final : public QWidget {
 public:
     explicit Tf_fazh(QWidget* parent = nullptr);
 
-    // The one window, made on first use.
+    // The one window, made on first use and owned by the main window: it stays above it, also
+    // while a dialog of its own is open.
     static Tf_fazh& instance();
     // The plans page's "方案综合": placed at top 30 with the page's left, width and height, the
     // custom-kill indicator taken from the page, shown.
@@ -67,6 +69,10 @@ public:
     QLineEdit* e_fazh_zbm;
     QComboBox* cb_fazh_width;
     QComboBox* cb_fazh_lastwidth;
+
+protected:
+    // Esc closes the window, as it closes the program's dialogs.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct tab_buttons {

@@ -2,11 +2,45 @@
 #include "platform/ui/qt_text.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
 
-namespace {}  // namespace
+namespace {
+
+// Qt's own file dialog writes the files' dates in the locale of the environment, English under
+// LANG=C, as its model asks the system's locale; the program's file dialogs write them in the
+// program's locale, as everything else they show.
+class dates_in_program_locale final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole && index.column() == date_column)
+            if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel()))
+                return QLocale().toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    static constexpr int date_column = 3;  // name, size, type, date
+};
+
+std::optional<std::string> choose_file(QWidget* parent, const std::string& caption, const std::string& filter,
+                                       const std::string& folder, bool save) {
+    QFileDialog dialog(parent, q(caption), q(folder), qt_message_sink::qt_filter(filter));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setProxyModel(new dates_in_program_locale(&dialog));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
+    return chosen.front().toStdString();
+}
+
+}  // namespace
 
 void qt_message_sink::show_message(const std::string& text, const std::string& caption) {
     QMessageBox box(QMessageBox::Information, q(caption), q(text), QMessageBox::Ok, parent_);
@@ -49,14 +83,10 @@ QString qt_message_sink::qt_filter(const std::string& filter) {
 
 std::optional<std::string> qt_message_sink::choose_open_file(const std::string& caption, const std::string& filter,
                                                              const std::string& folder) {
-    const QString name = QFileDialog::getOpenFileName(parent_, q(caption), q(folder), qt_filter(filter));
-    if (name.isEmpty()) return std::nullopt;
-    return name.toStdString();
+    return choose_file(parent_, caption, filter, folder, false);
 }
 
 std::optional<std::string> qt_message_sink::choose_save_file(const std::string& caption, const std::string& filter,
                                                              const std::string& folder) {
-    const QString name = QFileDialog::getSaveFileName(parent_, q(caption), q(folder), qt_filter(filter));
-    if (name.isEmpty()) return std::nullopt;
-    return name.toStdString();
+    return choose_file(parent_, caption, filter, folder, true);
 }

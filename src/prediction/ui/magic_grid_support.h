@@ -38,6 +38,9 @@ inline void fill_magic_grid_table(QTableWidget* table, const plan_grid& grid) {
         else if (!w.sample.empty())
             table->setColumnWidth(c, metrics.horizontalAdvance(q(w.sample)) * w.times + w.extra + margin);
     }
+    // The scroll bars follow the new columns first: the current cell is scrolled into the view as
+    // the horizontal bar leaves it, or the last rows stay half hidden under the bar.
+    table->doItemsLayout();
     if (grid.rows > 0 && grid.cols > 0) table->setCurrentCell(grid.selected_row, grid.selected_col);
     table->setUpdatesEnabled(true);
 }

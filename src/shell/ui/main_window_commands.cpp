@@ -15,6 +15,7 @@
 #include "shell/external_programs.h"
 #include "shell/menu_table.h"
 #include "shell/page_table.h"
+#include "shell/ui/help_viewer.h"
 #include "shell/ui/main_window_registry.h"
 #include "shell/ui/skins.h"
 #include "shell/ui/tf_main.h"
@@ -32,18 +33,19 @@ void start_found_program(Tf_main& w, const std::string& what, const std::vector<
         show_message(open_failed_text(what, program));
 }
 
-void open_local_file(const std::string& what, const std::string& file) {
+// A help page in the desktop's browser, or in the program's own viewer when the desktop has none.
+void open_help_page(const std::string& file) {
     if (!window_slots().open_url(QUrl::fromLocalFile(QString::fromStdString(file)).toString().toStdString()))
-        show_message(open_failed_text(what, file));
+        show_help_viewer(file);
 }
 
 void open_help(Tf_main& w) {
     w.play_click_sound();
     if (file_exists(help_file_path()))
-        open_local_file("帮助主题", help_file_path());
+        open_help_page(help_file_path());
     else
         show_message(help_missing_text);
-    if (file_exists(help_start_page_path())) open_local_file("帮助主题", help_start_page_path());
+    if (file_exists(help_start_page_path())) open_help_page(help_start_page_path());
 }
 
 void toggle_tickers(Tf_main& w) {

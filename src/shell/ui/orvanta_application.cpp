@@ -1,12 +1,19 @@
 #include "shell/ui/orvanta_application.h"
 
+#include <QLocale>
 #include <exception>
 
 #include "platform/messages.h"
 #include "platform/ui/qt_translations.h"
 #include "shell/program_title.h"
 
+void use_program_names_and_locale() {
+    QApplication::setApplicationName("Orvanta");
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+}
+
 orvanta_application::orvanta_application(int& argc, char** argv) : QApplication(argc, argv) {
+    use_program_names_and_locale();
     install_qt_translations(*this);  // 确定/取消/是/否 and the file dialogs in Chinese
 }
 

@@ -1,6 +1,7 @@
 #include "shell/ui/skins.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -65,18 +66,28 @@ QString live_label_rules(const char* status, const char* status_hover, const cha
                      QLatin1String(view_hover));
 }
 
+// Disabled text, three parts text colour to two parts window colour: plainly weaker than the
+// text, yet readable on the window and the fields of a dark skin as of a light one.
+QString disabled_text(const skin_colours& c) {
+    const QColor text(QLatin1String(c.text));
+    const QColor window(QLatin1String(c.window));
+    const auto mix = [](int t, int w) { return (3 * t + 2 * w) / 5; };
+    return QColor(mix(text.red(), window.red()), mix(text.green(), window.green()), mix(text.blue(), window.blue()))
+        .name();
+}
+
 QString build_style_sheet(const skin_colours& c) {
     QString qss = QStringLiteral(
         "QMainWindow, QDialog { background: %1; color: %2; }\n"
         "QWidget { color: %2; }\n"
-        "QWidget:disabled { color: %8; }\n"
+        "QWidget:disabled { color: %9; }\n"
         "QMenuBar { background: %3; color: %4; }\n"
         "QMenuBar::item { background: transparent; padding: 3px 10px; }\n"
         "QMenuBar::item:selected { background: %5; color: %6; }\n"
         "QMenu { background: %7; color: %2; border: 1px solid %8; }\n"
         "QMenu::item { padding: 4px 24px 4px 24px; }\n"
         "QMenu::item:selected { background: %5; color: %6; }\n"
-        "QMenu::item:disabled { color: %8; }\n"
+        "QMenu::item:disabled { color: %9; }\n"
         "QMenu::separator { height: 1px; background: %8; margin: 3px 6px; }\n"
         "QTabBar { background: %3; }\n"
         "QTabBar::tab { background: %3; color: %4; padding: 3px 14px; border: 1px solid %8; }\n"
@@ -111,12 +122,16 @@ QString build_style_sheet(const skin_colours& c) {
         // The window colour behind a check box or a radio button is also the inside of its box, on
         // which the style draws the mark in the text colour: light on the style's white in 暗夜.
         "QCheckBox, QRadioButton { background: %1; }\n"
+        // The style outlines an unticked box or circle in a shade of the window colour, which vanishes on a
+        // dark window: the sheet draws it in the text colour, on the colour of the fields.
+        "QCheckBox::indicator:unchecked { border: 1px solid %2; background: %7; }\n"
+        "QRadioButton::indicator:unchecked { border: 1px solid %2; border-radius: 7px; background: %7; }\n"
         "QGroupBox { border: 1px solid %8; margin-top: 8px; }\n"
         "QGroupBox::title { subcontrol-origin: margin; left: 8px; }\n"
         "ticker_label#l_status_info1, ticker_label#l_status_info2 { background: %1; }\n");
     return qss.arg(QLatin1String(c.window), QLatin1String(c.text), QLatin1String(c.bar), QLatin1String(c.bar_text),
                    QLatin1String(c.accent), QLatin1String(c.accent_text), QLatin1String(c.field),
-                   QLatin1String(c.border)) +
+                   QLatin1String(c.border), disabled_text(c)) +
            live_label_rules(c.status, c.status_hover, c.view, c.view_hover);
 }
 

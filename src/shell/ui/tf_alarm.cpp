@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -42,6 +44,20 @@ QPushButton* small_button(QWidget* parent, const char* name, const char* caption
     // The narrow window has no room for a skin's padding around the captions.
     b->setProperty("compact", true);
     return b;
+}
+
+// The width at which a button shows its caption whole: the caption and the room its style keeps
+// around it (a skin's border and padding, or the plain style's frame). A button's size hint would
+// add the plain style's minimum width of 80 pixels, which four paging buttons do not have.
+int caption_width(QPushButton* b) {
+    b->ensurePolished();
+    constexpr int probe = 100;
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.rect = QRect(0, 0, probe, 26);
+    opt.text = b->text();
+    const int room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+    return b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width() + probe - room;
 }
 
 }  // namespace
@@ -81,8 +97,7 @@ tf_alarm::tf_alarm(QWidget* parent) : QWidget(parent) {
     b_bottom = small_button(this, "b_bottom", ">>", "最后记录");
     // The paging buttons as wide as the widest caption needs, at least 28 pixels.
     int paging_width = 28;
-    for (QPushButton* b : {b_top, b_prior, b_next, b_bottom})
-        paging_width = std::max(paging_width, b->sizeHint().width());
+    for (QPushButton* b : {b_top, b_prior, b_next, b_bottom}) paging_width = std::max(paging_width, caption_width(b));
     int x = 6;
     for (QPushButton* b : {b_top, b_prior, b_next, b_bottom}) {
         b->setGeometry(x, y, paging_width, 26);

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr const char* no_spreadsheet_program = "请确认是否安装了Microsoft Excel。";
-
 // A new file name in the exports folder below the system's temporary folder.
 std::string workbook_temporary_name(const std::vector<xlsx_sheet>& sheets) {
     std::error_code ignored;
@@ -44,7 +42,6 @@ bool open_workbook(const std::vector<xlsx_sheet>& sheets) {
     if (window_slots().open_url(url.toString().toStdString())) return true;
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
-    show_message(no_spreadsheet_program, "提示");
     if (const auto chosen = messages().choose_save_file("保存表格", "Excel文件(*.xlsx)|*.xlsx", "")) {
         std::string target = *chosen;
         if (!target.ends_with(".xlsx")) target += ".xlsx";

@@ -128,6 +128,8 @@ hns_tab::~hns_tab() {
 
 QWidget* hns_tab::make_operations_page() {
     auto* page = named(new QWidget, "ts_hns_oper");
+    // The five boxes share one row that fits a screen of 1280 pixels: the sizes stand in three
+    // columns and the paging buttons in two.
     auto* row = new QHBoxLayout(page);
     row->setContentsMargins(4, 4, 4, 4);
 
@@ -182,7 +184,7 @@ QWidget* hns_tab::make_operations_page() {
         auto* rb = named(new QRadioButton(q(caption), sizes), name);
         size_group->addButton(rb);
         presets_.push_back({rb, {c, r}});
-        sg->addWidget(rb, i / 4, i % 4);
+        sg->addWidget(rb, i / 3, i % 3);
         const int columns = c, rows = r;
         connect(rb, &QRadioButton::clicked, this, [this, columns, rows] { choose_preset(columns, rows); });
         ++i;
@@ -198,7 +200,7 @@ QWidget* hns_tab::make_operations_page() {
     custom->addWidget(cb_selfsize_col);
     custom->addWidget(new QLabel("X", sizes));
     custom->addWidget(cb_selfsize_row);
-    sg->addLayout(custom, 2, 0, 1, 4);
+    sg->addLayout(custom, 3, 0, 1, 3);
     row->addWidget(sizes);
 
     auto* display = new QGroupBox(q("显示"), page);
@@ -232,9 +234,11 @@ QWidget* hns_tab::make_operations_page() {
     auto* Button5 = button("下一页", "Button5", paging);
     auto* Button13 = button("上一条", "Button13", paging);
     auto* Button14 = button("下一条", "Button14", paging);
-    pg->addWidget(new QLabel(q("转到"), paging), 0, 0);
-    pg->addWidget(e_hnsqs, 0, 1);
-    pg->addWidget(Button3, 0, 2);
+    auto* jump = new QHBoxLayout;
+    jump->addWidget(new QLabel(q("转到"), paging));
+    jump->addWidget(e_hnsqs, 1);
+    jump->addWidget(Button3);
+    pg->addLayout(jump, 0, 0, 1, 2);
     pg->addWidget(Button4, 1, 0);
     pg->addWidget(Button5, 1, 1);
     pg->addWidget(Button13, 2, 0);

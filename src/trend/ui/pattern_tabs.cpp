@@ -40,6 +40,13 @@
 
 namespace {
 
+// A row of controls in a grid whose rows stand closer than its columns. Such a grid has no one
+// spacing to hand down, and a row without its own would put its controls edge to edge.
+class row_layout final : public QHBoxLayout {
+public:
+    row_layout() { setSpacing(6); }
+};
+
 struct pattern_radio {
     const char* name;
     const char* caption;
@@ -200,7 +207,7 @@ ts_zbzhxt::ts_zbzhxt(QWidget* parent)
     auto* grid = new QGridLayout(group_);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(2);
-    auto* top = new QHBoxLayout;
+    auto* top = new row_layout;
     rb_zbzhxt_2 = new QRadioButton("两个指标组合", group_);
     rb_zbzhxt_2->setObjectName("rb_zbzhxt_2");
     rb_zbzhxt_3 = new QRadioButton("三个指标组合", group_);
@@ -267,7 +274,7 @@ ts_zbzhxt::ts_zbzhxt(QWidget* parent)
     m_zbzhxt->setReadOnly(true);
     m_zbzhxt->setFixedHeight(44);
     grid->addWidget(m_zbzhxt, 4, 0, 1, 8);
-    auto* tools = new QHBoxLayout;
+    auto* tools = new row_layout;
     add_tool_buttons(tools, false);
     auto* filterset = new QPushButton("过滤设置", group_);
     filterset->setObjectName("b_zbzhxt_filterset");
@@ -386,7 +393,7 @@ ts_zhxtdb::ts_zhxtdb(QWidget* parent) : QWidget(parent) {
     group->setObjectName("gb_zhxtdb");
     auto* g = new QGridLayout(group);
     g->setVerticalSpacing(2);
-    auto* row = new QHBoxLayout;
+    auto* row = new row_layout;
     cb_zhxtdb_startfrom = new QComboBox(group);
     cb_zhxtdb_startfrom->setObjectName("cb_zhxtdb_startfrom");
     cb_zhxtdb_to = new QComboBox(group);
@@ -420,7 +427,7 @@ ts_zhxtdb::ts_zhxtdb(QWidget* parent) : QWidget(parent) {
     refresh->setObjectName("b_zhxtdb_refresh");
     row->addWidget(refresh);
     g->addLayout(row, 0, 0);
-    auto* row2 = new QHBoxLayout;
+    auto* row2 = new row_layout;
     row2->addWidget(new QLabel("常用指标组合", group));
     cb_zhxtdb_style = new QComboBox(group);
     cb_zhxtdb_style->setObjectName("cb_zhxtdb_style");

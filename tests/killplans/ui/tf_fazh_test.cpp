@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "killplans/ui/tf_fazh_set.h"
 #include "killplans/ui/tf_tdsh.h"
 #include "shell/messages_ids.h"
+#include "shell/ui/shared_dialog.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
 #include "support/platform/recording_messages.h"
@@ -183,6 +185,27 @@ TEST_F(tf_fazh_test, the_plans_page_entry_places_and_shows_the_one_window) {
     EXPECT_EQ(shown.sg_fabj->rowCount(), 11);
     EXPECT_EQ(&Tf_fazh::instance(), &shown);
     delete &shown;
+    page.reset();
+    kill_plans() = kill_plan_tables();
+}
+
+TEST_F(tf_fazh_test, the_one_window_belongs_to_the_main_window_and_closes_with_esc) {
+    QWidget main_window;
+    main_window.setObjectName("f_main");
+    main_window.show();
+    set_shared_dialog_owner(&main_window);
+    auto page = std::make_unique<Tf_tdsh>();
+    page->handle_message(msg_lottery_changed);
+    page->handle_message(msg_draws_changed);
+    Tf_fazh::open_from(*page);
+    Tf_fazh& shown = Tf_fazh::instance();
+    // A window of its own that the main window owns: it stays above it and goes with it.
+    EXPECT_EQ(shown.parentWidget(), &main_window);
+    EXPECT_TRUE(shown.isWindow());
+    ASSERT_TRUE(shown.isVisible());
+    QTest::keyClick(&shown, Qt::Key_Escape);
+    EXPECT_FALSE(shown.isVisible());
+    set_shared_dialog_owner(nullptr);
     page.reset();
     kill_plans() = kill_plan_tables();
 }

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QScrollBar>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -298,6 +299,23 @@ TEST_F(magic_groups_tab_test, a_full_custom_list_refuses_the_transfers) {
     EXPECT_EQ(zh_window_model().lines(zh_list::custom).size(), lines + 1);
     zh_window_model().lines(zh_list::custom).pop_back();
     custom_indicator_conds.count = saved_count;
+}
+
+// The analysis ends on its last summary row: whole above the horizontal scroll bar, which the
+// grid's new columns bring, at every height of the tab.
+TEST_F(magic_groups_tab_test, the_last_summary_row_stands_whole_above_the_scroll_bar) {
+    use_ssq();
+    for (const int height : {640, 741, 760}) {
+        tab = std::make_unique<magic_groups_tab>(magic_groups_kind::fixed);
+        tab->resize(1260, height);
+        tab->show();
+        QApplication::processEvents();
+        tab->startClick();
+        QApplication::processEvents();
+        ASSERT_TRUE(tab->grid->horizontalScrollBar()->isVisible());
+        const QRect last = tab->grid->visualRect(tab->grid->model()->index(tab->grid->rowCount() - 1, 0));
+        EXPECT_LT(last.bottom(), tab->grid->viewport()->height()) << "a tab " << height << " pixels high";
+    }
 }
 
 }  // namespace

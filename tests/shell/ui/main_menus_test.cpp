@@ -10,6 +10,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTextBrowser>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
@@ -460,11 +461,11 @@ TEST_F(main_menus_test, calculator_and_text_editor_start_from_path_without_a_she
     EXPECT_TRUE(rec.texts().empty());
 }
 
-TEST_F(main_menus_test, calculator_text_editor_and_help_name_what_could_not_be_opened) {
+TEST_F(main_menus_test, calculator_and_text_editor_name_what_could_not_be_opened_and_help_shows_in_its_own_viewer) {
     make_folders(path("bin"));
     write_file_atomic(path("bin/galculator"), "#!/bin/sh\n");
     std::filesystem::permissions(path("bin/galculator"), std::filesystem::perms::owner_all);
-    write_file_atomic(path("database/help.html"), "<html></html>");
+    write_file_atomic(path("database/help.html"), "<html><body><h1>帮助主题</h1><p>开始剖析</p></body></html>");
     const std::string old_path = getenv("PATH") ? getenv("PATH") : "";
     setenv("PATH", "", 1);  // no program for either
     action("n_jsq")->trigger();
@@ -474,12 +475,20 @@ TEST_F(main_menus_test, calculator_text_editor_and_help_name_what_could_not_be_o
     action("n_jsq")->trigger();
     action("n_help")->trigger();
     setenv("PATH", old_path.c_str(), 1);
-    ASSERT_EQ(rec.texts().size(), 4u);
+    ASSERT_EQ(rec.texts().size(), 3u);
     EXPECT_EQ(rec.texts()[0].rfind("没有找到计算器程序（已查找 gnome-calculator、kcalc、", 0), 0u) << rec.texts()[0];
     EXPECT_NE(rec.texts()[1].find("记事本"), std::string::npos) << rec.texts()[1];
     EXPECT_NE(rec.texts()[1].find("gedit"), std::string::npos) << rec.texts()[1];
     EXPECT_EQ(rec.texts()[2], "无法打开计算器：" + path("bin/galculator"));
-    EXPECT_EQ(rec.texts()[3], "无法打开帮助主题：" + path("database/help.html"));
+    // Without a browser the help page shows in the program's own read-only viewer.
+    QWidget* viewer = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "f_helpview" && top->isVisible()) viewer = top;
+    ASSERT_NE(viewer, nullptr);
+    const auto* page = child<QTextBrowser>(viewer, "m_help");
+    EXPECT_TRUE(page->isReadOnly());
+    EXPECT_NE(page->toPlainText().indexOf("开始剖析"), -1) << page->toPlainText().toStdString();
+    viewer->close();
 }
 
 TEST_F(main_menus_test, help_opens_the_help_files_of_the_program_folder) {

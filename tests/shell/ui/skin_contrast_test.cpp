@@ -2,11 +2,18 @@
 // of at least 4.5 to 1 against the background it is drawn on (status line, tickers, grids, menus,
 // tabs, buttons, selections), computed from the colours the style sheet gives.
 #include <QApplication>
+#include <QCheckBox>
 #include <QColor>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <cmath>
 #include <map>
 
@@ -14,6 +21,7 @@
 
 #include "shell/ui/skins.h"
 #include "shell/ui/status_bar.h"
+#include "support/ui/screenshot.h"
 
 namespace {
 
@@ -60,18 +68,19 @@ struct skin_check {
         const auto r = rules.find(selector);
         if (r == rules.end()) return {};
         const auto p = r->second.find(QString::fromLatin1(property));
-        return p == r->second.end() ? QColor() : QColor(p->second);
+        // A border names its colour last ("1px solid #50535a").
+        return p == r->second.end() ? QColor() : QColor(p->second.split(' ').last());
     }
     void expect_readable(const QString& text_selector, const char* text_property, const QString& back_selector,
-                         const char* back_property) const {
+                         const char* back_property, double at_least = 4.5) const {
         const QColor text = colour(text_selector, text_property);
         const QColor back = colour(back_selector, back_property);
         ASSERT_TRUE(text.isValid()) << skin.toStdString() << ": no " << text_property << " in "
                                     << text_selector.toStdString();
         ASSERT_TRUE(back.isValid()) << skin.toStdString() << ": no " << back_property << " in "
                                     << back_selector.toStdString();
-        EXPECT_GE(contrast(text, back), 4.5) << skin.toStdString() << ": " << text_selector.toStdString() << " "
-                                             << text.name().toStdString() << " on " << back.name().toStdString();
+        EXPECT_GE(contrast(text, back), at_least) << skin.toStdString() << ": " << text_selector.toStdString() << " "
+                                                  << text.name().toStdString() << " on " << back.name().toStdString();
     }
 };
 
@@ -108,7 +117,72 @@ TEST(skin_contrast, every_built_in_skin_keeps_its_texts_readable) {
         // The marks of check boxes and radio buttons, drawn in the text colour inside their boxes.
         s.expect_readable("QWidget", "color", "QCheckBox", "background");
         s.expect_readable("QWidget", "color", "QRadioButton", "background");
+        // The outlines of unticked boxes, drawn in the text colour on the colour of the fields.
+        s.expect_readable("QCheckBox::indicator:unchecked", "border", "QCheckBox::indicator:unchecked", "background");
+        // Combo boxes and the other fields: their text, and weaker but readable while disabled
+        // (3 to 1).
+        s.expect_readable("QComboBox", "color", "QComboBox", "background");
+        s.expect_readable("QWidget:disabled", "color", "QComboBox", "background", 3.0);
+        s.expect_readable("QWidget:disabled", "color", "QMainWindow", "background", 3.0);
     }
+}
+
+// The strongest contrast inside `area` of the image: a box or an arrow drawn there stands out from
+// what is around it by this much.
+double contrast_within(const QImage& image, const QRect& area) {
+    double lightest = 0.0;
+    double darkest = 1.0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const double l = luminance(QColor(image.pixel(x, y)));
+            lightest = std::max(lightest, l);
+            darkest = std::min(darkest, l);
+        }
+    return (lightest + 0.05) / (darkest + 0.05);
+}
+
+TEST(skin_contrast, unticked_boxes_and_the_arrows_of_combo_boxes_stand_out_in_every_skin) {
+    // 3 to 1, what a control's outline needs beside its background to be seen.
+    constexpr double seen = 3.0;
+    for (int i = 0; i < skin_count(); ++i) {
+        activate_skin(i);
+        QWidget window;
+        window.setObjectName("controls");
+        auto* row = new QHBoxLayout(&window);
+        auto* box = new QCheckBox(QStringLiteral("显示汇总信息"), &window);
+        auto* radio = new QRadioButton(QStringLiteral("主号"), &window);
+        auto* combo = new QComboBox(&window);
+        combo->addItems({QStringLiteral("升序"), QStringLiteral("降序")});
+        row->addWidget(box);
+        row->addWidget(radio);
+        row->addWidget(combo);
+        window.show();
+        QApplication::processEvents();
+        const QImage shown = window.grab().toImage();
+
+        QStyleOptionButton box_option;
+        box_option.initFrom(box);
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &box_option, box);
+        EXPECT_GE(contrast_within(shown, indicator.translated(box->pos())), seen)
+            << skin_name(i).toStdString() << ": an unticked check box fades into its background";
+
+        QStyleOptionButton radio_option;
+        radio_option.initFrom(radio);
+        const QRect circle = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &radio_option, radio);
+        EXPECT_GE(contrast_within(shown, circle.translated(radio->pos())), seen)
+            << skin_name(i).toStdString() << ": an unticked radio button fades into its background";
+
+        QStyleOptionComboBox combo_option;
+        combo_option.initFrom(combo);
+        combo_option.subControls = QStyle::SC_All;
+        const QRect arrow =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &combo_option, QStyle::SC_ComboBoxArrow, combo);
+        EXPECT_GE(contrast_within(shown, arrow.translated(combo->pos())), seen)
+            << skin_name(i).toStdString() << ": the arrow of a combo box fades into its field";
+        save_screenshot(&window, QStringLiteral("skin_controls_%1").arg(i));
+    }
+    deactivate_skin();
 }
 
 TEST(skin_contrast, a_label_on_a_tab_page_stands_on_the_skin_s_own_pane_in_the_dark_skin) {

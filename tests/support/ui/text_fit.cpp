@@ -201,7 +201,7 @@ void check_one(const QWidget& w, std::vector<text_misfit>& out) {
 }
 
 // A window that is shown checks its pages too, so a failure seen twice in one test is told once.
-void report(const std::vector<text_misfit>& misfits) {
+void report_once(const std::string& line) {
     static std::set<std::string> told;
     static std::string test;
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -210,14 +210,30 @@ void report(const std::vector<text_misfit>& misfits) {
         told.clear();
         test = now;
     }
-    for (const text_misfit& m : misfits) {
-        const std::string line = QStringLiteral("%1 \"%2\" is %3 px wide, its text needs %4 px")
-                                     .arg(m.where, m.text)
-                                     .arg(m.width)
-                                     .arg(m.needed)
-                                     .toStdString();
-        if (told.insert(line).second) ADD_FAILURE() << "text does not fit: " << line;
-    }
+    if (told.insert(line).second) ADD_FAILURE() << line;
+}
+
+void report(const std::vector<text_misfit>& misfits) {
+    for (const text_misfit& m : misfits)
+        report_once(QStringLiteral("text does not fit: %1 \"%2\" is %3 px wide, its text needs %4 px")
+                        .arg(m.where, m.text)
+                        .arg(m.width)
+                        .arg(m.needed)
+                        .toStdString());
+}
+
+void expect_within_screen(const QWidget& w) {
+    const QSize needed = minimum_size_of(w);
+    if (needed.width() <= usable_screen_width && needed.height() <= usable_screen_height) return;
+    const QWidget* window = w.window();
+    const QString name = &w == window ? w.objectName() : window->objectName() + "/" + w.objectName();
+    report_once(QStringLiteral("larger than the screen: %1 (%2) needs at least %3 x %4 px, the screen has %5 x %6")
+                    .arg(name, QString::fromLatin1(w.metaObject()->className()))
+                    .arg(needed.width())
+                    .arg(needed.height())
+                    .arg(usable_screen_width)
+                    .arg(usable_screen_height)
+                    .toStdString());
 }
 
 class text_fit_filter final : public QObject {
@@ -226,8 +242,10 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
         const auto* w = static_cast<const QWidget*>(o);
-        if (w->isWindow() ? checked_window(*w) : qobject_cast<const QStackedWidget*>(w->parentWidget()) != nullptr)
+        if (w->isWindow() ? checked_window(*w) : qobject_cast<const QStackedWidget*>(w->parentWidget()) != nullptr) {
             expect_text_fits(*w);
+            expect_fits_screen(*w);
+        }
         return false;
     }
 };
@@ -244,5 +262,13 @@ std::vector<text_misfit> text_misfits(const QWidget& root) {
 }
 
 void expect_text_fits(const QWidget& root) { report(text_misfits(root)); }
+
+QSize minimum_size_of(const QWidget& w) { return w.minimumSize().expandedTo(w.minimumSizeHint()); }
+
+void expect_fits_screen(const QWidget& w) {
+    if (!checked_window(*w.window())) return;
+    expect_within_screen(w);
+    if (!w.isWindow()) expect_within_screen(*w.window());
+}
 
 void install_text_fit_check() { qApp->installEventFilter(new text_fit_filter(qApp)); }

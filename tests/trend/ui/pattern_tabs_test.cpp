@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -58,7 +59,32 @@ protected:
     std::string previous_;
 };
 
+// Controls side by side in a box keep a gap between them: none touches or covers its neighbour.
+void expect_controls_apart(const QWidget& box) {
+    const QList<QWidget*> controls = box.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            const QWidget* a = controls[i];
+            const QWidget* b = controls[j];
+            if (!a->isVisible() || !b->isVisible()) continue;
+            EXPECT_FALSE(a->geometry().adjusted(-1, 0, 1, 0).intersects(b->geometry()))
+                << a->objectName().toStdString() << " (" << a->metaObject()->className() << ") touches "
+                << b->objectName().toStdString() << " (" << b->metaObject()->className() << ")";
+        }
+}
+
 }  // namespace
+
+TEST_F(pattern_tabs, the_controls_under_both_tables_keep_apart) {
+    ts_zhxtdb table;
+    table.resize(1280, 700);
+    table.show();
+    expect_controls_apart(*child<QGroupBox>(&table, "gb_zhxtdb"));
+    ts_zbzhxt chart;
+    chart.resize(1280, 700);
+    chart.show();
+    expect_controls_apart(*child<QRadioButton>(&chart, "rb_zbzhxt_2")->parentWidget());
+}
 
 TEST_F(pattern_tabs, pattern_trend_of_the_first_common_combination_with_its_legend) {
     ts_zbzhxt tab;

@@ -465,7 +465,6 @@ TEST_F(vertical_picks_test, the_export_writes_every_draw_and_stops_at_a_bad_colu
     messages_.answers.push_back(answer::yes);
     messages_.files.push_back((folder / "all").string());
     tab_->export_columns();
-    EXPECT_TRUE(messages_.saw("请确认是否安装了Microsoft Excel。"));
     EXPECT_TRUE(messages_.saw("无权限使用该指标，或指标有误"));
     const auto files = read_zip_entries((folder / "all.xlsx").string());
     ASSERT_TRUE(files.contains("xl/worksheets/sheet1.xml"));

@@ -1,8 +1,8 @@
 // The window tests above the shell see their windows as a new user does: in the skin that the
 // program's settings choose by default, whose padding and borders take room from every button,
 // combo and spin box. A test that changes the skin leaves this one on again at its end.
-// ORVANTA_TEST_SKIN=<index> runs them in another built-in skin instead, so the text-fit check of
-// every window can be run over each skin.
+// ORVANTA_TEST_SKIN=<index> runs them in another built-in skin instead, or with -1 in the plain look
+// (ctest's <program>.plain), so the text-fit check of every window can be run over each look.
 #include <QtGlobal>
 #include <gtest/gtest.h>
 

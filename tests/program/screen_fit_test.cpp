@@ -1,0 +1,45 @@
+// The main window on the real 双色球 history fits a screen of 1280 x 800 on its two widest pages,
+// 定胆杀号 and 综合分析, in the default skin and in the plain look (精简版皮肤): neither page
+// makes the window wider than the screen, and every text of the page fits its control. With
+// ORVANTA_SCREENSHOTS set, each page is saved in each look.
+#include <QApplication>
+#include <QStackedWidget>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "demo_folder_fixture.h"
+#include "shell/ui/tf_main.h"
+#include "support/ui/find_child.h"
+#include "support/ui/screenshot.h"
+#include "support/ui/text_fit.h"
+
+namespace {
+
+using screen_fit_test = demo_folder_fixture;
+
+TEST_F(screen_fit_test, the_kill_number_and_trend_pages_fit_the_screen_in_the_skin_and_the_plain_look) {
+    ASSERT_TRUE(prepare_demo_folder());
+    Tf_main w;
+    w.show();
+    w.resize(usable_screen_width, 800 - 40);
+    const std::vector<std::pair<const char*, const char*>> pages{{"n_tdsh", "f_tdsh"}, {"n_fxd", "f_fxd"}};
+    for (const char* look : {"skin", "plain"}) {
+        if (std::string(look) == "plain") {
+            ASSERT_TRUE(w.click_menu_item("n_forbiddenskin"));
+        }
+        for (const auto& [entry, page] : pages) {
+            ASSERT_TRUE(w.click_menu_item(entry)) << entry;
+            QApplication::processEvents();
+            ASSERT_EQ(child<QStackedWidget>(&w, "Panel1")->currentWidget(), w.page(page)) << page;
+            EXPECT_LE(w.width(), usable_screen_width) << page << " in the " << look << " look";
+            expect_fits_screen(*w.page(page));
+            expect_text_fits(w);
+            save_screenshot(&w, QStringLiteral("f_main_%1_%2").arg(QLatin1String(page), QLatin1String(look)));
+        }
+    }
+    rec.answers.push_back(answer::yes);
+    EXPECT_TRUE(w.close());
+}
+
+}  // namespace
