@@ -21,12 +21,12 @@ custom_conditions_tab::custom_conditions_tab(Tf_zh& window, QWidget* parent)
     lb_selfzb = new condition_list_box(
         "lb_selfzb",
         [](int line, int count, const std::string& text) { return custom_list_line_hint(text, line, count); }, this);
-    b_addselfzb = tab_button("添加", "b_addselfzb", this);
+    b_addselfzb = button("添加", "b_addselfzb", this);
     b_addselfzb->setToolTip(q(custom_indicator_full_text()));
-    b_deleteselfzb = tab_button("删除", "b_deleteselfzb", this);
-    b_selfzb_modify = tab_button("修改", "b_selfzb_modify", this);
-    b_addfz = tab_button("添加分组", "b_addfz", this);
-    b_selfzb_moreoper = tab_button("更多", "b_selfzb_moreoper", this);
+    b_deleteselfzb = button("删除", "b_deleteselfzb", this);
+    b_selfzb_modify = button("修改", "b_selfzb_modify", this);
+    b_addfz = button("添加分组", "b_addfz", this);
+    b_selfzb_moreoper = button("更多", "b_selfzb_moreoper", this);
 
     pm_selfzb = new QMenu(this);
     pm_selfzb->setObjectName("pm_selfzb");

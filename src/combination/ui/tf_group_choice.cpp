@@ -55,14 +55,14 @@ group_choice_dialog::group_choice_dialog(group_kind kind, QWidget* owner) : shar
     tolerance_ = named(new QCheckBox("容错", this), numbers ? "cb_selfcondrc" : "cb_selfcond_ws_rc");
     cb_onlyone = named(new QCheckBox("重复号码不累加", this), "cb_onlyone");
     cb_onlyone->setVisible(!numbers);
-    b_selall = tab_button("全选", "b_selall", this);
-    b_allnot = tab_button("全清", "b_allnot", this);
-    b_reverse = tab_button("反选", "b_reverse", this);
-    b_filterzs = tab_button("过滤助手", "b_filterzs", this);
-    b_reset = tab_button("重置", "b_reset", this);
+    b_selall = button("全选", "b_selall", this);
+    b_allnot = button("全清", "b_allnot", this);
+    b_reverse = button("反选", "b_reverse", this);
+    b_filterzs = button("过滤助手", "b_filterzs", this);
+    b_reset = button("重置", "b_reset", this);
     b_reset->setVisible(numbers);
-    b_ok = tab_button("确定", "b_ok", this);
-    Button1 = tab_button("取消", "Button1", this);
+    b_ok = button("确定", "b_ok", this);
+    Button1 = button("取消", "Button1", this);
 
     connect(numbers_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         model_.tick_number(static_cast<std::size_t>(numbers_->row(item)), item->checkState() == Qt::Checked);

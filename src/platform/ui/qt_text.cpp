@@ -6,6 +6,10 @@ QPushButton* named_button(const char* caption, const char* name, QWidget* parent
     return named(new QPushButton(QString::fromUtf8(caption), parent), name);
 }
 
+QPushButton* named_button(const char* caption, const QString& name, QWidget* parent) {
+    return named(new QPushButton(QString::fromUtf8(caption), parent), name);
+}
+
 QPushButton* button(const char* caption, const char* name, QWidget* parent, const char* hint) {
     QPushButton* b = named_button(caption, name, parent);
     b->setAutoDefault(false);

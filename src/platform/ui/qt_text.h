@@ -30,3 +30,4 @@ W* named(W* w, const QString& name) {
 QPushButton* button(const char* caption, const char* name, QWidget* parent, const char* hint = nullptr);
 // The same, keeping Qt's auto-default: in a dialog, Enter presses the focused one.
 QPushButton* named_button(const char* caption, const char* name, QWidget* parent);
+QPushButton* named_button(const char* caption, const QString& name, QWidget* parent);

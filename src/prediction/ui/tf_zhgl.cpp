@@ -26,6 +26,7 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/ui/fixed_width_edit.h"
+#include "platform/ui/qt_text.h"
 #include "prediction/install.h"
 #include "prediction/plan_config_file.h"
 #include "prediction/search_plan_bet_list.h"
@@ -49,12 +50,6 @@ namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 std::string text_of(const QLineEdit* e) { return e->text().toStdString(); }
-
-QPushButton* page_button(const char* name, const char* text, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    return b;
-}
 
 QCheckBox* page_check(const char* name, const char* text, QWidget* parent) {
     auto* c = new QCheckBox(QString::fromUtf8(text), parent);
@@ -142,7 +137,7 @@ void Tf_zhgl::build() {
     m_zh_result->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     l_zh_count = new QLabel(QStringLiteral("计划组号："), p_zh_result);
     l_zh_count->setObjectName("l_zh_count");
-    BitBtn1 = page_button("BitBtn1", "计划组号结果处理", p_zh_result);
+    BitBtn1 = named_button("计划组号结果处理", "BitBtn1", p_zh_result);
     pm_result = new QMenu(this);
     pm_result->setObjectName("pm_result");
     // The hidden entries carry no conversion: 单转组 only says so.
@@ -191,15 +186,15 @@ void Tf_zhgl::build() {
     e_ssjh_gs = new QLineEdit(GroupBox1);
     e_ssjh_gs->setObjectName("e_ssjh_gs");
     e_ssjh_gs->setMinimumWidth(513);
-    b_ssjh_apply = page_button("b_ssjh_apply", "应用当前公式", GroupBox1);
-    b_ssjh_editor = page_button("b_ssjh_editor", "编辑项目", GroupBox1);
-    b_ssjh_savegs = page_button("b_ssjh_savegs", "保存公式", GroupBox1);
-    b_ssjh_loadgs = page_button("b_ssjh_loadgs", "导入公式", GroupBox1);
-    b_ssjh_search = page_button("b_ssjh_search", "智能搜索公式", GroupBox1);
-    b_ssjh_rand = page_button("b_ssjh_rand", "随机生成公式", GroupBox1);
-    b_ssjh_scwz = page_button("b_ssjh_scwz", "输出文字", GroupBox1);
-    b_cond = page_button("b_cond", "预测转至过滤", GroupBox1);
-    b_ssjh_more = page_button("b_ssjh_more", "更多操作", GroupBox1);
+    b_ssjh_apply = named_button("应用当前公式", "b_ssjh_apply", GroupBox1);
+    b_ssjh_editor = named_button("编辑项目", "b_ssjh_editor", GroupBox1);
+    b_ssjh_savegs = named_button("保存公式", "b_ssjh_savegs", GroupBox1);
+    b_ssjh_loadgs = named_button("导入公式", "b_ssjh_loadgs", GroupBox1);
+    b_ssjh_search = named_button("智能搜索公式", "b_ssjh_search", GroupBox1);
+    b_ssjh_rand = named_button("随机生成公式", "b_ssjh_rand", GroupBox1);
+    b_ssjh_scwz = named_button("输出文字", "b_ssjh_scwz", GroupBox1);
+    b_cond = named_button("预测转至过滤", "b_cond", GroupBox1);
+    b_ssjh_more = named_button("更多操作", "b_ssjh_more", GroupBox1);
     pm = new QMenu(this);
     pm->setObjectName("pm");
     pm->addAction(QStringLiteral("保存玩法计划配置"))->setObjectName("n_ssjh_save_set");

@@ -17,6 +17,7 @@
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/ui/qt_text.h"
 #include "shell/desktop.h"
 #include "shell/store_edit_guard.h"
 #include "shell/ui/tf_memo.h"
@@ -39,12 +40,6 @@ QLineEdit* filter_edit(const char* name, const char* text, QWidget* parent) {
 
 QCheckBox* filter_box(const char* name, const char* text, QWidget* parent) {
     auto* b = new QCheckBox(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    return b;
-}
-
-QPushButton* searchgs_button(const char* name, const char* text, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
     b->setObjectName(name);
     return b;
 }
@@ -126,13 +121,13 @@ Tf_zhgl_searchgs::Tf_zhgl_searchgs(QWidget* owner) : shared_dialog(owner) {
     auto* results_layout = new QVBoxLayout(results);
     results_layout->addWidget(sg_result);
 
-    b_ok = searchgs_button("b_ok", "开始生成", this);
-    b_stop = searchgs_button("b_stop", "停止生成", this);
+    b_ok = named_button("开始生成", "b_ok", this);
+    b_stop = named_button("停止生成", "b_stop", this);
     b_stop->setEnabled(false);
-    b_apply = searchgs_button("b_apply", "应用", this);
-    b_cancel = searchgs_button("b_cancel", "取消", this);
-    b_tj = searchgs_button("b_tj", "统计结果", this);
-    b_saveall = searchgs_button("b_saveall", "保存上面所有公式到公式库", this);
+    b_apply = named_button("应用", "b_apply", this);
+    b_cancel = named_button("取消", "b_cancel", this);
+    b_tj = named_button("统计结果", "b_tj", this);
+    b_saveall = named_button("保存上面所有公式到公式库", "b_saveall", this);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {b_tj, b_saveall}) buttons->addWidget(b);
     buttons->addStretch(1);
