@@ -56,11 +56,3 @@ void pop_up_below(QPushButton* button, QMenu* menu) {
         button->setDown(false);
     });
 }
-
-void told_on_error(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const orvanta_error& e) {
-        show_message(e.what());
-    }
-}

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "combination/ui/condition_list_box.h"
+#include "platform/errors_shown.h"
 #include "platform/ui/qt_text.h"
 
 namespace {
@@ -85,7 +86,7 @@ group_choice_dialog::group_choice_dialog(group_kind kind, QWidget* owner) : shar
         model_.reset();
         show_lists();
     });
-    connect(b_filterzs, &QPushButton::clicked, this, [this] { told_on_error([this] { model_.filter_assistant(); }); });
+    connect(b_filterzs, &QPushButton::clicked, this, [this] { guarded([this] { model_.filter_assistant(); }); });
     connect(b_ok, &QPushButton::clicked, this, [this] {
         if (model_.accept()) done(modal_result_ok);
     });

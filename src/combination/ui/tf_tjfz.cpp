@@ -15,6 +15,7 @@
 #include <charconv>
 
 #include "combination/ui/condition_list_box.h"
+#include "platform/errors_shown.h"
 #include "shell/text_numbers.h"
 #include "shell/ui/tf_hint.h"
 #include "platform/ui/qt_text.h"
@@ -187,7 +188,7 @@ std::vector<int> Tf_tjfz::selected_lines() const {
 
 template <class Step>
 void Tf_tjfz::act(Step step) {
-    told_on_error(step);
+    guarded(step);
     // The member list may have changed; the selection stays where the lines stay.
     const std::vector<int> selected = selected_lines();
     if (static_cast<int>(model_.lines().size()) == lb_tjfz->count()) {

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "platform/errors.h"
+#include "platform/errors_shown.h"
 #include "platform/messages.h"
 #include "shell/messages_ids.h"
 #include "shell/store_edit_guard.h"
@@ -166,15 +167,6 @@ Tf_zbpx::Tf_zbpx(QWidget* owner) : QWidget(owner) {
     e_js_zbcode->setText("");
     show_fields();
     ts_selfzbShow();
-}
-
-template <class F>
-void Tf_zbpx::guarded(F&& f) {
-    try {
-        f();
-    } catch (const orvanta_error& e) {
-        show_message(e.what());
-    }
 }
 
 void Tf_zbpx::handle_message(int message) {

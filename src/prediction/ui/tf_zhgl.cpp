@@ -23,6 +23,7 @@
 #include "combination/ui/bet_transform_dialogs.h"
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
+#include "platform/errors_shown.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/ui/fixed_width_edit.h"
@@ -79,16 +80,6 @@ QWidget* plan_up_down(const char* name, QLineEdit* edit, std::function<void()> a
         });
     }
     return box;
-}
-
-// Runs an action of the page; an error of the engines or the files is shown and ends it.
-template <class F>
-void reported(F&& f) {
-    try {
-        f();
-    } catch (const orvanta_error& e) {
-        show_message(e.what());
-    }
 }
 
 }  // namespace
@@ -300,7 +291,7 @@ void Tf_zhgl::showEvent(QShowEvent* event) {
 }
 
 void Tf_zhgl::handle_message(int message) {
-    reported([&] {
+    guarded([&] {
         switch (message) {
         case msg_draws_changed:
             if (isVisible()) ts_ssjhShow();
@@ -370,7 +361,7 @@ void Tf_zhgl::run_search_plan() {
     if (showing_item_ || selected_item() < 0) return;
     // Every run writes the controls into the item.
     if (!may_edit_store(zhgl_xml_store)) return;
-    reported([&] {
+    guarded([&] {
         const search_plan_outcome out = ::run_search_plan(controls());
         if (out.ran) show_lines(out.lines);
     });
@@ -410,7 +401,7 @@ void Tf_zhgl::combo_ssjh_faChange() {
 }
 
 void Tf_zhgl::e_ssjh_qsKeyUp() {
-    reported([&] {
+    guarded([&] {
         const int32_t n = tmycompiler::to_integer(text_of(e_ssjh_qs));
         e_ssjh_fix_qsq->setText(QString::number(first_of_last_draws(n)));
         run_search_plan();
@@ -458,7 +449,7 @@ void Tf_zhgl::b_ssjh_loadgsClick() {
 
 void Tf_zhgl::b_ssjh_savegsClick() {
     if (selected_item() < 0) return;
-    reported([&] {
+    guarded([&] {
         const std::vector<std::string> lines = memo_lines(m_ssjh->toPlainText().toStdString());
         // Every field is read before the entry is added.
         tzhgl_ssjh_gs_library entry = plan_library_entry(selected_item(), controls(), lines);
@@ -471,7 +462,7 @@ void Tf_zhgl::b_ssjh_scwzClick() {
     const std::optional<std::string> chosen =
         messages().choose_save_file("保存结果", "计划结果文件(*.txt)|*.txt", working_folder());
     if (!chosen) return;
-    reported([&] {
+    guarded([&] {
         const std::string path = with_extension(*chosen, ".txt");
         write_plan_text_file(path, memo_lines(m_ssjh->toPlainText().toStdString()));
         desktop().show_text_file("保存结果", path);
@@ -512,14 +503,14 @@ void Tf_zhgl::n_savezhClick() {
     const std::optional<std::string> chosen =
         messages().choose_save_file("保存组号结果", "组号结果文件(*.txt)|*.txt", working_folder());
     if (!chosen) return;
-    reported([&] { save_plan_bet_file(*chosen, memo_lines(m_zh_result->toPlainText().toStdString())); });
+    guarded([&] { save_plan_bet_file(*chosen, memo_lines(m_zh_result->toPlainText().toStdString())); });
 }
 
 void Tf_zhgl::n_loadzhClick() {
     const std::optional<std::string> chosen =
         messages().choose_open_file(" 打开组号结果存储文件", "组号结果文件(*.txt)|*.txt", working_folder());
     if (!chosen) return;
-    reported([&] {
+    guarded([&] {
         // Read whole first: a file that cannot be read leaves the list as it was.
         const std::vector<std::string> lines = load_plan_bet_file(*chosen);
         show_bet_list(read_plan_bets(lines, plan_digit_game()));
@@ -527,7 +518,7 @@ void Tf_zhgl::n_loadzhClick() {
 }
 
 void Tf_zhgl::n_printzhClick() {
-    reported([&] {
+    guarded([&] {
         const std::string path = write_plan_bet_printout(memo_lines(m_zh_result->toPlainText().toStdString()));
         desktop().show_text_file("打印组号", path);
     });
@@ -568,7 +559,7 @@ void Tf_zhgl::b_yctozhClick() {
 void Tf_zhgl::b_condClick() {
     const std::optional<std::string> type = selected_item_type();
     if (!type) return;
-    reported([&] {
+    guarded([&] {
         const int32_t k = tmycompiler::to_integer(text_of(e_ssjh_hmgs));
         const std::optional<plan_condition_transfer> t =
             plan_condition_for(*type, combo_ssjh_style->currentIndex(), k, search_plan_prediction());
@@ -586,14 +577,14 @@ void Tf_zhgl::n_ssjh_save_setClick() {
     const std::optional<std::string> chosen =
         messages().choose_save_file(" 保存文件", "计划配置文件(*.ini)|*.ini", working_folder());
     if (!chosen) return;
-    reported([&] { save_plan_config(*chosen); });
+    guarded([&] { save_plan_config(*chosen); });
 }
 
 void Tf_zhgl::n_ssjh_load_setClick() {
     const std::optional<std::string> chosen =
         messages().choose_open_file(" 打开文件", "计划配置文件(*.ini)|*.ini", working_folder());
     if (!chosen || !may_edit_store(zhgl_xml_store)) return;
-    reported([&] {
+    guarded([&] {
         const plan_config_loaded loaded = load_plan_config(*chosen);
         if (loaded.items_cut) show_message(plan_config_items_cut_text);
         if (loaded.formulas_cut) show_message(plan_config_formulas_cut_text);
