@@ -29,8 +29,6 @@ namespace {
 
 constexpr const char* zbpx_range_mask = "!999;1;_";
 
-std::string s(const QString& q) { return q.toStdString(); }
-
 }  // namespace
 
 Tf_zbpx::Tf_zbpx(QWidget* owner) : QWidget(owner) {
@@ -199,14 +197,14 @@ void Tf_zbpx::show_fields() {
 }
 
 void Tf_zbpx::read_fields() {
-    model_.existing = s(e_yyzb->text());
-    model_.typed = s(e_selfzb->text());
-    model_.range_from = s(me_zbqzfrom->text());
-    model_.range_to = s(me_zbqzto->text());
-    model_.series_name = s(e_zbmm->text());
+    model_.existing = ss(e_yyzb->text());
+    model_.typed = ss(e_selfzb->text());
+    model_.range_from = ss(me_zbqzfrom->text());
+    model_.range_to = ss(me_zbqzto->text());
+    model_.series_name = ss(e_zbmm->text());
     model_.lookup_by_code = rb_js_zbcode->isChecked();
-    model_.lookup_code = s(e_js_zbcode->text());
-    model_.lookup_caption = s(e_js_zbcaption->text());
+    model_.lookup_code = ss(e_js_zbcode->text());
+    model_.lookup_caption = ss(e_js_zbcaption->text());
 }
 
 void Tf_zbpx::show_own_sets() {

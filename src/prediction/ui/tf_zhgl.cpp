@@ -49,9 +49,6 @@
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-std::string text_of(const QLineEdit* e) { return e->text().toStdString(); }
-
 QCheckBox* page_check(const char* name, const char* text, QWidget* parent) {
     auto* c = new QCheckBox(QString::fromUtf8(text), parent);
     c->setObjectName(name);
@@ -308,7 +305,7 @@ void Tf_zhgl::fill_item_list() {
     lb_ssjh_item_style->clear();
     const int32_t n = zhgl_item_count(zhgl_ssjh_items);
     for (int32_t i = 0; i < n; ++i)
-        lb_ssjh_item_style->addItem(qs(zhgl_ssjh_items.data[static_cast<std::size_t>(i)].str_ssjh_mm));
+        lb_ssjh_item_style->addItem(q(zhgl_ssjh_items.data[static_cast<std::size_t>(i)].str_ssjh_mm));
     if (n > 0) lb_ssjh_item_style->setCurrentRow(0);
 }
 
@@ -348,14 +345,14 @@ void Tf_zhgl::show_plan_item() {
     cb_ssjh_sort->setChecked(zhgl_ssjh_items.bln_ssjh_sort);
     cb_ssjh_nolong->setChecked(zhgl_ssjh_items.bln_ssjh_nolong);
     cb_ssjh_getzh->setChecked(zhgl_ssjh_items.bln_ssjh_getzh);
-    e_ssjh_fix_qsq->setText(qs(v->fixed_start_text));
-    e_ssjh_gs->setText(qs(v->formula));
+    e_ssjh_fix_qsq->setText(q(v->fixed_start_text));
+    e_ssjh_gs->setText(q(v->formula));
     combo_ssjh_style->setEnabled(v->style_enabled);
     showing_item_ = false;
     apply_bet_panel();
 }
 
-void Tf_zhgl::show_lines(const std::vector<std::string>& lines) { m_ssjh->setPlainText(qs(memo_text(lines))); }
+void Tf_zhgl::show_lines(const std::vector<std::string>& lines) { m_ssjh->setPlainText(q(memo_text(lines))); }
 
 void Tf_zhgl::run_search_plan() {
     if (showing_item_ || selected_item() < 0) return;
@@ -395,8 +392,8 @@ void Tf_zhgl::b_ssjh_applyClick() {
 void Tf_zhgl::combo_ssjh_faChange() {
     const int item = selected_item();
     if (item < 0 || item >= zhgl_item_count(zhgl_ssjh_items)) return;
-    e_ssjh_gs->setText(qs(zhgl_ssjh_items.data[static_cast<std::size_t>(item)]
-                              .a_str_ssjh_gs[static_cast<std::size_t>(std::max(0, combo_ssjh_fa->currentIndex()))]));
+    e_ssjh_gs->setText(q(zhgl_ssjh_items.data[static_cast<std::size_t>(item)]
+                             .a_str_ssjh_gs[static_cast<std::size_t>(std::max(0, combo_ssjh_fa->currentIndex()))]));
     run_search_plan();
 }
 
@@ -443,7 +440,7 @@ void Tf_zhgl::b_ssjh_loadgsClick() {
     request.current = std::max(0, selected_item());
     const auto formula = ask(request);
     if (!formula) return;
-    e_ssjh_gs->setText(qs(strip_spaces(*formula)));
+    e_ssjh_gs->setText(q(strip_spaces(*formula)));
     b_ssjh_applyClick();
 }
 
@@ -482,9 +479,9 @@ void Tf_zhgl::e_ssjh_fix_qsqClick() {
 }
 
 void Tf_zhgl::show_bet_list(const std::vector<std::string>& bets) {
-    m_zh_result->setPlainText(qs(memo_text(plan_bet_lines(bets, plan_digit_game(), plan_bets_per_row()))));
+    m_zh_result->setPlainText(q(memo_text(plan_bet_lines(bets, plan_digit_game(), plan_bets_per_row()))));
     m_zh_result->moveCursor(QTextCursor::Start);
-    l_zh_count->setText(qs(plan_bet_count_text(bets.size())));
+    l_zh_count->setText(q(plan_bet_count_text(bets.size())));
 }
 
 std::vector<std::string> Tf_zhgl::read_bet_memo() const {

@@ -17,6 +17,7 @@
 
 #include "platform/ini_file.h"
 #include "platform/messages.h"
+#include "platform/ui/qt_text.h"
 #include "shell/dialog_requests.h"
 #include "shell/indicator_picker.h"
 #include "shell/number_picker.h"
@@ -81,8 +82,6 @@ void set_text_item(QComboBox* c, const std::string& text) {
     const int i = c->findText(QString::fromStdString(text));
     if (i >= 0) c->setCurrentIndex(i);
 }
-
-std::string text_of(const QLineEdit* e) { return e->text().toStdString(); }
 
 // The widgets of a group kind (number group or tail group), named after its short name.
 struct group_widgets {
