@@ -9,6 +9,7 @@
 #include "stats/stats_texts.h"
 #include "store/draw_tables.h"
 #include "store/indicators/fbd_globals.h"
+#include "store/issue_row.h"
 #include "trend/vertical_attributes.h"
 
 namespace {
@@ -119,18 +120,8 @@ void evaluate_column(t_s_dm& t, const titem_data_info& c, const column_codes& co
 }  // namespace
 
 int32_t record_of_issue(int32_t issue, int32_t fallback) {
-    const t_s_dm& t = active_work_set();
-    int32_t lo = 1, hi = t.record_count();
-    while (lo <= hi) {
-        const int32_t mid = lo + (hi - lo) / 2;
-        const int32_t key = t.row(mid).fields[0];
-        if (key == issue) return mid;
-        if (key < issue)
-            lo = mid + 1;
-        else
-            hi = mid - 1;
-    }
-    return fallback;
+    const int32_t row = row_of_issue(active_work_set(), issue);
+    return row != 0 ? row : fallback;
 }
 
 vertical_chart_data evaluate_vertical_chart(const tgrid_item& chart, int32_t first, int32_t last) {

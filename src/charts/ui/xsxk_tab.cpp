@@ -22,6 +22,7 @@
 #include "combination/zh_inbox.h"
 #include "platform/messages.h"
 #include "store/draw_tables.h"
+#include "store/issue_row.h"
 #include "store/lottery_types.h"
 
 namespace {
