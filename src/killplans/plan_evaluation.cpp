@@ -7,6 +7,7 @@
 #include "killplans/plan_run.h"
 #include "store/draw_tables.h"
 #include "store/evaluation_job.h"
+#include "store/forecast_copy.h"
 #include "store/lottery_types.h"
 #include "store/tdm_record.h"
 
@@ -70,11 +71,7 @@ plan_evaluation_result evaluate_plan(const plan_evaluation_input& in, job_contro
     // The run's own table: work_set and a forecast row whose fields are all 0 but the issue.
     // work_set itself, its rows and its cursor, stays as it is whatever happens.
     t_s_dm table;
-    work_set.copy_rows_to(table);
-    table.append();
-    table.edit();
-    table.set_field(0, forecast_issue);
-    table.set_rec_no(start_row);
+    copy_with_forecast_row(table, start_row);
 
     plan_eval::plan_run run{in, 0, 0, {}, {}, out};
     run.fc = static_cast<int32_t>(in.formulas.size());

@@ -12,6 +12,7 @@
 #include "platform/errors.h"
 #include "store/draw_tables.h"
 #include "store/evaluation_job.h"
+#include "store/forecast_copy.h"
 #include "store/lottery_types.h"
 #include "store/tdm_record.h"
 
@@ -232,11 +233,7 @@ magic_group_result groups_run(groups_kind kind, const magic_group_options& o, jo
     g.set(walked + 4, 1, "最大连错");
 
     t_s_dm table;
-    work_set.copy_rows_to(table);
-    table.append();
-    table.edit();
-    table.set_field(0, forecast_issue);
-    table.set_rec_no(start_row);
+    copy_with_forecast_row(table, start_row);
 
     const int32_t rows = walked + 1;
     std::vector<groups_row_walk> walks(static_cast<std::size_t>(rows));

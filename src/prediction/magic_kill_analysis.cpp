@@ -14,6 +14,7 @@
 #include "platform/errors.h"
 #include "store/draw_tables.h"
 #include "store/evaluation_job.h"
+#include "store/forecast_copy.h"
 #include "store/indicators/shape_codes.h"
 #include "store/lottery_types.h"
 #include "store/tdm_record.h"
@@ -149,15 +150,6 @@ bool magic_plan_right(const tmlszh_fa_data& p, const tdm_record& draw, int32_t v
     }
 }
 
-// work_set with a clean forecast row appended, the cursor on `row`.
-void magic_copy_with_forecast_row(t_s_dm& table, int32_t row) {
-    work_set.copy_rows_to(table);
-    table.append();
-    table.edit();
-    table.set_field(0, forecast_issue);
-    table.set_rec_no(row);
-}
-
 std::string magic_draw_text(const tdm_record& row) {
     std::string text;
     for (int f = 1; f <= work_main_count; ++f)
@@ -246,7 +238,7 @@ magic_kill_result run_magic_kill_analysis(const tmlszh_fa& scheme, const magic_k
 
     // The run's own table: work_set and a clean forecast row; work_set itself is not touched.
     t_s_dm table;
-    magic_copy_with_forecast_row(table, start_row);
+    copy_with_forecast_row(table, start_row);
 
     std::vector<magic_plan_values> values(static_cast<std::size_t>(n));
     const int32_t rows = walked + 1;
@@ -361,7 +353,7 @@ magic_plan_hits judge_magic_plans(const std::vector<tmlszh_fa_data>& plans, int3
     out.draws = last_row - first_row + 1;
     const auto n = static_cast<int32_t>(plans.size());
     t_s_dm table;
-    magic_copy_with_forecast_row(table, first_row);
+    copy_with_forecast_row(table, first_row);
     std::vector<magic_plan_values> values(static_cast<std::size_t>(n));
     const bool completed = run_job_ranges(
         table, n, std::max(1, threads),
