@@ -53,6 +53,15 @@ int32_t forecast_row() {
     return 0;
 }
 
+tdm_record& forecast_record() {
+    int32_t row = forecast_row();
+    if (row == 0) {
+        work_set.append();  // a clean row at the end
+        row = work_set.rec_no();
+    }
+    return work_set.row(row);
+}
+
 void delete_forecast_row() {
     const int32_t row = forecast_row();
     if (row == 0) return;
@@ -201,12 +210,7 @@ void add_to_forecast(zh_model& window, int32_t grid_row) {
 void write_forecast_row(const std::vector<int32_t>& numbers) {
     const int k = static_cast<int>(numbers.size());
     const t_s_dm::cursor_state cursor = work_set.save_cursor();
-    int32_t row = forecast_row();
-    if (row == 0) {
-        work_set.append();  // a clean row at the end
-        row = work_set.rec_no();
-    }
-    tdm_record& r = work_set.row(row);
+    tdm_record& r = forecast_record();
     for (int p = 1; p <= k; ++p) r.fields[static_cast<std::size_t>(p)] = numbers[static_cast<std::size_t>(p - 1)];
     r.fields[static_cast<std::size_t>(k + 1)] = 1;
     r.fields[static_cast<std::size_t>(k + 2)] = 2;
