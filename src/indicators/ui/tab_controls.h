@@ -11,6 +11,7 @@
 #include "indicators/analysis_window_model.h"
 #include "platform/errors.h"
 #include "platform/errors_shown.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 
 class QBoxLayout;
@@ -23,5 +24,3 @@ QComboBox* item_combo(QWidget* parent, const char* name, const std::vector<std::
 void fill_combo(QComboBox* combo, const std::vector<std::string>& items, int current);
 // The two issue combos of a range-based tab, from the window's issues and default range.
 void fill_issue_combos(QComboBox* from, QComboBox* to, const issue_choices& issues);
-// A label before a control in a row of controls.
-QLabel* caption_label(const char* text, QWidget* parent);
