@@ -17,6 +17,7 @@
 #include "combination/zh_model.h"
 #include "store/draw_tables.h"
 #include "store/formula_text.h"
+#include "store/issue_row.h"
 #include "store/lottery_types.h"
 #include "store/row_restore.h"
 #include "store/tdm_record.h"
@@ -597,11 +598,6 @@ void double_zone_model::Button14Click(const std::string& main_text, const std::s
 // ---- 对奖 of the bet list ----
 
 namespace {
-int32_t draw_row_of(int32_t issue) {
-    for (int32_t r = 1; r <= work_set.record_count(); ++r)
-        if (work_set.row(r).fields[0] == issue) return r;
-    return 0;
-}
 std::string zone_text(const tdm_record& r, int from, int count) {
     return entry_text(r.fields.begin() + from, r.fields.begin() + from + count);
 }
@@ -609,7 +605,7 @@ std::string zone_text(const tdm_record& r, int from, int count) {
 
 void n_zqrewardClick(zh_model& w, const std::string& issue_text) {
     const int32_t issue = text_to_int(trimmed(issue_text));
-    int32_t row = draw_row_of(issue);
+    int32_t row = first_row_of_issue(work_set, issue);
     if (row == 0) row = work_set.rec_no();
     std::vector<int32_t> drawn;
     if (row >= 1 && row <= work_set.record_count())
@@ -631,7 +627,7 @@ std::optional<drawn_texts> drawn_numbers_of(const std::string& issue_text) {
     } catch (const conversion_error&) {
         return std::nullopt;
     }
-    const int32_t row = draw_row_of(issue);
+    const int32_t row = first_row_of_issue(work_set, issue);
     if (row == 0) return std::nullopt;
     const tdm_record& r = work_set.row(row);
     return drawn_texts{zone_text(r, 1, work_main_count), zone_text(r, work_main_count + 1, work_extra_count)};

@@ -8,6 +8,7 @@
 #include "store/draw_tables.h"
 #include "store/evaluation_job.h"
 #include "store/forecast_copy.h"
+#include "store/issue_row.h"
 #include "store/lottery_types.h"
 #include "store/tdm_record.h"
 
@@ -53,19 +54,13 @@ std::vector<plan_eval::walked_draw> read_draws(const t_s_dm& table, int32_t firs
     return draws;
 }
 
-int32_t row_of_issue(const t_s_dm& table, int32_t issue) {
-    for (int32_t r = 1; r <= table.record_count(); ++r)
-        if (table.row(r).fields[0] == issue) return r;
-    return 0;
-}
-
 }  // namespace
 
 plan_evaluation_result evaluate_plan(const plan_evaluation_input& in, job_control* control) {
     plan_evaluation_result out;
     // A forecast row left by another window goes for good, as every evaluation of the plans does.
     delete_forecast_row();
-    const int32_t start_row = row_of_issue(work_set, in.start_issue);
+    const int32_t start_row = first_row_of_issue(work_set, in.start_issue);
     if (start_row == 0 || in.formulas.empty()) return out;
 
     // The run's own table: work_set and a forecast row whose fields are all 0 but the issue.

@@ -11,6 +11,7 @@
 #include "platform/format_int_padded.h"
 #include "store/draw_tables.h"
 #include "store/evaluation_job.h"
+#include "store/issue_row.h"
 #include "store/lottery_types.h"
 #include "store/number_lists.h"
 #include "store/tdm_record.h"
@@ -148,12 +149,6 @@ struct synthesis_run {
     }
 };
 
-int32_t synthesis_row_of_issue(const t_s_dm& table, int32_t issue) {
-    for (int32_t r = 1; r <= table.record_count(); ++r)
-        if (table.row(r).fields[0] == issue) return r;
-    return 0;
-}
-
 const char* const value_range_message = "公式的值超出0..999的范围";
 
 std::string missing_issue_message(int32_t issue) { return "期号" + std::to_string(issue) + "不存在"; }
@@ -174,7 +169,7 @@ void run_synthesis(synthesis_run& run, const kill_plan_tables& tables, const syn
     run.table.edit();
     run.table.set_field(0, forecast_issue);
     const int32_t forecast_row = run.table.record_count();
-    run.first_row = issue ? synthesis_row_of_issue(run.table, *issue) : forecast_row;
+    run.first_row = issue ? first_row_of_issue(run.table, *issue) : forecast_row;
     if (run.first_row == 0) run.first_row = forecast_row;
     run.rows = forecast_row - run.first_row + 1;
     run.table.set_rec_no(run.first_row);
@@ -284,7 +279,7 @@ synthesis_comparison compare_plans(const kill_plan_tables& tables, const synthes
     synthesis_comparison out;
     for (const int p : s.plan_order) out.rows.push_back({"方案" + std::to_string(p), {}, {}, 0, std::nullopt});
     out.rows.push_back({"方案组合", {}, {}, 0, std::nullopt});
-    if (issue && synthesis_row_of_issue(work_set, *issue) == 0) {
+    if (issue && first_row_of_issue(work_set, *issue) == 0) {
         out.message = missing_issue_message(*issue);
         return out;
     }
@@ -331,7 +326,7 @@ synthesis_comparison compare_plans(const kill_plan_tables& tables, const synthes
 synthesis_combination combine_plans(const kill_plan_tables& tables, const synthesis_settings& s, int32_t start_issue,
                                     job_control* control) {
     synthesis_combination out;
-    if (synthesis_row_of_issue(work_set, start_issue) == 0) {
+    if (first_row_of_issue(work_set, start_issue) == 0) {
         out.message = missing_issue_message(start_issue);
         return out;
     }

@@ -13,6 +13,7 @@
 #include "store/draw_tables.h"
 #include "store/evaluation_job.h"
 #include "store/forecast_copy.h"
+#include "store/issue_row.h"
 #include "store/lottery_types.h"
 #include "store/tdm_record.h"
 
@@ -30,12 +31,6 @@ struct groups_row_walk {
     std::vector<int32_t> hits;                              // split: 1 when the draw fell into the split
     int32_t failed_scheme = -1;
 };
-
-int32_t groups_row_of_issue(const t_s_dm& table, int32_t issue) {
-    for (int32_t r = 1; r <= table.record_count(); ++r)
-        if (table.row(r).fields[0] == issue) return r;
-    return 0;
-}
 
 std::vector<int32_t> groups_draw_numbers(const tdm_record& draw) {
     std::vector<int32_t> numbers;
@@ -190,7 +185,7 @@ magic_group_result groups_run(groups_kind kind, const magic_group_options& o, jo
         return out;
     }
     if (work_set.record_count() == 0) return out;
-    int32_t start_row = groups_row_of_issue(work_set, o.start_issue);
+    int32_t start_row = first_row_of_issue(work_set, o.start_issue);
     if (start_row == 0) start_row = 1;
     const int32_t walked = work_set.record_count() - start_row + 1;
     const int32_t n = magic_scheme_count(o.from, o.to);

@@ -16,6 +16,7 @@
 #include "store/evaluation_job.h"
 #include "store/forecast_copy.h"
 #include "store/indicators/shape_codes.h"
+#include "store/issue_row.h"
 #include "store/lottery_types.h"
 #include "store/tdm_record.h"
 
@@ -163,12 +164,6 @@ std::string magic_draw_text(const tdm_record& row) {
     return text;
 }
 
-int32_t magic_row_of_issue(const t_s_dm& table, int32_t issue) {
-    for (int32_t r = 1; r <= table.record_count(); ++r)
-        if (table.row(r).fields[0] == issue) return r;
-    return 0;
-}
-
 // The longest run of rows 1..walked whose cell in column c contains the text.
 int32_t magic_longest_run(const plan_grid& g, int32_t walked, int32_t c, const std::string& text) {
     int32_t best = 0;
@@ -187,7 +182,7 @@ magic_kill_result run_magic_kill_analysis(const tmlszh_fa& scheme, const magic_k
     magic_kill_result out;
     delete_forecast_row();
     if (work_set.record_count() == 0) return out;
-    int32_t start_row = magic_row_of_issue(work_set, options.start_issue);
+    int32_t start_row = first_row_of_issue(work_set, options.start_issue);
     if (start_row == 0) start_row = 1;
 
     std::vector<const tmlszh_fa_data*> plans;

@@ -16,3 +16,9 @@ int32_t row_of_issue(const t_s_dm& draws, int64_t issue) {
     }
     return 0;
 }
+
+int32_t first_row_of_issue(const t_s_dm& table, int32_t issue) {
+    for (int32_t r = 1; r <= table.record_count(); ++r)
+        if (table.row(r).fields[0] == issue) return r;
+    return 0;
+}
