@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "charts/pair_cooccurrence.h"
+#include "store/issue_row.h"
 #include "store/lottery_types.h"
 #include "store/t_s_dm.h"
 

@@ -9,25 +9,13 @@
 #include "store/lottery_types.h"
 #include "shell/work_set_view.h"
 
-namespace {
-
-std::optional<int32_t> interval_whole_number(const std::string& text) {
-    try {
-        return text_to_int(trimmed(text));
-    } catch (const conversion_error&) {
-        return std::nullopt;
-    }
-}
-
-}  // namespace
-
 std::string interval_bad_number_text(const std::string& text) { return "“" + text + "”不是有效的整数。"; }
 
 bool apply_interval_choice(const interval_choice& choice) {
     tcpdatainfotype& entry = cpdatainfo.types.at(cur_lottery_type);
     // Every text the mode reads is checked before anything is written.
     const auto checked = [](const std::string& text) {
-        const std::optional<int32_t> v = interval_whole_number(text);
+        const std::optional<int32_t> v = optional_whole_number(text);
         if (!v) show_message(interval_bad_number_text(text));
         return v;
     };

@@ -128,12 +128,7 @@ bool number_grid_model::selection_to_forecast() {
         return false;
     }
     const t_s_dm::cursor_state cursor = work_set.save_cursor();
-    int32_t row = forecast_row();
-    if (row == 0) {
-        work_set.append();
-        row = work_set.rec_no();
-    }
-    tdm_record& r = work_set.row(row);
+    tdm_record& r = forecast_record();
     for (int i = 0; i < work_main_count; ++i)
         r.fields[static_cast<std::size_t>(i + 1)] = numbers[static_cast<std::size_t>(i)];
     if (work_main_count + 2 < tdm_field_count) {

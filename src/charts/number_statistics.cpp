@@ -7,6 +7,7 @@
 #include "charts/combo_number.h"
 #include "charts/pair_cooccurrence.h"
 #include "stats/stats_omission.h"
+#include "store/issue_row.h"
 #include "store/lottery_types.h"
 #include "store/t_s_dm.h"
 

@@ -57,18 +57,3 @@ std::optional<int32_t> parse_recent_window(const std::string& text, int32_t draw
 }
 
 std::optional<int32_t> parse_pair_threshold(const std::string& text) { return whole_number_in(text); }
-
-int32_t row_of_issue(const t_s_dm& draws, int32_t issue) {
-    int32_t lo = 1;
-    int32_t hi = draws.record_count();
-    while (lo <= hi) {
-        const int32_t mid = lo + (hi - lo) / 2;
-        const int32_t at = draws.row(mid).fields[0];
-        if (at == issue) return mid;
-        if (at < issue)
-            lo = mid + 1;
-        else
-            hi = mid - 1;
-    }
-    return 0;
-}

@@ -62,6 +62,3 @@ pair_lists classify_pairs(const pair_counts& counts, int32_t xs, int32_t xk);
 std::optional<int32_t> parse_recent_window(const std::string& text, int32_t draw_count);
 // A threshold of a "相生"/"相克" combo: a whole number, else none.
 std::optional<int32_t> parse_pair_threshold(const std::string& text);
-
-// The row of an issue (key search over the ascending issues), 0 when it is not there.
-int32_t row_of_issue(const t_s_dm& draws, int32_t issue);

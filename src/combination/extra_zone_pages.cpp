@@ -7,16 +7,17 @@
 #include "combination/condition_list_edits.h"
 #include "combination/custom_conditions.h"
 #include "combination/extra_zone_context.h"
-#include "combination/errors_shown.h"
 #include "combination/prize_check.h"
 #include "combination/zh_capacity.h"
 #include "combination/subcond_file.h"
 #include "combination/zh_bet_commands.h"
 #include "combination/zh_desktop.h"
+#include "platform/errors_shown.h"
 #include "shell/desktop.h"
 #include "combination/zh_model.h"
 #include "store/draw_tables.h"
 #include "store/formula_text.h"
+#include "store/issue_row.h"
 #include "store/lottery_types.h"
 #include "store/row_restore.h"
 #include "store/tdm_record.h"
@@ -198,7 +199,7 @@ void blue_page_model::b_lhgl_resetClick(zh_model& w) {
 }
 
 void blue_page_model::b_bluefilterClick(zh_model& w) {
-    shown([&] {
+    guarded([&] {
         if (forecast_row() != 0) {
             if (const std::string error = compile_error_of(blue_indicator_conds); !error.empty()) {
                 show_message(error);
@@ -230,7 +231,7 @@ void blue_page_model::show_results() {
 }
 
 void blue_page_model::b_spec_addClick(const std::string& number) {
-    shown([&] {
+    guarded([&] {
         const uint8_t n = checked_byte(text_to_int(trimmed(number)));
         if (!append_extra_result(n)) {
             show_message(blue_texts::list_full);
@@ -254,7 +255,7 @@ void blue_page_model::n_lhgl_1Click(int line) {
         show_message(blue_texts::choose_a_number);
         return;
     }
-    shown([&] {
+    guarded([&] {
         const int32_t n = text_to_int(trimmed(result_lines[static_cast<std::size_t>(line)]));
         tdm_record& r = forecast_record(true);
         r.fields[static_cast<std::size_t>(work_main_count + 1)] = n;
@@ -274,11 +275,11 @@ void blue_page_model::b_lhgl_loadcondClick(zh_model& w) {
 }
 
 void blue_page_model::save_to(const std::string& chosen) {
-    shown([&] { write_condition_file(chosen, ".lzh", lzh_bytes(state, blue_cond_values, blue_indicator_conds)); });
+    guarded([&] { write_condition_file(chosen, ".lzh", lzh_bytes(state, blue_cond_values, blue_indicator_conds)); });
 }
 
 void blue_page_model::load_from(zh_model& w, const std::string& path) {
-    shown([&] {
+    guarded([&] {
         blue_page_state reset_state = state;
         reset_state.untick_all(type_extra_max);
         // The whole file is read and checked before the page changes.
@@ -303,7 +304,7 @@ void sub_page_model::reset(zh_model& w) {
 }
 
 void sub_page_model::b_fqgl_startClick(zh_model& w) {
-    shown([&] {
+    guarded([&] {
         if (forecast_row() != 0) {
             if (const std::string error = compile_error_of(extra_indicator_conds); !error.empty()) {
                 show_message(error);
@@ -330,7 +331,7 @@ void sub_page_model::b_fqgl_startClick(zh_model& w) {
 void sub_page_model::showsubzhpage() { result_label = bet_count_label(extra_result_count); }
 
 void sub_page_model::n_fqgl_addzhClick(const std::string& text) {
-    shown([&] {
+    guarded([&] {
         const std::vector<int32_t> n = split_entry_numbers(text, 2);
         if (!append_extra_result(checked_byte(n[0]), checked_byte(n[1]))) show_message(blue_texts::list_full);
         showsubzhpage();
@@ -351,7 +352,7 @@ void sub_page_model::n_fqgl_modifyzhClick(int32_t row, const std::string& text) 
         show_message(bet_texts::choose_to_modify);
         return;
     }
-    shown([&] {
+    guarded([&] {
         const std::vector<int32_t> n = split_entry_numbers(text, 2);
         extra_result_list[static_cast<std::size_t>(row - 1)] = {checked_byte(n[0]), checked_byte(n[1])};
         showsubzhpage();
@@ -382,7 +383,7 @@ void sub_page_model::n_fqgl_loadzhClick() {
 }
 
 void sub_page_model::save_pairs_to(const std::string& chosen) {
-    shown([&] {
+    guarded([&] {
         write_file_atomic(
             with_extension(chosen, ".txt"),
             pair_file_text({extra_result_list.data(), static_cast<std::size_t>(extra_result_count)}, work_extra_count));
@@ -390,7 +391,7 @@ void sub_page_model::save_pairs_to(const std::string& chosen) {
 }
 
 void sub_page_model::load_pairs_from(const std::string& path) {
-    shown([&] {
+    guarded([&] {
         const pair_file_content read = read_pair_file_text(read_file_bytes(path));
         extra_result_count = 0;
         for (const textra_result& p : read.pairs) append_extra_result(p[0], p[1]);
@@ -412,7 +413,7 @@ void sub_page_model::b_loadfqClick(zh_model& w) {
 }
 
 void sub_page_model::save_to(const zh_model& w, const std::string& chosen) {
-    shown([&] {
+    guarded([&] {
         write_condition_file(chosen, ".fzh",
                              fzh_bytes(state, w.extra_optional_flags, w.extra_fixed_flags, extra_cond_values,
                                        extra_indicator_conds, type_extra_min, type_extra_max));
@@ -420,7 +421,7 @@ void sub_page_model::save_to(const zh_model& w, const std::string& chosen) {
 }
 
 void sub_page_model::load_from(zh_model& w, const std::string& path) {
-    shown([&] {
+    guarded([&] {
         sub_page_state reset_state = state;
         reset_state.reset();
         const sub_file_content read =
@@ -466,7 +467,7 @@ void double_zone_model::showsqzhpage() {
 }
 
 void double_zone_model::b_kszhClick() {
-    shown([&] {
+    guarded([&] {
         match_outcome out = match_double_zone(style, combo_list, combo_count, work_main_count,
                                               {extra_result_list.data(), static_cast<std::size_t>(extra_result_count)},
                                               work_extra_count, extra_zone_label(), random);
@@ -480,7 +481,7 @@ void double_zone_model::b_kszhClick() {
 }
 
 void double_zone_model::b_zh_jxhmClick() {
-    shown([&] {
+    guarded([&] {
         match_outcome out =
             random_double_zone_bets(random_count, work_main_count, work_extra_count, main_max, type_extra_max, random);
         if (!out.error.empty()) {
@@ -493,7 +494,7 @@ void double_zone_model::b_zh_jxhmClick() {
 }
 
 void double_zone_model::b_zh_printClick(const std::string& separator, const std::string& zone_separator) {
-    shown([&] {
+    guarded([&] {
         const std::string path = print_folder() + "/temppadnote.txt";
         write_file_atomic(path, utf8_to_gbk(double_zone_print_text(rows, work_main_count, work_extra_count, separator,
                                                                    zone_separator)));
@@ -525,13 +526,13 @@ void double_zone_model::MenuItem5Click() {
 }
 
 void double_zone_model::save_to(const std::string& chosen) {
-    shown([&] {
+    guarded([&] {
         write_file_atomic(with_extension(chosen, ".txt"), double_zone_text(rows, work_main_count + work_extra_count));
     });
 }
 
 void double_zone_model::load_from(const std::string& path) {
-    shown([&] {
+    guarded([&] {
         double_zone_file_content read =
             read_double_zone_text(read_file_bytes(path), work_main_count + work_extra_count);
         rows = std::move(read.rows);
@@ -543,7 +544,7 @@ void double_zone_model::load_from(const std::string& path) {
 }
 
 void double_zone_model::MenuItem7Click(const std::string& main_text, const std::string& extra_text) {
-    shown([&] {
+    guarded([&] {
         const tdouble_zone_row r = double_zone_row_of(main_text, extra_text, work_main_count, work_extra_count);
         if (rows.size() >= static_cast<std::size_t>(double_zone_capacity)) {
             show_message(double_zone_texts::too_many);
@@ -572,7 +573,7 @@ void double_zone_model::MenuItem9Click(int32_t row, const std::string& main_text
         show_message(extra_zone_label() + "不能为空");
         return;
     }
-    shown([&] {
+    guarded([&] {
         tdouble_zone_row r = double_zone_row_of(main_text, extra_text, work_main_count, work_extra_count);
         const auto level_at = static_cast<std::size_t>(work_main_count + work_extra_count);
         r.numbers[level_at] = rows[static_cast<std::size_t>(row - 1)].numbers[level_at];
@@ -582,7 +583,7 @@ void double_zone_model::MenuItem9Click(int32_t row, const std::string& main_text
 }
 
 void double_zone_model::Button14Click(const std::string& main_text, const std::string& extra_text) {
-    shown([&] {
+    guarded([&] {
         const int k = work_main_count, m = work_extra_count;
         const std::vector<int32_t> mains = split_entry_numbers(main_text, k);
         const std::vector<int32_t> extras =
@@ -597,11 +598,6 @@ void double_zone_model::Button14Click(const std::string& main_text, const std::s
 // ---- 对奖 of the bet list ----
 
 namespace {
-int32_t draw_row_of(int32_t issue) {
-    for (int32_t r = 1; r <= work_set.record_count(); ++r)
-        if (work_set.row(r).fields[0] == issue) return r;
-    return 0;
-}
 std::string zone_text(const tdm_record& r, int from, int count) {
     return entry_text(r.fields.begin() + from, r.fields.begin() + from + count);
 }
@@ -609,7 +605,7 @@ std::string zone_text(const tdm_record& r, int from, int count) {
 
 void n_zqrewardClick(zh_model& w, const std::string& issue_text) {
     const int32_t issue = text_to_int(trimmed(issue_text));
-    int32_t row = draw_row_of(issue);
+    int32_t row = first_row_of_issue(work_set, issue);
     if (row == 0) row = work_set.rec_no();
     std::vector<int32_t> drawn;
     if (row >= 1 && row <= work_set.record_count())
@@ -631,7 +627,7 @@ std::optional<drawn_texts> drawn_numbers_of(const std::string& issue_text) {
     } catch (const conversion_error&) {
         return std::nullopt;
     }
-    const int32_t row = draw_row_of(issue);
+    const int32_t row = first_row_of_issue(work_set, issue);
     if (row == 0) return std::nullopt;
     const tdm_record& r = work_set.row(row);
     return drawn_texts{zone_text(r, 1, work_main_count), zone_text(r, work_main_count + 1, work_extra_count)};

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "combination/errors_shown.h"
 #include "combination/zh_capacity.h"
 #include "combination/zh_desktop.h"
+#include "platform/errors_shown.h"
 #include "shell/desktop.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
@@ -51,6 +51,15 @@ int32_t forecast_row() {
     for (int32_t r = work_set.record_count(); r >= 1; --r)
         if (work_set.row(r).fields[0] == forecast_issue) return r;
     return 0;
+}
+
+tdm_record& forecast_record() {
+    int32_t row = forecast_row();
+    if (row == 0) {
+        work_set.append();  // a clean row at the end
+        row = work_set.rec_no();
+    }
+    return work_set.row(row);
 }
 
 void delete_forecast_row() {
@@ -117,7 +126,7 @@ void save_bets(zh_model& window) {
 }
 
 void save_bets_to(zh_model&, const std::string& chosen) {
-    shown([&] {
+    guarded([&] {
         const std::string name = bet_file_name(chosen);
         const bet_text_format format = current_bet_format();
         const int32_t count = std::min(combo_count, combo_list.rows());
@@ -134,7 +143,7 @@ void load_bets(zh_model& window) {
 }
 
 void load_bets_from(zh_model& window, const std::string& path) {
-    shown([&] {
+    guarded([&] {
         std::optional<bet_file_content> read;
         const bet_text_style style = current_bet_style();
         const int k = work_main_count;
@@ -162,7 +171,7 @@ std::string separator_of(const std::string& choice) {
 }
 
 void print_bets(zh_model&, const std::string& separator) {
-    shown([&] {
+    guarded([&] {
         if (!large_text_confirmed()) return;
         bet_text_format f = current_bet_format();
         f.separator = separator;
@@ -173,7 +182,7 @@ void print_bets(zh_model&, const std::string& separator) {
 }
 
 void set_bets_per_line(const std::string& text) {
-    shown([&] {
+    guarded([&] {
         const int32_t v = text_to_int(trimmed(text));
         if (v < 1) throw range_error("每排注数必须大于0");
         cpdatainfo.i_zh_count_per_row = v;
@@ -206,12 +215,7 @@ void add_to_forecast(zh_model& window, int32_t grid_row) {
 void write_forecast_row(const std::vector<int32_t>& numbers) {
     const int k = static_cast<int>(numbers.size());
     const t_s_dm::cursor_state cursor = work_set.save_cursor();
-    int32_t row = forecast_row();
-    if (row == 0) {
-        work_set.append();  // a clean row at the end
-        row = work_set.rec_no();
-    }
-    tdm_record& r = work_set.row(row);
+    tdm_record& r = forecast_record();
     for (int p = 1; p <= k; ++p) r.fields[static_cast<std::size_t>(p)] = numbers[static_cast<std::size_t>(p - 1)];
     r.fields[static_cast<std::size_t>(k + 1)] = 1;
     r.fields[static_cast<std::size_t>(k + 2)] = 2;
@@ -228,7 +232,7 @@ void clear_forecast(zh_model&) {
 // ---- One bet ----
 
 void add_bet(zh_model& window, const std::string& text) {
-    shown([&] {
+    guarded([&] {
         const auto bytes = parse_bet(text, work_main_count);  // all converted before the list changes
         if (!bet_list_has_room(static_cast<int64_t>(combo_count) + 1)) return;
         combo_list.ensure_rows(static_cast<int64_t>(combo_count) + 1);
@@ -256,7 +260,7 @@ void modify_bet(zh_model& window, int32_t grid_row, const std::string& text) {
         show_message(bet_texts::choose_to_modify);
         return;
     }
-    shown([&] {
+    guarded([&] {
         const int k = work_main_count;
         const auto bytes = parse_bet(text, k);
         tcombo_row& row = combo_list[bet];

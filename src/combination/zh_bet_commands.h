@@ -12,6 +12,8 @@
 #include "combination/zh_model.h"
 #include "store/history_snapshot.h"
 
+struct tdm_record;
+
 namespace bet_texts {
 inline constexpr const char* file_filter = "组号结果文件(*.txt)|*.txt";
 inline constexpr const char* save_title = "保存组号结果";
@@ -67,6 +69,9 @@ void clear_forecast(zh_model& window);
 bool forecast_row_present();
 // The forecast row of work_set (issue forecast_issue), 0 for none.
 int32_t forecast_row();
+// Its record, a clean row appended at the end when there is none (the cursor is then on it: the
+// caller puts it back). The caller writes the numbers and the issue.
+tdm_record& forecast_record();
 // Puts the numbers (ascending main numbers) into the forecast row, appending it when there is
 // none; the next two fields hold 1 and 2. The chart pages are not told; work_set's cursor stays.
 void write_forecast_row(const std::vector<int32_t>& numbers);

@@ -8,18 +8,6 @@
 #include "shell/text_numbers.h"
 #include "platform/errors.h"
 
-namespace {
-
-std::optional<int32_t> whole_number(const std::string& text) {
-    try {
-        return text_to_int(trimmed(text));
-    } catch (const conversion_error&) {
-        return std::nullopt;
-    }
-}
-
-}  // namespace
-
 std::vector<std::string> partition_listing(const std::string& heading, int32_t k, int32_t from, int32_t to) {
     std::vector<int32_t> bounds(static_cast<std::size_t>(std::max(k, 1)) + 1);
     partition_range(std::max(k, 1), from, to, bounds);
@@ -39,9 +27,9 @@ void range_dialog_model::show(int32_t value_min, int32_t value_max) {
 
 bool range_dialog_model::apply() {
     memo.clear();
-    const std::optional<int32_t> from = whole_number(from_text);
-    const std::optional<int32_t> to = whole_number(to_text);
-    const std::optional<int32_t> zones = regular ? std::optional<int32_t>(2) : whole_number(zone_text);
+    const std::optional<int32_t> from = optional_whole_number(from_text);
+    const std::optional<int32_t> to = optional_whole_number(to_text);
+    const std::optional<int32_t> zones = regular ? std::optional<int32_t>(2) : optional_whole_number(zone_text);
     if (!from || !to || *from > *to || !zones || *zones < 1) {
         show_message(range_bounds_error_text);
         return false;

@@ -4,21 +4,11 @@
 #include "platform/errors.h"
 #include "shell/text_numbers.h"
 
-namespace {
-std::optional<int32_t> optional_number_of(const std::string& text) {
-    try {
-        return text_to_int(trimmed(text));
-    } catch (const conversion_error&) {
-        return std::nullopt;
-    }
-}
-}  // namespace
-
 std::string signal_chart_model::title() const { return signal_chart_title(window_.caption, view(), divisor()); }
 
 std::optional<int32_t> signal_chart_model::y_max() const {
     if (!settings.limit_y) return std::nullopt;
-    return optional_number_of(settings.y_max_text);
+    return optional_whole_number(settings.y_max_text);
 }
 
 void signal_chart_model::set_threshold(int32_t t) {
@@ -49,7 +39,7 @@ void signal_chart_model::choose_signal(signal_kind kind) {
 
 void signal_chart_model::set_threshold_text(const std::string& text) {
     settings.threshold_text = text;
-    if (const auto n = optional_number_of(text)) threshold_ = *n;
+    if (const auto n = optional_whole_number(text)) threshold_ = *n;
     build_grid();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "formula/compile_or_nil.h"
 #include "formula/tgs.h"
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
@@ -22,14 +23,7 @@ struct formula_failures {
 // compiling; an evaluation context that is not ready does not.
 tnode_cell compile_plan_formula(t_s_dm& table, const std::string& text) {
     const int32_t row = table.rec_no();
-    tnode_cell tree;
-    try {
-        tree = formula_compiler.compile(text);
-    } catch (const state_error&) {
-        throw;
-    } catch (const orvanta_error&) {
-        tree.reset();
-    }
+    tnode_cell tree = compile_or_nil(text);
     table.set_rec_no(row);
     return tree;
 }

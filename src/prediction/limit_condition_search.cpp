@@ -17,6 +17,7 @@
 #include "store/evaluation_job.h"
 #include "store/indicator_sets.h"
 #include "store/indicators/indicators_sums.h"
+#include "store/issue_row.h"
 
 namespace {
 
@@ -282,20 +283,6 @@ private:
     int32_t row_;
 };
 
-int32_t row_of_issue_number(const t_s_dm& t, int32_t issue) {
-    int32_t lo = 1, hi = t.record_count();
-    while (lo <= hi) {
-        const int32_t mid = lo + (hi - lo) / 2;
-        const int32_t at = t.row(mid).fields[0];
-        if (at == issue) return mid;
-        if (at < issue)
-            lo = mid + 1;
-        else
-            hi = mid - 1;
-    }
-    return 0;
-}
-
 }  // namespace
 
 limit_check_outcome check_limit_hits(std::vector<std::string>& lines, const std::vector<tselfzbnode>& hits,
@@ -303,7 +290,7 @@ limit_check_outcome check_limit_hits(std::vector<std::string>& lines, const std:
     limit_check_outcome o;
     const cursor_guard guard;
     t_s_dm& t = active_work_set();
-    const int32_t row = row_of_issue_number(t, issue);
+    const int32_t row = row_of_issue(t, issue);
     if (row == 0) {
         o.issue_found = false;
         return o;

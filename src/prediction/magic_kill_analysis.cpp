@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "formula/codes/digit_codes.h"
+#include "formula/compile_or_nil.h"
 #include "formula/tbtreenode.h"
 #include "formula/tgs.h"
 #include "formula/tmycompiler.h"
@@ -35,16 +36,6 @@ struct magic_plan_values {
     magic_failure failure;
 };
 
-tnode_cell magic_compile(const std::string& text) {
-    try {
-        return formula_compiler.compile(text);
-    } catch (const state_error&) {
-        throw;
-    } catch (const orvanta_error&) {
-        return tnode_cell{};
-    }
-}
-
 // Failure key in walk order: rows, then the predictions of all plans, then their indicator values.
 int64_t magic_failure_key(int32_t row, int step, int32_t plan, int32_t plans) {
     return (static_cast<int64_t>(row) * 2 + step) * plans + plan;
@@ -64,7 +55,7 @@ void magic_walk_plan(t_s_dm& own, const tmlszh_fa_data& p, int32_t k, int32_t pl
     // The draw's indicator value, for indicator plans, compiled once.
     if (magic_is_indicator(p)) {
         own.set_rec_no(first);
-        const tnode_cell tree = magic_compile(p.str_zb);
+        const tnode_cell tree = compile_or_nil(p.str_zb);
         if (tree.is_nil()) {
             fail(0, 1, "第" + number + "个指标有误！");
         } else {
@@ -125,7 +116,7 @@ void magic_walk_plan(t_s_dm& own, const tmlszh_fa_data& p, int32_t k, int32_t pl
         return;
     }
     own.set_rec_no(first);
-    const tnode_cell tree = magic_compile(p.str_gs);
+    const tnode_cell tree = compile_or_nil(p.str_gs);
     if (tree.is_nil()) {
         fail(0, 0, "第" + number + "个公式有误！");
         return;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "formula/codes/digit_codes.h"
+#include "formula/compile_or_nil.h"
 #include "platform/app_dir.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
@@ -151,18 +152,6 @@ void magic_kill_scheme_list::set_ticks(const std::vector<bool>& ticks) {
         s->data[static_cast<std::size_t>(j)].bln_check = ticks[static_cast<std::size_t>(j)];
 }
 
-namespace {
-tnode_cell magic_editor_compile(const std::string& text) {
-    try {
-        return formula_compiler.compile(text);
-    } catch (const state_error&) {
-        throw;
-    } catch (const orvanta_error&) {
-        return tnode_cell{};
-    }
-}
-}  // namespace
-
 magic_formula_check check_magic_formula(const std::string& formula, int32_t low, int32_t high) {
     int32_t min = range_start_min;
     int32_t max = range_start_max;
@@ -183,7 +172,7 @@ magic_formula_check check_magic_formula(const std::string& formula, int32_t low,
         work_set.set_rec_no(noted);
         if (!ok) return magic_formula_check::interpreter_failed;
     } else {
-        const tnode_cell tree = magic_editor_compile(formula);
+        const tnode_cell tree = compile_or_nil(formula);
         if (tree.is_nil()) return magic_formula_check::not_compiled;
         try {
             formula_range_min_max(tree, 1, rows, min, max);
@@ -200,7 +189,7 @@ magic_formula_check check_magic_formula(const std::string& formula, int32_t low,
 
 std::optional<std::pair<int32_t, int32_t>> magic_indicator_range(const std::string& code) {
     const int32_t noted = work_set.rec_no();
-    const tnode_cell tree = magic_editor_compile(code);
+    const tnode_cell tree = compile_or_nil(code);
     if (tree.is_nil()) return std::nullopt;
     int32_t min = range_start_min;
     int32_t max = range_start_max;

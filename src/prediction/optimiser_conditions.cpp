@@ -1,33 +1,20 @@
 #include "prediction/optimiser_conditions.h"
 
-namespace {
-
-void put_cond_le32(std::string& out, int32_t v) {
-    const auto u = static_cast<uint32_t>(v);
-    for (int b = 0; b < 4; ++b) out.push_back(static_cast<char>((u >> (8 * b)) & 0xFFu));
-}
-
-int32_t get_cond_le32(std::string_view bytes, std::size_t at) {
-    uint32_t u = 0;
-    for (int b = 0; b < 4; ++b) u |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + b])) << (8 * b);
-    return static_cast<int32_t>(u);
-}
-
-}  // namespace
+#include "platform/le_bytes.h"
 
 std::string encode_optimiser_conditions(const std::vector<tdztj_cond>& conds) {
     std::string out;
     out.reserve(conds.size() * optimiser_condition_bytes);
     for (const tdztj_cond& c : conds) {
-        put_cond_le32(out, c.from_issue);
-        put_cond_le32(out, c.to_issue);
-        put_cond_le32(out, c.issue_count);
-        put_cond_le32(out, c.main_hits);
-        put_cond_le32(out, c.extra_hits);
+        append_le_i32(out, c.from_issue);
+        append_le_i32(out, c.to_issue);
+        append_le_i32(out, c.issue_count);
+        append_le_i32(out, c.main_hits);
+        append_le_i32(out, c.extra_hits);
         out.push_back(static_cast<char>(c.at_most));
         out.append(3, '\0');
-        put_cond_le32(out, c.ticket_limit);
-        put_cond_le32(out, c.match_count);
+        append_le_i32(out, c.ticket_limit);
+        append_le_i32(out, c.match_count);
     }
     return out;
 }
@@ -40,14 +27,14 @@ std::optional<std::vector<tdztj_cond>> decode_optimiser_conditions(std::string_v
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t at = i * optimiser_condition_bytes;
         tdztj_cond& c = conds[i];
-        c.from_issue = get_cond_le32(bytes, at);
-        c.to_issue = get_cond_le32(bytes, at + 4);
-        c.issue_count = get_cond_le32(bytes, at + 8);
-        c.main_hits = get_cond_le32(bytes, at + 12);
-        c.extra_hits = get_cond_le32(bytes, at + 16);
+        c.from_issue = get_le_i32(bytes, at);
+        c.to_issue = get_le_i32(bytes, at + 4);
+        c.issue_count = get_le_i32(bytes, at + 8);
+        c.main_hits = get_le_i32(bytes, at + 12);
+        c.extra_hits = get_le_i32(bytes, at + 16);
         c.at_most = static_cast<uint8_t>(bytes[at + 20]);
-        c.ticket_limit = get_cond_le32(bytes, at + 24);
-        c.match_count = get_cond_le32(bytes, at + 28);
+        c.ticket_limit = get_le_i32(bytes, at + 24);
+        c.match_count = get_le_i32(bytes, at + 28);
     }
     return conds;
 }

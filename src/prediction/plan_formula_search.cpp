@@ -9,6 +9,7 @@
 #include "prediction/search_plan_rules.h"
 #include "store/draw_tables.h"
 #include "store/evaluation_job.h"
+#include "store/issue_row.h"
 #include "store/tdm_record.h"
 #include "store/zhgl_items.h"
 #include "formula/tmycompiler.h"
@@ -171,17 +172,8 @@ bool plan_passes(const plan_formula_stats& s, const plan_search_filters& f) {
 
 int32_t draws_from_issue(const std::string& issue_text, int32_t otherwise) {
     const int32_t issue = tmycompiler::to_integer(issue_text);
-    int32_t lo = 1, hi = work_set.record_count();
-    while (lo <= hi) {
-        const int32_t mid = lo + (hi - lo) / 2;
-        const int32_t at = work_set.row(mid).fields[0];
-        if (at == issue) return work_set.record_count() - mid + 1;
-        if (at < issue)
-            lo = mid + 1;
-        else
-            hi = mid - 1;
-    }
-    return otherwise;
+    const int32_t row = row_of_issue(work_set, issue);
+    return row != 0 ? work_set.record_count() - row + 1 : otherwise;
 }
 
 plan_search_settings plan_search_settings_of(const search_plan_controls& c) {

@@ -5,21 +5,11 @@
 #include "platform/app_dir.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/le_bytes.h"
 #include "platform/messages.h"
 #include "store/lottery_types.h"
 
 namespace {
-
-void put_plan_le32(std::string& out, int32_t v) {
-    const auto u = static_cast<uint32_t>(v);
-    for (int b = 0; b < 4; ++b) out.push_back(static_cast<char>((u >> (8 * b)) & 0xFFu));
-}
-
-int32_t get_plan_le32(std::string_view bytes, std::size_t at) {
-    uint32_t u = 0;
-    for (int b = 0; b < 4; ++b) u |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + b])) << (8 * b);
-    return static_cast<int32_t>(u);
-}
 
 std::string plan_file(const char* stem, const char* extension) {
     return app_path(std::string("save/") + stem + std::to_string(cur_lottery_type) + extension);
@@ -41,8 +31,8 @@ std::string encode_recommendation_plans(const recommendation_plans& plans) {
     std::string out;
     out.reserve(recommendation_plan_file_bytes);
     for (const tzntj_plan& p : plans) {
-        put_plan_le32(out, p.lucky_number);
-        put_plan_le32(out, p.plan_param);
+        append_le_i32(out, p.lucky_number);
+        append_le_i32(out, p.plan_param);
     }
     return out;
 }
@@ -51,8 +41,8 @@ std::optional<recommendation_plans> decode_recommendation_plans(std::string_view
     if (bytes.size() < recommendation_plan_file_bytes) return std::nullopt;
     recommendation_plans plans{};
     for (std::size_t i = 0; i < plans.size(); ++i) {
-        plans[i].lucky_number = std::clamp(get_plan_le32(bytes, 8 * i), lucky_number_min, lucky_number_max);
-        plans[i].plan_param = get_plan_le32(bytes, 8 * i + 4);
+        plans[i].lucky_number = std::clamp(get_le_i32(bytes, 8 * i), lucky_number_min, lucky_number_max);
+        plans[i].plan_param = get_le_i32(bytes, 8 * i + 4);
     }
     return plans;
 }

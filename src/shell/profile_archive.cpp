@@ -12,6 +12,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/folder_swap.h"
+#include "platform/le_bytes.h"
 #include "platform/text_codec.h"
 #include "shell/memo_lines.h"
 
@@ -79,17 +80,6 @@ struct packer {
         ++files;
     }
 };
-
-void put_le32(std::string& out, int32_t v) {
-    const auto u = static_cast<uint32_t>(v);
-    for (int i = 0; i < 4; ++i) out += static_cast<char>((u >> (8 * i)) & 0xFF);
-}
-
-int32_t get_le32(const char* p) {
-    uint32_t u = 0;
-    for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(static_cast<unsigned char>(p[i])) << (8 * i);
-    return static_cast<int32_t>(u);
-}
 
 // The packed size of a list line: decimal after the first '|'; 0 when it is no number.
 int64_t packed_size(const std::string& line) {
@@ -225,7 +215,7 @@ int pack_folder(const std::string& folder, const std::string& archive, job_contr
     }
     if (p.cancelled()) return archive_cancelled;
     std::string bytes(header.data(), header.size());
-    put_le32(bytes, static_cast<int32_t>(p.list.size()));
+    append_le_i32(bytes, static_cast<int32_t>(p.list.size()));
     bytes += p.list;
     bytes += p.data;
     write_file_atomic(archive, bytes);
@@ -244,7 +234,7 @@ int unpack_folder(const std::string& folder, const std::string& archive, job_con
 
     std::array<char, 4> length{};
     if (!in.read(length.data(), length.size())) damaged(archive, "文件列表不完整");
-    const int64_t list_size = get_le32(length.data());
+    const int64_t list_size = get_le_i32(std::string_view(length.data(), length.size()), 0);
     if (list_size < 0 || list_size > archive_list_limit || list_size > total - static_cast<int64_t>(header_size))
         damaged(archive, "文件列表长度不对");
     std::string list(static_cast<std::size_t>(list_size), '\0');

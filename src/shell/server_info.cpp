@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/char_classes.h"
 #include "platform/text_codec.h"
 #include "shell/http_client.h"
 
@@ -13,20 +14,6 @@ std::string server_download_url;
 #ifndef ORVANTA_DEFAULT_SERVER_BASE
 #define ORVANTA_DEFAULT_SERVER_BASE ""
 #endif
-
-namespace {
-
-bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != prefix[i]) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 // A path is appended to the base, so a query, a fragment or blanks in it are refused.
 std::string checked_web_base(std::string_view base) {

@@ -20,3 +20,11 @@ int32_t text_to_int(const std::string& text) {
     if (b == e || ec != std::errc() || ptr != e) throw conversion_error("“" + text + "”不是有效的整数");
     return v;
 }
+
+std::optional<int32_t> optional_whole_number(const std::string& text) {
+    try {
+        return text_to_int(trimmed(text));
+    } catch (const conversion_error&) {
+        return std::nullopt;
+    }
+}

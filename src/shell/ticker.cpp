@@ -1,5 +1,6 @@
 #include "shell/ticker.h"
 
+#include "platform/char_classes.h"
 #include "platform/errors.h"
 
 tnoticeinfo notice_list1;
@@ -7,17 +8,6 @@ tnoticeinfo notice_list2;
 
 namespace {
 void next_item(tnoticeinfo& list) { list.current = list.count > 0 ? (list.current + 1) % list.count : 0; }
-
-bool starts_with_ignoring_case(const std::string& text, const char* prefix) {
-    std::size_t i = 0;
-    for (; prefix[i] != '\0'; ++i) {
-        if (i >= text.size()) return false;
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != prefix[i]) return false;
-    }
-    return true;
-}
 }  // namespace
 
 void add_notice(tnoticeinfo& list, const std::string& text, const std::string& link) {

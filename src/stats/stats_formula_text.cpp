@@ -5,6 +5,7 @@
 #include "store/draw_tables.h"
 #include "stats/stats_range_walk.h"
 #include "stats/stats_ranges.h"
+#include "formula/compile_or_nil.h"
 #include "formula/tgs.h"
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
@@ -13,21 +14,11 @@ namespace {
 
 constexpr int32_t highest_balance_value = 2000;
 
-// The compiled text, or nil. A compile that raises (a number-like text that is no integer, too
-// many arguments, an identifier check that failed) counts as not compiling: these callers only
-// want to know whether there is a tree. A context that is not ready is raised all the same. The compile's own
-// identifier checks may move the cursor, so it goes back to its row.
-tnode_cell compile_or_nil(const std::string& text) {
+// compile_or_nil, the cursor back on its row: the compile's own identifier checks may move it.
+tnode_cell compile_keeping_row(const std::string& text) {
     t_s_dm& t = active_work_set();
     const int32_t row = t.rec_no();
-    tnode_cell tree;
-    try {
-        tree = formula_compiler.compile(text);
-    } catch (const state_error&) {
-        throw;  // no evaluation context: the text is not at fault
-    } catch (const orvanta_error&) {
-        tree.reset();
-    }
+    tnode_cell tree = compile_or_nil(text);
     t.set_rec_no(row);
     return tree;
 }
@@ -35,7 +26,7 @@ tnode_cell compile_or_nil(const std::string& text) {
 }  // namespace
 
 void formula_text_range_min_max(const std::string& text, int32_t from, int32_t to, int32_t& min, int32_t& max) {
-    const tnode_cell tree = compile_or_nil(text);
+    const tnode_cell tree = compile_keeping_row(text);
     if (tree.is_nil()) {
         max = range_start_max;
         min = range_start_min;
@@ -54,7 +45,7 @@ void tgs_range_min_max(const std::string& text, int32_t from, int32_t to, int32_
 }
 
 bool check_formula_balance(const std::string& text, int32_t allowed_deviation) {
-    const tnode_cell tree = compile_or_nil(text);
+    const tnode_cell tree = compile_keeping_row(text);
     if (tree.is_nil()) return false;
     t_s_dm& t = active_work_set();
     const int32_t row = t.rec_no();

@@ -8,6 +8,7 @@
 #include "store/formula_text.h"
 #include "store/indicators/indicators_sums.h"
 #include "store/indicators/number_classes.h"
+#include "store/issue_row.h"
 #include "store/lottery_types.h"
 #include "store/paint/ball_painter.h"
 #include "store/t_s_dm.h"
@@ -30,20 +31,6 @@ bool issue_of_text(const std::string& text, int64_t& issue) {
     const char* end = text.data() + text.size();
     const auto [p, ec] = std::from_chars(text.data(), end, issue);
     return ec == std::errc() && p == end;
-}
-
-int32_t row_of_issue(const t_s_dm& draws, int64_t issue) {
-    int32_t lo = 1, hi = draws.record_count();
-    while (lo <= hi) {
-        const int32_t mid = lo + (hi - lo) / 2;
-        const int32_t at = draws.row(mid).fields[0];
-        if (at == issue) return mid;
-        if (at < issue)
-            lo = mid + 1;
-        else
-            hi = mid - 1;
-    }
-    return 0;
 }
 
 int32_t field_of(const tdm_record& row, int i) { return row.fields[static_cast<std::size_t>(i)]; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "formula/compile_or_nil.h"
 #include "formula/draw_values.h"
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
@@ -65,14 +66,6 @@ std::vector<std::string> combination_line_codes(const std::string& line) {
 
 namespace {
 
-tnode_cell compile_pattern_text(const std::string& text) {
-    try {
-        return formula_compiler.compile(text);
-    } catch (const orvanta_error&) {
-        return tnode_cell{};
-    }
-}
-
 std::string two_digits(int32_t v) {
     std::string s = std::to_string(v);
     return s.size() < 2 ? "0" + s : s;
@@ -104,7 +97,7 @@ bool build_pattern_table(const std::vector<std::string>& codes, bool three, int3
     std::vector<tnode_cell> indicator_trees;
     for (int32_t i = 0; i < indicators; ++i) {
         const std::string code = static_cast<std::size_t>(i) < codes.size() ? codes[static_cast<std::size_t>(i)] : "";
-        tnode_cell tree = compile_pattern_text(code);
+        tnode_cell tree = compile_or_nil_on_any_error(code);
         if (tree.is_nil()) {
             show_message(refused[static_cast<std::size_t>(i)]);
             return false;
@@ -113,7 +106,7 @@ bool build_pattern_table(const std::vector<std::string>& codes, bool three, int3
     }
     std::vector<tnode_cell> pattern_trees;
     for (int32_t t = 0; t <= 20; t += 2)
-        pattern_trees.push_back(compile_pattern_text(pattern_formula(codes, three, t)));
+        pattern_trees.push_back(compile_or_nil_on_any_error(pattern_formula(codes, three, t)));
 
     const t_s_dm& rows = work_set;
     int32_t first = 0;

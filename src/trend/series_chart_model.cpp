@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "formula/compile_or_nil.h"
 #include "formula/draw_values.h"
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
@@ -12,14 +13,6 @@
 #include "trend/indicator_trend.h"
 
 namespace {
-
-tnode_cell compile_series_formula(const std::string& text) {
-    try {
-        return formula_compiler.compile(text);
-    } catch (const orvanta_error&) {
-        return tnode_cell{};
-    }
-}
 
 std::vector<series_point> series_points(const tnode_cell& tree, const std::vector<std::string>& labels) {
     const value_series<int32_t> values = series_of(tree, work_set);
@@ -35,7 +28,7 @@ std::vector<series_point> series_points(const tnode_cell& tree, const std::vecto
 bool series_chart_model::fill(const std::string& formula, const std::string& chart_title) {
     line.clear();
     bar.clear();
-    const tnode_cell tree = compile_series_formula(formula);
+    const tnode_cell tree = compile_or_nil_on_any_error(formula);
     if (tree.is_nil()) {
         show_message(trend_refused_text);
         return false;
@@ -47,7 +40,7 @@ bool series_chart_model::fill(const std::string& formula, const std::string& cha
         labels.push_back(issue == forecast_issue ? forecast_label : format_ball_number(issue));
     }
     line = series_points(tree, labels);
-    const tnode_cell amplitude = compile_series_formula("zf(" + formula + ")");
+    const tnode_cell amplitude = compile_or_nil_on_any_error("zf(" + formula + ")");
     if (!amplitude.is_nil()) bar = series_points(amplitude, labels);
     title = chart_title;
     set_window_after_fill();

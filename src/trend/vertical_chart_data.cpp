@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "formula/compile_or_nil.h"
 #include "formula/tbtreenode.h"
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
@@ -9,18 +10,10 @@
 #include "stats/stats_texts.h"
 #include "store/draw_tables.h"
 #include "store/indicators/fbd_globals.h"
+#include "store/issue_row.h"
 #include "trend/vertical_attributes.h"
 
 namespace {
-
-// A compile that raises counts as not compiling.
-tnode_cell compile_column_code(const std::string& code) {
-    try {
-        return formula_compiler.compile(code);
-    } catch (const orvanta_error&) {
-        return {};
-    }
-}
 
 // The formula's value on record r of the working set (the cursor is left on r).
 int32_t value_on(t_s_dm& t, const tnode_cell& f, int32_t r) {
@@ -39,21 +32,21 @@ struct column_codes {
 
 bool compile_codes(const titem_data_info& c, column_codes& out) {
     if (c.gridtype == column_list) return true;
-    out.code = compile_column_code(c.str_zb);
+    out.code = compile_or_nil_on_any_error(c.str_zb);
     if (!out.code) return false;
     if (c.tzstyle == 11) {
-        out.lwr = compile_column_code("lwr(" + c.str_zb + ")");
+        out.lwr = compile_or_nil_on_any_error("lwr(" + c.str_zb + ")");
         if (!out.lwr) return false;
     }
     if (c.gridtype == column_distribution || c.gridtype == column_groups) {
         std::vector<std::string> items = instruction_items(c.str_b);
         if (!items.empty() && c.gridtype == column_distribution) {
-            out.colour = compile_column_code(items.back());
+            out.colour = compile_or_nil_on_any_error(items.back());
             if (!out.colour) return false;
         }
         if (!items.empty()) items.pop_back();  // the colour formula, or the group labels
         for (const std::string& item : items) {
-            out.values.push_back(compile_column_code(item));
+            out.values.push_back(compile_or_nil_on_any_error(item));
             if (!out.values.back()) return false;
         }
     }
@@ -119,18 +112,8 @@ void evaluate_column(t_s_dm& t, const titem_data_info& c, const column_codes& co
 }  // namespace
 
 int32_t record_of_issue(int32_t issue, int32_t fallback) {
-    const t_s_dm& t = active_work_set();
-    int32_t lo = 1, hi = t.record_count();
-    while (lo <= hi) {
-        const int32_t mid = lo + (hi - lo) / 2;
-        const int32_t key = t.row(mid).fields[0];
-        if (key == issue) return mid;
-        if (key < issue)
-            lo = mid + 1;
-        else
-            hi = mid - 1;
-    }
-    return fallback;
+    const int32_t row = row_of_issue(active_work_set(), issue);
+    return row != 0 ? row : fallback;
 }
 
 vertical_chart_data evaluate_vertical_chart(const tgrid_item& chart, int32_t first, int32_t last) {

@@ -52,12 +52,7 @@ std::vector<int32_t> parse_forecast_numbers(const std::string& text) {
 
 void set_forecast_numbers(const std::vector<int32_t>& numbers) {
     const t_s_dm::cursor_state cursor = work_set.save_cursor();
-    int32_t row = forecast_row();
-    if (row == 0) {
-        work_set.append();
-        row = work_set.rec_no();
-    }
-    tdm_record& r = work_set.row(row);
+    tdm_record& r = forecast_record();
     const int32_t fields = std::min(work_main_count + work_extra_count, int32_t{50});
     for (int32_t p = 1; p <= fields; ++p)
         r.fields[static_cast<std::size_t>(p)] =

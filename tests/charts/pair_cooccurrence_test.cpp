@@ -6,6 +6,7 @@
 
 #include "charts/pair_cooccurrence.h"
 #include "store/draw_tables.h"
+#include "store/issue_row.h"
 #include "support/store/work_set_fixture.h"
 
 namespace {
@@ -86,6 +87,8 @@ TEST_F(pair_cooccurrence, real_history_agrees_with_a_plain_count) {
     EXPECT_EQ(row_of_issue(work_set, work_set.row(n).fields[0]), n);
     EXPECT_EQ(row_of_issue(work_set, work_set.row(1).fields[0]), 1);
     EXPECT_EQ(row_of_issue(work_set, 1), 0);
+    // A typed issue beyond 32 bits finds nothing, not the row of its lower bits.
+    EXPECT_EQ(row_of_issue(work_set, (int64_t{1} << 32) + work_set.row(1).fields[0]), 0);
 
     const pair_counts c = count_pairs(work_set, 6, 1, 33, recent_pair_window(n, 100));
     int32_t together = 0;

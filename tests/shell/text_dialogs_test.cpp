@@ -45,6 +45,10 @@ TEST(text_numbers, whole_numbers_with_a_sign_and_nothing_else) {
     for (const char* bad : {"", " 1", "1 ", "1.5", "2147483648", "+"})
         EXPECT_THROW(text_to_int(bad), conversion_error) << bad;
     EXPECT_EQ(trimmed(" \t x y \r\n"), "x y");
+    // The dialogs' form: blanks around the number allowed, anything else none.
+    EXPECT_EQ(optional_whole_number(" \t+12\r\n"), 12);
+    for (const char* bad : {"", " ", "1.5", "2147483648", "1 2"})
+        EXPECT_EQ(optional_whole_number(bad), std::nullopt) << bad;
 }
 
 TEST(wait_box_model, an_empty_text_hides_and_a_text_shows_sized_to_it) {

@@ -57,12 +57,6 @@ tnode_cell glfx_compile(const std::string& text) {
     }
 }
 
-QPushButton* glfx_button(const char* name, const char* caption, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(name);
-    return b;
-}
-
 }  // namespace
 
 glfx_tab::glfx_tab(QWidget* parent, moredb_tab_context& context)
@@ -106,7 +100,7 @@ glfx_tab::glfx_tab(QWidget* parent, moredb_tab_context& context)
     for (int d = 0; d <= 9; ++d) cb_glfx_qhw->addItem(QString::number(d));
     cb_glfx_qhw->setMinimumContentsLength(3);
     position_row->addWidget(cb_glfx_qhw);
-    b_glfx_tj = glfx_button("b_glfx_tj", "关联统计", conditions);
+    b_glfx_tj = named_button("关联统计", "b_glfx_tj", conditions);
     position_row->addWidget(b_glfx_tj);
     position_row->addStretch(1);
     cgrid->addLayout(position_row, 0, 0, 1, 5);
@@ -119,12 +113,12 @@ glfx_tab::glfx_tab(QWidget* parent, moredb_tab_context& context)
         choices_[static_cast<std::size_t>(k)] = new QLineEdit(conditions);
         choices_[static_cast<std::size_t>(k)]->setObjectName(q("e_glfx_zb" + n + "_choice"));
         choice_buttons_[static_cast<std::size_t>(k)] =
-            glfx_button(("b_glfx_zb" + n + "_choice").c_str(), "选择", conditions);
+            named_button("选择", ("b_glfx_zb" + n + "_choice").c_str(), conditions);
         values_[static_cast<std::size_t>(k)] = new QLineEdit(conditions);
         values_[static_cast<std::size_t>(k)]->setObjectName(q("e_glfx_zb" + n + "_qz"));
         values_[static_cast<std::size_t>(k)]->setReadOnly(true);
         value_buttons_[static_cast<std::size_t>(k)] =
-            glfx_button(("b_glfx_zb" + n + "_qz").c_str(), "取值", conditions);
+            named_button("取值", ("b_glfx_zb" + n + "_qz").c_str(), conditions);
         for (QWidget* w : std::initializer_list<QWidget*>{
                  choices_[static_cast<std::size_t>(k)], choice_buttons_[static_cast<std::size_t>(k)],
                  values_[static_cast<std::size_t>(k)], value_buttons_[static_cast<std::size_t>(k)]})
@@ -142,13 +136,13 @@ glfx_tab::glfx_tab(QWidget* parent, moredb_tab_context& context)
     }
     cgrid->setColumnStretch(1, 1);
     cgrid->setColumnStretch(3, 2);
-    auto* b_glfx_ok = glfx_button("b_glfx_ok", "确定", conditions);
+    auto* b_glfx_ok = named_button("确定", "b_glfx_ok", conditions);
     cgrid->addWidget(b_glfx_ok, 4, 4);
 
     auto* next_ops = new QGroupBox(QStringLiteral("下期系列的操作"), this);
     next_ops->setObjectName("GroupBox3");
     auto* next_layout = new QVBoxLayout(next_ops);
-    auto* b_glfx_next_dc = glfx_button("b_glfx_next_dc", "导出下期系列开奖数据", next_ops);
+    auto* b_glfx_next_dc = named_button("导出下期系列开奖数据", "b_glfx_next_dc", next_ops);
     next_layout->addWidget(b_glfx_next_dc);
     // The next-period indicator controls stay hidden and do nothing.
     auto* Label2 = new QLabel(QStringLiteral("下期系列的指标"), next_ops);
@@ -156,8 +150,8 @@ glfx_tab::glfx_tab(QWidget* parent, moredb_tab_context& context)
     auto* e_glfx_next_choice = new QLineEdit(next_ops);
     e_glfx_next_choice->setObjectName("e_glfx_next_choice");
     for (QWidget* w : std::initializer_list<QWidget*>{Label2, e_glfx_next_choice,
-                                                      glfx_button("b_glfx_next_choice", "选择", next_ops),
-                                                      glfx_button("b_glfx_next_px", "剖析", next_ops)})
+                                                      named_button("选择", "b_glfx_next_choice", next_ops),
+                                                      named_button("剖析", "b_glfx_next_px", next_ops)})
         w->hide();
     auto* Label1 = new QLabel(QStringLiteral("双击图表的某一列，进入详细分析"), next_ops);
     Label1->setObjectName("Label1");

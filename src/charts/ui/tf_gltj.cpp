@@ -10,13 +10,12 @@
 #include <QVBoxLayout>
 
 #include "charts/combo_number.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
 
 namespace {
-
-QLabel* gltj_label(const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent); }
 
 QComboBox* gltj_combo(const char* name, QWidget* parent) {
     auto* combo = new QComboBox(parent);
@@ -49,18 +48,18 @@ Tf_gltj::Tf_gltj(QWidget* owner) : shared_dialog(owner) {
     connect(back, &QPushButton::clicked, this, &Tf_gltj::reject);
 
     auto* range = new QHBoxLayout;
-    range->addWidget(gltj_label("分析范围：从", this));
+    range->addWidget(caption_label("分析范围：从", this));
     range->addWidget(cb_qsfrom);
-    range->addWidget(gltj_label("期至", this));
+    range->addWidget(caption_label("期至", this));
     range->addWidget(cb_qsto);
-    range->addWidget(gltj_label("期", this));
+    range->addWidget(caption_label("期", this));
     range->addStretch(1);
     auto* near = new QHBoxLayout;
-    near->addWidget(gltj_label("统计关联邻近区域：", this));
+    near->addWidget(caption_label("统计关联邻近区域：", this));
     near->addWidget(cb_next);
-    near->addWidget(gltj_label("期  （从关联期后第", this));
+    near->addWidget(caption_label("期  （从关联期后第", this));
     near->addWidget(cb_from);
-    near->addWidget(gltj_label("期计起，注：第0期代表关联期）", this));
+    near->addWidget(caption_label("期计起，注：第0期代表关联期）", this));
     near->addStretch(1);
     auto* foot = new QHBoxLayout;
     foot->addWidget(cb_sort);

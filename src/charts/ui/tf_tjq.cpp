@@ -20,6 +20,7 @@
 #include "charts/pair_cooccurrence.h"
 #include "charts/ui/tally_chart_view.h"
 #include "platform/messages.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 #include "shell/messages_ids.h"
 #include "store/draw_tables.h"
@@ -35,8 +36,6 @@ W* tjq_named(W* widget, const char* name) {
     widget->setObjectName(name);
     return widget;
 }
-
-QLabel* tjq_label(const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent); }
 
 }  // namespace
 
@@ -71,12 +70,12 @@ Tf_tjq::Tf_tjq(QWidget* owner) : QWidget(owner) {
     b_kstj = tjq_named(new QPushButton(QStringLiteral("开始统计"), range), "b_kstj");
     range_row->addWidget(rb_fxtj_nearqs);
     range_row->addWidget(combo_fxtj_nearqs);
-    range_row->addWidget(tjq_label("期统计", range));
+    range_row->addWidget(caption_label("期统计", range));
     range_row->addWidget(sb_fxtj);
     range_row->addSpacing(16);
     range_row->addWidget(rb_fxtj_self);
     range_row->addWidget(cb_fxtj_from);
-    range_row->addWidget(tjq_label("<=统计区域<=", range));
+    range_row->addWidget(caption_label("<=统计区域<=", range));
     range_row->addWidget(cb_fxtj_to);
     range_row->addWidget(l_tjq);
     range_row->addStretch(1);

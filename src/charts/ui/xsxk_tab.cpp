@@ -21,15 +21,15 @@
 #include "charts/ui/pair_grid_model.h"
 #include "combination/zh_inbox.h"
 #include "platform/messages.h"
+#include "platform/ui/named_widgets.h"
 #include "store/draw_tables.h"
+#include "store/issue_row.h"
 #include "store/lottery_types.h"
 
 namespace {
 
 constexpr int xsxk_panel_width = 297;
 constexpr const char* xsxk_not_a_number = "请输入数字。";
-
-QLabel* xsxk_label(const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent); }
 
 QLabel* xsxk_swatch(const char* name, const QColor& color, QWidget* parent) {
     auto* swatch = new QLabel(parent);
@@ -75,7 +75,7 @@ xsxk_tab::xsxk_tab(QWidget* parent, moredb_tab_context& context)
     combo_xsxk_nearqs->addItems({"5", "10", "15", "20", "25", "30", "40", "50", "60", "70", "80", "90", "100", "150",
                                  "200", "250", "300", QStringLiteral("所有")});
     combo_xsxk_nearqs->setCurrentText("100");
-    Label26 = xsxk_label("期统计", panel);
+    Label26 = caption_label("期统计", panel);
     Label26->setObjectName("Label26");
     Label26->installEventFilter(this);
     near_row->addWidget(rb_xsxk_nearqs);
@@ -101,7 +101,7 @@ xsxk_tab::xsxk_tab(QWidget* parent, moredb_tab_context& context)
     cb_xsxk_from->setEnabled(false);
     cb_xsxk_to->setEnabled(false);
     range_row->addWidget(cb_xsxk_from, 1);
-    range_row->addWidget(xsxk_label("<=统计区域<=", panel));
+    range_row->addWidget(caption_label("<=统计区域<=", panel));
     range_row->addWidget(cb_xsxk_to, 1);
     side->addLayout(range_row);
     l_xsxk = new QLabel(panel);
@@ -119,18 +119,18 @@ xsxk_tab::xsxk_tab(QWidget* parent, moredb_tab_context& context)
     cb_xsxk_xk->addItems(counts);
     cb_xsxk_xs->setCurrentText("6");
     cb_xsxk_xk->setCurrentText("1");
-    thresholds->addWidget(xsxk_label("相生：次数大于", panel), 0, 0);
+    thresholds->addWidget(caption_label("相生：次数大于", panel), 0, 0);
     thresholds->addWidget(cb_xsxk_xs, 0, 1);
-    thresholds->addWidget(xsxk_label("相克：次数小于", panel), 1, 0);
+    thresholds->addWidget(caption_label("相克：次数小于", panel), 1, 0);
     thresholds->addWidget(cb_xsxk_xk, 1, 1);
     side->addLayout(thresholds);
 
     auto* lists = new QGroupBox(QStringLiteral("生克列表"), panel);
     lists->setObjectName("gb_xsxk_list");
     auto* list_grid = new QGridLayout(lists);
-    l_xsxk_xs = xsxk_label("相生[0]", lists);
+    l_xsxk_xs = caption_label("相生[0]", lists);
     l_xsxk_xs->setObjectName("l_xsxk_xs");
-    l_xsxk_xk = xsxk_label("相克[0]", lists);
+    l_xsxk_xk = caption_label("相克[0]", lists);
     l_xsxk_xk->setObjectName("l_xsxk_xk");
     auto* xs_head = new QHBoxLayout;
     xs_head->addWidget(xsxk_swatch("Label6", QColor(255, 0, 0), lists));

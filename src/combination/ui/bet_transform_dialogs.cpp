@@ -15,6 +15,7 @@
 #include "combination/line_sets.h"
 #include "combination/zh_desktop.h"
 #include "platform/errors.h"
+#include "platform/errors_shown.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "shell/memo_lines.h"
@@ -26,16 +27,6 @@ namespace {
 std::vector<std::string> lines_of(const QPlainTextEdit* memo) { return memo_lines(memo->toPlainText().toStdString()); }
 
 void set_lines(QPlainTextEdit* memo, const std::vector<std::string>& lines) { memo->setPlainText(q(memo_text(lines))); }
-
-// A file action: its error is shown and ends it.
-template <class F>
-void told(F&& f) {
-    try {
-        f();
-    } catch (const orvanta_error& e) {
-        show_message(e.what());
-    }
-}
 
 }  // namespace
 
@@ -85,13 +76,13 @@ memo_lines_result Tf_zq_lczh::read() const { return {lines_of(m_delete)}; }
 void Tf_zq_lczh::load() {
     const auto chosen =
         messages().choose_open_file(removal_file_texts::load_title, removal_file_texts::load_filter, working_folder());
-    if (chosen) told([&] { set_lines(m_delete, read_removal_file(*chosen)); });
+    if (chosen) guarded([&] { set_lines(m_delete, read_removal_file(*chosen)); });
 }
 
 void Tf_zq_lczh::save() {
     const auto chosen =
         messages().choose_save_file(removal_file_texts::save_title, removal_file_texts::save_filter, working_folder());
-    if (chosen) told([&] { save_removal_file(*chosen, lines_of(m_delete)); });
+    if (chosen) guarded([&] { save_removal_file(*chosen, lines_of(m_delete)); });
 }
 
 // ---- 滤除操作 ----

@@ -20,6 +20,7 @@
 #include "combination/ui/tf_zh.h"
 #include "combination/zh_extension_links.h"
 #include "combination/zh_model.h"
+#include "platform/ui/named_widgets.h"
 #include "store/lottery_types.h"
 #include "platform/ui/fixed_width_edit.h"
 
@@ -122,12 +123,12 @@ QWidget* blue_filter_page::make_conditions() {
         refresh();
     };
     for (int i = 0; i < 3; ++i, ++row) {
-        choice_on[i] = check(blue_choice_names[static_cast<std::size_t>(i)], choice_names[i][0], page);
+        choice_on[i] = check_box(blue_choice_names[static_cast<std::size_t>(i)], choice_names[i][0], page);
         choice_combo[i] = new QComboBox(page);
         choice_combo[i]->setObjectName(QString::fromLatin1(choice_names[i][1]));
         for (const char* item : blue_choice_items[static_cast<std::size_t>(i)])
             choice_combo[i]->addItem(QString::fromUtf8(item));
-        choice_rc[i] = check("", choice_names[i][2], page);
+        choice_rc[i] = check_box("", choice_names[i][2], page);
         grid->addWidget(choice_on[i], row, 0);
         grid->addWidget(choice_combo[i], row, 1, 1, 2);
         grid->addWidget(choice_rc[i], row, 3);
@@ -140,10 +141,10 @@ QWidget* blue_filter_page::make_conditions() {
         connect(choice_rc[i], &QCheckBox::clicked, this, changed);
     }
     for (int i = 0; i < 5; ++i, ++row) {
-        set_on[i] = check(blue_set_names[static_cast<std::size_t>(i)], set_names[i][0], page);
+        set_on[i] = check_box(blue_set_names[static_cast<std::size_t>(i)], set_names[i][0], page);
         set_edit[i] = fixed_width_edit(page, set_names[i][1], 150);
         set_edit[i]->setReadOnly(true);
-        set_rc[i] = check("", set_names[i][2], page);
+        set_rc[i] = check_box("", set_names[i][2], page);
         set_button[i] = ellipsis_button(set_names[i][3], page);
         grid->addWidget(set_on[i], row, 0);
         grid->addWidget(set_edit[i], row, 1);
@@ -162,10 +163,10 @@ QWidget* blue_filter_page::make_conditions() {
         connect(set_rc[i], &QCheckBox::clicked, this, changed);
     }
     for (int i = 0; i < 5; ++i, ++row) {
-        mean_on[i] = check(blue_mean_names[static_cast<std::size_t>(i)], mean_names[i][0], page);
+        mean_on[i] = check_box(blue_mean_names[static_cast<std::size_t>(i)], mean_names[i][0], page);
         mean_from[i] = fixed_width_edit(page, mean_names[i][1], 50);
         mean_to[i] = fixed_width_edit(page, mean_names[i][2], 50);
-        mean_rc[i] = check("", mean_names[i][3], page);
+        mean_rc[i] = check_box("", mean_names[i][3], page);
         auto* bounds = new QHBoxLayout;
         bounds->addWidget(mean_from[i]);
         bounds->addWidget(new QLabel(

@@ -50,24 +50,9 @@ void condition_list_box::mouseMoveEvent(QMouseEvent* event) {
     QToolTip::showText(event->globalPosition().toPoint(), hint, viewport());
 }
 
-QPushButton* tab_button(const char* caption, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 void pop_up_below(QPushButton* button, QMenu* menu) {
     QObject::connect(button, &QPushButton::pressed, button, [button, menu] {
         menu->popup(button->mapToGlobal(button->rect().bottomLeft()));
         button->setDown(false);
     });
-}
-
-void told_on_error(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const orvanta_error& e) {
-        show_message(e.what());
-    }
 }

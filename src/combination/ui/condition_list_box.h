@@ -35,8 +35,5 @@ private:
     hint_text hint_;
 };
 
-QPushButton* tab_button(const char* caption, const char* name, QWidget* parent);
 // Pops the menu up below the button, at its lower-left corner, when the button is pressed.
 void pop_up_below(QPushButton* button, QMenu* menu);
-// Runs a step whose errors the user is told about.
-void told_on_error(const std::function<void()>& step);

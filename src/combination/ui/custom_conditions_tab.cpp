@@ -13,6 +13,7 @@
 #include "combination/ui/zh_frame_registry.h"
 #include "combination/zh_capacity.h"
 #include "combination/zh_model.h"
+#include "platform/errors_shown.h"
 #include "platform/ui/qt_text.h"
 
 custom_conditions_tab::custom_conditions_tab(Tf_zh& window, QWidget* parent)
@@ -21,19 +22,19 @@ custom_conditions_tab::custom_conditions_tab(Tf_zh& window, QWidget* parent)
     lb_selfzb = new condition_list_box(
         "lb_selfzb",
         [](int line, int count, const std::string& text) { return custom_list_line_hint(text, line, count); }, this);
-    b_addselfzb = tab_button("添加", "b_addselfzb", this);
+    b_addselfzb = button("添加", "b_addselfzb", this);
     b_addselfzb->setToolTip(q(custom_indicator_full_text()));
-    b_deleteselfzb = tab_button("删除", "b_deleteselfzb", this);
-    b_selfzb_modify = tab_button("修改", "b_selfzb_modify", this);
-    b_addfz = tab_button("添加分组", "b_addfz", this);
-    b_selfzb_moreoper = tab_button("更多", "b_selfzb_moreoper", this);
+    b_deleteselfzb = button("删除", "b_deleteselfzb", this);
+    b_selfzb_modify = button("修改", "b_selfzb_modify", this);
+    b_addfz = button("添加分组", "b_addfz", this);
+    b_selfzb_moreoper = button("更多", "b_selfzb_moreoper", this);
 
     pm_selfzb = new QMenu(this);
     pm_selfzb->setObjectName("pm_selfzb");
     const auto item = [this](const char* name, const char* caption, auto action) {
         QAction* a = pm_selfzb->addAction(QString::fromUtf8(caption));
         a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, [action] { told_on_error(action); });
+        connect(a, &QAction::triggered, this, [action] { guarded(action); });
     };
     item("n_selfzb_selectto", "所选条件打包到条件分组",
          [this] { pack_custom_conditions(model_, lb_selfzb->selected_lines()); });
@@ -51,12 +52,12 @@ custom_conditions_tab::custom_conditions_tab(Tf_zh& window, QWidget* parent)
     item("N30", "清除", [this] { model_.N30Click(); });
     pop_up_below(b_selfzb_moreoper, pm_selfzb);
 
-    connect(b_addselfzb, &QPushButton::clicked, this, [this] { told_on_error([this] { b_addselfzbClick(model_); }); });
+    connect(b_addselfzb, &QPushButton::clicked, this, [this] { guarded([this] { b_addselfzbClick(model_); }); });
     connect(b_deleteselfzb, &QPushButton::clicked, this,
-            [this] { told_on_error([this] { b_deleteselfzbClick(model_, lb_selfzb->selected_lines()); }); });
+            [this] { guarded([this] { b_deleteselfzbClick(model_, lb_selfzb->selected_lines()); }); });
     connect(b_selfzb_modify, &QPushButton::clicked, this,
-            [this] { told_on_error([this] { b_selfzb_modifyClick(model_, lb_selfzb->focused_line()); }); });
-    connect(b_addfz, &QPushButton::clicked, this, [this] { told_on_error([this] { b_addfzClick(model_); }); });
+            [this] { guarded([this] { b_selfzb_modifyClick(model_, lb_selfzb->focused_line()); }); });
+    connect(b_addfz, &QPushButton::clicked, this, [this] { guarded([this] { b_addfzClick(model_); }); });
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {b_addselfzb, b_deleteselfzb, b_selfzb_modify, b_addfz, b_selfzb_moreoper})

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 
 namespace extra_zone_ui {
@@ -38,10 +39,6 @@ QPushButton* ellipsis_button(const char* name, QWidget* parent) {
     return b;
 }
 
-QCheckBox* check(const char* caption, const char* name, QWidget* parent) {
-    return named(new QCheckBox(QString::fromUtf8(caption), parent), name);
-}
-
 QComboBox* tolerance_combo(const char* name, const char* text, QWidget* parent) {
     auto* c = named(new QComboBox(parent), name);
     for (int i = 0; i <= 15; ++i) c->addItem(QString::number(i));
@@ -52,7 +49,7 @@ QComboBox* tolerance_combo(const char* name, const char* text, QWidget* parent) 
 tolerance_row make_tolerance_row(const char* name, QWidget* parent) {
     const std::string n(name);
     tolerance_row r;
-    r.on = check("", ("cb_" + n).c_str(), parent);
+    r.on = check_box("", ("cb_" + n).c_str(), parent);
     r.from = tolerance_combo(("combo_" + n + "_from").c_str(), "0", parent);
     r.to = tolerance_combo(("combo_" + n + "_to").c_str(), "3", parent);
     r.layout = new QHBoxLayout;

@@ -24,7 +24,6 @@ namespace extra_zone_ui {
 QPlainTextEdit* two_line_memo(const char* name, QWidget* parent);
 // The "..." button after a value field: narrow, yet as wide as its caption needs in the skin.
 QPushButton* ellipsis_button(const char* name, QWidget* parent);
-QCheckBox* check(const char* caption, const char* name, QWidget* parent);
 // A range combo of the total tolerance: items "0".."15", the text given.
 QComboBox* tolerance_combo(const char* name, const char* text, QWidget* parent);
 // The total-tolerance row: the box, the two range combos and "<=总容错<=" between them; names

@@ -18,6 +18,7 @@
 #include "combination/ui/zh_frame_registry.h"
 #include "combination/zh_capacity.h"
 #include "combination/zh_model.h"
+#include "platform/errors_shown.h"
 #include "platform/ui/qt_text.h"
 
 namespace {
@@ -71,31 +72,29 @@ group_conditions_tab::group_conditions_tab(Tf_zh& window, group_kind kind, QWidg
     list_ = new condition_list_box(
         n.list, [](int line, int count, const std::string&) { return list_line_hint(line, count); }, this);
 
-    auto* add = tab_button("增加  ", n.add, this);
+    auto* add = button("增加  ", n.add, this);
     add->setToolTip(q(kind == group_kind::number_group ? number_group_full_text() : tail_group_full_text()));
-    auto* remove = tab_button("删除", n.remove, this);
-    auto* modify = tab_button("修改", n.modify, this);
-    auto* more = tab_button("更多", n.more, this);
-    connect(add, &QPushButton::clicked, this,
-            [this] { told_on_error([this] { add_group_condition(model_, kind_); }); });
+    auto* remove = button("删除", n.remove, this);
+    auto* modify = button("修改", n.modify, this);
+    auto* more = button("更多", n.more, this);
+    connect(add, &QPushButton::clicked, this, [this] { guarded([this] { add_group_condition(model_, kind_); }); });
     connect(remove, &QPushButton::clicked, this,
-            [this] { told_on_error([this] { delete_group_conditions(model_, kind_, list_->selected_lines()); }); });
+            [this] { guarded([this] { delete_group_conditions(model_, kind_, list_->selected_lines()); }); });
     connect(modify, &QPushButton::clicked, this,
-            [this] { told_on_error([this] { modify_group_condition(model_, kind_, list_->focused_line()); }); });
+            [this] { guarded([this] { modify_group_condition(model_, kind_, list_->focused_line()); }); });
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {add, remove, modify}) buttons->addWidget(b);
     for (const auto& [caption, command] : n.file_buttons) {
-        auto* b = tab_button(caption, button_name(command), this);
+        auto* b = button(caption, button_name(command), this);
         const std::string name = command;
-        connect(b, &QPushButton::clicked, this,
-                [this, name] { told_on_error([&] { zh_commands().run(name, window_); }); });
+        connect(b, &QPushButton::clicked, this, [this, name] { guarded([&] { zh_commands().run(name, window_); }); });
         buttons->addWidget(b);
     }
     if (kind == group_kind::number_group) {
-        auto* clear = tab_button("清除", "b_selfcond_clear", this);
+        auto* clear = button("清除", "b_selfcond_clear", this);
         connect(clear, &QPushButton::clicked, this,
-                [this] { told_on_error([this] { clear_group_conditions(model_, kind_); }); });
+                [this] { guarded([this] { clear_group_conditions(model_, kind_); }); });
         buttons->addWidget(clear);
     }
     buttons->addWidget(more);
@@ -106,7 +105,7 @@ group_conditions_tab::group_conditions_tab(Tf_zh& window, group_kind kind, QWidg
     const auto item = [this](const char* name, const char* caption, auto action) {
         QAction* a = menu_->addAction(QString::fromUtf8(caption));
         a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, [action] { told_on_error(action); });
+        connect(a, &QAction::triggered, this, [action] { guarded(action); });
     };
     const auto& m = n.menu_items;
     item(m[0], "所选条件打包到条件分组", [this] { pack_group_conditions(model_, kind_, list_->selected_lines()); });

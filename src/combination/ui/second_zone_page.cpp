@@ -23,6 +23,7 @@
 #include "combination/ui/zh_frame_registry.h"
 #include "combination/zh_bet_commands.h"
 #include "combination/zh_model.h"
+#include "platform/ui/named_widgets.h"
 #include "store/lottery_types.h"
 #include "shell/ui/tf_xgzh.h"
 
@@ -130,11 +131,11 @@ QWidget* second_zone_page::make_conditions() {
     grid->addWidget(new QLabel("设置", page), 0, 1);
     grid->addWidget(new QLabel("容错", page), 0, 3);
     for (int i = 0; i < 5; ++i) {
-        cond_on[i] = check(sub_condition_names[static_cast<std::size_t>(i)], cond_names[i][0], page);
+        cond_on[i] = check_box(sub_condition_names[static_cast<std::size_t>(i)], cond_names[i][0], page);
         cond_edit[i] = new QLineEdit(page);
         cond_edit[i]->setObjectName(QString::fromLatin1(cond_names[i][1]));
         cond_edit[i]->setReadOnly(true);
-        cond_rc[i] = check("", cond_names[i][2], page);
+        cond_rc[i] = check_box("", cond_names[i][2], page);
         cond_button[i] = ellipsis_button(cond_names[i][3], page);
         grid->addWidget(cond_on[i], i + 1, 0);
         grid->addWidget(cond_edit[i], i + 1, 1);

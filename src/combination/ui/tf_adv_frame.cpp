@@ -209,11 +209,3 @@ void Tf_adv_frame::step_range(QLineEdit* edit, int by) {
     const int now = edit->text().trimmed().toInt(&ok);
     edit->setText(QString::number(std::clamp((ok ? now : 0) + by, 0, range_top)));
 }
-
-void Tf_adv_frame::guarded(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const orvanta_error& e) {
-        show_message(e.what());
-    }
-}

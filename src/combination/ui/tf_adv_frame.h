@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "combination/adv_builder.h"
+#include "platform/errors_shown.h"
 #include "shell/ui/shared_dialog.h"
 
 class QCheckBox;
@@ -54,7 +55,6 @@ private:
     void show_list();
     void show_range();
     static void step_range(QLineEdit* edit, int by);
-    static void guarded(const std::function<void()>& step);
 
     std::unique_ptr<adv_builder> model_;
     adv_condition result_;

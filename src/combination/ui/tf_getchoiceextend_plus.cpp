@@ -16,6 +16,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "platform/ui/named_widgets.h"
 #include "store/paint/screen_size.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
@@ -32,10 +33,6 @@ QCheckBox* test_box(QWidget* parent, const char* name, const char* caption) {
     auto* b = named(new QCheckBox(QString::fromUtf8(caption), parent), name);
     b->setToolTip(QString::fromUtf8(test_hint));
     return b;
-}
-
-QRadioButton* radio(QWidget* parent, const char* name, const char* caption) {
-    return named(new QRadioButton(QString::fromUtf8(caption), parent), name);
 }
 
 // Three digits, blanks shown as "_".
@@ -194,16 +191,16 @@ void Tf_getchoiceextend_plus::build_tests() {
     int row = 0;
 
     cb_jo = test_box(box, "cb_jo", "奇偶");
-    rb_js = radio(box, "rb_js", "奇数");
-    rb_os = radio(box, "rb_os", "偶数");
+    rb_js = radio_button("奇数", "rb_js", box);
+    rb_os = radio_button("偶数", "rb_os", box);
     pair(box, rb_js, rb_os);
     cb_zh = test_box(box, "cb_zh", "质合");
-    rb_zs = radio(box, "rb_zs", "质数");
-    rb_hs = radio(box, "rb_hs", "合数");
+    rb_zs = radio_button("质数", "rb_zs", box);
+    rb_hs = radio_button("合数", "rb_hs", box);
     pair(box, rb_zs, rb_hs);
     cb_sj = test_box(box, "cb_sj", "升降");
-    rb_sj_s = radio(box, "rb_sj_s", "升");
-    rb_sj_j = radio(box, "rb_sj_j", "降");
+    rb_sj_s = radio_button("升", "rb_sj_s", box);
+    rb_sj_j = radio_button("降", "rb_sj_j", box);
     pair(box, rb_sj_s, rb_sj_j);
     auto* choices = new QHBoxLayout;
     for (QWidget* w :

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "combination/ui/condition_list_box.h"
+#include "platform/errors_shown.h"
 #include "platform/ui/qt_text.h"
 
 namespace {
@@ -55,14 +56,14 @@ group_choice_dialog::group_choice_dialog(group_kind kind, QWidget* owner) : shar
     tolerance_ = named(new QCheckBox("容错", this), numbers ? "cb_selfcondrc" : "cb_selfcond_ws_rc");
     cb_onlyone = named(new QCheckBox("重复号码不累加", this), "cb_onlyone");
     cb_onlyone->setVisible(!numbers);
-    b_selall = tab_button("全选", "b_selall", this);
-    b_allnot = tab_button("全清", "b_allnot", this);
-    b_reverse = tab_button("反选", "b_reverse", this);
-    b_filterzs = tab_button("过滤助手", "b_filterzs", this);
-    b_reset = tab_button("重置", "b_reset", this);
+    b_selall = button("全选", "b_selall", this);
+    b_allnot = button("全清", "b_allnot", this);
+    b_reverse = button("反选", "b_reverse", this);
+    b_filterzs = button("过滤助手", "b_filterzs", this);
+    b_reset = button("重置", "b_reset", this);
     b_reset->setVisible(numbers);
-    b_ok = tab_button("确定", "b_ok", this);
-    Button1 = tab_button("取消", "Button1", this);
+    b_ok = button("确定", "b_ok", this);
+    Button1 = button("取消", "Button1", this);
 
     connect(numbers_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         model_.tick_number(static_cast<std::size_t>(numbers_->row(item)), item->checkState() == Qt::Checked);
@@ -85,7 +86,7 @@ group_choice_dialog::group_choice_dialog(group_kind kind, QWidget* owner) : shar
         model_.reset();
         show_lists();
     });
-    connect(b_filterzs, &QPushButton::clicked, this, [this] { told_on_error([this] { model_.filter_assistant(); }); });
+    connect(b_filterzs, &QPushButton::clicked, this, [this] { guarded([this] { model_.filter_assistant(); }); });
     connect(b_ok, &QPushButton::clicked, this, [this] {
         if (model_.accept()) done(modal_result_ok);
     });

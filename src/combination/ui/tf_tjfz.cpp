@@ -15,6 +15,7 @@
 #include <charconv>
 
 #include "combination/ui/condition_list_box.h"
+#include "platform/errors_shown.h"
 #include "shell/text_numbers.h"
 #include "shell/ui/tf_hint.h"
 #include "platform/ui/qt_text.h"
@@ -57,15 +58,15 @@ Tf_tjfz::Tf_tjfz(QWidget* owner) : shared_dialog(owner) {
     lb_tjfz->setMinimumSize(440, 260);
     l_count_pre = named(new QLabel("总条件数：", this), "l_count_pre");
     l_count = named(new QLabel("0", this), "l_count");
-    b_add = tab_button("添加条件", "b_add", this);
-    b_modify = tab_button("修改条件", "b_modify", this);
-    b_delete = tab_button("删除条件", "b_delete", this);
-    b_clear = tab_button("全部清除", "b_clear", this);
-    b_allrc = tab_button("全部容错", "b_allrc", this);
-    b_allnorc = tab_button("全部不容错", "b_allnorc", this);
+    b_add = button("添加条件", "b_add", this);
+    b_modify = button("修改条件", "b_modify", this);
+    b_delete = button("删除条件", "b_delete", this);
+    b_clear = button("全部清除", "b_clear", this);
+    b_allrc = button("全部容错", "b_allrc", this);
+    b_allnorc = button("全部不容错", "b_allnorc", this);
     b_allrc->hide();
     b_allnorc->hide();
-    b_advance = tab_button("高级", "b_advance", this);
+    b_advance = button("高级", "b_advance", this);
     pm1 = named(new QMenu(this), "pm1");
     const auto study = [this](const char* name, const char* caption, auto step) {
         QAction* a = pm1->addAction(QString::fromUtf8(caption));
@@ -79,16 +80,16 @@ Tf_tjfz::Tf_tjfz(QWidget* owner) : shared_dialog(owner) {
 
     e_rcfrom = range_edit("e_rcfrom", this);
     e_rcto = range_edit("e_rcto", this);
-    b_historyrorw = tab_button("历史对错  ", "b_historyrorw", this);
+    b_historyrorw = button("历史对错  ", "b_historyrorw", this);
     rb_retain = named(new QRadioButton("保留", this), "rb_retain");
     rb_exclude = named(new QRadioButton("滤除", this), "rb_exclude");
     rb_retain->setChecked(true);
     cb_rc = named(new QCheckBox("是否参与总容错", this), "cb_rc");
-    b_save = tab_button("保存", "b_save", this);
-    b_load = tab_button("载入", "b_load", this);
-    Button1 = tab_button("提示", "Button1", this);
-    b_ok = tab_button("确定", "b_ok", this);
-    b_cancel = tab_button("取消", "b_cancel", this);
+    b_save = button("保存", "b_save", this);
+    b_load = button("载入", "b_load", this);
+    Button1 = button("提示", "Button1", this);
+    b_ok = button("确定", "b_ok", this);
+    b_cancel = button("取消", "b_cancel", this);
 
     connect(e_fzcaption, &QLineEdit::textEdited, this,
             [this](const QString& t) { model_.settings().name = t.toStdString(); });
@@ -187,7 +188,7 @@ std::vector<int> Tf_tjfz::selected_lines() const {
 
 template <class Step>
 void Tf_tjfz::act(Step step) {
-    told_on_error(step);
+    guarded(step);
     // The member list may have changed; the selection stays where the lines stay.
     const std::vector<int> selected = selected_lines();
     if (static_cast<int>(model_.lines().size()) == lb_tjfz->count()) {

@@ -26,6 +26,7 @@
 #include "combination/ui/bet_grid_model.h"
 #include "combination/ui/zh_frame_registry.h"
 #include "combination/zh_model.h"
+#include "platform/errors_shown.h"
 #include "store/lottery_types.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
@@ -310,15 +311,6 @@ int Tf_zh::selected_grid_row() const {
 
 void Tf_zh::run_command(const QString& name) {
     guarded([&] { zh_commands().run(name.toStdString(), *this); });
-}
-
-template <class F>
-void Tf_zh::guarded(F&& f) {
-    try {
-        f();
-    } catch (const orvanta_error& e) {
-        show_message(e.what());
-    }
 }
 
 // ---- Messages and the window's operations ----

@@ -64,8 +64,6 @@ private:
     void refresh_bets();
     void size_bet_columns();
     void read_controls();
-    template <class F>
-    void guarded(F&& f);
 
     zh_model& model_;
     int subscription_ = 0;

@@ -34,7 +34,3 @@ void fill_issue_combos(QComboBox* from, QComboBox* to, const issue_choices& issu
     fill_combo(from, issues.issues, issues.from);
     fill_combo(to, issues.issues, issues.to);
 }
-
-QLabel* caption_label(const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent); }
-
-void show_error_text(const char* text) { show_message(text); }

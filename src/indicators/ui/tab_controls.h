@@ -10,6 +10,8 @@
 
 #include "indicators/analysis_window_model.h"
 #include "platform/errors.h"
+#include "platform/errors_shown.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 
 class QBoxLayout;
@@ -22,16 +24,3 @@ QComboBox* item_combo(QWidget* parent, const char* name, const std::vector<std::
 void fill_combo(QComboBox* combo, const std::vector<std::string>& items, int current);
 // The two issue combos of a range-based tab, from the window's issues and default range.
 void fill_issue_combos(QComboBox* from, QComboBox* to, const issue_choices& issues);
-// A label before a control in a row of controls.
-QLabel* caption_label(const char* text, QWidget* parent);
-
-void show_error_text(const char* text);
-// Runs a handler; an error of the engines is shown as its message.
-template <class F>
-void guarded(F&& f) {
-    try {
-        f();
-    } catch (const orvanta_error& e) {
-        show_error_text(e.what());
-    }
-}

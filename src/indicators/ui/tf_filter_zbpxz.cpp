@@ -9,22 +9,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/ui/named_widgets.h"
 #include "shell/ui/edit_mask.h"
 
 namespace {
 constexpr const char* filter_range_mask = "!9999;1;_";
-
-QRadioButton* radio(QWidget* parent, const char* name, const char* caption) {
-    auto* r = new QRadioButton(caption, parent);
-    r->setObjectName(name);
-    return r;
-}
-
-QCheckBox* check(QWidget* parent, const char* name, const char* caption) {
-    auto* c = new QCheckBox(caption, parent);
-    c->setObjectName(name);
-    return c;
-}
 
 std::optional<bool> choice(const QCheckBox* box, const QRadioButton* first) {
     if (!box->isChecked()) return std::nullopt;
@@ -41,16 +30,16 @@ Tf_filter_zbpxz::Tf_filter_zbpxz(QWidget* owner) : shared_dialog(owner) {
     me_qzfwto = new QLineEdit(this);
     me_qzfwto->setObjectName("me_qzfwto");
     set_edit_mask(me_qzfwto, filter_range_mask);
-    cb_updown = check(this, "cb_updown", "升降");
-    rb_up = radio(this, "rb_up", "升");
-    rb_down = radio(this, "rb_down", "降");
-    cb_jo = check(this, "cb_jo", "奇偶");
-    rb_js = radio(this, "rb_js", "奇数");
-    rb_os = radio(this, "rb_os", "偶数");
-    cb_zh = check(this, "cb_zh", "质合");
-    rb_zs = radio(this, "rb_zs", "质数");
-    rb_hs = radio(this, "rb_hs", "合数");
-    cb_rc = check(this, "cb_rc", "是否容错");
+    cb_updown = check_box("升降", "cb_updown", this);
+    rb_up = radio_button("升", "rb_up", this);
+    rb_down = radio_button("降", "rb_down", this);
+    cb_jo = check_box("奇偶", "cb_jo", this);
+    rb_js = radio_button("奇数", "rb_js", this);
+    rb_os = radio_button("偶数", "rb_os", this);
+    cb_zh = check_box("质合", "cb_zh", this);
+    rb_zs = radio_button("质数", "rb_zs", this);
+    rb_hs = radio_button("合数", "rb_hs", this);
+    cb_rc = check_box("是否容错", "cb_rc", this);
     b_zqgl = new QPushButton("确定", this);
     b_zqgl->setObjectName("b_zqgl");
     b_cancel = new QPushButton("取消", this);

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "platform/errors.h"
+#include "platform/errors_shown.h"
 #include "platform/messages.h"
 #include "shell/messages_ids.h"
 #include "shell/store_edit_guard.h"
@@ -27,8 +28,6 @@
 namespace {
 
 constexpr const char* zbpx_range_mask = "!999;1;_";
-
-std::string s(const QString& q) { return q.toStdString(); }
 
 }  // namespace
 
@@ -168,15 +167,6 @@ Tf_zbpx::Tf_zbpx(QWidget* owner) : QWidget(owner) {
     ts_selfzbShow();
 }
 
-template <class F>
-void Tf_zbpx::guarded(F&& f) {
-    try {
-        f();
-    } catch (const orvanta_error& e) {
-        show_message(e.what());
-    }
-}
-
 void Tf_zbpx::handle_message(int message) {
     guarded([&] {
         if (message == msg_indicators_changed && isVisible() && pg_zbcollect->currentWidget() == ts_selfzb)
@@ -207,14 +197,14 @@ void Tf_zbpx::show_fields() {
 }
 
 void Tf_zbpx::read_fields() {
-    model_.existing = s(e_yyzb->text());
-    model_.typed = s(e_selfzb->text());
-    model_.range_from = s(me_zbqzfrom->text());
-    model_.range_to = s(me_zbqzto->text());
-    model_.series_name = s(e_zbmm->text());
+    model_.existing = ss(e_yyzb->text());
+    model_.typed = ss(e_selfzb->text());
+    model_.range_from = ss(me_zbqzfrom->text());
+    model_.range_to = ss(me_zbqzto->text());
+    model_.series_name = ss(e_zbmm->text());
     model_.lookup_by_code = rb_js_zbcode->isChecked();
-    model_.lookup_code = s(e_js_zbcode->text());
-    model_.lookup_caption = s(e_js_zbcaption->text());
+    model_.lookup_code = ss(e_js_zbcode->text());
+    model_.lookup_caption = ss(e_js_zbcaption->text());
 }
 
 void Tf_zbpx::show_own_sets() {

@@ -33,8 +33,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    template <class F>
-    void guarded(F&& f);
     // Fields from the model and back.
     void show_fields();
     void read_fields();

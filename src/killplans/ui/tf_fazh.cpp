@@ -37,7 +37,6 @@
 
 namespace {
 
-QString fazh_q(const std::string& s) { return QString::fromStdString(s); }
 constexpr const char* fazh_forecast_text = "预测期";
 constexpr const char* fazh_load_custom_kill_text =
     "请返回到提胆杀号中的自定义杀号面版中载入自定义杀号，才能使用些功能。";
@@ -64,7 +63,7 @@ public:
         int x = option.rect.left() + 2;
         const QFontMetrics fm(option.font);
         for (const synthesis_field& f : synthesis_fields(text.toStdString(), numbers)) {
-            const QString t = fazh_q(f.text);
+            const QString t = q(f.text);
             p->setPen(f.hit ? QColor(255, 0, 0) : QColor(Qt::black));
             p->drawText(QRect(x, option.rect.top(), fm.horizontalAdvance(t) + 2, option.rect.height()),
                         Qt::AlignVCenter | Qt::AlignLeft, t);
@@ -92,7 +91,7 @@ QComboBox* make_fazh_combo(QWidget* parent, const char* name, const std::vector<
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
     combo->setEditable(editable);
-    for (const std::string& item : items) combo->addItem(fazh_q(item));
+    for (const std::string& item : items) combo->addItem(q(item));
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     if (editable) combo->setMinimumContentsLength(9);  // an issue of seven digits with room
     return combo;
@@ -109,7 +108,7 @@ QLineEdit* make_fazh_edit(QWidget* parent, const char* name, const QColor& color
 }
 
 void set_fazh_cell(QTableWidget* grid, int r, int c, const std::string& text, const QColor& color = Qt::black) {
-    auto* item = new QTableWidgetItem(fazh_q(text));
+    auto* item = new QTableWidgetItem(q(text));
     item->setForeground(color);
     grid->setItem(r, c, item);
 }
@@ -354,8 +353,8 @@ void Tf_fazh::connect_controls() {
 }
 
 void Tf_fazh::set_custom_indicator(const std::string& code) {
-    e_fabj_zbm->setText(fazh_q(code));
-    e_fazh_zbm->setText(fazh_q(code));
+    e_fabj_zbm->setText(q(code));
+    e_fazh_zbm->setText(q(code));
 }
 
 void Tf_fazh::form_show() {
@@ -405,7 +404,7 @@ bool Tf_fazh::style_changed(QComboBox* style, QComboBox* count, bool comparison)
     const QSignalBlocker quiet(count);
     const QString text = count->currentText();
     count->clear();
-    for (const std::string& item : number_items(n)) count->addItem(fazh_q(item));
+    for (const std::string& item : number_items(n)) count->addItem(q(item));
     const std::optional<int> wanted = fazh_whole_number(text);
     count->setCurrentText(wanted && *wanted > n ? QString::number(n) : text);
     return true;
@@ -445,7 +444,7 @@ void Tf_fazh::analysed_issue_changed() {
             for (int f = work_main_count + 1; f <= work_main_count + work_extra_count && f < tdm_field_count; ++f)
                 numbers += format_ball_number(row.fields[f]) + " ";
         }
-        e_fabj_ycq->setText(fazh_q(numbers));
+        e_fabj_ycq->setText(q(numbers));
         return;
     }
 }
@@ -467,7 +466,7 @@ void Tf_fazh::build_comparison() {
     sg_fabj->setColumnCount(5);
     sg_fabj->setRowCount(static_cast<int>(c.rows.size()));
     QStringList headers;
-    for (const std::string& h : rules.headers) headers << fazh_q(h);
+    for (const std::string& h : rules.headers) headers << q(h);
     headers << "";
     sg_fabj->setHorizontalHeaderLabels(headers);
     sg_fabj->setColumnWidth(1, fazh_list_width(sg_fabj));
@@ -509,7 +508,7 @@ void Tf_fazh::build_combination() {
     sg_fazh->setColumnCount(g.columns());
     sg_fazh->setRowCount(std::max(0, static_cast<int>(g.cells.size()) - 1));
     QStringList headers;
-    for (const std::string& h : g.cells.front()) headers << fazh_q(h);
+    for (const std::string& h : g.cells.front()) headers << q(h);
     sg_fazh->setHorizontalHeaderLabels(headers);
     for (std::size_t r = 1; r < g.cells.size(); ++r)
         for (std::size_t c = 0; c < g.cells[r].size(); ++c)
@@ -527,7 +526,7 @@ void Tf_fazh::apply_widths() {
     if (type == synthesis_type::hmsw) sample = " 0 1 2 3 4 5 6 ";
     if (type == synthesis_type::selfsh) sample = "指标  ";
     if (type == synthesis_type::lmsh) sample = synthesis_numbers_header(type) + "    ";
-    if (sg_fazh->columnCount() > 2) sg_fazh->setColumnWidth(2, fm.horizontalAdvance(fazh_q(sample)) + 8);
+    if (sg_fazh->columnCount() > 2) sg_fazh->setColumnWidth(2, fm.horizontalAdvance(q(sample)) + 8);
     const int plan_width = cb_fazh_width->currentIndex() <= 0 ? 150 : cb_fazh_width->currentText().toInt();
     for (int c = 3; c + 1 < sg_fazh->columnCount(); ++c) sg_fazh->setColumnWidth(c, plan_width);
     if (sg_fazh->columnCount() >= 4)

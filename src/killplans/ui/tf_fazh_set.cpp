@@ -1,4 +1,5 @@
 #include "killplans/ui/tf_fazh_set.h"
+#include "platform/ui/qt_text.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -7,9 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-QString fazh_set_text(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
+namespace {}  // namespace
 
 Tf_fazh_set::Tf_fazh_set(synthesis_plan_selection& selection, QWidget* parent)
     : QDialog(parent), selection_(selection) {
@@ -60,8 +59,8 @@ Tf_fazh_set::Tf_fazh_set(synthesis_plan_selection& selection, QWidget* parent)
 void Tf_fazh_set::show_lists() {
     lb_using->clear();
     lb_usable->clear();
-    for (const std::string& item : selection_.using_items) lb_using->addItem(fazh_set_text(item));
-    for (const std::string& item : selection_.usable_items) lb_usable->addItem(fazh_set_text(item));
+    for (const std::string& item : selection_.using_items) lb_using->addItem(q(item));
+    for (const std::string& item : selection_.usable_items) lb_usable->addItem(q(item));
 }
 
 void Tf_fazh_set::showEvent(QShowEvent* event) {

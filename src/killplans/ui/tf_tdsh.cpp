@@ -25,6 +25,7 @@
 #include "killplans/ui/tdsh_frame_registry.h"
 #include "killplans/ui/xtjs_style_box.h"
 #include "platform/errors.h"
+#include "platform/errors_shown.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/typed_requests.h"
@@ -87,15 +88,6 @@ Tf_tdsh::Tf_tdsh(QWidget* owner) : QWidget(owner) {
 
 Tf_tdsh::~Tf_tdsh() {
     if (the_page == this) the_page = nullptr;
-}
-
-template <class F>
-void Tf_tdsh::guarded(F&& f) {
-    try {
-        f();
-    } catch (const orvanta_error& e) {
-        show_message(e.what());
-    }
 }
 
 QMenu* Tf_tdsh::make_menu(const char* name, bool xtjs) {

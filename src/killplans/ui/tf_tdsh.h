@@ -68,8 +68,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    template <class F>
-    void guarded(F&& f);
     void form_show();
     // The tab in front is evaluated as its showing does.
     void evaluate_shown();

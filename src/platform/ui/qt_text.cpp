@@ -1,8 +1,13 @@
 #include "platform/ui/qt_text.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 QPushButton* named_button(const char* caption, const char* name, QWidget* parent) {
+    return named(new QPushButton(QString::fromUtf8(caption), parent), name);
+}
+
+QPushButton* named_button(const char* caption, const QString& name, QWidget* parent) {
     return named(new QPushButton(QString::fromUtf8(caption), parent), name);
 }
 
@@ -12,3 +17,5 @@ QPushButton* button(const char* caption, const char* name, QWidget* parent, cons
     if (hint) b->setToolTip(QString::fromUtf8(hint));
     return b;
 }
+
+std::string text_of(const QLineEdit* edit) { return edit->text().toStdString(); }

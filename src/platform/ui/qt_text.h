@@ -6,12 +6,15 @@
 #include <string>
 #include <string_view>
 
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
 // UTF-8 text as a QString, and back.
 inline QString q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 inline std::string ss(const QString& text) { return text.toStdString(); }
+// An edit's text as UTF-8.
+std::string text_of(const QLineEdit* edit);
 
 // The widget with its object name (the control name of the earlier program).
 template <class W>
@@ -30,3 +33,4 @@ W* named(W* w, const QString& name) {
 QPushButton* button(const char* caption, const char* name, QWidget* parent, const char* hint = nullptr);
 // The same, keeping Qt's auto-default: in a dialog, Enter presses the focused one.
 QPushButton* named_button(const char* caption, const char* name, QWidget* parent);
+QPushButton* named_button(const char* caption, const QString& name, QWidget* parent);

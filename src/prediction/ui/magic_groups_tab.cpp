@@ -18,6 +18,7 @@
 #include "combination/zh_bet_commands.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/ui/qt_text.h"
 #include "prediction/ui/magic_grid_support.h"
 #include "prediction/ui/page_progress.h"
 #include "shell/dialog_requests.h"
@@ -25,12 +26,6 @@
 #include "store/lottery_types.h"
 
 namespace {
-
-QPushButton* groups_tab_button(const QString& name, const char* text, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    return b;
-}
 
 QComboBox* groups_tab_combo(const QString& name, int last, const QString& text, QWidget* parent) {
     auto* c = new QComboBox(parent);
@@ -66,10 +61,10 @@ magic_groups_tab::magic_groups_tab(magic_groups_kind kind, QWidget* parent) : QW
     qsq->setMinimumContentsLength(10);
     faz_from = groups_tab_combo(split ? "cb_faz_from" : "cb_mldz_faz_from", 20, "1", box);
     faz_to = groups_tab_combo(split ? "cb_faz_to" : "cb_mldz_faz_to", 20, split ? "5" : "6", box);
-    start = groups_tab_button("b_" + p + "_start", "开始分析", box);
-    tjz = groups_tab_button("b_" + p + "_tjz", "形成条件组", box);
-    history_rc = groups_tab_button("b_" + p + "_history_rc", "历史容错", box);
-    dtj = groups_tab_button("b_" + p + "_dtj", "形成单条件", box);
+    start = named_button("开始分析", "b_" + p + "_start", box);
+    tjz = named_button("形成条件组", "b_" + p + "_tjz", box);
+    history_rc = named_button("历史容错", "b_" + p + "_history_rc", box);
+    dtj = named_button("形成单条件", "b_" + p + "_dtj", box);
     auto* row = new QHBoxLayout(box);
     row->addWidget(new QLabel(QStringLiteral("起始期"), box));
     row->addWidget(qsq);

@@ -75,12 +75,6 @@ public:
     }
 };
 
-QPushButton* magic_tab_button(const char* name, const char* text, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    return b;
-}
-
 QColor magic_rgb(uint32_t c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
 
 }  // namespace
@@ -94,12 +88,12 @@ magic_kill_tab::magic_kill_tab(QWidget* parent) : QWidget(parent) {
     lb_mlszh->setItemDelegate(new magic_scheme_delegate(lb_mlszh));
     lb_mlszh->setUniformItemSizes(true);
     lb_mlszh->setMaximumHeight(140);
-    auto* b_mlszh_addfa = magic_tab_button("b_mlszh_addfa", "增加", gb_mlszh_left);
-    auto* b_mlszh_modifyfa = magic_tab_button("b_mlszh_modifyfa", "修改", gb_mlszh_left);
-    auto* b_mlszh_up = magic_tab_button("b_mlszh_up", "上移", gb_mlszh_left);
-    auto* b_mlszh_down = magic_tab_button("b_mlszh_down", "下移", gb_mlszh_left);
-    auto* b_mlszh_delete = magic_tab_button("b_mlszh_delete", "删除", gb_mlszh_left);
-    auto* b_gl = magic_tab_button("b_gl", "更多", gb_mlszh_left);
+    auto* b_mlszh_addfa = named_button("增加", "b_mlszh_addfa", gb_mlszh_left);
+    auto* b_mlszh_modifyfa = named_button("修改", "b_mlszh_modifyfa", gb_mlszh_left);
+    auto* b_mlszh_up = named_button("上移", "b_mlszh_up", gb_mlszh_left);
+    auto* b_mlszh_down = named_button("下移", "b_mlszh_down", gb_mlszh_left);
+    auto* b_mlszh_delete = named_button("删除", "b_mlszh_delete", gb_mlszh_left);
+    auto* b_gl = named_button("更多", "b_gl", gb_mlszh_left);
     pm_mlszh_fa = new QMenu(this);
     pm_mlszh_fa->setObjectName("pm_mlszh_fa");
     QAction* n_mlszh_clear = pm_mlszh_fa->addAction(QStringLiteral("清除"));
@@ -123,12 +117,12 @@ magic_kill_tab::magic_kill_tab(QWidget* parent) : QWidget(parent) {
     cb_mlszh_qsq = new QComboBox(gb_mlszh_right);
     cb_mlszh_qsq->setObjectName("cb_mlszh_qsq");
     cb_mlszh_qsq->setMinimumContentsLength(10);
-    b_mlszh_start = magic_tab_button("b_mlszh_start", "开始分析", gb_mlszh_right);
-    b_mlszh_history = magic_tab_button("b_mlszh_history", "历史容错", gb_mlszh_right);
-    b_mlszh_tjz = magic_tab_button("b_mlszh_tjz", "形成条件组", gb_mlszh_right);
-    b_mlszh_dtj = magic_tab_button("b_mlszh_dtj", "形成单条件", gb_mlszh_right);
-    b_mlszh_yhfa = magic_tab_button("b_mlszh_yhfa", "优化魔力算法", gb_mlszh_right);
-    b_mlsz_yhfa_gss = magic_tab_button("b_mlsz_yhfa_gss", "优化公式算法 ", gb_mlszh_right);
+    b_mlszh_start = named_button("开始分析", "b_mlszh_start", gb_mlszh_right);
+    b_mlszh_history = named_button("历史容错", "b_mlszh_history", gb_mlszh_right);
+    b_mlszh_tjz = named_button("形成条件组", "b_mlszh_tjz", gb_mlszh_right);
+    b_mlszh_dtj = named_button("形成单条件", "b_mlszh_dtj", gb_mlszh_right);
+    b_mlszh_yhfa = named_button("优化魔力算法", "b_mlszh_yhfa", gb_mlszh_right);
+    b_mlsz_yhfa_gss = named_button("优化公式算法 ", "b_mlsz_yhfa_gss", gb_mlszh_right);
     cb_mlszh_showzbz = new QCheckBox(QStringLiteral("显示指标值"), gb_mlszh_right);
     cb_mlszh_showzbz->setObjectName("cb_mlszh_showzbz");
     cb_show_total = new QCheckBox(QStringLiteral("显示汇总信息"), gb_mlszh_right);

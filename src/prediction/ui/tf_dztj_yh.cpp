@@ -20,6 +20,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "platform/ui/qt_text.h"
 #include "prediction/plan_optimiser.h"
 #include "prediction/recommendation_plans.h"
 #include "prediction/ui/recommendation_lucky_dialogs.h"
@@ -29,12 +30,6 @@
 #include "store/lottery_types.h"
 
 namespace {
-
-QPushButton* optimiser_button(const char* name, const char* text, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    return b;
-}
 
 int32_t hits_of(const QComboBox* box) {
     return box->currentText() == QStringLiteral("不限定") ? -1 : box->currentText().toInt();
@@ -159,11 +154,11 @@ Tf_dztj_yh::Tf_dztj_yh(QWidget* owner) : shared_dialog(owner) {
     auto* box = new QGroupBox(QStringLiteral("条件设置"), this);
     l_info = new QLabel(box);
     l_info->setObjectName("l_info");
-    b_add = optimiser_button("b_add", "添加条件", box);
-    b_delete = optimiser_button("b_delete", "删除条件", box);
-    b_clear = optimiser_button("b_clear", "清空", box);
-    Button1 = optimiser_button("Button1", "保存条件", box);
-    Button2 = optimiser_button("Button2", "载入条件", box);
+    b_add = named_button("添加条件", "b_add", box);
+    b_delete = named_button("删除条件", "b_delete", box);
+    b_clear = named_button("清空", "b_clear", box);
+    Button1 = named_button("保存条件", "Button1", box);
+    Button2 = named_button("载入条件", "Button2", box);
     l_tjcs = new QListWidget(this);
     l_tjcs->setObjectName("l_tjcs");
     l_tjcs->setMinimumSize(620, 220);
@@ -171,11 +166,11 @@ Tf_dztj_yh::Tf_dztj_yh(QWidget* owner) : shared_dialog(owner) {
     pb_yh->setObjectName("pb_yh");
     pb_yh->setRange(0, 1000);
     pb_yh->setValue(0);
-    b_yh = optimiser_button("b_yh", "开始优化", this);
-    b_stopyh = optimiser_button("b_stopyh", "停止优化", this);
+    b_yh = named_button("开始优化", "b_yh", this);
+    b_stopyh = named_button("停止优化", "b_stopyh", this);
     b_stopyh->setEnabled(false);
-    b_ok = optimiser_button("b_ok", "确定", this);
-    b_cancel = optimiser_button("b_cancel", "返回", this);
+    b_ok = named_button("确定", "b_ok", this);
+    b_cancel = named_button("返回", "b_cancel", this);
     auto* top = new QHBoxLayout(box);
     top->addWidget(l_info, 1);
     for (QPushButton* b : {b_add, b_delete, b_clear, Button1, Button2}) top->addWidget(b);

@@ -33,12 +33,6 @@ constexpr const char* magic_range_differs_text =
     "。";
 constexpr const char* magic_plan_limit_text = "每个方案最多只能有100个项目！";
 
-QPushButton* magic_editor_button(const char* name, const char* text, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    return b;
-}
-
 std::string magic_trimmed(const QLineEdit* e) { return e->text().trimmed().toStdString(); }
 
 }  // namespace
@@ -91,7 +85,7 @@ Tf_mlszh_set::Tf_mlszh_set(QWidget* owner)
     e_gs_code = new QLineEdit(gb_gss);
     e_gs_code->setObjectName("e_gs_code");
     e_gs_code->setMinimumWidth(360);
-    auto* Button3 = magic_editor_button("Button3", "辅助输入  ", gb_gss);
+    auto* Button3 = named_button("辅助输入  ", "Button3", gb_gss);
     auto* gss = new QFormLayout(gb_gss);
     gss->addRow(QStringLiteral("公式名称"), e_gs_caption);
     gss->addRow(QStringLiteral("公式代码"), e_gs_code);
@@ -134,13 +128,13 @@ Tf_mlszh_set::Tf_mlszh_set(QWidget* owner)
     digits->addStretch();
     kind_layout->addLayout(digits);
 
-    auto* b_add = magic_editor_button("b_add", "添加", this);
-    auto* b_delete = magic_editor_button("b_delete", "删除", this);
-    auto* b_modify = magic_editor_button("b_modify", "修改", this);
-    auto* b_up = magic_editor_button("b_up", "上移", this);
-    auto* b_down = magic_editor_button("b_down", "下移", this);
-    auto* b_clear = magic_editor_button("b_clear", "清空", this);
-    auto* b_copy = magic_editor_button("b_copy", "复制", this);
+    auto* b_add = named_button("添加", "b_add", this);
+    auto* b_delete = named_button("删除", "b_delete", this);
+    auto* b_modify = named_button("修改", "b_modify", this);
+    auto* b_up = named_button("上移", "b_up", this);
+    auto* b_down = named_button("下移", "b_down", this);
+    auto* b_clear = named_button("清空", "b_clear", this);
+    auto* b_copy = named_button("复制", "b_copy", this);
     auto* ops = new QHBoxLayout;
     for (QPushButton* b : {b_add, b_delete, b_modify, b_up, b_down, b_clear, b_copy}) ops->addWidget(b);
     ops->addStretch();

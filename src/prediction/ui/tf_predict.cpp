@@ -5,25 +5,12 @@
 #include <QVBoxLayout>
 
 #include "platform/errors.h"
+#include "platform/errors_shown.h"
 #include "platform/messages.h"
 #include "prediction/ui/magic_groups_tab.h"
 #include "prediction/ui/magic_kill_tab.h"
 #include "shell/messages_ids.h"
 #include "store/lottery_types.h"
-
-namespace {
-
-// Runs a handler of the page; an error of the engines or the files is shown and ends it.
-template <class F>
-void predict_page_reported(F&& f) {
-    try {
-        f();
-    } catch (const orvanta_error& e) {
-        show_message(e.what());
-    }
-}
-
-}  // namespace
 
 Tf_predict::Tf_predict(QWidget* owner) : QWidget(owner) {
     setObjectName("f_predict");
@@ -70,14 +57,14 @@ void Tf_predict::showEvent(QShowEvent* event) {
 
 void Tf_predict::tab_shown(int index) {
     QWidget* shown = pc_predict->widget(index);
-    predict_page_reported([&] {
+    guarded([&] {
         if (shown == ts_mlszh) ts_mlszh->b_mlszh_startClick();
         if (shown == ts_mldz || shown == ts_dz) static_cast<magic_groups_tab*>(shown)->startClick();
     });
 }
 
 void Tf_predict::handle_message(int message) {
-    predict_page_reported([&] {
+    guarded([&] {
         switch (message) {
         case msg_draws_changed:
             ts_mlszh->draws_changed();

@@ -13,6 +13,7 @@
 
 #include "combination/zh_bet_commands.h"
 #include "platform/messages.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 #include "shell/desktop.h"
 #include "store/draw_tables.h"
@@ -25,12 +26,6 @@ QComboBox* scfa_counts(const char* name, int chosen, QWidget* parent) {
     for (int i = 1; i <= 20; ++i) c->addItem(QString::number(i));
     c->setCurrentIndex(chosen - 1);
     return c;
-}
-
-QCheckBox* scfa_box(const char* name, const char* text, QWidget* parent) {
-    auto* b = new QCheckBox(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    return b;
 }
 
 std::optional<int32_t> scfa_ticked(const QCheckBox* box, const QComboBox* combo) {
@@ -57,15 +52,15 @@ Tf_predict_scfa::Tf_predict_scfa(QWidget* owner) : shared_dialog(owner), pool_(m
     cb_ssfw_from->setObjectName("cb_ssfw_from");
     cb_ssfw_to = new QComboBox(this);
     cb_ssfw_to->setObjectName("cb_ssfw_to");
-    cb_fags_lastlc = scfa_box("cb_fags_lastlc", "方案中公式最后连错的期数>=", this);
+    cb_fags_lastlc = check_box("方案中公式最后连错的期数>=", "cb_fags_lastlc", this);
     combo_fags_lastlc = scfa_counts("combo_fags_lastlc", 1, this);
-    cb_fa_contwrong = scfa_box("cb_fa_contwrong", "方案允许最大连错<=", this);
+    cb_fa_contwrong = check_box("方案允许最大连错<=", "cb_fa_contwrong", this);
     combo_fa_contwrong = scfa_counts("combo_fa_contwrong", 3, this);
-    cb_wronggs_per_qs = scfa_box("cb_wronggs_per_qs", "每一期同时发生错误的公式数<=", this);
+    cb_wronggs_per_qs = check_box("每一期同时发生错误的公式数<=", "cb_wronggs_per_qs", this);
     combo_wronggs_per_qs = scfa_counts("combo_wronggs_per_qs", 1, this);
-    cb_contwrong = scfa_box("cb_contwrong", "方案中公式允许最大连错<=", this);
+    cb_contwrong = check_box("方案中公式允许最大连错<=", "cb_contwrong", this);
     combo_contwrong = scfa_counts("combo_contwrong", 3, this);
-    cb_simple = scfa_box("cb_simple", "精简算法", this);
+    cb_simple = check_box("精简算法", "cb_simple", this);
     cb_simple->setChecked(true);
     b_yh = new QPushButton(QStringLiteral("开始优化"), this);
     b_yh->setObjectName("b_yh");

@@ -18,6 +18,7 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/typed_requests.h"
+#include "platform/ui/qt_text.h"
 #include "prediction/ui/tf_searchcond_dialogs.h"
 #include "prediction/ui/tf_zbps.h"
 #include "shell/desktop.h"
@@ -34,12 +35,6 @@ namespace {
 
 constexpr const char* condition_load_filter = "载入条件(*.txt)|*.txt";
 constexpr const char* condition_save_filter = "保存条件(*.txt)|*.txt";
-
-QPushButton* search_button(const char* name, const char* text, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    return b;
-}
 
 QCheckBox* search_box(const char* name, const QString& text, bool ticked, QWidget* parent) {
     auto* b = new QCheckBox(text, parent);
@@ -82,11 +77,11 @@ Tf_searchcond::Tf_searchcond(QWidget* owner) : shared_dialog(owner) {
     m_searchcond = new QPlainTextEdit(input);
     m_searchcond->setObjectName("m_searchcond");
     m_searchcond->setLineWrapMode(QPlainTextEdit::NoWrap);
-    auto* b_syszb = search_button("b_syszb", "追加系统指标", input);
-    auto* b_zbps = search_button("b_zbps", "追加派生指标", input);
-    auto* b_load = search_button("b_load", "追加载入", input);
-    auto* b_save = search_button("b_save", "保存", input);
-    auto* b_clear = search_button("b_clear", "清除", input);
+    auto* b_syszb = named_button("追加系统指标", "b_syszb", input);
+    auto* b_zbps = named_button("追加派生指标", "b_zbps", input);
+    auto* b_load = named_button("追加载入", "b_load", input);
+    auto* b_save = named_button("保存", "b_save", input);
+    auto* b_clear = named_button("清除", "b_clear", input);
     auto* input_buttons = new QGridLayout;
     input_buttons->addWidget(b_syszb, 0, 0);
     input_buttons->addWidget(b_zbps, 0, 1);
@@ -125,8 +120,8 @@ Tf_searchcond::Tf_searchcond(QWidget* owner) : shared_dialog(owner) {
             feature_grid->addWidget(cb_tx[static_cast<std::size_t>(f)], row, col);
         }
     }
-    auto* Button1 = search_button("Button1", "全选", features);
-    auto* Button2 = search_button("Button2", "默认", features);
+    auto* Button1 = named_button("全选", "Button1", features);
+    auto* Button2 = named_button("默认", "Button2", features);
     feature_grid->addWidget(Button1, 6, 0);
     feature_grid->addWidget(Button2, 6, 1);
 
@@ -193,10 +188,10 @@ Tf_searchcond::Tf_searchcond(QWidget* owner) : shared_dialog(owner) {
     range_layout->addLayout(near);
     range_layout->addLayout(custom);
 
-    b_search = search_button("b_search", "开始搜索", this);
-    b_gencond = search_button("b_gencond", "形成条件", this);
-    b_hitory = search_button("b_hitory", "历史验证", this);
-    b_return = search_button("b_return", "返回", this);
+    b_search = named_button("开始搜索", "b_search", this);
+    b_gencond = named_button("形成条件", "b_gencond", this);
+    b_hitory = named_button("历史验证", "b_hitory", this);
+    b_return = named_button("返回", "b_return", this);
     auto* actions = new QHBoxLayout;
     for (QPushButton* b : {b_search, b_gencond, b_hitory, b_return}) actions->addWidget(b);
 
@@ -211,10 +206,10 @@ Tf_searchcond::Tf_searchcond(QWidget* owner) : shared_dialog(owner) {
     auto* found = new QGroupBox(QStringLiteral("搜索结果"), this);
     m_fitcond = new QListWidget(found);
     m_fitcond->setObjectName("m_fitcond");
-    auto* b_check = search_button("b_check", "核对", found);
-    auto* b_fitcond_zbpx = search_button("b_fitcond_zbpx", "指标剖析", found);
-    auto* b_yhzl = search_button("b_yhzl", "优化整理", found);
-    auto* b_fitcond_clear = search_button("b_fitcond_clear", "清除", found);
+    auto* b_check = named_button("核对", "b_check", found);
+    auto* b_fitcond_zbpx = named_button("指标剖析", "b_fitcond_zbpx", found);
+    auto* b_yhzl = named_button("优化整理", "b_yhzl", found);
+    auto* b_fitcond_clear = named_button("清除", "b_fitcond_clear", found);
     auto* found_buttons = new QGridLayout;
     found_buttons->addWidget(b_check, 0, 0);
     found_buttons->addWidget(b_fitcond_zbpx, 0, 1);

@@ -18,18 +18,13 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "platform/ui/qt_text.h"
 #include "prediction/limit_condition_search.h"
 #include "prediction/ui/tf_searchcond_dialogs.h"
 #include "store/lottery_types.h"
 #include "trend/indicator_combination.h"
 
 namespace {
-
-QPushButton* derivation_button(const char* name, const char* text, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    return b;
-}
 
 QSpinBox* derivation_count(const char* name, int low, int high, int value, QWidget* parent) {
     auto* s = new QSpinBox(parent);
@@ -133,14 +128,14 @@ Tf_zbps::Tf_zbps(QWidget* owner) : shared_dialog(owner) {
     hmz->setRowStretch(2, 1);
     PageControl1->addTab(ts_hmz, QStringLiteral("号码组法"));
 
-    auto* Button1 = derivation_button("Button1", "追加系统指标", this);
-    auto* Button2 = derivation_button("Button2", "追加载入", this);
-    auto* Button3 = derivation_button("Button3", "清除", this);
-    auto* Button4 = derivation_button("Button4", "保存", this);
-    auto* Button5 = derivation_button("Button5", "清除", this);
-    auto* b_sc = derivation_button("b_sc", "开始生成", this);
-    auto* b_ok = derivation_button("b_ok", "确定追加", this);
-    auto* b_cancel = derivation_button("b_cancel", "取消", this);
+    auto* Button1 = named_button("追加系统指标", "Button1", this);
+    auto* Button2 = named_button("追加载入", "Button2", this);
+    auto* Button3 = named_button("清除", "Button3", this);
+    auto* Button4 = named_button("保存", "Button4", this);
+    auto* Button5 = named_button("清除", "Button5", this);
+    auto* b_sc = named_button("开始生成", "b_sc", this);
+    auto* b_ok = named_button("确定追加", "b_ok", this);
+    auto* b_cancel = named_button("取消", "b_cancel", this);
 
     auto* source = new QVBoxLayout;
     source->addWidget(new QLabel(QStringLiteral("源指标："), this));

@@ -23,10 +23,12 @@
 #include "combination/ui/bet_transform_dialogs.h"
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
+#include "platform/errors_shown.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/ui/fixed_width_edit.h"
 #include "killplans/random_plan_formula.h"
+#include "platform/ui/qt_text.h"
 #include "prediction/install.h"
 #include "prediction/plan_formula_search.h"
 #include "prediction/plan_config_file.h"
@@ -48,15 +50,6 @@
 #include "store/zhgl_items.h"
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-std::string text_of(const QLineEdit* e) { return e->text().toStdString(); }
-
-QPushButton* page_button(const char* name, const char* text, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    return b;
-}
 
 QCheckBox* page_check(const char* name, const char* text, QWidget* parent) {
     auto* c = new QCheckBox(QString::fromUtf8(text), parent);
@@ -86,16 +79,6 @@ QWidget* plan_up_down(const char* name, QLineEdit* edit, std::function<void()> a
         });
     }
     return box;
-}
-
-// Runs an action of the page; an error of the engines or the files is shown and ends it.
-template <class F>
-void reported(F&& f) {
-    try {
-        f();
-    } catch (const orvanta_error& e) {
-        show_message(e.what());
-    }
 }
 
 }  // namespace
@@ -144,7 +127,7 @@ void Tf_zhgl::build() {
     m_zh_result->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     l_zh_count = new QLabel(QStringLiteral("计划组号："), p_zh_result);
     l_zh_count->setObjectName("l_zh_count");
-    BitBtn1 = page_button("BitBtn1", "计划组号结果处理", p_zh_result);
+    BitBtn1 = named_button("计划组号结果处理", "BitBtn1", p_zh_result);
     pm_result = new QMenu(this);
     pm_result->setObjectName("pm_result");
     // The hidden entries carry no conversion: 单转组 only says so.
@@ -193,15 +176,15 @@ void Tf_zhgl::build() {
     e_ssjh_gs = new QLineEdit(GroupBox1);
     e_ssjh_gs->setObjectName("e_ssjh_gs");
     e_ssjh_gs->setMinimumWidth(513);
-    b_ssjh_apply = page_button("b_ssjh_apply", "应用当前公式", GroupBox1);
-    b_ssjh_editor = page_button("b_ssjh_editor", "编辑项目", GroupBox1);
-    b_ssjh_savegs = page_button("b_ssjh_savegs", "保存公式", GroupBox1);
-    b_ssjh_loadgs = page_button("b_ssjh_loadgs", "导入公式", GroupBox1);
-    b_ssjh_search = page_button("b_ssjh_search", "智能搜索公式", GroupBox1);
-    b_ssjh_rand = page_button("b_ssjh_rand", "随机生成公式", GroupBox1);
-    b_ssjh_scwz = page_button("b_ssjh_scwz", "输出文字", GroupBox1);
-    b_cond = page_button("b_cond", "预测转至过滤", GroupBox1);
-    b_ssjh_more = page_button("b_ssjh_more", "更多操作", GroupBox1);
+    b_ssjh_apply = named_button("应用当前公式", "b_ssjh_apply", GroupBox1);
+    b_ssjh_editor = named_button("编辑项目", "b_ssjh_editor", GroupBox1);
+    b_ssjh_savegs = named_button("保存公式", "b_ssjh_savegs", GroupBox1);
+    b_ssjh_loadgs = named_button("导入公式", "b_ssjh_loadgs", GroupBox1);
+    b_ssjh_search = named_button("智能搜索公式", "b_ssjh_search", GroupBox1);
+    b_ssjh_rand = named_button("随机生成公式", "b_ssjh_rand", GroupBox1);
+    b_ssjh_scwz = named_button("输出文字", "b_ssjh_scwz", GroupBox1);
+    b_cond = named_button("预测转至过滤", "b_cond", GroupBox1);
+    b_ssjh_more = named_button("更多操作", "b_ssjh_more", GroupBox1);
     pm = new QMenu(this);
     pm->setObjectName("pm");
     pm->addAction(QStringLiteral("保存玩法计划配置"))->setObjectName("n_ssjh_save_set");
@@ -307,7 +290,7 @@ void Tf_zhgl::showEvent(QShowEvent* event) {
 }
 
 void Tf_zhgl::handle_message(int message) {
-    reported([&] {
+    guarded([&] {
         switch (message) {
         case msg_draws_changed:
             if (isVisible()) ts_ssjhShow();
@@ -324,7 +307,7 @@ void Tf_zhgl::fill_item_list() {
     lb_ssjh_item_style->clear();
     const int32_t n = zhgl_item_count(zhgl_ssjh_items);
     for (int32_t i = 0; i < n; ++i)
-        lb_ssjh_item_style->addItem(qs(zhgl_ssjh_items.data[static_cast<std::size_t>(i)].str_ssjh_mm));
+        lb_ssjh_item_style->addItem(q(zhgl_ssjh_items.data[static_cast<std::size_t>(i)].str_ssjh_mm));
     if (n > 0) lb_ssjh_item_style->setCurrentRow(0);
 }
 
@@ -364,20 +347,20 @@ void Tf_zhgl::show_plan_item() {
     cb_ssjh_sort->setChecked(zhgl_ssjh_items.bln_ssjh_sort);
     cb_ssjh_nolong->setChecked(zhgl_ssjh_items.bln_ssjh_nolong);
     cb_ssjh_getzh->setChecked(zhgl_ssjh_items.bln_ssjh_getzh);
-    e_ssjh_fix_qsq->setText(qs(v->fixed_start_text));
-    e_ssjh_gs->setText(qs(v->formula));
+    e_ssjh_fix_qsq->setText(q(v->fixed_start_text));
+    e_ssjh_gs->setText(q(v->formula));
     combo_ssjh_style->setEnabled(v->style_enabled);
     showing_item_ = false;
     apply_bet_panel();
 }
 
-void Tf_zhgl::show_lines(const std::vector<std::string>& lines) { m_ssjh->setPlainText(qs(memo_text(lines))); }
+void Tf_zhgl::show_lines(const std::vector<std::string>& lines) { m_ssjh->setPlainText(q(memo_text(lines))); }
 
 void Tf_zhgl::run_search_plan() {
     if (showing_item_ || selected_item() < 0) return;
     // Every run writes the controls into the item.
     if (!may_edit_store(zhgl_xml_store)) return;
-    reported([&] {
+    guarded([&] {
         const search_plan_outcome out = ::run_search_plan(controls());
         if (out.ran) show_lines(out.lines);
     });
@@ -411,13 +394,13 @@ void Tf_zhgl::b_ssjh_applyClick() {
 void Tf_zhgl::combo_ssjh_faChange() {
     const int item = selected_item();
     if (item < 0 || item >= zhgl_item_count(zhgl_ssjh_items)) return;
-    e_ssjh_gs->setText(qs(zhgl_ssjh_items.data[static_cast<std::size_t>(item)]
-                              .a_str_ssjh_gs[static_cast<std::size_t>(std::max(0, combo_ssjh_fa->currentIndex()))]));
+    e_ssjh_gs->setText(q(zhgl_ssjh_items.data[static_cast<std::size_t>(item)]
+                             .a_str_ssjh_gs[static_cast<std::size_t>(std::max(0, combo_ssjh_fa->currentIndex()))]));
     run_search_plan();
 }
 
 void Tf_zhgl::e_ssjh_qsKeyUp() {
-    reported([&] {
+    guarded([&] {
         const int32_t n = tmycompiler::to_integer(text_of(e_ssjh_qs));
         e_ssjh_fix_qsq->setText(QString::number(first_of_last_draws(n)));
         run_search_plan();
@@ -462,13 +445,13 @@ void Tf_zhgl::b_ssjh_loadgsClick() {
     request.current = std::max(0, selected_item());
     const auto formula = ask(request);
     if (!formula) return;
-    e_ssjh_gs->setText(qs(strip_spaces(*formula)));
+    e_ssjh_gs->setText(q(strip_spaces(*formula)));
     b_ssjh_applyClick();
 }
 
 void Tf_zhgl::b_ssjh_savegsClick() {
     if (selected_item() < 0) return;
-    reported([&] {
+    guarded([&] {
         const std::vector<std::string> lines = memo_lines(m_ssjh->toPlainText().toStdString());
         // Every field is read before the entry is added.
         tzhgl_ssjh_gs_library entry = plan_library_entry(selected_item(), controls(), lines);
@@ -481,7 +464,7 @@ void Tf_zhgl::b_ssjh_scwzClick() {
     const std::optional<std::string> chosen =
         messages().choose_save_file("保存结果", "计划结果文件(*.txt)|*.txt", working_folder());
     if (!chosen) return;
-    reported([&] {
+    guarded([&] {
         const std::string path = with_extension(*chosen, ".txt");
         write_plan_text_file(path, memo_lines(m_ssjh->toPlainText().toStdString()));
         desktop().show_text_file("保存结果", path);
@@ -501,9 +484,9 @@ void Tf_zhgl::e_ssjh_fix_qsqClick() {
 }
 
 void Tf_zhgl::show_bet_list(const std::vector<std::string>& bets) {
-    m_zh_result->setPlainText(qs(memo_text(plan_bet_lines(bets, plan_digit_game(), plan_bets_per_row()))));
+    m_zh_result->setPlainText(q(memo_text(plan_bet_lines(bets, plan_digit_game(), plan_bets_per_row()))));
     m_zh_result->moveCursor(QTextCursor::Start);
-    l_zh_count->setText(qs(plan_bet_count_text(bets.size())));
+    l_zh_count->setText(q(plan_bet_count_text(bets.size())));
 }
 
 std::vector<std::string> Tf_zhgl::read_bet_memo() const {
@@ -522,14 +505,14 @@ void Tf_zhgl::n_savezhClick() {
     const std::optional<std::string> chosen =
         messages().choose_save_file("保存组号结果", "组号结果文件(*.txt)|*.txt", working_folder());
     if (!chosen) return;
-    reported([&] { save_plan_bet_file(*chosen, memo_lines(m_zh_result->toPlainText().toStdString())); });
+    guarded([&] { save_plan_bet_file(*chosen, memo_lines(m_zh_result->toPlainText().toStdString())); });
 }
 
 void Tf_zhgl::n_loadzhClick() {
     const std::optional<std::string> chosen =
         messages().choose_open_file(" 打开组号结果存储文件", "组号结果文件(*.txt)|*.txt", working_folder());
     if (!chosen) return;
-    reported([&] {
+    guarded([&] {
         // Read whole first: a file that cannot be read leaves the list as it was.
         const std::vector<std::string> lines = load_plan_bet_file(*chosen);
         show_bet_list(read_plan_bets(lines, plan_digit_game()));
@@ -537,7 +520,7 @@ void Tf_zhgl::n_loadzhClick() {
 }
 
 void Tf_zhgl::n_printzhClick() {
-    reported([&] {
+    guarded([&] {
         const std::string path = write_plan_bet_printout(memo_lines(m_zh_result->toPlainText().toStdString()));
         desktop().show_text_file("打印组号", path);
     });
@@ -578,7 +561,7 @@ void Tf_zhgl::b_yctozhClick() {
 void Tf_zhgl::b_condClick() {
     const std::optional<std::string> type = selected_item_type();
     if (!type) return;
-    reported([&] {
+    guarded([&] {
         const int32_t k = tmycompiler::to_integer(text_of(e_ssjh_hmgs));
         const std::optional<plan_condition_transfer> t =
             plan_condition_for(*type, combo_ssjh_style->currentIndex(), k, search_plan_prediction());
@@ -596,14 +579,14 @@ void Tf_zhgl::n_ssjh_save_setClick() {
     const std::optional<std::string> chosen =
         messages().choose_save_file(" 保存文件", "计划配置文件(*.ini)|*.ini", working_folder());
     if (!chosen) return;
-    reported([&] { save_plan_config(*chosen); });
+    guarded([&] { save_plan_config(*chosen); });
 }
 
 void Tf_zhgl::n_ssjh_load_setClick() {
     const std::optional<std::string> chosen =
         messages().choose_open_file(" 打开文件", "计划配置文件(*.ini)|*.ini", working_folder());
     if (!chosen || !may_edit_store(zhgl_xml_store)) return;
-    reported([&] {
+    guarded([&] {
         const plan_config_loaded loaded = load_plan_config(*chosen);
         if (loaded.items_cut) show_message(plan_config_items_cut_text);
         if (loaded.formulas_cut) show_message(plan_config_formulas_cut_text);

@@ -17,6 +17,8 @@
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/ui/named_widgets.h"
+#include "platform/ui/qt_text.h"
 #include "shell/desktop.h"
 #include "shell/store_edit_guard.h"
 #include "shell/ui/tf_memo.h"
@@ -38,20 +40,6 @@ QLineEdit* filter_edit(const char* name, const char* text, QWidget* parent) {
     return e;
 }
 
-QCheckBox* filter_box(const char* name, const char* text, QWidget* parent) {
-    auto* b = new QCheckBox(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    return b;
-}
-
-QPushButton* searchgs_button(const char* name, const char* text, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    return b;
-}
-
-QLabel* filter_label(const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent); }
-
 int32_t integer_of(const QLineEdit* e) { return tmycompiler::to_integer(e->text().trimmed().toStdString()); }
 
 }  // namespace
@@ -68,15 +56,15 @@ Tf_zhgl_searchgs::Tf_zhgl_searchgs(QWidget* owner) : shared_dialog(owner) {
     auto* filters = new QGroupBox(QStringLiteral("搜索条件"), this);
     e_zql_from = filter_edit("e_zql_from", "90", filters);
     e_zql_to = filter_edit("e_zql_to", "100", filters);
-    cb_maxwrong = filter_box("cb_maxwrong", "计划的最大连错<=", filters);
+    cb_maxwrong = check_box("计划的最大连错<=", "cb_maxwrong", filters);
     e_maxwrong = filter_edit("e_maxwrong", "1", filters);
-    cb_curwrong = filter_box("cb_curwrong", "计划的当前连错", filters);
+    cb_curwrong = check_box("计划的当前连错", "cb_curwrong", filters);
     e_curwrong_from = filter_edit("e_curwrong_from", "0", filters);
     e_curwrong_to = filter_edit("e_curwrong_to", "1", filters);
-    cb_curright = filter_box("cb_curright", "计划的当前连对", filters);
+    cb_curright = check_box("计划的当前连对", "cb_curright", filters);
     e_curright_from = filter_edit("e_curright_from", "0", filters);
     e_curright_to = filter_edit("e_curright_to", "1", filters);
-    cb_left = filter_box("cb_left", "计划的剩余期数", filters);
+    cb_left = check_box("计划的剩余期数", "cb_left", filters);
     e_left_from = filter_edit("e_left_from", "0", filters);
     e_left_to = filter_edit("e_left_to", "1", filters);
     e_gs_count = filter_edit("e_gs_count", "1", filters);
@@ -85,16 +73,16 @@ Tf_zhgl_searchgs::Tf_zhgl_searchgs(QWidget* owner) : shared_dialog(owner) {
                                const char* unit) {
         grid->addWidget(lead, row, 0);
         grid->addWidget(from, row, 1);
-        grid->addWidget(filter_label(middle, filters), row, 2);
+        grid->addWidget(caption_label(middle, filters), row, 2);
         if (to) grid->addWidget(to, row, 3);
-        if (unit) grid->addWidget(filter_label(unit, filters), row, 4);
+        if (unit) grid->addWidget(caption_label(unit, filters), row, 4);
     };
-    range_row(0, filter_label("", filters), e_zql_from, "% <=计划的正确率<=", e_zql_to, "%");
+    range_row(0, caption_label("", filters), e_zql_from, "% <=计划的正确率<=", e_zql_to, "%");
     range_row(1, cb_maxwrong, e_maxwrong, "个", nullptr, nullptr);
     range_row(2, cb_curwrong, e_curwrong_from, "个 <=连错<=", e_curwrong_to, "个");
     range_row(3, cb_curright, e_curright_from, "个 <=连对<=", e_curright_to, "个");
     range_row(4, cb_left, e_left_from, "个 <=期数<=", e_left_to, "个");
-    range_row(5, filter_label("公式数量", filters), e_gs_count, "个", nullptr, nullptr);
+    range_row(5, caption_label("公式数量", filters), e_gs_count, "个", nullptr, nullptr);
     grid->setColumnStretch(5, 1);
 
     auto* state = new QGroupBox(QStringLiteral("搜索状态"), this);
@@ -127,13 +115,13 @@ Tf_zhgl_searchgs::Tf_zhgl_searchgs(QWidget* owner) : shared_dialog(owner) {
     auto* results_layout = new QVBoxLayout(results);
     results_layout->addWidget(sg_result);
 
-    b_ok = searchgs_button("b_ok", "开始生成", this);
-    b_stop = searchgs_button("b_stop", "停止生成", this);
+    b_ok = named_button("开始生成", "b_ok", this);
+    b_stop = named_button("停止生成", "b_stop", this);
     b_stop->setEnabled(false);
-    b_apply = searchgs_button("b_apply", "应用", this);
-    b_cancel = searchgs_button("b_cancel", "取消", this);
-    b_tj = searchgs_button("b_tj", "统计结果", this);
-    b_saveall = searchgs_button("b_saveall", "保存上面所有公式到公式库", this);
+    b_apply = named_button("应用", "b_apply", this);
+    b_cancel = named_button("取消", "b_cancel", this);
+    b_tj = named_button("统计结果", "b_tj", this);
+    b_saveall = named_button("保存上面所有公式到公式库", "b_saveall", this);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {b_tj, b_saveall}) buttons->addWidget(b);
     buttons->addStretch(1);

@@ -15,18 +15,13 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "platform/ui/qt_text.h"
 #include "prediction/search_plan_page.h"
 #include "shell/ui/tf_zbchoose.h"
 
 namespace {
 
 constexpr const char* editor_file_filter = "文件(*.txt)|*.txt";
-
-QPushButton* editor_button(const char* name, const char* text, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    return b;
-}
 
 }  // namespace
 
@@ -49,23 +44,23 @@ Tf_zhgl_ssjh_editor::Tf_zhgl_ssjh_editor(QWidget* owner) : shared_dialog(owner) 
     e_zb_caption->setObjectName("e_zb_caption");
     e_zb_code = new QLineEdit(gb_zb);
     e_zb_code->setObjectName("e_zb_code");
-    b_sel = editor_button("b_sel", "选择指标", gb_zb);
+    b_sel = named_button("选择指标", "b_sel", gb_zb);
     auto* zb = new QFormLayout(gb_zb);
     zb->addRow(QStringLiteral("指标名称"), e_zb_caption);
     zb->addRow(QStringLiteral("指标代码"), e_zb_code);
     zb->addRow(QString(), b_sel);
     gb_zb->setVisible(false);
 
-    auto* b_add = editor_button("b_add", "添加", this);
-    auto* b_modify = editor_button("b_modify", "修改", this);
-    auto* b_up = editor_button("b_up", "上移", this);
-    auto* b_down = editor_button("b_down", "下移", this);
-    auto* b_delete = editor_button("b_delete", "删除", this);
-    auto* b_clear = editor_button("b_clear", "清空", this);
-    auto* b_save = editor_button("b_save", "保存列表", this);
-    auto* b_load = editor_button("b_load", "载入列表", this);
-    auto* b_ok = editor_button("b_ok", "确定", this);
-    auto* b_cancel = editor_button("b_cancel", "取消", this);
+    auto* b_add = named_button("添加", "b_add", this);
+    auto* b_modify = named_button("修改", "b_modify", this);
+    auto* b_up = named_button("上移", "b_up", this);
+    auto* b_down = named_button("下移", "b_down", this);
+    auto* b_delete = named_button("删除", "b_delete", this);
+    auto* b_clear = named_button("清空", "b_clear", this);
+    auto* b_save = named_button("保存列表", "b_save", this);
+    auto* b_load = named_button("载入列表", "b_load", this);
+    auto* b_ok = named_button("确定", "b_ok", this);
+    auto* b_cancel = named_button("取消", "b_cancel", this);
 
     auto* edits = new QFormLayout;
     edits->addRow(QStringLiteral("计划命名"), e_jhmm);

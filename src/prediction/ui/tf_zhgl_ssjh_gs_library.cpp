@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "platform/messages.h"
+#include "platform/ui/qt_text.h"
 #include "prediction/plan_library_view.h"
 #include "shell/store_edit_guard.h"
 #include "store/ssjh_library.h"
@@ -22,12 +23,6 @@ namespace {
 
 constexpr int library_columns = 9;
 constexpr int statistics_column = 8;
-
-QPushButton* library_button(const char* name, const char* text, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    return b;
-}
 
 }  // namespace
 
@@ -69,10 +64,10 @@ Tf_zhgl_ssjh_gs_library::Tf_zhgl_ssjh_gs_library(QWidget* owner) : shared_dialog
     Memo1->setObjectName("Memo1");
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setFixedHeight(48);
-    Button4 = library_button("Button4", "删除选中公式", GroupBox1);
-    Button3 = library_button("Button3", "清空当前类型所有公式", GroupBox1);
-    Button1 = library_button("Button1", "载入公式", GroupBox1);
-    Button2 = library_button("Button2", "退出", GroupBox1);
+    Button4 = named_button("删除选中公式", "Button4", GroupBox1);
+    Button3 = named_button("清空当前类型所有公式", "Button3", GroupBox1);
+    Button1 = named_button("载入公式", "Button1", GroupBox1);
+    Button2 = named_button("退出", "Button2", GroupBox1);
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("计划项目"), GroupBox1));
     top->addWidget(combo_jhmm);

@@ -25,6 +25,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "platform/ui/qt_text.h"
 #include "prediction/plan_optimiser.h"
 #include "prediction/ui/recommendation_lucky_dialogs.h"
 #include "prediction/ui/tf_dztj_yh.h"
@@ -38,12 +39,6 @@ constexpr const char* not_drawn_text = "未开奖期";
 constexpr const char* single_filter = "单注推荐方案配置文件(*.dz)|*.dz";
 constexpr const char* compound_filter = "复式推荐方案配置文件(*.fs)|*.fs";
 constexpr int max_tickets = 1000;
-
-QPushButton* zntj_button(const char* name, const char* text, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    return b;
-}
 
 QComboBox* plan_selector(const char* name, QWidget* parent) {
     auto* box = new QComboBox(parent);
@@ -124,17 +119,17 @@ Tf_zntj::Tf_zntj(QWidget* owner) : shared_dialog(owner) {
     cb_ycqh = new QComboBox(single_box);
     cb_ycqh->setObjectName("cb_ycqh");
     cb_ycqh->setMinimumWidth(110);
-    b_js = zntj_button("b_js", "计算结果", single_box);
-    b_reward = zntj_button("b_reward", "对奖", single_box);
-    b_history = zntj_button("b_history", "历史验证", single_box);
-    b_yh = zntj_button("b_yh", "优化", single_box);
-    b_luckyparam = zntj_button("b_luckyparam", "幸运数字", single_box);
-    b_qqq = zntj_button("b_qqq", "幸运敲敲敲", single_box);
-    b_dzzh = zntj_button("b_dzzh", "导至vava", single_box);
-    Button1 = zntj_button("Button1", "保存结果", single_box);
-    b_save = zntj_button("b_save", "保存方案", single_box);
-    b_load = zntj_button("b_load", "载入方案", single_box);
-    b_cancel = zntj_button("b_cancel", "返回", single_box);
+    b_js = named_button("计算结果", "b_js", single_box);
+    b_reward = named_button("对奖", "b_reward", single_box);
+    b_history = named_button("历史验证", "b_history", single_box);
+    b_yh = named_button("优化", "b_yh", single_box);
+    b_luckyparam = named_button("幸运数字", "b_luckyparam", single_box);
+    b_qqq = named_button("幸运敲敲敲", "b_qqq", single_box);
+    b_dzzh = named_button("导至vava", "b_dzzh", single_box);
+    Button1 = named_button("保存结果", "Button1", single_box);
+    b_save = named_button("保存方案", "b_save", single_box);
+    b_load = named_button("载入方案", "b_load", single_box);
+    b_cancel = named_button("返回", "b_cancel", single_box);
     auto* single_grid = new QGridLayout(single_box);
     auto* single_top = new QHBoxLayout;
     single_top->addWidget(new QLabel(QStringLiteral("推荐注数"), single_box));
@@ -176,14 +171,14 @@ Tf_zntj::Tf_zntj(QWidget* owner) : shared_dialog(owner) {
     pb_fstj = new QProgressBar(compound_box);
     pb_fstj->setObjectName("pb_fstj");
     pb_fstj->setValue(0);
-    b_fstj_js = zntj_button("b_fstj_js", "计算结果", compound_box);
-    b_fstj_yh = zntj_button("b_fstj_yh", "优化", compound_box);
-    b_fstj_lucky = zntj_button("b_fstj_lucky", "幸运数字", compound_box);
-    b_fstj_qqq = zntj_button("b_fstj_qqq", "幸运敲敲敲", compound_box);
-    b_fstj_dzzh = zntj_button("b_fstj_dzzh", "导至vava", compound_box);
-    b_fstj_savefa = zntj_button("b_fstj_savefa", "保存方案", compound_box);
-    cb_fstj_loadfa = zntj_button("cb_fstj_loadfa", "载入方案", compound_box);
-    b_fstj_cancel = zntj_button("b_fstj_cancel", "返回", compound_box);
+    b_fstj_js = named_button("计算结果", "b_fstj_js", compound_box);
+    b_fstj_yh = named_button("优化", "b_fstj_yh", compound_box);
+    b_fstj_lucky = named_button("幸运数字", "b_fstj_lucky", compound_box);
+    b_fstj_qqq = named_button("幸运敲敲敲", "b_fstj_qqq", compound_box);
+    b_fstj_dzzh = named_button("导至vava", "b_fstj_dzzh", compound_box);
+    b_fstj_savefa = named_button("保存方案", "b_fstj_savefa", compound_box);
+    cb_fstj_loadfa = named_button("载入方案", "cb_fstj_loadfa", compound_box);
+    b_fstj_cancel = named_button("返回", "b_fstj_cancel", compound_box);
     auto* compound_top = new QHBoxLayout;
     compound_top->addWidget(cb_fstj_fa);
     compound_top->addWidget(new QLabel(QStringLiteral("起始期"), compound_box));

@@ -17,6 +17,8 @@
 
 #include "platform/ini_file.h"
 #include "platform/messages.h"
+#include "platform/ui/named_widgets.h"
+#include "platform/ui/qt_text.h"
 #include "shell/dialog_requests.h"
 #include "shell/indicator_picker.h"
 #include "shell/number_picker.h"
@@ -51,14 +53,6 @@ QLineEdit* line(QWidget* parent, const char* name, bool read_only) {
     return e;
 }
 
-QLabel* label(QWidget* parent, const char* text) { return new QLabel(QString::fromUtf8(text), parent); }
-
-QRadioButton* radio(QWidget* parent, const char* name, const char* caption) {
-    auto* r = new QRadioButton(QString::fromUtf8(caption), parent);
-    r->setObjectName(name);
-    return r;
-}
-
 // One kind's fields in a frame, in a row.
 QHBoxLayout* kind_row(QWidget*& frame, QWidget* parent) {
     frame = new QFrame(parent);
@@ -82,8 +76,6 @@ void set_text_item(QComboBox* c, const std::string& text) {
     if (i >= 0) c->setCurrentIndex(i);
 }
 
-std::string text_of(const QLineEdit* e) { return e->text().toStdString(); }
-
 // The widgets of a group kind (number group or tail group), named after its short name.
 struct group_widgets {
     QLineEdit*& hm;
@@ -101,12 +93,12 @@ QWidget* group_row(QWidget* parent, const std::string& kind, const char* caption
     w.style = combo(frame, ("combo_" + kind + "_style").c_str(), alarm_style_items());
     w.qs = count_edit(frame, ("e_" + kind + "_qs").c_str(), 1);
     w.compare = combo(frame, ("combo_" + kind + "_compare").c_str(), alarm_compare_items());
-    w.l_cs = label(frame, "出现次数");
+    w.l_cs = caption_label("出现次数", frame);
     w.cs = count_edit(frame, ("e_" + kind + "_cs").c_str(), 0);
-    row->addWidget(label(frame, caption));
+    row->addWidget(caption_label(caption, frame));
     row->addWidget(w.hm, 1);
     row->addWidget(w.style);
-    row->addWidget(label(frame, "统计期数"));
+    row->addWidget(caption_label("统计期数", frame));
     row->addWidget(w.qs);
     row->addWidget(w.l_cs);
     row->addWidget(w.compare);
@@ -160,12 +152,12 @@ Tf_alarm_set::Tf_alarm_set(QWidget* owner) : shared_dialog(owner) {
     setWindowTitle(alarm_editor_caption);
 
     kinds_ = new QButtonGroup(this);
-    rb_dm = radio(this, "rb_dm", "单码报警");
-    rb_fs = radio(this, "rb_fs", "号码组报警");
-    rb_whz = radio(this, "rb_whz", "尾号组报警");
-    rb_xt = radio(this, "rb_xt", "尾形态报警");
-    rb_zb = radio(this, "rb_zb", "指标报警");
-    rb_dd = radio(this, "rb_dd", "大底报警");
+    rb_dm = radio_button("单码报警", "rb_dm", this);
+    rb_fs = radio_button("号码组报警", "rb_fs", this);
+    rb_whz = radio_button("尾号组报警", "rb_whz", this);
+    rb_xt = radio_button("尾形态报警", "rb_xt", this);
+    rb_zb = radio_button("指标报警", "rb_zb", this);
+    rb_dd = radio_button("大底报警", "rb_dd", this);
     int id = 0;
     for (QRadioButton* r : {rb_dm, rb_fs, rb_whz, rb_xt, rb_zb, rb_dd}) kinds_->addButton(r, id++);
     rb_dm->setChecked(true);
@@ -180,14 +172,14 @@ Tf_alarm_set::Tf_alarm_set(QWidget* owner) : shared_dialog(owner) {
     combo_dm_style = combo(frame, "combo_dm_style", alarm_style_items());
     e_dm_qs = count_edit(frame, "e_dm_qs", 1);
     combo_dm_compare = combo(frame, "combo_dm_compare", alarm_compare_items());
-    l_dm_cs = label(frame, "出现次数");
+    l_dm_cs = caption_label("出现次数", frame);
     e_dm_cs = count_edit(frame, "e_dm_cs", 0);
     cb_dm_onlyone = new QCheckBox("重复号码不累加", frame);
     cb_dm_onlyone->setObjectName("cb_dm_onlyone");
-    row->addWidget(label(frame, "号码"));
+    row->addWidget(caption_label("号码", frame));
     row->addWidget(combo_dm_hm);
     row->addWidget(combo_dm_style);
-    row->addWidget(label(frame, "统计期数"));
+    row->addWidget(caption_label("统计期数", frame));
     row->addWidget(e_dm_qs);
     row->addWidget(l_dm_cs);
     row->addWidget(combo_dm_compare);
@@ -215,11 +207,11 @@ Tf_alarm_set::Tf_alarm_set(QWidget* owner) : shared_dialog(owner) {
     combo_xt_w = combo(frame, "combo_xt_w", alarm_tail_position_items());
     combo_xt_xt = combo(frame, "combo_xt_xt", alarm_shape_items());
     e_xt_qs = count_edit(frame, "e_xt_qs", 1);
-    row->addWidget(label(frame, "位置"));
+    row->addWidget(caption_label("位置", frame));
     row->addWidget(combo_xt_w);
-    row->addWidget(label(frame, "形态"));
+    row->addWidget(caption_label("形态", frame));
     row->addWidget(combo_xt_xt);
-    row->addWidget(label(frame, "遗漏期数>="));
+    row->addWidget(caption_label("遗漏期数>=", frame));
     row->addWidget(e_xt_qs);
     row->addStretch();
     grid->addWidget(rb_xt, 3, 0);
@@ -236,9 +228,9 @@ Tf_alarm_set::Tf_alarm_set(QWidget* owner) : shared_dialog(owner) {
     b_zb_sel = new QPushButton("选择指标", zb_frame);
     b_zb_sel->setObjectName("b_zb_sel");
     zb_subkinds_ = new QButtonGroup(this);
-    rb_zb_yl = radio(zb_frame, "rb_zb_yl", "值遗漏");
-    rb_zb_yc = radio(zb_frame, "rb_zb_yc", "遗传");
-    rb_zb_cs = radio(zb_frame, "rb_zb_cs", "值出现次数");
+    rb_zb_yl = radio_button("值遗漏", "rb_zb_yl", zb_frame);
+    rb_zb_yc = radio_button("遗传", "rb_zb_yc", zb_frame);
+    rb_zb_cs = radio_button("值出现次数", "rb_zb_cs", zb_frame);
     zb_subkinds_->addButton(rb_zb_yl, indicator_value_omission);
     zb_subkinds_->addButton(rb_zb_yc, indicator_repeat);
     zb_subkinds_->addButton(rb_zb_cs, indicator_value_count);
@@ -253,28 +245,28 @@ Tf_alarm_set::Tf_alarm_set(QWidget* owner) : shared_dialog(owner) {
     e_zb_cs_cs = count_edit(zb_frame, "e_zb_cs_cs", 0);
     e_zb_yc_qs = count_edit(zb_frame, "e_zb_yc_qs", 1);
     auto* pick_row = new QHBoxLayout;
-    pick_row->addWidget(label(zb_frame, "指标"));
+    pick_row->addWidget(caption_label("指标", zb_frame));
     pick_row->addWidget(e_zb_sel, 1);
     pick_row->addWidget(b_zb_sel);
     zb->addLayout(pick_row, 0, 0, 1, 7);
     zb->addWidget(rb_zb_yl, 1, 0);
-    zb->addWidget(label(zb_frame, "指标值"), 1, 1);
+    zb->addWidget(caption_label("指标值", zb_frame), 1, 1);
     zb->addWidget(e_zb_yl_z, 1, 2);
-    zb->addWidget(label(zb_frame, "遗漏期数>="), 1, 3);
+    zb->addWidget(caption_label("遗漏期数>=", zb_frame), 1, 3);
     zb->addWidget(e_zb_yl_qs, 1, 4);
     zb->addWidget(rb_zb_cs, 2, 0);
-    zb->addWidget(label(zb_frame, "指标值"), 2, 1);
+    zb->addWidget(caption_label("指标值", zb_frame), 2, 1);
     zb->addWidget(e_zb_cs_z, 2, 2);
-    zb->addWidget(label(zb_frame, "统计期数"), 2, 3);
+    zb->addWidget(caption_label("统计期数", zb_frame), 2, 3);
     zb->addWidget(e_zb_cs_qs, 2, 4);
     auto* cs_row = new QHBoxLayout;
-    cs_row->addWidget(label(zb_frame, "出现次数"));
+    cs_row->addWidget(caption_label("出现次数", zb_frame));
     cs_row->addWidget(combo_zb_cs_compare);
     cs_row->addWidget(e_zb_cs_cs);
     cs_row->addStretch();
     zb->addLayout(cs_row, 2, 5, 1, 2);
     zb->addWidget(rb_zb_yc, 3, 0);
-    zb->addWidget(label(zb_frame, "当前遗传>="), 3, 3);
+    zb->addWidget(caption_label("当前遗传>=", zb_frame), 3, 3);
     zb->addWidget(e_zb_yc_qs, 3, 4);
     zb->setColumnStretch(2, 1);
     zb->setColumnStretch(6, 1);
@@ -297,9 +289,9 @@ Tf_alarm_set::Tf_alarm_set(QWidget* owner) : shared_dialog(owner) {
     e_dd_cs = count_edit(gb_dd, "e_dd_cs", 0);
     dd_layout->addWidget(m_dd_content);
     dd->addWidget(combo_dd_style);
-    dd->addWidget(label(gb_dd, "统计期数"));
+    dd->addWidget(caption_label("统计期数", gb_dd));
     dd->addWidget(e_dd_qs);
-    dd->addWidget(label(gb_dd, "出现次数"));
+    dd->addWidget(caption_label("出现次数", gb_dd));
     dd->addWidget(combo_dd_compare);
     dd->addWidget(e_dd_cs);
     dd->addStretch();

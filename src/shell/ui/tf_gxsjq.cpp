@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "platform/errors_shown.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
 #include "store/settings.h"
@@ -162,16 +163,6 @@ Tf_gxsjq::Tf_gxsjq(QWidget* owner) : shared_dialog(owner) {
     connect(b_return, &QPushButton::clicked, this, &shared_dialog::ok);
     connect(cb_gxsjq_limit, &QCheckBox::clicked, this, &Tf_gxsjq::cb_gxsjq_limitClick);
     connect(cb_gxsjq_overjq, &QCheckBox::clicked, this, &Tf_gxsjq::cb_gxsjq_overjqClick);
-}
-
-// Errors of a command (a number that is no integer, a file that cannot be written) go to the user.
-template <class F>
-void Tf_gxsjq::guarded(F&& f) {
-    try {
-        f();
-    } catch (const orvanta_error& e) {
-        show_message(e.what());
-    }
 }
 
 draw_maintenance_result Tf_gxsjq::run(const draw_maintenance_request& request) {

@@ -62,8 +62,6 @@ private:
     void cb_gxsjq_overjqClick();
     // Grid row of the current cell, 1-based; 0 when none is selected.
     int selected_grid_row() const;
-    template <class F>
-    void guarded(F&& f);
 
     QTableView* sg_sjk;
     draw_grid_model* grid_model;

@@ -7,6 +7,7 @@
 
 #include "store/draw_tables.h"
 #include "store/evaluation_state.h"
+#include "store/issue_row.h"
 #include "store/lottery_types.h"
 #include "store/row_restore.h"
 #include "platform/app_dir.h"
@@ -99,18 +100,7 @@ void report_damaged(const std::string& detail) {
 // Row of the draw with that issue: the binary key search of the table, then a plain scan for a
 // set whose rows are not in issue order. 0 when absent.
 int32_t find_issue_row(const t_s_dm& t, int32_t issue) {
-    int32_t low = 1;
-    int32_t high = t.record_count();
-    while (low <= high) {
-        const int32_t middle = low + (high - low) / 2;
-        const int32_t v = t.row(middle).fields[0];
-        if (v == issue) return middle;
-        if (v < issue) {
-            low = middle + 1;
-        } else {
-            high = middle - 1;
-        }
-    }
+    if (const int32_t row = row_of_issue(t, issue)) return row;
     for (int32_t r = 1; r <= t.record_count(); ++r)
         if (t.row(r).fields[0] == issue) return r;
     return 0;

@@ -19,6 +19,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "platform/ui/qt_text.h"
 #include "shell/memo_lines.h"
 #include "shell/text_numbers.h"
 #include "shell/ui/indicator_tree.h"
@@ -38,9 +39,6 @@ namespace {
 constexpr const char* instruction_missing = "分布图或列表指令处不能为空!";
 constexpr const char* chart_full = "一个图表最多61列，不能再添加";
 constexpr const char* sub_chart_filter = "子图配置文件(*.ini)|*.ini";
-
-QString editor_text(const std::string& s) { return QString::fromStdString(s); }
-std::string text_of(const QLineEdit* e) { return e->text().toStdString(); }
 
 // The smallest and largest value of a code over the whole working set; false when it does not
 // compile (or there are no draws).
@@ -102,7 +100,7 @@ void Tf_grid_editor::build() {
     cb_tz_style_->setObjectName("cb_tz_style");
     combo_tz_style_ = new QComboBox(group);
     combo_tz_style_->setObjectName("combo_tz_style");
-    for (const std::string& n : attribute_style_names()) combo_tz_style_->addItem(editor_text(n));
+    for (const std::string& n : attribute_style_names()) combo_tz_style_->addItem(q(n));
     g->addWidget(cb_tz_style_, 2, 0);
     g->addWidget(combo_tz_style_, 2, 1, 1, 2);
 
@@ -239,7 +237,7 @@ void Tf_grid_editor::start(int edit_mode, int chart_index, int class_index) {
     const tgrid_item& chart = grid_admin.tgridsetting.items[static_cast<std::size_t>(chart_index)];
     cb_grid_class_->clear();
     for (int32_t k = 0; k < grid_admin.tgrid_class.count; ++k)
-        cb_grid_class_->addItem(editor_text(grid_admin.tgrid_class.names[static_cast<std::size_t>(k)]));
+        cb_grid_class_->addItem(q(grid_admin.tgrid_class.names[static_cast<std::size_t>(k)]));
     cb_grid_class_->setCurrentIndex(cb_grid_class_->count() - 1);
     sets_ = picker_sets(program_indicator_sets(), 0);
     fill_indicator_tree(tv_zb_, sets_);
@@ -253,14 +251,14 @@ void Tf_grid_editor::start(int edit_mode, int chart_index, int class_index) {
         cb_grid_class_->setCurrentIndex(class_index);
         e_grid_mm_->setText("自定义图表");
     } else {
-        e_grid_mm_->setText(editor_text(chart.str_grid_mm));
+        e_grid_mm_->setText(q(chart.str_grid_mm));
         cb_grid_class_->setCurrentIndex(chart.class_index);
         for (int32_t i = 0; i < chart.item_count; ++i) add_list_line(chart.items[static_cast<std::size_t>(i)]);
     }
     chart_buffer_ = chart;
 }
 
-void Tf_grid_editor::add_list_line(const titem_data_info& c) { lb_grid_->addItem(editor_text(column_list_line(c))); }
+void Tf_grid_editor::add_list_line(const titem_data_info& c) { lb_grid_->addItem(q(column_list_line(c))); }
 
 int Tf_grid_editor::kind() const {
     for (int k = 0; k < 6; ++k)
@@ -420,7 +418,7 @@ void Tf_grid_editor::add_clicked() {
         show_message("请先在左侧列表里选中要添加的指标");
         return;
     }
-    e_fbd_param_->setText(editor_text(trimmed(text_of(e_fbd_param_))));
+    e_fbd_param_->setText(q(trimmed(text_of(e_fbd_param_))));
     if (needs_instruction() && e_fbd_param_->text().isEmpty()) {
         show_message(instruction_missing);
         return;
@@ -456,7 +454,7 @@ void Tf_grid_editor::modify_clicked() {
     c.str_note = o.note;
     apply_column_options(c, o, low, high);
     c.str_b = text_of(e_fbd_param_);
-    lb_grid_->item(row)->setText(editor_text(column_list_line(c)));
+    lb_grid_->item(row)->setText(q(column_list_line(c)));
 }
 
 void Tf_grid_editor::delete_clicked() {
@@ -492,8 +490,8 @@ void Tf_grid_editor::show_column() {
     const titem_data_info& c = chart_buffer_.items[static_cast<std::size_t>(row)];
     current_code_ = c.str_zb;
     set_kind(std::min<int>(c.gridtype, column_spacer));
-    e_zb_mm_->setText(editor_text(c.str_caption));
-    m_zb_note_->setPlainText(editor_text(c.str_note));
+    e_zb_mm_->setText(q(c.str_caption));
+    m_zb_note_->setPlainText(q(c.str_note));
     cb_tz_style_->setChecked(c.tzstyle != 0 && cb_tz_style_->isEnabled());
     if (c.tzstyle != 0) combo_tz_style_->setCurrentIndex(c.tzstyle - 1);
     attribute_ticked();
@@ -506,15 +504,15 @@ void Tf_grid_editor::show_column() {
     cb_wz_replace_->setChecked(!c.str_a.empty());
     replacement_ticked();
     if (!c.str_a.empty()) {
-        e_wz_replace_->setText(editor_text(c.str_a));
+        e_wz_replace_->setText(q(c.str_a));
         cb_vari_bgcolor_->setChecked(c.bln_vari_bgcolor);
     }
-    e_fbd_param_->setText(editor_text(c.str_b));
+    e_fbd_param_->setText(q(c.str_b));
 }
 
 void Tf_grid_editor::batch_add_clicked() {
     show_message("要载入的记事本文件，每一行必须是：指标名称+空格+指标代码，例：和尾 z_hw");
-    e_fbd_param_->setText(editor_text(trimmed(text_of(e_fbd_param_))));
+    e_fbd_param_->setText(q(trimmed(text_of(e_fbd_param_))));
     if ((kind() == column_distribution || kind() == column_list) && e_fbd_param_->text().isEmpty()) {
         show_message(instruction_missing);
         return;
@@ -608,7 +606,7 @@ void Tf_grid_editor::pick_indicator_clicked() {
     request.name = text_of(e_zb_mm_);
     const auto picked = Tf_zbchoose::run(request);
     if (!picked) return;
-    e_zb_mm_->setText(editor_text(picked->name));
+    e_zb_mm_->setText(q(picked->name));
     current_code_ = strip_spaces(picked->code);
     set_range_from_code(current_code_);
 }
@@ -624,7 +622,7 @@ void Tf_grid_editor::wrap_indicator_clicked() {
 void Tf_grid_editor::replacement_clicked() {
     const auto line =
         run_line_list_editor(this, "替换文字编辑", app_dir() + "save/wz_replace.txt", text_of(e_wz_replace_));
-    if (line) e_wz_replace_->setText(editor_text(*line));
+    if (line) e_wz_replace_->setText(q(*line));
 }
 
 void Tf_grid_editor::confirm() {

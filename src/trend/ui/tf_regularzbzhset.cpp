@@ -11,19 +11,10 @@
 
 #include "platform/messages.h"
 #include "platform/typed_requests.h"
+#include "platform/ui/qt_text.h"
 #include "shell/dialog_requests.h"
 #include "trend/combination_dialogs.h"
 #include "trend/extension_series.h"
-
-namespace {
-
-QPushButton* regular_button(const char* text, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-}  // namespace
 
 // ---- 常用指标组合设置: one combination ----
 
@@ -40,7 +31,7 @@ Tf_regularzbzh::Tf_regularzbzh(QWidget* owner) : shared_dialog(owner) {
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName("Edit2");
     row->addWidget(Edit2, 1);
-    QPushButton* fzsr = regular_button("辅助输入", "b_fzsr", this);
+    QPushButton* fzsr = named_button("辅助输入", "b_fzsr", this);
     row->addWidget(fzsr);
     v->addLayout(row);
     v->addLayout(standard_button_row().layout);
@@ -74,13 +65,13 @@ Tf_regularzbzhset::Tf_regularzbzhset(QWidget* owner) : shared_dialog(owner) {
     lb_zbzhfx_style = new QListWidget(this);
     lb_zbzhfx_style->setObjectName("lb_zbzhfx_style");
     g->addWidget(lb_zbzhfx_style, 0, 0, 7, 1);
-    QPushButton* add = regular_button("添加", "b_zbzhfx_add", this);
-    QPushButton* del = regular_button("删除", "b_zbzhfx_delete", this);
-    QPushButton* modify = regular_button("修改", "b_zbzhfx_modify", this);
-    QPushButton* up = regular_button("上移", "Button3", this);
-    QPushButton* down = regular_button("下移", "Button4", this);
-    QPushButton* ok = regular_button("确定", "Button1", this);
-    QPushButton* cancel = regular_button("取消", "Button2", this);
+    QPushButton* add = named_button("添加", "b_zbzhfx_add", this);
+    QPushButton* del = named_button("删除", "b_zbzhfx_delete", this);
+    QPushButton* modify = named_button("修改", "b_zbzhfx_modify", this);
+    QPushButton* up = named_button("上移", "Button3", this);
+    QPushButton* down = named_button("下移", "Button4", this);
+    QPushButton* ok = named_button("确定", "Button1", this);
+    QPushButton* cancel = named_button("取消", "Button2", this);
     int row = 0;
     for (QPushButton* b : {add, del, modify, up, down, ok, cancel}) g->addWidget(b, row++, 1);
     resize(560, 320);

@@ -16,6 +16,7 @@
 #include "platform/app_dir.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/ui/qt_text.h"
 #include "shell/store_edit_guard.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
@@ -34,8 +35,6 @@ namespace {
 
 constexpr int chart_role = Qt::UserRole;  // chart index of a chart node, -1 on a class node
 constexpr const char* chart_note_hint = "在走势图上点击鼠标右健可进行各种设置和操作，每个子图表可转至过滤。";
-
-QString tab_text(const std::string& s) { return QString::fromStdString(s); }
 
 int32_t issue_of(const QComboBox* box) {
     bool ok = false;
@@ -253,7 +252,7 @@ void vertical_chart_tab::refill_range() {
     cb_ver_zsd_to_->clear();
     const t_s_dm& t = active_work_set();
     QStringList issues;
-    for (int32_t r = 1; r <= t.record_count(); ++r) issues << tab_text(format_ball_number(t.row(r).fields[0]));
+    for (int32_t r = 1; r <= t.record_count(); ++r) issues << q(format_ball_number(t.row(r).fields[0]));
     cb_ver_zsd_from_->addItems(issues);
     cb_ver_zsd_to_->addItems(issues);
     cb_ver_zsd_from_->setCurrentIndex(default_range_from(static_cast<int32_t>(issues.size())));
@@ -293,11 +292,11 @@ void vertical_chart_tab::fill_chart_tree() {
         const QSignalBlocker block(tv_grid_);
         tv_grid_->clear();
         for (const chart_tree_class& c : chart_tree()) {
-            auto* top = new QTreeWidgetItem(tv_grid_, {tab_text(c.name)});
+            auto* top = new QTreeWidgetItem(tv_grid_, {q(c.name)});
             top->setData(0, chart_role, -1);
             for (int32_t i : c.charts) {
                 auto* node = new QTreeWidgetItem(
-                    top, {tab_text(grid_admin.tgridsetting.items[static_cast<std::size_t>(i)].str_grid_mm)});
+                    top, {q(grid_admin.tgridsetting.items[static_cast<std::size_t>(i)].str_grid_mm)});
                 node->setData(0, chart_role, i);
             }
         }
@@ -405,7 +404,7 @@ void vertical_chart_tab::show_note_at(QPoint at) {
     for (const titem_data_info& c : data_.columns) {
         const int32_t w = vertical_column_width(c);
         if (hit.col < first + w) {
-            m_ver_zsd_help_->setPlainText(tab_text(c.str_note.empty() ? chart_note_hint : c.str_note));
+            m_ver_zsd_help_->setPlainText(q(c.str_note.empty() ? chart_note_hint : c.str_note));
             return;
         }
         first += w;
