@@ -614,7 +614,7 @@ void Tf_grid_editor::pick_indicator_clicked() {
 void Tf_grid_editor::wrap_indicator_clicked() {
     const auto wrapped = Tf_zbcook::run(current_code_);
     if (!wrapped) return;
-    e_zb_mm_->setText(e_zb_mm_->text() + editor_text(wrapped->second));
+    e_zb_mm_->setText(e_zb_mm_->text() + q(wrapped->second));
     current_code_ = wrapped->first;
     set_range_from_code(current_code_);
 }
