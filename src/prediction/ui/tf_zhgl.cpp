@@ -416,8 +416,8 @@ void Tf_zhgl::b_ssjh_randClick() {
         return;
     }
     if (!may_edit_store(zhgl_xml_store)) return;
-    reported([&] {
-        e_ssjh_gs->setText(qs(random_item_formula(*type, plan_random_engine())));
+    guarded([&] {
+        e_ssjh_gs->setText(q(random_item_formula(*type, plan_random_engine())));
         b_ssjh_applyClick();
     });
 }
