@@ -59,11 +59,6 @@ public:
         if (edit) edit();
         return type_answer;
     }
-    void reset_combination_conditions() override { log_.push_back("reset conditions"); }
-    void clear_combination_results() override { log_.push_back("clear results"); }
-    void show_transferred_bets() override { log_.push_back("show bets " + std::to_string(combo_count)); }
-    void add_group_condition_line(const std::string& line) override { log_.push_back("line " + line); }
-    void refresh_condition_lists() override { log_.push_back("refresh lists"); }
 
     std::optional<playway_result> playway_answer;
     std::optional<draw_order_result> order_answer;
@@ -78,6 +73,18 @@ private:
         [this](const profile_unpacked&) { log_.push_back("kill plan files"); });
     event_subscription plans_ = program_events().subscribe<recommendation_taken>(
         [this](const recommendation_taken&) { log_.push_back("save plans"); });
+    // What the combination window is asked.
+    provided_request<combination_reset_request> reset_{
+        [this](const combination_reset_request&) { log_.push_back("reset conditions"); }};
+    provided_request<combination_clear_bets_request> clear_{
+        [this](const combination_clear_bets_request&) { log_.push_back("clear results"); }};
+    provided_request<combination_bets_written_request> bets_{[this](const combination_bets_written_request&) {
+        log_.push_back("show bets " + std::to_string(combo_count));
+    }};
+    provided_request<combination_group_appended_request> line_{
+        [this](const combination_group_appended_request& r) { log_.push_back("line " + r.line); }};
+    provided_request<combination_lists_changed_request> lists_{
+        [this](const combination_lists_changed_request&) { log_.push_back("refresh lists"); }};
     store_registry registry_{"store"};
     program_stores stores_;
 };
