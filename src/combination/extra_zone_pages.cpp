@@ -314,7 +314,7 @@ void sub_page_model::b_fqgl_startClick(zh_model& w) {
             return;
         }
         const sub_run_outcome out =
-            run_second_zone_filter(state, w.extra_optional_flags, w.extra_fixed_flags, extra_cond_values,
+            run_second_zone_filter(state, w.extra_optional_flags(), w.extra_fixed_flags(), extra_cond_values,
                                    extra_indicator_conds, work_set, work_main_count, work_extra_count, type_extra_max);
         if (!out.error.empty()) {
             show_message(out.error);
@@ -414,7 +414,7 @@ void sub_page_model::b_loadfqClick(zh_model& w) {
 void sub_page_model::save_to(const zh_model& w, const std::string& chosen) {
     shown([&] {
         write_condition_file(chosen, ".fzh",
-                             fzh_bytes(state, w.extra_optional_flags, w.extra_fixed_flags, extra_cond_values,
+                             fzh_bytes(state, w.extra_optional_flags(), w.extra_fixed_flags(), extra_cond_values,
                                        extra_indicator_conds, type_extra_min, type_extra_max));
     });
 }
@@ -428,8 +428,8 @@ void sub_page_model::load_from(zh_model& w, const std::string& path) {
         reset(w);
         state = read.page;
         // Loaded as they are, more fixed numbers than a pair holds too (a run refuses them).
-        w.extra_optional_flags = read.optional;
-        w.extra_fixed_flags = read.fixed;
+        w.extra_optional_flags() = read.optional;
+        w.extra_fixed_flags() = read.fixed;
         w.controls().m_fqkxhm = number_memo(flagged_numbers(read.optional, type_extra_max));
         w.controls().m_fqdm = number_memo(flagged_numbers(read.fixed, type_extra_max));
         for (std::size_t i = 0; i < read.sets.size(); ++i)
@@ -615,7 +615,7 @@ void n_zqrewardClick(zh_model& w, const std::string& issue_text) {
     if (row >= 1 && row <= work_set.record_count())
         for (int p = 1; p <= work_main_count; ++p)
             drawn.push_back(work_set.row(row).fields[static_cast<std::size_t>(p)]);
-    w.show_hit_column = 1;
+    w.set_show_hit_column(1);
     run_long_job("正在对奖中，请稍候...", [&](job_control&) {
         check_bet_hits(combo_list, std::min(combo_count, combo_list.rows()), work_main_count, drawn);
     });

@@ -44,8 +44,8 @@ protected:
         prepare_evaluation_context();
         register_aggregate_functions();
         saved_type_ = lottery_types[cur_lottery_type];
-        saved_subtab_ = zh_window_model().active_subtab;
-        saved_page_ = zh_window_model().active_page;
+        saved_subtab_ = zh_window_model().active_subtab();
+        saved_page_ = zh_window_model().active_page();
         empty_lists();
     }
     void TearDown() override {
@@ -54,8 +54,8 @@ protected:
         lottery_types[cur_lottery_type] = saved_type_;
         // A window made on the shared model opens on the tab chosen last: the next test's window
         // opens where it would have without this test.
-        zh_window_model().active_subtab = saved_subtab_;
-        zh_window_model().active_page = saved_page_;
+        zh_window_model().note_shown_subtab(saved_subtab_);
+        zh_window_model().note_shown_page(saved_page_);
         set_app_dir(previous_app_dir_);
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);

@@ -299,7 +299,7 @@ TEST_F(extra_zone_pages_test, the_bet_list_check_counts_against_the_chosen_draw_
     combo_list[2].bytes = {7, 8, 9, 1, 2, 3};
     combo_count = 2;
     n_zqrewardClick(window, "2");
-    EXPECT_EQ(window.show_hit_column, 1);
+    EXPECT_EQ(window.show_hit_column(), 1);
     EXPECT_EQ(combo_list[1].bytes[0], 7);
     EXPECT_EQ(combo_list[1].bytes[6], 3);
 

@@ -377,7 +377,7 @@ TEST_F(magic_kill_tab_test, a_lotto_kill_from_the_grid_menu_counts_the_number_it
     ASSERT_FALSE(r.forecast_values.empty());
     custom_indicator_conds.count = 0;
     zh_window_model().lines(zh_list::custom).clear();
-    zh_window_model().active_subtab = "ts_loadzb";
+    zh_window_model().note_shown_subtab("ts_loadzb");
     messages.answers.push_back(answer::yes);  // 是否进行容错?
     page.n_mlszh_tjClick(4);
     ASSERT_EQ(custom_indicator_conds.count, 1);
@@ -387,7 +387,7 @@ TEST_F(magic_kill_tab_test, a_lotto_kill_from_the_grid_menu_counts_the_number_it
     EXPECT_EQ(custom_indicator_conds[1].caption, caption);
     EXPECT_EQ(custom_indicator_conds[1].tolerance, 1);
     EXPECT_EQ(zh_window_model().lines(zh_list::custom), (std::vector<std::string>{caption + " 容错 取值: 0 "}));
-    EXPECT_EQ(zh_window_model().active_subtab, "ts_zh_selfzb");
+    EXPECT_EQ(zh_window_model().active_subtab(), "ts_zh_selfzb");
     EXPECT_EQ(messages.texts().back(),
               "已将“" + r.grid.text(0, 4) + "”预测期的推荐数据转换成过滤条件，可在vava中的自定义指标列表中查看。");
     page.n_mlszh_tjClick(2);  // outside a plan column: nothing

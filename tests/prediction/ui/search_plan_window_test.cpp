@@ -528,7 +528,7 @@ TEST_F(search_plan_window_test, the_prediction_goes_to_one_condition_of_the_comb
     open_page();
     const tnumber_group_list saved = number_group_conds;
     const std::vector<std::string> saved_lines = zh_window_model().lines(zh_list::number_groups);
-    const std::string saved_subtab = zh_window_model().active_subtab;
+    const std::string saved_subtab = zh_window_model().active_subtab();
     const int32_t before = number_group_conds.count;
     messages.answers.push_back(answer::yes);
     page->b_condClick();
@@ -537,10 +537,10 @@ TEST_F(search_plan_window_test, the_prediction_goes_to_one_condition_of_the_comb
     EXPECT_EQ(number_group_conds[before + 1].number_count, 6);
     EXPECT_TRUE(messages.saw("是否进行容错?"));
     EXPECT_TRUE(messages.saw_containing("已将不定位胆码的预测期数据转换成过滤条件"));
-    EXPECT_EQ(zh_window_model().active_subtab, "ts_zh_selfcond");
+    EXPECT_EQ(zh_window_model().active_subtab(), "ts_zh_selfcond");
     number_group_conds = saved;
     zh_window_model().lines(zh_list::number_groups) = saved_lines;
-    zh_window_model().active_subtab = saved_subtab;
+    zh_window_model().note_shown_subtab(saved_subtab);
 }
 
 TEST_F(search_plan_window_test, a_plan_configuration_saves_and_loads_through_the_more_menu) {
