@@ -14,7 +14,7 @@
 #include "prediction/search_plan_engine.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
-#include "store/zhgl_items.h"
+#include "prediction/zhgl_items.h"
 #include "support/ssq_history.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "store/paint/grid_admin.h"
 #include "store/lottery_types.h"
-#include "store/zhgl_items.h"
+#include "prediction/zhgl_items.h"
 #include "platform/app_dir.h"
 #include "shell/startup_objects.h"
 #include "trend/vergrid_files.h"

@@ -1,6 +1,7 @@
 #include "prediction/install.h"
 
 #include "prediction/predict_xml.h"
+#include "prediction/ssjh_library.h"
 #include "prediction/zhgl_xml.h"
 #include "platform/app_dir.h"
 
@@ -16,6 +17,11 @@ void install_prediction_logic(logic_contract& c) {
                           .profile_load = 50},
                          {[] { load_predict_xml(default_predict_xml_file()); },
                           [] { save_predict_xml(default_predict_xml_file()); }, [] { mlszh_schemes.clear(); }}}});
+    c.stores.push_back({store_id::ssjh_library,
+                        {"计划公式收集库",
+                         {.start = 120, .close = 60},
+                         {[] { load_ssjh_gs_library(); }, [] { save_ssjh_gs_library_if_dirty(); },
+                          [] { ssjh_gs_library.clear(); }}}});
     // The search plans load with the start and on each type or play-way change (program_stores::load);
     // their file lies in the program folder of this run.
     c.stores.push_back({zhgl_xml_store,

@@ -5,7 +5,7 @@
 
 #include "platform/ini_file.h"
 #include "prediction/zhgl_xml.h"
-#include "store/zhgl_items.h"
+#include "prediction/zhgl_items.h"
 
 namespace {
 

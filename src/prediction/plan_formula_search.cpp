@@ -10,7 +10,7 @@
 #include "store/draw_tables.h"
 #include "store/evaluation_job.h"
 #include "store/tdm_record.h"
-#include "store/zhgl_items.h"
+#include "prediction/zhgl_items.h"
 #include "formula/tmycompiler.h"
 
 namespace {

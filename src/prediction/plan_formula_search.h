@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "store/ssjh_library.h"
+#include "prediction/ssjh_library.h"
 
 class job_control;
 struct search_plan_controls;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "store/ssjh_library.h"
+#include "prediction/ssjh_library.h"
 
 std::vector<std::size_t> plan_library_entries(const std::string& name) {
     std::vector<std::size_t> found;

@@ -13,7 +13,7 @@
 #include "store/lottery_types.h"
 #include "store/number_lists.h"
 #include "store/tdm_record.h"
-#include "store/zhgl_items.h"
+#include "prediction/zhgl_items.h"
 
 namespace {
 

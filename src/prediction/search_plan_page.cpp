@@ -10,7 +10,7 @@
 #include "shell/memo_lines.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
-#include "store/zhgl_items.h"
+#include "prediction/zhgl_items.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/zhgl_items.h"
+#include "prediction/zhgl_items.h"
 
 // The file: app_dir + "save/zhgl_xml_file.xml", taken when the file is first used; a test may set
 // another.

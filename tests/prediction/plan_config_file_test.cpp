@@ -8,7 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/text_codec.h"
-#include "store/zhgl_items.h"
+#include "prediction/zhgl_items.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
 #include "store/tdm_record.h"
-#include "store/zhgl_items.h"
+#include "prediction/zhgl_items.h"
 #include "support/platform/recording_messages.h"
 #include "support/store/work_set_fixture.h"
 

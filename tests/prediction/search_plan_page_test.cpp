@@ -7,8 +7,8 @@
 #include "prediction/plan_item_lines.h"
 #include "prediction/plan_library_view.h"
 #include "store/lottery_types.h"
-#include "store/ssjh_library.h"
-#include "store/zhgl_items.h"
+#include "prediction/ssjh_library.h"
+#include "prediction/zhgl_items.h"
 #include "support/store/work_set_fixture.h"
 #include "platform/files.h"
 

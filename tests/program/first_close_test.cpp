@@ -14,7 +14,7 @@
 #include "shell/ui/tf_main.h"
 #include "store/indicator_sets.h"
 #include "store/settings.h"
-#include "store/ssjh_library.h"
+#include "prediction/ssjh_library.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
 #include "support/store/saved_store_state.h"

@@ -20,6 +20,7 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/typed_requests.h"
+#include "prediction/limit_search_hits.h"
 #include "prediction/ui/tf_searchcond_dialogs.h"
 #include "prediction/ui/tf_zbps.h"
 #include "shell/desktop.h"

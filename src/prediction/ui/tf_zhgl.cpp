@@ -42,8 +42,8 @@
 #include "shell/ui/tf_qh.h"
 #include "store/formula_text.h"
 #include "store/lottery_types.h"
-#include "store/ssjh_library.h"
-#include "store/zhgl_items.h"
+#include "prediction/ssjh_library.h"
+#include "prediction/zhgl_items.h"
 
 namespace {
 

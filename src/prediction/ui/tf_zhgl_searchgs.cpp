@@ -23,8 +23,8 @@
 #include "store/draw_tables.h"
 #include "store/evaluation_job.h"
 #include "store/lottery_types.h"
-#include "store/ssjh_library.h"
-#include "store/zhgl_items.h"
+#include "prediction/ssjh_library.h"
+#include "prediction/zhgl_items.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "platform/messages.h"
 #include "prediction/plan_library_view.h"
 #include "shell/store_edit_guard.h"
-#include "store/ssjh_library.h"
+#include "prediction/ssjh_library.h"
 
 namespace {
 

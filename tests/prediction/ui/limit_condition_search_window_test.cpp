@@ -15,6 +15,7 @@
 
 #include "formula/evaluation_context.h"
 #include "platform/typed_requests.h"
+#include "prediction/limit_search_hits.h"
 #include "prediction/ui/tf_searchcond.h"
 #include "prediction/ui/tf_searchcond_dialogs.h"
 #include "prediction/ui/tf_zbps.h"

@@ -1,4 +1,4 @@
-#include "store/ssjh_library.h"
+#include "prediction/ssjh_library.h"
 
 #include <charconv>
 #include <filesystem>

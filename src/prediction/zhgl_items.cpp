@@ -1,4 +1,4 @@
-#include "store/zhgl_items.h"
+#include "prediction/zhgl_items.h"
 
 tzhgl_ssjh_item zhgl_ssjh_items;
 

@@ -1,5 +1,5 @@
 // The search-plan formula library file: round trip, faulty lines and the close-time save.
-#include "store/ssjh_library.h"
+#include "prediction/ssjh_library.h"
 
 #include <gtest/gtest.h>
 

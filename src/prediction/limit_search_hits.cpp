@@ -1,0 +1,3 @@
+#include "prediction/limit_search_hits.h"
+
+tselfzb limit_search_hits;
