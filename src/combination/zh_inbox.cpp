@@ -72,7 +72,7 @@ bool zh_inbox::replace_extra_results(std::span<const int32_t> numbers) {
         return false;
     }
     blue_page_model& page = blue_page();
-    extra_result_count = 0;
+    extra_result_count() = 0;
     page.result_lines.clear();
     for (const int32_t n : numbers) {
         append_extra_result(static_cast<uint8_t>(n));

@@ -3,4 +3,4 @@
 // tidy-up left them; the prediction subsystem keeps them for the process.
 #include "store/condition_records.h"
 
-extern tselfzb limit_search_hits;
+tselfzb& limit_search_hits();

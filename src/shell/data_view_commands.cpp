@@ -67,11 +67,11 @@ void save_shape_files(data_view_host& host, bool with_sound) {
 // of the new shape and type, which the old ones would overwrite.
 void load_shape_files(data_view_host& host) { run_sequence(host, &sequence_keys::shape_load, load_store); }
 
-// playway_changing tells the draw-video page that a play-way change runs; it ends with the command.
+// playway_changing() tells the draw-video page that a play-way change runs; it ends with the command.
 class playway_change {
 public:
-    playway_change() { playway_changing = 1; }
-    ~playway_change() { playway_changing = 0; }
+    playway_change() { playway_changing() = 1; }
+    ~playway_change() { playway_changing() = 0; }
     playway_change(const playway_change&) = delete;
     playway_change& operator=(const playway_change&) = delete;
 };

@@ -47,7 +47,7 @@ struct series_analysis_request {
     std::string formula{};
     std::string caption{};      // the window's caption
     std::string series_code{};  // the name the status bar and exported conditions show
-    // zbpxz_zb_code, the formula that the filter export and the code dialog use; absent: the
+    // zbpxz_zb_code(), the formula that the filter export and the code dialog use; absent: the
     // formula above (empty for a series of values, which clears it).
     std::optional<std::string> formula_text{};
     // The value range; absent: smallest .. largest value, widened to work_main_count values when

@@ -168,13 +168,13 @@ TEST_F(zh_window, other_windows_set_the_second_zone_numbers_and_results_and_swit
     append_extra_result(10);
     blue_page().result_lines = {"09", "10"};
     ASSERT_TRUE(inbox.replace_extra_results(std::vector<int32_t>{1, 2, 16}));
-    EXPECT_EQ(extra_result_count, 3);
+    EXPECT_EQ(extra_result_count(), 3);
     EXPECT_EQ(extra_result(3)[0], 16);
     EXPECT_EQ(blue_page().result_lines, (std::vector<std::string>{"01", "02", "16"}));
     // More than the list holds is refused whole.
     EXPECT_FALSE(inbox.replace_extra_results(std::vector<int32_t>(extra_result_capacity + 1, 1)));
     EXPECT_TRUE(messages.saw("副区结果列表已满"));
-    EXPECT_EQ(extra_result_count, 3);
+    EXPECT_EQ(extra_result_count(), 3);
 
     told.clear();
     const std::string subtab = model.active_subtab();
@@ -189,7 +189,7 @@ TEST_F(zh_window, other_windows_set_the_second_zone_numbers_and_results_and_swit
     ASSERT_EQ(told.size(), 3u);
     EXPECT_TRUE(told[2] & zh_changed::tabs);
     model.unsubscribe(id);
-    extra_result_count = 0;
+    extra_result_count() = 0;
     blue_page().result_lines.clear();
 }
 

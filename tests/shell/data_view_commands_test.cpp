@@ -43,7 +43,7 @@ public:
     void play_click_sound() override { log_.push_back("sound"); }
     void send_to_pages(int message) override {
         log_.push_back("send " + std::to_string(message));
-        if (message == msg_lottery_changed) changing_at_broadcast = playway_changing;
+        if (message == msg_lottery_changed) changing_at_broadcast = playway_changing();
     }
     void show_data_view_status() override { log_.push_back("status"); }
     std::optional<playway_result> choose_playway(const playway_request& r) override {
@@ -146,7 +146,7 @@ TEST_F(data_view_commands_test, play_way_saves_the_old_shape_asks_then_rebuilds_
     EXPECT_EQ(entry().str_playway_site, "67");
     EXPECT_EQ(data_transform_index, 0);
     EXPECT_EQ(host.changing_at_broadcast, 1);  // the draw-video page sees the change under way
-    EXPECT_EQ(playway_changing, 0);
+    EXPECT_EQ(playway_changing(), 0);
 }
 
 TEST_F(data_view_commands_test, a_cancelled_play_way_has_saved_and_changes_nothing_else) {
@@ -156,7 +156,7 @@ TEST_F(data_view_commands_test, a_cancelled_play_way_has_saved_and_changes_nothi
                           "playway dialog 12345"}));
     EXPECT_EQ(entry().str_playway_site, "12345");
     EXPECT_EQ(data_transform_index, 3);
-    EXPECT_EQ(playway_changing, 0);
+    EXPECT_EQ(playway_changing(), 0);
 }
 
 TEST_F(data_view_commands_test, draw_order_stores_the_choice_rebuilds_and_sends_two_messages) {

@@ -256,7 +256,7 @@ void Tf_zhgl_searchgs::b_saveallClick() {
     const search_plan_controls& c = request_.controls;
     plan_library_context context;
     try {
-        const tzhgl_ssjh_item_data& item = zhgl_ssjh_items.data.at(static_cast<std::size_t>(c.item));
+        const tzhgl_ssjh_item_data& item = zhgl_ssjh_items().data.at(static_cast<std::size_t>(c.item));
         context.item_name = item.str_ssjh_mm;
         context.style_text = c.style_index == 0 ? "定码" : "杀码";
         context.lottery_name = lottery_types[cur_lottery_type].name;
@@ -270,5 +270,5 @@ void Tf_zhgl_searchgs::b_saveallClick() {
         show_message(e.what());
         return;
     }
-    for (const plan_result_row& r : rows_) ssjh_gs_library.push_back(plan_library_entry_of(r, context));
+    for (const plan_result_row& r : rows_) ssjh_gs_library().push_back(plan_library_entry_of(r, context));
 }

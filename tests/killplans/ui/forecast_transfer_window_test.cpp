@@ -80,7 +80,7 @@ protected:
         zh.extra_optional_flags() = saved_optional_;
         zh.extra_fixed_flags() = saved_fixed_;
         zh.controls() = saved_controls_;
-        extra_result_count = 0;
+        extra_result_count() = 0;
         blue_page().result_lines.clear();
         lottery_types[0] = saved_type_;
         type_extra_min = saved_extra_min_;
@@ -146,9 +146,9 @@ TEST_F(forecast_transfer_window_test, extra_kills_leave_the_blue_result_list_and
     rec.clear();
     button("b_lmsh_convtocond")->click();
 
-    ASSERT_EQ(extra_result_count, 14);
+    ASSERT_EQ(extra_result_count(), 14);
     ints listed;
-    for (int32_t r = 1; r <= extra_result_count; ++r) listed.push_back(extra_result(r)[0]);
+    for (int32_t r = 1; r <= extra_result_count(); ++r) listed.push_back(extra_result(r)[0]);
     EXPECT_EQ(listed, (ints{1, 2, 3, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16}));
     auto* results = child<QListWidget>(zh->tab_page("ts_lhgl"), "lb_bluefilter");
     EXPECT_EQ(texts_of(results), (std::vector<std::string>{"01", "02", "03", "05", "06", "07", "08", "09", "10", "12",
@@ -185,7 +185,7 @@ TEST_F(forecast_transfer_window_test, a_forecast_cell_that_is_no_number_stops_th
         button(forecast_transfer_button(kind))->click();
         EXPECT_TRUE(rec.saw_containing("1x"));
         EXPECT_FALSE(rec.saw_containing("是否进行容错?"));
-        EXPECT_EQ(extra_result_count, 1);
+        EXPECT_EQ(extra_result_count(), 1);
         EXPECT_EQ(blue_page().result_lines, (std::vector<std::string>{"09"}));
         EXPECT_EQ(zh_window_model().lines(zh_list::number_groups).size(), groups);
         EXPECT_EQ(zh_window_model().active_page(), "ts_fqgl");
@@ -206,7 +206,7 @@ TEST_F(forecast_transfer_window_test, with_two_extra_numbers_kills_and_fixes_set
     EXPECT_EQ(zh.controls().m_fqkxhm, "1  2  3  5  6  7  8  9  10  12  ");
     EXPECT_EQ(zh.active_page(), "ts_fqgl");
     EXPECT_TRUE(rec.saw("预测期副区杀号后剩余号码已成功导至vava中的副区过滤可选号码列表。"));
-    EXPECT_EQ(extra_result_count, 0);  // the blue-number list is not this game's
+    EXPECT_EQ(extra_result_count(), 0);  // the blue-number list is not this game's
 
     zh.switch_pages("ts_zqgl", {});
     evaluate_with(plan_kind::fqtd, {"9", "3", "9", "0", "13"});
