@@ -14,7 +14,7 @@
 #include "prediction/search_plan_engine.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
-#include "store/zhgl_items.h"
+#include "prediction/zhgl_items.h"
 #include "support/ssq_history.h"
 
 namespace {
@@ -42,7 +42,7 @@ void bm_search_plan_whole_history(benchmark::State& state) {
     load_fc3d();
     const char* type = item_types[state.range(0)];
     state.SetLabel(type);
-    tzhgl_ssjh_item_data& item = zhgl_ssjh_items.data[0];
+    tzhgl_ssjh_item_data& item = zhgl_ssjh_items().data[0];
     item.str_ssjh_mm = type;
     item.str_ssjh_item_type = type;
     item.a_str_ssjh_gs[0] = "ref(z_hz,1)*3.7$ref(z_num1,2)*1.3";

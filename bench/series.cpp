@@ -82,7 +82,7 @@ void bm_single_draw(benchmark::State& state, indicator_fn fn) {
     for (int32_t r = 1; r <= rows; ++r) {
         work_set.set_rec_no(r);
         int32_t v = 0;
-        formula_calc.calc(formula, v);
+        formula_calc().calc(formula, v);
         sum += v;
     }
     return sum;

@@ -6,7 +6,7 @@
 
 #include "store/paint/grid_admin.h"
 #include "store/lottery_types.h"
-#include "store/zhgl_items.h"
+#include "prediction/zhgl_items.h"
 #include "platform/app_dir.h"
 #include "shell/startup_objects.h"
 #include "trend/vergrid_files.h"
@@ -18,15 +18,15 @@ void use_bench_folder() {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orvanta-bench-settings";
     std::filesystem::create_directories(folder / "save");
     set_app_dir(folder.string());
-    zhgl_xml_path = app_path("save/zhgl_xml_file.xml");
+    zhgl_xml_path() = app_path("save/zhgl_xml_file.xml");
     cur_lottery_type = 3;
     work_main_count = 6;
     work_extra_count = 1;
 }
 
 void fill_items() {
-    for (std::size_t m = 0; m < zhgl_ssjh_items.data.size(); ++m) {
-        tzhgl_ssjh_item_data& item = zhgl_ssjh_items.data[m];
+    for (std::size_t m = 0; m < zhgl_ssjh_items().data.size(); ++m) {
+        tzhgl_ssjh_item_data& item = zhgl_ssjh_items().data[m];
         item.str_ssjh_mm = "计划" + std::to_string(m);
         item.str_ssjh_item_type = "红球定码";
         for (std::size_t f = 0; f < item.a_str_ssjh_gs.size(); ++f)

@@ -33,11 +33,11 @@ void run_over_history(benchmark::State& state, const char* formula) {
         for (int32_t row = 1; row <= rows; ++row) {
             work_set.set_rec_no(row);
             int32_t v = 0;
-            if (!formula_calc.calc(formula, v)) ++failures;
+            if (!formula_calc().calc(formula, v)) ++failures;
             benchmark::DoNotOptimize(v);
         }
     }
-    if (failures > 0) state.SkipWithError(formula_calc.errmsg.c_str());
+    if (failures > 0) state.SkipWithError(formula_calc().errmsg.c_str());
     state.SetItemsProcessed(state.iterations() * rows);
     state.counters["per_draw"] = benchmark::Counter(static_cast<double>(state.iterations() * rows),
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

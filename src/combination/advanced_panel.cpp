@@ -11,8 +11,8 @@
 namespace {
 
 tfuncpart_data* row_at(zh_model& m, int32_t row) {
-    if (row < 0 || row >= m.funcparts.part_count()) return nullptr;
-    return &m.funcparts.parts[static_cast<std::size_t>(row)];
+    if (row < 0 || row >= m.funcparts().part_count()) return nullptr;
+    return &m.funcparts().parts[static_cast<std::size_t>(row)];
 }
 
 // The file's text, or nothing when it cannot be read or is not GBK text.
@@ -51,7 +51,7 @@ void loadfuncpart(zh_model& m) {
         tfuncpart_data& part = parts.emplace_back();
         part.part_name = std::move(name);
     }
-    m.funcparts.parts = std::move(parts);
+    m.funcparts().parts = std::move(parts);
     m.notify(zh_changed::conditions);
 }
 
@@ -106,7 +106,7 @@ const std::array<adv_kind, 4>& adv_kinds() {
 std::vector<std::string> advanced_condition_lines(const zh_model& m) {
     std::vector<std::string> lines;
     int32_t j = 0;
-    for (const tfuncpart_data& p : m.funcparts.parts) {
+    for (const tfuncpart_data& p : m.funcparts().parts) {
         if (!p.selected) continue;
         lines.push_back("<" + std::to_string(++j) + ">" + p.part_name + "：" + p.text +
                         (p.tolerance ? "（容错）" : ""));

@@ -276,14 +276,14 @@ bool n_zq_lczh(zh_model& window, const std::vector<std::string>& memo_lines) {
         return false;
     }
     remove_equal_bets(read.bets, work_main_count);
-    window.show_hit_column = 0;
+    window.set_show_hit_column(0);
     refresh_bets(window);
     return true;
 }
 
 void n_lcfslh(zh_model& window, const std::vector<std::string>& memo_lines) {
     remove_compound_neighbours(memo_lines, work_main_count);
-    window.show_hit_column = 0;
+    window.set_show_hit_column(0);
     refresh_bets(window);
 }
 

@@ -37,7 +37,7 @@ constexpr std::array<int, 5> blue_mean_draws{2, 3, 4, 5, 10};
 
 struct blue_page_state {
     std::array<blue_choice_condition, 3> choices;
-    std::array<value_set_condition, 5> sets;  // blue_cond_values entries 0..4
+    std::array<value_set_condition, 5> sets;  // blue_cond_values() entries 0..4
     std::array<blue_mean_condition, 5> means;
     total_tolerance_row total;
 

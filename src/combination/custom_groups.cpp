@@ -35,7 +35,7 @@ void buildcombinecond(zh_model& w, int32_t n, const group_settings& settings) {
     std::vector<std::string>& lines = w.lines(zh_list::custom);
     if (static_cast<int32_t>(lines.size()) < n) lines.resize(static_cast<std::size_t>(n));
     lines[static_cast<std::size_t>(n - 1)] = custom_indicator_conds[n].caption;
-    w.active_subtab = "ts_zh_selfzb";
+    w.note_shown_subtab("ts_zh_selfzb");
     w.notify(zh_changed::conditions | zh_changed::tabs);
 }
 

@@ -105,12 +105,12 @@ std::string extra_zone_label() { return lottery_types[cur_lottery_type].extra_la
 
 void pick_blue_values(int i) {
     const auto at = static_cast<std::size_t>(i);
-    pick_values(blue_cond_values.at(at), blue_set_formulas[at][0], blue_set_formulas[at][1]);
+    pick_values(blue_cond_values().at(at), blue_set_formulas[at][0], blue_set_formulas[at][1]);
 }
 
 void pick_extra_values(int i) {
     const auto at = static_cast<std::size_t>(i);
-    pick_values(extra_cond_values.at(at), sub_condition_formulas.at(at), sub_condition_names.at(at));
+    pick_values(extra_cond_values().at(at), sub_condition_formulas.at(at), sub_condition_names.at(at));
 }
 
 void add_extra_condition(zh_model& w, zh_list box) {
@@ -194,7 +194,7 @@ void blue_page_model::reset(zh_model& w) {
 
 void blue_page_model::b_lhgl_resetClick(zh_model& w) {
     reset(w);
-    extra_result_count = 0;
+    extra_result_count() = 0;
     result_lines.clear();
 }
 
@@ -210,24 +210,24 @@ void blue_page_model::b_bluefilterClick(zh_model& w) {
             return;
         }
         const blue_run_outcome out =
-            run_blue_filter(state, blue_cond_values, blue_indicator_conds, work_set, work_main_count, type_extra_max);
+            run_blue_filter(state, blue_cond_values(), blue_indicator_conds, work_set, work_main_count, type_extra_max);
         if (!out.error.empty()) {
             show_message(out.error);
             return;
         }
-        extra_result_count = 0;
+        extra_result_count() = 0;
         result_lines.clear();
         for (const uint8_t n : out.passing) {
             append_extra_result(n);
             result_lines.push_back(blue_run_line(n));
         }
-        result_label = blue_result_label(extra_result_count);
+        result_label = blue_result_label(extra_result_count());
     });
 }
 
 void blue_page_model::show_results() {
     result_lines.clear();
-    for (int32_t r = 1; r <= extra_result_count; ++r) result_lines.push_back(std::to_string(extra_result(r)[0]));
+    for (int32_t r = 1; r <= extra_result_count(); ++r) result_lines.push_back(std::to_string(extra_result(r)[0]));
 }
 
 void blue_page_model::b_spec_addClick(const std::string& number) {
@@ -242,7 +242,7 @@ void blue_page_model::b_spec_addClick(const std::string& number) {
 }
 
 void blue_page_model::b_spec_deleteClick(int line) {
-    if (line < 0 || line >= extra_result_count) {
+    if (line < 0 || line >= extra_result_count()) {
         show_message(blue_texts::choose_to_delete);
         return;
     }
@@ -275,7 +275,7 @@ void blue_page_model::b_lhgl_loadcondClick(zh_model& w) {
 }
 
 void blue_page_model::save_to(const std::string& chosen) {
-    guarded([&] { write_condition_file(chosen, ".lzh", lzh_bytes(state, blue_cond_values, blue_indicator_conds)); });
+    guarded([&] { write_condition_file(chosen, ".lzh", lzh_bytes(state, blue_cond_values(), blue_indicator_conds)); });
 }
 
 void blue_page_model::load_from(zh_model& w, const std::string& path) {
@@ -287,7 +287,7 @@ void blue_page_model::load_from(zh_model& w, const std::string& path) {
         b_lhgl_resetClick(w);
         state = read.page;
         for (std::size_t i = 0; i < read.sets.size(); ++i)
-            if (read.set_loaded[i]) blue_cond_values[i] = read.sets[i];
+            if (read.set_loaded[i]) blue_cond_values()[i] = read.sets[i];
         put_customs(w, zh_list::blue, read.customs);
     });
 }
@@ -297,7 +297,7 @@ void blue_page_model::load_from(zh_model& w, const std::string& path) {
 void sub_page_model::reset(zh_model& w) {
     w.reset_extra_numbers();
     state.reset();
-    for (value_list& v : extra_cond_values) v.clear();
+    for (value_list& v : extra_cond_values()) v.clear();
     extra_indicator_conds.count = 0;
     w.lines(zh_list::extra).clear();
     w.notify(zh_changed::conditions);
@@ -315,20 +315,20 @@ void sub_page_model::b_fqgl_startClick(zh_model& w) {
             return;
         }
         const sub_run_outcome out =
-            run_second_zone_filter(state, w.extra_optional_flags, w.extra_fixed_flags, extra_cond_values,
+            run_second_zone_filter(state, w.extra_optional_flags(), w.extra_fixed_flags(), extra_cond_values(),
                                    extra_indicator_conds, work_set, work_main_count, work_extra_count, type_extra_max);
         if (!out.error.empty()) {
             show_message(out.error);
             return;
         }
-        extra_result_count = 0;
+        extra_result_count() = 0;
         for (const textra_result& p : out.pairs) append_extra_result(p[0], p[1]);
-        window_caption = sub_run_caption(extra_result_count);
+        window_caption = sub_run_caption(extra_result_count());
         showsubzhpage();
     });
 }
 
-void sub_page_model::showsubzhpage() { result_label = bet_count_label(extra_result_count); }
+void sub_page_model::showsubzhpage() { result_label = bet_count_label(extra_result_count()); }
 
 void sub_page_model::n_fqgl_addzhClick(const std::string& text) {
     guarded([&] {
@@ -339,7 +339,7 @@ void sub_page_model::n_fqgl_addzhClick(const std::string& text) {
 }
 
 void sub_page_model::n_fqgl_deletzhClick(int32_t row) {
-    if (row < 1 || row > extra_result_count) {
+    if (row < 1 || row > extra_result_count()) {
         show_message(bet_texts::choose_to_delete);
         return;
     }
@@ -348,23 +348,23 @@ void sub_page_model::n_fqgl_deletzhClick(int32_t row) {
 }
 
 void sub_page_model::n_fqgl_modifyzhClick(int32_t row, const std::string& text) {
-    if (row < 1 || row > extra_result_count) {
+    if (row < 1 || row > extra_result_count()) {
         show_message(bet_texts::choose_to_modify);
         return;
     }
     guarded([&] {
         const std::vector<int32_t> n = split_entry_numbers(text, 2);
-        extra_result_list[static_cast<std::size_t>(row - 1)] = {checked_byte(n[0]), checked_byte(n[1])};
+        extra_result_list()[static_cast<std::size_t>(row - 1)] = {checked_byte(n[0]), checked_byte(n[1])};
         showsubzhpage();
     });
 }
 
 void sub_page_model::n_fqgl_addycqClick(int32_t row) {
-    if (extra_result_count < 1) {
+    if (extra_result_count() < 1) {
         show_message(blue_texts::choose_a_number);
         return;
     }
-    if (row < 1 || row > extra_result_count) row = 1;
+    if (row < 1 || row > extra_result_count()) row = 1;
     const textra_result& pair = extra_result(row);
     tdm_record& r = forecast_record(false);
     r.fields[static_cast<std::size_t>(work_main_count + 1)] = pair[0];
@@ -384,16 +384,16 @@ void sub_page_model::n_fqgl_loadzhClick() {
 
 void sub_page_model::save_pairs_to(const std::string& chosen) {
     guarded([&] {
-        write_file_atomic(
-            with_extension(chosen, ".txt"),
-            pair_file_text({extra_result_list.data(), static_cast<std::size_t>(extra_result_count)}, work_extra_count));
+        write_file_atomic(with_extension(chosen, ".txt"),
+                          pair_file_text({extra_result_list().data(), static_cast<std::size_t>(extra_result_count())},
+                                         work_extra_count));
     });
 }
 
 void sub_page_model::load_pairs_from(const std::string& path) {
     guarded([&] {
         const pair_file_content read = read_pair_file_text(read_file_bytes(path));
-        extra_result_count = 0;
+        extra_result_count() = 0;
         for (const textra_result& p : read.pairs) append_extra_result(p[0], p[1]);
         showsubzhpage();
         if (read.truncated)
@@ -415,7 +415,7 @@ void sub_page_model::b_loadfqClick(zh_model& w) {
 void sub_page_model::save_to(const zh_model& w, const std::string& chosen) {
     guarded([&] {
         write_condition_file(chosen, ".fzh",
-                             fzh_bytes(state, w.extra_optional_flags, w.extra_fixed_flags, extra_cond_values,
+                             fzh_bytes(state, w.extra_optional_flags(), w.extra_fixed_flags(), extra_cond_values(),
                                        extra_indicator_conds, type_extra_min, type_extra_max));
     });
 }
@@ -429,12 +429,12 @@ void sub_page_model::load_from(zh_model& w, const std::string& path) {
         reset(w);
         state = read.page;
         // Loaded as they are, more fixed numbers than a pair holds too (a run refuses them).
-        w.extra_optional_flags = read.optional;
-        w.extra_fixed_flags = read.fixed;
+        w.extra_optional_flags() = read.optional;
+        w.extra_fixed_flags() = read.fixed;
         w.controls().m_fqkxhm = number_memo(flagged_numbers(read.optional, type_extra_max));
         w.controls().m_fqdm = number_memo(flagged_numbers(read.fixed, type_extra_max));
         for (std::size_t i = 0; i < read.sets.size(); ++i)
-            if (read.set_loaded[i]) extra_cond_values[i] = read.sets[i];
+            if (read.set_loaded[i]) extra_cond_values()[i] = read.sets[i];
         put_customs(w, zh_list::extra, read.customs);
         w.notify(zh_changed::controls);
     });
@@ -468,9 +468,10 @@ void double_zone_model::showsqzhpage() {
 
 void double_zone_model::b_kszhClick() {
     guarded([&] {
-        match_outcome out = match_double_zone(style, combo_list, combo_count, work_main_count,
-                                              {extra_result_list.data(), static_cast<std::size_t>(extra_result_count)},
-                                              work_extra_count, extra_zone_label(), random);
+        match_outcome out =
+            match_double_zone(style, combo_list, combo_count, work_main_count,
+                              {extra_result_list().data(), static_cast<std::size_t>(extra_result_count())},
+                              work_extra_count, extra_zone_label(), random);
         if (!out.error.empty()) {
             show_message(out.error);
             return;
@@ -611,7 +612,7 @@ void n_zqrewardClick(zh_model& w, const std::string& issue_text) {
     if (row >= 1 && row <= work_set.record_count())
         for (int p = 1; p <= work_main_count; ++p)
             drawn.push_back(work_set.row(row).fields[static_cast<std::size_t>(p)]);
-    w.show_hit_column = 1;
+    w.set_show_hit_column(1);
     run_long_job("正在对奖中，请稍候...", [&](job_control&) {
         check_bet_hits(combo_list, std::min(combo_count, combo_list.rows()), work_main_count, drawn);
     });

@@ -19,7 +19,7 @@
 using number_flags = std::array<int32_t, 50>;
 
 struct sub_page_state {
-    std::array<value_set_condition, 5> conds;  // extra_cond_values entries 0..4
+    std::array<value_set_condition, 5> conds;  // extra_cond_values() entries 0..4
     total_tolerance_row total;
 
     // resetsubcond's part of the state: nothing ticked.

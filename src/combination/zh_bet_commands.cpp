@@ -193,7 +193,7 @@ void set_bets_per_line(const std::string& text) {
 
 int32_t bet_of_grid_row(const zh_model& window, int32_t grid_row) {
     if (grid_row < 1) return 0;
-    const int64_t bet = (static_cast<int64_t>(window.cur_page) - 1) * bets_per_page + grid_row;
+    const int64_t bet = (static_cast<int64_t>(window.cur_page()) - 1) * bets_per_page + grid_row;
     return bet >= 1 && bet <= combo_count && bet <= combo_list.rows() ? static_cast<int32_t>(bet) : 0;
 }
 

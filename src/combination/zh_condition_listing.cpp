@@ -65,8 +65,8 @@ public:
 
     std::vector<std::string> build() {
         const zh_controls& c = window_.controls();
-        judged("可选号码：" + numbers_of(window_.main_optional_flags), all_drawn_optional());
-        judged("胆码：" + numbers_of(window_.main_fixed_flags), all_fixed_drawn());
+        judged("可选号码：" + numbers_of(window_.main_optional_flags()), all_drawn_optional());
+        judged("胆码：" + numbers_of(window_.main_fixed_flags()), all_fixed_drawn());
         plain("");
         if (c.cb_nothistory) plain("不允许和历史数据相同");
         if (c.cb_notequaldist) judged("去除等间距组合", !equally_spaced(drawn_.data(), k_));
@@ -95,13 +95,13 @@ private:
     bool all_drawn_optional() const {
         for (int p = 1; p <= k_; ++p) {
             const int32_t d = drawn_[static_cast<std::size_t>(p)];
-            if (d < 0 || d > 49 || window_.main_optional_flags[static_cast<std::size_t>(d)] == 0) return false;
+            if (d < 0 || d > 49 || window_.main_optional_flags()[static_cast<std::size_t>(d)] == 0) return false;
         }
         return true;
     }
     bool all_fixed_drawn() const {
         for (int n = 1; n <= std::min(main_max, 49); ++n) {
-            if (window_.main_fixed_flags[static_cast<std::size_t>(n)] == 0) continue;
+            if (window_.main_fixed_flags()[static_cast<std::size_t>(n)] == 0) continue;
             bool drawn = false;
             for (int p = 1; p <= k_; ++p) drawn = drawn || drawn_[static_cast<std::size_t>(p)] == n;
             if (!drawn) return false;

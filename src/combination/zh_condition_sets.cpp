@@ -56,8 +56,8 @@ void zh_model::savezhcond(const std::string& file) {
     set.has_general = true;
     const auto [low, high] = main_number_range();
     for (int32_t n = low; n <= high; ++n) {
-        set.optional.push_back(main_optional_flags[static_cast<std::size_t>(n)] != 0);
-        set.fixed.push_back(main_fixed_flags[static_cast<std::size_t>(n)] != 0);
+        set.optional.push_back(main_optional_flags_[static_cast<std::size_t>(n)] != 0);
+        set.fixed.push_back(main_fixed_flags_[static_cast<std::size_t>(n)] != 0);
     }
     set.no_history = controls_.cb_nothistory;
     set.no_equal_steps = controls_.cb_notequaldist;
@@ -69,7 +69,7 @@ void zh_model::savezhcond(const std::string& file) {
     for (int32_t i = 1; i <= custom_indicator_conds.count; ++i) set.custom.push_back(custom_indicator_conds[i]);
     for (int32_t i = 1; i <= number_group_conds.count; ++i) set.number_groups.push_back(number_group_conds[i]);
     for (int32_t i = 1; i <= tail_group_conds.count; ++i) set.tail_groups.push_back(tail_group_conds[i]);
-    set.advanced = adv_conds.conds;
+    set.advanced = adv_conds_.conds;
     write_file_atomic(zh_file_name(file), utf8_to_gbk(zh_file_text(set)));
 }
 
@@ -86,7 +86,7 @@ bool zh_model::loadzhcond(const std::string& file) {
     // Formulas are compiled by the filtering run, which names the condition whose formula fails.
     zh_read_limits limits;
     limits.main_min = std::max(0, main_min);
-    limits.part_count = funcparts.part_count();
+    limits.part_count = funcparts_.part_count();
     const zh_read_result read = read_zh_text(gbk_to_utf8(bytes), limits);
     if (!read.set) {
         show_message(zh_refused_text(read));
@@ -94,7 +94,7 @@ bool zh_model::loadzhcond(const std::string& file) {
     }
     // Regular rows the panel no longer has become custom conditions: they must fit that list too.
     const auto on_panel = [this](const std::string& formula) {
-        return std::any_of(loadzb_rows.rows.begin(), loadzb_rows.rows.end(),
+        return std::any_of(loadzb_rows_.rows.begin(), loadzb_rows_.rows.end(),
                            [&formula](const tloadzbinfo_data& r) { return r.formula == formula; });
     };
     const auto moved = std::count_if(read.set->regular.begin(), read.set->regular.end(),
@@ -113,8 +113,8 @@ void zh_model::apply_condition_set(const zh_condition_set& set) {
         // The reader refused items beyond number 49.
         const auto first = static_cast<std::size_t>(std::max(0, main_min));
         for (std::size_t j = 0; j < set.optional.size(); ++j)
-            main_optional_flags.at(first + j) = set.optional[j] ? -1 : 0;
-        for (std::size_t j = 0; j < set.fixed.size(); ++j) main_fixed_flags.at(first + j) = set.fixed[j] ? -1 : 0;
+            main_optional_flags_.at(first + j) = set.optional[j] ? -1 : 0;
+        for (std::size_t j = 0; j < set.fixed.size(); ++j) main_fixed_flags_.at(first + j) = set.fixed[j] ? -1 : 0;
         controls_.cb_nothistory = set.no_history;
         controls_.cb_notequaldist = set.no_equal_steps;
         controls_.cb_specnext = set.no_special_runs;
@@ -127,7 +127,7 @@ void zh_model::apply_condition_set(const zh_condition_set& set) {
     for (const tselfzbnode& e : set.custom) custom_indicator_conds.append(e);
     for (const tgroup_cond& g : set.number_groups) number_group_conds.append(g);
     for (const tgroup_cond& g : set.tail_groups) tail_group_conds.append(g);
-    adv_conds.conds = set.advanced;
+    adv_conds_.conds = set.advanced;
 
     // The memos show the numbers as loaded, for digit games too: their filtering runs use these
     // flags, and memos left as the reset made them would show numbers the set excludes.
@@ -135,8 +135,8 @@ void zh_model::apply_condition_set(const zh_condition_set& set) {
     controls_.m_zqdm.clear();
     const auto [low, high] = main_number_range();
     for (int32_t n = low; n <= high; ++n) {
-        if (main_optional_flags[static_cast<std::size_t>(n)] != 0) controls_.m_zqkxhm += format_ball_number(n) + " ";
-        if (main_fixed_flags[static_cast<std::size_t>(n)] != 0) controls_.m_zqdm += format_ball_number(n) + " ";
+        if (main_optional_flags_[static_cast<std::size_t>(n)] != 0) controls_.m_zqkxhm += format_ball_number(n) + " ";
+        if (main_fixed_flags_[static_cast<std::size_t>(n)] != 0) controls_.m_zqdm += format_ball_number(n) + " ";
     }
     const bool lotto = combination_game();
     if (lotto) {
@@ -158,9 +158,9 @@ void zh_model::apply_regular_to_panel() {
     std::string missing;
     for (int32_t i = 1; i <= regular_indicator_conds.count; ++i) {
         const tselfzbnode& e = regular_indicator_conds[i];
-        const auto row = std::find_if(loadzb_rows.rows.begin(), loadzb_rows.rows.end(),
+        const auto row = std::find_if(loadzb_rows_.rows.begin(), loadzb_rows_.rows.end(),
                                       [&e](const tloadzbinfo_data& r) { return r.formula == e.formula; });
-        if (row != loadzb_rows.rows.end()) {
+        if (row != loadzb_rows_.rows.end()) {
             row->chosen = 1;
             row->tolerance = e.tolerance;
             row->values = e.values;
@@ -177,13 +177,13 @@ void zh_model::apply_regular_to_panel() {
 }
 
 void zh_model::restore_adv_panel() {
-    for (tfuncpart_data& p : funcparts.parts) {
+    for (tfuncpart_data& p : funcparts_.parts) {
         p.selected = false;
         p.text.clear();
         p.formula.clear();
     }
-    for (const tfuncpart_collect_data& a : adv_conds.conds) {
-        tfuncpart_data& p = funcparts.parts.at(static_cast<std::size_t>(a.part_index));
+    for (const tfuncpart_collect_data& a : adv_conds_.conds) {
+        tfuncpart_data& p = funcparts_.parts.at(static_cast<std::size_t>(a.part_index));
         p.text = a.caption;
         p.formula = a.formula;
         p.tolerance = a.tolerance == 1;
@@ -225,17 +225,17 @@ void zh_model::N15Click() { savezhcond(app_path(zh_standing_file)); }
 void zh_model::N17Click() { load_if_exists(app_path(zh_exit_file), zh_exit_missing_text); }
 
 void zh_model::N18Click() {
-    if (restore_ring.is_empty()) {
+    if (restore_ring_.is_empty()) {
         show_message(zh_ring_empty_text);
         return;
     }
     set_dialog_folder(app_dir());
-    restore_ring.step_back();
-    load_if_exists(tjlq::slot_file(restore_ring.current), zh_ring_missing_text);
+    restore_ring_.step_back();
+    load_if_exists(tjlq::slot_file(restore_ring_.current), zh_ring_missing_text);
 }
 
 void zh_model::remember_conditions() {
-    const int32_t slot = restore_ring.next_slot();
+    const int32_t slot = restore_ring_.next_slot();
     try {
         savezhcond(tjlq::slot_file(slot));
     } catch (const io_error& e) {
@@ -243,7 +243,7 @@ void zh_model::remember_conditions() {
         show_message(e.what());
         return;
     }
-    restore_ring.saved(slot);
+    restore_ring_.saved(slot);
 }
 
 void zh_model::batch_filter(const std::vector<std::string>& files) {

@@ -15,8 +15,8 @@ filter_request zh_model::filter_request_for(zh_filter_start start) const {
     r.conditions = compiled_.get();
     r.draws = &context_->draws();  // the copy the conditions were compiled over; the run copies no other
     r.space = candidate_space::current();
-    r.options.optional_flags = main_optional_flags;
-    r.options.fixed_flags = main_fixed_flags;
+    r.options.optional_flags = main_optional_flags_;
+    r.options.fixed_flags = main_fixed_flags_;
     r.options.not_in_history = c.cb_nothistory;
     r.options.no_equal_spacing = c.cb_notequaldist;
     r.options.no_special_runs = c.cb_specnext;

@@ -1,6 +1,7 @@
 #include "combination/zh_inbox.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "combination/blue_filter.h"
 #include "combination/custom_conditions.h"
@@ -40,8 +41,16 @@ bool zh_inbox::add_indicator_condition_line(indicator_condition_list list, const
     return window_.add_indicator_condition(box, entry, line);
 }
 
+bool zh_inbox::add_indicator_entry(zh_list list, tselfzbnode entry, std::string line) {
+    return window_.add_indicator_condition(list, std::move(entry), std::move(line));
+}
+
+bool zh_inbox::add_group_entry(zh_list list, tgroup_cond entry, std::string line) {
+    return window_.add_group_condition(list, std::move(entry), std::move(line));
+}
+
 void zh_inbox::show_custom_conditions() {
-    window_.active_subtab = "ts_zh_selfzb";
+    window_.note_shown_subtab("ts_zh_selfzb");
     window_.notify(zh_changed::tabs);
 }
 
@@ -49,7 +58,7 @@ void zh_inbox::switch_pages(const std::string& page, const std::string& subtab) 
 
 void zh_inbox::set_extra_numbers(bool fixed, int32_t lo, int32_t hi, std::span<const int32_t> numbers,
                                  const std::string& memo) {
-    std::array<int32_t, 50>& flags = fixed ? window_.extra_fixed_flags : window_.extra_optional_flags;
+    std::array<int32_t, 50>& flags = fixed ? window_.extra_fixed_flags() : window_.extra_optional_flags();
     // The flags hold the numbers 0..49, which every second zone fits.
     for (int32_t n = std::max(lo, 0); n <= std::min(hi, 49); ++n)
         flags[static_cast<std::size_t>(n)] = std::find(numbers.begin(), numbers.end(), n) != numbers.end() ? -1 : 0;
@@ -63,7 +72,7 @@ bool zh_inbox::replace_extra_results(std::span<const int32_t> numbers) {
         return false;
     }
     blue_page_model& page = blue_page();
-    extra_result_count = 0;
+    extra_result_count() = 0;
     page.result_lines.clear();
     for (const int32_t n : numbers) {
         append_extra_result(static_cast<uint8_t>(n));

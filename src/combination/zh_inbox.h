@@ -6,11 +6,13 @@
 #include <span>
 #include <string>
 
+#include "combination/zh_list.h"
 #include "store/combo_list.h"
 
 class zh_model;
 struct condition_group_request;
 struct condition_export_request;
+struct tgroup_cond;
 struct tselfzbnode;
 enum class indicator_condition_list : uint8_t;
 
@@ -36,6 +38,10 @@ public:
     // A condition the caller built with its own display line (the trend window's feature export
     // through the value picker). False when the list is full (the window has said so).
     bool add_indicator_condition_line(indicator_condition_list list, const tselfzbnode& entry, const std::string& line);
+    // The same for any of the window's lists: an indicator condition (custom, blue, extra) or a
+    // number or tail group. False when the list is full (the window has said so).
+    bool add_indicator_entry(zh_list list, tselfzbnode entry, std::string line);
+    bool add_group_entry(zh_list list, tgroup_cond entry, std::string line);
     // The window's custom-indicator tab (ts_zh_selfzb) brought to the front.
     void show_custom_conditions();
     // A page of the window (ts_zqgl, ts_lhgl, ts_fqgl) and a sub-tab of its conditions brought to

@@ -80,15 +80,15 @@ void zh_model::FormCreate() {
     controls_.combo_rcnum_from = "0";
     controls_.combo_rcnum_to = "3";
     combo_count = 0;
-    results_loaded = 0;
+    results_loaded_ = 0;
     set_all_numbers_optional();
-    main_fixed_flags.fill(0);
+    main_fixed_flags_.fill(0);
     reset_every_zone();
     notify(zh_changed::everything);
 }
 
 void zh_model::loadzbcollect() {
-    loadzb.load(loadzb_rows);
+    loadzb_.load(loadzb_rows_);
     notify(zh_changed::conditions);
 }
 
@@ -129,29 +129,29 @@ void zh_model::wm_settings_loaded() { run_step(steps().loadzbcollect, *this); }
 
 void zh_model::set_all_numbers_optional() {
     // Every number of the zone, from main_min: a digit game's 0 is a number like any other.
-    main_optional_flags.fill(0);
+    main_optional_flags_.fill(0);
     controls_.m_zqkxhm.clear();
     const auto [low, high] = main_number_range();
     for (int n = low; n <= high; ++n) {
-        main_optional_flags[static_cast<std::size_t>(n)] = -1;
+        main_optional_flags_[static_cast<std::size_t>(n)] = -1;
         controls_.m_zqkxhm += format_ball_number(n) + " ";
     }
 }
 
 void zh_model::resetallcond() {
     set_all_numbers_optional();
-    main_fixed_flags.fill(0);
+    main_fixed_flags_.fill(0);
     controls_.m_zqdm.clear();
     controls_.rcnum_enabled = false;
     controls_.cb_rcnumlimit = false;
     controls_.cb_nothistory = false;
     regular_indicator_conds.count = 0;
-    for (tloadzbinfo_data& row : loadzb_rows.rows) {
+    for (tloadzbinfo_data& row : loadzb_rows_.rows) {
         row.chosen = 0;
         row.values.clear();
         row.tolerance = 0;
     }
-    for (tfuncpart_data& part : funcparts.parts) {
+    for (tfuncpart_data& part : funcparts_.parts) {
         part.selected = false;
         part.text.clear();
         part.tolerance = false;
@@ -163,7 +163,7 @@ void zh_model::resetallcond() {
     clear_tail_group_conds();
     lines(zh_list::number_groups).clear();
     lines(zh_list::tail_groups).clear();
-    if (active_subtab == "ts_loadzb") drawloadzb();
+    if (active_subtab_ == "ts_loadzb") drawloadzb();
     notify(zh_changed::conditions | zh_changed::controls);
 }
 
@@ -220,8 +220,8 @@ bool zh_model::add_group_condition(zh_list list, tgroup_cond entry, std::string 
 }
 
 void zh_model::switch_pages(const std::string& page, const std::string& subtab) {
-    if (!page.empty()) active_page = page;
-    if (!subtab.empty()) active_subtab = subtab;
+    if (!page.empty()) active_page_ = page;
+    if (!subtab.empty()) active_subtab_ = subtab;
     notify(zh_changed::tabs);
 }
 
@@ -229,15 +229,15 @@ void zh_model::switch_pages(const std::string& page, const std::string& subtab) 
 
 void zh_model::showzhpage() {
     const int k = work_main_count;
-    page_count = combo_count / bets_per_page + (combo_count % bets_per_page != 0 ? 1 : 0);
-    controls_.l_zh_pageinfo = page_text(cur_page, page_count);
-    const int64_t first = (static_cast<int64_t>(cur_page) - 1) * bets_per_page + 1;
+    page_count_ = combo_count / bets_per_page + (combo_count % bets_per_page != 0 ? 1 : 0);
+    controls_.l_zh_pageinfo = page_text(cur_page_, page_count_);
+    const int64_t first = (static_cast<int64_t>(cur_page_) - 1) * bets_per_page + 1;
     const int64_t last = std::min<int64_t>(first + bets_per_page - 1, combo_count);
     grid_.first_bet = static_cast<int32_t>(std::clamp<int64_t>(first, 1, std::numeric_limits<int32_t>::max()));
     grid_.rows = static_cast<int32_t>(std::max<int64_t>(0, last - first + 1));
     grid_.headers = {"序号"};
     for (int j = 1; j <= k; ++j) grid_.headers.push_back("号" + std::to_string(j));
-    if (show_hit_column) grid_.headers.push_back("中奖情况");
+    if (show_hit_column_) grid_.headers.push_back("中奖情况");
     grid_.width_text = "  位一  ";
     grid_.fit_to_client = true;
     notify(zh_changed::bets);
@@ -245,7 +245,7 @@ void zh_model::showzhpage() {
 
 void zh_model::clear_zh_results() {
     combo_count = 0;
-    show_hit_column = 0;  // the prizes belonged to the bets that are gone
+    show_hit_column_ = 0;  // the prizes belonged to the bets that are gone
     controls_.l_zh_pageinfo.clear();
     grid_.first_bet = 1;
     grid_.rows = 0;
@@ -260,38 +260,38 @@ void zh_model::clear_zh_results() {
 
 void zh_model::n_zq_clearzhClick() {
     clear_combo_list();  // combo_count := 0, and the rows' memory goes back
-    show_hit_column = 0;
-    cur_page = 1;
+    show_hit_column_ = 0;
+    cur_page_ = 1;
     showzhpage();
     controls_.l_zhgl_tzresult = "投注结果：共0注";
     notify(zh_changed::bets);
 }
 
 void zh_model::first_page() {
-    cur_page = 1;
+    cur_page_ = 1;
     showzhpage();
 }
 
 void zh_model::prior_page() {
-    if (cur_page > 1) --cur_page;
+    if (cur_page_ > 1) --cur_page_;
     showzhpage();
 }
 
 void zh_model::next_page() {
-    if (cur_page < page_count) ++cur_page;
+    if (cur_page_ < page_count_) ++cur_page_;
     showzhpage();
 }
 
 void zh_model::last_page() {
-    cur_page = std::max(1, page_count);
+    cur_page_ = std::max(1, page_count_);
     showzhpage();
 }
 
 void zh_model::bets_handed_over() {
-    results_loaded = 1;
-    show_hit_column = 0;
+    results_loaded_ = 1;
+    show_hit_column_ = 0;
     controls_.l_zhgl_tzresult = "投注结果：共" + std::to_string(combo_count) + "注";
-    cur_page = 1;
+    cur_page_ = 1;
     showzhpage();
     controls_.b_contfilter_enabled = true;
     notify(zh_changed::bets | zh_changed::controls);
@@ -361,7 +361,7 @@ void zh_model::collect_with_message() {
 
 void zh_model::b_filterClick() {
     collect_with_message();
-    show_hit_column = 0;
+    show_hit_column_ = 0;
     // A type with more candidates than the bet list holds is refused before anything is enumerated.
     if (!bet_list_has_room(candidate_space::current().count())) return;
     compile_and_run(zh_filter_start::all_candidates);
@@ -374,7 +374,7 @@ void zh_model::b_contfilterClick() {
 
 bool zh_model::compile_and_run(zh_filter_start start) {
     if (!compilecond()) return false;
-    show_hit_column = 0;
+    show_hit_column_ = 0;
     // The run owns the compiled formulas only while it runs: they are freed on every way out.
     struct free_after {
         zh_model& m;
@@ -407,8 +407,8 @@ void zh_model::take_filtered_bets(filter_outcome&& outcome) {
 bool zh_model::collectregularzb(int32_t& row, std::string& name) {
     regular_indicator_conds.count = 0;
     bool all_have_values = true;
-    for (int32_t i = 0; i < loadzb_rows.row_count(); ++i) {
-        const tloadzbinfo_data& r = loadzb_rows.rows[static_cast<std::size_t>(i)];
+    for (int32_t i = 0; i < loadzb_rows_.row_count(); ++i) {
+        const tloadzbinfo_data& r = loadzb_rows_.rows[static_cast<std::size_t>(i)];
         if (!r.chosen) continue;
         tselfzbnode e;
         e.formula = r.formula;
@@ -426,11 +426,11 @@ bool zh_model::collectregularzb(int32_t& row, std::string& name) {
 }
 
 void zh_model::collect_adv_conds() {
-    adv_conds.conds.clear();
-    for (int32_t i = 0; i < funcparts.part_count(); ++i) {
-        const tfuncpart_data& p = funcparts.parts[static_cast<std::size_t>(i)];
+    adv_conds_.conds.clear();
+    for (int32_t i = 0; i < funcparts_.part_count(); ++i) {
+        const tfuncpart_data& p = funcparts_.parts[static_cast<std::size_t>(i)];
         if (!p.selected) continue;
-        adv_conds.conds.push_back({p.text, p.formula, i, static_cast<uint8_t>(p.tolerance ? 1 : 0)});
+        adv_conds_.conds.push_back({p.text, p.formula, i, static_cast<uint8_t>(p.tolerance ? 1 : 0)});
     }
 }
 
@@ -438,8 +438,8 @@ bool zh_model::compilecond() {
     freecond();
     context_ = std::make_unique<candidate_context>(work_set, work_main_count);
     std::vector<advanced_source> advanced;
-    for (int32_t i = 0; i < funcparts.part_count(); ++i) {
-        const tfuncpart_data& p = funcparts.parts[static_cast<std::size_t>(i)];
+    for (int32_t i = 0; i < funcparts_.part_count(); ++i) {
+        const tfuncpart_data& p = funcparts_.parts[static_cast<std::size_t>(i)];
         if (p.selected) advanced.push_back({i, p.part_name, p.formula, p.text, static_cast<uint8_t>(p.tolerance)});
     }
     compile_result result = compile_conditions(regular_indicator_conds, custom_indicator_conds, number_group_conds,

@@ -2,8 +2,8 @@
 // The combination window "vava" (Tf_zh) without its widgets: what its controls show, the bet-list
 // pages, the condition lists' lines, adding conditions and handing bets over from other windows,
 // the three broadcast handlers, and collecting, compiling and testing the conditions. The window
-// is one per process, as its lists are; other windows reach it through zh_window_model(), and the
-// widgets redraw when it tells them what changed.
+// is one per process, as its lists are; other subsystems reach it through its inbox
+// (combination_inbox(), zh_inbox.h), and the widgets redraw when it tells them what changed.
 //
 // Later pieces of the window plug in through its named steps (zh_model::steps): the panels load and
 // draw themselves, the second-zone pages reset themselves, the filtering run fills the bet list.
@@ -21,6 +21,7 @@
 #include "combination/loadzb_panel.h"
 #include "combination/number_chooser.h"
 #include "combination/restore_ring.h"
+#include "combination/zh_list.h"
 #include "combination/zh_panel_records.h"
 #include "store/combo_list.h"
 #include "store/condition_records.h"
@@ -28,15 +29,6 @@
 
 class candidate_context;
 struct zh_condition_set;
-
-// The condition lists that show in a list box of the window, one line per entry.
-enum class zh_list : uint8_t {
-    custom,         // custom_indicator_conds in lb_selfzb
-    number_groups,  // number_group_conds in lb_selfcond
-    tail_groups,    // tail_group_conds in lb_wsset
-    blue,           // blue_indicator_conds in lb_lhgl_selfzb
-    extra,          // extra_indicator_conds in lb_fqgl_selfzb
-};
 
 // The 组号类型 radio group.
 enum class zh_pick_kind : uint8_t {
@@ -147,22 +139,40 @@ public:
 
     static step_slots& steps();
 
-    // ---- State that other windows read and set ----
-    int32_t cur_page = 1;                            // the bet-list page shown, 1-based
-    int32_t page_count = 0;                          // set by showzhpage
-    uint8_t show_hit_column = 0;                     // 1 shows "中奖情况"
-    int32_t results_loaded = 0;                      // 1 after any load or transfer of bets
-    std::array<int32_t, 50> main_optional_flags{};   // -1 = allowed (可选号码), 0 = excluded
-    std::array<int32_t, 50> main_fixed_flags{};      // -1 = fixed (胆码), 0 = not
-    std::array<int32_t, 50> extra_optional_flags{};  // per second-zone number, -1 = optional
-    std::array<int32_t, 50> extra_fixed_flags{};     // per second-zone number, -1 = fixed
-    tloadzbinfo loadzb_rows;                         // the 常用指标 panel's rows
-    loadzb_panel loadzb;                             // its display list, tabs, grid and scroll bars
-    tfuncpart funcparts;                             // the advanced panel
-    tfuncpart_collect adv_conds;                     // its ticked rows, rebuilt by collect_adv_conds
-    tjlq restore_ring;                               // the condition sets saved before the filtering runs
-    std::string active_subtab = "ts_loadzb";         // the shown sub-tab of the conditions
-    std::string active_page = "ts_zqgl";             // the shown page of p_hmzh
+    // ---- The window's state ----
+    // The window's own pieces and the free functions of the combination subsystem read and set it
+    // through these; other subsystems go through the inbox (zh_inbox.h).
+    int32_t cur_page() const { return cur_page_; }  // the bet-list page shown, 1-based
+    void set_cur_page(int32_t page) { cur_page_ = page; }
+    int32_t page_count() const { return page_count_; }            // set by showzhpage
+    uint8_t show_hit_column() const { return show_hit_column_; }  // 1 shows "中奖情况"
+    void set_show_hit_column(uint8_t shown) { show_hit_column_ = shown; }
+    int32_t results_loaded() const { return results_loaded_; }  // 1 after any load or transfer of bets
+    // The optional and fixed numbers of both zones: per number 0..49, -1 = optional (fixed), 0 = not.
+    const std::array<int32_t, 50>& main_optional_flags() const { return main_optional_flags_; }
+    std::array<int32_t, 50>& main_optional_flags() { return main_optional_flags_; }
+    const std::array<int32_t, 50>& main_fixed_flags() const { return main_fixed_flags_; }
+    std::array<int32_t, 50>& main_fixed_flags() { return main_fixed_flags_; }
+    const std::array<int32_t, 50>& extra_optional_flags() const { return extra_optional_flags_; }
+    std::array<int32_t, 50>& extra_optional_flags() { return extra_optional_flags_; }
+    const std::array<int32_t, 50>& extra_fixed_flags() const { return extra_fixed_flags_; }
+    std::array<int32_t, 50>& extra_fixed_flags() { return extra_fixed_flags_; }
+    // The panels' models: the 常用指标 rows and their display, the advanced panel and its ticked
+    // rows (rebuilt by collect_adv_conds), the condition sets saved before the filtering runs.
+    const tloadzbinfo& loadzb_rows() const { return loadzb_rows_; }
+    tloadzbinfo& loadzb_rows() { return loadzb_rows_; }
+    const loadzb_panel& loadzb() const { return loadzb_; }
+    loadzb_panel& loadzb() { return loadzb_; }
+    const tfuncpart& funcparts() const { return funcparts_; }
+    tfuncpart& funcparts() { return funcparts_; }
+    const tfuncpart_collect& adv_conds() const { return adv_conds_; }
+    const tjlq& restore_ring() const { return restore_ring_; }
+    // The shown sub-tab of the conditions and the shown page of p_hmzh. The widgets note what the
+    // user brings to the front (no redraw follows); switch_pages brings them to the front.
+    const std::string& active_subtab() const { return active_subtab_; }
+    void note_shown_subtab(std::string subtab) { active_subtab_ = std::move(subtab); }
+    const std::string& active_page() const { return active_page_; }
+    void note_shown_page(std::string page) { active_page_ = std::move(page); }
 
     const zh_controls& controls() const { return controls_; }
     zh_controls& controls() { return controls_; }
@@ -293,6 +303,21 @@ private:
     bool compile_and_run(zh_filter_start start);
     void take_filtered_bets(filter_outcome&& outcome);
 
+    int32_t cur_page_ = 1;
+    int32_t page_count_ = 0;
+    uint8_t show_hit_column_ = 0;
+    int32_t results_loaded_ = 0;
+    std::array<int32_t, 50> main_optional_flags_{};
+    std::array<int32_t, 50> main_fixed_flags_{};
+    std::array<int32_t, 50> extra_optional_flags_{};
+    std::array<int32_t, 50> extra_fixed_flags_{};
+    tloadzbinfo loadzb_rows_;
+    loadzb_panel loadzb_;
+    tfuncpart funcparts_;
+    tfuncpart_collect adv_conds_;
+    tjlq restore_ring_;
+    std::string active_subtab_ = "ts_loadzb";
+    std::string active_page_ = "ts_zqgl";
     zh_controls controls_;
     zh_tabs tabs_;
     zh_bet_grid grid_;

@@ -24,15 +24,15 @@ number_set set_of(zh_model& m, zh_numbers which) {
     const auto [extra_low, extra_high] = extra_number_range();
     switch (which) {
     case zh_numbers::main_optional:
-        return {&m.main_optional_flags, &c.m_zqkxhm, main_low, main_high, preselect_optional};
+        return {&m.main_optional_flags(), &c.m_zqkxhm, main_low, main_high, preselect_optional};
     case zh_numbers::main_fixed:
         // The text names six for every type; the check uses the type's count.
-        return {&m.main_fixed_flags,      &c.m_zqdm, main_low, main_high, preselect_fixed, work_main_count,
+        return {&m.main_fixed_flags(),    &c.m_zqdm, main_low, main_high, preselect_fixed, work_main_count,
                 "选择红号胆码不能大于6个"};
     case zh_numbers::extra_optional:
-        return {&m.extra_optional_flags, &c.m_fqkxhm, extra_low, extra_high, preselect_optional};
+        return {&m.extra_optional_flags(), &c.m_fqkxhm, extra_low, extra_high, preselect_optional};
     case zh_numbers::extra_fixed:
-        return {&m.extra_fixed_flags,     &c.m_fqdm, extra_low, extra_high, preselect_fixed, work_extra_count,
+        return {&m.extra_fixed_flags(),   &c.m_fqdm, extra_low, extra_high, preselect_fixed, work_extra_count,
                 "选择副区胆码不能大于2个"};
     }
     throw std::logic_error("unknown number set");
@@ -74,13 +74,13 @@ void zh_model::set_numbers(zh_numbers which, const number_choice_result& chosen)
 }
 
 void zh_model::reset_extra_numbers() {
-    extra_optional_flags.fill(0);
-    extra_fixed_flags.fill(0);
+    extra_optional_flags_.fill(0);
+    extra_fixed_flags_.fill(0);
     controls_.m_fqkxhm.clear();
     controls_.m_fqdm.clear();
     const auto [low, high] = extra_number_range();
     for (int32_t n = low; n <= high; ++n) {
-        extra_optional_flags[static_cast<std::size_t>(n)] = -1;
+        extra_optional_flags_[static_cast<std::size_t>(n)] = -1;
         controls_.m_fqkxhm += format_ball_number(n) + " ";
     }
     notify(zh_changed::controls);

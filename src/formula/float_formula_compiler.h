@@ -1,7 +1,7 @@
 #pragma once
 // The float formula engine of the search plans: compiles texts such as "roundto(z_hz/6,-2)" or
 // "abs(z_hz-ref(z_hz,1))>10" into trees of tbtreenode_float that evaluate to doubles. The grammar,
-// the operator table (operator_priorities, filled at start-up) and the identifiers are those of the
+// the operator table (operator_priorities(), filled at start-up) and the identifiers are those of the
 // condition-formula compiler; the differences: numbers may have a fraction, "/" divides exactly,
 // the only functions are abs, ref and roundto, and "!" does not compile.
 //

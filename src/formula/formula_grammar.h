@@ -33,7 +33,7 @@ std::string_view strip_brackets(std::string_view text);
 
 // Top-level bracket groups: every ")" that brings the depth back to 0 closes one.
 int32_t count_groups(std::string_view text);
-// Where the text splits: the operator (a character of operator_priorities) of lowest bracket
+// Where the text splits: the operator (a character of operator_priorities()) of lowest bracket
 // depth, then lowest priority, the rightmost on a tie; npos when there is none.
 std::size_t split_position(std::string_view text);
 

@@ -2,7 +2,10 @@
 
 #include <string>
 
-tdictionary operator_priorities;
+tdictionary& operator_priorities() {
+    static tdictionary value;
+    return value;
+}
 
 void fill_operator_priorities() {
     struct entry {
@@ -14,13 +17,13 @@ void fill_operator_priorities() {
         {"&", 0}, {"#", 0}, {"^", 0}, {">", 1}, {"<", 1}, {"=", 1},
         {"+", 3}, {"-", 3}, {"*", 4}, {"/", 4}, {"%", 4}, {"!", 4},
     };
-    operator_priorities = tdictionary{};
-    for (const entry& e : table) operator_priorities.add(e.name, e.priority);
+    operator_priorities() = tdictionary{};
+    for (const entry& e : table) operator_priorities().add(e.name, e.priority);
 }
 
 bool operator_priority(char c, int32_t& priority) {
     const std::string key(1, c);
-    if (!operator_priorities.contains(key)) return false;
-    priority = operator_priorities.value_of(key);
+    if (!operator_priorities().contains(key)) return false;
+    priority = operator_priorities().value_of(key);
     return true;
 }

@@ -5,7 +5,7 @@
 
 #include "store/tdictionary.h"
 
-extern tdictionary operator_priorities;
+tdictionary& operator_priorities();
 
 // Fills the table with the twelve operators in their fixed order (called once at start-up). Safe to
 // call again: the table is emptied first.

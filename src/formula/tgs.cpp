@@ -11,7 +11,10 @@
 #include "platform/checked_int.h"
 #include "platform/errors.h"
 
-tgs formula_calc;
+tgs& formula_calc() {
+    static tgs value;
+    return value;
+}
 
 namespace {
 

@@ -93,7 +93,7 @@ private:
 };
 
 // The one shared interpreter of the program.
-extern tgs formula_calc;
+tgs& formula_calc();
 
 // Points formula_value_hook (the indicator library's door to formula text) at a fresh interpreter.
 // Part of preparing the evaluation context; nothing installs it lazily.

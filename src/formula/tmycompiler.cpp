@@ -10,7 +10,7 @@
 #include "formula/operator_nodes.h"
 #include "platform/errors.h"
 
-tmycompiler formula_compiler;
+const tmycompiler formula_compiler{};
 
 namespace {
 

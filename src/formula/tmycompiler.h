@@ -57,4 +57,4 @@ public:
     static int32_t to_integer(std::string_view text);
 };
 
-extern tmycompiler formula_compiler;
+extern const tmycompiler formula_compiler;

@@ -4,7 +4,10 @@
 
 #include "store/draw_tables.h"
 
-std::string zbpxz_zb_code;
+std::string& zbpxz_zb_code() {
+    static std::string value;
+    return value;
+}
 
 namespace {
 // The range-based tabs start on the last this many draws.

@@ -15,7 +15,7 @@
 
 // The formula of the series now shown, for the filter export and the code dialog; empty when the
 // series has no formula. Every opening sets it.
-extern std::string zbpxz_zb_code;
+std::string& zbpxz_zb_code();
 
 enum class analysis_page : uint8_t { ftc, tjt, fxtj, txd, jzzs, ylfbd, mlsjfbd, mlsjtyzsd, sjzfdzs, dgqzylzs, yszsd };
 inline constexpr std::size_t analysis_page_count = 11;

@@ -98,11 +98,11 @@ std::string export_place_text(indicator_condition_list list) {
 
 void b_ftc_filterClick(const analysis_window_model& window, signal_view view, int32_t divisor,
                        const std::vector<int32_t>& view_values) {
-    if (zbpxz_zb_code.empty()) {
+    if (zbpxz_zb_code().empty()) {
         show_message(not_exportable_text);
         return;
     }
-    const std::string formula = view_formula(zbpxz_zb_code, view, divisor);
+    const std::string formula = view_formula(zbpxz_zb_code(), view, divisor);
     const std::string caption = view_caption(window.series_code, view, divisor);
     int32_t low = 0, high = 0;
     {
@@ -141,7 +141,7 @@ void b_ftc_filterClick(const analysis_window_model& window, signal_view view, in
 }
 
 void b_zbcodeClick(const analysis_window_model& window, signal_view view, int32_t divisor) {
-    indicator_code_request request{.code = view_formula(zbpxz_zb_code, view, divisor),
+    indicator_code_request request{.code = view_formula(zbpxz_zb_code(), view, divisor),
                                    .name = view_caption(window.series_code, view, divisor),
                                    .set_names = own_set_names()};
     if (code_dialog_set_index < 0 || code_dialog_set_index >= static_cast<int>(request.set_names.size()))

@@ -2,7 +2,7 @@
 // The two buttons of the signal chart that take the series out of the analysis window: "过滤设置"
 // turns the view now shown into a value-set condition of the combination window, "指标代码" shows
 // the view's formula in the code dialog, from which the user copies it or saves it as an own
-// indicator. Both build on the formula of the series (zbpxz_zb_code) and its display name.
+// indicator. Both build on the formula of the series (zbpxz_zb_code()) and its display name.
 #include <cstdint>
 #include <string>
 #include <string_view>

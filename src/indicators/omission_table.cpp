@@ -64,7 +64,7 @@ void omission_table::clear() {
 bool omission_table::build(const analysed_series& s, int32_t value_min, int32_t value_max,
                            const omission_settings& settings, const value_stats_table& stats) {
     clear();
-    number_classes_owner = 1;
+    number_classes_owner() = 1;
     const int64_t n = int64_t{value_max} - value_min + 1;
     if (n > omission_value_limit) {
         show_message(omission_too_wide_text);
@@ -88,7 +88,7 @@ bool omission_table::build(const analysed_series& s, int32_t value_min, int32_t 
     if (settings.class_order == 0) partition_range(zones, value_min, value_max, bounds);
     const auto class_at = [&](int32_t k) {
         int32_t c = 1;
-        while (c < number_classes.class_count && number_classes.class_totals[static_cast<std::size_t>(c)] < k) ++c;
+        while (c < number_classes().class_count && number_classes().class_totals[static_cast<std::size_t>(c)] < k) ++c;
         return c;
     };
     const auto zone_at = [&](int32_t k) {
@@ -223,7 +223,7 @@ void omission_table::paint_cell(tcanvas& canvas, int32_t column, int32_t row, co
     fill_cell(canvas, rect, column < fixed_columns() || row == 0 ? grid_button_face : clr_white);
     canvas.font.color = clr_black;
     canvas.text_rect(rect, rect.left + 2, rect.top + 2, cell);
-    if (number_classes_owner != 1 || n_ > omission_value_limit || empty()) return;
+    if (number_classes_owner() != 1 || n_ > omission_value_limit || empty()) return;
 
     if (row == 0) {
         fill_cell(canvas, rect, header_fill);
@@ -260,7 +260,7 @@ void omission_table::paint_cell(tcanvas& canvas, int32_t column, int32_t row, co
 
 std::vector<std::pair<grid_cell, grid_cell>> omission_table::broken_line(int32_t first_row, int32_t last_row) const {
     std::vector<std::pair<grid_cell, grid_cell>> segments;
-    if (!settings_.broken_line || number_classes_owner != 1 || empty()) return segments;
+    if (!settings_.broken_line || number_classes_owner() != 1 || empty()) return segments;
     for (int32_t r = std::max(1, first_row - 1); r <= std::min(filled_ - 1, last_row); ++r) {
         const int32_t a = hit_column(r);
         const int32_t b = hit_column(r + 1);

@@ -53,7 +53,7 @@ bool prepare_series(analysis_window_model& window, const series_analysis_request
     window.value_max = range.high;
     window.caption = request.caption;
     window.series_code = request.series_code;
-    zbpxz_zb_code = request.formula_text ? *request.formula_text : request.formula;
+    zbpxz_zb_code() = request.formula_text ? *request.formula_text : request.formula;
     // "的信号图" as the window first opens; reopened on another page, the status names that page.
     if (request.status_shows_signal_chart)
         window.status_text =

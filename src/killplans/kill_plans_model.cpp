@@ -71,7 +71,6 @@ std::mt19937_64& kill_plans_model::random() const { return random_ ? *random_ : 
 void kill_plans_model::create() {
     xtjs_items_ = load_xtjs_list();
     xtjs_.indicator_item = xtjs_items_.empty() ? std::string() : xtjs_items_.front();
-    build_group_code_tables();
     for (plan_tab_state& t : tabs_) {
         t.list_order = 0;
         if (t.kind == plan_kind::ddtj || t.kind == plan_kind::xtjs) continue;  // their loaders fill them

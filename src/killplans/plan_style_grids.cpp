@@ -135,7 +135,6 @@ void build_ddtj_grid(plan_run& run) {
     g.widths[2] = {"01 02 03 04 05 06", 1, 20, 0};
     for (int32_t j = 1; j <= fc; ++j) g.widths[static_cast<std::size_t>(j + 3)] = {"0000正确", 1, 20, 0};
 
-    if (group6_codes[1] == 0) build_group_code_tables();
     // The code of a formula's value; -1 for an index outside its table, which shows raw and is
     // never the draw's.
     const auto code_of = [style](int32_t v) -> int32_t {

@@ -8,12 +8,15 @@
 
 namespace fs = std::filesystem;
 
-void (*folder_swap_probe)(folder_swap_step) = nullptr;
+folder_swap_probe_fn& folder_swap_probe() {
+    static folder_swap_probe_fn probe = nullptr;
+    return probe;
+}
 
 namespace {
 
 void reached(folder_swap_step step) {
-    if (folder_swap_probe) folder_swap_probe(step);
+    if (folder_swap_probe_fn probe = folder_swap_probe()) probe(step);
 }
 
 [[noreturn]] void failed(const std::string& what, const fs::path& path, const std::error_code& ec) {

@@ -23,7 +23,8 @@ folder_swap_paths folder_swap_paths_of(const std::string& folder);
 enum class folder_swap_step { staging, staged, marked, moved_aside, moved_in, unmarked };
 
 // For tests: called at each step (a test kills its own child process there). Null in the program.
-extern void (*folder_swap_probe)(folder_swap_step);
+using folder_swap_probe_fn = void (*)(folder_swap_step);
+folder_swap_probe_fn& folder_swap_probe();
 
 // Completes or undoes a swap that a kill cut short and removes its leftovers. Raises io_error when
 // a rename fails; a leftover that cannot be removed stays for the next time.

@@ -102,46 +102,48 @@ int32_t move_magic_plan(tmlszh_fa& scheme, int32_t index, int32_t delta) {
 
 bool magic_kill_scheme_list::move_up() {
     if (!has_current() || current_ == 0) return false;
-    std::swap(mlszh_schemes[static_cast<std::size_t>(current_)], mlszh_schemes[static_cast<std::size_t>(current_ - 1)]);
+    std::swap(mlszh_schemes()[static_cast<std::size_t>(current_)],
+              mlszh_schemes()[static_cast<std::size_t>(current_ - 1)]);
     --current_;
     return true;
 }
 
 bool magic_kill_scheme_list::move_down() {
     if (!has_current() || current_ + 1 >= count()) return false;
-    std::swap(mlszh_schemes[static_cast<std::size_t>(current_)], mlszh_schemes[static_cast<std::size_t>(current_ + 1)]);
+    std::swap(mlszh_schemes()[static_cast<std::size_t>(current_)],
+              mlszh_schemes()[static_cast<std::size_t>(current_ + 1)]);
     ++current_;
     return true;
 }
 
 bool magic_kill_scheme_list::remove_current() {
     if (!has_current()) return false;
-    mlszh_schemes.erase(mlszh_schemes.begin() + current_);
+    mlszh_schemes().erase(mlszh_schemes().begin() + current_);
     if (current_ >= count()) current_ = count() - 1;
     return true;
 }
 
 void magic_kill_scheme_list::clear() {
-    mlszh_schemes.clear();
+    mlszh_schemes().clear();
     current_ = -1;
 }
 
 bool magic_kill_scheme_list::add_clone() {
     if (!has_current()) return false;
-    const tmlszh_fa copy = mlszh_schemes[static_cast<std::size_t>(current_)];
-    mlszh_schemes.push_back(copy);
+    const tmlszh_fa copy = mlszh_schemes()[static_cast<std::size_t>(current_)];
+    mlszh_schemes().push_back(copy);
     current_ = count() - 1;
     return true;
 }
 
 void magic_kill_scheme_list::add(const tmlszh_fa& scheme) {
-    mlszh_schemes.push_back(scheme);
+    mlszh_schemes().push_back(scheme);
     current_ = count() - 1;
 }
 
 bool magic_kill_scheme_list::replace_current(const tmlszh_fa& scheme) {
     if (!has_current()) return false;
-    mlszh_schemes[static_cast<std::size_t>(current_)] = scheme;
+    mlszh_schemes()[static_cast<std::size_t>(current_)] = scheme;
     return true;
 }
 

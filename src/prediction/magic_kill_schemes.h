@@ -1,5 +1,5 @@
 #pragma once
-// Operations on the magic-kill scheme sets (mlszh_schemes) and on one set's plans: what the
+// Operations on the magic-kill scheme sets (mlszh_schemes()) and on one set's plans: what the
 // scheme-set list and the scheme editor do to their data, apart from their widgets. Also the file
 // of the four prediction-method formulas and the random formula builder of the editor.
 #include <array>
@@ -43,14 +43,16 @@ class magic_kill_scheme_list {
 public:
     int32_t current() const { return current_; }
     bool has_current() const { return current_ >= 0 && current_ < count(); }
-    int32_t count() const { return static_cast<int32_t>(mlszh_schemes.size()); }
+    int32_t count() const { return static_cast<int32_t>(mlszh_schemes().size()); }
     const tmlszh_fa* current_scheme() const {
-        return has_current() ? &mlszh_schemes[static_cast<std::size_t>(current_)] : nullptr;
+        return has_current() ? &mlszh_schemes()[static_cast<std::size_t>(current_)] : nullptr;
     }
-    tmlszh_fa* current_scheme() { return has_current() ? &mlszh_schemes[static_cast<std::size_t>(current_)] : nullptr; }
+    tmlszh_fa* current_scheme() {
+        return has_current() ? &mlszh_schemes()[static_cast<std::size_t>(current_)] : nullptr;
+    }
 
     // After the sets were replaced (a lottery-type change): the first set, or none.
-    void reset() { current_ = mlszh_schemes.empty() ? -1 : 0; }
+    void reset() { current_ = mlszh_schemes().empty() ? -1 : 0; }
     void pick(int32_t index) { current_ = index >= 0 && index < count() ? index : -1; }
     // False at the ends of the list.
     bool move_up();

@@ -5,7 +5,7 @@
 
 #include "platform/ini_file.h"
 #include "prediction/zhgl_xml.h"
-#include "store/zhgl_items.h"
+#include "prediction/zhgl_items.h"
 
 namespace {
 
@@ -22,10 +22,10 @@ std::string plan_config_file_name(const std::string& chosen) {
 std::string save_plan_config(const std::string& chosen) {
     const std::string path = plan_config_file_name(chosen);
     ini_file ini(path);
-    const int32_t n = zhgl_item_count(zhgl_ssjh_items);
+    const int32_t n = zhgl_item_count(zhgl_ssjh_items());
     ini.write_integer("regular", "i_items_count", n);
     for (int32_t i = 0; i < n; ++i) {
-        const tzhgl_ssjh_item_data& d = zhgl_ssjh_items.data[static_cast<std::size_t>(i)];
+        const tzhgl_ssjh_item_data& d = zhgl_ssjh_items().data[static_cast<std::size_t>(i)];
         const std::string s = plan_config_section(i);
         ini.write_string(s, "str_ssjh_mm", d.str_ssjh_mm);
         ini.write_string(s, "str_ssjh_item_type", d.str_ssjh_item_type);
@@ -50,7 +50,7 @@ plan_config_loaded load_plan_config(const std::string& path) {
         out.items_cut = true;
     }
     // Read into a copy: the items change only once the whole file is read.
-    std::array<tzhgl_ssjh_item_data, zhgl_item_max> items = zhgl_ssjh_items.data;
+    std::array<tzhgl_ssjh_item_data, zhgl_item_max> items = zhgl_ssjh_items().data;
     for (int32_t i = 0; i < n; ++i) {
         tzhgl_ssjh_item_data& d = items[static_cast<std::size_t>(i)];
         const std::string s = plan_config_section(i);
@@ -72,7 +72,7 @@ plan_config_loaded load_plan_config(const std::string& path) {
         for (std::size_t j = 0; j < std::min<std::size_t>(pieces.size(), zhgl_formula_max); ++j)
             d.a_str_ssjh_gs[j] = pieces[j];
     }
-    zhgl_ssjh_items.data = std::move(items);
+    zhgl_ssjh_items().data = std::move(items);
     out.items = n;
     return out;
 }

@@ -11,7 +11,7 @@
 #include "store/evaluation_job.h"
 #include "store/issue_row.h"
 #include "store/tdm_record.h"
-#include "store/zhgl_items.h"
+#include "prediction/zhgl_items.h"
 #include "formula/tmycompiler.h"
 
 namespace {
@@ -177,9 +177,9 @@ int32_t draws_from_issue(const std::string& issue_text, int32_t otherwise) {
 }
 
 plan_search_settings plan_search_settings_of(const search_plan_controls& c) {
-    if (c.item < 0 || c.item >= zhgl_item_count(zhgl_ssjh_items)) throw range_error(no_plan_item_text);
+    if (c.item < 0 || c.item >= zhgl_item_count(zhgl_ssjh_items())) throw range_error(no_plan_item_text);
     plan_search_settings s;
-    const tzhgl_ssjh_item_data& item = zhgl_ssjh_items.data[static_cast<std::size_t>(c.item)];
+    const tzhgl_ssjh_item_data& item = zhgl_ssjh_items().data[static_cast<std::size_t>(c.item)];
     s.item_type = item.str_ssjh_item_type;
     s.style = c.style_index;
     s.hmgs = tmycompiler::to_integer(c.hmgs_text);

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "prediction/ssjh_library.h"
 #include "store/history_snapshot.h"
-#include "store/ssjh_library.h"
 
 class job_control;
 struct search_plan_controls;

@@ -7,7 +7,10 @@
 #include "platform/xml_document.h"
 #include "shell/num_param_text.h"
 
-std::vector<tmlszh_fa> mlszh_schemes;
+std::vector<tmlszh_fa>& mlszh_schemes() {
+    static std::vector<tmlszh_fa> value;
+    return value;
+}
 
 namespace {
 
@@ -42,8 +45,8 @@ tmlszh_fa read_scheme(pugi::xml_node element) {
 void write_schemes(pugi::xml_node cp) {
     pugi::xml_node mls = xml_child(cp, "mls");
     xml_remove_children(mls);
-    for (std::size_t i = 0; i < mlszh_schemes.size(); ++i) {
-        const tmlszh_fa& scheme = mlszh_schemes[i];
+    for (std::size_t i = 0; i < mlszh_schemes().size(); ++i) {
+        const tmlszh_fa& scheme = mlszh_schemes()[i];
         pugi::xml_node element = mls.append_child(("mlszh_fa" + std::to_string(i)).c_str());
         xml_write(element, "str_fa_name", scheme.str_fa_name);
         for (int32_t j = 0; j < scheme.i_count && j < mlszh_max_plans; ++j) {
@@ -107,10 +110,10 @@ void load_predict_xml(const std::string& file_name) {
         for (std::size_t i = 0; i < count; ++i)
             schemes.push_back(read_scheme(xml_child(mls, "mlszh_fa" + std::to_string(i))));
     } catch (...) {
-        mlszh_schemes = std::move(schemes);
+        mlszh_schemes() = std::move(schemes);
         throw;
     }
-    mlszh_schemes = std::move(schemes);
+    mlszh_schemes() = std::move(schemes);
 }
 
 void save_predict_xml(const std::string& file_name) {

@@ -38,7 +38,7 @@ struct tmlszh_fa {
 };
 
 // The schemes of the current lottery type and play way.
-extern std::vector<tmlszh_fa> mlszh_schemes;
+std::vector<tmlszh_fa>& mlszh_schemes();
 
 // app_dir + "save/predict_xml_file_" + work_main_count + work_extra_count + ".xml".
 std::string default_predict_xml_file();
@@ -53,11 +53,11 @@ void parse_num_param(const std::string& text, tmlszh_fa_data& plan);
 // Writes the skeleton (root "predict", "regular_set", "cpstyle" with "cp0".."cp20", each with an
 // empty "mls"), replacing the file.
 void new_predict_xml(const std::string& file_name);
-// Fills mlszh_schemes from the current type's node, writing the skeleton first when the file is
+// Fills mlszh_schemes() from the current type's node, writing the skeleton first when the file is
 // missing. A "cpstyle" without children changes nothing. A file that cannot be parsed raises
 // io_error; a bad number stops the load with the schemes read before it.
 void load_predict_xml(const std::string& file_name);
-// Stores mlszh_schemes into the current type's node (skeleton first when the file is missing).
+// Stores mlszh_schemes() into the current type's node (skeleton first when the file is missing).
 void save_predict_xml(const std::string& file_name);
-// Stores mlszh_schemes into every type's node of the file.
+// Stores mlszh_schemes() into every type's node of the file.
 void clone_predict_xml(const std::string& file_name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "combination/zh_inbox.h"
 #include "platform/messages.h"
 #include "prediction/search_plan_bets.h"
 #include "store/lottery_types.h"
@@ -129,22 +130,19 @@ std::optional<plan_condition_transfer> plan_condition_for(std::string_view type,
 }
 
 bool add_plan_condition(const plan_condition_transfer& t, bool tolerant) {
-    zh_model& w = zh_window_model();
+    zh_inbox window = combination_inbox();
     bool added = false;
     if (t.is_group()) {
         tgroup_cond g = t.group;
         g.tolerance = tolerant ? 1 : 0;
-        added = w.add_group_condition(t.list, g, t.line(tolerant));
+        added = window.add_group_entry(t.list, g, t.line(tolerant));
     } else {
         tselfzbnode n = t.indicator;
         n.tolerance = tolerant ? 1 : 0;
-        added = w.add_indicator_condition(t.list, n, t.line(tolerant));
+        added = window.add_indicator_entry(t.list, n, t.line(tolerant));
     }
     if (!added) return false;
-    if (!t.subtab.empty()) {
-        w.active_subtab = t.subtab;
-        w.notify(zh_changed::tabs);
-    }
+    if (!t.subtab.empty()) window.switch_pages({}, t.subtab);
     show_message(t.report);
     return true;
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "combination/zh_model.h"
+#include "combination/zh_list.h"
 #include "prediction/search_plan_engine.h"
 #include "store/condition_records.h"
 

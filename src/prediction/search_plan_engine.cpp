@@ -13,7 +13,7 @@
 #include "store/lottery_types.h"
 #include "store/number_lists.h"
 #include "store/tdm_record.h"
-#include "store/zhgl_items.h"
+#include "prediction/zhgl_items.h"
 
 namespace {
 
@@ -68,9 +68,9 @@ run_settings read_settings(const search_plan_controls& c) {
 }
 
 void store_settings(const search_plan_controls& c, const run_settings& s, tzhgl_ssjh_item_data& item) {
-    zhgl_ssjh_items.bln_ssjh_sort = c.sort;
-    zhgl_ssjh_items.bln_ssjh_nolong = c.nolong;
-    zhgl_ssjh_items.bln_ssjh_getzh = c.getzh;
+    zhgl_ssjh_items().bln_ssjh_sort = c.sort;
+    zhgl_ssjh_items().bln_ssjh_nolong = c.nolong;
+    zhgl_ssjh_items().bln_ssjh_getzh = c.getzh;
     item.b_ssjh_style = static_cast<uint8_t>(c.style_index);
     item.b_ssjh_fa = static_cast<uint8_t>(c.scheme_index);
     item.i_ssjh_qs = s.qs;
@@ -157,13 +157,13 @@ std::string shorten_plan_text(const std::string& text) {
 
 search_plan_outcome run_search_plan(const search_plan_controls& c) {
     search_plan_outcome out;
-    if (c.item < 0 || c.item >= zhgl_item_count(zhgl_ssjh_items)) return out;
+    if (c.item < 0 || c.item >= zhgl_item_count(zhgl_ssjh_items())) return out;
     if (c.formula_edit.empty()) {
         show_message(plan_formula_empty_text);
         return out;
     }
     const run_settings s = read_settings(c);
-    tzhgl_ssjh_item_data& item = zhgl_ssjh_items.data[static_cast<std::size_t>(c.item)];
+    tzhgl_ssjh_item_data& item = zhgl_ssjh_items().data[static_cast<std::size_t>(c.item)];
     store_settings(c, s, item);
     out.ran = true;
 

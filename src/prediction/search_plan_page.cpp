@@ -10,13 +10,13 @@
 #include "shell/memo_lines.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
-#include "store/zhgl_items.h"
+#include "prediction/zhgl_items.h"
 
 namespace {
 
 tzhgl_ssjh_item_data* plan_item_at(int32_t index) {
-    if (index < 0 || index >= zhgl_item_count(zhgl_ssjh_items)) return nullptr;
-    return &zhgl_ssjh_items.data[static_cast<std::size_t>(index)];
+    if (index < 0 || index >= zhgl_item_count(zhgl_ssjh_items())) return nullptr;
+    return &zhgl_ssjh_items().data[static_cast<std::size_t>(index)];
 }
 
 // The row of the issue in work_set; the current row when it is missing or no number.
@@ -115,9 +115,9 @@ std::vector<std::string> read_plan_text_file(const std::string& path) {
 
 std::vector<std::string> plan_item_lines() {
     std::vector<std::string> lines;
-    const int32_t n = zhgl_item_count(zhgl_ssjh_items);
+    const int32_t n = zhgl_item_count(zhgl_ssjh_items());
     for (int32_t i = 0; i < n; ++i) {
-        const tzhgl_ssjh_item_data& d = zhgl_ssjh_items.data[static_cast<std::size_t>(i)];
+        const tzhgl_ssjh_item_data& d = zhgl_ssjh_items().data[static_cast<std::size_t>(i)];
         lines.push_back(d.str_ssjh_mm + "|" + d.str_ssjh_item_type);
     }
     return lines;
@@ -125,9 +125,9 @@ std::vector<std::string> plan_item_lines() {
 
 void apply_plan_item_lines(const std::vector<std::string>& lines) {
     std::map<std::string, tzhgl_ssjh_item_data> by_name;
-    const int32_t n = zhgl_item_count(zhgl_ssjh_items);
+    const int32_t n = zhgl_item_count(zhgl_ssjh_items());
     for (int32_t i = 0; i < n; ++i) {
-        const tzhgl_ssjh_item_data& d = zhgl_ssjh_items.data[static_cast<std::size_t>(i)];
+        const tzhgl_ssjh_item_data& d = zhgl_ssjh_items().data[static_cast<std::size_t>(i)];
         by_name.emplace(d.str_ssjh_mm, d);
     }
     std::array<tzhgl_ssjh_item_data, zhgl_item_max> items{};
@@ -144,5 +144,5 @@ void apply_plan_item_lines(const std::vector<std::string>& lines) {
         item.str_ssjh_item_type = bar == std::string::npos ? line : line.substr(bar + 1);
         items[used++] = std::move(item);
     }
-    zhgl_ssjh_items.data = std::move(items);
+    zhgl_ssjh_items().data = std::move(items);
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "prediction/search_plan_engine.h"
-#include "store/ssjh_library.h"
+#include "prediction/ssjh_library.h"
 
 // What the controls show of one plan item.
 struct plan_item_view {

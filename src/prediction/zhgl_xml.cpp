@@ -8,15 +8,18 @@
 #include "shell/num_param_text.h"
 #include "platform/app_dir.h"
 
-std::string zhgl_xml_path;
+std::string& zhgl_xml_path() {
+    static std::string value;
+    return value;
+}
 
 namespace {
 
 constexpr int skeleton_counts = 7;  // main-number counts 1..7
 
 const std::string& file() {
-    if (zhgl_xml_path.empty()) zhgl_xml_path = app_path("save/zhgl_xml_file.xml");
-    return zhgl_xml_path;
+    if (zhgl_xml_path().empty()) zhgl_xml_path() = app_path("save/zhgl_xml_file.xml");
+    return zhgl_xml_path();
 }
 
 const std::string item_stem = "zhgl_ssjh_items";
@@ -98,7 +101,7 @@ void load_zhgl_xml() {
     if (!cpstyle.first_child()) return;
     pugi::xml_node p = plan_node(cpstyle);
 
-    tzhgl_ssjh_item& items = zhgl_ssjh_items;
+    tzhgl_ssjh_item& items = zhgl_ssjh_items();
     items.bln_ssjh_sort = xml_read_bool(p, "bln_ssjh_sort", true);
     items.bln_ssjh_nolong = xml_read_bool(p, "bln_ssjh_nolong", true);
     items.bln_ssjh_getzh = xml_read_bool(p, "bln_ssjh_getzh", true);
@@ -122,7 +125,7 @@ void save_zhgl_xml() {
     open_document(doc);
     pugi::xml_node p = plan_node(xml_child(doc.root(), "cpstyle"));
     xml_remove_children(p);
-    const tzhgl_ssjh_item& items = zhgl_ssjh_items;
+    const tzhgl_ssjh_item& items = zhgl_ssjh_items();
     xml_write(p, "bln_ssjh_sort", items.bln_ssjh_sort);
     xml_write(p, "bln_ssjh_nolong", items.bln_ssjh_nolong);
     xml_write(p, "bln_ssjh_getzh", items.bln_ssjh_getzh);

@@ -26,8 +26,8 @@ struct talarm_calc {
     bool operator==(const talarm_calc&) const = default;
 };
 
-extern std::vector<talarminfodata> alarm_list;
-extern talarm_calc alarm_history;
+std::vector<talarminfodata>& alarm_list();
+talarm_calc& alarm_history();
 
-// Empties alarm_list and every slot of alarm_history (the close does it).
+// Empties alarm_list() and every slot of alarm_history (the close does it).
 void clear_alarms();

@@ -27,27 +27,27 @@ void alarm_window_model::check_all() {
 void alarm_window_model::show_slot(uint8_t slot) {
     shown_slot_ = slot;
     items_.clear();
-    for (const talarminfodata& alarm : alarm_history.history[slot]) items_.push_back({alarm.str_caption, true});
-    title_ = alarm_window_title(alarm_history.str_qs[slot]);
+    for (const talarminfodata& alarm : alarm_history().history[slot]) items_.push_back({alarm.str_caption, true});
+    title_ = alarm_window_title(alarm_history().str_qs[slot]);
 }
 
-void alarm_window_model::top() { show_slot(static_cast<uint8_t>((alarm_history.b_cur + 1) % alarm_history_slots)); }
+void alarm_window_model::top() { show_slot(static_cast<uint8_t>((alarm_history().b_cur + 1) % alarm_history_slots)); }
 
 void alarm_window_model::prior() {
     show_slot(static_cast<uint8_t>(shown_slot_ == 0 ? alarm_history_slots - 1 : shown_slot_ - 1));
 }
 
 bool alarm_window_model::next() {
-    if (shown_slot_ == alarm_history.b_cur) return false;
+    if (shown_slot_ == alarm_history().b_cur) return false;
     show_slot(static_cast<uint8_t>((shown_slot_ + 1) % alarm_history_slots));
     return true;
 }
 
-void alarm_window_model::bottom() { show_slot(alarm_history.b_cur); }
+void alarm_window_model::bottom() { show_slot(alarm_history().b_cur); }
 
 std::vector<talarminfodata> alarm_window_model::checked_alarms() const {
     std::vector<talarminfodata> out;
-    const auto& slot = alarm_history.history[shown_slot_];
+    const auto& slot = alarm_history().history[shown_slot_];
     for (std::size_t i = 0; i < items_.size() && i < slot.size(); ++i) {
         if (items_[i].checked) out.push_back(slot[i]);
     }
@@ -87,25 +87,25 @@ bool alarm_holds(const talarminfodata& alarm) {
 
 void evaluate_alarms(alarm_window_model& window) {
     // Before the ring moves: engines that are not ready would make every alarm look silent.
-    if (!alarm_list.empty() && !evaluation_context_ready()) raise_evaluation_not_ready();
-    const uint8_t old_cur = alarm_history.b_cur;
+    if (!alarm_list().empty() && !evaluation_context_ready()) raise_evaluation_not_ready();
+    const uint8_t old_cur = alarm_history().b_cur;
     const auto cur = static_cast<uint8_t>((old_cur + 1) % alarm_history_slots);
-    alarm_history.b_cur = cur;
-    std::vector<talarminfodata>& fired = alarm_history.history[cur];
+    alarm_history().b_cur = cur;
+    std::vector<talarminfodata>& fired = alarm_history().history[cur];
     fired.clear();
     window.begin_evaluation();
     if (!work_set.is_empty()) {
-        for (const talarminfodata& alarm : alarm_list) {
+        for (const talarminfodata& alarm : alarm_list()) {
             if (!alarm_holds(alarm)) continue;
             fired.push_back(alarm);
             window.add_fired(alarm.str_caption);
         }
     }
     if (fired.empty()) {
-        alarm_history.b_cur = old_cur;
+        alarm_history().b_cur = old_cur;
         window.end_evaluation(false, old_cur, "");
         return;
     }
-    alarm_history.str_qs[cur] = newest_period_text();
-    window.end_evaluation(true, cur, alarm_history.str_qs[cur]);
+    alarm_history().str_qs[cur] = newest_period_text();
+    window.end_evaluation(true, cur, alarm_history().str_qs[cur]);
 }

@@ -55,7 +55,7 @@ private:
     bool has_alarms_ = false;
 };
 
-// Evaluates every alarm of alarm_list on the last row of work_set. The ring advances by one slot
+// Evaluates every alarm of alarm_list() on the last row of work_set. The ring advances by one slot
 // holding the alarms that hold (value exactly 1), with the period text of the newest row; when
 // none holds the ring stays where it was (the slot it moved to stays emptied). An alarm whose
 // formula does not compile, or whose evaluation raises, does not fire. work_set stands on its

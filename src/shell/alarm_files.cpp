@@ -57,18 +57,18 @@ void load_alarm_set(const std::string& file_name) {
         alarms[i].str_param = ini.read_string(section, "str_param", "");
         alarms[i].bln_addition = ini.read_integer(section, "bln_addition", 0) == 1;
     }
-    alarm_list = std::move(alarms);
+    alarm_list() = std::move(alarms);
 }
 
 void save_alarm_set(const std::string& file_name) {
     ini_file ini(alarm_set_path(file_name));
-    ini.write_integer("basic", "i_count", static_cast<int32_t>(alarm_list.size()));
-    for (std::size_t i = 0; i < alarm_list.size(); ++i) {
+    ini.write_integer("basic", "i_count", static_cast<int32_t>(alarm_list().size()));
+    for (std::size_t i = 0; i < alarm_list().size(); ++i) {
         const std::string section = data_section(i);
-        ini.write_string(section, "str_caption", alarm_list[i].str_caption);
-        ini.write_string(section, "str_zb", alarm_list[i].str_zb);
-        ini.write_string(section, "str_param", alarm_list[i].str_param);
-        ini.write_integer(section, "bln_addition", alarm_list[i].bln_addition ? 1 : 0);
+        ini.write_string(section, "str_caption", alarm_list()[i].str_caption);
+        ini.write_string(section, "str_zb", alarm_list()[i].str_zb);
+        ini.write_string(section, "str_param", alarm_list()[i].str_param);
+        ini.write_integer(section, "bln_addition", alarm_list()[i].bln_addition ? 1 : 0);
     }
     ini.save();
 }
@@ -114,10 +114,10 @@ void load_alarm_calc() {
     if (newest >= alarm_history_slots)
         throw range_error("警报历史文件中的最新记录位置（" + std::to_string(newest) + "）超出0..9：" +
                           alarm_calc_file());
-    alarm_history.b_cur = newest;
+    alarm_history().b_cur = newest;
     for (int s = 0; s < alarm_history_slots; ++s) {
         const pugi::xml_node slot = slot_at(root, s);
-        alarm_history.str_qs[s] = xml_read_text(slot, "str_qs", "");
+        alarm_history().str_qs[s] = xml_read_text(slot, "str_qs", "");
         std::vector<talarminfodata> fired;
         for (pugi::xml_node entry = slot.first_child(); entry; entry = entry.next_sibling()) {
             talarminfodata alarm;
@@ -127,7 +127,7 @@ void load_alarm_calc() {
             alarm.bln_addition = addition_flag(entry);
             fired.push_back(std::move(alarm));
         }
-        alarm_history.history[s] = std::move(fired);
+        alarm_history().history[s] = std::move(fired);
     }
 }
 
@@ -135,12 +135,12 @@ void save_alarm_calc() {
     xml_document doc;
     open_alarm_calc(doc);
     pugi::xml_node root = doc.root();
-    xml_write(root, "b_cur", static_cast<int32_t>(alarm_history.b_cur));
+    xml_write(root, "b_cur", static_cast<int32_t>(alarm_history().b_cur));
     xml_remove_children(root);
     for (int s = 0; s < alarm_history_slots; ++s) {
         pugi::xml_node slot = root.append_child(("history" + std::to_string(s)).c_str());
-        xml_write(slot, "str_qs", alarm_history.str_qs[s]);
-        const auto& fired = alarm_history.history[s];
+        xml_write(slot, "str_qs", alarm_history().str_qs[s]);
+        const auto& fired = alarm_history().history[s];
         for (std::size_t j = 0; j < fired.size(); ++j) {
             pugi::xml_node entry = slot.append_child(("data" + std::to_string(j)).c_str());
             xml_write(entry, "str_caption", fired[j].str_caption);

@@ -25,7 +25,7 @@ std::size_t add_alarms(const alarm_texts& texts) {
     const std::vector<std::string> formulas = alarm_text_parts(texts.formula);
     const std::vector<std::string> params = alarm_text_parts(texts.param);
     for (std::size_t i = 0; i < formulas.size(); ++i) {
-        alarm_list.push_back(
+        alarm_list().push_back(
             {i < captions.size() ? captions[i] : "", formulas[i], i < params.size() ? params[i] : "", texts.addition});
     }
     if (formulas.size() > 1)
@@ -34,21 +34,21 @@ std::size_t add_alarms(const alarm_texts& texts) {
 }
 
 std::optional<std::string> alarm_param_for_modify(std::size_t index) {
-    if (index >= alarm_list.size()) return std::nullopt;
-    if (alarm_list[index].str_param.empty()) {
+    if (index >= alarm_list().size()) return std::nullopt;
+    if (alarm_list()[index].str_param.empty()) {
         show_message("此条件不能修改!");
         return std::nullopt;
     }
-    return alarm_list[index].str_param;
+    return alarm_list()[index].str_param;
 }
 
 bool modify_alarm(std::size_t index, const alarm_texts& texts) {
-    if (index >= alarm_list.size()) return false;
+    if (index >= alarm_list().size()) return false;
     if (alarm_text_parts(texts.formula).size() > 1) {
         show_message("修改时不能将单码报警的号码设成任意码。");
         return false;
     }
-    alarm_list[index] = {texts.caption, texts.formula, texts.param, texts.addition};
+    alarm_list()[index] = {texts.caption, texts.formula, texts.param, texts.addition};
     return true;
 }
 
@@ -58,7 +58,7 @@ namespace {
 std::vector<std::size_t> in_list_order(const std::vector<std::size_t>& selected) {
     std::set<std::size_t> sorted;
     for (const std::size_t i : selected) {
-        if (i < alarm_list.size()) sorted.insert(i);
+        if (i < alarm_list().size()) sorted.insert(i);
     }
     return {sorted.begin(), sorted.end()};
 }
@@ -76,7 +76,7 @@ std::string compound_default_name(const std::vector<std::size_t>& selected) {
     bool first = true;
     for (const std::size_t i : in_list_order(selected)) {
         if (!first) name += "、";
-        name += alarm_list[i].str_caption;
+        name += alarm_list()[i].str_caption;
         first = false;
     }
     return name + "的";
@@ -90,7 +90,7 @@ bool compound_alarms(const std::vector<std::size_t>& selected, compound_relation
     std::string formula;
     for (const std::size_t i : chosen) {
         if (!formula.empty()) formula += op;
-        formula += "(" + alarm_list[i].str_zb + ")";
+        formula += "(" + alarm_list()[i].str_zb + ")";
     }
     if (const auto error = alarm_formula_error(formula)) {
         show_message(*error);
@@ -102,29 +102,29 @@ bool compound_alarms(const std::vector<std::size_t>& selected, compound_relation
     while (!name.empty() && blank(static_cast<unsigned char>(name.back()))) name.pop_back();
     if (name.empty()) name = compound_default_name(chosen) + word + "关系复合";
     delete_alarms(chosen, static_cast<int>(chosen.front()));
-    alarm_list.push_back({name, formula, "", false});
+    alarm_list().push_back({name, formula, "", false});
     return true;
 }
 
 int delete_alarms(const std::vector<std::size_t>& selected, int current) {
-    if (current < 0 || static_cast<std::size_t>(current) >= alarm_list.size()) return current;
+    if (current < 0 || static_cast<std::size_t>(current) >= alarm_list().size()) return current;
     const std::vector<std::size_t> drop = in_list_order(selected);
     std::vector<talarminfodata> kept;
-    for (std::size_t i = 0; i < alarm_list.size(); ++i) {
-        if (!std::binary_search(drop.begin(), drop.end(), i)) kept.push_back(std::move(alarm_list[i]));
+    for (std::size_t i = 0; i < alarm_list().size(); ++i) {
+        if (!std::binary_search(drop.begin(), drop.end(), i)) kept.push_back(std::move(alarm_list()[i]));
     }
-    alarm_list = std::move(kept);
-    return static_cast<std::size_t>(current) < alarm_list.size() ? current : -1;
+    alarm_list() = std::move(kept);
+    return static_cast<std::size_t>(current) < alarm_list().size() ? current : -1;
 }
 
 bool clear_alarms_asking() {
     if (!ask_yes_no("是否清除已有警报设置？", "确认")) return false;
-    alarm_list.clear();
+    alarm_list().clear();
     return true;
 }
 
 void rename_alarm(std::size_t index, const std::string& caption) {
-    if (index < alarm_list.size()) alarm_list[index].str_caption = caption;
+    if (index < alarm_list().size()) alarm_list()[index].str_caption = caption;
 }
 
 std::string alarm_file_extension() { return std::to_string(work_main_count) + "ini"; }

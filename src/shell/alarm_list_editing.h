@@ -1,5 +1,5 @@
 #pragma once
-// The alarm page's edits of alarm_list: add what the editor made, modify, combine several alarms
+// The alarm page's edits of alarm_list(): add what the editor made, modify, combine several alarms
 // into one, delete, clear, rename, and save or load the list under a name the user chooses. The
 // dialogs are the window's; these take their results. Messages go through the platform's
 // messages interface.
@@ -10,7 +10,7 @@
 
 #include "shell/alarm_editor.h"
 
-// Whether the page may change alarm_list: the alarm store loaded and, in it, the definitions file,
+// Whether the page may change alarm_list(): the alarm store loaded and, in it, the definitions file,
 // so that the close writes the list. Otherwise the refusal of the alarm store is shown and nothing
 // may change. Asked before any dialog of an edit opens.
 bool may_edit_alarm_list();
@@ -42,7 +42,7 @@ bool compound_alarms(const std::vector<std::size_t>& selected, compound_relation
 // Drops the selected alarms keeping the order of the rest. The new current line: the old one when
 // the list still reaches it, else none (-1). Nothing happens without a current line.
 int delete_alarms(const std::vector<std::size_t>& selected, int current);
-// Asks "是否清除已有警报设置？" (title "确认", No the default); empties alarm_list on Yes.
+// Asks "是否清除已有警报设置？" (title "确认", No the default); empties alarm_list() on Yes.
 bool clear_alarms_asking();
 void rename_alarm(std::size_t index, const std::string& caption);
 

@@ -58,11 +58,11 @@ void save_shape_files(data_view_host& host, bool with_sound) {
 // of the new shape and type, which the old ones would overwrite.
 void load_shape_files(data_view_host& host) { run_sequence(host, &sequence_keys::shape_load, load_store); }
 
-// playway_changing tells the draw-video page that a play-way change runs; it ends with the command.
+// playway_changing() tells the draw-video page that a play-way change runs; it ends with the command.
 class playway_change {
 public:
-    playway_change() { playway_changing = 1; }
-    ~playway_change() { playway_changing = 0; }
+    playway_change() { playway_changing() = 1; }
+    ~playway_change() { playway_changing() = 0; }
     playway_change(const playway_change&) = delete;
     playway_change& operator=(const playway_change&) = delete;
 };
@@ -96,7 +96,7 @@ std::string profile_name(std::string chosen) {
 }
 
 void transfer_single_tickets(data_view_host& host, const recommendation_result& r) {
-    host.clear_combination_results();
+    ask(combination_clear_bets_request{});
     combo_count = 0;
     const int count = std::min<int>(static_cast<int>(r.tickets.size()), 1000);
     const int numbers = std::min(work_main_count, static_cast<int>(r.tickets.empty() ? 0 : r.tickets[0].size()));
@@ -107,7 +107,7 @@ void transfer_single_tickets(data_view_host& host, const recommendation_result& 
         for (int j = 0; j < numbers; ++j)
             row.set(j, r.tickets[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]);
     }
-    host.show_transferred_bets();
+    ask(combination_bets_written_request{});
     show_message(transfer_single_text);
 }
 
@@ -128,7 +128,7 @@ void transfer_compound(data_view_host& host, const recommendation_result& r) {
     g.number_count = static_cast<uint8_t>(k);
     g.hit_counts = {work_main_count};
     ++number_group_conds.count;
-    host.add_group_condition_line(group_condition_line(numbers, {work_main_count}));
+    ask(combination_group_appended_request{group_condition_line(numbers, {work_main_count})});
     show_message(transfer_compound_text);
 }
 
@@ -155,7 +155,7 @@ void run_playway_command(data_view_host& host) {
     host.send_to_pages(msg_lottery_changed);
     host.send_to_pages(msg_draws_changed);
     host.send_to_pages(msg_settings_loaded);
-    host.reset_combination_conditions();
+    ask(combination_reset_request{});
     host.show_data_view_status();
 }
 
@@ -250,7 +250,7 @@ void run_recommendation_command(data_view_host& host) {
 
 void run_condition_search_command(data_view_host& host) {
     ask<condition_search_request>({});
-    host.refresh_condition_lists();
+    ask(combination_lists_changed_request{});
     host.play_click_sound();
 }
 
@@ -286,7 +286,7 @@ void switch_lottery_type(data_view_host& host, int slot) {
     host.send_to_pages(msg_lottery_changed);
     host.send_to_pages(msg_draws_changed);
     host.send_to_pages(msg_settings_loaded);
-    host.reset_combination_conditions();
+    ask(combination_reset_request{});
     host.show_data_view_status();
 }
 

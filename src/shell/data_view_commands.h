@@ -5,8 +5,8 @@
 //
 // Each command runs on a host: the main window in the program, a recorder in the tests. The
 // windows of later subsystems are asked for by request type (shell/dialog_requests.h) and told by
-// typed events (shell/shell_events.h), the combination window is reached through the host's window
-// steps, so the checks, rebuilds and broadcasts around them stay here.
+// typed events (shell/shell_events.h), the combination window too is asked by request type, so the
+// checks, rebuilds and broadcasts around them stay here.
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,15 +42,6 @@ public:
     virtual std::optional<playway_result> choose_playway(const playway_request& request) = 0;
     virtual std::optional<draw_order_result> choose_draw_order(const draw_order_request& request) = 0;
     virtual std::optional<lottery_type_edit_result> edit_lottery_types(const lottery_type_edit_request& request) = 0;
-
-    // Steps of the combination window.
-    virtual void reset_combination_conditions() = 0;  // Tf_zh.resetallcond, resetbluecond, resetsubcond
-    virtual void clear_combination_results() = 0;     // Tf_zh.clear_zh_results
-    // Shows combo_list rows 1..combo_count as the bet list: no hit column, "投注结果：共N注",
-    // page 1, "继续过滤" enabled.
-    virtual void show_transferred_bets() = 0;
-    virtual void add_group_condition_line(const std::string& line) = 0;  // to lb_selfcond
-    virtual void refresh_condition_lists() = 0;                          // refresh_selfzb_list, refresh_sub_selfzb_list
 };
 
 // "玩法设置": saves the leaving play way's files, asks, and on OK switches the play way.

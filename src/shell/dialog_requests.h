@@ -47,7 +47,7 @@ struct series_analysis_request {
     std::string formula{};
     std::string caption{};      // the window's caption
     std::string series_code{};  // the name the status bar and exported conditions show
-    // zbpxz_zb_code, the formula that the filter export and the code dialog use; absent: the
+    // zbpxz_zb_code(), the formula that the filter export and the code dialog use; absent: the
     // formula above (empty for a series of values, which clears it).
     std::optional<std::string> formula_text{};
     // The value range; absent: smallest .. largest value, widened to work_main_count values when
@@ -133,6 +133,39 @@ struct recommendation_taken {};
 // combination window's lists.
 struct condition_search_request {
     static constexpr const char* request_name = "condition_search";
+    using answer = void;
+};
+
+// What the main window's data-view commands and transfers ask of the combination window, which
+// offers them from its install function:
+// a new play way or type empties the conditions of every zone (resetallcond, resetbluecond,
+// resetsubcond);
+struct combination_reset_request {
+    static constexpr const char* request_name = "combination_reset";
+    using answer = void;
+};
+// its bet list and results are emptied before the recommendation's tickets come in (clear_zh_results);
+struct combination_clear_bets_request {
+    static constexpr const char* request_name = "combination_clear_bets";
+    using answer = void;
+};
+// it shows combo_list rows 1..combo_count as its bet list: no hit column, "投注结果：共N注", page 1,
+// "继续过滤" enabled;
+struct combination_bets_written_request {
+    static constexpr const char* request_name = "combination_bets_written";
+    using answer = void;
+};
+// its number-group list box gets the line of the group just appended to number_group_conds
+// (lb_selfcond);
+struct combination_group_appended_request {
+    static constexpr const char* request_name = "combination_group_appended";
+    using answer = void;
+    std::string line{};
+};
+// it rebuilds its custom and second-zone condition lists (refresh_selfzb_list,
+// refresh_sub_selfzb_list) after the limit-condition search changed them.
+struct combination_lists_changed_request {
+    static constexpr const char* request_name = "combination_lists_changed";
     using answer = void;
 };
 

@@ -81,10 +81,10 @@ update_plan plan_update(const std::string& version_list, double installed) {
     return plan;
 }
 
-bool update_available() { return !plan_update(server_version_list, data_version).entries.empty(); }
+bool update_available() { return !plan_update(server_version_list(), data_version).entries.empty(); }
 
 std::vector<std::string> refused_update_entries() {
-    update_plan plan = plan_update(server_version_list, data_version);
+    update_plan plan = plan_update(server_version_list(), data_version);
     if (!plan.entries.empty()) return {};
     return std::move(plan.skipped);
 }

@@ -39,7 +39,7 @@ std::string slash_path(const std::string& path);
 // Entries with fewer than four fields are ignored.
 update_plan plan_update(const std::string& version_list, double installed);
 
-// True when the server's list (server_version_list) names a file newer than data_version that
+// True when the server's list (server_version_list()) names a file newer than data_version that
 // could be installed.
 bool update_available();
 // The entries of the server's list that were refused, when the list offers nothing that could be

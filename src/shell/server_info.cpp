@@ -8,8 +8,14 @@
 #include "platform/text_codec.h"
 #include "shell/http_client.h"
 
-std::string server_version_list;
-std::string server_download_url;
+std::string& server_version_list() {
+    static std::string value;
+    return value;
+}
+std::string& server_download_url() {
+    static std::string value;
+    return value;
+}
 
 #ifndef ORVANTA_DEFAULT_SERVER_BASE
 #define ORVANTA_DEFAULT_SERVER_BASE ""
@@ -84,10 +90,10 @@ void fill_notices(tnoticeinfo& list, const std::string& field) {
 }
 
 void apply_server_info(const std::string& text) {
-    server_version_list = tag_field(text, "download");
-    server_download_url = tag_field(text, "dlfrom");
-    fill_notices(notice_list1, tag_field(text, info_field_name(1)));
-    fill_notices(notice_list2, tag_field(text, info_field_name(2)));
+    server_version_list() = tag_field(text, "download");
+    server_download_url() = tag_field(text, "dlfrom");
+    fill_notices(notice_list1(), tag_field(text, info_field_name(1)));
+    fill_notices(notice_list2(), tag_field(text, info_field_name(2)));
 }
 
 fetch_status fetch_server_text(int timeout_ms, http_client& http, const std::string& base_address, std::string& text) {
@@ -117,10 +123,10 @@ fetch_status fetch_server_info(int timeout_ms, http_client& http, const std::str
 }
 
 void note_missing_server() {
-    if (notice_list1.count != 0) return;
-    clear_notices(notice_list1);
-    add_notice(notice_list1, default_notice1, "");
-    add_notice(notice_list1, no_server_notice, "");
+    if (notice_list1().count != 0) return;
+    clear_notices(notice_list1());
+    add_notice(notice_list1(), default_notice1, "");
+    add_notice(notice_list1(), no_server_notice, "");
 }
 
 bool url_reachable(const std::string& address, http_client& http) {

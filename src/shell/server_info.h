@@ -16,8 +16,8 @@ inline constexpr const char* server_info_path = "/cpdata/11x5.txt";
 inline constexpr std::size_t server_info_size_cap = 256 * 1024;
 inline constexpr int server_info_startup_timeout_ms = 15000;
 
-extern std::string server_version_list;  // field "download": entries "name,target,version,flag" joined by "|"
-extern std::string server_download_url;  // field "dlfrom": a file's address is this followed by its name
+std::string& server_version_list();  // field "download": entries "name,target,version,flag" joined by "|"
+std::string& server_download_url();  // field "dlfrom": a file's address is this followed by its name
 
 // Scheme and host of the maker's server: the build setting ORVANTA_SERVER_BASE, which the
 // environment variable of the same name overrides. It never comes from the user's settings folder,

@@ -8,7 +8,7 @@
 #include "store/indicators/cold_hot.h"
 
 // ---- "分区说明" ----
-// For k = 2..10 zones of the main numbers (zone_bounds_2 .. zone_bounds_10): a heading
+// For k = 2..10 zones of the main numbers (zone_bounds(2) .. zone_bounds(10)): a heading
 // "(二区的分区设定)", the line of zones ("小区<1..16>          大区<17..33>"; from three zones
 // "一区<..>" and the labels "二区".."十区" after ten blanks, nine from the sixth zone on) and, but
 // after the last, an empty line.

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-// screen_width and screen_height live with the painters, which size their bitmaps by them.
+// screen_width() and screen_height() live with the painters, which size their bitmaps by them.
 #include "store/paint/screen_size.h"
 
-// Five highlight colours, (red, green, blue) with red in the low byte.
-extern std::array<uint32_t, 5> cell_colors;
+// Five highlight colours, (red, green, blue) with red in the low byte; fixed.
+extern const std::array<uint32_t, 5> cell_colors;
 
 // One component of the analysis window's characteristics tab; the tab's component dialog adds up to
 // 50, with first columns running on from 1.
@@ -24,7 +24,7 @@ extern int32_t zbpxz_zj1_count;
 
 // State of the data view: 0 = untransformed draws, n = transform n; 1 while a play-way change runs.
 extern uint8_t data_transform_index;
-extern uint8_t playway_changing;
+uint8_t& playway_changing();
 
-// Fills cell_colors and zbpxz_zj1_list and resets the data-view state.
+// Fills zbpxz_zj1_list and resets the data-view state.
 void init_startup_objects();

@@ -3,8 +3,14 @@
 #include "platform/char_classes.h"
 #include "platform/errors.h"
 
-tnoticeinfo notice_list1;
-tnoticeinfo notice_list2;
+tnoticeinfo& notice_list1() {
+    static tnoticeinfo value;
+    return value;
+}
+tnoticeinfo& notice_list2() {
+    static tnoticeinfo value;
+    return value;
+}
 
 namespace {
 void next_item(tnoticeinfo& list) { list.current = list.count > 0 ? (list.current + 1) % list.count : 0; }
@@ -22,13 +28,13 @@ void clear_notices(tnoticeinfo& list) {
 }
 
 void ensure_default_notices() {
-    if (notice_list1.count == 0) {
-        clear_notices(notice_list1);
-        add_notice(notice_list1, default_notice1, "");
+    if (notice_list1().count == 0) {
+        clear_notices(notice_list1());
+        add_notice(notice_list1(), default_notice1, "");
     }
-    if (notice_list2.count == 0) {
-        clear_notices(notice_list2);
-        add_notice(notice_list2, default_notice2, "");
+    if (notice_list2().count == 0) {
+        clear_notices(notice_list2());
+        add_notice(notice_list2(), default_notice2, "");
     }
 }
 

@@ -19,8 +19,8 @@ struct tnoticeinfo {
     std::array<tnoticeinfodata, notice_capacity> items;
 };
 
-extern tnoticeinfo notice_list1;  // the first ticker, in the notice panel
-extern tnoticeinfo notice_list2;  // the second ticker, the marquee
+tnoticeinfo& notice_list1();  // the first ticker, in the notice panel
+tnoticeinfo& notice_list2();  // the second ticker, the marquee
 
 inline constexpr const char* default_notice1 = "欢迎使用本软件";
 inline constexpr const char* default_notice2 = "祝各位彩民朋友心想事成,万事如意!";

@@ -1,6 +1,6 @@
 #pragma once
 // Statistics over formula texts: condition formulas compiled here, prediction formulas run by an
-// interpreter of the routine's own (never the shared formula_calc, so walks may run on workers).
+// interpreter of the routine's own (never the shared formula_calc(), so walks may run on workers).
 #include <cstdint>
 #include <string>
 

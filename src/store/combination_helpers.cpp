@@ -4,7 +4,10 @@
 
 #include "store/condition_records.h"
 
-tchoice_picker_layout choice_picker_layout;
+tchoice_picker_layout& choice_picker_layout() {
+    static tchoice_picker_layout value;
+    return value;
+}
 
 namespace {
 
@@ -43,7 +46,7 @@ void layout_choice_buttons(tchoice_picker_layout& picker, uint8_t low, uint8_t h
 }
 
 void layout_choice_buttons(uint8_t low, uint8_t high, int32_t reference) {
-    layout_choice_buttons(choice_picker_layout, low, high, reference);
+    layout_choice_buttons(choice_picker_layout(), low, high, reference);
 }
 
 void clear_number_group_conds() { clear_group_list(number_group_conds); }

@@ -23,7 +23,7 @@ struct tchoice_picker_layout {
 };
 
 // The picker's fields; the picker window reads them.
-extern tchoice_picker_layout choice_picker_layout;
+tchoice_picker_layout& choice_picker_layout();
 
 // Prepares the picker for the values low..high: stores low, high and the reference; hides buttons
 // 0..99; shows buttons low..high (at most 99), 20 to a row, button v at left 5 + 30 x ((v - low)

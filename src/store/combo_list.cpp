@@ -17,8 +17,14 @@
 
 tcombo_list combo_list;
 int32_t combo_count = 0;
-tcombo_list extra_combos;
-int32_t extra_combo_count = 0;
+tcombo_list& extra_combos() {
+    static tcombo_list value;
+    return value;
+}
+int32_t& extra_combo_count() {
+    static int32_t value = 0;
+    return value;
+}
 
 namespace {
 
@@ -217,7 +223,7 @@ void enum_main_combinations(const std::array<uint8_t, 8>& state, uint8_t last, u
 }
 
 void enum_extra_combinations(const std::array<uint8_t, 3>& state, uint8_t last, uint8_t n) {
-    enumerate_into(extra_combos, extra_combo_count, work_extra_count, state.data(), state.size(), last, n);
+    enumerate_into(extra_combos(), extra_combo_count(), work_extra_count, state.data(), state.size(), last, n);
 }
 
 int32_t find_main_combination(std::span<const int32_t> numbers) {
@@ -225,7 +231,7 @@ int32_t find_main_combination(std::span<const int32_t> numbers) {
 }
 
 int32_t find_extra_combination(std::span<const uint8_t> numbers) {
-    return find_in(extra_combos, extra_combo_count, work_extra_count, numbers);
+    return find_in(extra_combos(), extra_combo_count(), work_extra_count, numbers);
 }
 
 void count_combinations(uint8_t last, uint8_t n, int32_t& depth, int32_t& count) {

@@ -54,7 +54,7 @@ struct large_block_allocator {
 };
 
 // Rows numbered from 1, as the windows count them. Only rows 1..rows() exist; the global count
-// beside the list (combo_count, extra_combo_count) says how many of them are in use.
+// beside the list (combo_count, extra_combo_count()) says how many of them are in use.
 class tcombo_list {
 public:
     // Row r, 1 <= r <= rows(); range_error otherwise.
@@ -82,8 +82,8 @@ private:
 extern tcombo_list combo_list;
 extern int32_t combo_count;
 // Extra-zone combinations. Rows are 8 bytes like the bet list's, so up to 7 extra numbers fit.
-extern tcombo_list extra_combos;
-extern int32_t extra_combo_count;
+tcombo_list& extra_combos();
+int32_t& extra_combo_count();
 
 // Number of k-combinations of m values (0 when k < 0 or k > m); saturates at INT64_MAX.
 int64_t combination_count(int64_t m, int64_t k);
@@ -95,13 +95,13 @@ int64_t combination_count(int64_t m, int64_t k);
 // range_error when work_main_count is outside 0..8, when the depth is above it, or when the list
 // would pass combo_list_max_rows; nothing is written then.
 void enum_main_combinations(const std::array<uint8_t, 8>& state, uint8_t last, uint8_t n);
-// The same for work_extra_count into extra_combos and extra_combo_count.
+// The same for work_extra_count into extra_combos() and extra_combo_count().
 void enum_extra_combinations(const std::array<uint8_t, 3>& state, uint8_t last, uint8_t n);
 
 // First row r of combo_list among 1..combo_count whose first work_main_count bytes equal the
 // numbers in order (numbers[0] is the first number), 0 when there is none.
 int32_t find_main_combination(std::span<const int32_t> numbers);
-// The same over extra_combos rows 1..extra_combo_count with work_extra_count numbers.
+// The same over extra_combos() rows 1..extra_combo_count with work_extra_count numbers.
 int32_t find_extra_combination(std::span<const uint8_t> numbers);
 
 // Adds to count the number of work_main_count-combinations of last + 1 .. n that a walk from the

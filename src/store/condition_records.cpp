@@ -9,7 +9,6 @@ tselfzb regular_indicator_conds;
 tselfzb blue_indicator_conds;
 tselfzb extra_indicator_conds;
 tselfzb cond_group_members;
-tselfzb limit_search_hits;
 tnumber_group_list number_group_conds;
 ttail_group_list tail_group_conds;
 tnumber_group_list number_group_conds_tmp;

@@ -81,7 +81,6 @@ extern tselfzb regular_indicator_conds;  // the ticked 常用指标 rows, rebuil
 extern tselfzb blue_indicator_conds;     // second zone with one extra number
 extern tselfzb extra_indicator_conds;    // second zone with two or more extra numbers
 extern tselfzb cond_group_members;       // members of the condition group being edited
-extern tselfzb limit_search_hits;        // hits of the limit-condition search window
 extern tnumber_group_list number_group_conds;
 extern ttail_group_list tail_group_conds;
 extern tnumber_group_list number_group_conds_tmp;  // scratch list of the group notepad editor

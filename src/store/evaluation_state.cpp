@@ -5,11 +5,13 @@
 #include "store/lottery_types.h"
 #include "platform/errors.h"
 
-namespace evaluation_state_detail {
+namespace {
 // Ready means both are equal; the program starts not ready.
 uint64_t inputs_generation = 1;
 uint64_t ready_generation = 0;
-}  // namespace evaluation_state_detail
+}  // namespace
+
+bool evaluation_context_ready() { return ready_generation == inputs_generation; }
 
 void raise_evaluation_not_ready() {
     throw state_error("指标和公式的计算环境尚未准备好（彩种、玩法或开奖数据未载入或已改变），不能计算。");
@@ -38,15 +40,15 @@ void note_type_level_inputs() {
     const type_level_inputs now = current_type_level_inputs();
     if (now == seen_inputs) return;
     seen_inputs = now;
-    ++evaluation_state_detail::inputs_generation;
+    ++inputs_generation;
 }
 
 void mark_evaluation_context_ready() {
     note_type_level_inputs();
-    evaluation_state_detail::ready_generation = evaluation_state_detail::inputs_generation;
+    ready_generation = inputs_generation;
 }
 
-void discard_evaluation_context() { evaluation_state_detail::ready_generation = 0; }
+void discard_evaluation_context() { ready_generation = 0; }
 
 type_state_freeze::type_state_freeze() { freezes.fetch_add(1); }
 

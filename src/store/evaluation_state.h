@@ -40,14 +40,7 @@ void discard_evaluation_context();
 // Raises the state_error of an evaluation before the context is ready.
 [[noreturn]] void raise_evaluation_not_ready();
 
-namespace evaluation_state_detail {
-extern uint64_t inputs_generation;
-extern uint64_t ready_generation;
-}  // namespace evaluation_state_detail
-
-inline bool evaluation_context_ready() {
-    return evaluation_state_detail::ready_generation == evaluation_state_detail::inputs_generation;
-}
+bool evaluation_context_ready();
 
 // state_error with a Chinese message when the engines are not ready for the current inputs.
 inline void require_evaluation_context() {

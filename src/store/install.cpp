@@ -7,7 +7,6 @@
 #include "store/procinfo.h"
 #include "store/property_tables.h"
 #include "store/settings.h"
-#include "store/ssjh_library.h"
 #include "store/work_set_rebuild.h"
 #include "store/store_registry.h"
 
@@ -52,10 +51,6 @@ void install_store() {
                          load_own_indicator_sets();
                      },
                      [] { save_own_indicator_sets_if_changed(); }, [] { indicator_sets = tzbcollect{}; }}});
-    register_store(store_id::ssjh_library, {"计划公式收集库",
-                                            {.start = 120, .close = 60},
-                                            {[] { load_ssjh_gs_library(); }, [] { save_ssjh_gs_library_if_dirty(); },
-                                             [] { ssjh_gs_library.clear(); }}});
 
     register_step(program_step::current_type, apply_current_type, {.start = 70});
     register_step(program_step::classify_newest_draw, classify_newest_draw, {.start = start_stretch::cold_hot});

@@ -53,7 +53,10 @@ void check_cur_lottery_type() {
 
 std::array<tcpstyle, lottery_type_slots> lottery_types = default_types();
 uint8_t cur_lottery_type = 0;
-uint8_t startup_lottery_type = 0;
+uint8_t& startup_lottery_type() {
+    static uint8_t value = 0;
+    return value;
+}
 
 int type_main_count = 0;
 int type_extra_count = 0;
@@ -121,7 +124,7 @@ bool save_lottery_types() {
     auto* p = reinterpret_cast<uint8_t*>(bytes.data());
     bool lossy = false;
     for (std::size_t i = 0; i < lottery_type_slots; ++i)
-        lossy |= encode_lottery_type(lottery_types[i], startup_lottery_type, p + i * cps_record_size);
+        lossy |= encode_lottery_type(lottery_types[i], startup_lottery_type(), p + i * cps_record_size);
     write_file_atomic(lottery_types_file_name(), bytes);
     return lossy;
 }
@@ -132,10 +135,10 @@ bool load_lottery_types() {
     const std::string file = lottery_types_file_name();
     if (!file_exists(file)) {
         make_folders(app_path("database"));
-        const uint8_t keep = startup_lottery_type;
-        startup_lottery_type = 0;  // the default file carries 0 in byte 0
+        const uint8_t keep = startup_lottery_type();
+        startup_lottery_type() = 0;  // the default file carries 0 in byte 0
         save_lottery_types();
-        startup_lottery_type = keep;
+        startup_lottery_type() = keep;
     }
     const std::string bytes = read_file_bytes(file);
     if (bytes.size() != cps_record_size * lottery_type_slots) {

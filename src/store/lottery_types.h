@@ -45,7 +45,7 @@ constexpr std::size_t cps_text_max = 50;  // GBK bytes of a name or label
 
 // Byte 0 of every record: the type the editor marks to open at start-up. Start-up does not read it;
 // it is 0 at program start and written into all 21 records on save.
-extern uint8_t startup_lottery_type;
+uint8_t& startup_lottery_type();
 
 // app_dir + "database/cps.typ".
 std::string lottery_types_file_name();

@@ -12,8 +12,14 @@
 #include "platform/checked_int.h"
 #include "platform/errors.h"
 
-std::vector<tperm_row> perm_rows;
-int32_t perm_count = 0;
+std::vector<tperm_row>& perm_rows() {
+    static std::vector<tperm_row> value;
+    return value;
+}
+int32_t& perm_count() {
+    static int32_t value = 0;
+    return value;
+}
 
 namespace {
 
@@ -106,12 +112,12 @@ void sort_ints(std::span<int32_t> numbers, int32_t n) {
 
 void permute_rec(std::array<int32_t, 8>& work, int32_t k, int32_t n) {
     if (k == n) {
-        if (perm_count < 0 || static_cast<std::size_t>(perm_count) >= perm_rows.size())
+        if (perm_count() < 0 || static_cast<std::size_t>(perm_count()) >= perm_rows().size())
             throw range_error("排列行数超出数组范围");
-        tperm_row& row = perm_rows[static_cast<std::size_t>(perm_count)];
+        tperm_row& row = perm_rows()[static_cast<std::size_t>(perm_count())];
         for (int32_t j = 1; j <= n; ++j)
             row[static_cast<std::size_t>(j)] = checked_byte(work[static_cast<std::size_t>(j)]);
-        ++perm_count;
+        ++perm_count();
         return;
     }
     for (int32_t i = k; i <= n; ++i) {
@@ -125,11 +131,11 @@ int32_t list_permutations(std::span<const int32_t> numbers) {
     const int32_t n = work_main_count;
     if (n < 0 || n > max_permuted) throw range_error("排列的号码个数超出范围");
     if (static_cast<std::size_t>(n) >= numbers.size()) throw range_error("排列的号码超出数组范围");
-    perm_count = 0;
+    perm_count() = 0;
     std::array<int32_t, 8> work{};
     for (int32_t j = 1; j <= n; ++j) work[static_cast<std::size_t>(j)] = numbers[static_cast<std::size_t>(j)];
     if (n >= 1) permute_rec(work, 1, n);
-    return perm_count;
+    return perm_count();
 }
 
 void order_values_by_count(std::span<int32_t> values, int32_t& count, uint8_t order) {

@@ -27,14 +27,14 @@ void sort_ints(std::span<int32_t> numbers, int32_t n);
 // The orderings written by list_permutations: row r holds one ordering in bytes 1..work_main_count
 // (byte 0 unused). The caller sizes perm_rows (n! rows for n numbers) and empties it afterwards.
 using tperm_row = std::array<uint8_t, 8>;
-extern std::vector<tperm_row> perm_rows;
-extern int32_t perm_count;
+std::vector<tperm_row>& perm_rows();
+int32_t& perm_count();
 
-// perm_count := 0, then every ordering of elements 1..work_main_count of numbers is written to
+// perm_count() := 0, then every ordering of elements 1..work_main_count of numbers is written to
 // perm_rows (rows 0, 1, ...) and their number returned. For 1 2 3 the rows come as 123, 132, 213,
 // 231, 321, 312; repeated numbers give repeated orderings. range_error when work_main_count is
 // above 7, when numbers has no element work_main_count, when a number does not fit a byte, or when
-// perm_rows is too short.
+// perm_rows() is too short.
 int32_t list_permutations(std::span<const int32_t> numbers);
 // The recursive step at depth k (from 1) over elements 1..n of work: at k = n the ordering is
 // written; otherwise, for i = k..n, elements k and i are swapped, the step recurses with k + 1 and

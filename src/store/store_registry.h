@@ -47,7 +47,7 @@ struct store_id {
     static const store_id lottery_types_file;  // "database/cps.typ"
     static const store_id history;             // the draw history of the current type, base_set
     static const store_id alarm_settings;      // the default alarm file and "save/alarm_calc.xml"
-    static const store_id ssjh_library;        // "save/zhgl_ssjh_gs_library.txt"
+    static const store_id ssjh_library;        // "save/zhgl_ssjh_gs_library.txt", the prediction subsystem's
     static const store_id lwrset;              // "save/lwrset.lwr"
     static const store_id indicator_sets;      // the system and own indicator sets
     static const store_id playway_list;        // "save/cpplaywayset.cps", written by its dialog

@@ -172,10 +172,10 @@ data_table build_data_table_2() {
             }
             return ratio_text(counts);
         };
-        row.push_back(zones(zone_bounds_2.data(), 2));
-        row.push_back(zones(zone_bounds_3.data(), 3));
-        row.push_back(zones(zone_bounds_5.data(), 5));
-        row.push_back(zones(zone_bounds_7.data(), 7));
+        row.push_back(zones(zone_bounds(2).data(), 2));
+        row.push_back(zones(zone_bounds(3).data(), 3));
+        row.push_back(zones(zone_bounds(5).data(), 5));
+        row.push_back(zones(zone_bounds(7).data(), 7));
         row.push_back(remainders(3));
         row.push_back(remainders(4));
         row.push_back(remainders(5));

@@ -88,8 +88,8 @@ int32_t zone_of_number(int32_t n, int32_t k, int32_t top, int32_t b0) {
 }
 
 int32_t class_of_position(int32_t position) {
-    for (int32_t i = 1; i <= number_classes.class_count; ++i)
-        if (position <= number_classes.class_totals[static_cast<std::size_t>(i)]) return i;
+    for (int32_t i = 1; i <= number_classes().class_count; ++i)
+        if (position <= number_classes().class_totals[static_cast<std::size_t>(i)]) return i;
     return 0;
 }
 
@@ -156,7 +156,7 @@ void trend_omission_table::build(const t_s_dm& draws, const omission_table_setti
     } else {
         const int32_t low = kind == omission_kind::main ? main_min : 0;
         const int32_t high = kind == omission_kind::main ? main_max : 9;
-        number_classes_owner = 0;
+        number_classes_owner() = 0;
         build_number_classes(settings.class_order, low, high);
         for (int32_t c = 1; c <= high - low + 1; ++c) {
             const int32_t n = class_order_number(c);
@@ -310,7 +310,7 @@ void trend_omission_table::paint_cell(tcanvas& canvas, int32_t column, int32_t r
     canvas.font.color = clr_black;
     canvas.text_rect(rect, rect.left + 2, rect.top + 2, cell_text);
     const omission_kind kind = settings_.kind;
-    if (rows_ == 0 || (kind != omission_kind::extra && number_classes_owner != 0)) return;
+    if (rows_ == 0 || (kind != omission_kind::extra && number_classes_owner() != 0)) return;
 
     if (row == 0 || (kind == omission_kind::extra && row == pick_row())) {
         fill_cell(canvas, rect, header_fill);

@@ -30,7 +30,7 @@ protected:
     }
     std::vector<std::string> part_names() const {
         std::vector<std::string> names;
-        for (const tfuncpart_data& p : model.funcparts.parts) names.push_back(p.part_name);
+        for (const tfuncpart_data& p : model.funcparts().parts) names.push_back(p.part_name);
         return names;
     }
 
@@ -43,7 +43,7 @@ TEST_F(advanced_panel, every_line_of_the_parts_file_is_a_row) {
     write_parts("数据类型\r\n   \r\n\t二码过滤 \r\n");
     model.FormCreate();
     EXPECT_EQ(part_names(), (std::vector<std::string>{"数据类型", "", "二码过滤"}));
-    for (const tfuncpart_data& p : model.funcparts.parts) {
+    for (const tfuncpart_data& p : model.funcparts().parts) {
         EXPECT_FALSE(p.selected);
         EXPECT_TRUE(p.text.empty() && p.formula.empty());
     }
@@ -54,7 +54,7 @@ TEST_F(advanced_panel, every_line_of_the_parts_file_is_a_row) {
     for (int i = 0; i < 120; ++i) many += "定位匹配\n";
     write_parts(many);
     loadfuncpart(model);
-    EXPECT_EQ(model.funcparts.part_count(), 100);
+    EXPECT_EQ(model.funcparts().part_count(), 100);
 
     // The program ships one part of each kind.
     std::vector<std::string> kinds;
@@ -66,11 +66,11 @@ TEST_F(advanced_panel, a_missing_or_damaged_parts_file_is_reported_and_keeps_the
     std::filesystem::remove(app_path("database/funcpart.fp"));
     model.FormCreate();
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"缺少高级条件的相关文件。"});
-    EXPECT_EQ(model.funcparts.part_count(), 0);
+    EXPECT_EQ(model.funcparts().part_count(), 0);
 
     write_parts("定位匹配\r\n自由匹配\r\n");
     loadfuncpart(model);
-    ASSERT_EQ(model.funcparts.part_count(), 2);
+    ASSERT_EQ(model.funcparts().part_count(), 2);
     for (const std::string& damaged : {std::string("定位匹配\r\n\0\x01\x02", 17), std::string("\x81\r\n", 3)}) {
         messages.clear();
         write_file_atomic(app_path("database/funcpart.fp"), damaged);
@@ -100,16 +100,16 @@ TEST_F(advanced_panel, set_opens_the_builder_of_the_part_and_takes_back_its_ok) 
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].first, "f_adv_2mgl");
     EXPECT_EQ(opened[0].second.caption, "");
-    EXPECT_EQ(model.funcparts.part(1).text, "1|05,50:1;");
-    EXPECT_EQ(model.funcparts.part(1).formula, "combine_cond(f,0,0)");
+    EXPECT_EQ(model.funcparts().part(1).text, "1|05,50:1;");
+    EXPECT_EQ(model.funcparts().part(1).formula, "combine_cond(f,0,0)");
     set_advanced_row(model, 0);  // the row's caption and formula are handed in again
     EXPECT_EQ(opened[1].second.caption, "1|05,50:1;");
     EXPECT_EQ(opened[1].second.formula, "combine_cond(f,0,0)");
 
-    model.funcparts.part(2).text = "K-1,2,3:3;";
+    model.funcparts().part(2).text = "K-1,2,3:3;";
     set_advanced_row(model, 1);  // cancelled: the row keeps what it had
     EXPECT_EQ(opened.back().first, "f_adv_dwpp");
-    EXPECT_EQ(model.funcparts.part(2).text, "K-1,2,3:3;");
+    EXPECT_EQ(model.funcparts().part(2).text, "K-1,2,3:3;");
     set_advanced_row(model, 2);  // a blank part and an unknown one open nothing
     set_advanced_row(model, 3);
     set_advanced_row(model, 9);
@@ -117,22 +117,22 @@ TEST_F(advanced_panel, set_opens_the_builder_of_the_part_and_takes_back_its_ok) 
 
     // Unticking keeps the caption and formula; the reset empties them.
     select_advanced_row(model, 0, false);
-    EXPECT_EQ(model.funcparts.part(1).text, "1|05,50:1;");
+    EXPECT_EQ(model.funcparts().part(1).text, "1|05,50:1;");
     select_advanced_row(model, 0, true);
     set_advanced_tolerance(model, 0, true);
     model.resetallcond();
-    EXPECT_FALSE(model.funcparts.part(1).selected);
-    EXPECT_FALSE(model.funcparts.part(1).tolerance);
-    EXPECT_EQ(model.funcparts.part(1).text + model.funcparts.part(1).formula, "");
+    EXPECT_FALSE(model.funcparts().part(1).selected);
+    EXPECT_FALSE(model.funcparts().part(1).tolerance);
+    EXPECT_EQ(model.funcparts().part(1).text + model.funcparts().part(1).formula, "");
 }
 
 TEST_F(advanced_panel, ticked_rows_are_listed_compiled_and_tested) {
     write_parts("数据类型\r\n定位匹配\r\n二码过滤\r\n");
     model.FormCreate();
-    model.funcparts.part(1).text = "K-基本类型:AAA;";
-    model.funcparts.part(1).formula = "combine_cond(in(e_3zbtz(z_num1,z_num2,z_num3,0),4),0,0)";
-    model.funcparts.part(3).text = "E|0-1,1|05,50:1;";
-    model.funcparts.part(3).formula = "combine_cond(in(in(z_num2%10*10+z_num3%10,05,50),1),0,1)";
+    model.funcparts().part(1).text = "K-基本类型:AAA;";
+    model.funcparts().part(1).formula = "combine_cond(in(e_3zbtz(z_num1,z_num2,z_num3,0),4),0,0)";
+    model.funcparts().part(3).text = "E|0-1,1|05,50:1;";
+    model.funcparts().part(3).formula = "combine_cond(in(in(z_num2%10*10+z_num3%10,05,50),1),0,1)";
     select_advanced_row(model, 0, true);
     select_advanced_row(model, 2, true);
     set_advanced_tolerance(model, 2, true);
@@ -148,9 +148,9 @@ TEST_F(advanced_panel, ticked_rows_are_listed_compiled_and_tested) {
     }
 
     ASSERT_TRUE(model.compilecond()) << messages.texts().front();
-    ASSERT_EQ(model.adv_conds.cond_count(), 2);
-    EXPECT_EQ(model.adv_conds.conds[1].part_index, 2);
-    EXPECT_EQ(model.adv_conds.conds[1].tolerance, 1);
+    ASSERT_EQ(model.adv_conds().cond_count(), 2);
+    EXPECT_EQ(model.adv_conds().conds[1].part_index, 2);
+    EXPECT_EQ(model.adv_conds().conds[1].tolerance, 1);
     combo_candidate = {3, 7, 7, 7};
     EXPECT_EQ(model.evalzh(1), -1);
     combo_candidate = {3, 7, 7, 8};

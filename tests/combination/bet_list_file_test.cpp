@@ -108,7 +108,7 @@ TEST_F(bet_list_file_test, a_saved_list_loads_again_bet_for_bet) {
     EXPECT_EQ(rows_of(combo_list, combo_count), rows);
     EXPECT_EQ(model.controls().l_zhgl_tzresult, "投注结果：共25001注");
     EXPECT_TRUE(model.controls().b_contfilter_enabled);
-    EXPECT_EQ(model.results_loaded, 1);
+    EXPECT_EQ(model.results_loaded(), 1);
 
     // An empty list is an empty file, and loads as an empty list.
     model.n_zq_clearzhClick();

@@ -55,11 +55,11 @@ TEST_F(bet_transforms_test, removing_typed_bets_compares_number_by_number_and_ke
               {1, 2, 3, 4, 5, 6, 0, 0},
               {2, 1, 3, 4, 5, 6, 0, 0},
               {20, 21, 22, 23, 24, 25, 0, 0}});
-    model.show_hit_column = 1;
+    model.set_show_hit_column(1);
     EXPECT_TRUE(n_zq_lczh(model, {"01 02 03 04 05 06", "", "  20-21-22-23-24-25 ", "abc"}));
     // Both copies of the first bet go; 2 1 3 .. holds the numbers in another order and stays.
     EXPECT_EQ(bets(6), (std::vector<std::vector<int>>{{7, 8, 9, 10, 11, 12}, {2, 1, 3, 4, 5, 6}}));
-    EXPECT_EQ(model.show_hit_column, 0);
+    EXPECT_EQ(model.show_hit_column(), 0);
     EXPECT_EQ(model.controls().l_zhgl_tzresult, "投注结果：共2注");
     EXPECT_EQ(sounds, std::vector<std::string>{"sound/chimes.wav"});
 
@@ -72,13 +72,13 @@ TEST_F(bet_transforms_test, a_line_with_too_few_digits_is_refused_before_any_bet
     use_ssq();
     zh_model model;
     set_bets({{1, 2, 3, 4, 5, 6, 2, 0}, {12, 13, 14, 15, 16, 17, 1, 0}});
-    model.show_hit_column = 1;
+    model.set_show_hit_column(1);
     // "1,2,3,4,5,6" reads as 12, 34, 56 and has no fourth number.
     EXPECT_FALSE(n_zq_lczh(model, {"01 02 03 04 05 06", "1,2,3,4,5,6"}));
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"第2行号码组有误，请正确填入"});
     EXPECT_EQ(combo_count, 2);
     EXPECT_EQ(combo_list[1].bytes, (row_bytes{1, 2, 3, 4, 5, 6, 2, 0}));  // hit counts untouched too
-    EXPECT_EQ(model.show_hit_column, 1);
+    EXPECT_EQ(model.show_hit_column(), 1);
     EXPECT_TRUE(sounds.empty());
 
     // 2k - 1 digits are enough: the last number is one digit.
@@ -114,10 +114,10 @@ TEST_F(bet_transforms_test, sorted_and_ordered_digit_bets) {
     use_three_digits();
     zh_model model;
     set_bets({{3, 1, 2, 0, 0, 0, 0, 0}, {2, 1, 3, 0, 0, 0, 0, 0}, {1, 1, 2, 0, 0, 0, 0, 0}});
-    model.show_hit_column = 1;
+    model.set_show_hit_column(1);
     n_dtoz(model);
     EXPECT_EQ(bets(3), (std::vector<std::vector<int>>{{1, 1, 2}, {1, 2, 3}}));
-    EXPECT_EQ(model.show_hit_column, 1);  // left as it was
+    EXPECT_EQ(model.show_hit_column(), 1);  // left as it was
 
     set_bets({{1, 1, 2, 0, 0, 0, 0, 0}});
     n_ztod(model);

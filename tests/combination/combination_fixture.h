@@ -3,6 +3,7 @@
 // the condition lists empty, the current type a combination or digit game of the test's choosing,
 // and every message box recorded, and a program folder of the test's own (the window writes its
 // restore sets there; it holds the shipped advanced parts). Everything is put back afterwards.
+#include <array>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -44,18 +45,20 @@ protected:
         prepare_evaluation_context();
         register_aggregate_functions();
         saved_type_ = lottery_types[cur_lottery_type];
-        saved_subtab_ = zh_window_model().active_subtab;
-        saved_page_ = zh_window_model().active_page;
+        saved_subtab_ = zh_window_model().active_subtab();
+        saved_page_ = zh_window_model().active_page();
+        saved_candidate_ = combo_candidate;
         empty_lists();
     }
     void TearDown() override {
         empty_lists();
+        combo_candidate = saved_candidate_;  // the tester's candidate, which the runs overwrite
         clear_combo_list();
         lottery_types[cur_lottery_type] = saved_type_;
         // A window made on the shared model opens on the tab chosen last: the next test's window
         // opens where it would have without this test.
-        zh_window_model().active_subtab = saved_subtab_;
-        zh_window_model().active_page = saved_page_;
+        zh_window_model().note_shown_subtab(saved_subtab_);
+        zh_window_model().note_shown_page(saved_page_);
         set_app_dir(previous_app_dir_);
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
@@ -83,6 +86,7 @@ protected:
         cond_group_members.count = 0;
         number_group_conds.count = 0;
         tail_group_conds.count = 0;
+        number_group_conds_tmp.count = 0;
     }
 
     // work_set := the real 双色球 history, a 6 of 1..33 + 1 of 1..16 combination game.
@@ -110,6 +114,7 @@ private:
     tcpstyle saved_type_;
     std::string saved_subtab_;
     std::string saved_page_;
+    std::array<uint8_t, 8> saved_candidate_{};
     std::filesystem::path folder_;
     std::string previous_app_dir_;
 };

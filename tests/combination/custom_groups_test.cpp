@@ -46,7 +46,7 @@ TEST_F(custom_group, editing_the_example_group_without_changes_writes_it_back_un
     EXPECT_EQ(custom_indicator_conds[2].caption, stored.caption);
     EXPECT_EQ(custom_indicator_conds[2].values, (value_list{1}));
     EXPECT_EQ(model.lines(zh_list::custom)[1], stored.caption);
-    EXPECT_EQ(model.active_subtab, "ts_zh_selfzb");
+    EXPECT_EQ(model.active_subtab(), "ts_zh_selfzb");
     EXPECT_TRUE(values_asked.empty());
 }
 

@@ -27,14 +27,16 @@ protected:
                   ("orvanta-extra-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder_);
-        extra_result_count = 0;
-        for (value_list& v : blue_cond_values) v.clear();
+        extra_result_count() = 0;
+        for (value_list& v : blue_cond_values()) v.clear();
         saved_extra_min_ = type_extra_min;
     }
     void TearDown() override {
         std::filesystem::remove_all(folder_);
         type_extra_min = saved_extra_min_;
-        extra_result_count = 0;
+        extra_result_count() = 0;
+        for (value_list& v : blue_cond_values()) v.clear();
+        for (value_list& v : extra_cond_values()) v.clear();
         blue = {};
         sub = {};
         combination_fixture::TearDown();
@@ -67,7 +69,7 @@ protected:
 TEST_F(extra_zone_pages_test, a_blue_run_fills_the_result_list_or_only_clears_the_forecast_row) {
     six_and_one();
     blue.b_bluefilterClick(window);
-    EXPECT_EQ(extra_result_count, 16);
+    EXPECT_EQ(extra_result_count(), 16);
     EXPECT_EQ(blue.result_lines.front(), "01");
     EXPECT_EQ(blue.result_label, "过滤结果：共16个");
 
@@ -88,7 +90,7 @@ TEST_F(extra_zone_pages_test, a_blue_run_fills_the_result_list_or_only_clears_th
     EXPECT_TRUE(messages.saw(blue_texts::forecast_cleared));
     EXPECT_EQ(forecast(), 0);
     EXPECT_EQ(work_set.record_count(), 2);
-    EXPECT_EQ(extra_result_count, 16) << "no run";
+    EXPECT_EQ(extra_result_count(), 16) << "no run";
 
     messages.clear();
     blue.state.set_mean(0, true, 16);
@@ -96,7 +98,7 @@ TEST_F(extra_zone_pages_test, a_blue_run_fills_the_result_list_or_only_clears_th
     blue.b_bluefilterClick(window);
     EXPECT_EQ(messages.texts().size(), 1u) << "the conversion error";
     EXPECT_EQ(work_set.record_count(), 2);
-    EXPECT_EQ(extra_result_count, 16);
+    EXPECT_EQ(extra_result_count(), 16);
 }
 
 TEST_F(extra_zone_pages_test, the_result_editor_adds_and_deletes_numbers) {
@@ -117,17 +119,17 @@ TEST_F(extra_zone_pages_test, a_condition_file_restores_the_blue_page_and_a_dama
     six_and_one();
     blue.state.set_choice(0, true);
     blue.state.set_value_set(1, true);
-    blue_cond_values[1] = {1, 3};
+    blue_cond_values()[1] = {1, 3};
     blue_indicator_conds.append(indicator("f_num1%2", {0}, "奇偶"));
     blue.save_to(file("blue"));
     ASSERT_TRUE(file_exists(file("blue.lzh")));
 
     blue.b_lhgl_resetClick(window);
-    blue_cond_values[1].clear();
+    blue_cond_values()[1].clear();
     EXPECT_EQ(blue_indicator_conds.count, 0);
     blue.load_from(window, file("blue.lzh"));
     EXPECT_TRUE(blue.state.choices[0].on);
-    EXPECT_EQ(blue_cond_values[1], (value_list{1, 3}));
+    EXPECT_EQ(blue_cond_values()[1], (value_list{1, 3}));
     ASSERT_EQ(blue_indicator_conds.count, 1);
     EXPECT_EQ(window.lines(zh_list::blue), (std::vector<std::string>{"奇偶  取值：0 "}));
 
@@ -162,11 +164,11 @@ TEST_F(extra_zone_pages_test, the_second_zone_page_runs_and_edits_its_pairs) {
     sub.save_pairs_to(file("pairs"));
     EXPECT_EQ(read_file_bytes(file("pairs.txt")).substr(0, 14), "01 05 \r\n03 11 ");
     sub.n_fqgl_addzhClick("1-x");
-    EXPECT_EQ(extra_result_count, 11) << "nothing appended on a conversion error";
+    EXPECT_EQ(extra_result_count(), 11) << "nothing appended on a conversion error";
     sub.n_fqgl_deletzhClick(1);
     EXPECT_EQ(extra_result(1), (textra_result{3, 11}));
     sub.load_pairs_from(file("pairs.txt"));
-    EXPECT_EQ(extra_result_count, 11);
+    EXPECT_EQ(extra_result_count(), 11);
 
     sub.b_fqgl_startClick(window);
     EXPECT_TRUE(messages.saw(sub_texts::forecast_cleared));
@@ -184,7 +186,7 @@ TEST_F(extra_zone_pages_test, a_bad_pair_text_leaves_the_pair_list_as_it_was) {
         EXPECT_EQ(messages.texts().size(), 1u) << typed;
         EXPECT_EQ(extra_result(2), (textra_result{3, 11})) << typed;
         sub.n_fqgl_addzhClick(typed);
-        EXPECT_EQ(extra_result_count, 2) << typed;
+        EXPECT_EQ(extra_result_count(), 2) << typed;
     }
     sub.n_fqgl_modifyzhClick(2, " 04 - 12 ");
     EXPECT_EQ(extra_result(2), (textra_result{4, 12}));
@@ -199,12 +201,12 @@ TEST_F(extra_zone_pages_test, a_full_result_list_and_an_empty_one_are_told) {
 
     while (append_extra_result(1, 2)) {
     }
-    ASSERT_EQ(extra_result_count, extra_result_capacity);
+    ASSERT_EQ(extra_result_count(), extra_result_capacity);
     messages.clear();
     blue.b_spec_addClick("3");
     sub.n_fqgl_addzhClick("03-04");
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{"副区结果列表已满", "副区结果列表已满"}));
-    EXPECT_EQ(extra_result_count, extra_result_capacity);
+    EXPECT_EQ(extra_result_count(), extra_result_capacity);
     EXPECT_EQ(extra_result(extra_result_capacity), (textra_result{1, 2}));
 }
 
@@ -299,7 +301,7 @@ TEST_F(extra_zone_pages_test, the_bet_list_check_counts_against_the_chosen_draw_
     combo_list[2].bytes = {7, 8, 9, 1, 2, 3};
     combo_count = 2;
     n_zqrewardClick(window, "2");
-    EXPECT_EQ(window.show_hit_column, 1);
+    EXPECT_EQ(window.show_hit_column(), 1);
     EXPECT_EQ(combo_list[1].bytes[0], 7);
     EXPECT_EQ(combo_list[1].bytes[6], 3);
 
@@ -331,8 +333,8 @@ TEST_F(extra_zone_pages_test, value_sets_and_custom_conditions_come_from_the_pic
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].formula, "f_num1%3");
     EXPECT_EQ(asked[0].name, "蓝号除3余数");
-    EXPECT_EQ(blue_cond_values[0], (value_list{1, 2}));
-    blue_cond_values[0].clear();
+    EXPECT_EQ(blue_cond_values()[0], (value_list{1, 2}));
+    blue_cond_values()[0].clear();
 
     provided_slot<dialog_slot<std::optional<indicator_pick_result>(const indicator_pick_request&)>> indicators(
         zh_dialogs().indicator, [&](const indicator_pick_request& r) {

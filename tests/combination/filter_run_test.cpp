@@ -157,10 +157,10 @@ TEST_F(filter_run_test, each_tolerated_failure_counts_and_the_total_range_decide
 }
 
 TEST_F(filter_run_test, optional_and_fixed_numbers_and_the_three_boxes) {
-    for (int n = 11; n <= 33; ++n) model.main_optional_flags[static_cast<std::size_t>(n)] = 0;
+    for (int n = 11; n <= 33; ++n) model.main_optional_flags()[static_cast<std::size_t>(n)] = 0;
     EXPECT_EQ(filter(), 210);  // C(10,6)
-    model.main_fixed_flags[1] = -1;
-    model.main_fixed_flags[2] = -1;
+    model.main_fixed_flags()[1] = -1;
+    model.main_fixed_flags()[2] = -1;
     EXPECT_EQ(filter(), 70);  // C(8,4)
 
     model.resetallcond();

@@ -82,7 +82,7 @@ TEST(removal_share, rounds_halves_to_the_even_neighbour_in_the_shortest_form) {
 }
 
 TEST_F(filter_statistics_test, the_removal_list_names_each_condition_with_its_count_and_share) {
-    model.loadzb_rows.rows = {{"和值", "z_hz", 1, 0, {100, 101}}};
+    model.loadzb_rows().rows = {{"和值", "z_hz", 1, 0, {100, 101}}};
     custom_indicator_conds.append(indicator("z_jsgs", {3}, "奇数个数"));
     custom_indicator_conds.append(indicator("z_hz%2", {0}, "和值偶"));
     number_group_conds.append(group({1, 2, 3}, {0}));
@@ -193,10 +193,10 @@ protected:
 };
 
 TEST_F(condition_listing_test, shows_the_conditions_as_they_are_set) {
-    model.main_fixed_flags[7] = -1;
+    model.main_fixed_flags()[7] = -1;
     model.controls().cb_nothistory = true;
     model.controls().cb_rcnumlimit = true;
-    model.loadzb_rows.rows = {{"和值", "z_hz", 1, 1, {100, 101}}};
+    model.loadzb_rows().rows = {{"和值", "z_hz", 1, 1, {100, 101}}};
     custom_indicator_conds.append(indicator("z_kd", {20, 21}, "跨度"));
     number_group_conds.append(group({1, 2}, {0, 1}));
     tail_group_conds.append(group({3, 7}, {1}, true));

@@ -119,7 +119,7 @@ TEST_F(group_tabs, packing_numbers_makes_e_hmzh_members_and_a_group_at_the_end) 
     ASSERT_EQ(custom_indicator_conds.count, 2);
     EXPECT_EQ(custom_indicator_conds[2].formula, "combine_cond(in(e_hmzh(0,3,17),1,2),in(e_hmzh(0,8,9),2),0,1)");
     EXPECT_EQ(model.lines(zh_list::custom).back(), "E|0-1,K-号{[号码组03,17的命中个数],[号码组08,09的命中个数]}");
-    EXPECT_EQ(model.active_subtab, "ts_zh_selfzb");
+    EXPECT_EQ(model.active_subtab(), "ts_zh_selfzb");
 
     group_answer.reset();  // cancelled: the number groups stay
     pack_group_conditions(model, group_kind::number_group, std::nullopt);

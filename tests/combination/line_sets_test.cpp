@@ -122,14 +122,14 @@ TEST_F(line_set_files_test, files_combine_in_list_order_and_a_missing_one_change
 TEST_F(line_set_files_test, the_result_becomes_the_bet_list_only_when_every_line_reads) {
     use_ssq();
     zh_model model;
-    model.show_hit_column = 1;
+    model.set_show_hit_column(1);
     EXPECT_TRUE(transfer_line_result(model, {"01 02 03 04 05 06", "07,08,09,10,11,33 extra"}));
     ASSERT_EQ(combo_count, 2);
     EXPECT_EQ(combo_list[2].bytes, (std::array<uint8_t, 8>{7, 8, 9, 10, 11, 33, 0, 0}));
     EXPECT_EQ(model.controls().l_zhgl_tzresult, "投注结果：共2注");
-    EXPECT_EQ(model.cur_page, 1);
-    EXPECT_EQ(model.show_hit_column, 0);
-    EXPECT_EQ(model.results_loaded, 1);
+    EXPECT_EQ(model.cur_page(), 1);
+    EXPECT_EQ(model.show_hit_column(), 0);
+    EXPECT_EQ(model.results_loaded(), 1);
     EXPECT_TRUE(model.controls().b_contfilter_enabled);
     EXPECT_EQ(sounds, std::vector<std::string>{"sound/chimes.wav"});
 

@@ -189,18 +189,18 @@ TEST_F(loadzb, a_missing_catalogue_is_reported_and_keeps_the_rows) {
     work_extra_count = 1;
     model.loadzbcollect();
     EXPECT_TRUE(messages.saw("vava中缺少常用指标的相关文件。"));
-    EXPECT_EQ(model.loadzb_rows.row_count(), 0);
+    EXPECT_EQ(model.loadzb_rows().row_count(), 0);
 
     write_file_atomic(path("database/zhzbcollect_p61.zbc"), utf8_to_gbk(two_groups));
     model.loadzbcollect();
-    EXPECT_EQ(model.loadzb_rows.row_count(), 5);
-    EXPECT_EQ(model.loadzb.tabs().back(), "取值汇总");
+    EXPECT_EQ(model.loadzb_rows().row_count(), 5);
+    EXPECT_EQ(model.loadzb().tabs().back(), "取值汇总");
     std::filesystem::remove(path("database/zhzbcollect_p61.zbc"));
     messages.clear();
     model.loadzbcollect();
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{"vava中缺少常用指标的相关文件。"}));
-    EXPECT_EQ(model.loadzb_rows.row_count(), 5);
-    EXPECT_TRUE(model.loadzb.tabs().empty());
+    EXPECT_EQ(model.loadzb_rows().row_count(), 5);
+    EXPECT_TRUE(model.loadzb().tabs().empty());
 }
 
 // ---- The shipped catalogues ----

@@ -33,29 +33,29 @@ protected:
         saved_extra_min_ = type_extra_min;
         type_extra_min = 1;
         model.FormCreate();
-        model.loadzb.take(model.loadzb_rows, parse_loadzb_catalogue(catalogue));
-        model.funcparts.parts = {
+        model.loadzb().take(model.loadzb_rows(), parse_loadzb_catalogue(catalogue));
+        model.funcparts().parts = {
             {"和值范围", "", false, "", false}, {"首尾", "", false, "", false}, {"定位", "", false, "", false}};
         messages.clear();
     }
 
     // Something in every list, every flag and every box.
     void fill_everything() {
-        model.main_optional_flags[4] = 0;
-        model.main_optional_flags[33] = 0;
-        model.main_fixed_flags[7] = -1;
-        model.main_fixed_flags[21] = -1;
+        model.main_optional_flags()[4] = 0;
+        model.main_optional_flags()[33] = 0;
+        model.main_fixed_flags()[7] = -1;
+        model.main_fixed_flags()[21] = -1;
         zh_controls& c = model.controls();
         c.cb_nothistory = true;
         c.cb_specnext = true;
         model.cb_rcnumlimitClick(true);
         c.combo_rcnum_from = "1";
         c.combo_rcnum_to = "4";
-        tloadzbinfo_data& sum = model.loadzb_rows.rows[0];
+        tloadzbinfo_data& sum = model.loadzb_rows().rows[0];
         sum.chosen = 1;
         sum.tolerance = 1;
         sum.values = {90, 100, 110};
-        model.loadzb_rows.rows[2].chosen = 1;  // ticked without values
+        model.loadzb_rows().rows[2].chosen = 1;  // ticked without values
         custom_indicator_conds.append(indicator("z_kd%10", {3, 5}, "跨度 尾数"));
         custom_indicator_conds.append(
             indicator("combine_cond(in(z_hz,90,100),in(z_kd,20),0,1)", {1}, "E|0-1,和值 跨度"));
@@ -68,8 +68,8 @@ protected:
         number_group_conds.append(g);
         number_group_conds.append(group({}, {2}));
         tail_group_conds.append(group({3, 8}, {1, 2}, true));
-        model.funcparts.parts[1] = {"首尾", "z_num6-z_num1>20", true, "首尾 大于20", true};
-        model.funcparts.parts[2] = {"定位", "z_num1<5", true, "\"引号", false};
+        model.funcparts().parts[1] = {"首尾", "z_num6-z_num1>20", true, "首尾 大于20", true};
+        model.funcparts().parts[2] = {"定位", "z_num1<5", true, "\"引号", false};
     }
 
     void TearDown() override {
@@ -97,18 +97,18 @@ TEST_F(zh_sets, a_set_written_and_read_again_is_the_same_set_to_the_byte) {
     EXPECT_TRUE(messages.texts().empty());
     EXPECT_EQ(saved("b.zh"), first);
 
-    EXPECT_EQ(model.main_optional_flags[4], 0);
-    EXPECT_EQ(model.main_optional_flags[5], -1);
-    EXPECT_EQ(model.main_fixed_flags[21], -1);
+    EXPECT_EQ(model.main_optional_flags()[4], 0);
+    EXPECT_EQ(model.main_optional_flags()[5], -1);
+    EXPECT_EQ(model.main_fixed_flags()[21], -1);
     EXPECT_EQ(model.controls().m_zqdm, "07 21 ");
     EXPECT_TRUE(model.controls().cb_specnext);
     EXPECT_FALSE(model.controls().cb_notequaldist);
     EXPECT_TRUE(model.controls().rcnum_enabled);
     EXPECT_EQ(model.controls().combo_rcnum_to, "4");
-    EXPECT_EQ(model.loadzb_rows.rows[0].values, (value_list{90, 100, 110}));
-    EXPECT_EQ(model.loadzb_rows.rows[0].tolerance, 1);
-    EXPECT_EQ(model.loadzb_rows.rows[2].chosen, 1);
-    EXPECT_EQ(model.loadzb_rows.rows[1].chosen, 0);
+    EXPECT_EQ(model.loadzb_rows().rows[0].values, (value_list{90, 100, 110}));
+    EXPECT_EQ(model.loadzb_rows().rows[0].tolerance, 1);
+    EXPECT_EQ(model.loadzb_rows().rows[2].chosen, 1);
+    EXPECT_EQ(model.loadzb_rows().rows[1].chosen, 0);
     ASSERT_EQ(custom_indicator_conds.count, 4);
     EXPECT_EQ(custom_indicator_conds[1].caption, "跨度尾数");  // custom captions lose their blanks
     EXPECT_EQ(custom_indicator_conds[3].caption, "带\\斜杠");
@@ -116,10 +116,10 @@ TEST_F(zh_sets, a_set_written_and_read_again_is_the_same_set_to_the_byte) {
     ASSERT_EQ(number_group_conds.count, 2);
     EXPECT_EQ(number_group_conds[2].number_count, 0);
     EXPECT_EQ(tail_group_conds[1].same_digit_once, 1);
-    EXPECT_EQ(model.funcparts.parts[1].text, "首尾 大于20");
-    EXPECT_TRUE(model.funcparts.parts[1].tolerance);
-    EXPECT_EQ(model.funcparts.parts[2].text, "\"引号");
-    EXPECT_FALSE(model.funcparts.parts[0].selected);
+    EXPECT_EQ(model.funcparts().parts[1].text, "首尾 大于20");
+    EXPECT_TRUE(model.funcparts().parts[1].tolerance);
+    EXPECT_EQ(model.funcparts().parts[2].text, "\"引号");
+    EXPECT_FALSE(model.funcparts().parts[0].selected);
 
     // The list boxes show the lines of a load.
     EXPECT_EQ(model.lines(zh_list::custom),
@@ -133,8 +133,8 @@ TEST_F(zh_sets, a_set_written_and_read_again_is_the_same_set_to_the_byte) {
 
 TEST_F(zh_sets, writes_each_section_in_its_line_form) {
     fill_everything();
-    model.main_optional_flags.fill(-1);
-    model.main_fixed_flags.fill(0);
+    model.main_optional_flags().fill(-1);
+    model.main_fixed_flags().fill(0);
     model.savezhcond(path("c"));  // ".zh" is appended
     const std::string text = text_of("c.zh");
     std::string all33;
@@ -174,15 +174,15 @@ TEST_F(zh_sets, a_damaged_file_is_refused_with_its_line_and_changes_nothing) {
         {"1,1\\0,0\\0,0,0\\\n", "过滤条件文件第1行有误（字段不足），条件未载入。"},
     };
     custom_indicator_conds.append(indicator("z_hz", {100}));
-    model.main_optional_flags[9] = 0;
+    model.main_optional_flags()[9] = 0;
     for (const auto& [text, message] : cases) {
         write("bad.zh", text);
         messages.clear();
         EXPECT_FALSE(model.loadzhcond(path("bad.zh")));
         EXPECT_EQ(messages.texts(), std::vector<std::string>{message}) << text;
         EXPECT_EQ(custom_indicator_conds.count, 1);
-        EXPECT_EQ(model.main_optional_flags[9], 0);
-        EXPECT_EQ(model.main_optional_flags[10], -1);
+        EXPECT_EQ(model.main_optional_flags()[9], 0);
+        EXPECT_EQ(model.main_optional_flags()[10], -1);
     }
     // Flags beyond number 49 have no place.
     std::string flags;
@@ -207,15 +207,15 @@ TEST_F(zh_sets, regular_rows_the_panel_lacks_become_custom_conditions) {
     EXPECT_EQ(custom_indicator_conds[1].caption, "z_wh");
     EXPECT_EQ(custom_indicator_conds[1].values, (value_list{20, 30}));
     EXPECT_EQ(model.lines(zh_list::custom), std::vector<std::string>{"z_wh  容错  取值：20 30 "});
-    EXPECT_EQ(model.loadzb_rows.rows[1].chosen, 1);
-    EXPECT_EQ(model.loadzb_rows.rows[1].value_count(), 0);
+    EXPECT_EQ(model.loadzb_rows().rows[1].chosen, 1);
+    EXPECT_EQ(model.loadzb_rows().rows[1].value_count(), 0);
     // Lines before the first head are general lines; a file without one leaves every number optional.
-    EXPECT_EQ(model.main_optional_flags[33], -1);
+    EXPECT_EQ(model.main_optional_flags()[33], -1);
     write("general.zh", "0,1\\1,0\\1,1,1,0,2,5\\\n{自定义指标}\n");
     ASSERT_TRUE(model.loadzhcond(path("general.zh")));
-    EXPECT_EQ(model.main_optional_flags[1], 0);
-    EXPECT_EQ(model.main_optional_flags[3], -1);  // beyond the file's items: as a reset leaves it
-    EXPECT_EQ(model.main_fixed_flags[1], -1);
+    EXPECT_EQ(model.main_optional_flags()[1], 0);
+    EXPECT_EQ(model.main_optional_flags()[3], -1);  // beyond the file's items: as a reset leaves it
+    EXPECT_EQ(model.main_fixed_flags()[1], -1);
     EXPECT_FALSE(model.controls().rcnum_enabled);
     EXPECT_EQ(model.controls().combo_rcnum_from, "2");
     EXPECT_EQ(custom_indicator_conds.count, 0);
@@ -231,9 +231,9 @@ TEST_F(zh_sets, formulas_that_do_not_compile_are_loaded_and_named_by_the_run) {
     ASSERT_EQ(custom_indicator_conds.count, 1);
     EXPECT_EQ(custom_indicator_conds[1].formula, "z_nosuch");
     EXPECT_EQ(model.lines(zh_list::custom), std::vector<std::string>{"z_nosuch  取值：3 4 "});
-    EXPECT_EQ(model.loadzb_rows.rows[0].chosen, 1);
-    EXPECT_TRUE(model.funcparts.parts[1].selected);
-    EXPECT_EQ(model.funcparts.parts[1].formula, "z_hz>>");
+    EXPECT_EQ(model.loadzb_rows().rows[0].chosen, 1);
+    EXPECT_TRUE(model.funcparts().parts[1].selected);
+    EXPECT_EQ(model.funcparts().parts[1].formula, "z_hz>>");
 
     messages.clear();
     model.b_contfilterClick();  // compiles before it runs
@@ -263,8 +263,8 @@ TEST_F(zh_sets, a_digit_game_shows_the_loaded_numbers_in_its_memos) {
     model.resetallcond();
     write("d.zh", "1,1,1,1,1,0,1,1,1,1\\0,0,0,1,0,0,0,0,0,0\\0,0,0,0,0,3\\\n");
     ASSERT_TRUE(model.loadzhcond(path("d.zh")));
-    EXPECT_EQ(model.main_optional_flags[5], 0);
-    EXPECT_EQ(model.main_fixed_flags[3], -1);
+    EXPECT_EQ(model.main_optional_flags()[5], 0);
+    EXPECT_EQ(model.main_fixed_flags()[3], -1);
     EXPECT_EQ(model.controls().m_zqkxhm, "00 01 02 03 04 06 07 08 09 ");
     EXPECT_EQ(model.controls().m_zqdm, "03 ");
 }
@@ -340,7 +340,7 @@ TEST_F(zh_ring, restores_the_conditions_of_the_runs_newest_first) {
     run_with(100);
     run_with(101);
     EXPECT_EQ(runs, 2);
-    EXPECT_EQ(model.restore_ring.saved_count, 2);
+    EXPECT_EQ(model.restore_ring().saved_count, 2);
     EXPECT_TRUE(file_exists(app_path("hfset0.zh")));
     run_with(999);
     custom_indicator_conds[1].values = {555};  // changed after the run
@@ -356,14 +356,14 @@ TEST_F(zh_ring, restores_the_conditions_of_the_runs_newest_first) {
 
     // Five sets at most: the sixth overwrites the oldest slot.
     for (int32_t v = 1; v <= 6; ++v) run_with(v);
-    EXPECT_EQ(model.restore_ring.saved_count, 5);
+    EXPECT_EQ(model.restore_ring().saved_count, 5);
     for (int32_t v = 6; v >= 2; --v) {
         model.N18Click();
         EXPECT_EQ(current_value(), v);
     }
     std::filesystem::remove(app_path("hfset0.zh"));
     run_with(7);
-    std::filesystem::remove(tjlq::slot_file(model.restore_ring.current - 1));
+    std::filesystem::remove(tjlq::slot_file(model.restore_ring().current - 1));
     messages.clear();
     model.N18Click();
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"恢复上一次过滤条件的相关文件不存在"});
@@ -429,15 +429,15 @@ TEST_F(zh_ring, the_first_file_that_loads_starts_from_all_candidates_and_the_oth
 TEST_F(zh_sets, more_fixed_numbers_than_the_zone_draws_fix_none) {
     EXPECT_EQ(model.number_choice(zh_numbers::main_optional).preselected.size(), 33u);
     model.set_numbers(zh_numbers::main_optional, {});
-    EXPECT_EQ(model.main_optional_flags[1], 0);
+    EXPECT_EQ(model.main_optional_flags()[1], 0);
     EXPECT_EQ(model.controls().m_zqkxhm, "");
 
     model.set_numbers(zh_numbers::main_fixed, {{1, 2, 3, 4, 5, 6, 7}});
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"选择红号胆码不能大于6个"});
-    EXPECT_EQ(model.main_fixed_flags[1], 0);
+    EXPECT_EQ(model.main_fixed_flags()[1], 0);
     EXPECT_EQ(model.controls().m_zqdm, "");
     model.set_numbers(zh_numbers::main_fixed, {{1, 2, 3, 4, 5, 33}});
-    EXPECT_EQ(model.main_fixed_flags[33], -1);
+    EXPECT_EQ(model.main_fixed_flags()[33], -1);
     EXPECT_EQ(model.controls().m_zqdm, "01 02 03 04 05 33 ");
     const number_choice_request fixed = model.number_choice(zh_numbers::main_fixed);
     EXPECT_EQ(fixed.preselect_mode, preselect_fixed);
@@ -448,10 +448,10 @@ TEST_F(zh_sets, more_fixed_numbers_than_the_zone_draws_fix_none) {
     EXPECT_EQ(model.number_choice(zh_numbers::extra_optional).high, 16);
     model.set_numbers(zh_numbers::extra_fixed, {{3, 9}});  // one blue number is drawn
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"选择副区胆码不能大于2个"});
-    EXPECT_EQ(model.extra_fixed_flags[3], 0);
+    EXPECT_EQ(model.extra_fixed_flags()[3], 0);
     model.set_numbers(zh_numbers::extra_optional, {{3, 9}});
     EXPECT_EQ(model.controls().m_fqkxhm, "03 09 ");
-    EXPECT_EQ(model.extra_optional_flags[4], 0);
+    EXPECT_EQ(model.extra_optional_flags()[4], 0);
 
     // A digit game offers its 0.
     use_three_digits();
@@ -460,7 +460,7 @@ TEST_F(zh_sets, more_fixed_numbers_than_the_zone_draws_fix_none) {
     EXPECT_EQ(digits.low, 0);
     EXPECT_EQ(digits.high, 9);
     model.set_numbers(zh_numbers::main_optional, {{1, 2}});
-    EXPECT_EQ(model.main_optional_flags[0], 0);
+    EXPECT_EQ(model.main_optional_flags()[0], 0);
     EXPECT_EQ(model.controls().m_zqkxhm, "01 02 ");
 }
 

@@ -48,20 +48,20 @@ TEST_F(zh_window, pages_the_bet_list_ten_thousand_bets_a_page) {
     EXPECT_EQ(model.grid().first_bet, 10'001);
     EXPECT_EQ(model.grid().rows + 1, 2'346);  // with the header row
     model.next_page();                        // stays on the last page
-    EXPECT_EQ(model.cur_page, 2);
+    EXPECT_EQ(model.cur_page(), 2);
     model.prior_page();
     model.prior_page();
-    EXPECT_EQ(model.cur_page, 1);
+    EXPECT_EQ(model.cur_page(), 1);
     model.last_page();
-    EXPECT_EQ(model.cur_page, 2);
+    EXPECT_EQ(model.cur_page(), 2);
     EXPECT_EQ(model.grid().headers, (std::vector<std::string>{"序号", "号1", "号2", "号3", "号4", "号5", "号6"}));
-    model.show_hit_column = 1;
+    model.set_show_hit_column(1);
     model.showzhpage();
     EXPECT_EQ(model.grid().headers.back(), "中奖情况");
 
     model.n_zq_clearzhClick();
     model.last_page();  // an empty list: page 1, only the header
-    EXPECT_EQ(model.cur_page, 1);
+    EXPECT_EQ(model.cur_page(), 1);
     EXPECT_EQ(model.grid().rows, 0);
     EXPECT_EQ(model.controls().l_zh_pageinfo, "第1页/ 0页");
     EXPECT_EQ(model.controls().l_zhgl_tzresult, "投注结果：共0注");
@@ -69,10 +69,10 @@ TEST_F(zh_window, pages_the_bet_list_ten_thousand_bets_a_page) {
 
 TEST_F(zh_window, clearing_the_results_shows_the_zone_s_headers) {
     fill_bets(50);
-    model.cur_page = 3;
+    model.set_cur_page(3);
     model.clear_zh_results();
     EXPECT_EQ(combo_count, 0);
-    EXPECT_EQ(model.cur_page, 3);  // neither the page nor the count label move
+    EXPECT_EQ(model.cur_page(), 3);  // neither the page nor the count label move
     EXPECT_EQ(model.controls().l_zh_pageinfo, "");
     EXPECT_EQ(model.grid().headers,
               (std::vector<std::string>{"序号", "红号1", "红号2", "红号3", "红号4", "红号5", "红号6"}));
@@ -84,7 +84,7 @@ TEST_F(zh_window, clearing_the_results_shows_the_zone_s_headers) {
 TEST_F(zh_window, an_emptied_list_drops_the_prize_column) {
     for (const bool by_change : {true, false}) {
         fill_bets(5);
-        model.show_hit_column = 1;
+        model.set_show_hit_column(1);
         model.showzhpage();
         ASSERT_EQ(model.grid().headers.back(), "中奖情况");
         if (by_change)
@@ -100,15 +100,15 @@ TEST_F(zh_window, an_emptied_list_drops_the_prize_column) {
 TEST_F(zh_window, a_hand_over_shows_page_one_and_the_count) {
     std::vector<tcombo_row> bets(3);
     bets[1].bytes = {1, 2, 3, 4, 5, 6, 9, 9};  // bytes after the numbers are not taken over
-    model.show_hit_column = 1;
-    model.cur_page = 4;
+    model.set_show_hit_column(1);
+    model.set_cur_page(4);
     ASSERT_TRUE(model.hand_over_bets(bets, true));
     EXPECT_EQ(combo_count, 3);
     EXPECT_EQ(combo_list[2].bytes, (std::array<uint8_t, 8>{1, 2, 3, 4, 5, 6, 0, 0}));
     EXPECT_EQ(model.controls().l_zhgl_tzresult, "投注结果：共3注");
     EXPECT_EQ(model.controls().l_zh_pageinfo, "第1页/ 1页");
-    EXPECT_EQ(model.results_loaded, 1);
-    EXPECT_EQ(model.show_hit_column, 0);
+    EXPECT_EQ(model.results_loaded(), 1);
+    EXPECT_EQ(model.show_hit_column(), 0);
     EXPECT_TRUE(model.controls().b_contfilter_enabled);
 
     // Beyond the bet list's capacity: refused, the list as it was.
@@ -123,11 +123,11 @@ TEST_F(zh_window, other_windows_hand_bets_over_and_read_them_back_through_the_in
     std::vector<tcombo_row> bets(2);
     bets[0].bytes = {1, 2, 3, 4, 5, 6, 0, 0};
     bets[1].bytes = {7, 8, 9, 10, 11, 12, 0, 0};
-    model.show_hit_column = 1;
+    model.set_show_hit_column(1);
     ASSERT_TRUE(inbox.hand_over_bets(bets, true));
     ASSERT_EQ(inbox.bets().size(), 2u);
     EXPECT_EQ(inbox.bets()[1].bytes, bets[1].bytes);
-    EXPECT_EQ(model.show_hit_column, 0);
+    EXPECT_EQ(model.show_hit_column(), 0);
 
     // A caller that writes the rows itself, then tells the window.
     fill_bets(5);
@@ -147,17 +147,18 @@ TEST_F(zh_window, other_windows_set_the_second_zone_numbers_and_results_and_swit
     zh_inbox inbox(model);
     std::vector<unsigned> told;
     const int id = model.subscribe([&](unsigned changes) { told.push_back(changes); });
-    model.extra_optional_flags.fill(7);  // outside lo..hi the flags stay as they were
+    model.extra_optional_flags().fill(7);  // outside lo..hi the flags stay as they were
     const std::vector<int32_t> left{1, 2, 5};
     inbox.set_extra_numbers(false, 1, 6, left, "1  2  5  ");
-    EXPECT_EQ(model.extra_optional_flags[0], 7);
-    EXPECT_EQ((std::vector<int32_t>(model.extra_optional_flags.begin() + 1, model.extra_optional_flags.begin() + 8)),
-              (std::vector<int32_t>{-1, -1, 0, 0, -1, 0, 7}));
+    EXPECT_EQ(model.extra_optional_flags()[0], 7);
+    EXPECT_EQ(
+        (std::vector<int32_t>(model.extra_optional_flags().begin() + 1, model.extra_optional_flags().begin() + 8)),
+        (std::vector<int32_t>{-1, -1, 0, 0, -1, 0, 7}));
     EXPECT_EQ(model.controls().m_fqkxhm, "1  2  5  ");
     EXPECT_EQ(model.controls().m_fqdm, "");
     inbox.set_extra_numbers(true, 1, 12, std::vector<int32_t>{3}, "3  ");
-    EXPECT_EQ(model.extra_fixed_flags[3], -1);
-    EXPECT_EQ(model.extra_fixed_flags[4], 0);
+    EXPECT_EQ(model.extra_fixed_flags()[3], -1);
+    EXPECT_EQ(model.extra_fixed_flags()[4], 0);
     EXPECT_EQ(model.controls().m_fqdm, "3  ");
     ASSERT_EQ(told.size(), 2u);
     EXPECT_TRUE(told[0] & zh_changed::controls);
@@ -167,28 +168,28 @@ TEST_F(zh_window, other_windows_set_the_second_zone_numbers_and_results_and_swit
     append_extra_result(10);
     blue_page().result_lines = {"09", "10"};
     ASSERT_TRUE(inbox.replace_extra_results(std::vector<int32_t>{1, 2, 16}));
-    EXPECT_EQ(extra_result_count, 3);
+    EXPECT_EQ(extra_result_count(), 3);
     EXPECT_EQ(extra_result(3)[0], 16);
     EXPECT_EQ(blue_page().result_lines, (std::vector<std::string>{"01", "02", "16"}));
     // More than the list holds is refused whole.
     EXPECT_FALSE(inbox.replace_extra_results(std::vector<int32_t>(extra_result_capacity + 1, 1)));
     EXPECT_TRUE(messages.saw("副区结果列表已满"));
-    EXPECT_EQ(extra_result_count, 3);
+    EXPECT_EQ(extra_result_count(), 3);
 
     told.clear();
-    const std::string subtab = model.active_subtab;
+    const std::string subtab = model.active_subtab();
     inbox.switch_pages("ts_lhgl");
-    EXPECT_EQ(model.active_page, "ts_lhgl");
-    EXPECT_EQ(model.active_subtab, subtab);
+    EXPECT_EQ(model.active_page(), "ts_lhgl");
+    EXPECT_EQ(model.active_subtab(), subtab);
     inbox.switch_pages("ts_zqgl", "ts_zh_selfcond");
-    EXPECT_EQ(model.active_page, "ts_zqgl");
-    EXPECT_EQ(model.active_subtab, "ts_zh_selfcond");
+    EXPECT_EQ(model.active_page(), "ts_zqgl");
+    EXPECT_EQ(model.active_subtab(), "ts_zh_selfcond");
     inbox.switch_pages({}, "ts_zh_selfzb");
-    EXPECT_EQ(model.active_page, "ts_zqgl");
+    EXPECT_EQ(model.active_page(), "ts_zqgl");
     ASSERT_EQ(told.size(), 3u);
     EXPECT_TRUE(told[2] & zh_changed::tabs);
     model.unsubscribe(id);
-    extra_result_count = 0;
+    extra_result_count() = 0;
     blue_page().result_lines.clear();
 }
 
@@ -201,10 +202,10 @@ TEST_F(zh_window, the_type_change_message_empties_every_condition_and_the_bets) 
     number_group_conds.append(group({1, 2, 3}, {0}));
     tail_group_conds.append(group({3}, {1}));
     regular_indicator_conds.append(indicator("z_kd", {5}));
-    model.loadzb_rows.rows.push_back({"跨度", "z_kd", 1, 1, {5, 6}});
-    model.funcparts.parts.push_back({"和值", "z_hz>100", true, "和值大于100", true});
-    model.main_optional_flags[5] = 0;
-    model.main_fixed_flags[7] = -1;
+    model.loadzb_rows().rows.push_back({"跨度", "z_kd", 1, 1, {5, 6}});
+    model.funcparts().parts.push_back({"和值", "z_hz>100", true, "和值大于100", true});
+    model.main_optional_flags()[5] = 0;
+    model.main_fixed_flags()[7] = -1;
     model.controls().cb_nothistory = true;
     model.controls().cb_specnext = true;
     fill_bets(20);
@@ -214,13 +215,13 @@ TEST_F(zh_window, the_type_change_message_empties_every_condition_and_the_bets) 
     EXPECT_EQ(number_group_conds.count, 0);
     EXPECT_EQ(tail_group_conds.count, 0);
     EXPECT_TRUE(model.lines(zh_list::custom).empty());
-    EXPECT_EQ(model.loadzb_rows.rows[0].chosen, 0);
-    EXPECT_EQ(model.loadzb_rows.rows[0].value_count(), 0);
-    EXPECT_FALSE(model.funcparts.parts[0].selected);
-    EXPECT_EQ(model.funcparts.parts[0].formula, "");
+    EXPECT_EQ(model.loadzb_rows().rows[0].chosen, 0);
+    EXPECT_EQ(model.loadzb_rows().rows[0].value_count(), 0);
+    EXPECT_FALSE(model.funcparts().parts[0].selected);
+    EXPECT_EQ(model.funcparts().parts[0].formula, "");
     for (int n = 1; n <= 33; ++n) {
-        EXPECT_EQ(model.main_optional_flags[static_cast<std::size_t>(n)], -1) << n;
-        EXPECT_EQ(model.main_fixed_flags[static_cast<std::size_t>(n)], 0) << n;
+        EXPECT_EQ(model.main_optional_flags()[static_cast<std::size_t>(n)], -1) << n;
+        EXPECT_EQ(model.main_fixed_flags()[static_cast<std::size_t>(n)], 0) << n;
     }
     EXPECT_EQ(model.controls().m_zqkxhm.substr(0, 9), "01 02 03 ");
     EXPECT_EQ(model.controls().m_zqkxhm.substr(model.controls().m_zqkxhm.size() - 3), "33 ");
@@ -234,7 +235,7 @@ TEST_F(zh_window, the_type_change_message_empties_every_condition_and_the_bets) 
 TEST_F(zh_window, a_digit_game_s_zero_is_an_optional_number_too) {
     use_three_digits();
     model.resetallcond();
-    EXPECT_EQ(model.main_optional_flags[0], -1);
+    EXPECT_EQ(model.main_optional_flags()[0], -1);
     EXPECT_EQ(model.controls().m_zqkxhm, "00 01 02 03 04 05 06 07 08 09 ");
 }
 
@@ -335,10 +336,10 @@ protected:
 };
 
 TEST_F(zh_filter, collects_the_ticked_rows_and_names_the_last_without_values) {
-    model.loadzb_rows.rows = {{"和值", "z_hz", 1, 0, {100}},
-                              {"跨度", "z_kd", 1, 1, {}},
-                              {"奇数", "z_jsgs", 0, 0, {}},
-                              {"AC值", "z_ac", 1, 0, {}}};
+    model.loadzb_rows().rows = {{"和值", "z_hz", 1, 0, {100}},
+                                {"跨度", "z_kd", 1, 1, {}},
+                                {"奇数", "z_jsgs", 0, 0, {}},
+                                {"AC值", "z_ac", 1, 0, {}}};
     int32_t row = -1;
     std::string name;
     EXPECT_FALSE(model.collectregularzb(row, name));
@@ -364,20 +365,20 @@ TEST_F(zh_filter, a_formula_that_does_not_compile_starts_no_run) {
     EXPECT_EQ(model.compiled(), nullptr);
 
     messages.clear();
-    model.funcparts.parts = {{"和值", "z_hz>100", false, "", false}, {"定位", "", true, "", false}};
+    model.funcparts().parts = {{"和值", "z_hz>100", false, "", false}, {"定位", "", true, "", false}};
     custom_indicator_conds.count = 1;
     model.b_filterClick();
     EXPECT_EQ(messages.texts(),
               std::vector<std::string>{"第2个高级条件<定位>条件设置有误或者条件为空,请修正好再过滤！"});
     EXPECT_TRUE(runs.empty());
 
-    model.funcparts.parts[1].formula = "z_num1<5";
-    model.funcparts.parts[1].text = "首位小于5";
+    model.funcparts().parts[1].formula = "z_num1<5";
+    model.funcparts().parts[1].text = "首位小于5";
     model.b_filterClick();
     EXPECT_EQ(runs, std::vector<int32_t>{2});
-    ASSERT_EQ(model.adv_conds.cond_count(), 1);
-    EXPECT_EQ(model.adv_conds.conds[0].part_index, 1);
-    EXPECT_EQ(model.adv_conds.conds[0].caption, "首位小于5");
+    ASSERT_EQ(model.adv_conds().cond_count(), 1);
+    EXPECT_EQ(model.adv_conds().conds[0].part_index, 1);
+    EXPECT_EQ(model.adv_conds().conds[0].caption, "首位小于5");
 }
 
 TEST_F(zh_filter, a_type_with_more_candidates_than_the_bet_list_holds_is_refused_first) {

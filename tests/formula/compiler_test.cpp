@@ -84,7 +84,7 @@ bool is(const tnode_cell& cell) {
 TEST(operator_table, holds_the_twelve_operators_in_order) {
     fill_operator_priorities();
     fill_operator_priorities();  // a second fill must not add pairs
-    ASSERT_EQ(operator_priorities.count(), 12);
+    ASSERT_EQ(operator_priorities().count(), 12);
     const std::string ops = "&#^><=+-*/%!";
     const int32_t prio[] = {0, 0, 0, 1, 1, 1, 3, 3, 4, 4, 4, 4};
     for (std::size_t i = 0; i < ops.size(); ++i) {

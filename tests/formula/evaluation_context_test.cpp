@@ -26,6 +26,11 @@
 
 namespace {
 
+std::vector<int32_t> context_zone_bounds(int32_t k) {
+    const auto b = zone_bounds(k);
+    return {b.begin(), b.end()};
+}
+
 // Slot 0 as the default 6 of 1..33 plus 1 of 1..16; base_set holds three draws whose extra
 // numbers are 12, 3 and 9.
 class evaluation_context_test : public ::testing::Test {
@@ -61,7 +66,7 @@ protected:
         base_set.set_field(0, issue);
         for (std::size_t i = 0; i < numbers.size(); ++i) base_set.set_field(static_cast<int>(i + 1), numbers[i]);
     }
-    static std::vector<int32_t> zones2() { return {zone_bounds_2.begin(), zone_bounds_2.end()}; }
+    static std::vector<int32_t> zones2() { return {zone_bounds(2).begin(), zone_bounds(2).end()}; }
 
     tcpdatainfo saved_settings_;
     tcpstyle saved_type_;
@@ -83,7 +88,7 @@ void expect_every_door_refuses() {
     refuses([] { get_zb_value("c_fq_0_3_2"); }, "family code");
     refuses([] { formula_compiler.compile("z_hz>100"); }, "compile");
     refuses([] { compile_float_formula("z_hz/6"); }, "float compile");
-    refuses([&v] { formula_calc.calc("z_hz+1", v); }, "tgs.calc");
+    refuses([&v] { formula_calc().calc("z_hz+1", v); }, "tgs.calc");
     refuses([&v] { evaluate_formula_text("z_hz", v); }, "formula hook");
     refuses([] { value_at("z_hz", work_set, 1); }, "value_at");
     refuses([] { series_of("z_hz", work_set); }, "series_of");
@@ -116,7 +121,7 @@ TEST_F(evaluation_context_test, a_play_way_change_rebuilds_the_zone_tables) {
     prepare_evaluation_context();
     EXPECT_TRUE(evaluation_context_ready());
     EXPECT_EQ(zones2(), (std::vector<int32_t>{0, 8, 16}));
-    EXPECT_EQ(zone_bounds_3, (std::array<int32_t, 4>{0, 5, 10, 16}));
+    EXPECT_EQ(context_zone_bounds(3), (std::vector<int32_t>{0, 5, 10, 16}));
     // 9 lies above the lower half 1..8 of the new range (with the old tables it would be small).
     EXPECT_EQ(value_at("z_dxqdshe", work_set, 3), 9);
     EXPECT_EQ(value_at("z_dxqdshe", work_set, 2), 0);
@@ -165,12 +170,12 @@ TEST_F(evaluation_context_test, a_failed_rebuild_is_reported_and_leaves_the_cont
 TEST_F(evaluation_context_test, the_interpreter_is_installed_by_the_context_not_by_an_evaluation) {
     formula_value_hook = nullptr;
     int32_t v = 0;
-    EXPECT_THROW(formula_calc.calc("getzf(z_hz)", v), state_error);
+    EXPECT_THROW(formula_calc().calc("getzf(z_hz)", v), state_error);
     EXPECT_EQ(formula_value_hook, nullptr);  // no evaluation installs it on the way
     prepare_evaluation_context();
     EXPECT_NE(formula_value_hook, nullptr);
     work_set.last();
-    ASSERT_TRUE(formula_calc.calc("getzf(z_hz)", v));
+    ASSERT_TRUE(formula_calc().calc("getzf(z_hz)", v));
     EXPECT_EQ(v, 95 - 91);
 }
 

@@ -290,7 +290,7 @@ TEST_F(tgs_test, a_back_reference_without_a_name_after_it_fails_every_time) {
 }
 
 TEST_F(tgs_test, errmsg_is_kept_on_success) {
-    tgs& calc = formula_calc;
+    tgs& calc = formula_calc();
     int32_t v = 0;
     EXPECT_FALSE(calc.calc("1+", v));
     EXPECT_EQ(calc.errmsg, "运算符号后只能接指标或数据或括号");
@@ -472,7 +472,7 @@ TEST(tgs_real_history, back_reference_over_the_whole_history) {
     for (int32_t row = 1; row <= work_set.record_count(); ++row) {
         work_set.set_rec_no(row);
         int32_t v = 0;
-        ASSERT_TRUE(formula_calc.calc("[-1]z_hz+z_hz", v));
+        ASSERT_TRUE(formula_calc().calc("[-1]z_hz+z_hz", v));
         const auto i = static_cast<std::size_t>(row - 1);
         ASSERT_EQ(v, main_sum(i == 0 ? 0 : i - 1) + main_sum(i)) << "row " << row;
         ASSERT_EQ(work_set.rec_no(), row);

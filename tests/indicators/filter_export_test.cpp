@@ -26,14 +26,14 @@ class filter_export : public work_set_fixture {
 protected:
     void SetUp() override {
         work_set_fixture::SetUp();
-        saved_code_ = zbpxz_zb_code;
+        saved_code_ = zbpxz_zb_code();
         saved_sets_ = indicator_sets;
         previous_sender_ = set_indicators_changed_sender([this] { ++broadcasts; });
     }
     void TearDown() override {
         set_indicators_changed_sender(previous_sender_);
         indicator_sets = saved_sets_;
-        zbpxz_zb_code = saved_code_;
+        zbpxz_zb_code() = saved_code_;
         work_set_fixture::TearDown();
     }
     // Draws whose main-number sum runs 21, 22, .. and whose extra number is 1, 2, ..; the window on
@@ -159,7 +159,7 @@ TEST_F(filter_export, refusals_leave_the_lists_alone) {
           row{"z_hz", analysis_filter_settings{.from_text = "9", .to_text = "2"}, "取值最小值不能大于最大值"},
           row{"z_hz", analysis_filter_settings{.from_text = "0", .to_text = "3000"}, "取值超过2001个"},
           row{"z_hz", std::nullopt, ""}}) {
-        zbpxz_zb_code = r.code;
+        zbpxz_zb_code() = r.code;
         answer = r.answer;
         rec.clear();
         b_ftc_filterClick(window, signal_view::regular, 2, view_values());

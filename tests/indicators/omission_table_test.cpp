@@ -100,7 +100,7 @@ TEST_F(omission, class_orders_lay_out_the_columns) {
     std::vector<std::string> headers;
     for (int32_t c = 3; c <= 8; ++c) headers.push_back(table.text(c, 0));
     EXPECT_EQ(headers, (std::vector<std::string>{"1", "2", "3", "5", "4", "6"}));
-    EXPECT_EQ(number_classes_owner, 1);
+    EXPECT_EQ(number_classes_owner(), 1);
     omission_settings by_three;
     by_three.class_order = 3;
     ASSERT_TRUE(build({1, 2}, 1, 6, by_three));
@@ -175,12 +175,12 @@ TEST_F(omission, the_pick_row_holds_one_value) {
 
 TEST_F(omission, another_owner_of_the_classes_leaves_only_plain_text) {
     ASSERT_TRUE(build({1, 2}, 1, 5));
-    number_classes_owner = 0;
+    number_classes_owner() = 0;
     recording_canvas c;
     table.paint_cell(c, 4, 2, {0, 0, 20, 22}, 0, -1);
     EXPECT_TRUE(c.of_kind(canvas_call::kind_t::picture).empty());
     EXPECT_EQ(c.of_kind(canvas_call::kind_t::fill).size(), 1u);
-    number_classes_owner = 1;
+    number_classes_owner() = 1;
 }
 
 TEST_F(omission, an_empty_history_gives_rows_without_draws) {

@@ -19,10 +19,10 @@ class series_opener : public work_set_fixture {
 protected:
     void SetUp() override {
         work_set_fixture::SetUp();
-        saved_code_ = zbpxz_zb_code;
+        saved_code_ = zbpxz_zb_code();
     }
     void TearDown() override {
-        zbpxz_zb_code = saved_code_;
+        zbpxz_zb_code() = saved_code_;
         work_set_fixture::TearDown();
     }
     // n draws of 6 + 1 numbers, issues 1..n.
@@ -55,7 +55,7 @@ TEST_F(series_opener, a_formula_series_lands_in_the_value_column_with_its_range_
     EXPECT_EQ(page.value_max, high);
     EXPECT_EQ(page.caption, "和值");
     EXPECT_EQ(page.series_code, "红号和值");
-    EXPECT_EQ(zbpxz_zb_code, "z_hz");
+    EXPECT_EQ(zbpxz_zb_code(), "z_hz");
     EXPECT_EQ(work_set.rec_no(), work_set.record_count() - 36);
 }
 
@@ -86,7 +86,7 @@ TEST_F(series_opener, the_dialog_opens_36_draws_back_the_embedded_window_on_the_
 
 TEST_F(series_opener, given_values_a_given_range_and_the_formula_text) {
     draws(4);
-    zbpxz_zb_code = "z_hz";
+    zbpxz_zb_code() = "z_hz";
     ASSERT_TRUE(prepare_series(page, {.values = std::vector<int32_t>{5, 0, 9, 2},
                                       .caption = "命中个数",
                                       .series_code = "命中个数",
@@ -96,12 +96,12 @@ TEST_F(series_opener, given_values_a_given_range_and_the_formula_text) {
     EXPECT_EQ(at(3, analysis_value_field), 9);
     EXPECT_EQ(page.value_min, 0);
     EXPECT_EQ(page.value_max, 6);
-    EXPECT_EQ(zbpxz_zb_code, "");  // a series without a formula clears the previous one
+    EXPECT_EQ(zbpxz_zb_code(), "");  // a series without a formula clears the previous one
     EXPECT_EQ(page.status_text, "命中个数的信号图");
     EXPECT_FALSE(page.filter_export_enabled);
 
     ASSERT_TRUE(prepare_series(page, {.values = std::vector<int32_t>{1, 2, 3, 4}, .formula_text = "z_kd"}));
-    EXPECT_EQ(zbpxz_zb_code, "z_kd");
+    EXPECT_EQ(zbpxz_zb_code(), "z_kd");
     EXPECT_TRUE(page.filter_export_enabled);
 }
 
@@ -119,12 +119,12 @@ TEST_F(series_opener, a_series_longer_or_shorter_than_the_draws_fits_them) {
 TEST_F(series_opener, a_formula_that_does_not_compile_changes_nothing) {
     draws(50);
     work_set.set_rec_no(7);
-    zbpxz_zb_code = "z_hz";
+    zbpxz_zb_code() = "z_hz";
     EXPECT_FALSE(prepare_series(page, {.formula = "no_such_code+", .caption = "坏"}));
     EXPECT_EQ(rec.texts(), (std::vector<std::string>{"公式有误"}));
     EXPECT_EQ(work_set.rec_no(), 7);
     EXPECT_EQ(at(7, analysis_value_field), 0);
-    EXPECT_EQ(zbpxz_zb_code, "z_hz");
+    EXPECT_EQ(zbpxz_zb_code(), "z_hz");
     EXPECT_EQ(page.caption, "");
 }
 

@@ -32,7 +32,6 @@ protected:
         prepare_evaluation_context();
         register_aggregate_functions();
         register_class_functions();
-        build_group_code_tables();
     }
     static plan_evaluation_input input(plan_kind kind, std::vector<std::string> formulas, int32_t start) {
         plan_evaluation_input in;

@@ -1,4 +1,4 @@
-// The scheme-set list and the editor's plan operations on mlszh_schemes, the method formula file
+// The scheme-set list and the editor's plan operations on mlszh_schemes(), the method formula file
 // and the random plan formula.
 #include "prediction/magic_kill_schemes.h"
 
@@ -27,18 +27,18 @@ tmlszh_fa named(const std::string& name, int32_t plans = 0) {
 
 class magic_kill_schemes_test : public ::testing::Test {
 protected:
-    void SetUp() override { saved_ = mlszh_schemes; }
-    void TearDown() override { mlszh_schemes = saved_; }
+    void SetUp() override { saved_ = mlszh_schemes(); }
+    void TearDown() override { mlszh_schemes() = saved_; }
     static std::vector<std::string> names() {
         std::vector<std::string> out;
-        for (const tmlszh_fa& s : mlszh_schemes) out.push_back(s.str_fa_name);
+        for (const tmlszh_fa& s : mlszh_schemes()) out.push_back(s.str_fa_name);
         return out;
     }
     std::vector<tmlszh_fa> saved_;
 };
 
 TEST_F(magic_kill_schemes_test, list_operations_keep_the_picked_set) {
-    mlszh_schemes = {named("A"), named("B"), named("C")};
+    mlszh_schemes() = {named("A"), named("B"), named("C")};
     magic_kill_scheme_list list;
     list.reset();
     EXPECT_EQ(list.current(), 0);
@@ -59,21 +59,21 @@ TEST_F(magic_kill_schemes_test, list_operations_keep_the_picked_set) {
     // Deleting the only set leaves none picked.
     EXPECT_TRUE(list.remove_current());
     EXPECT_EQ(list.current(), -1);
-    EXPECT_TRUE(mlszh_schemes.empty());
+    EXPECT_TRUE(mlszh_schemes().empty());
     EXPECT_FALSE(list.remove_current());
     EXPECT_FALSE(list.add_clone());
 }
 
 TEST_F(magic_kill_schemes_test, clone_add_replace_and_ticks) {
-    mlszh_schemes = {named("A", 2)};
+    mlszh_schemes() = {named("A", 2)};
     magic_kill_scheme_list list;
     list.reset();
     ASSERT_TRUE(list.add_clone());
     EXPECT_EQ(list.current(), 1);
-    EXPECT_EQ(mlszh_schemes[1], mlszh_schemes[0]);
+    EXPECT_EQ(mlszh_schemes()[1], mlszh_schemes()[0]);
     list.set_ticks({false, true});
-    EXPECT_FALSE(mlszh_schemes[1].data[0].bln_check);
-    EXPECT_TRUE(mlszh_schemes[0].data[0].bln_check);
+    EXPECT_FALSE(mlszh_schemes()[1].data[0].bln_check);
+    EXPECT_TRUE(mlszh_schemes()[0].data[0].bln_check);
     list.add(named("N", 1));
     EXPECT_EQ(list.current(), 2);
     list.pick(0);
@@ -81,7 +81,7 @@ TEST_F(magic_kill_schemes_test, clone_add_replace_and_ticks) {
     EXPECT_EQ(names(), (std::vector<std::string>{"R", "A", "N"}));
     list.clear();
     EXPECT_EQ(list.current(), -1);
-    EXPECT_TRUE(mlszh_schemes.empty());
+    EXPECT_TRUE(mlszh_schemes().empty());
 }
 
 TEST_F(magic_kill_schemes_test, editor_plan_operations) {

@@ -8,25 +8,25 @@
 
 #include "platform/files.h"
 #include "platform/text_codec.h"
-#include "store/zhgl_items.h"
+#include "prediction/zhgl_items.h"
 
 namespace {
 
 class plan_config_file_test : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = zhgl_ssjh_items;
-        zhgl_ssjh_items = tzhgl_ssjh_item{};
+        saved_ = zhgl_ssjh_items();
+        zhgl_ssjh_items() = tzhgl_ssjh_item{};
         folder_ = std::filesystem::temp_directory_path() / ("orvanta-plan-config-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
     }
     void TearDown() override {
-        zhgl_ssjh_items = saved_;
+        zhgl_ssjh_items() = saved_;
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
     }
     std::string path(const char* name) const { return (folder_ / name).string(); }
-    static tzhgl_ssjh_item_data& item(int i) { return zhgl_ssjh_items.data[static_cast<std::size_t>(i)]; }
+    static tzhgl_ssjh_item_data& item(int i) { return zhgl_ssjh_items().data[static_cast<std::size_t>(i)]; }
     static void fill(int i, const char* name, const char* type) {
         item(i).str_ssjh_mm = name;
         item(i).str_ssjh_item_type = type;
@@ -51,7 +51,7 @@ TEST_F(plan_config_file_test, save_and_load_give_back_every_listed_item_and_its_
         item(0).a_str_ssjh_gs[static_cast<std::size_t>(f)] = "ref(z_hz," + std::to_string(f) + ")*1.3";
     item(0).a_str_ssjh_gs[5].clear();
     fill(1, "和值", "和值 z_hz");
-    const tzhgl_ssjh_item written = zhgl_ssjh_items;
+    const tzhgl_ssjh_item written = zhgl_ssjh_items();
 
     const std::string file = save_plan_config(path("plans"));
     EXPECT_EQ(file, path("plans.ini"));
@@ -62,7 +62,7 @@ TEST_F(plan_config_file_test, save_and_load_give_back_every_listed_item_and_its_
     EXPECT_NE(bytes.find("a_str_ssjh_gs=" + std::string(19, '\\') + "\r\n"), std::string::npos)
         << "an item without formulas: 19 separators";
 
-    zhgl_ssjh_items = tzhgl_ssjh_item{};
+    zhgl_ssjh_items() = tzhgl_ssjh_item{};
     for (auto& f : item(1).a_str_ssjh_gs) f = "old";
     const plan_config_loaded loaded = load_plan_config(file);
     EXPECT_EQ(loaded.items, 2);

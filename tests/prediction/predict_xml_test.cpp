@@ -19,13 +19,13 @@ protected:
         work_main_count = 6;
         work_extra_count = 1;
         cur_lottery_type = 0;
-        mlszh_schemes.clear();
+        mlszh_schemes().clear();
     }
     void TearDown() override {
         work_main_count = saved_.main;
         work_extra_count = saved_.extra;
         cur_lottery_type = saved_.type;
-        mlszh_schemes.clear();
+        mlszh_schemes().clear();
         program_folder_test::TearDown();
     }
 
@@ -63,9 +63,9 @@ TEST_F(predict_xml_test, new_shape_creates_its_file_with_the_skeleton_and_loads_
     work_extra_count = 2;
     const std::string file = default_predict_xml_file();
     EXPECT_EQ(file, path("save/predict_xml_file_52.xml"));
-    mlszh_schemes.push_back(scheme("旧", 1));
+    mlszh_schemes().push_back(scheme("旧", 1));
     load_predict_xml(file);
-    EXPECT_TRUE(mlszh_schemes.empty());
+    EXPECT_TRUE(mlszh_schemes().empty());
 
     ASSERT_TRUE(file_exists(file));
     xml_document doc;
@@ -88,42 +88,42 @@ TEST_F(predict_xml_test, new_shape_creates_its_file_with_the_skeleton_and_loads_
 TEST_F(predict_xml_test, schemes_round_trip_through_the_current_types_node_only) {
     const std::string file = default_predict_xml_file();
     cur_lottery_type = 4;
-    mlszh_schemes = {scheme("方案一", 3), scheme("空方案", 0), scheme("满方案", 100)};
-    const std::vector<tmlszh_fa> written = mlszh_schemes;
+    mlszh_schemes() = {scheme("方案一", 3), scheme("空方案", 0), scheme("满方案", 100)};
+    const std::vector<tmlszh_fa> written = mlszh_schemes();
     save_predict_xml(file);
 
     const std::string bytes = read_file_bytes(file);
     EXPECT_NE(bytes.find(utf8_to_gbk("<mlszh_fa1 str_fa_name=\"空方案\"/>")), std::string::npos);
     EXPECT_NE(bytes.find("str_num_param=\"2\\0\\-2\\202\\2\\1\\0\\0\\3\""), std::string::npos);
 
-    mlszh_schemes.clear();
+    mlszh_schemes().clear();
     load_predict_xml(file);
-    EXPECT_EQ(mlszh_schemes, written);
+    EXPECT_EQ(mlszh_schemes(), written);
 
     cur_lottery_type = 5;  // another type reads its own, empty node
     load_predict_xml(file);
-    EXPECT_TRUE(mlszh_schemes.empty());
+    EXPECT_TRUE(mlszh_schemes().empty());
 }
 
 TEST_F(predict_xml_test, clone_copies_into_every_type_of_this_shape_only) {
     const std::string file = default_predict_xml_file();
     const std::string other = path("save/predict_xml_file_51.xml");
-    mlszh_schemes = {scheme("其他", 1)};
+    mlszh_schemes() = {scheme("其他", 1)};
     save_predict_xml(other);
 
     cur_lottery_type = 2;
-    mlszh_schemes = {scheme("克隆", 2)};
-    const auto cloned = mlszh_schemes;
+    mlszh_schemes() = {scheme("克隆", 2)};
+    const auto cloned = mlszh_schemes();
     clone_predict_xml(file);
     for (uint8_t t : {0, 7, 20}) {
         cur_lottery_type = t;
         load_predict_xml(file);
-        EXPECT_EQ(mlszh_schemes, cloned) << "type " << int(t);
+        EXPECT_EQ(mlszh_schemes(), cloned) << "type " << int(t);
     }
     cur_lottery_type = 0;
     load_predict_xml(other);
-    ASSERT_EQ(mlszh_schemes.size(), 1u);
-    EXPECT_EQ(mlszh_schemes[0].str_fa_name, "其他");
+    ASSERT_EQ(mlszh_schemes().size(), 1u);
+    EXPECT_EQ(mlszh_schemes()[0].str_fa_name, "其他");
 }
 
 TEST_F(predict_xml_test, num_param_reads_short_texts_and_refuses_bad_ones) {
@@ -148,8 +148,8 @@ TEST_F(predict_xml_test, num_param_reads_short_texts_and_refuses_bad_ones) {
 
 TEST_F(predict_xml_test, bad_number_stops_the_load_with_the_schemes_read_before_it) {
     const std::string file = default_predict_xml_file();
-    mlszh_schemes = {scheme("好", 1), scheme("坏", 1), scheme("后", 1)};
-    mlszh_schemes[1].data[0].str_zb = "marker";
+    mlszh_schemes() = {scheme("好", 1), scheme("坏", 1), scheme("后", 1)};
+    mlszh_schemes()[1].data[0].str_zb = "marker";
     save_predict_xml(file);
     std::string text = gbk_to_utf8(read_file_bytes(file));
     const std::size_t bad = text.find("str_num_param", text.find("marker"));
@@ -157,16 +157,16 @@ TEST_F(predict_xml_test, bad_number_stops_the_load_with_the_schemes_read_before_
     write_file_atomic(file, utf8_to_gbk(text));
 
     EXPECT_THROW(load_predict_xml(file), conversion_error);
-    ASSERT_EQ(mlszh_schemes.size(), 1u);
-    EXPECT_EQ(mlszh_schemes[0].str_fa_name, "好");
+    ASSERT_EQ(mlszh_schemes().size(), 1u);
+    EXPECT_EQ(mlszh_schemes()[0].str_fa_name, "好");
 }
 
 TEST_F(predict_xml_test, damaged_file_raises_and_is_not_replaced) {
     const std::string file = default_predict_xml_file();
     write_file_atomic(file, "<predict><cpstyle>");
-    mlszh_schemes = {scheme("内存", 1)};
+    mlszh_schemes() = {scheme("内存", 1)};
     EXPECT_THROW(load_predict_xml(file), io_error);
-    EXPECT_EQ(mlszh_schemes.size(), 1u);
+    EXPECT_EQ(mlszh_schemes().size(), 1u);
     EXPECT_THROW(save_predict_xml(file), io_error);
     EXPECT_EQ(read_file_bytes(file), "<predict><cpstyle>");
 }
@@ -174,14 +174,14 @@ TEST_F(predict_xml_test, damaged_file_raises_and_is_not_replaced) {
 TEST_F(predict_xml_test, missing_nodes_read_as_empty_and_an_empty_cpstyle_changes_nothing) {
     const std::string file = default_predict_xml_file();
     write_file_atomic(file, "<predict><cpstyle/></predict>");
-    mlszh_schemes = {scheme("保留", 1)};
+    mlszh_schemes() = {scheme("保留", 1)};
     load_predict_xml(file);
-    EXPECT_EQ(mlszh_schemes.size(), 1u);
+    EXPECT_EQ(mlszh_schemes().size(), 1u);
 
     write_file_atomic(file, "<predict><cpstyle><cp0/></cpstyle></predict>");
     cur_lottery_type = 9;
     load_predict_xml(file);
-    EXPECT_TRUE(mlszh_schemes.empty());
+    EXPECT_TRUE(mlszh_schemes().empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "combination/tolerance_question.h"
+#include "combination/zh_model.h"
 #include "plan_prediction_fixture.h"
 #include "prediction/search_plan_bets.h"
 #include "support/platform/recording_messages.h"
@@ -17,12 +18,12 @@ protected:
         plan_prediction_fixture::SetUp();
         saved_groups_ = number_group_conds;
         saved_lines_ = zh_window_model().lines(zh_list::number_groups);
-        saved_subtab_ = zh_window_model().active_subtab;
+        saved_subtab_ = zh_window_model().active_subtab();
     }
     void TearDown() override {
         number_group_conds = saved_groups_;
         zh_window_model().lines(zh_list::number_groups) = saved_lines_;
-        zh_window_model().active_subtab = saved_subtab_;
+        zh_window_model().note_shown_subtab(saved_subtab_);
         plan_prediction_fixture::TearDown();
     }
     static std::vector<int32_t> values_of(const value_list& v) { return {v.values().begin(), v.values().end()}; }
@@ -121,7 +122,7 @@ TEST_F(search_plan_conditions_test, adding_asks_nothing_itself_keeps_the_answer_
     EXPECT_EQ(number_group_conds.count, before + 1);
     EXPECT_EQ(number_group_conds[before + 1].tolerance, 0);
     EXPECT_EQ(zh_window_model().lines(zh_list::number_groups).back().find("容错"), std::string::npos);
-    EXPECT_EQ(zh_window_model().active_subtab, "ts_zh_selfcond");
+    EXPECT_EQ(zh_window_model().active_subtab(), "ts_zh_selfcond");
     EXPECT_TRUE(messages.saw_containing("出号设置列表"));
     number_group_conds.count = tnumber_group_list::capacity;
     EXPECT_FALSE(add_plan_condition(*t, true));

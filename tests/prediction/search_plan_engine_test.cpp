@@ -12,7 +12,7 @@
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
 #include "store/tdm_record.h"
-#include "store/zhgl_items.h"
+#include "prediction/zhgl_items.h"
 #include "support/platform/recording_messages.h"
 #include "support/store/work_set_fixture.h"
 
@@ -22,13 +22,13 @@ class search_plan_engine_test : public work_set_fixture {
 protected:
     void SetUp() override {
         work_set_fixture::SetUp();
-        saved_items_ = zhgl_ssjh_items;
+        saved_items_ = zhgl_ssjh_items();
         saved_name_ = lottery_types[cur_lottery_type].name;
         lottery_types[cur_lottery_type].name = "福彩3D";
-        zhgl_ssjh_items = tzhgl_ssjh_item{};
+        zhgl_ssjh_items() = tzhgl_ssjh_item{};
     }
     void TearDown() override {
-        zhgl_ssjh_items = saved_items_;
+        zhgl_ssjh_items() = saved_items_;
         lottery_types[cur_lottery_type].name = saved_name_;
         search_plan_bet_step() = nullptr;
         work_set_fixture::TearDown();
@@ -40,7 +40,7 @@ protected:
     }
     // Item 0 of the given type and formula; the controls run it from the first row.
     search_plan_controls item(const std::string& type, const std::string& formula, int hmgs, int zq) {
-        tzhgl_ssjh_item_data& d = zhgl_ssjh_items.data[0];
+        tzhgl_ssjh_item_data& d = zhgl_ssjh_items().data[0];
         d.str_ssjh_mm = type;
         d.str_ssjh_item_type = type;
         d.a_str_ssjh_gs[0] = formula;
@@ -127,8 +127,8 @@ TEST_F(search_plan_engine_test, every_draw_is_a_plan_of_its_own_with_period_one_
     EXPECT_EQ(search_plan_prediction().count, 3);
     EXPECT_NE(search_plan_prediction().numbers_2[0], -1);
     EXPECT_EQ(search_plan_prediction().numbers_3[0], -1);
-    EXPECT_EQ(zhgl_ssjh_items.data[0].i_ssjh_qs, 100);
-    EXPECT_EQ(zhgl_ssjh_items.data[0].b_ssjh_fix_qsq, 0);
+    EXPECT_EQ(zhgl_ssjh_items().data[0].i_ssjh_qs, 100);
+    EXPECT_EQ(zhgl_ssjh_items().data[0].b_ssjh_fix_qsq, 0);
 }
 
 TEST_F(search_plan_engine_test, a_forecast_row_present_before_the_run_is_gone_after_it) {
@@ -168,7 +168,7 @@ TEST_F(search_plan_engine_test, an_empty_edit_stops_with_the_message) {
     EXPECT_EQ(messages.texts(), std::vector<std::string>{plan_formula_empty_text});
     // A stored formula of blanks gives no group at all: the header stays, nothing else.
     c.formula_edit = "x";
-    zhgl_ssjh_items.data[0].a_str_ssjh_gs[0] = "  ";
+    zhgl_ssjh_items().data[0].a_str_ssjh_gs[0] = "  ";
     messages.clear();
     const search_plan_outcome blank = run_search_plan(c);
     EXPECT_EQ(blank.lines.size(), 4U);
@@ -194,8 +194,8 @@ TEST_F(search_plan_engine_test, a_text_that_is_no_integer_changes_nothing) {
     c.zq_text = "3x";
     c.style_index = 1;
     EXPECT_THROW(run_search_plan(c), conversion_error);
-    EXPECT_EQ(zhgl_ssjh_items.data[0].b_ssjh_style, 0);
-    EXPECT_EQ(zhgl_ssjh_items.data[0].i_ssjh_zq, 5);
+    EXPECT_EQ(zhgl_ssjh_items().data[0].b_ssjh_style, 0);
+    EXPECT_EQ(zhgl_ssjh_items().data[0].i_ssjh_zq, 5);
     EXPECT_EQ(work_set.record_count(), 2);
 }
 

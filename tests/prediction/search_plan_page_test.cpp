@@ -7,8 +7,8 @@
 #include "prediction/plan_item_lines.h"
 #include "prediction/plan_library_view.h"
 #include "store/lottery_types.h"
-#include "store/ssjh_library.h"
-#include "store/zhgl_items.h"
+#include "prediction/ssjh_library.h"
+#include "prediction/zhgl_items.h"
 #include "support/store/work_set_fixture.h"
 #include "platform/files.h"
 
@@ -18,14 +18,14 @@ class search_plan_page_test : public work_set_fixture {
 protected:
     void SetUp() override {
         work_set_fixture::SetUp();
-        saved_items_ = zhgl_ssjh_items;
-        saved_library_ = ssjh_gs_library;
+        saved_items_ = zhgl_ssjh_items();
+        saved_library_ = ssjh_gs_library();
         saved_type_ = lottery_types[cur_lottery_type];
-        zhgl_ssjh_items = tzhgl_ssjh_item{};
+        zhgl_ssjh_items() = tzhgl_ssjh_item{};
     }
     void TearDown() override {
-        zhgl_ssjh_items = saved_items_;
-        ssjh_gs_library = saved_library_;
+        zhgl_ssjh_items() = saved_items_;
+        ssjh_gs_library() = saved_library_;
         lottery_types[cur_lottery_type] = saved_type_;
         work_set_fixture::TearDown();
     }
@@ -54,7 +54,7 @@ TEST_F(search_plan_page_test, the_bet_panel_follows_the_type_and_the_box) {
 
 TEST_F(search_plan_page_test, the_item_view_repairs_zeros_and_a_start_issue_that_is_none) {
     fill_work_set({2024001, 2024002, 2024003}, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
-    tzhgl_ssjh_item_data& d = zhgl_ssjh_items.data[0];
+    tzhgl_ssjh_item_data& d = zhgl_ssjh_items().data[0];
     d.str_ssjh_mm = "杀尾";
     d.str_ssjh_item_type = "杀尾";
     d.i_ssjh_qs = 2;
@@ -74,22 +74,22 @@ TEST_F(search_plan_page_test, the_item_view_repairs_zeros_and_a_start_issue_that
 }
 
 TEST_F(search_plan_page_test, editor_lines_replace_the_items_and_keep_formulas_by_name) {
-    zhgl_ssjh_items.data[0].str_ssjh_mm = "A";
-    zhgl_ssjh_items.data[0].str_ssjh_item_type = "尾胆";
-    zhgl_ssjh_items.data[0].i_ssjh_zq = 7;
-    zhgl_ssjh_items.data[0].a_str_ssjh_gs[4] = "z_hz";
-    zhgl_ssjh_items.data[1].str_ssjh_mm = "B";
-    zhgl_ssjh_items.data[1].str_ssjh_item_type = "杀尾";
+    zhgl_ssjh_items().data[0].str_ssjh_mm = "A";
+    zhgl_ssjh_items().data[0].str_ssjh_item_type = "尾胆";
+    zhgl_ssjh_items().data[0].i_ssjh_zq = 7;
+    zhgl_ssjh_items().data[0].a_str_ssjh_gs[4] = "z_hz";
+    zhgl_ssjh_items().data[1].str_ssjh_mm = "B";
+    zhgl_ssjh_items().data[1].str_ssjh_item_type = "杀尾";
     EXPECT_EQ(plan_item_lines(), (std::vector<std::string>{"A|尾胆", "B|杀尾"}));
     std::vector<std::string> lines{"C|和值 z_hz", "A|杀尾", "没有竖线"};
     for (int i = 0; i < 200; ++i) lines.push_back("N" + std::to_string(i) + "|尾胆");
     apply_plan_item_lines(lines);
-    ASSERT_EQ(zhgl_item_count(zhgl_ssjh_items), zhgl_item_max);
-    EXPECT_EQ(zhgl_ssjh_items.data[0].str_ssjh_item_type, "和值 z_hz");
-    EXPECT_EQ(zhgl_ssjh_items.data[1].str_ssjh_item_type, "杀尾");
-    EXPECT_EQ(zhgl_ssjh_items.data[1].a_str_ssjh_gs[4], "z_hz");
-    EXPECT_EQ(zhgl_ssjh_items.data[1].i_ssjh_zq, 7);
-    EXPECT_EQ(zhgl_ssjh_items.data[2].str_ssjh_mm, "N0");
+    ASSERT_EQ(zhgl_item_count(zhgl_ssjh_items()), zhgl_item_max);
+    EXPECT_EQ(zhgl_ssjh_items().data[0].str_ssjh_item_type, "和值 z_hz");
+    EXPECT_EQ(zhgl_ssjh_items().data[1].str_ssjh_item_type, "杀尾");
+    EXPECT_EQ(zhgl_ssjh_items().data[1].a_str_ssjh_gs[4], "z_hz");
+    EXPECT_EQ(zhgl_ssjh_items().data[1].i_ssjh_zq, 7);
+    EXPECT_EQ(zhgl_ssjh_items().data[2].str_ssjh_mm, "N0");
 }
 
 TEST(plan_item_line, building_and_loading) {
@@ -118,10 +118,10 @@ TEST(plan_text_file_name, appends_txt_unless_the_name_holds_it) {
 }
 
 TEST_F(search_plan_page_test, deleting_a_library_row_renumbers_the_rows_after_it) {
-    ssjh_gs_library = {{"1", 100, "A", "定码", "双色球", "", 1, 1},
-                       {"x", 100, "B", "定码", "双色球", "", 1, 1},
-                       {"2", 100, "A", "定码", "福彩3D", "", 1, 1},
-                       {"3", 100, "A", "定码", "双色球", "", 1, 1}};
+    ssjh_gs_library() = {{"1", 100, "A", "定码", "双色球", "", 1, 1},
+                         {"x", 100, "B", "定码", "双色球", "", 1, 1},
+                         {"2", 100, "A", "定码", "福彩3D", "", 1, 1},
+                         {"3", 100, "A", "定码", "双色球", "", 1, 1}};
     EXPECT_FALSE(delete_plan_library_row("A", 4));
     EXPECT_TRUE(delete_plan_library_row("A", 2));
     const std::vector<std::size_t> rows = plan_library_entries("A");
@@ -129,7 +129,7 @@ TEST_F(search_plan_page_test, deleting_a_library_row_renumbers_the_rows_after_it
     EXPECT_EQ(plan_library_row_texts(rows[1], 2)[0], "2");
     EXPECT_EQ(plan_library_row_texts(rows[1], 2)[1], "3");
     EXPECT_EQ(clear_plan_library_entries("A"), 2U);
-    EXPECT_EQ(ssjh_gs_library.size(), 1U);
+    EXPECT_EQ(ssjh_gs_library().size(), 1U);
 }
 
 }  // namespace

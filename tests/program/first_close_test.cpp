@@ -14,7 +14,7 @@
 #include "shell/ui/tf_main.h"
 #include "store/indicator_sets.h"
 #include "store/settings.h"
-#include "store/ssjh_library.h"
+#include "prediction/ssjh_library.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
 #include "support/store/saved_store_state.h"
@@ -37,7 +37,7 @@ TEST_F(first_close_test, a_first_start_and_close_on_an_empty_folder_writes_every
         w.show();
         // Named after the play way, which the start has chosen by now.
         files = {path("database/basedata0.rec"), control_file_name(), datainfo_file_name(),
-                 default_predict_xml_file(),     zhgl_xml_path,       ssjh_gs_library_file_name(),
+                 default_predict_xml_file(),     zhgl_xml_path(),     ssjh_gs_library_file_name(),
                  default_alarm_set_file(),       alarm_calc_file(),   own_indicator_sets_file_name(),
                  vergrid_default_file_name()};
         rec.answers.push_back(answer::yes);

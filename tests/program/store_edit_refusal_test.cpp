@@ -49,7 +49,7 @@ struct edit_entry {
 
 std::string alarm_captions() {
     std::string text;
-    for (const talarminfodata& a : alarm_list) text += a.str_caption + "|";
+    for (const talarminfodata& a : alarm_list()) text += a.str_caption + "|";
     return text;
 }
 
@@ -67,7 +67,7 @@ protected:
 
     // The settings page with two alarms listed, both selected, the first current.
     QWidget* alarm_page(Tf_main& w) {
-        alarm_list = {{"甲", "z_hz>100", "5@0@123456@5@=@0", false}, {"乙", "z_kd<5", "5@0@123456@5@=@0", false}};
+        alarm_list() = {{"甲", "z_hz>100", "5@0@123456@5@=@0", false}, {"乙", "z_kd<5", "5@0@123456@5@=@0", false}};
         w.open_page("f_set");
         auto* page = child<alarm_settings_page>(w.page("f_set"), "alarm_page");
         page->ts_alarmShow();

@@ -17,8 +17,8 @@ protected:
 };
 
 TEST_F(alarm_condition_group_test, checked_alarms_become_members_that_must_not_hold) {
-    alarm_history.b_cur = 3;
-    alarm_history.history[3] = {{"甲", "z_hz>0", "", false}, {"乙", "z_kd>0", "", false}, {"丙", "1", "", false}};
+    alarm_history().b_cur = 3;
+    alarm_history().history[3] = {{"甲", "z_hz>0", "", false}, {"乙", "z_kd>0", "", false}, {"丙", "1", "", false}};
     alarm_window_model window;
     window.bottom();
     window.set_checked(1, false);

@@ -43,7 +43,7 @@ public:
     void play_click_sound() override { log_.push_back("sound"); }
     void send_to_pages(int message) override {
         log_.push_back("send " + std::to_string(message));
-        if (message == msg_lottery_changed) changing_at_broadcast = playway_changing;
+        if (message == msg_lottery_changed) changing_at_broadcast = playway_changing();
     }
     void show_data_view_status() override { log_.push_back("status"); }
     std::optional<playway_result> choose_playway(const playway_request& r) override {
@@ -59,11 +59,6 @@ public:
         if (edit) edit();
         return type_answer;
     }
-    void reset_combination_conditions() override { log_.push_back("reset conditions"); }
-    void clear_combination_results() override { log_.push_back("clear results"); }
-    void show_transferred_bets() override { log_.push_back("show bets " + std::to_string(combo_count)); }
-    void add_group_condition_line(const std::string& line) override { log_.push_back("line " + line); }
-    void refresh_condition_lists() override { log_.push_back("refresh lists"); }
 
     std::optional<playway_result> playway_answer;
     std::optional<draw_order_result> order_answer;
@@ -78,6 +73,18 @@ private:
         [this](const profile_unpacked&) { log_.push_back("kill plan files"); });
     event_subscription plans_ = program_events().subscribe<recommendation_taken>(
         [this](const recommendation_taken&) { log_.push_back("save plans"); });
+    // What the combination window is asked.
+    provided_request<combination_reset_request> reset_{
+        [this](const combination_reset_request&) { log_.push_back("reset conditions"); }};
+    provided_request<combination_clear_bets_request> clear_{
+        [this](const combination_clear_bets_request&) { log_.push_back("clear results"); }};
+    provided_request<combination_bets_written_request> bets_{[this](const combination_bets_written_request&) {
+        log_.push_back("show bets " + std::to_string(combo_count));
+    }};
+    provided_request<combination_group_appended_request> line_{
+        [this](const combination_group_appended_request& r) { log_.push_back("line " + r.line); }};
+    provided_request<combination_lists_changed_request> lists_{
+        [this](const combination_lists_changed_request&) { log_.push_back("refresh lists"); }};
     store_registry registry_{"store"};
     program_stores stores_;
 };
@@ -139,7 +146,7 @@ TEST_F(data_view_commands_test, play_way_saves_the_old_shape_asks_then_rebuilds_
     EXPECT_EQ(entry().str_playway_site, "67");
     EXPECT_EQ(data_transform_index, 0);
     EXPECT_EQ(host.changing_at_broadcast, 1);  // the draw-video page sees the change under way
-    EXPECT_EQ(playway_changing, 0);
+    EXPECT_EQ(playway_changing(), 0);
 }
 
 TEST_F(data_view_commands_test, a_cancelled_play_way_has_saved_and_changes_nothing_else) {
@@ -149,7 +156,7 @@ TEST_F(data_view_commands_test, a_cancelled_play_way_has_saved_and_changes_nothi
                           "playway dialog 12345"}));
     EXPECT_EQ(entry().str_playway_site, "12345");
     EXPECT_EQ(data_transform_index, 3);
-    EXPECT_EQ(playway_changing, 0);
+    EXPECT_EQ(playway_changing(), 0);
 }
 
 TEST_F(data_view_commands_test, draw_order_stores_the_choice_rebuilds_and_sends_two_messages) {

@@ -273,7 +273,7 @@ bool load_in_child(const std::string& folder, const std::string& archive, std::o
     if (child == 0) {
         if (step) {
             kill_at = *step;
-            folder_swap_probe = &kill_here;
+            folder_swap_probe() = &kill_here;
         }
         try {
             unpack_folder_whole(folder, archive);

@@ -68,13 +68,13 @@ TEST(update_paths, entries_with_a_bad_version_or_an_escaping_path_are_skipped_an
 
 TEST_F(self_update_test, refused_entries_are_told_when_nothing_else_is_offered) {
     // Otherwise the dialog lists them; without an installable entry it never opens.
-    server_version_list = "a,../a,2,r|b,b,two,r|e,e,0.5,n";
+    server_version_list() = "a,../a,2,r|b,b,two,r|e,e,0.5,n";
     EXPECT_FALSE(update_available());
     EXPECT_EQ(refused_update_entries(), (std::vector<std::string>{"a,../a,2,r", "b,b,two,r"}));
-    server_version_list = "a,../a,2,r|d,d,1.5,n";
+    server_version_list() = "a,../a,2,r|d,d,1.5,n";
     EXPECT_TRUE(update_available());
     EXPECT_TRUE(refused_update_entries().empty());
-    server_version_list.clear();
+    server_version_list().clear();
 }
 
 TEST(update_paths, no_more_than_101_entries_are_taken) {

@@ -16,10 +16,10 @@ namespace {
 class server_info_test : public ::testing::Test {
 protected:
     void SetUp() override {
-        server_version_list.clear();
-        server_download_url.clear();
-        clear_notices(notice_list1);
-        clear_notices(notice_list2);
+        server_version_list().clear();
+        server_download_url().clear();
+        clear_notices(notice_list1());
+        clear_notices(notice_list2());
         data_version = 1.0;
     }
     void TearDown() override { SetUp(); }
@@ -34,43 +34,43 @@ TEST_F(server_info_test, fields_lie_between_the_first_opening_and_the_first_clos
 }
 
 TEST_F(server_info_test, two_ticker_items_parse_with_their_links_and_start_at_the_first) {
-    notice_list1.current = 3;
+    notice_list1().current = 3;
     apply_server_info("21info1:{{{A|||L1}}} between {{{B|||L2}}}:21info1");
-    ASSERT_EQ(notice_list1.count, 2);
-    EXPECT_EQ(notice_list1.items[0].text, "A");
-    EXPECT_EQ(notice_list1.items[0].link, "L1");
-    EXPECT_EQ(notice_list1.items[1].text, "B");
-    EXPECT_EQ(notice_list1.items[1].link, "L2");
-    EXPECT_EQ(notice_list1.current, 0);
-    EXPECT_EQ(notice_list2.count, 0);
+    ASSERT_EQ(notice_list1().count, 2);
+    EXPECT_EQ(notice_list1().items[0].text, "A");
+    EXPECT_EQ(notice_list1().items[0].link, "L1");
+    EXPECT_EQ(notice_list1().items[1].text, "B");
+    EXPECT_EQ(notice_list1().items[1].link, "L2");
+    EXPECT_EQ(notice_list1().current, 0);
+    EXPECT_EQ(notice_list2().count, 0);
 }
 
 TEST_F(server_info_test, ticker_lists_keep_at_most_fifty_items_and_an_unclosed_item_has_no_link) {
     std::string many;
     for (int i = 0; i < 60; ++i) many += "{{{t" + std::to_string(i) + "|||l}}}";
-    fill_notices(notice_list2, many);
-    EXPECT_EQ(notice_list2.count, 50);
-    EXPECT_EQ(notice_list2.items[49].text, "t49");
-    fill_notices(notice_list1, "{{{A|||L1}}}{{{B|||L2");
-    ASSERT_EQ(notice_list1.count, 2);
-    EXPECT_EQ(notice_list1.items[1].text, "B");
-    EXPECT_EQ(notice_list1.items[1].link, "");
+    fill_notices(notice_list2(), many);
+    EXPECT_EQ(notice_list2().count, 50);
+    EXPECT_EQ(notice_list2().items[49].text, "t49");
+    fill_notices(notice_list1(), "{{{A|||L1}}}{{{B|||L2");
+    ASSERT_EQ(notice_list1().count, 2);
+    EXPECT_EQ(notice_list1().items[1].text, "B");
+    EXPECT_EQ(notice_list1().items[1].link, "");
 }
 
 TEST_F(server_info_test, a_missing_closing_download_tag_offers_nothing) {
     apply_server_info("download:orvanta,orvanta,9.5,r dlfrom:http://x/:dlfrom");
-    EXPECT_EQ(server_version_list, "");
-    EXPECT_EQ(server_download_url, "http://x/");
+    EXPECT_EQ(server_version_list(), "");
+    EXPECT_EQ(server_download_url(), "http://x/");
     EXPECT_FALSE(update_available());
 }
 
 TEST_F(server_info_test, only_a_version_above_the_installed_one_is_offered) {
     data_version = 2.5;
-    server_version_list = "a.bin,a.bin,2.5,r";
+    server_version_list() = "a.bin,a.bin,2.5,r";
     EXPECT_FALSE(update_available());
-    server_version_list = "a.bin,a.bin,2.5,r|b.bin,b.bin,2.51,n|short,2.9";
+    server_version_list() = "a.bin,a.bin,2.5,r|b.bin,b.bin,2.51,n|short,2.9";
     EXPECT_TRUE(update_available());
-    const update_plan plan = plan_update(server_version_list, data_version);
+    const update_plan plan = plan_update(server_version_list(), data_version);
     ASSERT_EQ(plan.entries.size(), 1u);
     EXPECT_EQ(plan.entries[0].name, "b.bin");
     EXPECT_FALSE(plan.entries[0].run);
@@ -83,8 +83,8 @@ TEST_F(server_info_test, no_server_address_makes_no_request) {
     EXPECT_EQ(fetch_server_info(2000, *http, ""), fetch_status::no_server);
     EXPECT_TRUE(server.paths().empty());
     note_missing_server();
-    ASSERT_EQ(notice_list1.count, 2);
-    EXPECT_EQ(notice_list1.items[1].text, no_server_notice);
+    ASSERT_EQ(notice_list1().count, 2);
+    EXPECT_EQ(notice_list1().items[1].text, no_server_notice);
 }
 
 TEST_F(server_info_test, server_addresses_are_plain_web_bases) {
@@ -105,18 +105,18 @@ TEST_F(server_info_test, the_fetched_text_fills_the_lists_from_gbk) {
     auto http = make_http_client();
     ASSERT_EQ(fetch_server_info(5000, *http, server.base_address()), fetch_status::done);
     EXPECT_EQ(server.paths(), std::vector<std::string>{"/cpdata/11x5.txt"});
-    EXPECT_EQ(server_version_list, "a,b,3,r");
-    EXPECT_EQ(server_download_url, "http://h/f/");
-    ASSERT_EQ(notice_list1.count, 2);
-    EXPECT_EQ(notice_list1.items[0].text, "最新公告");
-    EXPECT_EQ(notice_list1.items[1].link, "http://h/2");
-    ASSERT_EQ(notice_list2.count, 1);
-    EXPECT_EQ(notice_list2.items[0].text, "跑马灯");
+    EXPECT_EQ(server_version_list(), "a,b,3,r");
+    EXPECT_EQ(server_download_url(), "http://h/f/");
+    ASSERT_EQ(notice_list1().count, 2);
+    EXPECT_EQ(notice_list1().items[0].text, "最新公告");
+    EXPECT_EQ(notice_list1().items[1].link, "http://h/2");
+    ASSERT_EQ(notice_list2().count, 1);
+    EXPECT_EQ(notice_list2().items[0].text, "跑马灯");
 }
 
 TEST_F(server_info_test, a_failed_oversized_or_refused_answer_changes_nothing) {
-    server_version_list = "kept";
-    add_notice(notice_list1, "kept", "");
+    server_version_list() = "kept";
+    add_notice(notice_list1(), "kept", "");
     feed_server server;
     auto http = make_http_client();
     server.set_reply({500, "download:x,y,9,r:download", false});
@@ -128,8 +128,8 @@ TEST_F(server_info_test, a_failed_oversized_or_refused_answer_changes_nothing) {
     EXPECT_EQ(fetch_server_info(5000, *http, server.base_address()), fetch_status::failed);
     EXPECT_EQ(fetch_server_info(5000, *http, "http://127.0.0.1:" + std::to_string(unused_local_port())),
               fetch_status::failed);
-    EXPECT_EQ(server_version_list, "kept");
-    EXPECT_EQ(notice_list1.count, 1);
+    EXPECT_EQ(server_version_list(), "kept");
+    EXPECT_EQ(notice_list1().count, 1);
 }
 
 TEST_F(server_info_test, a_server_that_stops_answering_ends_in_the_time_out) {

@@ -33,7 +33,7 @@ void fill_main(int k, int n) {
 
 void fill_extra(int k, int n) {
     work_extra_count = k;
-    extra_combo_count = 0;
+    extra_combo_count() = 0;
     enum_extra_combinations({}, 0, static_cast<uint8_t>(n));
 }
 
@@ -83,8 +83,8 @@ protected:
     void TearDown() override { reset(); }
     static void reset() {
         clear_combo_list();
-        extra_combo_count = 0;
-        extra_combos.release();
+        extra_combo_count() = 0;
+        extra_combos().release();
         work_main_count = 0;
         work_extra_count = 0;
     }
@@ -159,16 +159,16 @@ TEST_F(combo_list_test, counts_beyond_the_old_fixed_sizes_are_listed_whole) {
     EXPECT_EQ(combo_count, 18'643'560);
     EXPECT_EQ(numbers_of(combo_list[combo_count], 7), (std::vector<int>{34, 35, 36, 37, 38, 39, 40}));
     fill_extra(2, 16);
-    EXPECT_EQ(extra_combo_count, 120);
+    EXPECT_EQ(extra_combo_count(), 120);
     fill_extra(3, 12);
-    EXPECT_EQ(extra_combo_count, 220);
-    EXPECT_EQ(numbers_of(extra_combos[extra_combo_count], 3), (std::vector<int>{10, 11, 12}));
+    EXPECT_EQ(extra_combo_count(), 220);
+    EXPECT_EQ(numbers_of(extra_combos()[extra_combo_count()], 3), (std::vector<int>{10, 11, 12}));
 }
 
 TEST_F(combo_list_test, extra_zone_and_small_cases) {
     fill_extra(1, 16);
-    ASSERT_EQ(extra_combo_count, 16);
-    for (int r = 1; r <= 16; ++r) EXPECT_EQ(extra_combos[r].bytes[0], r);
+    ASSERT_EQ(extra_combo_count(), 16);
+    for (int r = 1; r <= 16; ++r) EXPECT_EQ(extra_combos()[r].bytes[0], r);
 
     struct enum_case {
         int k, n;

@@ -30,12 +30,12 @@ protected:
         program_folder_test::SetUp();
         reset_lottery_types();
         cur_lottery_type = 0;
-        startup_lottery_type = 0;
+        startup_lottery_type() = 0;
     }
     void TearDown() override {
         reset_lottery_types();
         cur_lottery_type = 0;
-        startup_lottery_type = 0;
+        startup_lottery_type() = 0;
         program_folder_test::TearDown();
     }
 };
@@ -72,7 +72,7 @@ TEST_F(lottery_types_test, edited_types_with_chinese_texts_survive_a_round_trip)
     std::string long_name;
     for (int i = 0; i < 30; ++i) long_name += "彩";
     lottery_types[6] = {long_name, 7, 1, 49, 7, 1, 49, 1, 1, "主号", "特别号"};
-    startup_lottery_type = 5;
+    startup_lottery_type() = 5;
     EXPECT_FALSE(save_lottery_types());
 
     const std::string bytes = read_file_bytes(path("database/cps.typ"));

@@ -9,7 +9,15 @@
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
 
-class procinfo_file : public program_folder_test {};
+class procinfo_file : public program_folder_test {
+    const double kept_version_ = data_version;  // the version as the test found it, put back after it
+
+protected:
+    void TearDown() override {
+        data_version = kept_version_;
+        program_folder_test::TearDown();
+    }
+};
 
 TEST_F(procinfo_file, missing_file_is_created_silently_with_version_one) {
     recording_messages rec;

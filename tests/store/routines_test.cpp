@@ -163,20 +163,21 @@ TEST(small_sorts, bounds_and_results) {
 
 TEST(list_permutations, orders_counts_and_limits) {
     work_counts counts(3);
-    perm_rows.assign(6, tperm_row{});
+    perm_rows().assign(6, tperm_row{});
     EXPECT_EQ(list_permutations(std::vector<int32_t>{0, 1, 2, 3}), 6);
-    EXPECT_EQ(perm_count, 6);
+    EXPECT_EQ(perm_count(), 6);
     std::vector<std::string> rows;
-    for (const auto& r : perm_rows) rows.push_back(std::to_string(r[1]) + std::to_string(r[2]) + std::to_string(r[3]));
+    for (const auto& r : perm_rows())
+        rows.push_back(std::to_string(r[1]) + std::to_string(r[2]) + std::to_string(r[3]));
     EXPECT_EQ(rows, (std::vector<std::string>{"123", "132", "213", "231", "321", "312"}));
 
     // Repeated numbers give repeated orderings.
     EXPECT_EQ(list_permutations(std::vector<int32_t>{0, 4, 4, 9}), 6);
-    EXPECT_EQ(std::count_if(perm_rows.begin(), perm_rows.end(), [](const tperm_row& r) { return r[1] == 9; }), 2);
+    EXPECT_EQ(std::count_if(perm_rows().begin(), perm_rows().end(), [](const tperm_row& r) { return r[1] == 9; }), 2);
 
-    perm_rows.assign(5, tperm_row{});
+    perm_rows().assign(5, tperm_row{});
     EXPECT_THROW(list_permutations(std::vector<int32_t>{0, 1, 2, 3}), range_error);  // rows too few
-    perm_rows.assign(6, tperm_row{});
+    perm_rows().assign(6, tperm_row{});
     EXPECT_THROW(list_permutations(std::vector<int32_t>{0, 1, 2}), range_error);       // no element 3
     EXPECT_THROW(list_permutations(std::vector<int32_t>{0, 1, 2, 256}), range_error);  // not a byte
 }
@@ -184,9 +185,9 @@ TEST(list_permutations, orders_counts_and_limits) {
 TEST(list_permutations, seven_numbers_and_beyond) {
     {
         work_counts counts(7);
-        perm_rows.assign(5040, tperm_row{});
+        perm_rows().assign(5040, tperm_row{});
         EXPECT_EQ(list_permutations(std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7}), 5040);
-        std::vector<tperm_row> sorted = perm_rows;
+        std::vector<tperm_row> sorted = perm_rows();
         std::sort(sorted.begin(), sorted.end());
         EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());  // all distinct
     }
@@ -196,11 +197,11 @@ TEST(list_permutations, seven_numbers_and_beyond) {
     }
     {
         work_counts counts(1);
-        perm_rows.assign(1, tperm_row{});
+        perm_rows().assign(1, tperm_row{});
         EXPECT_EQ(list_permutations(std::vector<int32_t>{0, 42}), 1);
-        EXPECT_EQ(perm_rows[0][1], 42);
+        EXPECT_EQ(perm_rows()[0][1], 42);
     }
-    perm_rows.clear();
+    perm_rows().clear();
 }
 
 TEST(order_values_by_count, frequency_orders) {
@@ -328,9 +329,9 @@ TEST(layout_choice_buttons, high_is_capped_at_99_and_an_empty_range_shows_nothin
     EXPECT_EQ(picker.groupbox_top, 45);
 
     layout_choice_buttons(3, 9, 7);  // the picker's own fields
-    EXPECT_EQ(choice_picker_layout.value_low, 3);
-    EXPECT_EQ(choice_picker_layout.reference_value, 7);
-    EXPECT_TRUE(choice_picker_layout.button_visible[9]);
+    EXPECT_EQ(choice_picker_layout().value_low, 3);
+    EXPECT_EQ(choice_picker_layout().reference_value, 7);
+    EXPECT_TRUE(choice_picker_layout().button_visible[9]);
 }
 
 TEST(group_condition_lists, clearing_resets_only_the_number_counts) {

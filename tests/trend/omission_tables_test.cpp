@@ -162,7 +162,7 @@ TEST_F(omission_tables, tails_count_their_occurrences) {
 TEST_F(omission_tables, digit_games_lay_columns_out_by_class_position) {
     use_draws(3, 0, {{0, 1, 2}, {3, 3, 4}, {9, 8, 0}}, 0, 9);
     build(omission_kind::main, omission_numbers::main, 2);  // 按奇偶: odd numbers, then even
-    EXPECT_EQ(number_classes_owner, 0);
+    EXPECT_EQ(number_classes_owner(), 0);
     ASSERT_EQ(table.number_count(), 10);
     for (int32_t c = 1; c <= 10; ++c) {
         const int32_t n = table.number_of_column(c);

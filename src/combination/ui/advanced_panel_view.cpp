@@ -62,9 +62,9 @@ void advanced_panel_view::build_rows() {
         for (QWidget* w : std::initializer_list<QWidget*>{r.select, r.text, r.set, r.tolerance}) delete w;
     rows_.clear();
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    for (int i = 0; i < model_.funcparts.part_count(); ++i) {
+    for (int i = 0; i < model_.funcparts().part_count(); ++i) {
         row_controls r{};
-        r.select = new QCheckBox(q(model_.funcparts.parts[static_cast<std::size_t>(i)].part_name), rows_area_);
+        r.select = new QCheckBox(q(model_.funcparts().parts[static_cast<std::size_t>(i)].part_name), rows_area_);
         r.select->setObjectName(row_name("cb_adv_sel_", i));
         r.select->setMinimumWidth(select_width);
         r.text = new QLineEdit(rows_area_);
@@ -91,13 +91,13 @@ void advanced_panel_view::build_rows() {
         connect(r.set, &QPushButton::clicked, this, [this, i] { set_advanced_row(model_, i); });
         rows_.push_back(r);
     }
-    rows_layout_->setRowStretch(model_.funcparts.part_count(), 1);
+    rows_layout_->setRowStretch(model_.funcparts().part_count(), 1);
 }
 
 void advanced_panel_view::refresh() {
-    if (rows_.size() != static_cast<std::size_t>(model_.funcparts.part_count())) build_rows();
+    if (rows_.size() != static_cast<std::size_t>(model_.funcparts().part_count())) build_rows();
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const tfuncpart_data& p = model_.funcparts.parts[i];
+        const tfuncpart_data& p = model_.funcparts().parts[i];
         const row_controls& r = rows_[i];
         const QSignalBlocker a(r.select);
         const QSignalBlocker b(r.tolerance);

@@ -269,7 +269,7 @@ void blue_filter_page::refresh() {
     }
     for (std::size_t i = 0; i < 5; ++i) {
         set_on[i]->setChecked(s.sets[i].on);
-        set_edit[i]->setText(q(values_text(blue_cond_values[i])));
+        set_edit[i]->setText(q(values_text(blue_cond_values()[i])));
         set_rc[i]->setChecked(s.sets[i].tolerance);
         set_rc[i]->setEnabled(s.sets[i].on);
         set_button[i]->setEnabled(s.sets[i].on);

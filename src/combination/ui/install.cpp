@@ -41,7 +41,6 @@
 #include "store/row_restore.h"
 #include "platform/messages.h"
 #include "shell/dialog_requests.h"
-#include "shell/ui/main_window_registry.h"
 #include "shell/ui/page_registry.h"
 #include "shell/ui/subsystem_contract.h"
 #include "shell/ui/tf_qh.h"
@@ -175,13 +174,16 @@ void install_combination() {
     zh_model::steps().filter_run.set(run_filter_step);
     provide_zh_desktop();
     // What the main window's data-view commands and transfers ask of the window.
-    main_window_slots& steps = window_slots();
-    steps.reset_combination_conditions.set([](Tf_main&) { combination_inbox().reset_conditions(); });
-    steps.clear_combination_results.set([](Tf_main&) { combination_inbox().clear_bets(); });
-    steps.show_transferred_bets.set([](Tf_main&) { combination_inbox().bets_written(); });
-    steps.add_group_condition_line.set(
-        [](Tf_main&, const std::string& line) { combination_inbox().number_group_appended(line); });
-    steps.refresh_condition_lists.set([](Tf_main&) { combination_inbox().condition_lists_changed(); });
+    c.offer<combination_reset_request>(
+        [](const combination_reset_request&) { combination_inbox().reset_conditions(); });
+    c.offer<combination_clear_bets_request>(
+        [](const combination_clear_bets_request&) { combination_inbox().clear_bets(); });
+    c.offer<combination_bets_written_request>(
+        [](const combination_bets_written_request&) { combination_inbox().bets_written(); });
+    c.offer<combination_group_appended_request>(
+        [](const combination_group_appended_request& r) { combination_inbox().number_group_appended(r.line); });
+    c.offer<combination_lists_changed_request>(
+        [](const combination_lists_changed_request&) { combination_inbox().condition_lists_changed(); });
     c.offer<value_choice_request>(Tf_getchoiceextend_plus::run);
 
     // The condition tabs: custom indicators with their groups, number groups, tail groups.

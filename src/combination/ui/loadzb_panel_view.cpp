@@ -44,7 +44,7 @@ public:
         QImage scratch(1, 1, QImage::Format_RGB32);
         QPainter p(&scratch);
         qt_canvas measure(p);
-        model_.loadzb.draw(model_.loadzb_rows, measure, {width(), height()});
+        model_.loadzb().draw(model_.loadzb_rows(), measure, {width(), height()});
         update();
     }
 
@@ -52,7 +52,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), Qt::white);
-        loadzb_panel& panel = model_.loadzb;
+        loadzb_panel& panel = model_.loadzb();
         painter_.paint(panel.grid(), p);
         const t_s_grid& grid = panel.grid();
         p.setClipRect(qrect_of(grid.bounds));
@@ -61,7 +61,7 @@ protected:
             const int32_t line = panel.line_of_grid_row(r);
             const int32_t row = panel.lines().at(static_cast<std::size_t>(line)).row;
             if (row < 0) continue;
-            const tloadzbinfo_data& data = model_.loadzb_rows.rows.at(static_cast<std::size_t>(row));
+            const tloadzbinfo_data& data = model_.loadzb_rows().rows.at(static_cast<std::size_t>(row));
             check_box(p, cell_rect(grid, loadzb_column::choose, r), data.chosen != 0);
             check_box(p, cell_rect(grid, loadzb_column::tolerance, r), data.tolerance != 0);
             pick_button(p, cell_rect(grid, loadzb_column::pick, r), picker);
@@ -79,7 +79,7 @@ protected:
 
     void mouseMoveEvent(QMouseEvent* e) override {
         const QPoint at = e->position().toPoint();
-        const auto hint = model_.loadzb.hint_at(model_.loadzb_rows, {at.x(), at.y()});
+        const auto hint = model_.loadzb().hint_at(model_.loadzb_rows(), {at.x(), at.y()});
         if (!hint) {
             QToolTip::hideText();
             setCursor(Qt::ArrowCursor);
@@ -156,15 +156,15 @@ loadzb_panel_view::loadzb_panel_view(zh_model& model, QWidget* parent) : QWidget
     layout->setColumnStretch(0, 1);
 
     connect(sb_loadzb_v, &QScrollBar::valueChanged, this, [this](int v) {
-        model_.loadzb.scroll_to(v);
+        model_.loadzb().scroll_to(v);
         i_loadzb->fill();
     });
     connect(sb_loadzb_h, &QScrollBar::valueChanged, this, [this](int v) {
-        model_.loadzb.scroll_sideways(v);
+        model_.loadzb().scroll_sideways(v);
         i_loadzb->fill();
     });
     connect(tc_regular, &QTabBar::currentChanged, this, [this](int index) {
-        model_.loadzb.choose_tab(index);
+        model_.loadzb().choose_tab(index);
         refresh_bars();
         i_loadzb->fill();
     });
@@ -194,7 +194,7 @@ void loadzb_panel_view::showEvent(QShowEvent* event) {
 }
 
 void loadzb_panel_view::refresh_tabs() {
-    const std::vector<std::string>& tabs = model_.loadzb.tabs();
+    const std::vector<std::string>& tabs = model_.loadzb().tabs();
     bool same = static_cast<int>(tabs.size()) == tc_regular->count();
     for (int i = 0; same && i < tc_regular->count(); ++i)
         same = tc_regular->tabText(i) == q(tabs[static_cast<std::size_t>(i)]);
@@ -205,11 +205,11 @@ void loadzb_panel_view::refresh_tabs() {
         // A tab bar filled while hidden does not tell the layout its new height itself.
         tc_regular->updateGeometry();
     }
-    if (model_.loadzb.active_tab() < tc_regular->count()) tc_regular->setCurrentIndex(model_.loadzb.active_tab());
+    if (model_.loadzb().active_tab() < tc_regular->count()) tc_regular->setCurrentIndex(model_.loadzb().active_tab());
 }
 
 void loadzb_panel_view::refresh_bars() {
-    const loadzb_panel& panel = model_.loadzb;
+    const loadzb_panel& panel = model_.loadzb();
     const auto set = [](QScrollBar* bar, const loadzb_scroll& s) {
         const QSignalBlocker block(bar);
         bar->setRange(s.min, s.max);
@@ -221,18 +221,18 @@ void loadzb_panel_view::refresh_bars() {
     set(sb_loadzb_h, panel.horizontal());
 }
 
-void loadzb_panel_view::show_summary() { Tf_hint::run({.lines = model_.loadzb.summary(model_.loadzb_rows)}); }
+void loadzb_panel_view::show_summary() { Tf_hint::run({.lines = model_.loadzb().summary(model_.loadzb_rows())}); }
 
 void loadzb_panel_view::clicked(QPoint at) {
-    loadzb_panel& panel = model_.loadzb;
+    loadzb_panel& panel = model_.loadzb();
     const std::optional<loadzb_hit> hit = panel.hit_at({at.x(), at.y()});
     if (!hit) return;
     desktop().play_sound("sound/start.wav");
-    tloadzbinfo_data& row = model_.loadzb_rows.rows.at(static_cast<std::size_t>(hit->row));
+    tloadzbinfo_data& row = model_.loadzb_rows().rows.at(static_cast<std::size_t>(hit->row));
     try {
         switch (hit->column) {
         case loadzb_column::choose:
-        case loadzb_column::tolerance: panel.toggle(model_.loadzb_rows, *hit); break;
+        case loadzb_column::tolerance: panel.toggle(model_.loadzb_rows(), *hit); break;
         case loadzb_column::name:
             panel.highlight(*hit);
             i_loadzb->fill();

@@ -191,7 +191,7 @@ QWidget* second_zone_page::make_grid() {
     entry("删除组号", "n_fqgl_deletzh", [this, &m] { m.n_fqgl_deletzhClick(selected_row()); });
     entry("修改组号", "n_fqgl_modifyzh", [this, &m] {
         const int32_t row = selected_row();
-        if (row < 1 || row > extra_result_count) {
+        if (row < 1 || row > extra_result_count()) {
             m.n_fqgl_modifyzhClick(row, "");  // the message
             return;
         }
@@ -252,7 +252,7 @@ void second_zone_page::refresh() {
     const sub_page_state& s = page.state;
     for (std::size_t i = 0; i < 5; ++i) {
         cond_on[i]->setChecked(s.conds[i].on);
-        cond_edit[i]->setText(q(values_text(extra_cond_values[i])));
+        cond_edit[i]->setText(q(values_text(extra_cond_values()[i])));
         cond_rc[i]->setChecked(s.conds[i].tolerance);
         cond_rc[i]->setEnabled(s.conds[i].on);
         cond_button[i]->setEnabled(s.conds[i].on);
@@ -266,9 +266,9 @@ void second_zone_page::refresh() {
     lb_fqgl_selfzb->clear();
     for (const std::string& line : window_.model().lines(zh_list::extra)) lb_fqgl_selfzb->addItem(q(line));
 
-    show_zone_grid(sg_fqresult, extra_result_count + 1, 3, [](int r, int c) -> std::string {
+    show_zone_grid(sg_fqresult, extra_result_count() + 1, 3, [](int r, int c) -> std::string {
         if (r == 0) return sub_page_model::grid_headers().at(static_cast<std::size_t>(c));
-        if (r > extra_result_count) return {};
+        if (r > extra_result_count()) return {};
         if (c == 0) return "第" + std::to_string(r) + "条";
         return format_ball_number(extra_result(r)[static_cast<std::size_t>(c - 1)]);
     });

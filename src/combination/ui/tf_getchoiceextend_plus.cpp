@@ -339,7 +339,7 @@ void Tf_getchoiceextend_plus::start(const value_choice_request& request) {
 void Tf_getchoiceextend_plus::showEvent(QShowEvent* event) {
     b_filterzs->setEnabled(model_.series_options() && is_provided<series_analysis_request>());
     // Centred on the screen.
-    QSize screen(screen_width, screen_height);
+    QSize screen(screen_width(), screen_height());
     if (screen.isEmpty()) {
         if (const QScreen* s = QGuiApplication::primaryScreen()) screen = s->geometry().size();
     }

@@ -59,7 +59,7 @@ Tf_zh::Tf_zh(QWidget* owner) : QWidget(owner), model_(zh_window_model()) {
     ts_fqgl = tab_pages_["ts_fqgl"];
     ts_sqzh = tab_pages_["ts_sqzh"];
     connect(p_hmzh, &QTabWidget::currentChanged, this, [this](int index) {
-        if (QWidget* w = p_hmzh->widget(index)) model_.active_page = w->objectName().toStdString();
+        if (QWidget* w = p_hmzh->widget(index)) model_.note_shown_page(w->objectName().toStdString());
     });
 
     pm_gl = make_menu("pm_gl", pm_gl_entries());
@@ -84,7 +84,7 @@ QWidget* Tf_zh::make_filter_page() {
         fill_tab(sub, q(t.name));
     }
     connect(PageControl2, &QTabWidget::currentChanged, this, [this](int index) {
-        if (QWidget* w = PageControl2->widget(index)) model_.active_subtab = w->objectName().toStdString();
+        if (QWidget* w = PageControl2->widget(index)) model_.note_shown_subtab(w->objectName().toStdString());
     });
 
     auto* left = new QVBoxLayout;
@@ -410,7 +410,7 @@ void Tf_zh::read_controls() {
 
 void Tf_zh::refresh_tabs() {
     // A condition added elsewhere brings its sub-tab to the front.
-    if (QWidget* sub = tab_page(q(model_.active_subtab)); sub && PageControl2->indexOf(sub) >= 0)
+    if (QWidget* sub = tab_page(q(model_.active_subtab())); sub && PageControl2->indexOf(sub) >= 0)
         PageControl2->setCurrentWidget(sub);
     const zh_tabs& t = model_.tabs();
     p_hmzh->setTabText(p_hmzh->indexOf(ts_zqgl), q(t.ts_zqgl_caption));
@@ -420,7 +420,7 @@ void Tf_zh::refresh_tabs() {
     p_hmzh->setTabVisible(p_hmzh->indexOf(ts_sqzh), t.ts_sqzh_visible);
     // A transfer from another window brings its page to the front, when the type shows that page.
     for (int i = 0; i < p_hmzh->count(); ++i)
-        if (p_hmzh->widget(i)->objectName() == q(model_.active_page) && p_hmzh->isTabVisible(i))
+        if (p_hmzh->widget(i)->objectName() == q(model_.active_page()) && p_hmzh->isTabVisible(i))
             p_hmzh->setCurrentIndex(i);
 }
 

@@ -10,9 +10,35 @@
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
 
-std::array<int32_t, 121> group6_codes{};
-std::array<int32_t, 91> group3_codes{};
-std::array<int32_t, 221> sorted_digit_codes{};
+namespace {
+
+struct digit_code_tables {
+    std::array<int32_t, 121> group6{};
+    std::array<int32_t, 91> group3{};
+    std::array<int32_t, 221> sorted{};
+};
+
+constexpr digit_code_tables make_digit_code_tables() {
+    digit_code_tables t;
+    std::size_t n6 = 0, n3 = 0, ns = 0;
+    for (int32_t v = 0; v <= 999; ++v) {
+        const int32_t a = v / 100, b = v / 10 % 10, c = v % 10;
+        if (a < b && b < c)
+            t.group6[++n6] = v;
+        else if ((a == b && b < c) || (a < b && b == c))
+            t.group3[++n3] = v;
+        if (a <= b && b <= c) t.sorted[++ns] = v;
+    }
+    return t;
+}
+
+constexpr digit_code_tables digit_codes = make_digit_code_tables();
+
+}  // namespace
+
+const std::array<int32_t, 121> group6_codes = digit_codes.group6;
+const std::array<int32_t, 91> group3_codes = digit_codes.group3;
+const std::array<int32_t, 221> sorted_digit_codes = digit_codes.sorted;
 std::array<std::string, 4> predict_method_formulas;
 
 namespace {
@@ -54,18 +80,6 @@ void check_table_value(int32_t v, int32_t max, const char* what) {
 }
 
 }  // namespace
-
-void build_group_code_tables() {
-    std::size_t n6 = 0, n3 = 0, ns = 0;
-    for (int32_t v = 0; v <= 999; ++v) {
-        const int32_t a = v / 100, b = v / 10 % 10, c = v % 10;
-        if (a < b && b < c)
-            group6_codes[++n6] = v;
-        else if ((a == b && b < c) || (a < b && b == c))
-            group3_codes[++n3] = v;
-        if (a <= b && b <= c) sorted_digit_codes[++ns] = v;
-    }
-}
 
 int32_t sort_digits(int32_t number, int32_t digits) {
     const int32_t width = digit_count_checked(digits);

@@ -8,20 +8,18 @@
 #include <string>
 #include <string_view>
 
-// Slot 0 of each table is unused; entries are 1-based like the indexes the plans produce.
+// Slot 0 of each table is unused; entries are 1-based like the indexes the plans produce, ascending.
+// The tables are fixed: they are computed when the program is compiled.
 // Three different rising digits (012 .. 789).
-extern std::array<int32_t, 121> group6_codes;
+extern const std::array<int32_t, 121> group6_codes;
 // Exactly one repeated digit, otherwise rising: a a c (a < c) or a b b (a < b).
-extern std::array<int32_t, 91> group3_codes;
+extern const std::array<int32_t, 91> group3_codes;
 // Digits that never fall (000 .. 999).
-extern std::array<int32_t, 221> sorted_digit_codes;
+extern const std::array<int32_t, 221> sorted_digit_codes;
 
 // Rank-picking formula of each prediction method (names in predict_method_names); the prediction
 // window fills it from its settings file.
 extern std::array<std::string, 4> predict_method_formulas;
-
-// Fills the three tables, ascending.
-void build_group_code_tables();
 
 // The number written with at least `digits` digits (zeros in front), its digits sorted ascending,
 // read back: 302 with 3 digits is 23 (023). range_error for more than 7 digits or a negative number.

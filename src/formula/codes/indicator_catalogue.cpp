@@ -6,7 +6,10 @@
 #include "platform/checked_int.h"
 #include "platform/errors.h"
 
-tsetaccostr zb_info;
+tsetaccostr& zb_info() {
+    static tsetaccostr value;
+    return value;
+}
 
 namespace {
 
@@ -33,18 +36,18 @@ int32_t range_bound::resolve() const {
 std::span<const catalogue_entry> indicator_catalogue() { return catalogue; }
 
 void get_zb_name(std::string_view code) {
-    zb_info.code.assign(code);
+    zb_info().code.assign(code);
     for (const catalogue_entry& entry : catalogue) {
         if (entry.code != code) continue;
         if (entry.code == "f_num1") {
             if (cur_lottery_type >= lottery_type_slots) throw range_error("彩种序号超出范围");
             const std::string& label = lottery_types[cur_lottery_type].extra_label;
-            zb_info.display_name = label == "副号" ? std::string("副号一") : label;
+            zb_info().display_name = label == "副号" ? std::string("副号一") : label;
         } else {
-            zb_info.display_name.assign(entry.display_name);
+            zb_info().display_name.assign(entry.display_name);
         }
-        zb_info.value_low = entry.low.resolve();
-        zb_info.value_high = entry.high.resolve();
+        zb_info().value_low = entry.low.resolve();
+        zb_info().value_high = entry.high.resolve();
         return;
     }
 }

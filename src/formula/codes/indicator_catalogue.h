@@ -1,6 +1,6 @@
 #pragma once
 // The indicator catalogue: the Chinese display name of each indicator code and the range of values
-// it is expected to take. Lookups write into the one shared record zb_info.
+// it is expected to take. Lookups write into the one shared record zb_info().
 #include <cstdint>
 #include <span>
 #include <string>
@@ -15,10 +15,10 @@ struct tsetaccostr {
     int32_t value_high = 0;
 };
 
-extern tsetaccostr zb_info;
+tsetaccostr& zb_info();
 
-// Stores the code in zb_info and, when the code is in the catalogue (exact, case-sensitive), its
-// name and range. An unknown code changes only zb_info.code; name and range keep the last answer.
+// Stores the code in zb_info() and, when the code is in the catalogue (exact, case-sensitive), its
+// name and range. An unknown code changes only zb_info().code; name and range keep the last answer.
 void get_zb_name(std::string_view code);
 
 struct catalogue_entry {

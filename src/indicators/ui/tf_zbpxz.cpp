@@ -15,7 +15,7 @@ namespace {
 
 // The screen the program noted at start-up, else the primary screen.
 QSize screen_size() {
-    if (screen_width > 0 && screen_height > 0) return {screen_width, screen_height};
+    if (screen_width() > 0 && screen_height() > 0) return {screen_width(), screen_height()};
     if (const QScreen* s = QGuiApplication::primaryScreen()) return s->geometry().size();
     return {1280, 800};
 }

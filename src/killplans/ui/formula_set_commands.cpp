@@ -6,7 +6,6 @@
 
 #include "combination/tolerance_question.h"
 #include "combination/zh_inbox.h"
-#include "combination/zh_model.h"
 #include "killplans/kill_transfers.h"
 #include "killplans/plan_evaluation.h"
 #include "killplans/ui/forecast_transfers.h"
@@ -88,7 +87,7 @@ void forecast_to_number_group(Tf_tdsh& window, plan_kind kind) {
     kill_group_transfer t = number_group_transfer(*forecast, main_min, main_max, kind == plan_kind::hmtd, tolerant,
                                                   window.pages()->tabText(index).toStdString());
     // A full list refuses the condition and says so itself.
-    if (!zh_window_model().add_group_condition(zh_list::number_groups, t.condition, t.line)) return;
+    if (!combination_inbox().add_group_entry(zh_list::number_groups, t.condition, t.line)) return;
     combination_inbox().switch_pages("ts_zqgl", "ts_zh_selfcond");
     show_message(t.message);
 }
@@ -108,7 +107,7 @@ void selfsh_forecast_to_condition(Tf_tdsh& window) {
     const bool tolerant = ask_tolerance();
     kill_indicator_transfer t =
         selfsh_transfer(*forecast, scs.from, scs.to, scs.caption.empty() ? scs.code : scs.caption, scs.code, tolerant);
-    if (!zh_window_model().add_indicator_condition(zh_list::custom, std::move(t.condition), t.line)) return;
+    if (!combination_inbox().add_indicator_entry(zh_list::custom, std::move(t.condition), t.line)) return;
     combination_inbox().switch_pages({}, "ts_zh_selfzb");
     show_message(t.message);
 }
@@ -134,7 +133,7 @@ void ddtj_codes_to_condition(Tf_tdsh& window) {
     if (!codes) return;
     const bool tolerant = ask_tolerance();
     kill_indicator_transfer t = ddtj_condition(*codes, window.model().ddtj() == ddtj_style::single, tolerant);
-    if (!zh_window_model().add_indicator_condition(zh_list::custom, std::move(t.condition), t.line)) return;
+    if (!combination_inbox().add_indicator_entry(zh_list::custom, std::move(t.condition), t.line)) return;
     show_message(t.message);
     combination_inbox().switch_pages({}, "ts_zh_selfzb");
 }
@@ -165,7 +164,7 @@ void xtjs_forecast_to_condition(Tf_tdsh& window) {
     const bool tolerant = ask_tolerance();
     kill_indicator_transfer t = xtjs_transfer(forecast, style->lo, style->hi, style->caption, style->formula, tolerant);
     // A full list refuses the condition and says so itself.
-    if (!zh_window_model().add_indicator_condition(zh_list::custom, std::move(t.condition), t.line)) return;
+    if (!combination_inbox().add_indicator_entry(zh_list::custom, std::move(t.condition), t.line)) return;
     combination_inbox().switch_pages({}, "ts_zh_selfzb");
     show_message(t.message);
 }

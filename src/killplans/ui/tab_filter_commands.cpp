@@ -5,7 +5,6 @@
 
 #include "combination/zh_capacity.h"
 #include "combination/zh_inbox.h"
-#include "combination/zh_model.h"
 #include "killplans/kill_transfers.h"
 #include "killplans/ui/analysis_dialog.h"
 #include "killplans/ui/tdsh_frame_registry.h"
@@ -42,7 +41,7 @@ void xtjs_picked_to_condition(Tf_tdsh& window) {
         {.values = xtjs_pick_items(model.xtjs(), *style), .formula = style->formula, .name = style->caption});
     if (!picked) return;
     kill_indicator_transfer t = xtjs_picked_condition(*style, picked->ticked, picked->name, picked->tolerance);
-    if (!zh_window_model().add_indicator_condition(zh_list::custom, std::move(t.condition), t.line)) return;
+    if (!combination_inbox().add_indicator_entry(zh_list::custom, std::move(t.condition), t.line)) return;
     show_message(t.message);
 }
 

@@ -234,7 +234,7 @@ void magic_kill_tab::draws_changed() {
 
 void magic_kill_tab::fill_scheme_names() {
     lb_mlszh->clear();
-    for (const tmlszh_fa& s : mlszh_schemes) lb_mlszh->addItem(q(s.str_fa_name));
+    for (const tmlszh_fa& s : mlszh_schemes()) lb_mlszh->addItem(q(s.str_fa_name));
 }
 
 void magic_kill_tab::fill_plan_lines() {

@@ -19,6 +19,7 @@
 #include "platform/messages.h"
 #include "platform/typed_requests.h"
 #include "platform/ui/qt_text.h"
+#include "prediction/limit_search_hits.h"
 #include "prediction/ui/tf_searchcond_dialogs.h"
 #include "prediction/ui/tf_zbps.h"
 #include "shell/desktop.h"
@@ -324,8 +325,8 @@ std::vector<std::string> Tf_searchcond::hit_lines() const {
 
 void Tf_searchcond::set_hits(std::vector<tselfzbnode> hits, const std::vector<std::string>& lines) {
     hits_ = std::move(hits);
-    limit_search_hits.count = 0;
-    for (const tselfzbnode& h : hits_) limit_search_hits.append(h);
+    limit_search_hits().count = 0;
+    for (const tselfzbnode& h : hits_) limit_search_hits().append(h);
     m_fitcond->clear();
     for (const std::string& l : lines) m_fitcond->addItem(QString::fromStdString(l));
     update_hints();

@@ -46,8 +46,8 @@
 #include "shell/ui/tf_qh.h"
 #include "store/formula_text.h"
 #include "store/lottery_types.h"
-#include "store/ssjh_library.h"
-#include "store/zhgl_items.h"
+#include "prediction/ssjh_library.h"
+#include "prediction/zhgl_items.h"
 
 namespace {
 
@@ -305,9 +305,9 @@ int Tf_zhgl::selected_item() const { return lb_ssjh_item_style->currentRow(); }
 
 void Tf_zhgl::fill_item_list() {
     lb_ssjh_item_style->clear();
-    const int32_t n = zhgl_item_count(zhgl_ssjh_items);
+    const int32_t n = zhgl_item_count(zhgl_ssjh_items());
     for (int32_t i = 0; i < n; ++i)
-        lb_ssjh_item_style->addItem(q(zhgl_ssjh_items.data[static_cast<std::size_t>(i)].str_ssjh_mm));
+        lb_ssjh_item_style->addItem(q(zhgl_ssjh_items().data[static_cast<std::size_t>(i)].str_ssjh_mm));
     if (n > 0) lb_ssjh_item_style->setCurrentRow(0);
 }
 
@@ -344,9 +344,9 @@ void Tf_zhgl::show_plan_item() {
     e_ssjh_hmgs->setText(QString::number(v->hmgs));
     e_ssjh_zq->setText(QString::number(v->zq));
     cb_ssjh_fix_qsq->setChecked(v->fixed_start);
-    cb_ssjh_sort->setChecked(zhgl_ssjh_items.bln_ssjh_sort);
-    cb_ssjh_nolong->setChecked(zhgl_ssjh_items.bln_ssjh_nolong);
-    cb_ssjh_getzh->setChecked(zhgl_ssjh_items.bln_ssjh_getzh);
+    cb_ssjh_sort->setChecked(zhgl_ssjh_items().bln_ssjh_sort);
+    cb_ssjh_nolong->setChecked(zhgl_ssjh_items().bln_ssjh_nolong);
+    cb_ssjh_getzh->setChecked(zhgl_ssjh_items().bln_ssjh_getzh);
     e_ssjh_fix_qsq->setText(q(v->fixed_start_text));
     e_ssjh_gs->setText(q(v->formula));
     combo_ssjh_style->setEnabled(v->style_enabled);
@@ -384,18 +384,19 @@ void Tf_zhgl::lb_ssjh_item_styleClick() {
 
 void Tf_zhgl::b_ssjh_applyClick() {
     const int item = selected_item();
-    if (item < 0 || item >= zhgl_item_count(zhgl_ssjh_items)) return;
+    if (item < 0 || item >= zhgl_item_count(zhgl_ssjh_items())) return;
     if (!may_edit_store(zhgl_xml_store)) return;
-    zhgl_ssjh_items.data[static_cast<std::size_t>(item)]
+    zhgl_ssjh_items()
+        .data[static_cast<std::size_t>(item)]
         .a_str_ssjh_gs[static_cast<std::size_t>(std::max(0, combo_ssjh_fa->currentIndex()))] = text_of(e_ssjh_gs);
     run_search_plan();
 }
 
 void Tf_zhgl::combo_ssjh_faChange() {
     const int item = selected_item();
-    if (item < 0 || item >= zhgl_item_count(zhgl_ssjh_items)) return;
-    e_ssjh_gs->setText(q(zhgl_ssjh_items.data[static_cast<std::size_t>(item)]
-                             .a_str_ssjh_gs[static_cast<std::size_t>(std::max(0, combo_ssjh_fa->currentIndex()))]));
+    if (item < 0 || item >= zhgl_item_count(zhgl_ssjh_items())) return;
+    e_ssjh_gs->setText(q(zhgl_ssjh_items().data[static_cast<std::size_t>(item)].a_str_ssjh_gs[static_cast<std::size_t>(
+        std::max(0, combo_ssjh_fa->currentIndex()))]));
     run_search_plan();
 }
 
@@ -456,7 +457,7 @@ void Tf_zhgl::b_ssjh_savegsClick() {
         // Every field is read before the entry is added.
         tzhgl_ssjh_gs_library entry = plan_library_entry(selected_item(), controls(), lines);
         if (!may_edit_store(store_id::ssjh_library)) return;
-        ssjh_gs_library.push_back(std::move(entry));
+        ssjh_gs_library().push_back(std::move(entry));
     });
 }
 
@@ -539,8 +540,8 @@ void Tf_zhgl::n_jqysClick() {
 
 std::optional<std::string> Tf_zhgl::selected_item_type() const {
     const int item = selected_item();
-    if (item < 0 || item >= zhgl_item_count(zhgl_ssjh_items)) return std::nullopt;
-    return zhgl_ssjh_items.data[static_cast<std::size_t>(item)].str_ssjh_item_type;
+    if (item < 0 || item >= zhgl_item_count(zhgl_ssjh_items())) return std::nullopt;
+    return zhgl_ssjh_items().data[static_cast<std::size_t>(item)].str_ssjh_item_type;
 }
 
 void Tf_zhgl::b_yctozhClick() {

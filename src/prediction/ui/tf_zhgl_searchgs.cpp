@@ -26,8 +26,8 @@
 #include "store/evaluation_job.h"
 #include "store/history_snapshot.h"
 #include "store/lottery_types.h"
-#include "store/ssjh_library.h"
-#include "store/zhgl_items.h"
+#include "prediction/ssjh_library.h"
+#include "prediction/zhgl_items.h"
 
 namespace {
 
@@ -248,7 +248,7 @@ void Tf_zhgl_searchgs::b_saveallClick() {
     const search_plan_controls& c = request_.controls;
     plan_library_context context;
     try {
-        const tzhgl_ssjh_item_data& item = zhgl_ssjh_items.data.at(static_cast<std::size_t>(c.item));
+        const tzhgl_ssjh_item_data& item = zhgl_ssjh_items().data.at(static_cast<std::size_t>(c.item));
         context.item_name = item.str_ssjh_mm;
         context.style_text = c.style_index == 0 ? "定码" : "杀码";
         context.lottery_name = lottery_types[cur_lottery_type].name;
@@ -262,5 +262,5 @@ void Tf_zhgl_searchgs::b_saveallClick() {
         show_message(e.what());
         return;
     }
-    for (const plan_result_row& r : rows_) ssjh_gs_library.push_back(plan_library_entry_of(r, context));
+    for (const plan_result_row& r : rows_) ssjh_gs_library().push_back(plan_library_entry_of(r, context));
 }

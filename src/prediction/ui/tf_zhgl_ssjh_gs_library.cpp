@@ -17,7 +17,7 @@
 #include "platform/ui/qt_text.h"
 #include "prediction/plan_library_view.h"
 #include "shell/store_edit_guard.h"
-#include "store/ssjh_library.h"
+#include "prediction/ssjh_library.h"
 
 namespace {
 

@@ -92,7 +92,7 @@ void alarm_settings_page::showEvent(QShowEvent* event) {
 
 void alarm_settings_page::fill_list(int current) {
     lb_alarm_set->clear();
-    for (const talarminfodata& alarm : alarm_list) lb_alarm_set->addItem(QString::fromStdString(alarm.str_caption));
+    for (const talarminfodata& alarm : alarm_list()) lb_alarm_set->addItem(QString::fromStdString(alarm.str_caption));
     if (current >= 0 && current < lb_alarm_set->count()) lb_alarm_set->setCurrentRow(current);
 }
 
@@ -119,7 +119,7 @@ void alarm_settings_page::b_alarm_addClick() {
     const auto texts = Tf_alarm_set::run({});
     if (!texts) return;
     add_alarms(*texts);
-    fill_list(static_cast<int>(alarm_list.size()) - 1);
+    fill_list(static_cast<int>(alarm_list().size()) - 1);
 }
 
 void alarm_settings_page::b_alarm_modifyClick() {
@@ -129,7 +129,8 @@ void alarm_settings_page::b_alarm_modifyClick() {
     if (!param) return;
     const auto texts = Tf_alarm_set::run({*param});
     if (texts && modify_alarm(static_cast<std::size_t>(row), *texts))
-        lb_alarm_set->item(row)->setText(QString::fromStdString(alarm_list[static_cast<std::size_t>(row)].str_caption));
+        lb_alarm_set->item(row)->setText(
+            QString::fromStdString(alarm_list()[static_cast<std::size_t>(row)].str_caption));
 }
 
 void alarm_settings_page::b_alarm_nameClick() {
@@ -156,10 +157,10 @@ void alarm_settings_page::b_alarm_tjfhClick() {
     const std::vector<std::size_t> rows = selected_rows();
     if (!can_compound(rows)) return;
     compound_request request;
-    for (const std::size_t i : rows) request.captions.push_back(alarm_list[i].str_caption);
+    for (const std::size_t i : rows) request.captions.push_back(alarm_list()[i].str_caption);
     const auto choice = Tf_tjfh::run(request);
     if (!choice) return;
-    if (compound_alarms(rows, choice->relation, choice->caption)) fill_list(static_cast<int>(alarm_list.size()) - 1);
+    if (compound_alarms(rows, choice->relation, choice->caption)) fill_list(static_cast<int>(alarm_list().size()) - 1);
 }
 
 void alarm_settings_page::b_alarm_saveClick() { save_alarms_as(); }

@@ -16,7 +16,7 @@ class alarm_settings_page final : public QWidget {
 public:
     explicit alarm_settings_page(QWidget* parent = nullptr);
 
-    // Fills the list and the switch and delay from alarm_list and the settings (done on every show).
+    // Fills the list and the switch and delay from alarm_list() and the settings (done on every show).
     void ts_alarmShow();
 
     void b_alarm_addClick();

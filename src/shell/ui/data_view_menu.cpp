@@ -32,14 +32,6 @@ public:
         return Tf_cpstyle::run(r);
     }
 
-    void reset_combination_conditions() override { window_slots().reset_combination_conditions(w_); }
-    void clear_combination_results() override { window_slots().clear_combination_results(w_); }
-    void show_transferred_bets() override { window_slots().show_transferred_bets(w_); }
-    void add_group_condition_line(const std::string& line) override {
-        window_slots().add_group_condition_line(w_, line);
-    }
-    void refresh_condition_lists() override { window_slots().refresh_condition_lists(w_); }
-
 private:
     Tf_main& w_;
 };

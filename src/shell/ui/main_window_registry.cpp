@@ -18,11 +18,6 @@ std::vector<std::pair<std::string, bool>> main_window_slots::filled() const {
     add(show_alarm_window);
     add(poll_tick);
     add(refill_draw_grid);
-    add(reset_combination_conditions);
-    add(clear_combination_results);
-    add(show_transferred_bets);
-    add(add_group_condition_line);
-    add(refresh_condition_lists);
     add(open_url);
     add(start_program);
     return out;

@@ -27,18 +27,6 @@ struct main_window_slots {
     named_slot<window_step> show_alarm_window{"show_alarm_window"};  // Timer_alarm's one-shot
     named_slot<window_step> poll_tick{"poll_tick"};                  // timer_nadrel: start a draw poll
     named_slot<window_step> refill_draw_grid{"refill_draw_grid"};    // the quick update: the maintenance grid
-    // The combination window: a new play way or type clears its condition lists (resetallcond,
-    // resetbluecond, resetsubcond).
-    named_slot<window_step> reset_combination_conditions{"reset_combination_conditions"};
-    // The combination window before the recommendation's tickets come in (clear_zh_results).
-    named_slot<window_step> clear_combination_results{"clear_combination_results"};
-    // The combination window shows combo_list rows 1..combo_count as its bet list: no hit column,
-    // "投注结果：共N注", page 1, "继续过滤" enabled.
-    named_slot<window_step> show_transferred_bets{"show_transferred_bets"};
-    // The combination window's condition list gets a line for the number group just appended.
-    named_slot<std::function<void(Tf_main&, const std::string&)>> add_group_condition_line{"add_group_condition_line"};
-    // The combination window rebuilds its custom and second-zone condition lists.
-    named_slot<window_step> refresh_condition_lists{"refresh_condition_lists"};
     // Gets only http(s) and local file addresses. False when the desktop could not open it.
     named_slot<std::function<bool(const std::string&)>> open_url{"open_url"};
     // Gets only absolute paths; started without a shell. False when it could not be started.

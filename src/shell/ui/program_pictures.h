@@ -4,11 +4,11 @@
 // then draw without it) rather than stopping the start.
 #include <QImage>
 
-// bmp_ball1 .. bmp_ball5 belong to the ball painter.
+// The ball pictures belong to the ball painter (store/ui/ball_pictures.h).
 #include "store/ui/ball_pictures.h"
 
-extern QImage bmp_zbzs_bg;
-extern QImage bmp_hns_bg;
+// The background of the trend window's indicator chart; a null image when it was not loaded.
+const QImage& zbzs_background();
 
 void load_program_pictures();
 void free_program_pictures();

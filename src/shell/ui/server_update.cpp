@@ -24,7 +24,7 @@ struct fetched {
 }  // namespace
 
 void check_server_update(Tf_main& main) {
-    server_version_list.clear();
+    server_version_list().clear();
     const std::string base = server_base_address();
     if (base.empty()) {
         note_missing_server();  // no request; the first ticker says why no notices come
@@ -45,7 +45,7 @@ void check_server_update(Tf_main& main) {
             // Taken over on the GUI thread, which the tickers read the lists on.
             if (result->status != fetch_status::done) return;
             apply_server_info(result->text);
-            if (server_version_list.empty()) return;
+            if (server_version_list().empty()) return;
             if (!update_available()) {
                 // A list whose newer entries were all refused: the dialog that names them stays shut.
                 const std::vector<std::string> refused = refused_update_entries();
@@ -60,7 +60,7 @@ void check_server_update(Tf_main& main) {
                 main.shutdown().stop_saving();
                 QCoreApplication::exit(0);
             };
-            dialog->run({server_version_list, server_download_url});
+            dialog->run({server_version_list(), server_download_url()});
         });
 }
 

@@ -119,8 +119,8 @@ Tf_main::Tf_main(QWidget* parent) : QMainWindow(parent) {
 
     connect(l_status2_info1, &hover_label::pressed, this, [this] { quick_update(); });
     connect(l_status2_info2, &hover_label::pressed, this, [this] { pm_cpdatainfo->popup(QCursor::pos()); });
-    connect(l_status_info1, &hover_label::pressed, this, [this] { open_notice_link(notice_list1); });
-    connect(l_status_info2, &hover_label::pressed, this, [this] { open_notice_link(notice_list2); });
+    connect(l_status_info1, &hover_label::pressed, this, [this] { open_notice_link(notice_list1()); });
+    connect(l_status_info2, &hover_label::pressed, this, [this] { open_notice_link(notice_list2()); });
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -158,8 +158,8 @@ void Tf_main::FormCreate() {
     startup_.run_create();  // a failing step has been shown; the program goes on with what loaded
     move(0, 0);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        screen_width = screen->geometry().width();
-        screen_height = screen->geometry().height();
+        screen_width() = screen->geometry().width();
+        screen_height() = screen->geometry().height();
     }
 }
 
@@ -235,7 +235,7 @@ void Tf_main::FormShow() {
     apply_chart_settings();
     startup_.load_control_file();
     startup_.position_work_set();
-    if (screen_width < 1024) show_message("请将分辨率调至1024*768以上，否则某些页面不能完全显示");
+    if (screen_width() < 1024) show_message("请将分辨率调至1024*768以上，否则某些页面不能完全显示");
     startup_.load_indicator_sets();
     startup_.load_plan_settings();
     send_to_pages(msg_lottery_changed);
@@ -451,11 +451,11 @@ void Tf_main::Timer1Timer() {
         };
     };
     const ticker_draw d1 =
-        ticker1.tick(notice_list1, l_status_info1->width(), l_status_info1->height(), measure_with(l_status_info1));
-    l_status_info1->show_at(QString::fromStdString(notice_list1.items[static_cast<std::size_t>(d1.index)].text), d1.x,
+        ticker1.tick(notice_list1(), l_status_info1->width(), l_status_info1->height(), measure_with(l_status_info1));
+    l_status_info1->show_at(QString::fromStdString(notice_list1().items[static_cast<std::size_t>(d1.index)].text), d1.x,
                             d1.y);
-    const ticker_draw d2 = ticker2.tick(notice_list2, l_status_info2->width(), measure_with(l_status_info2));
-    l_status_info2->show_at(QString::fromStdString(notice_list2.items[static_cast<std::size_t>(d2.index)].text), d2.x,
+    const ticker_draw d2 = ticker2.tick(notice_list2(), l_status_info2->width(), measure_with(l_status_info2));
+    l_status_info2->show_at(QString::fromStdString(notice_list2().items[static_cast<std::size_t>(d2.index)].text), d2.x,
                             d2.y);
 }
 

@@ -18,8 +18,8 @@ class background_job;
 class http_client;
 
 struct update_request {
-    std::string version_list;  // server_version_list
-    std::string download_url;  // server_download_url
+    std::string version_list;  // server_version_list()
+    std::string download_url;  // server_download_url()
 };
 struct update_installed {
     double version = 0;

@@ -61,7 +61,7 @@ void Tf_vedio::showEvent(QShowEvent* event) {
 }
 
 void Tf_vedio::handle_message(int message) {
-    if (message == msg_lottery_changed && isVisible() && playway_changing != 1) load_current_page();
+    if (message == msg_lottery_changed && isVisible() && playway_changing() != 1) load_current_page();
 }
 
 void Tf_vedio::navigate(const std::string& address) {

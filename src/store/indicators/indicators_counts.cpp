@@ -57,18 +57,18 @@ int32_t zb_z_c5y3() { return count_remainder(5, 3); }
 int32_t zb_z_c5y4() { return count_remainder(5, 4); }
 
 int32_t zb_z_3fq_1qgs() {
-    const int32_t c1 = zone_bounds_3[1];
+    const int32_t c1 = zone_bounds(3)[1];
     return count_main([c1](int32_t n) { return n <= c1; });
 }
 
 int32_t zb_z_3fq_2qgs() {
-    const int32_t c1 = zone_bounds_3[1];
-    const int32_t c2 = zone_bounds_3[2];
+    const int32_t c1 = zone_bounds(3)[1];
+    const int32_t c2 = zone_bounds(3)[2];
     return count_main([c1, c2](int32_t n) { return n > c1 && n <= c2; });
 }
 
 int32_t zb_z_3fq_3qgs() {
-    const int32_t c2 = zone_bounds_3[2];
-    const int32_t c3 = zone_bounds_3[3];
+    const int32_t c2 = zone_bounds(3)[2];
+    const int32_t c3 = zone_bounds(3)[3];
     return count_main([c2, c3](int32_t n) { return n > c2 && n <= c3; });
 }

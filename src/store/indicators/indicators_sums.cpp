@@ -22,7 +22,7 @@ int32_t sum_main_if(Test test) {
     return sum_main(test, [](int32_t n) { return n; });
 }
 
-int32_t lower_half_end() { return zone_bounds_2[1]; }
+int32_t lower_half_end() { return zone_bounds(2)[1]; }
 
 constexpr auto every = [](int32_t) { return true; };
 }  // namespace
@@ -45,18 +45,18 @@ int32_t zb_z_dxqdshe() {
 int32_t zb_z_dxqxshe() { return checked_sub(zb_z_hz(), zb_z_dxqdshe()); }
 
 int32_t zb_z_dzxqxshe() {
-    const int32_t c1 = zone_bounds_3[1];
+    const int32_t c1 = zone_bounds(3)[1];
     return sum_main_if([c1](int32_t n) { return n <= c1; });
 }
 
 int32_t zb_z_dzxqzshe() {
-    const int32_t c1 = zone_bounds_3[1];
-    const int32_t c2 = zone_bounds_3[2];
+    const int32_t c1 = zone_bounds(3)[1];
+    const int32_t c2 = zone_bounds(3)[2];
     return sum_main_if([c1, c2](int32_t n) { return n > c1 && n <= c2; });
 }
 
 int32_t zb_z_dzxqdshe() {
-    const int32_t c2 = zone_bounds_3[2];
+    const int32_t c2 = zone_bounds(3)[2];
     return sum_main_if([c2](int32_t n) { return n > c2; });
 }
 

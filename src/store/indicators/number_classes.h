@@ -19,13 +19,13 @@ struct tnumber_classes {
     std::array<int32_t, number_class_max + 1> class_totals{};   // [i] = members of classes 1..i
 };
 
-extern tnumber_classes number_classes;
+tnumber_classes& number_classes();
 
-// Which omission grid filled number_classes last: 0 the trend window, 1 the indicator analysis.
+// Which omission grid filled number_classes() last: 0 the trend window, 1 the indicator analysis.
 // Each window paints its class-ordered cells only while the flag holds its own value.
-extern uint8_t number_classes_owner;
+uint8_t& number_classes_owner();
 
-// Refills number_classes with low..high. Mode 0: one class; 1: primes (1 included) then the
+// Refills number_classes() with low..high. Mode 0: one class; 1: primes (1 included) then the
 // others; 2..20: class (n mod mode) + 1; any other mode: no classes. Range error on a 2001st member
 // of a class, and in a remainder mode when low is below 0.
 void build_number_classes(uint8_t mode, int32_t low, int32_t high);

@@ -5,6 +5,21 @@
 #include "platform/checked_int.h"
 #include "platform/errors.h"
 
+void partition_range(int32_t k, int32_t low, int32_t high, std::span<int32_t> bounds) {
+    const int32_t n = checked_add(checked_sub(high, low), 1);
+    const int32_t q = checked_div(n, k);
+    const int32_t r = checked_mod(n, k);
+    if (bounds.empty() || (k > 0 && static_cast<std::size_t>(k) >= bounds.size())) throw range_error("分区数超出范围");
+    bounds[0] = checked_sub(low, 1);
+    for (int32_t i = 1; i <= k; ++i) {
+        // The extra numbers of an uneven split go to the last zones.
+        bounds[static_cast<std::size_t>(i)] =
+            checked_add(bounds[static_cast<std::size_t>(i - 1)], k - i < r ? q + 1 : q);
+    }
+}
+
+namespace {
+// The tables themselves are the store's: the rest of the program reads them through zone_bounds.
 std::array<int32_t, 3> zone_bounds_2{};
 std::array<int32_t, 4> zone_bounds_3{};
 std::array<int32_t, 5> zone_bounds_4{};
@@ -20,20 +35,6 @@ std::array<int32_t, 14> zone_bounds_13{};
 std::array<int32_t, 15> zone_bounds_14{};
 std::array<int32_t, 16> zone_bounds_15{};
 
-void partition_range(int32_t k, int32_t low, int32_t high, std::span<int32_t> bounds) {
-    const int32_t n = checked_add(checked_sub(high, low), 1);
-    const int32_t q = checked_div(n, k);
-    const int32_t r = checked_mod(n, k);
-    if (bounds.empty() || (k > 0 && static_cast<std::size_t>(k) >= bounds.size())) throw range_error("分区数超出范围");
-    bounds[0] = checked_sub(low, 1);
-    for (int32_t i = 1; i <= k; ++i) {
-        // The extra numbers of an uneven split go to the last zones.
-        bounds[static_cast<std::size_t>(i)] =
-            checked_add(bounds[static_cast<std::size_t>(i - 1)], k - i < r ? q + 1 : q);
-    }
-}
-
-namespace {
 std::span<int32_t> zone_table(int32_t k) {
     switch (k) {
     case 2: return zone_bounds_2;

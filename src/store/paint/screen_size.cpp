@@ -1,4 +1,10 @@
 #include "store/paint/screen_size.h"
 
-int32_t screen_width = 0;
-int32_t screen_height = 0;
+int32_t& screen_width() {
+    static int32_t value = 0;
+    return value;
+}
+int32_t& screen_height() {
+    static int32_t value = 0;
+    return value;
+}

@@ -3,5 +3,5 @@
 // off-screen bitmaps by it; 0 until the main window has noted it.
 #include <cstdint>
 
-extern int32_t screen_width;
-extern int32_t screen_height;
+int32_t& screen_width();
+int32_t& screen_height();

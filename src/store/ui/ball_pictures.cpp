@@ -7,19 +7,14 @@
 
 #include "store/paint/ball_painter.h"
 
-QImage bmp_ball1;
-QImage bmp_ball2;
-QImage bmp_ball3;
-QImage bmp_ball4;
-QImage bmp_ball5;
-
 namespace {
 
+// Pictures 1..5 at 0..4.
+std::array<QImage, ball_picture_count> ball_pictures;
+
 QImage* picture_slot(int n) {
-    static const std::array<QImage*, ball_picture_count> pictures{&bmp_ball1, &bmp_ball2, &bmp_ball3, &bmp_ball4,
-                                                                  &bmp_ball5};
     if (n < 1 || n > ball_picture_count) return nullptr;
-    return pictures[static_cast<std::size_t>(n - 1)];
+    return &ball_pictures[static_cast<std::size_t>(n - 1)];
 }
 
 bool masked(int n) { return n == 2 || n == 4; }

@@ -1,15 +1,9 @@
 #pragma once
 // The five ball pictures: strips of square sprites (see store/paint/ball_painter.h). The main window loads
 // them at start-up from "pic/pic1.bmp" .. "pic/pic5.bmp" below the program folder
-// (shell/ui/program_pictures.h loads into them); a picture that is missing there is drawn here on
-// first use, so the program never depends on shipped files.
+// (shell/ui/program_pictures.h hands them to set_ball_picture); a picture that is missing there is
+// drawn here on first use, so the program never depends on shipped files.
 #include <QImage>
-
-extern QImage bmp_ball1;
-extern QImage bmp_ball2;
-extern QImage bmp_ball3;
-extern QImage bmp_ball4;
-extern QImage bmp_ball5;
 
 // Sprites in a drawn strip: pictures 2 and 4 hold balls 0..8 and the mask at 9.
 constexpr int drawn_ball_sprites = 16;

@@ -15,7 +15,7 @@ QRect qrect_of(const trect& r) { return QRect(r.left, r.top, r.right - r.left, r
 
 int grid_painter::screen_height() const {
     if (screen_height_ > 0) return screen_height_;
-    if (::screen_height > 0) return ::screen_height;  // noted by the main window at start-up
+    if (::screen_height() > 0) return ::screen_height();  // noted by the main window at start-up
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->geometry().height() : 1080;
 }

@@ -12,7 +12,6 @@
 #include <QSpinBox>
 
 #include "combination/zh_inbox.h"
-#include "combination/zh_model.h"
 #include "platform/messages.h"
 #include "platform/typed_requests.h"
 #include "platform/ui/qt_text.h"
@@ -182,8 +181,7 @@ void hns_tab::b_dcfilterClick() {
         hns_build_group(picked, hns_hit_counts(ss(e_chgs->text()), work_main_count), tail, cb_hns_rc->isChecked(),
                         cb_onlyone->isChecked(), lottery_types[cur_lottery_type].lotto_style == 1);
     // A full list refuses the condition and tells the user itself.
-    if (zh_window_model().add_group_condition(tail ? zh_list::tail_groups : zh_list::number_groups, e.condition,
-                                              e.line))
+    if (combination_inbox().add_group_entry(tail ? zh_list::tail_groups : zh_list::number_groups, e.condition, e.line))
         show_message(e.message);
 }
 

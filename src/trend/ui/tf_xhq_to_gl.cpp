@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "combination/zh_model.h"
+#include "combination/zh_inbox.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "store/draw_tables.h"
@@ -88,6 +88,6 @@ void Tf_xhq_to_gl::Button1Click() {
     }
     const zh_list list = c.main_zone ? zh_list::custom : (work_extra_count == 1 ? zh_list::blue : zh_list::extra);
     // A full list refuses the condition and says so; the window stays for another try.
-    if (!zh_window_model().add_indicator_condition(list, std::move(c.entry), c.line)) return;
+    if (!combination_inbox().add_indicator_entry(list, std::move(c.entry), c.line)) return;
     hide();
 }

@@ -298,9 +298,9 @@ void ts_zbzs::draw() {
     const QSize size = i_zbzs->size();
     QImage image(size.width(), size.height(), QImage::Format_RGB32);
     image.fill(Qt::white);
-    if (!bmp_zbzs_bg.isNull()) {
+    if (!zbzs_background().isNull()) {
         QPainter p(&image);
-        p.drawTiledPixmap(image.rect(), QPixmap::fromImage(bmp_zbzs_bg));
+        p.drawTiledPixmap(image.rect(), QPixmap::fromImage(zbzs_background()));
     }
     model_.feature.point_colour = model_.feature.line_colour = clr_red;
     model_.indicator.line_colour = clr_blue;

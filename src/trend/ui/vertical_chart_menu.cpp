@@ -11,7 +11,6 @@
 #include "combination/zh_bet_commands.h"
 #include "combination/zh_desktop.h"
 #include "combination/zh_inbox.h"
-#include "combination/zh_model.h"
 #include "indicators/indicator_page_request.h"
 #include "platform/delimited_text.h"
 #include "platform/errors.h"
@@ -224,7 +223,7 @@ void vertical_chart_tab::column_to_filter() {
     if (e.tolerance == 1) line += "  容错";
     const zh_list list = main_zone ? zh_list::custom : (work_extra_count == 1 ? zh_list::blue : zh_list::extra);
     // A full list refuses the condition and tells the user; its count stays.
-    if (!zh_window_model().add_indicator_condition(list, std::move(e), line)) return;
+    if (!combination_inbox().add_indicator_entry(list, std::move(e), line)) return;
     if (main_zone)
         show_message("过滤条件设置结果是：" + line +
                      "。现已成功导出到vava的自定义指标条件中。如果点击vava中的过滤按钮即可得到组号结果。");
@@ -261,7 +260,7 @@ void vertical_chart_tab::distribution_to_filter(const titem_data_info& c) {
     }
     const std::string caption = e.caption;
     // A full list refuses the condition and tells the user; its count stays.
-    if (!zh_window_model().add_indicator_condition(zh_list::custom, std::move(e), line)) return;
+    if (!combination_inbox().add_indicator_entry(zh_list::custom, std::move(e), line)) return;
     show_message(caption + "的过滤取值已设置好,可在vava的自定义指标中查看");
 }
 

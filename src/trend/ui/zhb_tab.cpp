@@ -18,7 +18,6 @@
 #include <algorithm>
 
 #include "combination/zh_inbox.h"
-#include "combination/zh_model.h"
 #include "formula/draw_values.h"
 #include "formula/tmycompiler.h"
 #include "platform/app_dir.h"
@@ -405,7 +404,7 @@ void zhb_tab::b_zhb1_filterClick() {
             "选择\"是\"则导至" + type.main_label + "过滤，选择\"否\"则导至" + type.extra_label + "过滤", "选择");
     const zh_list list = main_zone ? zh_list::custom : (work_extra_count == 1 ? zh_list::blue : zh_list::extra);
     const std::string line = table_name_ + (entry.tolerance ? "  容错" : "") + "  取值: " + values_text;
-    if (!zh_window_model().add_indicator_condition(list, std::move(entry), line)) return;
+    if (!combination_inbox().add_indicator_entry(list, std::move(entry), line)) return;
     if (main_zone)
         show_message("已将<" + chosen->name + ">的过滤条件转换成<" + table_name_ +
                      ">本身的过滤条件，并导出到vava的自定义指标条件列表中。如果点击vava中的过滤按钮即可得到组号结果。");

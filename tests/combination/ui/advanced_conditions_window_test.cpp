@@ -62,7 +62,7 @@ protected:
         use_history("ssq.txt", 6, 1, 1, 33, 16);
         prepare_evaluation_context();
         saved_type_ = lottery_types[cur_lottery_type];
-        saved_subtab_ = zh_window_model().active_subtab;
+        saved_subtab_ = zh_window_model().active_subtab();
         lottery_types[cur_lottery_type].name = "双色球";
         lottery_types[cur_lottery_type].main_label = "红号";
         lottery_types[cur_lottery_type].extra_label = "蓝号";
@@ -78,7 +78,7 @@ protected:
         zh_window_model().resetallcond();
         // A window made on the shared model shows the tab chosen last; the next test's window must
         // open where it would have without this test.
-        zh_window_model().active_subtab = saved_subtab_;
+        zh_window_model().note_shown_subtab(saved_subtab_);
         set_app_dir(previous_app_dir_);
         std::filesystem::remove_all(folder_);
         lottery_types[cur_lottery_type] = saved_type_;
@@ -124,7 +124,7 @@ TEST_F(advanced_conditions_window, a_row_is_built_in_its_builder_and_reopened_th
     });
     click(&w, "b_adv_set_1");
     EXPECT_EQ(child<QLineEdit>(&w, "e_adv_cond_1")->text(), "E|0-1,K-31,0123456789,9:3;");
-    EXPECT_EQ(zh_window_model().funcparts.part(2).formula,
+    EXPECT_EQ(zh_window_model().funcparts().part(2).formula,
               "combine_cond(in(in(z_num1,1,3)+in(z_num2,0,1,2,3,4,5,6,7,8,9)+in(z_num3,9),3),0,1)");
 
     when_open(d, [&] {
@@ -222,10 +222,10 @@ TEST_F(advanced_conditions_window, screenshots_of_the_tab_and_the_builders) {
     w.resize(1280, 760);
     child<QTabWidget>(&w, "PageControl2")->setCurrentIndex(4);
     select_advanced_row(m, 0, true);
-    m.funcparts.part(1).text = "E|0-1,K-基本类型:ABB,ABA;D-连号类型:不连;";
+    m.funcparts().part(1).text = "E|0-1,K-基本类型:ABB,ABA;D-连号类型:不连;";
     select_advanced_row(m, 3, true);
     set_advanced_tolerance(m, 3, true);
-    m.funcparts.part(4).text = "1|05,50:1;";
+    m.funcparts().part(4).text = "1|05,50:1;";
     m.notify(zh_changed::conditions);
     w.show();
     save_screenshot(&w, "ts_advance");

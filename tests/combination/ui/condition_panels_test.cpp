@@ -64,7 +64,7 @@ protected:
     QWidget* image() { return child<QWidget>(w.get(), "i_loadzb"); }
     // The centre of a column's cell on a display line shown in the grid, on the picture.
     QPoint at(loadzb_column c, int32_t line) {
-        const loadzb_panel& p = model().loadzb;
+        const loadzb_panel& p = model().loadzb();
         const int32_t r = line - p.vertical().position + 2;
         const t_s_cell& cell = p.grid().cell(static_cast<int32_t>(c), r);
         return {p.grid().bounds.left + cell.left - (p.grid().scroll_x - 1) + cell.width / 2,
@@ -76,15 +76,15 @@ protected:
 
 TEST_F(condition_panels, the_panel_shows_the_catalogue_and_takes_ticks_and_values) {
     auto* tabs = child<QTabBar>(w.get(), "tc_regular");
-    ASSERT_EQ(tabs->count(), static_cast<int>(model().loadzb.tabs().size()));
+    ASSERT_EQ(tabs->count(), static_cast<int>(model().loadzb().tabs().size()));
     EXPECT_EQ(tabs->tabText(0), "基本指标");
     EXPECT_EQ(tabs->tabText(tabs->count() - 1), "取值汇总");
     EXPECT_EQ(tabs->tabText(tabs->count() - 2), "副区指标");
 
     QTest::mouseClick(image(), Qt::LeftButton, {}, at(loadzb_column::choose, 1));
-    EXPECT_EQ(model().loadzb_rows.rows[0].chosen, 1);
+    EXPECT_EQ(model().loadzb_rows().rows[0].chosen, 1);
     QTest::mouseClick(image(), Qt::LeftButton, {}, at(loadzb_column::tolerance, 2));
-    EXPECT_EQ(model().loadzb_rows.rows[1].tolerance, 1);
+    EXPECT_EQ(model().loadzb_rows().rows[1].tolerance, 1);
 
     QString caption;
     when_open(f_quickqz(), [&] {
@@ -95,8 +95,8 @@ TEST_F(condition_panels, the_panel_shows_the_catalogue_and_takes_ticks_and_value
     });
     QTest::mouseClick(image(), Qt::LeftButton, {}, at(loadzb_column::shown_values, 1));
     EXPECT_EQ(caption, "和值");
-    EXPECT_EQ(model().loadzb_rows.rows[0].values, (value_list{100, 110, 120}));
-    EXPECT_EQ(model().loadzb.grid().cell(3, 2).text, "100 110 120 ");
+    EXPECT_EQ(model().loadzb_rows().rows[0].values, (value_list{100, 110, 120}));
+    EXPECT_EQ(model().loadzb().grid().cell(3, 2).text, "100 110 120 ");
 
     // A text that is no number keeps the dialog open with the conversion's message.
     when_open(f_quickqz(), [&] {
@@ -107,7 +107,7 @@ TEST_F(condition_panels, the_panel_shows_the_catalogue_and_takes_ticks_and_value
     });
     QTest::mouseClick(image(), Qt::LeftButton, {}, at(loadzb_column::shown_values, 1));
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"'4--10' 不是有效的整数"});
-    EXPECT_EQ(model().loadzb_rows.rows[0].value_count(), 3);
+    EXPECT_EQ(model().loadzb_rows().rows[0].value_count(), 3);
 
     // "取" opens the value picker on the indicator's range over the draws, its tolerance box hidden.
     QString picker_caption;
@@ -122,7 +122,7 @@ TEST_F(condition_panels, the_panel_shows_the_catalogue_and_takes_ticks_and_value
     QTest::mouseClick(image(), Qt::LeftButton, {}, at(loadzb_column::pick, 2));
     EXPECT_EQ(picker_caption, "和尾(取值选择)");
     EXPECT_FALSE(tolerance_shown);
-    EXPECT_EQ(model().loadzb_rows.rows[1].values, (value_list{0, 1}));
+    EXPECT_EQ(model().loadzb_rows().rows[1].values, (value_list{0, 1}));
 
     // A name opens the indicator analysis on its formula.
     QString analysed;
@@ -136,7 +136,7 @@ TEST_F(condition_panels, the_panel_shows_the_catalogue_and_takes_ticks_and_value
 
     // Choosing a group's tab brings its header to the top.
     tabs->setCurrentIndex(1);
-    EXPECT_EQ(model().loadzb.grid().cell(0, 1).text, "号码位置");
+    EXPECT_EQ(model().loadzb().grid().cell(0, 1).text, "号码位置");
     std::vector<std::string> summary;
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tabs->count() - 1).center());
     when_open(f_hint(), [&] {
@@ -148,8 +148,8 @@ TEST_F(condition_panels, the_panel_shows_the_catalogue_and_takes_ticks_and_value
     EXPECT_EQ(summary[0], "常用指标中，总共选定条件：1个\n\n基本指标组共选定条件：1个");
 
     tabs->setCurrentIndex(0);
-    model().loadzb_rows.rows[5].chosen = 1;
-    model().loadzb_rows.rows[5].values = {5, 6, 7};
+    model().loadzb_rows().rows[5].chosen = 1;
+    model().loadzb_rows().rows[5].values = {5, 6, 7};
     model().notify(zh_changed::conditions);
     QApplication::processEvents();
     EXPECT_LE(w->minimumSizeHint().width(), 1260);
@@ -160,7 +160,7 @@ TEST_F(condition_panels, the_panel_shows_the_catalogue_and_takes_ticks_and_value
 // The grid keeps its light cells in every skin, so the ticks and the 取 buttons drawn on them keep
 // dark marks and text: in 暗夜 they were light on light.
 TEST_F(condition_panels, the_grid_s_ticks_and_pick_buttons_stay_readable_in_the_dark_skin) {
-    model().loadzb_rows.rows[0].chosen = 1;
+    model().loadzb_rows().rows[0].chosen = 1;
     model().notify(zh_changed::conditions);
     activate_skin(3);
     QApplication::processEvents();
@@ -209,7 +209,7 @@ TEST_F(condition_panels, the_number_buttons_open_the_chooser_on_the_zone) {
     auto* memo = child<QPlainTextEdit>(w.get(), "m_zqkxhm");
     QTest::mouseClick(memo->viewport(), Qt::LeftButton);
     EXPECT_EQ(memo->toPlainText(), "02 04 06 08 10 12 14 16 18 20 22 24 26 28 30 32 ");
-    EXPECT_EQ(model().main_optional_flags[1], 0);
+    EXPECT_EQ(model().main_optional_flags()[1], 0);
 
     // Cancel changes nothing.
     when_open(f_getchoiceextend(), [] { child<QPushButton>(f_getchoiceextend(), "b_cancel")->click(); });
@@ -241,14 +241,14 @@ TEST_F(condition_panels, the_batch_list_and_the_advanced_rows) {
     EXPECT_EQ(files->files, std::vector<std::string>{path("save/乙.zh")});
     EXPECT_EQ(messages.log[0].caption, " 加入过滤条件文件");
 
-    model().funcparts.parts = {{"和值范围", "z_hz>100", true, "和值大于100", false}, {"首尾", "", false, "", false}};
+    model().funcparts().parts = {{"和值范围", "z_hz>100", true, "和值大于100", false}, {"首尾", "", false, "", false}};
     model().notify(zh_changed::conditions);
     auto* sub = child<QTabWidget>(w.get(), "PageControl2");
     sub->setCurrentWidget(w->tab_page("ts_advance"));
     EXPECT_EQ(child<QCheckBox>(w.get(), "cb_adv_sel_1")->text(), "首尾");
     EXPECT_EQ(child<QLineEdit>(w.get(), "e_adv_cond_0")->text(), "和值大于100");
     child<QCheckBox>(w.get(), "cb_adv_sel_0")->click();
-    EXPECT_FALSE(model().funcparts.parts[0].selected);
+    EXPECT_FALSE(model().funcparts().parts[0].selected);
     save_screenshot(w.get(), "f_zh_advance.png");
 }
 

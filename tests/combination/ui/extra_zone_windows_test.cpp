@@ -59,7 +59,7 @@ protected:
     }
     void TearDown() override {
         window.reset();
-        extra_result_count = 0;
+        extra_result_count() = 0;
         double_zone_page().rows.clear();
         combination_fixture::TearDown();
     }
@@ -175,7 +175,7 @@ TEST_F(extra_zone_windows, the_double_zone_page_matches_and_checks_prizes) {
     combo_list.ensure_rows(5);
     for (int32_t r = 1; r <= 5; ++r) combo_list[r].bytes = {1, 2, 3, 4, 5, static_cast<uint8_t>(5 + r)};
     combo_count = 5;
-    extra_result_count = 0;
+    extra_result_count() = 0;
     append_extra_result(1);
     append_extra_result(2);
     show_tab("ts_sqzh");

@@ -60,7 +60,7 @@ TEST_F(zh_page, the_bet_grid_passes_the_model_checks_page_by_page) {
     EXPECT_EQ(grid.index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
     EXPECT_EQ(grid.headerData(0, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(), QColor(255, 203, 179));
 
-    model.show_hit_column = 1;  // the hit count is byte k of the row
+    model.set_show_hit_column(1);  // the hit count is byte k of the row
     model.showzhpage();
     grid.refill();
     EXPECT_EQ(grid.headerData(7, Qt::Horizontal, Qt::DisplayRole).toString(), "中奖情况");

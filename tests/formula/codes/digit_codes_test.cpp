@@ -18,7 +18,6 @@ namespace {
 bool holds(const auto& table, int32_t code) { return std::find(table.begin() + 1, table.end(), code) != table.end(); }
 
 TEST(group_code_tables, contents) {
-    build_group_code_tables();
     EXPECT_EQ(group6_codes[1], 12);
     EXPECT_EQ(group6_codes[2], 13);
     EXPECT_EQ(group6_codes[3], 14);

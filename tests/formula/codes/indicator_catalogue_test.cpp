@@ -17,22 +17,22 @@ class indicator_catalogue_test : public indicator_fixture {
 protected:
     void SetUp() override {
         indicator_fixture::SetUp();
-        saved_info_ = zb_info;
+        saved_info_ = zb_info();
         work_main_count = 6;
         main_max = 33;
         type_extra_max = 16;
     }
     void TearDown() override {
-        zb_info = saved_info_;
+        zb_info() = saved_info_;
         indicator_fixture::TearDown();
     }
 
     void expect_entry(std::string_view code, std::string_view name, int32_t low, int32_t high) {
         get_zb_name(code);
-        EXPECT_EQ(zb_info.code, code);
-        EXPECT_EQ(zb_info.display_name, name) << code;
-        EXPECT_EQ(zb_info.value_low, low) << code;
-        EXPECT_EQ(zb_info.value_high, high) << code;
+        EXPECT_EQ(zb_info().code, code);
+        EXPECT_EQ(zb_info().display_name, name) << code;
+        EXPECT_EQ(zb_info().value_low, low) << code;
+        EXPECT_EQ(zb_info().value_high, high) << code;
     }
 
 private:
@@ -42,14 +42,14 @@ private:
 TEST_F(indicator_catalogue_test, a_lookup_fills_the_shared_record_and_an_unknown_code_only_the_code) {
     expect_entry("z_hz", "主区和值", 30, 180);
     get_zb_name("c_fq_0_4_2");
-    EXPECT_EQ(zb_info.code, "c_fq_0_4_2");
-    EXPECT_EQ(zb_info.display_name, "主区和值");
-    EXPECT_EQ(zb_info.value_low, 30);
-    EXPECT_EQ(zb_info.value_high, 180);
+    EXPECT_EQ(zb_info().code, "c_fq_0_4_2");
+    EXPECT_EQ(zb_info().display_name, "主区和值");
+    EXPECT_EQ(zb_info().value_low, 30);
+    EXPECT_EQ(zb_info().value_high, 180);
     get_zb_name("Z_HZ");  // codes compare case-sensitively
-    EXPECT_EQ(zb_info.display_name, "主区和值");
+    EXPECT_EQ(zb_info().display_name, "主区和值");
     get_zb_name("z_num6ylzf");  // has a value, but no catalogue entry
-    EXPECT_EQ(zb_info.display_name, "主区和值");
+    EXPECT_EQ(zb_info().display_name, "主区和值");
 }
 
 TEST_F(indicator_catalogue_test, names_and_ranges_by_row) {

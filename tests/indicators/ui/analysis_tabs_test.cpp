@@ -65,6 +65,7 @@ protected:
     void TearDown() override {
         window_ = nullptr;
         panel_.reset();
+        init_startup_objects();  // the components some tests change
         register_analysis_tab(analysis_page::ftc, previous_tabs_);
         set_app_dir(previous_dir_);
         std::filesystem::remove_all(folder_);

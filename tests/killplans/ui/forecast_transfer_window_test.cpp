@@ -55,10 +55,10 @@ protected:
         saved_type_ = lottery_types[0];
         saved_extra_min_ = type_extra_min;
         zh_model& zh = zh_window_model();
-        saved_page_ = zh.active_page;
-        saved_subtab_ = zh.active_subtab;
-        saved_optional_ = zh.extra_optional_flags;
-        saved_fixed_ = zh.extra_fixed_flags;
+        saved_page_ = zh.active_page();
+        saved_subtab_ = zh.active_subtab();
+        saved_optional_ = zh.extra_optional_flags();
+        saved_fixed_ = zh.extra_fixed_flags();
         saved_controls_ = zh.controls();
         cur_lottery_type = 0;
         use_ssq();
@@ -75,12 +75,12 @@ protected:
         for (std::size_t i = 0; i < page_order_kinds.size(); ++i)
             tdsh_evaluations().add(kind_name(page_order_kinds[i]), evaluations_[i]);
         zh_model& zh = zh_window_model();
-        zh.active_page = saved_page_;
-        zh.active_subtab = saved_subtab_;
-        zh.extra_optional_flags = saved_optional_;
-        zh.extra_fixed_flags = saved_fixed_;
+        zh.note_shown_page(saved_page_);
+        zh.note_shown_subtab(saved_subtab_);
+        zh.extra_optional_flags() = saved_optional_;
+        zh.extra_fixed_flags() = saved_fixed_;
         zh.controls() = saved_controls_;
-        extra_result_count = 0;
+        extra_result_count() = 0;
         blue_page().result_lines.clear();
         lottery_types[0] = saved_type_;
         type_extra_min = saved_extra_min_;
@@ -146,9 +146,9 @@ TEST_F(forecast_transfer_window_test, extra_kills_leave_the_blue_result_list_and
     rec.clear();
     button("b_lmsh_convtocond")->click();
 
-    ASSERT_EQ(extra_result_count, 14);
+    ASSERT_EQ(extra_result_count(), 14);
     ints listed;
-    for (int32_t r = 1; r <= extra_result_count; ++r) listed.push_back(extra_result(r)[0]);
+    for (int32_t r = 1; r <= extra_result_count(); ++r) listed.push_back(extra_result(r)[0]);
     EXPECT_EQ(listed, (ints{1, 2, 3, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16}));
     auto* results = child<QListWidget>(zh->tab_page("ts_lhgl"), "lb_bluefilter");
     EXPECT_EQ(texts_of(results), (std::vector<std::string>{"01", "02", "03", "05", "06", "07", "08", "09", "10", "12",
@@ -156,7 +156,7 @@ TEST_F(forecast_transfer_window_test, extra_kills_leave_the_blue_result_list_and
     EXPECT_EQ(rec.log.size(), 1u);  // no tolerance question: only the report
     EXPECT_TRUE(rec.saw("预测期蓝球杀号后剩余号码已成功导至vava中的蓝球过滤结果栏。"));
     // The window turns to the page through its model and stays where it was: not shown, not raised.
-    EXPECT_EQ(zh_window_model().active_page, "ts_lhgl");
+    EXPECT_EQ(zh_window_model().active_page(), "ts_lhgl");
     EXPECT_EQ(child<QTabWidget>(zh.get(), "p_hmzh")->currentWidget(), zh->tab_page("ts_lhgl"));
     EXPECT_FALSE(zh->isVisible());
 
@@ -185,10 +185,10 @@ TEST_F(forecast_transfer_window_test, a_forecast_cell_that_is_no_number_stops_th
         button(forecast_transfer_button(kind))->click();
         EXPECT_TRUE(rec.saw_containing("1x"));
         EXPECT_FALSE(rec.saw_containing("是否进行容错?"));
-        EXPECT_EQ(extra_result_count, 1);
+        EXPECT_EQ(extra_result_count(), 1);
         EXPECT_EQ(blue_page().result_lines, (std::vector<std::string>{"09"}));
         EXPECT_EQ(zh_window_model().lines(zh_list::number_groups).size(), groups);
-        EXPECT_EQ(zh_window_model().active_page, "ts_fqgl");
+        EXPECT_EQ(zh_window_model().active_page(), "ts_fqgl");
         EXPECT_FALSE(rec.saw_containing("已成功导至"));
         EXPECT_FALSE(rec.saw_containing("转换成过滤条件"));
     }
@@ -229,12 +229,12 @@ TEST_F(forecast_transfer_window_test, with_two_extra_numbers_kills_and_fixes_set
     evaluate_with(plan_kind::lmsh, kill_formulas);
     rec.clear();
     button("b_lmsh_convtocond")->click();
-    EXPECT_EQ((ints(zh.extra_optional_flags.begin() + 1, zh.extra_optional_flags.begin() + 13)),
+    EXPECT_EQ((ints(zh.extra_optional_flags().begin() + 1, zh.extra_optional_flags().begin() + 13)),
               (ints{-1, -1, -1, 0, -1, -1, -1, -1, -1, -1, 0, -1}));
     EXPECT_EQ(zh.controls().m_fqkxhm, "1  2  3  5  6  7  8  9  10  12  ");
-    EXPECT_EQ(zh.active_page, "ts_fqgl");
+    EXPECT_EQ(zh.active_page(), "ts_fqgl");
     EXPECT_TRUE(rec.saw("预测期副区杀号后剩余号码已成功导至vava中的副区过滤可选号码列表。"));
-    EXPECT_EQ(extra_result_count, 0);  // the blue-number list is not this game's
+    EXPECT_EQ(extra_result_count(), 0);  // the blue-number list is not this game's
 
     zh.switch_pages("ts_zqgl", {});
     evaluate_with(plan_kind::fqtd, {"9", "3", "9", "0", "13"});
@@ -242,10 +242,10 @@ TEST_F(forecast_transfer_window_test, with_two_extra_numbers_kills_and_fixes_set
     button("b_fqtd_convtocond")->click();
     ints fixed;
     for (int n = 1; n <= 12; ++n)
-        if (zh.extra_fixed_flags[static_cast<std::size_t>(n)] == -1) fixed.push_back(n);
+        if (zh.extra_fixed_flags()[static_cast<std::size_t>(n)] == -1) fixed.push_back(n);
     EXPECT_EQ(fixed, (ints{3, 9}));
     EXPECT_EQ(zh.controls().m_fqdm, "3  9  ");
-    EXPECT_EQ(zh.active_page, "ts_fqgl");
+    EXPECT_EQ(zh.active_page(), "ts_fqgl");
     EXPECT_TRUE(rec.log.empty());  // 副区定胆 reports nothing
 }
 

@@ -55,8 +55,8 @@ protected:
         register_tab_evaluations();
         for (const char* name : names_) commands_.push_back(tdsh_commands().take(name));
         register_formula_set_commands();
-        saved_page_ = zh_window_model().active_page;
-        saved_subtab_ = zh_window_model().active_subtab;
+        saved_page_ = zh_window_model().active_page();
+        saved_subtab_ = zh_window_model().active_subtab();
         page = std::make_unique<Tf_tdsh>();
         page->handle_message(msg_lottery_changed);
         page->handle_message(msg_draws_changed);
@@ -69,8 +69,8 @@ protected:
         for (std::size_t i = 0; i < page_order_kinds.size(); ++i)
             tdsh_evaluations().add(kind_name(page_order_kinds[i]), evaluations_[i]);
         for (std::size_t i = 0; i < names_.size(); ++i) tdsh_commands().add(names_[i], commands_[i]);
-        zh_window_model().active_page = saved_page_;
-        zh_window_model().active_subtab = saved_subtab_;
+        zh_window_model().note_shown_page(saved_page_);
+        zh_window_model().note_shown_subtab(saved_subtab_);
         lottery_types[0] = saved_type_;
         kill_plans() = kill_plan_tables();
         kill_plans_fixture::TearDown();
@@ -175,10 +175,10 @@ TEST_F(formula_set_window_test, the_xtjs_forecast_becomes_a_custom_condition_and
     ASSERT_TRUE(style);
     const int32_t before = custom_indicator_conds.count;
     rec.answers.push_back(answer::yes);
-    zh_window_model().active_subtab = "ts_loadzb";
+    zh_window_model().note_shown_subtab("ts_loadzb");
     trigger("n_yctogl");
     ASSERT_EQ(custom_indicator_conds.count, before + 1);
-    EXPECT_EQ(zh_window_model().active_subtab, "ts_zh_selfzb");
+    EXPECT_EQ(zh_window_model().active_subtab(), "ts_zh_selfzb");
     const tselfzbnode& e = custom_indicator_conds.entry(before + 1);
     EXPECT_EQ(e.formula, style->formula);
     EXPECT_EQ(e.tolerance, 1);
@@ -232,8 +232,8 @@ TEST_F(formula_set_window_test, the_hmsh_and_hmtd_forecasts_become_number_groups
         rec.answers.push_back(answer::no);
         zh_window_model().switch_pages("ts_lhgl", "ts_loadzb");
         child<QPushButton>(page.get(), fixed ? "b_hmtd_convtocond" : "b_hmsh_convtocond")->click();
-        EXPECT_EQ(zh_window_model().active_page, "ts_zqgl");
-        EXPECT_EQ(zh_window_model().active_subtab, "ts_zh_selfcond");
+        EXPECT_EQ(zh_window_model().active_page(), "ts_zqgl");
+        EXPECT_EQ(zh_window_model().active_subtab(), "ts_zh_selfcond");
         ASSERT_EQ(number_group_conds.count, before + 1);
         const tgroup_cond& g = number_group_conds.entry(before + 1);
         EXPECT_EQ(std::vector<int32_t>(g.numbers.begin(), g.numbers.begin() + g.number_count), expected);
@@ -256,8 +256,8 @@ TEST_F(formula_set_window_test, the_hmsh_and_hmtd_forecasts_become_number_groups
     child<QPushButton>(page.get(), "b_hmsh_convtocond")->click();
     EXPECT_EQ(number_group_conds.count, number_group_conds.capacity);
     EXPECT_FALSE(rec.saw_containing("转换成过滤条件"));
-    EXPECT_EQ(zh_window_model().active_page, "ts_lhgl");
-    EXPECT_EQ(zh_window_model().active_subtab, "ts_loadzb");
+    EXPECT_EQ(zh_window_model().active_page(), "ts_lhgl");
+    EXPECT_EQ(zh_window_model().active_subtab(), "ts_loadzb");
     number_group_conds.count = kept;
 }
 
@@ -268,10 +268,10 @@ TEST_F(formula_set_window_test, the_selfsh_forecast_becomes_a_custom_condition_b
     child<QPushButton>(page.get(), "b_selfsh_load")->click();
     const int32_t before = custom_indicator_conds.count;
     rec.answers.push_back(answer::no);
-    zh_window_model().active_subtab = "ts_loadzb";
+    zh_window_model().note_shown_subtab("ts_loadzb");
     child<QPushButton>(page.get(), "b_selfsh_convtocond")->click();
     ASSERT_EQ(custom_indicator_conds.count, before + 1);
-    EXPECT_EQ(zh_window_model().active_subtab, "ts_zh_selfzb");
+    EXPECT_EQ(zh_window_model().active_subtab(), "ts_zh_selfzb");
     const tselfzbnode& e = custom_indicator_conds.entry(before + 1);
     EXPECT_EQ(e.formula, "z_num1");
     EXPECT_EQ(e.value_count(), 27);  // 1..28 without the killed 5
@@ -311,7 +311,7 @@ TEST_F(formula_set_window_test, ddtj_codes_need_a_clicked_row_then_become_a_cond
     show_plan_grid(ddtj->grid, ddtj->grid_model, grid, grid_style_of(page->model(), plan_kind::ddtj));
     emit ddtj->grid->pressed(ddtj->grid_model->index(0, 0));
     ddtj->memo->setPlainText(memo_hint(plan_kind::ddtj));
-    zh_window_model().active_subtab = "ts_loadzb";
+    zh_window_model().note_shown_subtab("ts_loadzb");
     child<QPushButton>(page.get(), "b_ddtj_convtocond")->click();
     EXPECT_TRUE(rec.saw_containing("再点击“形成条件”按钮就会将这些号码形成大底条件。"));
     QPlainTextEdit* memo = page->panel(plan_kind::ddtj)->memo;
@@ -321,7 +321,7 @@ TEST_F(formula_set_window_test, ddtj_codes_need_a_clicked_row_then_become_a_cond
     child<QPushButton>(page.get(), "b_ddtj_convtocond")->click();
     ASSERT_EQ(custom_indicator_conds.count, before + 1);
     EXPECT_EQ(zh_window_model().lines(zh_list::custom).back(), "单选号码  取值: 7 45 123 ");
-    EXPECT_EQ(zh_window_model().active_subtab, "ts_zh_selfzb");
+    EXPECT_EQ(zh_window_model().active_subtab(), "ts_zh_selfzb");
     zh_window_model().lines(zh_list::custom).pop_back();
     custom_indicator_conds.count = before;
 

@@ -15,6 +15,7 @@
 
 #include "formula/evaluation_context.h"
 #include "platform/typed_requests.h"
+#include "prediction/limit_search_hits.h"
 #include "prediction/ui/tf_searchcond.h"
 #include "prediction/ui/tf_searchcond_dialogs.h"
 #include "prediction/ui/tf_zbps.h"
@@ -50,6 +51,7 @@ protected:
     }
     void TearDown() override {
         custom_indicator_conds.count = saved_custom_;
+        limit_search_hits().count = saved_hits_;
         indicator_sets = saved_sets_;
         lottery_types[cur_lottery_type] = saved_type_;
         work_set_fixture::TearDown();
@@ -60,6 +62,7 @@ protected:
 
 private:
     tcpstyle saved_type_;
+    int32_t saved_hits_ = limit_search_hits().count;
     int32_t saved_custom_ = 0;
     tzbcollect saved_sets_;
 };
@@ -88,7 +91,7 @@ TEST_F(limit_condition_search_window_test, the_request_opens_the_window_which_se
         EXPECT_EQ(w->input_lines().size(), 5U);  // the empty line went
         EXPECT_FALSE(w->hits().empty());
         EXPECT_EQ(static_cast<std::size_t>(w->m_fitcond->count()), w->hits().size());
-        EXPECT_EQ(limit_search_hits.count, static_cast<int32_t>(w->hits().size()));
+        EXPECT_EQ(limit_search_hits().count, static_cast<int32_t>(w->hits().size()));
         EXPECT_EQ(w->hit_lines()[0], limit_hit_line(w->hits()[0]));
         save_screenshot(w, "limit_condition_search");
 

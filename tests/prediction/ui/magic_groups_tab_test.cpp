@@ -40,15 +40,10 @@ protected:
     void SetUp() override {
         work_set_fixture::SetUp();
         saved_type_ = lottery_types[cur_lottery_type];
-        saved_colors_ = cell_colors;
-        const auto rgb = [](uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); };
-        cell_colors = {rgb(251, 183, 166), rgb(197, 252, 241), rgb(157, 165, 255), rgb(254, 248, 126),
-                       rgb(254, 121, 255)};
     }
     void TearDown() override {
         tab.reset();
         lottery_types[cur_lottery_type] = saved_type_;
-        cell_colors = saved_colors_;
         work_set_fixture::TearDown();
     }
     void use_ssq() {
@@ -75,7 +70,6 @@ protected:
 
 private:
     tcpstyle saved_type_;
-    std::array<uint32_t, 5> saved_colors_{};
 };
 
 TEST_F(magic_groups_tab_test, fixed_groups_on_the_real_history_and_their_series) {

@@ -67,14 +67,9 @@ class magic_kill_tab_test : public work_set_fixture {
 protected:
     void SetUp() override {
         work_set_fixture::SetUp();
-        saved_schemes_ = mlszh_schemes;
+        saved_schemes_ = mlszh_schemes();
         saved_formulas_ = predict_method_formulas;
         saved_type_ = lottery_types[cur_lottery_type];
-        saved_colors_ = cell_colors;
-        // The summary rows' colours, as the start-up sets them.
-        const auto rgb = [](uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); };
-        cell_colors = {rgb(251, 183, 166), rgb(197, 252, 241), rgb(157, 165, 255), rgb(254, 248, 126),
-                       rgb(254, 121, 255)};
         lottery_types[cur_lottery_type].name = "双色球";
         previous_app_dir_ = app_dir();
         folder_ = std::filesystem::temp_directory_path() / ("orvanta-mlszh-" + std::to_string(::getpid()));
@@ -93,16 +88,15 @@ protected:
         wide.b_show_ws = 2;
         tmlszh_fa_data off = magic_plan(2, 1, "z_num6");
         off.bln_check = false;
-        mlszh_schemes = {magic_set("杀号方案", {magic_plan(0, 0, ""), wide, sum, magic_plan(2, 1, "[q][-1]z_num1")}),
-                         magic_set("定胆方案", {off, magic_plan(2, 1, "z_num1")}),
-                         magic_set("备用方案", {magic_plan(0, 1, "(z_hz*7)%33+1")})};
+        mlszh_schemes() = {magic_set("杀号方案", {magic_plan(0, 0, ""), wide, sum, magic_plan(2, 1, "[q][-1]z_num1")}),
+                           magic_set("定胆方案", {off, magic_plan(2, 1, "z_num1")}),
+                           magic_set("备用方案", {magic_plan(0, 1, "(z_hz*7)%33+1")})};
     }
     void TearDown() override {
         tab.reset();
-        mlszh_schemes = saved_schemes_;
+        mlszh_schemes() = saved_schemes_;
         predict_method_formulas = saved_formulas_;
         lottery_types[cur_lottery_type] = saved_type_;
-        cell_colors = saved_colors_;
         set_app_dir(previous_app_dir_);
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
@@ -126,7 +120,6 @@ private:
     std::vector<tmlszh_fa> saved_schemes_;
     std::array<std::string, 4> saved_formulas_;
     tcpstyle saved_type_;
-    std::array<uint32_t, 5> saved_colors_{};
     std::string previous_app_dir_;
     std::filesystem::path folder_;
 };
@@ -163,7 +156,7 @@ TEST_F(magic_kill_tab_test, the_first_set_shows_unpicked_and_picking_runs_the_an
     // Unticking a plan runs again without it.
     tab->clb_mlszh->item(0)->setCheckState(Qt::Unchecked);
     EXPECT_EQ(tab->sg_mlszh->columnCount(), 3 * 3 + 6);
-    EXPECT_FALSE(mlszh_schemes[0].data[0].bln_check);
+    EXPECT_FALSE(mlszh_schemes()[0].data[0].bln_check);
 }
 
 TEST_F(magic_kill_tab_test, deleting_moving_and_clearing_sets) {
@@ -181,7 +174,7 @@ TEST_F(magic_kill_tab_test, deleting_moving_and_clearing_sets) {
     ASSERT_EQ(messages.log.size(), 1u);
     EXPECT_EQ(messages.log[0].text, "是否真的要删除当前方案？");
     EXPECT_EQ(messages.log[0].caption, "确认");
-    EXPECT_EQ(mlszh_schemes.size(), 3u);
+    EXPECT_EQ(mlszh_schemes().size(), 3u);
     // Deleting the last of several picks the new last and runs it.
     messages.answers.push_back(answer::yes);
     tab->b_mlszh_deleteClick();
@@ -191,7 +184,7 @@ TEST_F(magic_kill_tab_test, deleting_moving_and_clearing_sets) {
     EXPECT_EQ(tab->sg_mlszh->columnCount(), 3 + 3);
     messages.answers.push_back(answer::yes);
     tab->n_mlszh_clearClick();
-    EXPECT_TRUE(mlszh_schemes.empty());
+    EXPECT_TRUE(mlszh_schemes().empty());
     EXPECT_EQ(tab->lb_mlszh->count(), 0);
     EXPECT_EQ(tab->clb_mlszh->count(), 0);
     EXPECT_EQ(tab->schemes().current(), -1);
@@ -201,7 +194,7 @@ TEST_F(magic_kill_tab_test, deleting_moving_and_clearing_sets) {
 }
 
 TEST_F(magic_kill_tab_test, deleting_the_only_set_empties_both_lists) {
-    mlszh_schemes.resize(1);
+    mlszh_schemes().resize(1);
     open_tab();
     pick(0);
     messages.answers.push_back(answer::yes);
@@ -237,13 +230,13 @@ TEST_F(magic_kill_tab_test, clone_to_every_type_writes_all_21_type_nodes) {
     open_tab();
     messages.answers.push_back(answer::yes);
     tab->n_mlszh_cloneClick();
-    const std::vector<tmlszh_fa> cloned = mlszh_schemes;
+    const std::vector<tmlszh_fa> cloned = mlszh_schemes();
     const uint8_t type = cur_lottery_type;
     for (uint8_t t = 0; t <= 20; ++t) {
         cur_lottery_type = t;
-        mlszh_schemes.clear();
+        mlszh_schemes().clear();
         load_predict_xml(default_predict_xml_file());
-        EXPECT_EQ(mlszh_schemes, cloned) << int(t);
+        EXPECT_EQ(mlszh_schemes(), cloned) << int(t);
     }
     cur_lottery_type = type;
 }
@@ -306,7 +299,7 @@ TEST_F(magic_kill_tab_test, editor_adds_random_formulas_and_edits_its_plans) {
 TEST_F(magic_kill_tab_test, optimiser_defaults_and_its_request) {
     open_tab();
     Tf_predict_scfa d(tab.get());
-    d.start({mlszh_schemes[0], 1});
+    d.start({mlszh_schemes()[0], 1});
     EXPECT_TRUE(d.rb_sssc->isChecked());
     EXPECT_EQ(d.e_mbzqlfrom->text(), "75");
     EXPECT_EQ(d.e_mbzqlto->text(), "100");
@@ -335,7 +328,7 @@ TEST_F(magic_kill_tab_test, the_page_docks_the_tab_and_a_type_change_shows_the_f
     EXPECT_FALSE(page.pc_predict->isTabVisible(2));  // 魔力断组: digit games with three numbers only
     page.ts_mlszh->lb_mlszh->setCurrentRow(1);
     page.ts_mlszh->lb_mlszhClick();
-    mlszh_schemes = {mlszh_schemes[2], mlszh_schemes[1]};
+    mlszh_schemes() = {mlszh_schemes()[2], mlszh_schemes()[1]};
     page.handle_message(msg_lottery_changed);
     EXPECT_EQ(page.ts_mlszh->lb_mlszh->count(), 2);
     EXPECT_TRUE(page.ts_mlszh->lb_mlszh->selectedItems().isEmpty());
@@ -382,7 +375,7 @@ TEST_F(magic_kill_tab_test, optimiser_searches_hand_back_formulas_and_keep_the_m
     open_tab();
     Tf_predict_scfa d(tab.get());
     const std::array<std::string, 4> before = predict_method_formulas;
-    d.start({mlszh_schemes[0], 0});
+    d.start({mlszh_schemes()[0], 0});
     d.e_mbzqlfrom->setText("0");
     d.b_yhClick();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("优化完毕!"));
@@ -391,14 +384,14 @@ TEST_F(magic_kill_tab_test, optimiser_searches_hand_back_formulas_and_keep_the_m
     EXPECT_EQ(methods->method_formulas[0].rfind("ref(", 0), 0u);
     EXPECT_EQ(predict_method_formulas, before);
 
-    d.start({mlszh_schemes[0], 1});
+    d.start({mlszh_schemes()[0], 1});
     d.e_mbzqlfrom->setText("0");
     d.b_yhClick();
     const std::optional<magic_optimiser_result> result = d.read();
     ASSERT_TRUE(result);
     const tmlszh_fa& found = result->scheme;
-    EXPECT_EQ(found.data[0], mlszh_schemes[0].data[0]);  // a prediction-method plan stays
-    EXPECT_NE(found.data[1].str_gs, mlszh_schemes[0].data[1].str_gs);
+    EXPECT_EQ(found.data[0], mlszh_schemes()[0].data[0]);  // a prediction-method plan stays
+    EXPECT_NE(found.data[1].str_gs, mlszh_schemes()[0].data[1].str_gs);
     EXPECT_NE(found.data[1].str_gs.find(")%33+1"), std::string::npos) << found.data[1].str_gs;
     EXPECT_TRUE(messages.log.empty()) << messages.texts().front();
 }
@@ -421,7 +414,7 @@ TEST_F(magic_kill_tab_test, a_lotto_kill_from_the_grid_menu_counts_the_number_it
     ASSERT_FALSE(r.forecast_values.empty());
     custom_indicator_conds.count = 0;
     zh_window_model().lines(zh_list::custom).clear();
-    zh_window_model().active_subtab = "ts_loadzb";
+    zh_window_model().note_shown_subtab("ts_loadzb");
     messages.answers.push_back(answer::yes);  // 是否进行容错?
     page.n_mlszh_tjClick(4);
     ASSERT_EQ(custom_indicator_conds.count, 1);
@@ -431,7 +424,7 @@ TEST_F(magic_kill_tab_test, a_lotto_kill_from_the_grid_menu_counts_the_number_it
     EXPECT_EQ(custom_indicator_conds[1].caption, caption);
     EXPECT_EQ(custom_indicator_conds[1].tolerance, 1);
     EXPECT_EQ(zh_window_model().lines(zh_list::custom), (std::vector<std::string>{caption + " 容错 取值: 0 "}));
-    EXPECT_EQ(zh_window_model().active_subtab, "ts_zh_selfzb");
+    EXPECT_EQ(zh_window_model().active_subtab(), "ts_zh_selfzb");
     EXPECT_EQ(messages.texts().back(),
               "已将“" + r.grid.text(0, 4) + "”预测期的推荐数据转换成过滤条件，可在vava中的自定义指标列表中查看。");
     page.n_mlszh_tjClick(2);  // outside a plan column: nothing

@@ -41,8 +41,8 @@
 #include "store/settings.h"
 #include "store/condition_records.h"
 #include "combination/zh_model.h"
-#include "store/ssjh_library.h"
-#include "store/zhgl_items.h"
+#include "prediction/ssjh_library.h"
+#include "prediction/zhgl_items.h"
 #include "support/platform/recording_messages.h"
 #include "support/store/scoped_registration.h"
 #include "support/store/work_set_fixture.h"
@@ -56,35 +56,35 @@ class search_plan_window_test : public work_set_fixture {
 protected:
     void SetUp() override {
         work_set_fixture::SetUp();
-        saved_items_ = zhgl_ssjh_items;
-        saved_library_ = ssjh_gs_library;
+        saved_items_ = zhgl_ssjh_items();
+        saved_library_ = ssjh_gs_library();
         saved_type_ = lottery_types[cur_lottery_type];
         tcpstyle& t = lottery_types[cur_lottery_type];
         t.name = "双色球";
         t.lotto_style = 1;
         use_history("ssq.txt", 6, 1, 1, 33, 16);
         prepare_evaluation_context();
-        zhgl_ssjh_items = tzhgl_ssjh_item{};
+        zhgl_ssjh_items() = tzhgl_ssjh_item{};
         add_item(0, "不定位胆码", "不定位胆码", "ref(z_hz,1)*3.7$ref(z_num1,2)");
         add_item(1, "尾胆", "尾胆", "ref(z_hz,1)*1.7");
         add_item(2, "和值", "和值 z_hz", "ref(z_hz,1)*2.3");
-        zhgl_ssjh_items.data[1].b_ssjh_style = 1;
-        ssjh_gs_library.clear();
+        zhgl_ssjh_items().data[1].b_ssjh_style = 1;
+        ssjh_gs_library().clear();
         folder_ = std::filesystem::temp_directory_path() / ("orvanta-zhgl-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
     }
     void TearDown() override {
         page.reset();
         search_plan_bet_step() = nullptr;
-        zhgl_ssjh_items = saved_items_;
-        ssjh_gs_library = saved_library_;
+        zhgl_ssjh_items() = saved_items_;
+        ssjh_gs_library() = saved_library_;
         lottery_types[cur_lottery_type] = saved_type_;
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
         work_set_fixture::TearDown();
     }
     static void add_item(int i, const char* name, const char* type, const char* formula) {
-        tzhgl_ssjh_item_data& d = zhgl_ssjh_items.data[static_cast<std::size_t>(i)];
+        tzhgl_ssjh_item_data& d = zhgl_ssjh_items().data[static_cast<std::size_t>(i)];
         d.str_ssjh_mm = name;
         d.str_ssjh_item_type = type;
         d.a_str_ssjh_gs[0] = formula;
@@ -136,8 +136,8 @@ TEST_F(search_plan_window_test, the_page_shows_the_first_item_and_its_plans) {
 TEST_F(search_plan_window_test, a_type_change_reloads_the_list_and_a_draw_change_runs_again) {
     open_page();
     select(2);
-    zhgl_ssjh_items.data[2] = tzhgl_ssjh_item_data{};
-    zhgl_ssjh_items.data[0].a_str_ssjh_gs[0] = "ref(z_hz,1)*9.1";
+    zhgl_ssjh_items().data[2] = tzhgl_ssjh_item_data{};
+    zhgl_ssjh_items().data[0].a_str_ssjh_gs[0] = "ref(z_hz,1)*9.1";
     page->handle_message(msg_lottery_changed);
     EXPECT_EQ(page->lb_ssjh_item_style->count(), 2);
     EXPECT_EQ(page->lb_ssjh_item_style->currentRow(), 0);
@@ -148,13 +148,13 @@ TEST_F(search_plan_window_test, a_type_change_reloads_the_list_and_a_draw_change
 }
 
 TEST_F(search_plan_window_test, an_empty_item_list_shows_and_runs_nothing) {
-    zhgl_ssjh_items = tzhgl_ssjh_item{};
+    zhgl_ssjh_items() = tzhgl_ssjh_item{};
     open_page();
     page->b_ssjh_apply->click();
     page->b_ssjh_savegs->click();
     EXPECT_TRUE(memo().isEmpty());
     EXPECT_TRUE(messages.log.empty());
-    EXPECT_TRUE(ssjh_gs_library.empty());
+    EXPECT_TRUE(ssjh_gs_library().empty());
 }
 
 TEST_F(search_plan_window_test, an_item_store_that_did_not_load_refuses_and_nothing_changes) {
@@ -164,8 +164,8 @@ TEST_F(search_plan_window_test, an_item_store_that_did_not_load_refuses_and_noth
     EXPECT_TRUE(messages.saw(store_not_loaded_text(zhgl_xml_store)));
     page->e_ssjh_gs->setText(QStringLiteral("ref(z_num2,1)*7.1"));
     page->b_ssjh_apply->click();
-    EXPECT_EQ(zhgl_ssjh_items.data[0].a_str_ssjh_gs[0], "ref(z_hz,1)*3.7$ref(z_num1,2)");
-    EXPECT_EQ(zhgl_ssjh_items.data[0].i_ssjh_hmgs, 6);
+    EXPECT_EQ(zhgl_ssjh_items().data[0].a_str_ssjh_gs[0], "ref(z_hz,1)*3.7$ref(z_num1,2)");
+    EXPECT_EQ(zhgl_ssjh_items().data[0].i_ssjh_hmgs, 6);
     set_store_edits_check(previous);
 }
 
@@ -191,7 +191,7 @@ TEST_F(search_plan_window_test, a_fixed_style_type_shows_its_style_and_stores_it
     select(1);
     EXPECT_EQ(page->combo_ssjh_style->currentText(), QStringLiteral("定码"));
     EXPECT_FALSE(page->combo_ssjh_style->isEnabled());
-    EXPECT_EQ(zhgl_ssjh_items.data[1].b_ssjh_style, 0);
+    EXPECT_EQ(zhgl_ssjh_items().data[1].b_ssjh_style, 0);
     select(2);
     EXPECT_TRUE(page->combo_ssjh_style->isEnabled());
 }
@@ -204,19 +204,19 @@ TEST_F(search_plan_window_test, typing_runs_on_every_key_release) {
     QTest::keyClicks(page->e_ssjh_qs, QStringLiteral("30"));
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(page->e_ssjh_fix_qsq->text().toInt(), work_set.row(work_set.record_count() - 29).fields[0]);
-    EXPECT_EQ(zhgl_ssjh_items.data[0].i_ssjh_qs, 30);
+    EXPECT_EQ(zhgl_ssjh_items().data[0].i_ssjh_qs, 30);
     // A text that is no integer: the message, and nothing runs.
     QTest::keyClicks(page->e_ssjh_zq, QStringLiteral("x"));
     EXPECT_EQ(runs, 2);
     EXPECT_TRUE(messages.saw_containing("不是有效的整数"));
-    EXPECT_EQ(zhgl_ssjh_items.data[0].i_ssjh_zq, 5);
+    EXPECT_EQ(zhgl_ssjh_items().data[0].i_ssjh_zq, 5);
 }
 
 TEST_F(search_plan_window_test, the_formula_buttons_apply_and_an_empty_edit_stops) {
     open_page();
     page->e_ssjh_gs->setText(QStringLiteral("ref(z_num2,1)*7.1"));
     page->b_ssjh_apply->click();
-    EXPECT_EQ(zhgl_ssjh_items.data[0].a_str_ssjh_gs[0], "ref(z_num2,1)*7.1");
+    EXPECT_EQ(zhgl_ssjh_items().data[0].a_str_ssjh_gs[0], "ref(z_num2,1)*7.1");
     EXPECT_TRUE(memo().contains(QStringLiteral("当前使用的公式:ref(z_num2,1)*7.1")));
     // 随机生成公式 makes up a formula for the item's 33 values (four formulas of one group), puts
     // it into the edit, stores and runs it.
@@ -226,7 +226,7 @@ TEST_F(search_plan_window_test, the_formula_buttons_apply_and_an_empty_edit_stop
     const std::string made = page->e_ssjh_gs->text().toStdString();
     EXPECT_EQ(std::count(made.begin(), made.end(), '$'), 3);
     EXPECT_EQ(made.find('~'), std::string::npos);
-    EXPECT_EQ(zhgl_ssjh_items.data[0].a_str_ssjh_gs[0], made);
+    EXPECT_EQ(zhgl_ssjh_items().data[0].a_str_ssjh_gs[0], made);
     EXPECT_TRUE(memo().contains(QString::fromStdString("当前使用的公式:" + made)));
     EXPECT_TRUE(memo().contains(QStringLiteral("正确率:")));
     page->b_ssjh_rand->click();
@@ -236,11 +236,11 @@ TEST_F(search_plan_window_test, the_formula_buttons_apply_and_an_empty_edit_stop
     page->combo_ssjh_fa->setCurrentIndex(3);
     EXPECT_TRUE(page->e_ssjh_gs->text().isEmpty());
     EXPECT_EQ(messages.texts(), std::vector<std::string>{plan_formula_empty_text});
-    EXPECT_EQ(zhgl_ssjh_items.data[0].b_ssjh_fa, 0);
+    EXPECT_EQ(zhgl_ssjh_items().data[0].b_ssjh_fa, 0);
 }
 
 TEST_F(search_plan_window_test, random_formula_without_an_item_says_so) {
-    zhgl_ssjh_items = tzhgl_ssjh_item{};
+    zhgl_ssjh_items() = tzhgl_ssjh_item{};
     open_page();
     page->b_ssjh_rand->click();
     EXPECT_EQ(messages.texts(), std::vector<std::string>{no_plan_item_text});
@@ -250,8 +250,8 @@ TEST_F(search_plan_window_test, random_formula_without_an_item_says_so) {
 TEST_F(search_plan_window_test, save_formula_stores_the_statistics_once_every_field_is_read) {
     open_page();
     page->b_ssjh_savegs->click();
-    ASSERT_EQ(ssjh_gs_library.size(), 1U);
-    const tzhgl_ssjh_gs_library& e = ssjh_gs_library[0];
+    ASSERT_EQ(ssjh_gs_library().size(), 1U);
+    const tzhgl_ssjh_gs_library& e = ssjh_gs_library()[0];
     EXPECT_EQ(e.formula, "ref(z_hz,1)*3.7$ref(z_num1,2)");
     EXPECT_EQ(e.kind, 100);
     EXPECT_EQ(e.plan_type, "不定位胆码");
@@ -267,7 +267,7 @@ TEST_F(search_plan_window_test, save_formula_stores_the_statistics_once_every_fi
     EXPECT_NE(e.history_stats.find("；最大连对"), std::string::npos);
     page->e_ssjh_hmgs->setText(QStringLiteral("6a"));
     page->b_ssjh_savegs->click();
-    EXPECT_EQ(ssjh_gs_library.size(), 1U);
+    EXPECT_EQ(ssjh_gs_library().size(), 1U);
     EXPECT_TRUE(messages.saw_containing("不是有效的整数"));
 }
 
@@ -315,11 +315,11 @@ TEST_F(search_plan_window_test, the_editor_replaces_names_and_types_and_keeps_fo
         editor->ok();
     });
     page->b_ssjh_editorClick();
-    ASSERT_EQ(zhgl_item_count(zhgl_ssjh_items), 3);
-    EXPECT_EQ(zhgl_ssjh_items.data[0].str_ssjh_mm, "不定位杀码");
-    EXPECT_TRUE(zhgl_ssjh_items.data[0].a_str_ssjh_gs[0].empty());
-    EXPECT_EQ(zhgl_ssjh_items.data[1].str_ssjh_mm, "不定位胆码");
-    EXPECT_EQ(zhgl_ssjh_items.data[1].a_str_ssjh_gs[0], "ref(z_hz,1)*3.7$ref(z_num1,2)");
+    ASSERT_EQ(zhgl_item_count(zhgl_ssjh_items()), 3);
+    EXPECT_EQ(zhgl_ssjh_items().data[0].str_ssjh_mm, "不定位杀码");
+    EXPECT_TRUE(zhgl_ssjh_items().data[0].a_str_ssjh_gs[0].empty());
+    EXPECT_EQ(zhgl_ssjh_items().data[1].str_ssjh_mm, "不定位胆码");
+    EXPECT_EQ(zhgl_ssjh_items().data[1].a_str_ssjh_gs[0], "ref(z_hz,1)*3.7$ref(z_num1,2)");
     EXPECT_EQ(page->lb_ssjh_item_style->item(0)->text(), QStringLiteral("不定位杀码"));
 }
 
@@ -355,9 +355,10 @@ TEST_F(search_plan_window_test, editor_lines_load_into_the_edits_and_round_trip_
 
 TEST_F(search_plan_window_test, the_library_browser_lists_deletes_and_hands_back_a_formula) {
     for (const char* formula : {"1", "2", "3"})
-        ssjh_gs_library.push_back({formula, 100, "不定位胆码", "定码", "双色球", std::string("统计") + formula, 6, 5});
-    ssjh_gs_library.push_back({"9", 100, "和值", "定码", "福彩3D", "统计9", 3, 5});
-    ssjh_gs_library.push_back({"4", 100, "不定位胆码", "杀码", "福彩3D", "统计4", 6, 5});
+        ssjh_gs_library().push_back(
+            {formula, 100, "不定位胆码", "定码", "双色球", std::string("统计") + formula, 6, 5});
+    ssjh_gs_library().push_back({"9", 100, "和值", "定码", "福彩3D", "统计9", 3, 5});
+    ssjh_gs_library().push_back({"4", 100, "不定位胆码", "杀码", "福彩3D", "统计4", 6, 5});
     open_page();
     auto* browser = shared_instance<Tf_zhgl_ssjh_gs_library>();
     when_open(browser, [&] {
@@ -378,9 +379,9 @@ TEST_F(search_plan_window_test, the_library_browser_lists_deletes_and_hands_back
         browser->Button1->click();
     });
     page->b_ssjh_loadgs->click();
-    EXPECT_EQ(ssjh_gs_library.size(), 4U);
+    EXPECT_EQ(ssjh_gs_library().size(), 4U);
     EXPECT_EQ(page->e_ssjh_gs->text(), QStringLiteral("ref(z_hz,1)*5.3"));
-    EXPECT_EQ(zhgl_ssjh_items.data[0].a_str_ssjh_gs[0], "ref(z_hz,1)*5.3");
+    EXPECT_EQ(zhgl_ssjh_items().data[0].a_str_ssjh_gs[0], "ref(z_hz,1)*5.3");
     // Clearing asks first; No keeps everything.
     when_open(browser, [&] {
         browser->Button3Click();
@@ -391,7 +392,7 @@ TEST_F(search_plan_window_test, the_library_browser_lists_deletes_and_hands_back
         browser->Button2->click();
     });
     page->b_ssjh_loadgs->click();
-    EXPECT_EQ(ssjh_gs_library.size(), 1U);
+    EXPECT_EQ(ssjh_gs_library().size(), 1U);
     EXPECT_EQ(page->e_ssjh_gs->text(), QStringLiteral("ref(z_hz,1)*5.3"));
 }
 
@@ -399,7 +400,7 @@ TEST_F(search_plan_window_test, the_formula_search_finds_sorts_counts_stores_and
     open_page();
     select(0);
     Tf_zhgl_searchgs* d = shared_instance<Tf_zhgl_searchgs>();
-    const std::size_t library_before = ssjh_gs_library.size();
+    const std::size_t library_before = ssjh_gs_library().size();
     std::string chosen;
     when_open(d, [&] {
         d->fixed_seed = 7;
@@ -429,8 +430,8 @@ TEST_F(search_plan_window_test, the_formula_search_finds_sorts_counts_stores_and
         });
         d->b_tjClick();
         d->b_saveallClick();
-        EXPECT_EQ(ssjh_gs_library.size(), library_before + 5);
-        EXPECT_EQ(ssjh_gs_library.back().plan_type, "不定位胆码");
+        EXPECT_EQ(ssjh_gs_library().size(), library_before + 5);
+        EXPECT_EQ(ssjh_gs_library().back().plan_type, "不定位胆码");
 
         // A double-click on the header row leaves the dialog open.
         QHeaderView* header = d->sg_result->horizontalHeader();
@@ -442,7 +443,7 @@ TEST_F(search_plan_window_test, the_formula_search_finds_sorts_counts_stores_and
     page->b_ssjh_search->click();
     EXPECT_TRUE(messages.saw_containing("x"));
     EXPECT_EQ(page->e_ssjh_gs->text().toStdString(), chosen);
-    EXPECT_EQ(zhgl_ssjh_items.data[0].a_str_ssjh_gs[0], chosen);
+    EXPECT_EQ(zhgl_ssjh_items().data[0].a_str_ssjh_gs[0], chosen);
 }
 
 }  // namespace
@@ -549,7 +550,7 @@ TEST_F(search_plan_window_test, the_prediction_goes_to_one_condition_of_the_comb
     open_page();
     const tnumber_group_list saved = number_group_conds;
     const std::vector<std::string> saved_lines = zh_window_model().lines(zh_list::number_groups);
-    const std::string saved_subtab = zh_window_model().active_subtab;
+    const std::string saved_subtab = zh_window_model().active_subtab();
     const int32_t before = number_group_conds.count;
     messages.answers.push_back(answer::yes);
     page->b_condClick();
@@ -558,10 +559,10 @@ TEST_F(search_plan_window_test, the_prediction_goes_to_one_condition_of_the_comb
     EXPECT_EQ(number_group_conds[before + 1].number_count, 6);
     EXPECT_TRUE(messages.saw("是否进行容错?"));
     EXPECT_TRUE(messages.saw_containing("已将不定位胆码的预测期数据转换成过滤条件"));
-    EXPECT_EQ(zh_window_model().active_subtab, "ts_zh_selfcond");
+    EXPECT_EQ(zh_window_model().active_subtab(), "ts_zh_selfcond");
     number_group_conds = saved;
     zh_window_model().lines(zh_list::number_groups) = saved_lines;
-    zh_window_model().active_subtab = saved_subtab;
+    zh_window_model().note_shown_subtab(saved_subtab);
 }
 
 TEST_F(search_plan_window_test, a_plan_configuration_saves_and_loads_through_the_more_menu) {
@@ -572,8 +573,8 @@ TEST_F(search_plan_window_test, a_plan_configuration_saves_and_loads_through_the
     messages.files.push_back(path("set"));
     page->n_ssjh_save_setClick();
     ASSERT_TRUE(std::filesystem::exists(path("set.ini")));
-    zhgl_ssjh_items.data[0].str_ssjh_mm = "改名";
-    zhgl_ssjh_items.data[0].b_ssjh_style = 0;
+    zhgl_ssjh_items().data[0].str_ssjh_mm = "改名";
+    zhgl_ssjh_items().data[0].b_ssjh_style = 0;
     messages.files.push_back(path("set.ini"));
     page->n_ssjh_load_setClick();
     ASSERT_EQ(page->lb_ssjh_item_style->count(), 3);
@@ -604,5 +605,5 @@ TEST_F(search_plan_window_test, the_up_downs_step_their_edit_and_run) {
     arrows("ud_ssjh_hmgs")[0]->click();
     EXPECT_EQ(page->e_ssjh_hmgs->text(), QStringLiteral("7"));
     EXPECT_EQ(runs, 3);
-    EXPECT_EQ(zhgl_ssjh_items.data[0].i_ssjh_hmgs, 7);
+    EXPECT_EQ(zhgl_ssjh_items().data[0].i_ssjh_hmgs, 7);
 }

@@ -34,6 +34,7 @@
 #include "support/ui/when_open.h"
 #include "support/ui/screenshot.h"
 #include "shell/alarm_test_fixture.h"
+#include "store/condition_records.h"
 #include "shell/desktop.h"
 
 namespace {
@@ -55,22 +56,26 @@ protected:
     void SetUp() override {
         alarm_history_fixture::SetUp();
         saved_active_ = cpdatainfo.b_alarm_active;
+        saved_members_ = cond_group_members.count;
     }
     void TearDown() override {
         f_alarm()->close();
         cpdatainfo.b_alarm_active = saved_active_;
+        // The members handed to a stand-in of the condition-group dialog, which takes none.
+        cond_group_members.count = saved_members_;
         alarm_history_fixture::TearDown();
     }
     std::string newest_period() const { return std::to_string(at(work_set.record_count(), 0)) + "期"; }
 
     recording_messages messages_;
     uint8_t saved_active_ = 1;
+    int32_t saved_members_ = 0;
 };
 
 TEST_F(alarm_windows_test, the_alarm_window_lists_what_held_and_pages_through_the_ring) {
-    alarm_list = {{"单码报警：07遗漏5期以上", "z_hz<0", "", false},
-                  {"尾形态报警：尾2的形态（奇）遗漏6期以上", "z_hz>0", "", false},
-                  {"指标值遗漏报警：和值的值（1,2）遗漏5期以上", "count(in(z_hz,1,2),5)=0", "", false}};
+    alarm_list() = {{"单码报警：07遗漏5期以上", "z_hz<0", "", false},
+                    {"尾形态报警：尾2的形态（奇）遗漏6期以上", "z_hz>0", "", false},
+                    {"指标值遗漏报警：和值的值（1,2）遗漏5期以上", "count(in(z_hz,1,2),5)=0", "", false}};
     run_alarm_evaluation();
     tf_alarm* w = f_alarm();
     EXPECT_FALSE(w->isVisible());
@@ -108,7 +113,7 @@ TEST_F(alarm_windows_test, the_alarm_window_lists_what_held_and_pages_through_th
 }
 
 TEST_F(alarm_windows_test, the_condition_group_button_waits_for_the_combination_window) {
-    alarm_list = {{"甲", "1", "", false}, {"乙", "z_hz>0", "", false}};
+    alarm_list() = {{"甲", "1", "", false}, {"乙", "z_hz>0", "", false}};
     run_alarm_evaluation();
     tf_alarm* w = f_alarm();
     auto* cond = child<QPushButton>(w, "b_cond");
@@ -213,7 +218,7 @@ TEST_F(alarm_windows_test, the_settings_page_reaches_the_alarm_page_and_refills_
     page.widget->show();
     auto* list = child<QListWidget>(page.widget, "lb_alarm_set");
     EXPECT_EQ(list->count(), 0);
-    alarm_list = {{"甲", "1", "", false}};
+    alarm_list() = {{"甲", "1", "", false}};
     page.receiver->handle_message(msg_lottery_changed);
     EXPECT_EQ(list->count(), 1);
 }

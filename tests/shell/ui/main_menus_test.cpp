@@ -52,8 +52,8 @@ class main_menus_test : public program_folder_test {
 protected:
     void SetUp() override {
         program_folder_test::SetUp();
-        clear_notices(notice_list1);
-        clear_notices(notice_list2);
+        clear_notices(notice_list1());
+        clear_notices(notice_list2());
         window = std::make_unique<Tf_main>();
         window->show();
         rec.clear();
@@ -62,8 +62,8 @@ protected:
     void TearDown() override {
         window.reset();
         deactivate_skin();
-        clear_notices(notice_list1);
-        clear_notices(notice_list2);
+        clear_notices(notice_list1());
+        clear_notices(notice_list2());
         program_folder_test::TearDown();
     }
     Tf_main& w() { return *window; }
@@ -604,10 +604,10 @@ TEST_F(main_menus_test, tickers_show_the_default_notices_and_open_only_web_links
     press(child<ticker_label>(&w(), "l_status_info2"));
     EXPECT_TRUE(urls.empty());
 
-    clear_notices(notice_list1);
-    add_notice(notice_list1, "<b>公告</b>", "file:///etc/passwd");
-    clear_notices(notice_list2);
-    add_notice(notice_list2, "更新", "https://example.com/notice?id=1");
+    clear_notices(notice_list1());
+    add_notice(notice_list1(), "<b>公告</b>", "file:///etc/passwd");
+    clear_notices(notice_list2());
+    add_notice(notice_list2(), "更新", "https://example.com/notice?id=1");
     w().Timer1Timer();
     EXPECT_EQ(child<ticker_label>(&w(), "l_status_info1")->text(), "<b>公告</b>");  // shown as text, never as markup
     press(child<ticker_label>(&w(), "l_status_info1"));

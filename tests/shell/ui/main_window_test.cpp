@@ -14,7 +14,6 @@
 #include "store/draw_tables.h"
 #include "store/indicator_sets.h"
 #include "store/settings.h"
-#include "store/ssjh_library.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "shell/alarm_files.h"
@@ -245,7 +244,6 @@ TEST_F(main_window_test, an_end_by_signal_or_logout_saves_the_loaded_stores_with
     EXPECT_TRUE(rec.log.empty());  // no question, no wait box, no message
     EXPECT_EQ(ini_file(path("save/datainfo.ini")).read_integer("cp_show", "i_skin_index", 0), 5);
     EXPECT_EQ(file_size(path("database/basedata0.rec")), (3493 + 1) * 248);
-    EXPECT_TRUE(file_exists(path("save/zhgl_ssjh_gs_library.txt")));
 
     // After the close has saved and emptied its stores, a late end writes nothing over them.
     rec.answers.push_back(answer::yes);

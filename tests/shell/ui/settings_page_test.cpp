@@ -128,24 +128,24 @@ TEST_F(settings_page_test, showing_selects_the_alarm_tab_and_names_the_rules_aft
 }
 
 TEST_F(settings_page_test, the_alarm_page_is_the_first_tab_and_refills_on_a_type_change_while_it_shows) {
-    const std::vector<talarminfodata> saved_alarms = alarm_list;
-    alarm_list = {{"甲", "1", "", false}};
+    const std::vector<talarminfodata> saved_alarms = alarm_list();
+    alarm_list() = {{"甲", "1", "", false}};
     page->show();
     auto* list = find<QListWidget>("lb_alarm_set");
     EXPECT_TRUE(find<QWidget>("ts_alarm")->isAncestorOf(list));
     EXPECT_EQ(list->count(), 1);
-    alarm_list.push_back({"乙", "2", "", false});
+    alarm_list().push_back({"乙", "2", "", false});
     page->handle_message(msg_lottery_changed);
     EXPECT_EQ(list->count(), 2);
     open_tab("ts_fqsm");
-    alarm_list.pop_back();
+    alarm_list().pop_back();
     page->handle_message(msg_lottery_changed);  // another tab shows: the alarm list is left alone
     EXPECT_EQ(list->count(), 2);
     page->hide();
     page->show();  // back on the alarm tab, filled by its own show
     EXPECT_EQ(find<QTabWidget>("pc_set")->currentIndex(), 0);
     EXPECT_EQ(list->count(), 1);
-    alarm_list = saved_alarms;
+    alarm_list() = saved_alarms;
 }
 
 TEST_F(settings_page_test, a_type_without_extra_numbers_hides_the_extra_zone_rule) {

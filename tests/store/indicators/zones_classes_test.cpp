@@ -14,6 +14,11 @@
 
 namespace {
 
+std::vector<int32_t> zone_bounds_vector(int32_t k) {
+    const auto b = zone_bounds(k);
+    return {b.begin(), b.end()};
+}
+
 std::vector<int32_t> partition(int32_t k, int32_t low, int32_t high) {
     std::vector<int32_t> bounds(static_cast<std::size_t>(k) + 1);
     partition_range(k, low, high, bounds);
@@ -66,11 +71,11 @@ TEST_F(zone_tables_test, built_from_the_main_range) {
     main_min = 1;
     main_max = 33;
     build_zone_tables();
-    EXPECT_EQ(zone_bounds_2, (std::array<int32_t, 3>{0, 16, 33}));
-    EXPECT_EQ(zone_bounds_3, (std::array<int32_t, 4>{0, 11, 22, 33}));
-    EXPECT_EQ(zone_bounds_15.front(), 0);
-    EXPECT_EQ(zone_bounds_15[1], 2);  // 33 = 15 * 2 + 3: the last three zones hold 3 numbers
-    EXPECT_EQ(zone_bounds_15[13], 27);
+    EXPECT_EQ(zone_bounds_vector(2), (std::vector<int32_t>{0, 16, 33}));
+    EXPECT_EQ(zone_bounds_vector(3), (std::vector<int32_t>{0, 11, 22, 33}));
+    EXPECT_EQ(zone_bounds(15).front(), 0);
+    EXPECT_EQ(zone_bounds(15)[1], 2);  // 33 = 15 * 2 + 3: the last three zones hold 3 numbers
+    EXPECT_EQ(zone_bounds(15)[13], 27);
     for (int32_t k = 2; k <= 15; ++k) {
         const auto bounds = zone_bounds(k);
         ASSERT_EQ(bounds.size(), static_cast<std::size_t>(k) + 1);
@@ -82,24 +87,24 @@ TEST_F(zone_tables_test, built_from_the_main_range) {
     main_min = 0;
     main_max = 9;
     build_zone_tables();
-    EXPECT_EQ(zone_bounds_4, (std::array<int32_t, 5>{-1, 1, 3, 6, 9}));
-    EXPECT_EQ(zone_bounds_2, (std::array<int32_t, 3>{-1, 4, 9}));
+    EXPECT_EQ(zone_bounds_vector(4), (std::vector<int32_t>{-1, 1, 3, 6, 9}));
+    EXPECT_EQ(zone_bounds_vector(2), (std::vector<int32_t>{-1, 4, 9}));
 }
 
 std::vector<int32_t> members(int32_t c) {
-    const auto& cls = number_classes.classes[static_cast<std::size_t>(c)];
+    const auto& cls = number_classes().classes[static_cast<std::size_t>(c)];
     return {cls.members.begin() + 1, cls.members.begin() + 1 + cls.member_count};
 }
 
 TEST(number_classes_test, remainder_classes_and_their_order) {
     build_number_classes(3, 1, 10);
-    ASSERT_EQ(number_classes.class_count, 3);
+    ASSERT_EQ(number_classes().class_count, 3);
     EXPECT_EQ(members(1), (std::vector<int32_t>{3, 6, 9}));
     EXPECT_EQ(members(2), (std::vector<int32_t>{1, 4, 7, 10}));
     EXPECT_EQ(members(3), (std::vector<int32_t>{2, 5, 8}));
-    EXPECT_EQ(number_classes.class_totals[1], 3);
-    EXPECT_EQ(number_classes.class_totals[2], 7);
-    EXPECT_EQ(number_classes.class_totals[3], 10);
+    EXPECT_EQ(number_classes().class_totals[1], 3);
+    EXPECT_EQ(number_classes().class_totals[2], 7);
+    EXPECT_EQ(number_classes().class_totals[3], 10);
     std::vector<int32_t> order;
     for (int32_t pos = 1; pos <= 10; ++pos) order.push_back(class_order_number(pos));
     EXPECT_EQ(order, (std::vector<int32_t>{3, 6, 9, 1, 4, 7, 10, 2, 5, 8}));
@@ -109,7 +114,7 @@ TEST(number_classes_test, remainder_classes_and_their_order) {
 
 TEST(number_classes_test, modes_all_prime_and_none) {
     build_number_classes(1, 1, 6);
-    ASSERT_EQ(number_classes.class_count, 2);
+    ASSERT_EQ(number_classes().class_count, 2);
     EXPECT_EQ(members(1), (std::vector<int32_t>{1, 2, 3, 5}));
     EXPECT_EQ(members(2), (std::vector<int32_t>{4, 6}));
 
@@ -118,18 +123,18 @@ TEST(number_classes_test, modes_all_prime_and_none) {
     EXPECT_EQ(members(2), (std::vector<int32_t>{-2, -1, 0}));
 
     build_number_classes(0, 0, 9);
-    ASSERT_EQ(number_classes.class_count, 1);
+    ASSERT_EQ(number_classes().class_count, 1);
     EXPECT_EQ(class_order_number(10), 9);
-    EXPECT_EQ(number_classes.classes[2].member_count, 0);  // the earlier build is cleared
+    EXPECT_EQ(number_classes().classes[2].member_count, 0);  // the earlier build is cleared
 
     build_number_classes(20, 1, 40);
-    EXPECT_EQ(number_classes.class_count, 20);
+    EXPECT_EQ(number_classes().class_count, 20);
     EXPECT_EQ(members(1), (std::vector<int32_t>{20, 40}));
     EXPECT_EQ(class_order_number(40), 39);
 
     for (uint8_t mode : {21, 255}) {
         build_number_classes(mode, 1, 10);
-        EXPECT_EQ(number_classes.class_count, 0);
+        EXPECT_EQ(number_classes().class_count, 0);
         EXPECT_EQ(class_order_number(5), 1);
         EXPECT_EQ(class_order_number(-3), 1);
     }
@@ -137,14 +142,14 @@ TEST(number_classes_test, modes_all_prime_and_none) {
 
 TEST(number_classes_test, capacity_and_negative_remainders) {
     build_number_classes(0, 1, 2000);
-    EXPECT_EQ(number_classes.class_totals[1], 2000);
+    EXPECT_EQ(number_classes().class_totals[1], 2000);
     EXPECT_THROW(build_number_classes(0, 1, 2001), range_error);
     EXPECT_THROW(build_number_classes(2, 0, 4001), range_error);
     EXPECT_NO_THROW(build_number_classes(2, 0, 3999));
     EXPECT_THROW(build_number_classes(3, -1, 10), range_error);
     EXPECT_NO_THROW(build_number_classes(3, -1, -5));  // an empty range has nothing to classify
-    EXPECT_EQ(number_classes.class_count, 3);
-    EXPECT_EQ(number_classes.class_totals[3], 0);
+    EXPECT_EQ(number_classes().class_count, 3);
+    EXPECT_EQ(number_classes().class_totals[3], 0);
 }
 
 TEST(chinese_numeral_test, numerals_zero_to_fifteen) {

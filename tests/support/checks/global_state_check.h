@@ -17,3 +17,8 @@ bool check_global(const std::string& name, global_fingerprint fingerprint);
 
 // Hash of raw bytes, for fingerprints of larger state.
 std::string bytes_fingerprint(const void* data, std::size_t size);
+
+// For state that a program start loads and a close empties: the state as the first test found it and
+// the first other state seen after it (what a start loaded) count as one, so a test that starts or
+// closes the program passes and one that leaves other content fails.
+global_fingerprint loaded_at_start(global_fingerprint fingerprint);

@@ -1,12 +1,19 @@
 // The store's globals that a test must leave as it found them: the draw tables, the current type
 // and its counts, the type table, the settings record's type-level fields, the registries of stores
-// and steps, and the tables the formula functions read (property tables, fbd_, indicator sets,
-// cold/hot rules).
+// and steps, the tables the formula functions read (property tables, fbd_, indicator sets,
+// cold/hot rules and lists), the condition lists and the bet list,
+// the formula hook, the chart records and the data version.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <typeinfo>
 
+#include "store/combo_list.h"
+#include "store/condition_records.h"
 #include "store/draw_tables.h"
+#include "store/indicators/formula_value_hook.h"
+#include "store/paint/grid_admin.h"
+#include "store/procinfo.h"
 #include "store/indicator_sets.h"
 #include "store/indicators/cold_hot.h"
 #include "store/indicators/fbd_globals.h"
@@ -46,7 +53,7 @@ std::string registry_fingerprint(const Registry& r) {
 }
 
 std::string type_fingerprint() {
-    std::string f = std::to_string(cur_lottery_type) + " " + std::to_string(startup_lottery_type);
+    std::string f = std::to_string(cur_lottery_type) + " " + std::to_string(startup_lottery_type());
     for (int v : {type_main_count, type_extra_count, main_min, main_max, type_extra_min, type_extra_max,
                   work_main_count, work_extra_count, has_extra_balls ? 1 : 0})
         f += " " + std::to_string(v);
@@ -83,6 +90,78 @@ std::string formula_tables_fingerprint() {
     return f;
 }
 
+std::string list_fingerprint(const tselfzb& l) {
+    std::string f = std::to_string(l.count);
+    for (int32_t i = 1; i <= l.count && i <= l.entries_made(); ++i) {
+        const tselfzbnode& e = l[i];
+        f += "|" + e.caption + "/" + e.formula + "/" + std::to_string(e.tolerance) + "/" +
+             std::to_string(e.values.size());
+    }
+    return f;
+}
+
+template <class Groups>
+std::string groups_fingerprint(const Groups& l) {
+    std::string f = std::to_string(l.count);
+    for (int32_t i = 1; i <= l.count && i <= l.entries_made(); ++i) {
+        const tgroup_cond& g = l[i];
+        f += "|" + bytes_fingerprint(g.numbers.data(), g.numbers.size()) + "/" + std::to_string(g.number_count) + "/" +
+             std::to_string(g.tolerance) + "/" + std::to_string(g.hit_counts.size());
+    }
+    return f;
+}
+
+std::string conditions_fingerprint() {
+    std::string f;
+    for (const tselfzb* l : {&custom_indicator_conds, &regular_indicator_conds, &blue_indicator_conds,
+                             &extra_indicator_conds, &cond_group_members})
+        f += list_fingerprint(*l) + " ";
+    f += groups_fingerprint(number_group_conds) + " " + groups_fingerprint(tail_group_conds) + " " +
+         groups_fingerprint(number_group_conds_tmp);
+    return f + " " + bytes_fingerprint(combo_candidate.data(), combo_candidate.size());
+}
+
+// The rows in use, 1..count (rows beyond it are storage the list keeps).
+std::string rows_fingerprint(const tcombo_list& l, int32_t count) {
+    const int32_t n = std::clamp(count, 0, l.rows());
+    return std::to_string(count) + " " +
+           (n > 0 ? bytes_fingerprint(l.data(), static_cast<std::size_t>(n) * sizeof(tcombo_row)) : std::string());
+}
+
+std::string bets_fingerprint() { return rows_fingerprint(combo_list, combo_count); }
+
+std::string seq_fingerprint(const tseqlist& l) {
+    std::string f = std::to_string(l.count());
+    for (int32_t i = 1; i <= l.count(); ++i) f += "," + std::to_string(l.get(i));
+    return f;
+}
+
+std::string classes_fingerprint() {
+    std::string f = "lwr";
+    for (const tseqlist* l :
+         {&lwr_main_cold, &lwr_main_warm, &lwr_main_hot, &lwr_extra_cold, &lwr_extra_warm, &lwr_extra_hot})
+        f += " " + seq_fingerprint(*l);
+    return f;
+}
+
+// The interpreter that preparing the evaluation context installs once, or a stand-in a test put there
+// and left. (Whether the context is ready is no test's to keep: a fixture that changes the type marks
+// it stale, to be prepared again on use.)
+std::string formula_hook_fingerprint() {
+    static formula_value_fn first_installed = nullptr;
+    if (first_installed == nullptr) first_installed = formula_value_hook;
+    return formula_value_hook == nullptr || formula_value_hook == first_installed ? "none or the interpreter"
+                                                                                  : "another formula_value_hook";
+}
+
+std::string charts_fingerprint() {
+    std::string f =
+        std::to_string(grid_admin.tgridsetting.item_count) + " " + std::to_string(grid_admin.tgrid_class.count);
+    for (int32_t i = 0; i < grid_admin.tgrid_class.count && i < 51; ++i)
+        f += "|" + grid_admin.tgrid_class.names[static_cast<std::size_t>(i)];
+    return f + " version " + std::to_string(data_version);
+}
+
 [[maybe_unused]] const bool checked =
     check_global("base_set", [] { return table_fingerprint(base_set); }) &&
     check_global("work_set", [] { return table_fingerprint(work_set); }) &&
@@ -93,6 +172,10 @@ std::string formula_tables_fingerprint() {
     check_global("the current type", type_fingerprint) && check_global("cpdatainfo", settings_fingerprint) &&
     check_global("the registered stores and steps",
                  [] { return registry_fingerprint(registered_stores()) + registry_fingerprint(registered_steps()); }) &&
-    check_global("the formula functions' tables", formula_tables_fingerprint);
+    check_global("the formula functions' tables", formula_tables_fingerprint) &&
+    check_global("the condition lists", conditions_fingerprint) && check_global("the bet list", bets_fingerprint) &&
+    check_global("the cold/hot lists", classes_fingerprint) &&
+    check_global("formula_value_hook", formula_hook_fingerprint) &&
+    check_global("the chart records and data version", charts_fingerprint);
 
 }  // namespace

@@ -15,7 +15,7 @@ std::array<tlwr_rule*, 4> rule_globals() { return {&lwr_main_set, &lwr_extra_set
 
 saved_store_state::saved_store_state()
     : cur_type_(cur_lottery_type),
-      startup_type_(startup_lottery_type),
+      startup_type_(startup_lottery_type()),
       has_extra_(has_extra_balls),
       types_(lottery_types),
       settings_(cpdatainfo),
@@ -38,7 +38,7 @@ saved_store_state::~saved_store_state() {
         draw_tables()[i]->set_rec_no(rows_[i]);
     }
     cur_lottery_type = cur_type_;
-    startup_lottery_type = startup_type_;
+    startup_lottery_type() = startup_type_;
     for (std::size_t i = 0; i < counts_.size(); ++i) *count_globals()[i] = counts_[i];
     has_extra_balls = has_extra_;
     lottery_types = types_;

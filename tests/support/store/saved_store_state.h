@@ -14,6 +14,7 @@
 #include "store/property_tables.h"
 #include "store/settings.h"
 #include "store/store_registry.h"
+#include "support/store/saved_classification.h"
 
 class saved_store_state {
 public:
@@ -36,4 +37,5 @@ private:
     std::array<tlwr_rule, 4> rules_{};
     store_registry stores_;
     step_registry steps_;
+    saved_classification classes_;
 };

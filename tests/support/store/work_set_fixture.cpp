@@ -32,6 +32,7 @@ void write_history_file(const std::string& file, const std::string& name) {
 }
 
 void work_set_fixture::SetUp() {
+    saved_classes_ = std::make_unique<saved_classification>();
     work_set.copy_to(saved_rows_);
     saved_row_ = work_set.rec_no();
     saved_main_ = work_main_count;
@@ -52,6 +53,7 @@ void work_set_fixture::TearDown() {
     main_max = saved_max_;
     type_extra_max = saved_extra_max_;
     cur_lottery_type = saved_type_;
+    saved_classes_.reset();
 }
 
 void work_set_fixture::set_counts(int main_count, int extra_count, int low, int high, int extra_high) {

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
+#include "support/store/saved_classification.h"
 
 // Fills work_set with the rows (main numbers, then extra numbers) under the given issues; the
 // newest row is current and the table is in browse state.
@@ -42,4 +44,5 @@ private:
     int32_t saved_row_ = 0;
     int saved_main_ = 0, saved_extra_ = 0, saved_min_ = 0, saved_max_ = 0, saved_extra_max_ = 0;
     uint8_t saved_type_ = 0;
+    std::unique_ptr<saved_classification> saved_classes_;
 };

@@ -1,5 +1,5 @@
 // The search-plan formula library file: round trip, faulty lines and the close-time save.
-#include "store/ssjh_library.h"
+#include "prediction/ssjh_library.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ static void PrintTo(const tzhgl_ssjh_gs_library& e, std::ostream* os) {
 class ssjh_library_file : public program_folder_test {
 protected:
     void TearDown() override {
-        ssjh_gs_library.clear();
+        ssjh_gs_library().clear();
         program_folder_test::TearDown();
     }
     std::string file() const { return path("save/zhgl_ssjh_gs_library.txt"); }
@@ -51,30 +51,30 @@ TEST_F(ssjh_library_file, two_entries_are_two_lines_of_eight_fields_and_read_bac
         entry("(z_hz+z_kd)%10", 100, "不定位胆码", 3, 5, "命中8次/10期"),
         entry("ref(z_hw,1)", -2, "定位胆码", 1, 10, ""),
     };
-    ssjh_gs_library = library;
+    ssjh_gs_library() = library;
     EXPECT_FALSE(save_ssjh_gs_library());
     EXPECT_EQ(read_file_bytes(file()),
               utf8_to_gbk("(z_hz+z_kd)%10\\100\\不定位胆码\\滚动\\双色球\\3\\5\\命中8次/10期\r\n"
                           "ref(z_hw,1)\\-2\\定位胆码\\滚动\\双色球\\1\\10\\\r\n"));
-    ssjh_gs_library.clear();
+    ssjh_gs_library().clear();
     recording_messages rec;
     EXPECT_TRUE(load_ssjh_gs_library());
-    EXPECT_EQ(ssjh_gs_library, library);
+    EXPECT_EQ(ssjh_gs_library(), library);
     EXPECT_TRUE(rec.texts().empty());
     EXPECT_FALSE(ssjh_gs_library_dirty());
 }
 
 TEST_F(ssjh_library_file, empty_library_and_empty_or_missing_file) {
-    ssjh_gs_library.clear();
+    ssjh_gs_library().clear();
     save_ssjh_gs_library();
     EXPECT_EQ(read_file_bytes(file()), "");
-    ssjh_gs_library.push_back(entry("a", 1, "b", 1, 1, "c"));
+    ssjh_gs_library().push_back(entry("a", 1, "b", 1, 1, "c"));
     EXPECT_TRUE(load_ssjh_gs_library());
-    EXPECT_TRUE(ssjh_gs_library.empty());
+    EXPECT_TRUE(ssjh_gs_library().empty());
     remove_file(file());
-    ssjh_gs_library.push_back(entry("a", 1, "b", 1, 1, "c"));
+    ssjh_gs_library().push_back(entry("a", 1, "b", 1, 1, "c"));
     EXPECT_TRUE(load_ssjh_gs_library());
-    EXPECT_TRUE(ssjh_gs_library.empty());
+    EXPECT_TRUE(ssjh_gs_library().empty());
     EXPECT_FALSE(file_exists(file()));
 }
 
@@ -121,8 +121,8 @@ TEST_F(ssjh_library_file, faulty_line_keeps_earlier_entries_adds_nothing_and_lea
     recording_messages rec;
     EXPECT_FALSE(load_ssjh_gs_library());
     EXPECT_EQ(rec.texts(), std::vector<std::string>{faulty_message});
-    ASSERT_EQ(ssjh_gs_library.size(), 1u);
-    EXPECT_EQ(ssjh_gs_library[0].formula, "甲");
+    ASSERT_EQ(ssjh_gs_library().size(), 1u);
+    EXPECT_EQ(ssjh_gs_library()[0].formula, "甲");
 
     // Closing without a change does not write the file.
     EXPECT_FALSE(ssjh_gs_library_dirty());
@@ -131,7 +131,7 @@ TEST_F(ssjh_library_file, faulty_line_keeps_earlier_entries_adds_nothing_and_lea
     EXPECT_FALSE(file_exists(file() + ".bak"));
 
     // A change is saved, and the damaged file with its unread lines is kept beside it.
-    ssjh_gs_library.push_back(entry("丁", 100, "定位胆码", 1, 3, ""));
+    ssjh_gs_library().push_back(entry("丁", 100, "定位胆码", 1, 3, ""));
     EXPECT_TRUE(ssjh_gs_library_dirty());
     EXPECT_TRUE(save_ssjh_gs_library_if_dirty());
     EXPECT_EQ(read_file_bytes(file() + ".bak"), bytes);
@@ -145,26 +145,26 @@ TEST_F(ssjh_library_file, line_ends_lf_cr_and_missing_last_end_are_read) {
     write_file_atomic(file(), "a\\1\\t\\m\\n\\1\\1\\s\nb\\2\\t\\m\\n\\1\\1\\s\rc\\3\\t\\m\\n\\1\\1\\s");
     recording_messages rec;
     EXPECT_TRUE(load_ssjh_gs_library());
-    ASSERT_EQ(ssjh_gs_library.size(), 3u);
-    EXPECT_EQ(ssjh_gs_library[2].formula, "c");
-    EXPECT_EQ(ssjh_gs_library[2].kind, 3);
+    ASSERT_EQ(ssjh_gs_library().size(), 3u);
+    EXPECT_EQ(ssjh_gs_library()[2].formula, "c");
+    EXPECT_EQ(ssjh_gs_library()[2].kind, 3);
 }
 
 TEST_F(ssjh_library_file, empty_line_in_the_middle_is_a_faulty_line) {
     write_file_atomic(file(), "a\\1\\t\\m\\n\\1\\1\\s\r\n\r\nb\\2\\t\\m\\n\\1\\1\\s\r\n");
     recording_messages rec;
     EXPECT_FALSE(load_ssjh_gs_library());
-    EXPECT_EQ(ssjh_gs_library.size(), 1u);
+    EXPECT_EQ(ssjh_gs_library().size(), 1u);
     EXPECT_TRUE(rec.saw(faulty_message));
 }
 
 TEST_F(ssjh_library_file, line_breaks_inside_a_field_do_not_split_the_entry) {
-    ssjh_gs_library = {entry("f", 100, "t", 1, 1, "第一行\r\n第二行")};
+    ssjh_gs_library() = {entry("f", 100, "t", 1, 1, "第一行\r\n第二行")};
     save_ssjh_gs_library();
     recording_messages rec;
     EXPECT_TRUE(load_ssjh_gs_library());
-    ASSERT_EQ(ssjh_gs_library.size(), 1u);
-    EXPECT_EQ(ssjh_gs_library[0].history_stats, "第一行  第二行");
+    ASSERT_EQ(ssjh_gs_library().size(), 1u);
+    EXPECT_EQ(ssjh_gs_library()[0].history_stats, "第一行  第二行");
 }
 
 TEST_F(ssjh_library_file, close_writes_a_missing_or_changed_library_only) {
@@ -175,7 +175,7 @@ TEST_F(ssjh_library_file, close_writes_a_missing_or_changed_library_only) {
 
     write_file_atomic(file(), "a\\1\\t\\m\\n\\1\\1\\s\r\n");
     ASSERT_TRUE(load_ssjh_gs_library());
-    ssjh_gs_library.clear();  // the library window's clear command
+    ssjh_gs_library().clear();  // the library window's clear command
     EXPECT_TRUE(ssjh_gs_library_dirty());
     EXPECT_TRUE(save_ssjh_gs_library_if_dirty());
     EXPECT_EQ(read_file_bytes(file()), "");

@@ -1,4 +1,4 @@
-#include "store/ssjh_library.h"
+#include "prediction/ssjh_library.h"
 
 #include <charconv>
 #include <filesystem>
@@ -9,7 +9,10 @@
 #include "platform/messages.h"
 #include "platform/text_codec.h"
 
-std::vector<tzhgl_ssjh_gs_library> ssjh_gs_library;
+std::vector<tzhgl_ssjh_gs_library>& ssjh_gs_library() {
+    static std::vector<tzhgl_ssjh_gs_library> value;
+    return value;
+}
 
 namespace {
 
@@ -75,7 +78,7 @@ std::string ssjh_gs_library_line(const tzhgl_ssjh_gs_library& e) {
 }
 
 bool load_ssjh_gs_library() {
-    ssjh_gs_library.clear();
+    ssjh_gs_library().clear();
     library_as_stored.clear();
     file_damaged = false;
     const std::string file = ssjh_gs_library_file_name();
@@ -105,9 +108,9 @@ bool load_ssjh_gs_library() {
             whole = false;
             break;
         }
-        ssjh_gs_library.push_back(std::move(entry));
+        ssjh_gs_library().push_back(std::move(entry));
     }
-    library_as_stored = ssjh_gs_library;
+    library_as_stored = ssjh_gs_library();
     if (!whole) {
         file_damaged = true;
         show_message("搜索计划公式库文件有误！");
@@ -117,7 +120,7 @@ bool load_ssjh_gs_library() {
 
 bool save_ssjh_gs_library() {
     std::string text;
-    for (const auto& e : ssjh_gs_library) text += ssjh_gs_library_line(e) + "\r\n";
+    for (const auto& e : ssjh_gs_library()) text += ssjh_gs_library_line(e) + "\r\n";
     bool lossy = false;
     const std::string bytes = utf8_to_gbk(text, &lossy);
     const std::string file = ssjh_gs_library_file_name();
@@ -125,11 +128,11 @@ bool save_ssjh_gs_library() {
     if (file_damaged) keep_damaged_copy(file);
     write_file_atomic(file, bytes);
     file_damaged = false;
-    library_as_stored = ssjh_gs_library;
+    library_as_stored = ssjh_gs_library();
     return lossy;
 }
 
-bool ssjh_gs_library_dirty() { return ssjh_gs_library != library_as_stored; }
+bool ssjh_gs_library_dirty() { return ssjh_gs_library() != library_as_stored; }
 
 bool save_ssjh_gs_library_if_dirty() {
     // A missing file holds nothing to lose: the first close creates it, as it does the own

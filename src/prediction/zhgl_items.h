@@ -29,7 +29,7 @@ struct tzhgl_ssjh_item {
     std::array<tzhgl_ssjh_item_data, zhgl_item_max> data;
 };
 
-extern tzhgl_ssjh_item zhgl_ssjh_items;
+tzhgl_ssjh_item& zhgl_ssjh_items();
 
 // Number of items in use: those before the first empty name.
 int32_t zhgl_item_count(const tzhgl_ssjh_item& items);

@@ -1,6 +1,9 @@
-#include "store/zhgl_items.h"
+#include "prediction/zhgl_items.h"
 
-tzhgl_ssjh_item zhgl_ssjh_items;
+tzhgl_ssjh_item& zhgl_ssjh_items() {
+    static tzhgl_ssjh_item value;
+    return value;
+}
 
 int32_t zhgl_item_count(const tzhgl_ssjh_item& items) {
     int32_t n = 0;

@@ -23,7 +23,7 @@ struct tzhgl_ssjh_gs_library {
     bool operator==(const tzhgl_ssjh_gs_library&) const = default;
 };
 
-extern std::vector<tzhgl_ssjh_gs_library> ssjh_gs_library;
+std::vector<tzhgl_ssjh_gs_library>& ssjh_gs_library();
 
 // app_dir + "save/zhgl_ssjh_gs_library.txt"
 std::string ssjh_gs_library_file_name();
