@@ -208,7 +208,7 @@ TEST_F(forecast_transfer_window_test, a_forecast_without_a_value_in_the_zone_han
         combination_inbox().replace_extra_results(ints{9});
         combination_inbox().switch_pages("ts_zqgl", {});
         zh_model& zh = zh_window_model();
-        zh.extra_fixed_flags[5] = -1;
+        zh.extra_fixed_flags()[5] = -1;
         const std::size_t groups = zh.lines(zh_list::number_groups).size();
         rec.clear();
         button(forecast_transfer_button(r.kind))->click();
@@ -217,8 +217,8 @@ TEST_F(forecast_transfer_window_test, a_forecast_without_a_value_in_the_zone_han
                                             "之间的预测值，没有可以转至过滤的数据。"}));
         EXPECT_EQ(zh.lines(zh_list::number_groups).size(), groups);
         EXPECT_EQ(blue_page().result_lines, (std::vector<std::string>{"09"}));
-        EXPECT_EQ(zh.extra_fixed_flags[5], -1);
-        EXPECT_EQ(zh.active_page, "ts_zqgl");
+        EXPECT_EQ(zh.extra_fixed_flags()[5], -1);
+        EXPECT_EQ(zh.active_page(), "ts_zqgl");
     }
 }
 

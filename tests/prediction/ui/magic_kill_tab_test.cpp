@@ -205,7 +205,7 @@ TEST_F(magic_kill_tab_test, deleting_the_only_set_empties_both_lists) {
 }
 
 TEST_F(magic_kill_tab_test, start_without_a_set_says_why_nothing_runs) {
-    mlszh_schemes.clear();
+    mlszh_schemes().clear();
     open_tab();
     auto* start = tab->findChild<QPushButton*>("b_mlszh_start");
     ASSERT_NE(start, nullptr);
@@ -362,7 +362,7 @@ TEST_F(magic_kill_tab_test, the_analysis_and_the_optimiser_run_as_jobs_of_the_sh
 
     runner.after_work = nullptr;
     Tf_predict_scfa d(tab.get());
-    d.start({mlszh_schemes[0], 0});
+    d.start({mlszh_schemes()[0], 0});
     d.e_mbzqlfrom->setText("0");
     d.b_yhClick();
     ASSERT_EQ(runner.jobs.size(), 2u);

@@ -30,10 +30,9 @@ std::string library_fingerprint() {
     return f;
 }
 
-[[maybe_unused]] const bool checked = check_global("the search plans", loaded_at_start(plans_fingerprint)) &&
-                                      check_global("the formula library and schemes", loaded_at_start(library_fingerprint)) &&
-                                      check_global("limit_search_hits", [] {
-                                          return std::to_string(limit_search_hits().count);
-                                      });
+[[maybe_unused]] const bool checked =
+    check_global("the search plans", loaded_at_start(plans_fingerprint)) &&
+    check_global("the formula library and schemes", loaded_at_start(library_fingerprint)) &&
+    check_global("limit_search_hits", [] { return std::to_string(limit_search_hits().count); });
 
 }  // namespace

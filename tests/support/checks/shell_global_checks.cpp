@@ -13,7 +13,8 @@ std::string data_view_fingerprint() {
     std::string f = std::to_string(data_transform_index) + " " + std::to_string(playway_changing()) + " components " +
                     std::to_string(zbpxz_zj1_count);
     for (const tzbpxz_zj1& c : zbpxz_zj1_list)
-        if (!c.name.empty()) f += "|" + c.name + "/" + std::to_string(c.class_count) + "/" + std::to_string(c.first_column);
+        if (!c.name.empty())
+            f += "|" + c.name + "/" + std::to_string(c.class_count) + "/" + std::to_string(c.first_column);
     return f;
 }
 
@@ -22,11 +23,13 @@ std::string alarms_fingerprint() {
     for (const talarminfodata& a : alarm_list()) f += "|" + a.str_caption + "/" + a.str_zb + "/" + a.str_param;
     const talarm_calc& h = alarm_history();
     f += " history " + std::to_string(h.b_cur);
-    for (std::size_t i = 0; i < h.history.size(); ++i) f += "|" + h.str_qs[i] + "/" + std::to_string(h.history[i].size());
+    for (std::size_t i = 0; i < h.history.size(); ++i)
+        f += "|" + h.str_qs[i] + "/" + std::to_string(h.history[i].size());
     return f;
 }
 
-[[maybe_unused]] const bool checked = check_global("the data-view state and analysis components", data_view_fingerprint) &&
-                                      check_global("the alarms and their history", loaded_at_start(alarms_fingerprint));
+[[maybe_unused]] const bool checked =
+    check_global("the data-view state and analysis components", data_view_fingerprint) &&
+    check_global("the alarms and their history", loaded_at_start(alarms_fingerprint));
 
 }  // namespace
