@@ -1,6 +1,7 @@
 // The main window's menus, page switching, skins, status line and tickers on a program folder.
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -401,10 +402,20 @@ TEST_F(main_menus_test, the_ticker_entry_switches_the_timer_and_its_tick) {
 TEST_F(main_menus_test, a_tick_repaints_only_the_moving_text_and_no_tick_runs_while_the_window_is_away) {
     QTimer* timer = child<QTimer>(&w(), "Timer1");
     auto* label = child<ticker_label>(&w(), "l_status_info1");
+    // A repaint reaches the label through its window's update request, which the platform may
+    // deliver a moment after the events at hand (later still on a busy machine): the window's own
+    // showing and paints settle first (showing the window starts the ticker again), and each check
+    // waits for what it expects.
+    const auto process_events_for = [](int ms) {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
+    process_events_for(100);
     timer->stop();
     w().Timer1Timer();
     label->show_at(label->text(), 10, 2);  // within the label
-    QApplication::processEvents();
+    process_events_for(100);
     struct paint_spy : QObject {
         QRegion painted;
         int paints = 0;
@@ -416,16 +427,20 @@ TEST_F(main_menus_test, a_tick_repaints_only_the_moving_text_and_no_tick_runs_wh
             return false;
         }
     } spy;
+    ASSERT_FALSE(timer->isActive());
     label->installEventFilter(&spy);
     label->show_at(label->text(), label->text_x(), label->text_y() + 1);
-    QApplication::processEvents();
-    ASSERT_EQ(spy.paints, 1);
+    QElapsedTimer waited;
+    waited.start();
+    while (spy.paints == 0 && waited.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    process_events_for(50);  // the platform may hand the strip over in more than one paint
+    ASSERT_GE(spy.paints, 1);
     const QRect strip = spy.painted.boundingRect();
     EXPECT_LT(strip.width(), label->fontMetrics().horizontalAdvance(label->text()) + 8);
     EXPECT_LT(strip.width() * 2, label->width()) << "the whole label was painted";
     spy.paints = 0;
     label->show_at(label->text(), label->text_x(), label->text_y());
-    QApplication::processEvents();
+    process_events_for(100);  // time for an update request that should not come
     EXPECT_EQ(spy.paints, 0);
     label->removeEventFilter(&spy);
 
