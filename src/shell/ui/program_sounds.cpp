@@ -1,5 +1,6 @@
 #include "shell/ui/program_sounds.h"
 
+#include <QCoreApplication>
 #include <QSoundEffect>
 #include <QUrl>
 #include <map>
@@ -7,11 +8,31 @@
 #include "platform/app_dir.h"
 #include "platform/files.h"
 
+namespace {
+
+// The effects played so far, by path. An effect must outlive its playing, so they stay for the run,
+// and go before the application does: an effect still playing while Qt's audio goes down crashed
+// the process on its way out.
+std::map<std::string, QSoundEffect*>& program_sound_effects() {
+    static std::map<std::string, QSoundEffect*> effects;
+    return effects;
+}
+
+void release_program_sound_effects() {
+    for (auto& [path, effect] : program_sound_effects()) {
+        effect->stop();
+        delete effect;
+    }
+    program_sound_effects().clear();
+}
+
+}  // namespace
+
 bool play_program_sound(const std::string& relative) {
     const std::string path = app_path(relative);
     if (!file_exists(path)) return false;
-    // Owned for the rest of the run: an effect must outlive its playing.
-    static std::map<std::string, QSoundEffect*> effects;
+    std::map<std::string, QSoundEffect*>& effects = program_sound_effects();
+    if (effects.empty()) qAddPostRoutine(release_program_sound_effects);
     QSoundEffect*& effect = effects[path];
     if (effect == nullptr) {
         effect = new QSoundEffect;
