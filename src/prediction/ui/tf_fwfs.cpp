@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/qt_text.h"
+
 Tf_fwfs::Tf_fwfs(QWidget* owner) : QDialog(owner) {
     setObjectName("f_fwfs");
     setWindowTitle(QStringLiteral("分位不定位复式条件"));
@@ -48,4 +50,16 @@ Tf_fwfs::Tf_fwfs(QWidget* owner) : QDialog(owner) {
     all->addLayout(buttons);
     connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Tf_fwfs::set_groups(const std::array<std::string, 3>& groups) {
+    Edit1->setText(q(groups[0]));
+    Edit2->setText(q(groups[1]));
+    Edit3->setText(q(groups[2]));
+}
+
+split_condition_answer Tf_fwfs::answer() const {
+    return {.groups = {text_of(Edit1), text_of(Edit2), text_of(Edit3)},
+            .filter_out = rb_delete->isChecked(),
+            .tolerance = cb_rc->isChecked()};
 }

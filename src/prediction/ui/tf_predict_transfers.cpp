@@ -106,19 +106,17 @@ void Tf_predict::n_dz_tjClick(int32_t col) {
     const int32_t block = (col - 3) / 5;
     if (col < 3 || block >= r.schemes || !transfer_custom_room()) return;
     Tf_fwfs d(this);
-    d.Edit1->setText(q(transfer_forecast_cell(r, 5 * block + 5)));
-    d.Edit2->setText(q(transfer_forecast_cell(r, 5 * block + 6)));
-    d.Edit3->setText(q(transfer_forecast_cell(r, 5 * block + 7)));
+    d.set_groups({transfer_forecast_cell(r, 5 * block + 5), transfer_forecast_cell(r, 5 * block + 6),
+                  transfer_forecast_cell(r, 5 * block + 7)});
     const bool ok = show_fwfs ? show_fwfs(d) : d.exec() == QDialog::Accepted;
     if (!ok) return;
-    const std::string g1 = d.Edit1->text().toStdString();
-    const std::string g2 = d.Edit2->text().toStdString();
-    const std::string g3 = d.Edit3->text().toStdString();
+    const split_condition_answer a = d.answer();
+    const auto& [g1, g2, g3] = a.groups;
     tselfzbnode entry;
     entry.formula = magic_split_cells_formula(g1, g2, g3);
     entry.caption = "分位不定位垃圾复式(" + g1 + "," + g2 + "," + g3 + ")";
-    entry.tolerance = d.cb_rc->isChecked() ? 1 : 0;
-    entry.values = value_list{d.rb_delete->isChecked() ? 1 : 0};
+    entry.tolerance = a.tolerance ? 1 : 0;
+    entry.values = value_list{a.filter_out ? 1 : 0};
     const std::string line = magic_split_single_line(entry);
     if (!combination_inbox().add_indicator_condition_line(indicator_condition_list::custom, entry, line)) return;
     show_message("过滤条件：" + line +

@@ -27,6 +27,7 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/ui/fixed_width_edit.h"
+#include "platform/ui/named_widgets.h"
 #include "killplans/random_plan_formula.h"
 #include "platform/ui/qt_text.h"
 #include "prediction/install.h"
@@ -51,9 +52,9 @@
 
 namespace {
 
+// The page's check boxes start ticked.
 QCheckBox* page_check(const char* name, const char* text, QWidget* parent) {
-    auto* c = new QCheckBox(QString::fromUtf8(text), parent);
-    c->setObjectName(name);
+    QCheckBox* c = check_box(text, name, parent);
     c->setChecked(true);
     return c;
 }
@@ -106,6 +107,15 @@ void Tf_zhgl::build() {
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(pc_zhgl);
 
+    make_plan_splitter();
+    make_parameters_box();
+    auto* tab = new QVBoxLayout(ts_ssjh);
+    tab->addWidget(p_ssjh, 1);
+    tab->addWidget(GroupBox1);
+}
+
+// The plan items, the evaluation text and the bet panel side by side.
+void Tf_zhgl::make_plan_splitter() {
     p_ssjh = new QSplitter(Qt::Horizontal, ts_ssjh);
     p_ssjh->setObjectName("p_ssjh");
     lb_ssjh_item_style = new QListWidget(p_ssjh);
@@ -118,6 +128,16 @@ void Tf_zhgl::build() {
     m_ssjh->setReadOnly(true);
     m_ssjh->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_ssjh->setBackgroundRole(QPalette::Button);
+    make_bet_panel();
+    p_ssjh->addWidget(lb_ssjh_item_style);
+    p_ssjh->addWidget(m_ssjh);
+    p_ssjh->addWidget(p_zh_result);
+    p_ssjh->setStretchFactor(1, 1);
+    p_ssjh->setSizes({137, 600, 184});
+}
+
+// The bet list with its count and the button of its menu.
+void Tf_zhgl::make_bet_panel() {
     p_zh_result = new QWidget(p_ssjh);
     p_zh_result->setObjectName("p_zh_result");
     m_zh_result = new QPlainTextEdit(p_zh_result);
@@ -128,6 +148,15 @@ void Tf_zhgl::build() {
     l_zh_count = new QLabel(QStringLiteral("计划组号："), p_zh_result);
     l_zh_count->setObjectName("l_zh_count");
     BitBtn1 = named_button("计划组号结果处理", "BitBtn1", p_zh_result);
+    make_bet_menu();
+    auto* right = new QVBoxLayout(p_zh_result);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->addWidget(m_zh_result, 1);
+    right->addWidget(l_zh_count);
+    right->addWidget(BitBtn1);
+}
+
+void Tf_zhgl::make_bet_menu() {
     pm_result = new QMenu(this);
     pm_result->setObjectName("pm_result");
     // The hidden entries carry no conversion: 单转组 only says so.
@@ -142,17 +171,10 @@ void Tf_zhgl::build() {
         const std::string n = name;
         a->setVisible(n != "n_dtoz" && n != "n_ztod" && n != "n_ssjh_seperate" && n != "n_zh_gs");
     }
-    auto* right = new QVBoxLayout(p_zh_result);
-    right->setContentsMargins(0, 0, 0, 0);
-    right->addWidget(m_zh_result, 1);
-    right->addWidget(l_zh_count);
-    right->addWidget(BitBtn1);
-    p_ssjh->addWidget(lb_ssjh_item_style);
-    p_ssjh->addWidget(m_ssjh);
-    p_ssjh->addWidget(p_zh_result);
-    p_ssjh->setStretchFactor(1, 1);
-    p_ssjh->setSizes({137, 600, 184});
+}
 
+// The parameters of the selected item, its formula and the page's buttons below the splitter.
+void Tf_zhgl::make_parameters_box() {
     GroupBox1 = new QGroupBox(ts_ssjh);
     GroupBox1->setObjectName("GroupBox1");
     combo_ssjh_style = new QComboBox(GroupBox1);
@@ -190,47 +212,59 @@ void Tf_zhgl::build() {
     pm->addAction(QStringLiteral("保存玩法计划配置"))->setObjectName("n_ssjh_save_set");
     pm->addAction(QStringLiteral("载入玩法计划配置"))->setObjectName("n_ssjh_load_set");
 
-    const auto label = [&](const char* text) { return new QLabel(QString::fromUtf8(text), GroupBox1); };
+    auto* box = new QVBoxLayout(GroupBox1);
+    box->addLayout(make_parameters_row());
+    box->addLayout(make_options_row());
+    box->addLayout(make_formula_row());
+    box->addLayout(make_buttons_row());
+}
+
+// 计划方式, 方案 and the three counts with their up-downs.
+QHBoxLayout* Tf_zhgl::make_parameters_row() {
     auto* params = new QHBoxLayout;
-    params->addWidget(label("计划方式"));
+    params->addWidget(caption_label("计划方式", GroupBox1));
     params->addWidget(combo_ssjh_style);
-    params->addWidget(label("方案"));
+    params->addWidget(caption_label("方案", GroupBox1));
     params->addWidget(combo_ssjh_fa);
-    params->addWidget(label("初始时运算期数"));
+    params->addWidget(caption_label("初始时运算期数", GroupBox1));
     params->addWidget(e_ssjh_qs);
     params->addWidget(ud_ssjh_qs = plan_up_down("ud_ssjh_qs", e_ssjh_qs, [this] { ud_ssjh_qsMouseDown(); }));
     params->addWidget(cb_ssjh_fix_qsq);
     params->addWidget(e_ssjh_fix_qsq);
-    params->addWidget(label("号码个数"));
+    params->addWidget(caption_label("号码个数", GroupBox1));
     params->addWidget(e_ssjh_hmgs);
     params->addWidget(ud_ssjh_hmgs = plan_up_down("ud_ssjh_hmgs", e_ssjh_hmgs, [this] { run_search_plan(); }));
-    params->addWidget(label("计划周期"));
+    params->addWidget(caption_label("计划周期", GroupBox1));
     params->addWidget(e_ssjh_zq);
     params->addWidget(ud_ssjh_zq = plan_up_down("ud_ssjh_zq", e_ssjh_zq, [this] { run_search_plan(); }));
     params->addStretch(1);
+    return params;
+}
+
+QHBoxLayout* Tf_zhgl::make_options_row() {
     auto* options = new QHBoxLayout;
     options->addWidget(cb_ssjh_sort);
     options->addWidget(cb_ssjh_nolong);
     options->addWidget(cb_ssjh_getzh);
     options->addStretch(1);
+    return options;
+}
+
+QHBoxLayout* Tf_zhgl::make_formula_row() {
     auto* formula = new QHBoxLayout;
-    formula->addWidget(label("当前公式"));
+    formula->addWidget(caption_label("当前公式", GroupBox1));
     formula->addWidget(e_ssjh_gs, 1);
     formula->addWidget(b_ssjh_apply);
+    return formula;
+}
+
+QHBoxLayout* Tf_zhgl::make_buttons_row() {
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b :
          {b_ssjh_editor, b_ssjh_savegs, b_ssjh_loadgs, b_ssjh_search, b_ssjh_rand, b_ssjh_scwz, b_cond, b_ssjh_more})
         buttons->addWidget(b);
     buttons->addStretch(1);
-    auto* box = new QVBoxLayout(GroupBox1);
-    box->addLayout(params);
-    box->addLayout(options);
-    box->addLayout(formula);
-    box->addLayout(buttons);
-
-    auto* tab = new QVBoxLayout(ts_ssjh);
-    tab->addWidget(p_ssjh, 1);
-    tab->addWidget(GroupBox1);
+    return buttons;
 }
 
 void Tf_zhgl::connect_handlers() {

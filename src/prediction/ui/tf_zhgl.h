@@ -16,6 +16,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -78,6 +79,29 @@ public:
     void n_zq_clearzhClick();
     void n_jqysClick();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build();
+    // The builders of build(), one panel each, in the order the widgets are made.
+    void make_plan_splitter();
+    void make_bet_panel();
+    void make_bet_menu();
+    void make_parameters_box();
+    QHBoxLayout* make_parameters_row();
+    QHBoxLayout* make_options_row();
+    QHBoxLayout* make_formula_row();
+    QHBoxLayout* make_buttons_row();
+    void connect_handlers();
+    void fill_item_list();
+    int selected_item() const;
+    // The item type of the selected item; nothing without one.
+    std::optional<std::string> selected_item_type() const;
+    void show_lines(const std::vector<std::string>& lines);
+    void apply_bet_panel();
+
     QTabWidget* pc_zhgl;
     QWidget* ts_ssjh;
     QSplitter* p_ssjh;
@@ -113,20 +137,6 @@ public:
     QPushButton* b_ssjh_more;
     QMenu* pm_result;
     QMenu* pm;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void build();
-    void connect_handlers();
-    void fill_item_list();
-    int selected_item() const;
-    // The item type of the selected item; nothing without one.
-    std::optional<std::string> selected_item_type() const;
-    void show_lines(const std::vector<std::string>& lines);
-    void apply_bet_panel();
 
     bool showing_item_ = false;  // the controls are being set: their handlers stay quiet
 };

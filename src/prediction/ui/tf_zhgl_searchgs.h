@@ -41,6 +41,15 @@ public:
     std::optional<uint64_t> fixed_seed;
     std::string chosen_formula;
 
+private:
+    friend struct modal_call;
+    void start(const plan_formula_search_request& request);
+    std::string read() const { return chosen_formula; }
+    void show_rows();
+
+    plan_formula_search_request request_;
+    std::vector<plan_result_row> rows_;
+
     QLineEdit* e_zql_from;
     QLineEdit* e_zql_to;
     QCheckBox* cb_maxwrong;
@@ -63,13 +72,4 @@ public:
     QPushButton* b_cancel;
     QPushButton* b_tj;
     QPushButton* b_saveall;
-
-private:
-    friend struct modal_call;
-    void start(const plan_formula_search_request& request);
-    std::string read() const { return chosen_formula; }
-    void show_rows();
-
-    plan_formula_search_request request_;
-    std::vector<plan_result_row> rows_;
 };

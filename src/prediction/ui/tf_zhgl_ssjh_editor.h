@@ -36,14 +36,6 @@ public:
     void b_saveClick();
     void b_loadClick();
 
-    QListWidget* lb_jhxm;
-    QLineEdit* e_jhmm;
-    QComboBox* combo_jhlx;
-    QGroupBox* gb_zb;
-    QLineEdit* e_zb_caption;
-    QLineEdit* e_zb_code;
-    QPushButton* b_sel;
-
 private:
     friend struct modal_call;
     void start(const plan_item_editor_request& request);
@@ -52,4 +44,12 @@ private:
     void show_fields(const plan_item_fields& f);
     std::optional<std::string> line_from_edits();
     void swap_with(int offset);
+
+    QListWidget* lb_jhxm;
+    QLineEdit* e_jhmm;
+    QComboBox* combo_jhlx;
+    QGroupBox* gb_zb;
+    QLineEdit* e_zb_caption;
+    QLineEdit* e_zb_code;
+    QPushButton* b_sel;
 };

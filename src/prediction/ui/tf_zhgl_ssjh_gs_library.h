@@ -27,6 +27,11 @@ public:
     void Button3Click();  // 清空当前类型所有公式
     void Button4Click();  // 删除选中公式
 
+private:
+    friend struct modal_call;
+    void start(const plan_library_request& request);
+    std::string read() const;
+
     QTableWidget* sg_library;
     QComboBox* combo_jhmm;
     QLineEdit* e_gs;
@@ -35,9 +40,4 @@ public:
     QPushButton* Button2;
     QPushButton* Button3;
     QPushButton* Button4;
-
-private:
-    friend struct modal_call;
-    void start(const plan_library_request& request);
-    std::string read() const;
 };

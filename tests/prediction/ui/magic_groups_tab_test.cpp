@@ -31,6 +31,7 @@
 #include "support/platform/provided_request.h"
 #include "support/platform/recording_messages.h"
 #include "support/store/work_set_fixture.h"
+#include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
 
 namespace {
@@ -196,9 +197,9 @@ TEST_F(magic_groups_tab_test, the_forecast_groups_become_a_condition_group_and_a
     custom_indicator_conds.count = 0;
     zh_window_model().lines(zh_list::custom).clear();
     page.show_fwfs = [&](Tf_fwfs& d) {
-        EXPECT_EQ(d.Edit1->text().toStdString(), g1);
-        d.rb_retain->setChecked(true);
-        d.cb_rc->setChecked(true);
+        EXPECT_EQ(child<QLineEdit>(&d, "Edit1")->text().toStdString(), g1);
+        child<QRadioButton>(&d, "rb_retain")->setChecked(true);
+        child<QCheckBox>(&d, "cb_rc")->setChecked(true);
         d.show();
         save_screenshot(&d, "magic_split_single_condition_dialog");
         return true;

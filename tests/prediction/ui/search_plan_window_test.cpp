@@ -98,10 +98,15 @@ protected:
         QApplication::processEvents();
     }
     void select(int row) {
-        page->lb_ssjh_item_style->setCurrentRow(row);
+        on_page<QListWidget>("lb_ssjh_item_style")->setCurrentRow(row);
         page->lb_ssjh_item_styleClick();
     }
-    QString memo() const { return page->m_ssjh->toPlainText(); }
+    // A widget of the page by its object name.
+    template <class T>
+    T* on_page(const char* name) const {
+        return child<T>(page.get(), name);
+    }
+    QString memo() const { return on_page<QPlainTextEdit>("m_ssjh")->toPlainText(); }
     std::string path(const std::string& name) const { return (folder_ / name).string(); }
 
     recording_messages messages;
@@ -116,17 +121,18 @@ private:
 
 TEST_F(search_plan_window_test, the_page_shows_the_first_item_and_its_plans) {
     open_page();
-    ASSERT_EQ(page->lb_ssjh_item_style->count(), 3);
+    ASSERT_EQ(on_page<QListWidget>("lb_ssjh_item_style")->count(), 3);
     EXPECT_TRUE(memo().startsWith(QStringLiteral("【双色球】预测 <不定位胆码> 定6码 5期计划")));
     EXPECT_TRUE(memo().contains(QStringLiteral("计划进行中")));
     EXPECT_TRUE(memo().contains(QStringLiteral("正确率:")));
     // Six main numbers: no bet panel and no box for it, and no bet list.
-    EXPECT_FALSE(page->p_zh_result->isVisible());
-    EXPECT_EQ(page->l_zh_count->text(), QStringLiteral("计划组号："));
-    EXPECT_FALSE(page->cb_ssjh_getzh->isVisible());
+    EXPECT_FALSE(on_page<QWidget>("p_zh_result")->isVisible());
+    EXPECT_EQ(on_page<QLabel>("l_zh_count")->text(), QStringLiteral("计划组号："));
+    EXPECT_FALSE(on_page<QCheckBox>("cb_ssjh_getzh")->isVisible());
     // The start issue: the first of the last 20 draws.
-    EXPECT_EQ(page->e_ssjh_fix_qsq->text().toInt(), work_set.row(work_set.record_count() - 19).fields[0]);
-    EXPECT_EQ(page->e_ssjh_gs->text(), QStringLiteral("ref(z_hz,1)*3.7$ref(z_num1,2)"));
+    EXPECT_EQ(on_page<QLineEdit>("e_ssjh_fix_qsq")->text().toInt(),
+              work_set.row(work_set.record_count() - 19).fields[0]);
+    EXPECT_EQ(on_page<QLineEdit>("e_ssjh_gs")->text(), QStringLiteral("ref(z_hz,1)*3.7$ref(z_num1,2)"));
     save_screenshot(page.get(), "zhgl_page");
     select(2);
     EXPECT_TRUE(memo().startsWith(QStringLiteral("【双色球】预测 <和值> 定6个值 5期计划")));
@@ -139,19 +145,19 @@ TEST_F(search_plan_window_test, a_type_change_reloads_the_list_and_a_draw_change
     zhgl_ssjh_items().data[2] = tzhgl_ssjh_item_data{};
     zhgl_ssjh_items().data[0].a_str_ssjh_gs[0] = "ref(z_hz,1)*9.1";
     page->handle_message(msg_lottery_changed);
-    EXPECT_EQ(page->lb_ssjh_item_style->count(), 2);
-    EXPECT_EQ(page->lb_ssjh_item_style->currentRow(), 0);
-    EXPECT_TRUE(page->e_ssjh_fix_qsq->text().isEmpty());
+    EXPECT_EQ(on_page<QListWidget>("lb_ssjh_item_style")->count(), 2);
+    EXPECT_EQ(on_page<QListWidget>("lb_ssjh_item_style")->currentRow(), 0);
+    EXPECT_TRUE(on_page<QLineEdit>("e_ssjh_fix_qsq")->text().isEmpty());
     page->handle_message(msg_draws_changed);
     EXPECT_TRUE(memo().contains(QStringLiteral("当前使用的公式:ref(z_hz,1)*9.1")));
-    EXPECT_FALSE(page->e_ssjh_fix_qsq->text().isEmpty());
+    EXPECT_FALSE(on_page<QLineEdit>("e_ssjh_fix_qsq")->text().isEmpty());
 }
 
 TEST_F(search_plan_window_test, an_empty_item_list_shows_and_runs_nothing) {
     zhgl_ssjh_items() = tzhgl_ssjh_item{};
     open_page();
-    page->b_ssjh_apply->click();
-    page->b_ssjh_savegs->click();
+    on_page<QPushButton>("b_ssjh_apply")->click();
+    on_page<QPushButton>("b_ssjh_savegs")->click();
     EXPECT_TRUE(memo().isEmpty());
     EXPECT_TRUE(messages.log.empty());
     EXPECT_TRUE(ssjh_gs_library().empty());
@@ -162,8 +168,8 @@ TEST_F(search_plan_window_test, an_item_store_that_did_not_load_refuses_and_noth
     open_page();
     EXPECT_TRUE(memo().isEmpty());
     EXPECT_TRUE(messages.saw(store_not_loaded_text(zhgl_xml_store)));
-    page->e_ssjh_gs->setText(QStringLiteral("ref(z_num2,1)*7.1"));
-    page->b_ssjh_apply->click();
+    on_page<QLineEdit>("e_ssjh_gs")->setText(QStringLiteral("ref(z_num2,1)*7.1"));
+    on_page<QPushButton>("b_ssjh_apply")->click();
     EXPECT_EQ(zhgl_ssjh_items().data[0].a_str_ssjh_gs[0], "ref(z_hz,1)*3.7$ref(z_num1,2)");
     EXPECT_EQ(zhgl_ssjh_items().data[0].i_ssjh_hmgs, 6);
     set_store_edits_check(previous);
@@ -177,36 +183,37 @@ TEST_F(search_plan_window_test, a_three_digit_game_shows_the_bet_panel) {
     add_item(3, "直选复式", "直选复式", "ref(z_hz,1)*3.7~ref(z_num2,1)*1.9~ref(z_num3,2)*2.3");
     open_page();
     select(3);
-    EXPECT_TRUE(page->p_zh_result->isVisible());
+    EXPECT_TRUE(on_page<QWidget>("p_zh_result")->isVisible());
     EXPECT_TRUE(memo().contains(QStringLiteral("<直选复式> 定6码")));
     EXPECT_TRUE(memo().contains(QStringLiteral("计划进行中")));
     // The run ends with its bet list: six digits a position, 216 tuples.
-    EXPECT_EQ(page->l_zh_count->text(), QStringLiteral("计划组号：216注"));
-    EXPECT_EQ(page->m_zh_result->toPlainText().split('\n').size(), 216 / 5 + 1);
+    EXPECT_EQ(on_page<QLabel>("l_zh_count")->text(), QStringLiteral("计划组号：216注"));
+    EXPECT_EQ(on_page<QPlainTextEdit>("m_zh_result")->toPlainText().split('\n').size(), 216 / 5 + 1);
     save_screenshot(page.get(), "zhgl_page_fc3d");
 }
 
 TEST_F(search_plan_window_test, a_fixed_style_type_shows_its_style_and_stores_it) {
     open_page();
     select(1);
-    EXPECT_EQ(page->combo_ssjh_style->currentText(), QStringLiteral("定码"));
-    EXPECT_FALSE(page->combo_ssjh_style->isEnabled());
+    EXPECT_EQ(on_page<QComboBox>("combo_ssjh_style")->currentText(), QStringLiteral("定码"));
+    EXPECT_FALSE(on_page<QComboBox>("combo_ssjh_style")->isEnabled());
     EXPECT_EQ(zhgl_ssjh_items().data[1].b_ssjh_style, 0);
     select(2);
-    EXPECT_TRUE(page->combo_ssjh_style->isEnabled());
+    EXPECT_TRUE(on_page<QComboBox>("combo_ssjh_style")->isEnabled());
 }
 
 TEST_F(search_plan_window_test, typing_runs_on_every_key_release) {
     open_page();
     int runs = 0;
     search_plan_bet_step() = [&] { ++runs; };
-    page->e_ssjh_qs->clear();
-    QTest::keyClicks(page->e_ssjh_qs, QStringLiteral("30"));
+    on_page<QLineEdit>("e_ssjh_qs")->clear();
+    QTest::keyClicks(on_page<QLineEdit>("e_ssjh_qs"), QStringLiteral("30"));
     EXPECT_EQ(runs, 2);
-    EXPECT_EQ(page->e_ssjh_fix_qsq->text().toInt(), work_set.row(work_set.record_count() - 29).fields[0]);
+    EXPECT_EQ(on_page<QLineEdit>("e_ssjh_fix_qsq")->text().toInt(),
+              work_set.row(work_set.record_count() - 29).fields[0]);
     EXPECT_EQ(zhgl_ssjh_items().data[0].i_ssjh_qs, 30);
     // A text that is no integer: the message, and nothing runs.
-    QTest::keyClicks(page->e_ssjh_zq, QStringLiteral("x"));
+    QTest::keyClicks(on_page<QLineEdit>("e_ssjh_zq"), QStringLiteral("x"));
     EXPECT_EQ(runs, 2);
     EXPECT_TRUE(messages.saw_containing("不是有效的整数"));
     EXPECT_EQ(zhgl_ssjh_items().data[0].i_ssjh_zq, 5);
@@ -214,27 +221,27 @@ TEST_F(search_plan_window_test, typing_runs_on_every_key_release) {
 
 TEST_F(search_plan_window_test, the_formula_buttons_apply_and_an_empty_edit_stops) {
     open_page();
-    page->e_ssjh_gs->setText(QStringLiteral("ref(z_num2,1)*7.1"));
-    page->b_ssjh_apply->click();
+    on_page<QLineEdit>("e_ssjh_gs")->setText(QStringLiteral("ref(z_num2,1)*7.1"));
+    on_page<QPushButton>("b_ssjh_apply")->click();
     EXPECT_EQ(zhgl_ssjh_items().data[0].a_str_ssjh_gs[0], "ref(z_num2,1)*7.1");
     EXPECT_TRUE(memo().contains(QStringLiteral("当前使用的公式:ref(z_num2,1)*7.1")));
     // 随机生成公式 makes up a formula for the item's 33 values (four formulas of one group), puts
     // it into the edit, stores and runs it.
-    page->e_ssjh_gs->clear();
-    page->b_ssjh_rand->click();
+    on_page<QLineEdit>("e_ssjh_gs")->clear();
+    on_page<QPushButton>("b_ssjh_rand")->click();
     EXPECT_TRUE(messages.log.empty()) << messages.texts().front();
-    const std::string made = page->e_ssjh_gs->text().toStdString();
+    const std::string made = on_page<QLineEdit>("e_ssjh_gs")->text().toStdString();
     EXPECT_EQ(std::count(made.begin(), made.end(), '$'), 3);
     EXPECT_EQ(made.find('~'), std::string::npos);
     EXPECT_EQ(zhgl_ssjh_items().data[0].a_str_ssjh_gs[0], made);
     EXPECT_TRUE(memo().contains(QString::fromStdString("当前使用的公式:" + made)));
     EXPECT_TRUE(memo().contains(QStringLiteral("正确率:")));
-    page->b_ssjh_rand->click();
-    EXPECT_NE(page->e_ssjh_gs->text().toStdString(), made);
+    on_page<QPushButton>("b_ssjh_rand")->click();
+    EXPECT_NE(on_page<QLineEdit>("e_ssjh_gs")->text().toStdString(), made);
     // Another scheme brings its own (empty) formula into the edit; the run says so and makes
     // nothing up.
-    page->combo_ssjh_fa->setCurrentIndex(3);
-    EXPECT_TRUE(page->e_ssjh_gs->text().isEmpty());
+    on_page<QComboBox>("combo_ssjh_fa")->setCurrentIndex(3);
+    EXPECT_TRUE(on_page<QLineEdit>("e_ssjh_gs")->text().isEmpty());
     EXPECT_EQ(messages.texts(), std::vector<std::string>{plan_formula_empty_text});
     EXPECT_EQ(zhgl_ssjh_items().data[0].b_ssjh_fa, 0);
 }
@@ -242,14 +249,14 @@ TEST_F(search_plan_window_test, the_formula_buttons_apply_and_an_empty_edit_stop
 TEST_F(search_plan_window_test, random_formula_without_an_item_says_so) {
     zhgl_ssjh_items() = tzhgl_ssjh_item{};
     open_page();
-    page->b_ssjh_rand->click();
+    on_page<QPushButton>("b_ssjh_rand")->click();
     EXPECT_EQ(messages.texts(), std::vector<std::string>{no_plan_item_text});
-    EXPECT_TRUE(page->e_ssjh_gs->text().isEmpty());
+    EXPECT_TRUE(on_page<QLineEdit>("e_ssjh_gs")->text().isEmpty());
 }
 
 TEST_F(search_plan_window_test, save_formula_stores_the_statistics_once_every_field_is_read) {
     open_page();
-    page->b_ssjh_savegs->click();
+    on_page<QPushButton>("b_ssjh_savegs")->click();
     ASSERT_EQ(ssjh_gs_library().size(), 1U);
     const tzhgl_ssjh_gs_library& e = ssjh_gs_library()[0];
     EXPECT_EQ(e.formula, "ref(z_hz,1)*3.7$ref(z_num1,2)");
@@ -260,13 +267,13 @@ TEST_F(search_plan_window_test, save_formula_stores_the_statistics_once_every_fi
     EXPECT_EQ(e.number_count, 6);
     EXPECT_EQ(e.plan_period, 5);
     const std::string last = std::to_string(work_set.row(work_set.record_count()).fields[0]);
-    EXPECT_EQ(
-        e.history_stats.rfind(
-            "从" + page->e_ssjh_fix_qsq->text().toStdString() + "期到" + last + "期（共20期）的统计结果：当前共有", 0),
-        0U);
+    EXPECT_EQ(e.history_stats.rfind("从" + on_page<QLineEdit>("e_ssjh_fix_qsq")->text().toStdString() + "期到" + last +
+                                        "期（共20期）的统计结果：当前共有",
+                                    0),
+              0U);
     EXPECT_NE(e.history_stats.find("；最大连对"), std::string::npos);
-    page->e_ssjh_hmgs->setText(QStringLiteral("6a"));
-    page->b_ssjh_savegs->click();
+    on_page<QLineEdit>("e_ssjh_hmgs")->setText(QStringLiteral("6a"));
+    on_page<QPushButton>("b_ssjh_savegs")->click();
     EXPECT_EQ(ssjh_gs_library().size(), 1U);
     EXPECT_TRUE(messages.saw_containing("不是有效的整数"));
 }
@@ -277,17 +284,17 @@ TEST_F(search_plan_window_test, output_text_appends_txt_unless_the_name_holds_it
     scoped_slot<std::function<void(const std::string&, const std::string&)>> viewer{
         desktop().show_text_file, [&](const std::string&, const std::string& p) { shown.push_back(p); }};
     messages.files.push_back(path("x.TXT"));
-    page->b_ssjh_scwz->click();
+    on_page<QPushButton>("b_ssjh_scwz")->click();
     ASSERT_EQ(shown, std::vector<std::string>{path("x.TXT.txt")});
     const std::string text = gbk_to_utf8(read_file_bytes(shown[0]));
     EXPECT_EQ(text.rfind("【双色球】预测 <不定位胆码>", 0), 0U);
     EXPECT_NE(text.find("\r\n"), std::string::npos);
     messages.files.push_back(path("y.txt.bak"));
-    page->b_ssjh_scwz->click();
+    on_page<QPushButton>("b_ssjh_scwz")->click();
     EXPECT_EQ(shown.back(), path("y.txt.bak"));
     // A cancelled dialog writes nothing.
     messages.files.push_back(std::nullopt);
-    page->b_ssjh_scwz->click();
+    on_page<QPushButton>("b_ssjh_scwz")->click();
     EXPECT_EQ(shown.size(), 2U);
 }
 
@@ -295,21 +302,23 @@ TEST_F(search_plan_window_test, the_editor_replaces_names_and_types_and_keeps_fo
     open_page();
     auto* editor = shared_instance<Tf_zhgl_ssjh_editor>();
     when_open(editor, [&] {
-        EXPECT_EQ(editor->lb_jhxm->count(), 3);
-        EXPECT_EQ(editor->lb_jhxm->item(2)->text(), QStringLiteral("和值|和值 z_hz"));
+        auto* items = child<QListWidget>(editor, "lb_jhxm");
+        auto* name = child<QLineEdit>(editor, "e_jhmm");
+        EXPECT_EQ(items->count(), 3);
+        EXPECT_EQ(items->item(2)->text(), QStringLiteral("和值|和值 z_hz"));
         // The empty name is refused.
-        editor->e_jhmm->setText(QStringLiteral("   "));
+        name->setText(QStringLiteral("   "));
         editor->b_addClick();
         EXPECT_TRUE(messages.saw("计划命名不能为空！"));
-        editor->combo_jhlx->setCurrentIndex(1);
+        child<QComboBox>(editor, "combo_jhlx")->setCurrentIndex(1);
         editor->combo_jhlxChange();
-        EXPECT_EQ(editor->e_jhmm->text(), QStringLiteral("不定位杀码"));
+        EXPECT_EQ(name->text(), QStringLiteral("不定位杀码"));
         editor->b_addClick();
         // Move the new line to the top; the first line then swaps down.
-        editor->lb_jhxm->setCurrentRow(3);
+        items->setCurrentRow(3);
         for (int i = 0; i < 4; ++i) editor->b_upClick();
-        EXPECT_EQ(editor->lb_jhxm->currentRow(), 0);
-        editor->lb_jhxm->setCurrentRow(3);
+        EXPECT_EQ(items->currentRow(), 0);
+        items->setCurrentRow(3);
         editor->b_deleteClick();
         save_with_dialog(*page, editor, "zhgl_editor.png");
         editor->ok();
@@ -320,24 +329,26 @@ TEST_F(search_plan_window_test, the_editor_replaces_names_and_types_and_keeps_fo
     EXPECT_TRUE(zhgl_ssjh_items().data[0].a_str_ssjh_gs[0].empty());
     EXPECT_EQ(zhgl_ssjh_items().data[1].str_ssjh_mm, "不定位胆码");
     EXPECT_EQ(zhgl_ssjh_items().data[1].a_str_ssjh_gs[0], "ref(z_hz,1)*3.7$ref(z_num1,2)");
-    EXPECT_EQ(page->lb_ssjh_item_style->item(0)->text(), QStringLiteral("不定位杀码"));
+    EXPECT_EQ(on_page<QListWidget>("lb_ssjh_item_style")->item(0)->text(), QStringLiteral("不定位杀码"));
 }
 
 TEST_F(search_plan_window_test, editor_lines_load_into_the_edits_and_round_trip_through_a_file) {
     auto* editor = shared_instance<Tf_zhgl_ssjh_editor>();
     const std::string file = path("items.txt");
     when_open(editor, [&] {
-        editor->lb_jhxm->setCurrentRow(0);
+        auto* items = child<QListWidget>(editor, "lb_jhxm");
+        auto* type = child<QComboBox>(editor, "combo_jhlx");
+        items->setCurrentRow(0);
         editor->lb_jhxmClick();
-        EXPECT_TRUE(editor->e_jhmm->text().isEmpty());
-        EXPECT_EQ(editor->combo_jhlx->currentText(), QStringLiteral("红球"));
-        editor->lb_jhxm->setCurrentRow(1);
+        EXPECT_TRUE(child<QLineEdit>(editor, "e_jhmm")->text().isEmpty());
+        EXPECT_EQ(type->currentText(), QStringLiteral("红球"));
+        items->setCurrentRow(1);
         editor->lb_jhxmClick();
-        EXPECT_EQ(editor->combo_jhlx->currentText(), QStringLiteral("指标"));
-        EXPECT_EQ(editor->e_zb_caption->text(), QStringLiteral("和值"));
-        EXPECT_EQ(editor->e_zb_code->text(), QStringLiteral("z_hz"));
-        EXPECT_FALSE(editor->gb_zb->isHidden());
-        editor->e_zb_code->clear();
+        EXPECT_EQ(type->currentText(), QStringLiteral("指标"));
+        EXPECT_EQ(child<QLineEdit>(editor, "e_zb_caption")->text(), QStringLiteral("和值"));
+        EXPECT_EQ(child<QLineEdit>(editor, "e_zb_code")->text(), QStringLiteral("z_hz"));
+        EXPECT_FALSE(child<QGroupBox>(editor, "gb_zb")->isHidden());
+        child<QLineEdit>(editor, "e_zb_code")->clear();
         editor->b_modifyClick();
         EXPECT_TRUE(messages.saw("指标代码不能为空，请点击“选择指标”按钮选择好指标!"));
         messages.files.push_back(file);
@@ -350,7 +361,7 @@ TEST_F(search_plan_window_test, editor_lines_load_into_the_edits_and_round_trip_
     const auto lines = Tf_zhgl_ssjh_editor::run({.lines = {"红球", "和值|和值 z_hz", ""}});
     EXPECT_FALSE(lines);
     EXPECT_EQ(read_plan_text_file(file), (std::vector<std::string>{"红球", "和值|和值 z_hz", ""}));
-    EXPECT_EQ(editor->lb_jhxm->count(), 3);
+    EXPECT_EQ(child<QListWidget>(editor, "lb_jhxm")->count(), 3);
 }
 
 TEST_F(search_plan_window_test, the_library_browser_lists_deletes_and_hands_back_a_formula) {
@@ -362,7 +373,7 @@ TEST_F(search_plan_window_test, the_library_browser_lists_deletes_and_hands_back
     open_page();
     auto* browser = shared_instance<Tf_zhgl_ssjh_gs_library>();
     when_open(browser, [&] {
-        QTableWidget* grid = browser->sg_library;
+        QTableWidget* grid = child<QTableWidget>(browser, "sg_library");
         ASSERT_EQ(grid->rowCount(), 4);
         EXPECT_EQ(grid->item(3, 5)->text(), QStringLiteral("福彩3D"));
         EXPECT_EQ(grid->currentRow(), 3);
@@ -374,26 +385,27 @@ TEST_F(search_plan_window_test, the_library_browser_lists_deletes_and_hands_back
         EXPECT_EQ(grid->item(1, 1)->text(), QStringLiteral("3"));
         grid->setCurrentCell(1, 1);
         browser->sg_libraryClick();
-        EXPECT_EQ(browser->Memo1->toPlainText(), QStringLiteral("统计3"));
-        browser->e_gs->setText(QStringLiteral("ref( z_hz ,1)*5.3"));
-        browser->Button1->click();
+        EXPECT_EQ(child<QPlainTextEdit>(browser, "Memo1")->toPlainText(), QStringLiteral("统计3"));
+        child<QLineEdit>(browser, "e_gs")->setText(QStringLiteral("ref( z_hz ,1)*5.3"));
+        child<QPushButton>(browser, "Button1")->click();
     });
-    page->b_ssjh_loadgs->click();
+    on_page<QPushButton>("b_ssjh_loadgs")->click();
     EXPECT_EQ(ssjh_gs_library().size(), 4U);
-    EXPECT_EQ(page->e_ssjh_gs->text(), QStringLiteral("ref(z_hz,1)*5.3"));
+    EXPECT_EQ(on_page<QLineEdit>("e_ssjh_gs")->text(), QStringLiteral("ref(z_hz,1)*5.3"));
     EXPECT_EQ(zhgl_ssjh_items().data[0].a_str_ssjh_gs[0], "ref(z_hz,1)*5.3");
     // Clearing asks first; No keeps everything.
     when_open(browser, [&] {
+        auto* grid = child<QTableWidget>(browser, "sg_library");
         browser->Button3Click();
-        EXPECT_EQ(browser->sg_library->rowCount(), 3);
+        EXPECT_EQ(grid->rowCount(), 3);
         messages.answers.push_back(answer::yes);
         browser->Button3Click();
-        EXPECT_EQ(browser->sg_library->rowCount(), 0);
-        browser->Button2->click();
+        EXPECT_EQ(grid->rowCount(), 0);
+        child<QPushButton>(browser, "Button2")->click();
     });
-    page->b_ssjh_loadgs->click();
+    on_page<QPushButton>("b_ssjh_loadgs")->click();
     EXPECT_EQ(ssjh_gs_library().size(), 1U);
-    EXPECT_EQ(page->e_ssjh_gs->text(), QStringLiteral("ref(z_hz,1)*5.3"));
+    EXPECT_EQ(on_page<QLineEdit>("e_ssjh_gs")->text(), QStringLiteral("ref(z_hz,1)*5.3"));
 }
 
 TEST_F(search_plan_window_test, the_formula_search_finds_sorts_counts_stores_and_hands_back_a_formula) {
@@ -403,24 +415,25 @@ TEST_F(search_plan_window_test, the_formula_search_finds_sorts_counts_stores_and
     const std::size_t library_before = ssjh_gs_library().size();
     std::string chosen;
     when_open(d, [&] {
+        auto* grid = child<QTableWidget>(d, "sg_result");
         d->fixed_seed = 7;
-        d->e_zql_from->setText("x");
+        child<QLineEdit>(d, "e_zql_from")->setText("x");
         const std::vector<plan_result_row> kept = d->rows();
         d->b_okClick();  // no integer: a message and no search
         EXPECT_EQ(d->rows(), kept);
-        d->e_zql_from->setText("0");
-        d->e_gs_count->setText("5");
+        child<QLineEdit>(d, "e_zql_from")->setText("0");
+        child<QLineEdit>(d, "e_gs_count")->setText("5");
         d->b_okClick();
         ASSERT_EQ(d->rows().size(), 5U);
-        EXPECT_EQ(d->sg_result->rowCount(), 5);
-        EXPECT_EQ(d->m_state->toPlainText(), "搜索进度：5 / 5");
+        EXPECT_EQ(grid->rowCount(), 5);
+        EXPECT_EQ(child<QPlainTextEdit>(d, "m_state")->toPlainText(), "搜索进度：5 / 5");
         searchgs_sort_column() = -1;
         d->header_clicked(2);
         for (int r = 1; r < 5; ++r)
-            EXPECT_LE(d->sg_result->item(r - 1, 2)->text().toDouble(), d->sg_result->item(r, 2)->text().toDouble());
+            EXPECT_LE(grid->item(r - 1, 2)->text().toDouble(), grid->item(r, 2)->text().toDouble());
         d->header_clicked(2);
         for (int r = 1; r < 5; ++r)
-            EXPECT_GE(d->sg_result->item(r - 1, 2)->text().toDouble(), d->sg_result->item(r, 2)->text().toDouble());
+            EXPECT_GE(grid->item(r - 1, 2)->text().toDouble(), grid->item(r, 2)->text().toDouble());
         save_screenshot(d, "zhgl_formula_search");
 
         QDialog* memo = f_memo();
@@ -434,15 +447,15 @@ TEST_F(search_plan_window_test, the_formula_search_finds_sorts_counts_stores_and
         EXPECT_EQ(ssjh_gs_library().back().plan_type, "不定位胆码");
 
         // A double-click on the header row leaves the dialog open.
-        QHeaderView* header = d->sg_result->horizontalHeader();
+        QHeaderView* header = grid->horizontalHeader();
         QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(1) + 5, 5));
         EXPECT_TRUE(d->isVisible());
         chosen = d->rows()[2][0];
         d->sg_resultDblClick(2);
     });
-    page->b_ssjh_search->click();
+    on_page<QPushButton>("b_ssjh_search")->click();
     EXPECT_TRUE(messages.saw_containing("x"));
-    EXPECT_EQ(page->e_ssjh_gs->text().toStdString(), chosen);
+    EXPECT_EQ(on_page<QLineEdit>("e_ssjh_gs")->text().toStdString(), chosen);
     EXPECT_EQ(zhgl_ssjh_items().data[0].a_str_ssjh_gs[0], chosen);
 }
 
@@ -473,9 +486,9 @@ TEST_F(search_plan_window_test, the_bet_panel_lays_out_saves_loads_and_clears_th
     open_page();
     select(3);
     page->show_bet_list(three_digit_bets(12));
-    const QString shown = page->m_zh_result->toPlainText();
+    const QString shown = on_page<QPlainTextEdit>("m_zh_result")->toPlainText();
     EXPECT_EQ(shown, QStringLiteral("100 101 102 103 104\n105 106 107 108 109\n110 111"));
-    EXPECT_EQ(page->l_zh_count->text(), QStringLiteral("计划组号：12注"));
+    EXPECT_EQ(on_page<QLabel>("l_zh_count")->text(), QStringLiteral("计划组号：12注"));
     save_screenshot(page.get(), "zhgl_bet_panel");
 
     std::vector<std::string> copied;
@@ -490,22 +503,23 @@ TEST_F(search_plan_window_test, the_bet_panel_lays_out_saves_loads_and_clears_th
     messages.files.push_back(path("plan"));
     page->n_savezhClick();
     page->n_zq_clearzhClick();
-    EXPECT_TRUE(page->m_zh_result->toPlainText().isEmpty());
-    EXPECT_EQ(page->l_zh_count->text(), QStringLiteral("计划组号：0注"));
+    EXPECT_TRUE(on_page<QPlainTextEdit>("m_zh_result")->toPlainText().isEmpty());
+    EXPECT_EQ(on_page<QLabel>("l_zh_count")->text(), QStringLiteral("计划组号：0注"));
     messages.files.push_back(path("plan.txt"));
     page->n_loadzhClick();
-    EXPECT_EQ(page->m_zh_result->toPlainText(), shown);
-    EXPECT_EQ(page->l_zh_count->text(), QStringLiteral("计划组号：12注"));
+    EXPECT_EQ(on_page<QPlainTextEdit>("m_zh_result")->toPlainText(), shown);
+    EXPECT_EQ(on_page<QLabel>("l_zh_count")->text(), QStringLiteral("计划组号：12注"));
 
     // A file of the combination window, ten bets a row, comes back five a row; a missing file
     // leaves the list as it was.
     write_file_atomic(path("zh.txt"), "100 101 102 103 104 105 106 107 108 109\r\n");
     messages.files.push_back(path("zh.txt"));
     page->n_loadzhClick();
-    EXPECT_EQ(page->m_zh_result->toPlainText(), QStringLiteral("100 101 102 103 104\n105 106 107 108 109"));
+    EXPECT_EQ(on_page<QPlainTextEdit>("m_zh_result")->toPlainText(),
+              QStringLiteral("100 101 102 103 104\n105 106 107 108 109"));
     messages.files.push_back(path("missing.txt"));
     page->n_loadzhClick();
-    EXPECT_EQ(page->l_zh_count->text(), QStringLiteral("计划组号：10注"));
+    EXPECT_EQ(on_page<QLabel>("l_zh_count")->text(), QStringLiteral("计划组号：10注"));
     EXPECT_TRUE(messages.saw_containing("missing.txt"));
     cpdatainfo.i_zhgl_zh_count_per_row = saved_per_row;
 }
@@ -513,29 +527,30 @@ TEST_F(search_plan_window_test, the_bet_panel_lays_out_saves_loads_and_clears_th
 TEST_F(search_plan_window_test, the_menu_shows_its_visible_entries_and_single_to_group_only_says_so) {
     open_page();
     QStringList visible;
-    for (QAction* a : page->pm_result->actions())
+    for (QAction* a : on_page<QMenu>("pm_result")->actions())
         if (a->isVisible()) visible << a->text();
     EXPECT_EQ(visible,
               (QStringList{"复制组号", "保存组号", "载入组号", "打印组号", "滤除组号", "清空组号", "交集运算"}));
     page->n_dtozClick();
     EXPECT_TRUE(messages.saw("试试单转组"));
     page->show_bet_list({"0102030405"});
-    EXPECT_EQ(page->m_zh_result->toPlainText(), QStringLiteral("01 02 03 04 05"));
-    page->pm_result->popup(page->BitBtn1->mapToGlobal(QPoint(0, page->BitBtn1->height())));
+    EXPECT_EQ(on_page<QPlainTextEdit>("m_zh_result")->toPlainText(), QStringLiteral("01 02 03 04 05"));
+    on_page<QMenu>("pm_result")
+        ->popup(on_page<QPushButton>("BitBtn1")->mapToGlobal(QPoint(0, on_page<QPushButton>("BitBtn1")->height())));
     QApplication::processEvents();
-    save_screenshot(page->pm_result, "zhgl_bet_menu");
-    page->pm_result->close();
+    save_screenshot(on_page<QMenu>("pm_result"), "zhgl_bet_menu");
+    on_page<QMenu>("pm_result")->close();
 }
 
 TEST_F(search_plan_window_test, cancelling_the_issue_chooser_of_the_fixed_start_still_runs) {
     open_page();
     int runs = 0;
     search_plan_bet_step() = [&] { ++runs; };
-    const QString before = page->e_ssjh_fix_qsq->text();
+    const QString before = on_page<QLineEdit>("e_ssjh_fix_qsq")->text();
     when_open(f_qh(), [] { f_qh()->reject(); });
     page->e_ssjh_fix_qsqClick();
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(page->e_ssjh_fix_qsq->text(), before);
+    EXPECT_EQ(on_page<QLineEdit>("e_ssjh_fix_qsq")->text(), before);
     const std::string newest = std::to_string(work_set.row(work_set.record_count()).fields[0]);
     when_open(f_qh(), [newest] {
         child<QComboBox>(f_qh(), "cb_qh")->setEditText(QString::fromStdString(newest));
@@ -543,7 +558,7 @@ TEST_F(search_plan_window_test, cancelling_the_issue_chooser_of_the_fixed_start_
     });
     page->e_ssjh_fix_qsqClick();
     EXPECT_EQ(runs, 2);
-    EXPECT_EQ(page->e_ssjh_fix_qsq->text().toStdString(), newest);
+    EXPECT_EQ(on_page<QLineEdit>("e_ssjh_fix_qsq")->text().toStdString(), newest);
 }
 
 TEST_F(search_plan_window_test, the_prediction_goes_to_one_condition_of_the_combination_window) {
@@ -568,7 +583,7 @@ TEST_F(search_plan_window_test, the_prediction_goes_to_one_condition_of_the_comb
 TEST_F(search_plan_window_test, a_plan_configuration_saves_and_loads_through_the_more_menu) {
     open_page();
     QStringList entries;
-    for (QAction* a : page->pm->actions()) entries << a->text();
+    for (QAction* a : on_page<QMenu>("pm")->actions()) entries << a->text();
     EXPECT_EQ(entries, (QStringList{"保存玩法计划配置", "载入玩法计划配置"}));
     messages.files.push_back(path("set"));
     page->n_ssjh_save_setClick();
@@ -577,17 +592,18 @@ TEST_F(search_plan_window_test, a_plan_configuration_saves_and_loads_through_the
     zhgl_ssjh_items().data[0].b_ssjh_style = 0;
     messages.files.push_back(path("set.ini"));
     page->n_ssjh_load_setClick();
-    ASSERT_EQ(page->lb_ssjh_item_style->count(), 3);
-    EXPECT_EQ(page->lb_ssjh_item_style->item(0)->text(), QStringLiteral("不定位胆码"));
+    ASSERT_EQ(on_page<QListWidget>("lb_ssjh_item_style")->count(), 3);
+    EXPECT_EQ(on_page<QListWidget>("lb_ssjh_item_style")->item(0)->text(), QStringLiteral("不定位胆码"));
     EXPECT_TRUE(memo().startsWith(QStringLiteral("【双色球】预测 <不定位胆码>")));
     // A cancelled chooser does nothing.
     messages.files.push_back(std::nullopt);
     page->n_ssjh_load_setClick();
-    EXPECT_EQ(page->lb_ssjh_item_style->count(), 3);
-    page->pm->popup(page->b_ssjh_more->mapToGlobal(QPoint(0, page->b_ssjh_more->height())));
+    EXPECT_EQ(on_page<QListWidget>("lb_ssjh_item_style")->count(), 3);
+    on_page<QMenu>("pm")->popup(
+        on_page<QPushButton>("b_ssjh_more")->mapToGlobal(QPoint(0, on_page<QPushButton>("b_ssjh_more")->height())));
     QApplication::processEvents();
-    save_screenshot(page->pm, "zhgl_more_menu");
-    page->pm->close();
+    save_screenshot(on_page<QMenu>("pm"), "zhgl_more_menu");
+    on_page<QMenu>("pm")->close();
 }
 
 TEST_F(search_plan_window_test, the_up_downs_step_their_edit_and_run) {
@@ -595,15 +611,16 @@ TEST_F(search_plan_window_test, the_up_downs_step_their_edit_and_run) {
     int runs = 0;
     search_plan_bet_step() = [&] { ++runs; };
     const auto arrows = [&](const char* name) { return page->findChild<QWidget*>(name)->findChildren<QToolButton*>(); };
-    page->e_ssjh_qs->setText(QStringLiteral("20"));
+    on_page<QLineEdit>("e_ssjh_qs")->setText(QStringLiteral("20"));
     arrows("ud_ssjh_qs")[0]->click();
-    EXPECT_EQ(page->e_ssjh_qs->text(), QStringLiteral("21"));
-    EXPECT_EQ(page->e_ssjh_fix_qsq->text().toInt(), work_set.row(work_set.record_count() - 20).fields[0]);
-    page->e_ssjh_zq->setText(QStringLiteral("1"));
+    EXPECT_EQ(on_page<QLineEdit>("e_ssjh_qs")->text(), QStringLiteral("21"));
+    EXPECT_EQ(on_page<QLineEdit>("e_ssjh_fix_qsq")->text().toInt(),
+              work_set.row(work_set.record_count() - 20).fields[0]);
+    on_page<QLineEdit>("e_ssjh_zq")->setText(QStringLiteral("1"));
     arrows("ud_ssjh_zq")[1]->click();
-    EXPECT_EQ(page->e_ssjh_zq->text(), QStringLiteral("1"));
+    EXPECT_EQ(on_page<QLineEdit>("e_ssjh_zq")->text(), QStringLiteral("1"));
     arrows("ud_ssjh_hmgs")[0]->click();
-    EXPECT_EQ(page->e_ssjh_hmgs->text(), QStringLiteral("7"));
+    EXPECT_EQ(on_page<QLineEdit>("e_ssjh_hmgs")->text(), QStringLiteral("7"));
     EXPECT_EQ(runs, 3);
     EXPECT_EQ(zhgl_ssjh_items().data[0].i_ssjh_hmgs, 7);
 }
