@@ -167,7 +167,10 @@ TEST_F(limit_condition_search_window_test, derived_indicators_are_appended_on_ok
         d->b_scClick();
         EXPECT_EQ(d->m_fitcond->count(), 4);
         // A number count above the zone is refused and the list stays.
+        d->PageControl1->setCurrentIndex(1);
+        save_screenshot(d, "indicator_derivation_combination");
         d->PageControl1->setCurrentIndex(2);
+        save_screenshot(d, "indicator_derivation_number_groups");
         d->e_hm_from->setValue(30);
         d->e_hm_to->setValue(40);
         d->b_scClick();
