@@ -23,15 +23,15 @@ public:
     void e_luckyChange();
     void Button2Click();  // 提示
 
-    QSpinBox* e_lucky;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QPushButton* Button3;
-
 private:
     friend struct modal_call;
     void start(int32_t lucky_number);
     int32_t read() const;
+
+    QSpinBox* e_lucky;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
 };
 
 class Tf_qqq final : public shared_dialog {
@@ -61,14 +61,14 @@ public:
 
     void count_change();
 
-    QComboBox* cb_from;
-    QComboBox* cb_to;
-    QLabel* l_zs;
-
 private:
     friend struct modal_call;
     void start(int);
     std::pair<int32_t, int32_t> read() const;
+
+    QComboBox* cb_from;
+    QComboBox* cb_to;
+    QLabel* l_zs;
 };
 
 // The issues of work_set, oldest first, into a selector.

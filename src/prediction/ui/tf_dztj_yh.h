@@ -40,6 +40,14 @@ public:
     void count_change();
     void b_addClick();
 
+    int32_t last_from = -1;
+    int32_t last_to = -1;
+
+private:
+    friend struct modal_call;
+    void start(int);
+    tdztj_cond read() const;
+
     QComboBox* cb_from;
     QComboBox* cb_to;
     QLabel* l_qs;
@@ -52,14 +60,6 @@ public:
     QSpinBox* e_tj_zs;
     QPushButton* b_add;
     QPushButton* b_delete;
-
-    int32_t last_from = -1;
-    int32_t last_to = -1;
-
-private:
-    friend struct modal_call;
-    void start(int);
-    tdztj_cond read() const;
 };
 
 class Tf_dztj_yh final : public shared_dialog {
@@ -77,19 +77,6 @@ public:
     void Button2Click();  // 载入条件
     void refresh_cond_list();
 
-    QLabel* l_info;
-    QPushButton* b_add;
-    QPushButton* b_delete;
-    QPushButton* b_clear;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QListWidget* l_tjcs;
-    QProgressBar* pb_yh;
-    QPushButton* b_yh;
-    QPushButton* b_stopyh;
-    QPushButton* b_ok;
-    QPushButton* b_cancel;
-
     std::vector<tdztj_cond> conds;
     int32_t result_param = -1;
     plan_optimiser_request request;
@@ -106,4 +93,17 @@ private:
     void set_running(bool running);
 
     job_control* running_ = nullptr;
+
+    QLabel* l_info;
+    QPushButton* b_add;
+    QPushButton* b_delete;
+    QPushButton* b_clear;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QListWidget* l_tjcs;
+    QProgressBar* pb_yh;
+    QPushButton* b_yh;
+    QPushButton* b_stopyh;
+    QPushButton* b_ok;
+    QPushButton* b_cancel;
 };

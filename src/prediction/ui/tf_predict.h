@@ -22,13 +22,6 @@ public:
     // Which tabs show for the current lottery type.
     void FormShow();
 
-    QTabWidget* pc_predict;
-    magic_kill_tab* ts_mlszh;
-    magic_groups_tab* ts_mldz;
-    magic_groups_tab* ts_dz;
-    // At the bottom of the page; every tab's analysis drives it.
-    QProgressBar* pb_predict;
-
     // The transfers of the forecast row to the combination window: condition groups ("形成条件组")
     // and single conditions ("当前方案形成条件", on the column of the last right click).
     void b_dz_tjzClick();
@@ -45,4 +38,11 @@ protected:
 
 private:
     void tab_shown(int index);
+
+    QTabWidget* pc_predict;
+    magic_kill_tab* ts_mlszh;
+    magic_groups_tab* ts_mldz;
+    magic_groups_tab* ts_dz;
+    // At the bottom of the page; every tab's analysis drives it.
+    QProgressBar* pb_predict;
 };

@@ -41,6 +41,14 @@ public:
     magic_optimise_request search_request() const;
     void b_yhClick();
 
+private:
+    std::vector<int32_t> working_plans() const;  // indexes of the set's plans the search works on
+
+    magic_optimiser_request request_;
+    std::vector<std::string> pool_;
+    std::optional<magic_optimiser_result> found_;
+    job_control* running_ = nullptr;
+
     QRadioButton* rb_randsc;
     QRadioButton* rb_sssc;
     QLineEdit* e_mbzqlfrom;
@@ -60,12 +68,4 @@ public:
     QPushButton* b_stopyh;
     QPushButton* b_ok;
     QPushButton* b_cancel;
-
-private:
-    std::vector<int32_t> working_plans() const;  // indexes of the set's plans the search works on
-
-    magic_optimiser_request request_;
-    std::vector<std::string> pool_;
-    std::optional<magic_optimiser_result> found_;
-    job_control* running_ = nullptr;
 };

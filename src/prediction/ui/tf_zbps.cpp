@@ -48,6 +48,19 @@ Tf_zbps::Tf_zbps(QWidget* owner) : shared_dialog(owner) {
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
+    PageControl1->addTab(make_regular_page(), QStringLiteral("常规法"));
+    PageControl1->addTab(make_combination_page(), QStringLiteral("指标组合法"));
+    PageControl1->addTab(make_number_group_page(), QStringLiteral("号码组法"));
+    lay_out_lists_and_buttons();
+    resize(900, 640);
+
+    connect(rb_zhf_zdtz, &QRadioButton::toggled, combo_zhf_zdtz, &QComboBox::setEnabled);
+    connect(m_searchcond, &QPlainTextEdit::textChanged, this, &Tf_zbps::update_hints);
+    update_hints();
+}
+
+// "常规法": the wrappers to tick, the code around each indicator and the omission draws.
+QWidget* Tf_zbps::make_regular_page() {
     auto* ts_cgf = new QWidget;
     ts_cgf->setObjectName("ts_cgf");
     static const std::array<std::pair<const char*, const char*>, derivation_wrapper_count> wrappers{{
@@ -85,8 +98,11 @@ Tf_zbps::Tf_zbps(QWidget* owner) : shared_dialog(owner) {
     cgf->addWidget(e_codeafter, 6, 1, 1, 2);
     cgf->addWidget(new QLabel(QStringLiteral("限定遗漏期数"), ts_cgf), 7, 0);
     cgf->addWidget(e_yllimitqs, 7, 1);
-    PageControl1->addTab(ts_cgf, QStringLiteral("常规法"));
+    return ts_cgf;
+}
 
+// "指标组合法": how many indicators a combination takes, their feature and how many to make.
+QWidget* Tf_zbps::make_combination_page() {
     auto* ts_zhf = new QWidget;
     ts_zhf->setObjectName("ts_zhf");
     e_zhf_zbcount = derivation_count("e_zhf_zbcount", 1, 50, 3, ts_zhf);
@@ -111,8 +127,11 @@ Tf_zbps::Tf_zbps(QWidget* owner) : shared_dialog(owner) {
     zhf->addWidget(new QLabel(QStringLiteral("产生个数"), ts_zhf), 4, 0);
     zhf->addWidget(e_zhf_sczs, 4, 1);
     zhf->setRowStretch(5, 1);
-    PageControl1->addTab(ts_zhf, QStringLiteral("指标组合法"));
+    return ts_zhf;
+}
 
+// "号码组法": how many number groups to draw at random and how many numbers each holds.
+QWidget* Tf_zbps::make_number_group_page() {
     auto* ts_hmz = new QWidget;
     ts_hmz->setObjectName("ts_hmz");
     e_zs = derivation_count("e_zs", 1, 10000, 100, ts_hmz);
@@ -126,8 +145,10 @@ Tf_zbps::Tf_zbps(QWidget* owner) : shared_dialog(owner) {
     hmz->addWidget(new QLabel(QStringLiteral("<=每条指标包含号码的个数<="), ts_hmz), 1, 1);
     hmz->addWidget(e_hm_to, 1, 2);
     hmz->setRowStretch(2, 1);
-    PageControl1->addTab(ts_hmz, QStringLiteral("号码组法"));
+    return ts_hmz;
+}
 
+void Tf_zbps::lay_out_lists_and_buttons() {
     auto* Button1 = named_button("追加系统指标", "Button1", this);
     auto* Button2 = named_button("追加载入", "Button2", this);
     auto* Button3 = named_button("清除", "Button3", this);
@@ -161,7 +182,6 @@ Tf_zbps::Tf_zbps(QWidget* owner) : shared_dialog(owner) {
     layout->addLayout(lists, 1);
     layout->addWidget(PageControl1);
     layout->addLayout(foot);
-    resize(900, 640);
 
     connect(Button1, &QPushButton::clicked, this, &Tf_zbps::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Tf_zbps::Button2Click);
@@ -171,9 +191,6 @@ Tf_zbps::Tf_zbps(QWidget* owner) : shared_dialog(owner) {
     connect(b_sc, &QPushButton::clicked, this, &Tf_zbps::b_scClick);
     connect(b_ok, &QPushButton::clicked, this, &shared_dialog::ok);
     connect(b_cancel, &QPushButton::clicked, this, &shared_dialog::reject);
-    connect(rb_zhf_zdtz, &QRadioButton::toggled, combo_zhf_zdtz, &QComboBox::setEnabled);
-    connect(m_searchcond, &QPlainTextEdit::textChanged, this, &Tf_zbps::update_hints);
-    update_hints();
 }
 
 std::optional<std::vector<std::string>> Tf_zbps::run() { return modal_call::run<Tf_zbps>(0); }

@@ -34,6 +34,21 @@ public:
     // The engine of the random methods; tests seed it.
     std::mt19937_64& random() { return random_; }
 
+private:
+    friend struct modal_call;
+    // The three method tabs, each with its settings.
+    QWidget* make_regular_page();
+    QWidget* make_combination_page();
+    QWidget* make_number_group_page();
+    // The source and result lists with their buttons above the tabs, 开始生成 and the OK row below.
+    void lay_out_lists_and_buttons();
+    void start(int) {}
+    std::vector<std::string> read() const;
+    void show_results(const std::vector<std::string>& lines);
+    void update_hints();
+
+    std::mt19937_64 random_{std::random_device{}()};
+
     QPlainTextEdit* m_searchcond;
     QListWidget* m_fitcond;
     QTabWidget* PageControl1;
@@ -50,13 +65,4 @@ public:
     QSpinBox* e_zs;
     QSpinBox* e_hm_from;
     QSpinBox* e_hm_to;
-
-private:
-    friend struct modal_call;
-    void start(int) {}
-    std::vector<std::string> read() const;
-    void show_results(const std::vector<std::string>& lines);
-    void update_hints();
-
-    std::mt19937_64 random_{std::random_device{}()};
 };

@@ -104,16 +104,29 @@ Tf_zntj::Tf_zntj(QWidget* owner) : shared_dialog(owner) {
     setWindowTitle(QStringLiteral("智能推荐"));
     pc = new QTabWidget(this);
     pc->setObjectName("pc");
+    ts_dztj = make_single_page();
+    ts_fstj = make_compound_page();
+    pc->addTab(ts_dztj, QStringLiteral("单注推荐"));
+    pc->addTab(ts_fstj, QStringLiteral("复式推荐"));
+    pc->setCurrentWidget(ts_dztj);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pc);
+    resize(863, 490);
+    connect_controls();
+}
 
-    ts_dztj = new QWidget(pc);
-    ts_dztj->setObjectName("ts_dztj");
-    m_dztj = new QListWidget(ts_dztj);
+// "单注推荐": the ticket list above the box of its settings and buttons.
+QWidget* Tf_zntj::make_single_page() {
+    auto* page = new QWidget(pc);
+    page->setObjectName("ts_dztj");
+    m_dztj = new QListWidget(page);
     m_dztj->setObjectName("m_dztj");
     QFont fixed(QStringLiteral("Monospace"));
     fixed.setStyleHint(QFont::TypeWriter);
     m_dztj->setFont(fixed);
     m_dztj->setMouseTracking(true);
-    auto* single_box = new QGroupBox(ts_dztj);
+    auto* single_box = new QGroupBox(page);
     e_tjzs = count_edit("e_tjzs", 100, 9999, single_box);
     cb_fa = plan_selector("cb_fa", single_box);
     cb_ycqh = new QComboBox(single_box);
@@ -144,13 +157,17 @@ Tf_zntj::Tf_zntj(QWidget* owner) : shared_dialog(owner) {
     single_bottom->addStretch(1);
     single_grid->addLayout(single_top, 0, 0);
     single_grid->addLayout(single_bottom, 1, 0);
-    auto* single_layout = new QVBoxLayout(ts_dztj);
+    auto* single_layout = new QVBoxLayout(page);
     single_layout->addWidget(m_dztj, 1);
     single_layout->addWidget(single_box);
+    return page;
+}
 
-    ts_fstj = new QWidget(pc);
-    ts_fstj->setObjectName("ts_fstj");
-    sg_fstj = new QTableWidget(ts_fstj);
+// "复式推荐": the compound of every issue from the start issue on, its settings, buttons and bar.
+QWidget* Tf_zntj::make_compound_page() {
+    auto* page = new QWidget(pc);
+    page->setObjectName("ts_fstj");
+    sg_fstj = new QTableWidget(page);
     sg_fstj->setObjectName("sg_fstj");
     sg_fstj->setColumnCount(4);
     sg_fstj->horizontalHeader()->setVisible(false);
@@ -161,7 +178,7 @@ Tf_zntj::Tf_zntj(QWidget* owner) : shared_dialog(owner) {
     sg_fstj->setColumnWidth(0, 90);
     sg_fstj->setColumnWidth(1, 230);
     sg_fstj->setColumnWidth(2, 60);
-    auto* compound_box = new QGroupBox(ts_fstj);
+    auto* compound_box = new QGroupBox(page);
     cb_fstj_fa = plan_selector("cb_fstj_fa", compound_box);
     cb_fstj_qsq = new QComboBox(compound_box);
     cb_fstj_qsq->setObjectName("cb_fstj_qsq");
@@ -197,19 +214,14 @@ Tf_zntj::Tf_zntj(QWidget* owner) : shared_dialog(owner) {
     auto* compound_grid = new QVBoxLayout(compound_box);
     compound_grid->addLayout(compound_top);
     compound_grid->addLayout(compound_bottom);
-    auto* compound_layout = new QVBoxLayout(ts_fstj);
+    auto* compound_layout = new QVBoxLayout(page);
     compound_layout->addWidget(sg_fstj, 1);
     compound_layout->addWidget(compound_box);
     compound_layout->addWidget(pb_fstj);
+    return page;
+}
 
-    pc->addTab(ts_dztj, QStringLiteral("单注推荐"));
-    pc->addTab(ts_fstj, QStringLiteral("复式推荐"));
-    pc->setCurrentWidget(ts_dztj);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(pc);
-    resize(863, 490);
-
+void Tf_zntj::connect_controls() {
     connect(b_js, &QPushButton::clicked, this, &Tf_zntj::b_jsClick);
     connect(cb_fa, &QComboBox::currentIndexChanged, this, &Tf_zntj::b_jsClick);
     connect(cb_ycqh, &QComboBox::currentIndexChanged, this, &Tf_zntj::b_jsClick);

@@ -53,6 +53,29 @@ public:
     void b_fstj_savefaClick();
     void cb_fstj_loadfaClick();
 
+    recommendation_plan_set plans;
+    std::vector<std::array<uint8_t, 9>> tickets;
+    std::array<uint8_t, 50> compound_numbers{};
+    bool to_combination = false;
+    std::mt19937_64 random{std::random_device{}()};
+
+private:
+    friend struct modal_call;
+    // The two tabs, each built with its controls and their layout.
+    QWidget* make_single_page();
+    QWidget* make_compound_page();
+    void connect_controls();
+    void start(const recommendation_request& request);
+    recommendation_result read() const;
+
+    tzntj_plan& single_plan();
+    tzntj_plan& compound_plan();
+    // The target row of 预测期: the row of the chosen issue, or the row after the newest.
+    int32_t prediction_row() const;
+    void close_with(bool transfer);
+
+    recommendation_context ctx_;
+
     QTabWidget* pc;
     QWidget* ts_dztj;
     QWidget* ts_fstj;
@@ -85,23 +108,4 @@ public:
     QPushButton* b_fstj_savefa;
     QPushButton* cb_fstj_loadfa;
     QPushButton* b_fstj_cancel;
-
-    recommendation_plan_set plans;
-    std::vector<std::array<uint8_t, 9>> tickets;
-    std::array<uint8_t, 50> compound_numbers{};
-    bool to_combination = false;
-    std::mt19937_64 random{std::random_device{}()};
-
-private:
-    friend struct modal_call;
-    void start(const recommendation_request& request);
-    recommendation_result read() const;
-
-    tzntj_plan& single_plan();
-    tzntj_plan& compound_plan();
-    // The target row of 预测期: the row of the chosen issue, or the row after the newest.
-    int32_t prediction_row() const;
-    void close_with(bool transfer);
-
-    recommendation_context ctx_;
 };

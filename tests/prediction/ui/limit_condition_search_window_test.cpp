@@ -162,17 +162,20 @@ TEST_F(limit_condition_search_window_test, derived_indicators_are_appended_on_ok
     w->m_searchcond->clear();
     Tf_zbps* d = shared_instance<Tf_zbps>();
     when_open(d, [d] {
-        d->m_searchcond->setPlainText(QStringLiteral("和值    z_hz\n跨度    z_kd"));
-        d->cb_wrappers[1]->setChecked(true);
+        child<QPlainTextEdit>(d, "m_searchcond")->setPlainText(QStringLiteral("和值    z_hz\n跨度    z_kd"));
+        child<QCheckBox>(d, "cb_yl")->setChecked(true);
         d->b_scClick();
-        EXPECT_EQ(d->m_fitcond->count(), 4);
+        EXPECT_EQ(child<QListWidget>(d, "m_fitcond")->count(), 4);
+        child<QTabWidget>(d, "PageControl1")->setCurrentIndex(1);
+        save_screenshot(d, "indicator_derivation_combination");
         // A number count above the zone is refused and the list stays.
-        d->PageControl1->setCurrentIndex(2);
-        d->e_hm_from->setValue(30);
-        d->e_hm_to->setValue(40);
+        child<QTabWidget>(d, "PageControl1")->setCurrentIndex(2);
+        save_screenshot(d, "indicator_derivation_number_groups");
+        child<QSpinBox>(d, "e_hm_from")->setValue(30);
+        child<QSpinBox>(d, "e_hm_to")->setValue(40);
         d->b_scClick();
-        EXPECT_EQ(d->m_fitcond->count(), 4);
-        d->PageControl1->setCurrentIndex(0);
+        EXPECT_EQ(child<QListWidget>(d, "m_fitcond")->count(), 4);
+        child<QTabWidget>(d, "PageControl1")->setCurrentIndex(0);
         save_screenshot(d, "indicator_derivation");
         d->ok();
     });

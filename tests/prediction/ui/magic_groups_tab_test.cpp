@@ -146,21 +146,25 @@ TEST_F(magic_groups_tab_test, the_page_holds_both_tabs_and_runs_them_as_they_sho
     Tf_predict page;
     page.resize(1260, 760);
     page.show();
+    auto* tabs = child<QTabWidget>(&page, "pc_predict");
+    auto* fixed = child<magic_groups_tab>(&page, "ts_mldz");
+    auto* split = child<magic_groups_tab>(&page, "ts_dz");
+    auto* bar = child<QProgressBar>(&page, "pb_predict");
     QApplication::processEvents();
-    EXPECT_TRUE(page.pc_predict->isTabVisible(2));
-    EXPECT_EQ(page.pc_predict->tabText(1), QStringLiteral("魔力胆组"));
-    page.pc_predict->setCurrentWidget(page.ts_mldz);
-    EXPECT_EQ(page.ts_mldz->grid->rowCount(), 105);
-    page.pc_predict->setCurrentWidget(page.ts_dz);
-    EXPECT_EQ(page.ts_dz->grid->rowCount(), 105);
+    EXPECT_TRUE(tabs->isTabVisible(2));
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("魔力胆组"));
+    tabs->setCurrentWidget(fixed);
+    EXPECT_EQ(fixed->grid->rowCount(), 105);
+    tabs->setCurrentWidget(split);
+    EXPECT_EQ(split->grid->rowCount(), 105);
     // The progress bar sits at the bottom of the page, below the tabs, and every tab's run fills it.
-    EXPECT_EQ(page.pb_predict->parentWidget(), &page);
-    EXPECT_GE(page.pb_predict->geometry().top(), page.pc_predict->geometry().bottom());
-    EXPECT_EQ(page.pb_predict->value(), page.pb_predict->maximum());
-    page.pb_predict->setValue(0);
-    page.pc_predict->setCurrentWidget(page.ts_mldz);
-    EXPECT_EQ(page.pb_predict->value(), page.pb_predict->maximum());
-    page.pc_predict->setCurrentWidget(page.ts_dz);
+    EXPECT_EQ(bar->parentWidget(), &page);
+    EXPECT_GE(bar->geometry().top(), tabs->geometry().bottom());
+    EXPECT_EQ(bar->value(), bar->maximum());
+    bar->setValue(0);
+    tabs->setCurrentWidget(fixed);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    tabs->setCurrentWidget(split);
     save_screenshot(&page, "predict_page_split_groups");
 }
 
@@ -169,7 +173,9 @@ TEST_F(magic_groups_tab_test, the_forecast_groups_become_a_condition_group_and_a
     Tf_predict page;
     page.resize(1260, 760);
     page.show();
-    page.pc_predict->setCurrentWidget(page.ts_dz);
+    auto* tabs = child<QTabWidget>(&page, "pc_predict");
+    auto* split = child<magic_groups_tab>(&page, "ts_dz");
+    tabs->setCurrentWidget(split);
     QApplication::processEvents();
     std::vector<condition_group_request> groups;
     provided_request<condition_group_request> group_dialog{[&](const condition_group_request& r) {
@@ -180,14 +186,14 @@ TEST_F(magic_groups_tab_test, the_forecast_groups_become_a_condition_group_and_a
     ASSERT_EQ(groups.size(), 1u);
     ASSERT_EQ(groups[0].lines.size(), 5u);
     ASSERT_EQ(cond_group_members.count, 5);
-    const magic_group_result& r = page.ts_dz->last_result();
+    const magic_group_result& r = split->last_result();
     const std::string g1 = r.grid.text(r.walked + 1, 5), g2 = r.grid.text(r.walked + 1, 6),
                       g3 = r.grid.text(r.walked + 1, 7);
     EXPECT_EQ(cond_group_members[1].formula, magic_split_cells_formula(g1, g2, g3));
     EXPECT_EQ(groups[0].lines[0], "分位不定位垃圾复式(" + g1 + "," + g2 + "," + g3 + ") 取值：1 ");
     // From 3 to 1: no member, and the dialog still opens.
-    page.ts_dz->faz_from->setCurrentText("3");
-    page.ts_dz->faz_to->setCurrentText("1");
+    split->faz_from->setCurrentText("3");
+    split->faz_to->setCurrentText("1");
     page.b_dz_tjzClick();
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_TRUE(groups[1].lines.empty());
@@ -226,13 +232,15 @@ TEST_F(magic_groups_tab_test, the_fixed_group_single_condition_goes_through_the_
     Tf_predict page;
     page.resize(1260, 760);
     page.show();
-    page.pc_predict->setCurrentWidget(page.ts_mldz);
+    auto* tabs = child<QTabWidget>(&page, "pc_predict");
+    auto* fixed = child<magic_groups_tab>(&page, "ts_mldz");
+    tabs->setCurrentWidget(fixed);
     QApplication::processEvents();
     custom_indicator_conds.count = 0;
     zh_window_model().lines(zh_list::custom).clear();
-    const magic_group_result& r = page.ts_mldz->last_result();
-    const magic_member m = magic_fixed_member(r.grid.text(r.walked + 1, 5), page.ts_mldz->dzgs->currentText().toInt(),
-                                              page.ts_mldz->onlyone->isChecked());
+    const magic_group_result& r = fixed->last_result();
+    const magic_member m = magic_fixed_member(r.grid.text(r.walked + 1, 5), fixed->dzgs->currentText().toInt(),
+                                              fixed->onlyone->isChecked());
     std::vector<value_choice_request> picked;
     provided_request<value_choice_request> picker{[&](const value_choice_request& q) {
         picked.push_back(q);
@@ -256,9 +264,12 @@ TEST_F(magic_groups_tab_test, a_full_custom_list_refuses_the_transfers) {
     Tf_predict page;
     page.resize(1260, 760);
     page.show();
-    page.pc_predict->setCurrentWidget(page.ts_mldz);
+    auto* tabs = child<QTabWidget>(&page, "pc_predict");
+    auto* fixed = child<magic_groups_tab>(&page, "ts_mldz");
+    auto* split = child<magic_groups_tab>(&page, "ts_dz");
+    tabs->setCurrentWidget(fixed);
     QApplication::processEvents();
-    page.pc_predict->setCurrentWidget(page.ts_dz);
+    tabs->setCurrentWidget(split);
     QApplication::processEvents();
     const int32_t saved_count = custom_indicator_conds.count;
     custom_indicator_conds.count = tselfzb::capacity;

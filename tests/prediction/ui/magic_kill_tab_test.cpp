@@ -38,6 +38,7 @@
 #include "support/platform/recording_messages.h"
 #include "support/shell/recorded_long_jobs.h"
 #include "support/store/work_set_fixture.h"
+#include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
 
 namespace {
@@ -300,14 +301,15 @@ TEST_F(magic_kill_tab_test, optimiser_defaults_and_its_request) {
     open_tab();
     Tf_predict_scfa d(tab.get());
     d.start({mlszh_schemes()[0], 1});
-    EXPECT_TRUE(d.rb_sssc->isChecked());
-    EXPECT_EQ(d.e_mbzqlfrom->text(), "75");
-    EXPECT_EQ(d.e_mbzqlto->text(), "100");
-    EXPECT_EQ(d.cb_ssfw_from->currentIndex(), d.cb_ssfw_from->count() - 100);
-    EXPECT_EQ(d.cb_ssfw_to->currentIndex(), d.cb_ssfw_to->count() - 1);
-    EXPECT_EQ(d.combo_contwrong->currentText(), "3");
-    EXPECT_TRUE(d.cb_simple->isChecked());
-    d.cb_contwrong->setChecked(true);
+    EXPECT_TRUE(child<QRadioButton>(&d, "rb_sssc")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(&d, "e_mbzqlfrom")->text(), "75");
+    EXPECT_EQ(child<QLineEdit>(&d, "e_mbzqlto")->text(), "100");
+    EXPECT_EQ(child<QComboBox>(&d, "cb_ssfw_from")->currentIndex(),
+              child<QComboBox>(&d, "cb_ssfw_from")->count() - 100);
+    EXPECT_EQ(child<QComboBox>(&d, "cb_ssfw_to")->currentIndex(), child<QComboBox>(&d, "cb_ssfw_to")->count() - 1);
+    EXPECT_EQ(child<QComboBox>(&d, "combo_contwrong")->currentText(), "3");
+    EXPECT_TRUE(child<QCheckBox>(&d, "cb_simple")->isChecked());
+    child<QCheckBox>(&d, "cb_contwrong")->setChecked(true);
     const magic_optimise_request r = d.search_request();
     EXPECT_EQ(r.plans.size(), 2u);  // the ticked formula plans
     EXPECT_EQ(r.last_row, work_set.record_count());
@@ -322,21 +324,23 @@ TEST_F(magic_kill_tab_test, the_page_docks_the_tab_and_a_type_change_shows_the_f
     page.resize(1260, 760);
     page.show();
     QApplication::processEvents();
-    ASSERT_EQ(page.pc_predict->count(), 3);
-    EXPECT_EQ(page.pc_predict->tabText(0), QStringLiteral("魔力定杀组合"));
-    EXPECT_EQ(page.pc_predict->currentWidget(), page.ts_mlszh);
-    EXPECT_FALSE(page.pc_predict->isTabVisible(2));  // 魔力断组: digit games with three numbers only
-    page.ts_mlszh->lb_mlszh->setCurrentRow(1);
-    page.ts_mlszh->lb_mlszhClick();
+    auto* tabs = child<QTabWidget>(&page, "pc_predict");
+    auto* kill = child<magic_kill_tab>(&page, "ts_mlszh");
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("魔力定杀组合"));
+    EXPECT_EQ(tabs->currentWidget(), kill);
+    EXPECT_FALSE(tabs->isTabVisible(2));  // 魔力断组: digit games with three numbers only
+    kill->lb_mlszh->setCurrentRow(1);
+    kill->lb_mlszhClick();
     mlszh_schemes() = {mlszh_schemes()[2], mlszh_schemes()[1]};
     page.handle_message(msg_lottery_changed);
-    EXPECT_EQ(page.ts_mlszh->lb_mlszh->count(), 2);
-    EXPECT_TRUE(page.ts_mlszh->lb_mlszh->selectedItems().isEmpty());
-    ASSERT_EQ(page.ts_mlszh->clb_mlszh->count(), 1);
-    EXPECT_EQ(page.ts_mlszh->schemes().current(), 0);
+    EXPECT_EQ(kill->lb_mlszh->count(), 2);
+    EXPECT_TRUE(kill->lb_mlszh->selectedItems().isEmpty());
+    ASSERT_EQ(kill->clb_mlszh->count(), 1);
+    EXPECT_EQ(kill->schemes().current(), 0);
     // A draw change refills the start issues and runs the tab again.
     page.handle_message(msg_draws_changed);
-    EXPECT_EQ(page.ts_mlszh->sg_mlszh->rowCount(), 105);
+    EXPECT_EQ(kill->sg_mlszh->rowCount(), 105);
     EXPECT_TRUE(messages.log.empty()) << messages.texts().front();
 }
 
@@ -363,7 +367,7 @@ TEST_F(magic_kill_tab_test, the_analysis_and_the_optimiser_run_as_jobs_of_the_sh
     runner.after_work = nullptr;
     Tf_predict_scfa d(tab.get());
     d.start({mlszh_schemes()[0], 0});
-    d.e_mbzqlfrom->setText("0");
+    child<QLineEdit>(&d, "e_mbzqlfrom")->setText("0");
     d.b_yhClick();
     ASSERT_EQ(runner.jobs.size(), 2u);
     EXPECT_EQ(runner.jobs[1].text, "正在优化中，请稍候...");
@@ -376,7 +380,7 @@ TEST_F(magic_kill_tab_test, optimiser_searches_hand_back_formulas_and_keep_the_m
     Tf_predict_scfa d(tab.get());
     const std::array<std::string, 4> before = predict_method_formulas;
     d.start({mlszh_schemes()[0], 0});
-    d.e_mbzqlfrom->setText("0");
+    child<QLineEdit>(&d, "e_mbzqlfrom")->setText("0");
     d.b_yhClick();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("优化完毕!"));
     const std::optional<magic_optimiser_result> methods = d.read();
@@ -385,7 +389,7 @@ TEST_F(magic_kill_tab_test, optimiser_searches_hand_back_formulas_and_keep_the_m
     EXPECT_EQ(predict_method_formulas, before);
 
     d.start({mlszh_schemes()[0], 1});
-    d.e_mbzqlfrom->setText("0");
+    child<QLineEdit>(&d, "e_mbzqlfrom")->setText("0");
     d.b_yhClick();
     const std::optional<magic_optimiser_result> result = d.read();
     ASSERT_TRUE(result);
@@ -406,11 +410,13 @@ TEST_F(magic_kill_tab_test, a_lotto_kill_from_the_grid_menu_counts_the_number_it
     page.resize(1260, 760);
     page.show();
     QApplication::processEvents();
-    page.ts_mlszh->lb_mlszh->setCurrentRow(0);
-    page.pb_predict->setValue(0);
-    page.ts_mlszh->lb_mlszhClick();
-    EXPECT_EQ(page.pb_predict->value(), page.pb_predict->maximum());  // the page's bar follows the run
-    const magic_kill_result& r = page.ts_mlszh->last_result();
+    auto* kill = child<magic_kill_tab>(&page, "ts_mlszh");
+    auto* bar = child<QProgressBar>(&page, "pb_predict");
+    kill->lb_mlszh->setCurrentRow(0);
+    bar->setValue(0);
+    kill->lb_mlszhClick();
+    EXPECT_EQ(bar->value(), bar->maximum());  // the page's bar follows the run
+    const magic_kill_result& r = kill->last_result();
     ASSERT_FALSE(r.forecast_values.empty());
     custom_indicator_conds.count = 0;
     zh_window_model().lines(zh_list::custom).clear();

@@ -29,6 +29,7 @@
 #include "store/lottery_types.h"
 #include "support/platform/recording_messages.h"
 #include "support/store/work_set_fixture.h"
+#include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
 #include "support/ui/when_open.h"
 
@@ -60,13 +61,13 @@ protected:
         w = shared_instance<Tf_zntj>();
         w->random.seed(11);
         {
-            const QSignalBlocker quiet(w->e_tjzs);
-            w->e_tjzs->setValue(100);
-            const QSignalBlocker quiet_plan(w->cb_fa);
-            w->cb_fa->setCurrentIndex(0);
-            const QSignalBlocker quiet_compound(w->cb_fstj_fa);
-            w->cb_fstj_fa->setCurrentIndex(0);
-            w->pc->setCurrentWidget(w->ts_dztj);
+            const QSignalBlocker quiet(child<QSpinBox>(w, "e_tjzs"));
+            child<QSpinBox>(w, "e_tjzs")->setValue(100);
+            const QSignalBlocker quiet_plan(child<QComboBox>(w, "cb_fa"));
+            child<QComboBox>(w, "cb_fa")->setCurrentIndex(0);
+            const QSignalBlocker quiet_compound(child<QComboBox>(w, "cb_fstj_fa"));
+            child<QComboBox>(w, "cb_fstj_fa")->setCurrentIndex(0);
+            child<QTabWidget>(w, "pc")->setCurrentWidget(child<QWidget>(w, "ts_dztj"));
         }
         shared_instance<Tf_dztj_yh>()->random.seed(5);
         shared_instance<Tf_dztj_yh>()->conds.clear();
@@ -86,11 +87,14 @@ protected:
     std::optional<recommendation_result> show(Act act) {
         when_open(w, [this, act] {
             act();
-            if (w->isVisible()) w->b_cancel->click();
+            if (w->isVisible()) child<QPushButton>(w, "b_cancel")->click();
         });
         return Tf_zntj::run({});
     }
-    std::string first_line() const { return w->m_dztj->count() ? w->m_dztj->item(0)->text().toStdString() : ""; }
+    std::string first_line() const {
+        return child<QListWidget>(w, "m_dztj")->count() ? child<QListWidget>(w, "m_dztj")->item(0)->text().toStdString()
+                                                        : "";
+    }
 
     recording_messages messages;
     Tf_zntj* w = nullptr;
@@ -107,20 +111,20 @@ private:
 TEST_F(recommendation_window_test, a_show_lists_issues_tickets_and_the_compound) {
     const int32_t rows = work_set.record_count();
     const auto r = show([&] {
-        EXPECT_EQ(w->cb_ycqh->count(), rows + 1);
-        EXPECT_EQ(w->cb_ycqh->currentText(), QStringLiteral("未开奖期"));
-        EXPECT_EQ(w->cb_fstj_qsq->currentIndex(), rows - 50);
-        EXPECT_EQ(w->m_dztj->count(), 100);
+        EXPECT_EQ(child<QComboBox>(w, "cb_ycqh")->count(), rows + 1);
+        EXPECT_EQ(child<QComboBox>(w, "cb_ycqh")->currentText(), QStringLiteral("未开奖期"));
+        EXPECT_EQ(child<QComboBox>(w, "cb_fstj_qsq")->currentIndex(), rows - 50);
+        EXPECT_EQ(child<QListWidget>(w, "m_dztj")->count(), 100);
         EXPECT_EQ(w->tickets.size(), 100u);
         // Header, 50 drawn issues and the next one.
-        EXPECT_EQ(w->sg_fstj->rowCount(), 52);
-        EXPECT_EQ(w->sg_fstj->item(51, 0)->text(), QStringLiteral("未开奖期"));
-        EXPECT_TRUE(w->sg_fstj->item(51, 3)->text().contains(QStringLiteral(" ：")));
+        EXPECT_EQ(child<QTableWidget>(w, "sg_fstj")->rowCount(), 52);
+        EXPECT_EQ(child<QTableWidget>(w, "sg_fstj")->item(51, 0)->text(), QStringLiteral("未开奖期"));
+        EXPECT_TRUE(child<QTableWidget>(w, "sg_fstj")->item(51, 3)->text().contains(QStringLiteral(" ：")));
         EXPECT_EQ(combo_count, bets_);
         save_screenshot(w, "zntj_single");
-        w->pc->setCurrentWidget(w->ts_fstj);
+        child<QTabWidget>(w, "pc")->setCurrentWidget(child<QWidget>(w, "ts_fstj"));
         save_screenshot(w, "zntj_compound");
-        w->pc->setCurrentWidget(w->ts_dztj);
+        child<QTabWidget>(w, "pc")->setCurrentWidget(child<QWidget>(w, "ts_dztj"));
     });
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->to_combination);
@@ -132,8 +136,8 @@ TEST_F(recommendation_window_test, a_show_lists_issues_tickets_and_the_compound)
 
 TEST_F(recommendation_window_test, the_selectors_are_rebuilt_on_every_show) {
     show([&] {
-        w->cb_ycqh->setCurrentIndex(3);
-        w->cb_fstj_qsq->setCurrentIndex(0);
+        child<QComboBox>(w, "cb_ycqh")->setCurrentIndex(3);
+        child<QComboBox>(w, "cb_fstj_qsq")->setCurrentIndex(0);
     });
     // Fewer than 50 draws (here exactly 50): the compound starts at the first issue.
     std::vector<std::vector<int32_t>> draws;
@@ -142,27 +146,29 @@ TEST_F(recommendation_window_test, the_selectors_are_rebuilt_on_every_show) {
     use_draws(6, 1, draws, 1, 33, 16);
     prepare_evaluation_context();
     show([&] {
-        EXPECT_EQ(w->cb_ycqh->currentText(), QStringLiteral("未开奖期"));
-        EXPECT_EQ(w->cb_ycqh->currentIndex(), 50);
-        EXPECT_EQ(w->cb_fstj_qsq->currentIndex(), 0);
+        EXPECT_EQ(child<QComboBox>(w, "cb_ycqh")->currentText(), QStringLiteral("未开奖期"));
+        EXPECT_EQ(child<QComboBox>(w, "cb_ycqh")->currentIndex(), 50);
+        EXPECT_EQ(child<QComboBox>(w, "cb_fstj_qsq")->currentIndex(), 0);
     });
 }
 
 TEST_F(recommendation_window_test, another_plan_or_issue_replaces_the_tickets) {
     show([&] {
         const std::string before = first_line();
-        w->cb_fa->setCurrentIndex(1);
+        child<QComboBox>(w, "cb_fa")->setCurrentIndex(1);
         EXPECT_NE(first_line(), before);
-        EXPECT_EQ(w->m_dztj->count(), 100);
+        EXPECT_EQ(child<QListWidget>(w, "m_dztj")->count(), 100);
         const std::string plan_two = first_line();
-        w->cb_ycqh->setCurrentIndex(w->cb_ycqh->count() - 2);  // the newest drawn issue: lines carry their hits
+        child<QComboBox>(w, "cb_ycqh")
+            ->setCurrentIndex(child<QComboBox>(w, "cb_ycqh")->count() -
+                              2);  // the newest drawn issue: lines carry their hits
         EXPECT_NE(first_line(), plan_two);
         EXPECT_NE(first_line().find("中出红球"), std::string::npos);
-        w->e_tjzs->setValue(1001);
-        EXPECT_EQ(w->e_tjzs->value(), 1000);
+        child<QSpinBox>(w, "e_tjzs")->setValue(1001);
+        EXPECT_EQ(child<QSpinBox>(w, "e_tjzs")->value(), 1000);
         EXPECT_TRUE(messages.saw("推荐注数取值范围是1~1000注"));
-        w->b_js->click();
-        EXPECT_EQ(w->m_dztj->count(), 1000);
+        child<QPushButton>(w, "b_js")->click();
+        EXPECT_EQ(child<QListWidget>(w, "m_dztj")->count(), 1000);
         EXPECT_EQ(combo_count, bets_);
     });
 }
@@ -171,32 +177,32 @@ TEST_F(recommendation_window_test, lucky_numbers_from_the_dialogs) {
     show([&] {
         Tf_qqq* qqq = shared_instance<Tf_qqq>();
         when_open(qqq, [qqq] { QTest::keyClick(qqq, Qt::Key_Return); });
-        w->b_qqq->click();
+        child<QPushButton>(w, "b_qqq")->click();
         EXPECT_EQ(w->plans.single[0].lucky_number, 0);
         when_open(qqq, [qqq] {
             save_screenshot(qqq, "zntj_qqq");
             QTest::keyClick(qqq, Qt::Key_A);
             QTest::keyClick(qqq, Qt::Key_Escape);
         });
-        w->b_qqq->click();
+        child<QPushButton>(w, "b_qqq")->click();
         EXPECT_EQ(w->plans.single[0].lucky_number, 0);
         when_open(qqq, [qqq] {
             QTest::keyClicks(qqq, "a");
             QTest::keyClick(qqq, Qt::Key_Return);
         });
-        w->b_qqq->click();
+        child<QPushButton>(w, "b_qqq")->click();
         EXPECT_EQ(w->plans.single[0].lucky_number, 98);
 
         Tf_luckyparam* lucky = shared_instance<Tf_luckyparam>();
         when_open(lucky, [lucky, this] {
-            EXPECT_EQ(lucky->e_lucky->value(), 8);  // the compound plan's
+            EXPECT_EQ(child<QSpinBox>(lucky, "e_lucky")->value(), 8);  // the compound plan's
             save_screenshot(lucky, "zntj_lucky");
-            lucky->e_lucky->setValue(150);
-            EXPECT_EQ(lucky->e_lucky->value(), 100);
+            child<QSpinBox>(lucky, "e_lucky")->setValue(150);
+            EXPECT_EQ(child<QSpinBox>(lucky, "e_lucky")->value(), 100);
             EXPECT_EQ(messages.texts(), std::vector<std::string>{"幸运数字取值范围是1~100"});
-            lucky->Button1->click();
+            child<QPushButton>(lucky, "Button1")->click();
         });
-        w->b_fstj_lucky->click();  // the compound plan of 方案1
+        child<QPushButton>(w, "b_fstj_lucky")->click();  // the compound plan of 方案1
         EXPECT_EQ(w->plans.compound[0].lucky_number, 100);
         EXPECT_EQ(w->plans.single[0].lucky_number, 98);
     });
@@ -215,13 +221,13 @@ TEST_F(recommendation_window_test, the_optimiser_offers_its_result_and_no_keeps_
     show([&] {
         const int32_t old = w->plans.single[0].plan_param;
         // Without a condition every candidate would pass: both modes refuse to search.
-        for (QPushButton* optimise : {w->b_yh, w->b_fstj_yh}) {
+        for (QPushButton* optimise : {child<QPushButton>(w, "b_yh"), child<QPushButton>(w, "b_fstj_yh")}) {
             messages.clear();
             when_open(yh, [&] {
-                yh->b_yh->click();
+                child<QPushButton>(yh, "b_yh")->click();
                 EXPECT_EQ(messages.texts(), std::vector<std::string>{no_conditions_text});
                 EXPECT_EQ(yh->result_param, -1);
-                yh->b_ok->click();
+                child<QPushButton>(yh, "b_ok")->click();
             });
             optimise->click();
         }
@@ -238,14 +244,14 @@ TEST_F(recommendation_window_test, the_optimiser_offers_its_result_and_no_keeps_
         messages.clear();
         messages.answers = {answer::no};
         when_open(yh, [&] {
-            EXPECT_EQ(yh->l_info->text(), QStringLiteral("每期100注"));
-            yh->b_yh->click();
+            EXPECT_EQ(child<QLabel>(yh, "l_info")->text(), QStringLiteral("每期100注"));
+            child<QPushButton>(yh, "b_yh")->click();
             EXPECT_TRUE(yh->isVisible());
             EXPECT_EQ(yh->windowTitle(), QStringLiteral("优化完毕!"));
             EXPECT_NE(yh->result_param, -1);
-            yh->b_ok->click();
+            child<QPushButton>(yh, "b_ok")->click();
         });
-        w->b_yh->click();
+        child<QPushButton>(w, "b_yh")->click();
         const int32_t found = w->plans.single[0].plan_param;
         EXPECT_EQ(found, yh->result_param);
         EXPECT_NE(found, old);
@@ -253,29 +259,33 @@ TEST_F(recommendation_window_test, the_optimiser_offers_its_result_and_no_keeps_
 
         // A condition that nothing meets: the message, and 确定 keeps the plan's parameter (one
         // ticket a draw keeps the full search short).
-        w->e_tjzs->setValue(1);
+        child<QSpinBox>(w, "e_tjzs")->setValue(1);
         yh->conds.clear();
         messages.clear();
         when_open(yh, [&] {
             when_open(set, [&] {
-                EXPECT_EQ(set->cb_to->currentIndex(), set->cb_to->count() - 1);
-                EXPECT_EQ(set->cb_from->currentIndex(), set->cb_to->count() - 5);
-                EXPECT_EQ(set->l_qs->text(), QStringLiteral("（共5期）"));
-                EXPECT_TRUE(set->cb_lmzc->isVisible());
-                set->cb_hmzc->setCurrentText(QStringLiteral("6"));
-                set->e_tj_zs->setValue(100);
+                EXPECT_EQ(child<QComboBox>(set, "cb_to")->currentIndex(), child<QComboBox>(set, "cb_to")->count() - 1);
+                EXPECT_EQ(child<QComboBox>(set, "cb_from")->currentIndex(),
+                          child<QComboBox>(set, "cb_to")->count() - 5);
+                EXPECT_EQ(child<QLabel>(set, "l_qs")->text(), QStringLiteral("（共5期）"));
+                EXPECT_TRUE(child<QComboBox>(set, "cb_lmzc")->isVisible());
+                child<QComboBox>(set, "cb_hmzc")->setCurrentText(QStringLiteral("6"));
+                child<QSpinBox>(set, "e_tj_zs")->setValue(100);
                 save_screenshot(set, "zntj_condition");
-                set->b_add->click();
+                child<QPushButton>(set, "b_add")->click();
             });
-            yh->b_add->click();
+            child<QPushButton>(yh, "b_add")->click();
             ASSERT_EQ(yh->conds.size(), 1u);
-            EXPECT_TRUE(yh->l_tjcs->item(0)->text().endsWith(QStringLiteral("中出红球6个，符合条件的>=100注")));
+            EXPECT_TRUE(child<QListWidget>(yh, "l_tjcs")
+                            ->item(0)
+                            ->text()
+                            .endsWith(QStringLiteral("中出红球6个，符合条件的>=100注")));
             save_screenshot(yh, "zntj_optimiser");
-            yh->b_yh->click();
+            child<QPushButton>(yh, "b_yh")->click();
             EXPECT_EQ(yh->result_param, -1);
-            yh->b_ok->click();
+            child<QPushButton>(yh, "b_ok")->click();
         });
-        w->b_yh->click();
+        child<QPushButton>(w, "b_yh")->click();
         EXPECT_EQ(messages.texts(), std::vector<std::string>{"搜索不出符合以上条件的方案！"});
         EXPECT_EQ(yh->windowTitle(), QStringLiteral("优化完毕!"));
         EXPECT_EQ(w->plans.single[0].plan_param, found);
@@ -297,19 +307,19 @@ TEST_F(recommendation_window_test, a_stopped_search_keeps_the_plan) {
         const int32_t old = w->plans.single[0].plan_param;
         when_open(yh, [&] {
             QTimer::singleShot(100, yh, [yh] {
-                EXPECT_TRUE(yh->b_stopyh->isEnabled());
-                EXPECT_FALSE(yh->b_ok->isEnabled());
-                EXPECT_FALSE(yh->b_cancel->isEnabled());
-                yh->b_stopyh->click();
+                EXPECT_TRUE(child<QPushButton>(yh, "b_stopyh")->isEnabled());
+                EXPECT_FALSE(child<QPushButton>(yh, "b_ok")->isEnabled());
+                EXPECT_FALSE(child<QPushButton>(yh, "b_cancel")->isEnabled());
+                child<QPushButton>(yh, "b_stopyh")->click();
             });
-            yh->b_yh->click();
+            child<QPushButton>(yh, "b_yh")->click();
             EXPECT_EQ(yh->windowTitle(), QStringLiteral("停止优化"));
             EXPECT_EQ(yh->result_param, -1);
-            EXPECT_TRUE(yh->b_ok->isEnabled());
-            EXPECT_FALSE(yh->b_stopyh->isEnabled());
-            yh->b_ok->click();
+            EXPECT_TRUE(child<QPushButton>(yh, "b_ok")->isEnabled());
+            EXPECT_FALSE(child<QPushButton>(yh, "b_stopyh")->isEnabled());
+            child<QPushButton>(yh, "b_ok")->click();
         });
-        w->b_yh->click();
+        child<QPushButton>(w, "b_yh")->click();
         EXPECT_EQ(w->plans.single[0].plan_param, old);
         EXPECT_TRUE(messages.log.empty());
     });
@@ -317,7 +327,7 @@ TEST_F(recommendation_window_test, a_stopped_search_keeps_the_plan) {
 }
 
 TEST_F(recommendation_window_test, a_transfer_hands_back_the_tickets_or_the_compound) {
-    auto r = show([&] { w->b_dzzh->click(); });
+    auto r = show([&] { child<QPushButton>(w, "b_dzzh")->click(); });
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->to_combination);
     EXPECT_FALSE(r->compound);
@@ -326,9 +336,9 @@ TEST_F(recommendation_window_test, a_transfer_hands_back_the_tickets_or_the_comp
 
     QString last;
     r = show([&] {
-        w->pc->setCurrentWidget(w->ts_fstj);
-        last = w->sg_fstj->item(w->sg_fstj->rowCount() - 1, 3)->text();
-        w->b_fstj_dzzh->click();
+        child<QTabWidget>(w, "pc")->setCurrentWidget(child<QWidget>(w, "ts_fstj"));
+        last = child<QTableWidget>(w, "sg_fstj")->item(child<QTableWidget>(w, "sg_fstj")->rowCount() - 1, 3)->text();
+        child<QPushButton>(w, "b_fstj_dzzh")->click();
     });
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->to_combination);
@@ -342,11 +352,11 @@ TEST_F(recommendation_window_test, a_transfer_hands_back_the_tickets_or_the_comp
 TEST_F(recommendation_window_test, the_tickets_are_checked_and_saved_as_text) {
     const std::string file = (folder_ / "tickets").string();
     show([&] {
-        w->b_reward->click();
+        child<QPushButton>(w, "b_reward")->click();
         EXPECT_EQ(messages.texts(), std::vector<std::string>{"预测期尚未开奖，无法对奖"});
         messages.clear();
-        w->cb_ycqh->setCurrentIndex(w->cb_ycqh->count() - 2);
-        w->b_reward->click();
+        child<QComboBox>(w, "cb_ycqh")->setCurrentIndex(child<QComboBox>(w, "cb_ycqh")->count() - 2);
+        child<QPushButton>(w, "b_reward")->click();
         ASSERT_EQ(messages.log.size(), 1u);
         EXPECT_EQ(messages.log[0].text.rfind("第" + std::to_string(work_set.row(work_set.record_count()).fields[0]) +
                                                  "期对奖结果（共100注）：\n中出红球",
@@ -357,7 +367,7 @@ TEST_F(recommendation_window_test, the_tickets_are_checked_and_saved_as_text) {
         QDialog* separators = shared_instance<Tf_printzh>();
         when_open(separators, [separators] { separators->accept(); });
         messages.files = {file};
-        w->Button1->click();
+        child<QPushButton>(w, "Button1")->click();
         const std::string text = read_file_bytes(file + ".txt");
         const auto& t = w->tickets[0];
         char first[32];
@@ -370,15 +380,17 @@ TEST_F(recommendation_window_test, the_tickets_are_checked_and_saved_as_text) {
 
 TEST_F(recommendation_window_test, a_compound_larger_than_the_zone_is_refused) {
     show([&] {
-        const QString before = w->sg_fstj->item(w->sg_fstj->rowCount() - 1, 3)->text();
-        w->e_fstj_zh->setValue(34);
-        w->b_fstj_js->click();
+        const QString before =
+            child<QTableWidget>(w, "sg_fstj")->item(child<QTableWidget>(w, "sg_fstj")->rowCount() - 1, 3)->text();
+        child<QSpinBox>(w, "e_fstj_zh")->setValue(34);
+        child<QPushButton>(w, "b_fstj_js")->click();
         EXPECT_TRUE(messages.saw("推荐号码个数超出号码范围（最多33个）"));
-        EXPECT_EQ(w->sg_fstj->item(w->sg_fstj->rowCount() - 1, 3)->text(), before);
+        EXPECT_EQ(child<QTableWidget>(w, "sg_fstj")->item(child<QTableWidget>(w, "sg_fstj")->rowCount() - 1, 3)->text(),
+                  before);
         messages.clear();
-        w->b_fstj_yh->click();
+        child<QPushButton>(w, "b_fstj_yh")->click();
         EXPECT_TRUE(messages.saw("推荐号码个数超出号码范围（最多33个）"));
-        w->e_fstj_zh->setValue(12);
+        child<QSpinBox>(w, "e_fstj_zh")->setValue(12);
     });
 }
 
@@ -390,12 +402,12 @@ TEST_F(recommendation_window_test, a_compound_plan_copy_changes_only_the_compoun
     show([&] {
         const recommendation_plans single = w->plans.single;
         messages.files = {copy};
-        w->cb_fstj_loadfa->click();
+        child<QPushButton>(w, "cb_fstj_loadfa")->click();
         EXPECT_EQ(w->plans.compound, mine);
         EXPECT_EQ(w->plans.single, single);
         // A save under a name without the extension gets it.
         messages.files = {(folder_ / "again").string()};
-        w->b_save->click();
+        child<QPushButton>(w, "b_save")->click();
         EXPECT_EQ(read_file_bytes((folder_ / "again.dz").string()), encode_recommendation_plans(single));
     });
 }
