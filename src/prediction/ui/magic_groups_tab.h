@@ -35,7 +35,24 @@ public:
     magic_groups_kind kind() const { return kind_; }
     int32_t popup_col = -1;
     int32_t popup_row = -1;
+    // The analysis settings as the controls stand: start issue, scheme range, 胆组 size and
+    // 重复号不累加.
+    magic_group_options options() const;
+    // The page's bar that follows the analysis; none (the default) when the tab stands alone.
+    void set_progress_bar(QProgressBar* bar) { progress = bar; }
 
+signals:
+    // 形成条件组: the forecast groups into a condition group.
+    void conditions_requested();
+    // 当前方案形成条件: the scheme under the last right click into a single condition.
+    void condition_requested(int32_t col);
+
+private:
+    void paint_grid();
+    void set_results_enabled(bool on);
+
+    magic_groups_kind kind_;
+    magic_group_result result_;
     QTableWidget* grid;
     QComboBox* qsq;
     QComboBox* faz_from;
@@ -48,20 +65,6 @@ public:
     QPushButton* dtj;
     QMenu* popup;
     QAction* n_tj;
-    QAction* n_sjfx = nullptr;         // 胆组 only
-    QProgressBar* progress = nullptr;  // the page's bar that follows the analysis; none alone
-
-signals:
-    // 形成条件组: the forecast groups into a condition group.
-    void conditions_requested();
-    // 当前方案形成条件: the scheme under the last right click into a single condition.
-    void condition_requested(int32_t col);
-
-private:
-    void paint_grid();
-    void set_results_enabled(bool on);
-    magic_group_options options() const;
-
-    magic_groups_kind kind_;
-    magic_group_result result_;
+    QAction* n_sjfx = nullptr;  // 胆组 only
+    QProgressBar* progress = nullptr;
 };

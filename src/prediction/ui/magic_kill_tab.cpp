@@ -81,6 +81,36 @@ QColor magic_rgb(uint32_t c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16
 
 magic_kill_tab::magic_kill_tab(QWidget* parent) : QWidget(parent) {
     setObjectName("ts_mlszh");
+    QGroupBox* gb_mlszh_left = make_schemes_panel();
+    QGroupBox* gb_mlszh_right = make_operations_panel();
+    QTableWidget* grid = make_result_grid();
+    auto* top = new QHBoxLayout;
+    top->addWidget(gb_mlszh_left, 1);
+    top->addWidget(gb_mlszh_right, 4);
+    auto* top_widget = new QWidget(this);
+    top_widget->setLayout(top);
+    auto* Splitter1 = new QSplitter(Qt::Vertical, this);
+    Splitter1->setObjectName("Splitter1");
+    Splitter1->addWidget(top_widget);
+    Splitter1->addWidget(grid);
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
+    auto* all = new QVBoxLayout(this);
+    all->addWidget(Splitter1, 1);
+    set_results_enabled(false);
+
+    // The four method formulas are read once, as the prediction page comes up.
+    try {
+        load_predict_method_formulas();
+    } catch (const std::exception& e) {
+        show_message(e.what());
+    }
+    draws_changed();
+    lottery_changed();
+}
+
+// "方案编辑": the scheme-set list and its buttons, 更多 opening the menu of clearing and cloning.
+QGroupBox* magic_kill_tab::make_schemes_panel() {
     auto* gb_mlszh_left = new QGroupBox(QStringLiteral("方案编辑"), this);
     gb_mlszh_left->setObjectName("gb_mlszh_left");
     lb_mlszh = new QListWidget(gb_mlszh_left);
@@ -112,6 +142,20 @@ magic_kill_tab::magic_kill_tab(QWidget* parent) : QWidget(parent) {
     left->addWidget(lb_mlszh, 1);
     left->addLayout(left_buttons);
 
+    connect(lb_mlszh, &QListWidget::itemClicked, this, &magic_kill_tab::lb_mlszhClick);
+    connect(b_mlszh_addfa, &QPushButton::clicked, this, &magic_kill_tab::b_mlszh_addfaClick);
+    connect(b_mlszh_modifyfa, &QPushButton::clicked, this, &magic_kill_tab::b_mlszh_modifyfaClick);
+    connect(b_mlszh_up, &QPushButton::clicked, this, &magic_kill_tab::b_mlszh_upClick);
+    connect(b_mlszh_down, &QPushButton::clicked, this, &magic_kill_tab::b_mlszh_downClick);
+    connect(b_mlszh_delete, &QPushButton::clicked, this, &magic_kill_tab::b_mlszh_deleteClick);
+    connect(n_mlszh_clear, &QAction::triggered, this, &magic_kill_tab::n_mlszh_clearClick);
+    connect(N_mlszh_addaclone, &QAction::triggered, this, &magic_kill_tab::N_mlszh_addacloneClick);
+    connect(n_mlszh_clone, &QAction::triggered, this, &magic_kill_tab::n_mlszh_cloneClick);
+    return gb_mlszh_left;
+}
+
+// "方案分项及操作": the start issue and the analysis buttons in a row, the picked set's plans below.
+QGroupBox* magic_kill_tab::make_operations_panel() {
     auto* gb_mlszh_right = new QGroupBox(QStringLiteral("方案分项及操作"), this);
     gb_mlszh_right->setObjectName("gb_mlszh_right");
     cb_mlszh_qsq = new QComboBox(gb_mlszh_right);
@@ -145,39 +189,6 @@ magic_kill_tab::magic_kill_tab(QWidget* parent) : QWidget(parent) {
     right->addLayout(controls);
     right->addWidget(clb_mlszh, 1);
 
-    sg_mlszh = new QTableWidget(this);
-    sg_mlszh->setObjectName("sg_mlszh");
-    sg_mlszh->horizontalHeader()->setVisible(false);
-    sg_mlszh->verticalHeader()->setVisible(false);
-    sg_mlszh->verticalHeader()->setDefaultSectionSize(24);
-    sg_mlszh->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sg_mlszh->setContextMenuPolicy(Qt::CustomContextMenu);
-    pm_mlszh = new QMenu(this);
-    pm_mlszh->setObjectName("pm_mlszh");
-    n_mlszh_tj = pm_mlszh->addAction(QStringLiteral("当前魔力定杀形成条件"));
-    n_mlszh_tj->setObjectName("n_mlszh_tj");
-    connect(sg_mlszh, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        const int col = sg_mlszh->columnAt(at.x());
-        pm_mlszh->popup(sg_mlszh->viewport()->mapToGlobal(at));
-        popup_col_ = col;
-    });
-    connect(n_mlszh_tj, &QAction::triggered, this, [this] { emit condition_requested(popup_col_); });
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(gb_mlszh_left, 1);
-    top->addWidget(gb_mlszh_right, 4);
-    auto* top_widget = new QWidget(this);
-    top_widget->setLayout(top);
-    auto* Splitter1 = new QSplitter(Qt::Vertical, this);
-    Splitter1->setObjectName("Splitter1");
-    Splitter1->addWidget(top_widget);
-    Splitter1->addWidget(sg_mlszh);
-    Splitter1->setStretchFactor(0, 0);
-    Splitter1->setStretchFactor(1, 1);
-    auto* all = new QVBoxLayout(this);
-    all->addWidget(Splitter1, 1);
-    set_results_enabled(false);
-
     // The button says why nothing runs; the other callers of the analysis stay quiet without a set.
     connect(b_mlszh_start, &QPushButton::clicked, this, [this] {
         if (list_.has_current())
@@ -196,25 +207,30 @@ magic_kill_tab::magic_kill_tab(QWidget* parent) : QWidget(parent) {
     connect(cb_mlszh_showzbz, &QCheckBox::clicked, this, &magic_kill_tab::b_mlszh_startClick);
     connect(cb_show_total, &QCheckBox::clicked, this, &magic_kill_tab::b_mlszh_startClick);
     connect(cb_mlszh_qsq, &QComboBox::activated, this, &magic_kill_tab::b_mlszh_startClick);
-    connect(lb_mlszh, &QListWidget::itemClicked, this, &magic_kill_tab::lb_mlszhClick);
     connect(clb_mlszh, &QListWidget::itemChanged, this, &magic_kill_tab::clb_mlszhClickCheck);
-    connect(b_mlszh_addfa, &QPushButton::clicked, this, &magic_kill_tab::b_mlszh_addfaClick);
-    connect(b_mlszh_modifyfa, &QPushButton::clicked, this, &magic_kill_tab::b_mlszh_modifyfaClick);
-    connect(b_mlszh_up, &QPushButton::clicked, this, &magic_kill_tab::b_mlszh_upClick);
-    connect(b_mlszh_down, &QPushButton::clicked, this, &magic_kill_tab::b_mlszh_downClick);
-    connect(b_mlszh_delete, &QPushButton::clicked, this, &magic_kill_tab::b_mlszh_deleteClick);
-    connect(n_mlszh_clear, &QAction::triggered, this, &magic_kill_tab::n_mlszh_clearClick);
-    connect(N_mlszh_addaclone, &QAction::triggered, this, &magic_kill_tab::N_mlszh_addacloneClick);
-    connect(n_mlszh_clone, &QAction::triggered, this, &magic_kill_tab::n_mlszh_cloneClick);
+    return gb_mlszh_right;
+}
 
-    // The four method formulas are read once, as the prediction page comes up.
-    try {
-        load_predict_method_formulas();
-    } catch (const std::exception& e) {
-        show_message(e.what());
-    }
-    draws_changed();
-    lottery_changed();
+// The result grid; a right click on it offers the plan under the mouse as a single condition.
+QTableWidget* magic_kill_tab::make_result_grid() {
+    sg_mlszh = new QTableWidget(this);
+    sg_mlszh->setObjectName("sg_mlszh");
+    sg_mlszh->horizontalHeader()->setVisible(false);
+    sg_mlszh->verticalHeader()->setVisible(false);
+    sg_mlszh->verticalHeader()->setDefaultSectionSize(24);
+    sg_mlszh->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sg_mlszh->setContextMenuPolicy(Qt::CustomContextMenu);
+    pm_mlszh = new QMenu(this);
+    pm_mlszh->setObjectName("pm_mlszh");
+    n_mlszh_tj = pm_mlszh->addAction(QStringLiteral("当前魔力定杀形成条件"));
+    n_mlszh_tj->setObjectName("n_mlszh_tj");
+    connect(sg_mlszh, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const int col = sg_mlszh->columnAt(at.x());
+        pm_mlszh->popup(sg_mlszh->viewport()->mapToGlobal(at));
+        popup_col_ = col;
+    });
+    connect(n_mlszh_tj, &QAction::triggered, this, [this] { emit condition_requested(popup_col_); });
+    return sg_mlszh;
 }
 
 void magic_kill_tab::set_results_enabled(bool on) {

@@ -12,6 +12,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QListWidget;
 class QMenu;
 class QProgressBar;
@@ -51,7 +52,29 @@ public:
 
     const magic_kill_scheme_list& schemes() const { return list_; }
     const magic_kill_result& last_result() const { return result_; }
+    // The page's bar that follows the analysis; none (the default) when the tab stands alone.
+    void set_progress_bar(QProgressBar* bar) { progress = bar; }
 
+signals:
+    // 形成条件组: the page turns the forecast predictions into conditions.
+    void conditions_requested();
+    // 当前魔力定杀形成条件: the plan under the last right click into a single condition.
+    void condition_requested(int32_t col);
+
+private:
+    // The panels: the scheme sets with their buttons (left), the plans and the analysis controls
+    // (right), the result grid with its menu (below).
+    QGroupBox* make_schemes_panel();
+    QGroupBox* make_operations_panel();
+    QTableWidget* make_result_grid();
+    void fill_scheme_names();
+    void fill_plan_lines();
+    void paint_grid();
+    void set_results_enabled(bool on);
+
+    magic_kill_scheme_list list_;
+    magic_kill_result result_;
+    int32_t popup_col_ = -1;
     QListWidget* lb_mlszh;
     QListWidget* clb_mlszh;
     QComboBox* cb_mlszh_qsq;
@@ -64,25 +87,8 @@ public:
     QCheckBox* cb_mlszh_showzbz;
     QCheckBox* cb_show_total;
     QTableWidget* sg_mlszh;
-    // The page's bar that follows the analysis; none when the tab stands alone.
     QProgressBar* progress = nullptr;
     QMenu* pm_mlszh_fa;
     QMenu* pm_mlszh;
     QAction* n_mlszh_tj;
-
-signals:
-    // 形成条件组: the page turns the forecast predictions into conditions.
-    void conditions_requested();
-    // 当前魔力定杀形成条件: the plan under the last right click into a single condition.
-    void condition_requested(int32_t col);
-
-private:
-    void fill_scheme_names();
-    void fill_plan_lines();
-    void paint_grid();
-    void set_results_enabled(bool on);
-
-    magic_kill_scheme_list list_;
-    magic_kill_result result_;
-    int32_t popup_col_ = -1;
 };

@@ -57,6 +57,22 @@ magic_range_dialog::magic_range_dialog(QWidget* owner) : shared_dialog(owner) {
     all->addLayout(buttons.layout);
 }
 
+void magic_range_dialog::show_range(int32_t low, int32_t high) {
+    cb_qzfrom->setCurrentText(QString::number(low));
+    cb_qzto->setCurrentText(QString::number(high));
+}
+
+void magic_range_dialog::offer_cancel(bool on) { b_cancel->setEnabled(on); }
+
+std::optional<std::pair<int32_t, int32_t>> magic_range_dialog::entered_range() const {
+    bool ok_low = false;
+    bool ok_high = false;
+    const int from = cb_qzfrom->currentText().trimmed().toInt(&ok_low);
+    const int to = cb_qzto->currentText().trimmed().toInt(&ok_high);
+    if (!ok_low || !ok_high) return std::nullopt;
+    return std::make_pair(from, to);
+}
+
 Tf_mlszh_set::Tf_mlszh_set(QWidget* owner)
     : shared_dialog(owner),
       random_(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {
@@ -208,21 +224,18 @@ void Tf_mlszh_set::refresh_list() {
 
 std::optional<std::pair<int32_t, int32_t>> Tf_mlszh_set::ask_range(int32_t low, int32_t high, bool may_cancel) {
     auto* d = shared_instance<magic_range_dialog>();
-    d->cb_qzfrom->setCurrentText(QString::number(low));
-    d->cb_qzto->setCurrentText(QString::number(high));
-    d->b_cancel->setEnabled(may_cancel);
+    d->show_range(low, high);
+    d->offer_cancel(may_cancel);
     const int result = d->exec();
-    d->b_cancel->setEnabled(true);
+    d->offer_cancel(true);
     if (result != modal_result_ok && may_cancel) return std::nullopt;
-    bool ok_low = false;
-    bool ok_high = false;
-    const int from = d->cb_qzfrom->currentText().trimmed().toInt(&ok_low);
-    const int to = d->cb_qzto->currentText().trimmed().toInt(&ok_high);
-    if (!ok_low || !ok_high || from > to || from < 0 || to > magic_kill_max_flagged) {
+    const std::optional<std::pair<int32_t, int32_t>> entered = d->entered_range();
+    if (!entered || entered->first > entered->second || entered->first < 0 ||
+        entered->second > magic_kill_max_flagged) {
         show_message("取值范围有误！");
         return std::nullopt;
     }
-    return std::make_pair(from, to);
+    return entered;
 }
 
 bool Tf_mlszh_set::formula_usable(const std::string& formula, int32_t low, int32_t high) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <utility>
 
 #include "prediction/predict_xml.h"
 #include "shell/ui/shared_dialog.h"
@@ -15,6 +16,7 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QRadioButton;
 
 class Tf_mlszh_set final : public shared_dialog {
@@ -43,6 +45,16 @@ public:
     void method_changed();
     void refresh_list();
 
+private:
+    uint8_t category() const;
+    // The formula of the formula method checked over work_set; false when it may not be stored.
+    bool formula_usable(const std::string& formula, int32_t low, int32_t high);
+    void fill_display(tmlszh_fa_data& plan) const;
+    std::optional<std::pair<int32_t, int32_t>> ask_range(int32_t low, int32_t high, bool may_cancel);
+    int selected_row() const;
+
+    tmlszh_fa work_scheme_;
+    std::mt19937_64 random_;
     QLineEdit* e_fa_name;
     QListWidget* lb_mlszh;
     QRadioButton* rb_mls;
@@ -58,17 +70,6 @@ public:
     QCheckBox* cb_show_ws;
     QComboBox* combo_show_ws;
     QComboBox* combo_justify;
-
-private:
-    uint8_t category() const;
-    // The formula of the formula method checked over work_set; false when it may not be stored.
-    bool formula_usable(const std::string& formula, int32_t low, int32_t high);
-    void fill_display(tmlszh_fa_data& plan) const;
-    std::optional<std::pair<int32_t, int32_t>> ask_range(int32_t low, int32_t high, bool may_cancel);
-    int selected_row() const;
-
-    tmlszh_fa work_scheme_;
-    std::mt19937_64 random_;
 };
 
 // The range dialog "取值范围": two editable boxes (cb_qzfrom, cb_qzto).
@@ -76,6 +77,14 @@ class magic_range_dialog final : public shared_dialog {
     Q_OBJECT
 public:
     explicit magic_range_dialog(QWidget* owner = nullptr);
+    // The boxes show low and high.
+    void show_range(int32_t low, int32_t high);
+    // Whether 取消 may be pressed.
+    void offer_cancel(bool on);
+    // The two boxes as numbers; nothing when either holds no whole number.
+    std::optional<std::pair<int32_t, int32_t>> entered_range() const;
+
+private:
     QComboBox* cb_qzfrom;
     QComboBox* cb_qzto;
     QPushButton* b_cancel;

@@ -28,9 +28,9 @@ Tf_predict::Tf_predict(QWidget* owner) : QWidget(owner) {
     pb_predict->setObjectName("pb_predict");
     pb_predict->setTextVisible(false);
     pb_predict->setMaximumHeight(12);
-    ts_mlszh->progress = pb_predict;
-    ts_mldz->progress = pb_predict;
-    ts_dz->progress = pb_predict;
+    ts_mlszh->set_progress_bar(pb_predict);
+    ts_mldz->set_progress_bar(pb_predict);
+    ts_dz->set_progress_bar(pb_predict);
     auto* all = new QVBoxLayout(this);
     all->setContentsMargins(0, 0, 0, 0);
     all->setSpacing(2);

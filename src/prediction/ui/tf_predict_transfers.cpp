@@ -55,8 +55,9 @@ std::string transfer_forecast_cell(const magic_group_result& r, int32_t c) {
 
 void Tf_predict::b_dz_tjzClick() {
     const magic_group_result& r = ts_dz->last_result();
-    const int32_t from = ts_dz->faz_from->currentText().toInt();
-    const int32_t to = ts_dz->faz_to->currentText().toInt();
+    const magic_group_options o = ts_dz->options();
+    const int32_t from = o.from;
+    const int32_t to = o.to;
     std::vector<magic_member> members;
     for (int32_t s = from; s <= to; ++s) {
         const int32_t b = 5 * (s - from) + 3;
@@ -68,13 +69,13 @@ void Tf_predict::b_dz_tjzClick() {
 
 void Tf_predict::b_mldz_tjzClick() {
     const magic_group_result& r = ts_mldz->last_result();
-    const int32_t from = ts_mldz->faz_from->currentText().toInt();
-    const int32_t to = ts_mldz->faz_to->currentText().toInt();
-    const int32_t size = ts_mldz->dzgs->currentText().toInt();
+    const magic_group_options o = ts_mldz->options();
+    const int32_t from = o.from;
+    const int32_t to = o.to;
     std::vector<magic_member> members;
     for (int32_t s = from; s <= to; ++s)
         members.push_back(
-            magic_fixed_member(transfer_forecast_cell(r, 4 * (s - from) + 5), size, ts_mldz->onlyone->isChecked()));
+            magic_fixed_member(transfer_forecast_cell(r, 4 * (s - from) + 5), o.group_size, o.count_once));
     transfer_group(members);
 }
 
@@ -96,8 +97,8 @@ void Tf_predict::n_mldz_tjClick(int32_t col) {
     const magic_group_result& r = ts_mldz->last_result();
     const int32_t block = (col - 3) / 4;
     if (col < 3 || block >= r.schemes) return;
-    const magic_member m = magic_fixed_member(transfer_forecast_cell(r, 4 * block + 5),
-                                              ts_mldz->dzgs->currentText().toInt(), ts_mldz->onlyone->isChecked());
+    const magic_group_options o = ts_mldz->options();
+    const magic_member m = magic_fixed_member(transfer_forecast_cell(r, 4 * block + 5), o.group_size, o.count_once);
     combination_inbox().add_indicator_condition(m.entry.formula, m.entry.caption);
 }
 

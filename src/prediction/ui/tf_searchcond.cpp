@@ -72,8 +72,33 @@ std::optional<int32_t> combo_number(const QComboBox* c) {
 Tf_searchcond::Tf_searchcond(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_searchcond");
     setWindowTitle(QStringLiteral("极限条件搜索"));
+    QGroupBox* input = make_input_panel();
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(make_features_panel());
+    middle->addWidget(make_theories_panel());
+    middle->addWidget(make_range_panel());
+    middle->addStretch(1);
+    middle->addLayout(make_actions_row());
+    QGroupBox* found = make_hits_panel();
 
-    // The input list and its buttons.
+    pb1 = new QProgressBar(this);
+    pb1->setObjectName("pb1");
+    pb1->setRange(0, 100);
+    pb1->setValue(0);
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(input, 3);
+    columns->addLayout(middle, 4);
+    columns->addWidget(found, 4);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addWidget(pb1);
+    resize(1240, 700);
+    // Both lists exist from here on: the hints count them.
+    connect(m_searchcond, &QPlainTextEdit::textChanged, this, &Tf_searchcond::update_hints);
+}
+
+// The input list and its buttons.
+QGroupBox* Tf_searchcond::make_input_panel() {
     auto* input = new QGroupBox(QStringLiteral("待搜索的指标"), this);
     m_searchcond = new QPlainTextEdit(input);
     m_searchcond->setObjectName("m_searchcond");
@@ -92,8 +117,16 @@ Tf_searchcond::Tf_searchcond(QWidget* owner) : shared_dialog(owner) {
     auto* input_layout = new QVBoxLayout(input);
     input_layout->addWidget(m_searchcond, 1);
     input_layout->addLayout(input_buttons);
+    connect(b_syszb, &QPushButton::clicked, this, &Tf_searchcond::b_syszbClick);
+    connect(b_zbps, &QPushButton::clicked, this, &Tf_searchcond::b_zbpsClick);
+    connect(b_load, &QPushButton::clicked, this, &Tf_searchcond::b_loadClick);
+    connect(b_save, &QPushButton::clicked, this, &Tf_searchcond::b_saveClick);
+    connect(b_clear, &QPushButton::clicked, m_searchcond, &QPlainTextEdit::clear);
+    return input;
+}
 
-    // The features.
+// The features, three a row, the divisor beside 除, and 全选 / 默认 below.
+QGroupBox* Tf_searchcond::make_features_panel() {
     auto* features = new QGroupBox(QStringLiteral("依据的特性"), this);
     static const std::array<const char*, limit_feature_count> feature_names{
         "cb_tx_zb",    "cb_tx_sj",    "cb_tx_jo",   "cb_tx_zh",   "cb_tx_wdzh", "cb_tx_wddx",
@@ -125,8 +158,13 @@ Tf_searchcond::Tf_searchcond(QWidget* owner) : shared_dialog(owner) {
     auto* Button2 = named_button("默认", "Button2", features);
     feature_grid->addWidget(Button1, 6, 0);
     feature_grid->addWidget(Button2, 6, 1);
+    connect(Button1, &QPushButton::clicked, this, &Tf_searchcond::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &Tf_searchcond::Button2Click);
+    return features;
+}
 
-    // The theories and the tolerance.
+// The theories and the tolerance.
+QGroupBox* Tf_searchcond::make_theories_panel() {
     auto* theories = new QGroupBox(QStringLiteral("排除依据的理论"), this);
     cb_ll_xl = search_box("cb_ll_xl", QStringLiteral("序列"), false, theories);
     combo_ll_xl_from = number_combo("combo_ll_xl_from", 1, 100, QStringLiteral("5"), theories);
@@ -151,8 +189,15 @@ Tf_searchcond::Tf_searchcond(QWidget* owner) : shared_dialog(owner) {
     theory_layout->addLayout(sequence);
     theory_layout->addWidget(cb_ll_yclimit);
     theory_layout->addWidget(cb_rc);
+    connect(cb_ll_xl, &QCheckBox::toggled, this, [this](bool on) {
+        combo_ll_xl_from->setEnabled(on);
+        combo_ll_xl_to->setEnabled(on);
+    });
+    return theories;
+}
 
-    // The search range.
+// The search range: every issue, the newest n, or two issues chosen by hand.
+QGroupBox* Tf_searchcond::make_range_panel() {
     auto* range = new QGroupBox(QStringLiteral("搜索区域"), this);
     rb_allqs = new QRadioButton(QStringLiteral("所有期"), range);
     rb_allqs->setObjectName("rb_allqs");
@@ -188,22 +233,33 @@ Tf_searchcond::Tf_searchcond(QWidget* owner) : shared_dialog(owner) {
     auto* range_layout = new QVBoxLayout(range);
     range_layout->addLayout(near);
     range_layout->addLayout(custom);
+    connect(rb_allqs, &QRadioButton::clicked, this, &Tf_searchcond::rb_allqsClick);
+    connect(rb_nearqs, &QRadioButton::clicked, this, &Tf_searchcond::rb_nearqsClick);
+    connect(e_nearqs, &QSpinBox::valueChanged, this, [this] {
+        if (rb_nearqs->isChecked()) rb_nearqsClick();
+    });
+    connect(cb_startfrom, &QComboBox::activated, this, &Tf_searchcond::range_chosen_by_hand);
+    connect(cb_to, &QComboBox::activated, this, &Tf_searchcond::range_chosen_by_hand);
+    return range;
+}
 
-    b_search = named_button("开始搜索", "b_search", this);
-    b_gencond = named_button("形成条件", "b_gencond", this);
-    b_hitory = named_button("历史验证", "b_hitory", this);
-    b_return = named_button("返回", "b_return", this);
+// 开始搜索, 形成条件, 历史验证 and 返回 under the middle column.
+QHBoxLayout* Tf_searchcond::make_actions_row() {
+    auto* b_search = named_button("开始搜索", "b_search", this);
+    auto* b_gencond = named_button("形成条件", "b_gencond", this);
+    auto* b_hitory = named_button("历史验证", "b_hitory", this);
+    auto* b_return = named_button("返回", "b_return", this);
     auto* actions = new QHBoxLayout;
     for (QPushButton* b : {b_search, b_gencond, b_hitory, b_return}) actions->addWidget(b);
+    connect(b_search, &QPushButton::clicked, this, &Tf_searchcond::b_searchClick);
+    connect(b_gencond, &QPushButton::clicked, this, &Tf_searchcond::b_gencondClick);
+    connect(b_hitory, &QPushButton::clicked, this, &Tf_searchcond::b_hitoryClick);
+    connect(b_return, &QPushButton::clicked, this, &shared_dialog::reject);
+    return actions;
+}
 
-    auto* middle = new QVBoxLayout;
-    middle->addWidget(features);
-    middle->addWidget(theories);
-    middle->addWidget(range);
-    middle->addStretch(1);
-    middle->addLayout(actions);
-
-    // The hits and their buttons.
+// The hits and their buttons.
+QGroupBox* Tf_searchcond::make_hits_panel() {
     auto* found = new QGroupBox(QStringLiteral("搜索结果"), this);
     m_fitcond = new QListWidget(found);
     m_fitcond->setObjectName("m_fitcond");
@@ -219,47 +275,11 @@ Tf_searchcond::Tf_searchcond(QWidget* owner) : shared_dialog(owner) {
     auto* found_layout = new QVBoxLayout(found);
     found_layout->addWidget(m_fitcond, 1);
     found_layout->addLayout(found_buttons);
-
-    pb1 = new QProgressBar(this);
-    pb1->setObjectName("pb1");
-    pb1->setRange(0, 100);
-    pb1->setValue(0);
-    auto* columns = new QHBoxLayout;
-    columns->addWidget(input, 3);
-    columns->addLayout(middle, 4);
-    columns->addWidget(found, 4);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns, 1);
-    layout->addWidget(pb1);
-    resize(1240, 700);
-
-    connect(b_syszb, &QPushButton::clicked, this, &Tf_searchcond::b_syszbClick);
-    connect(b_zbps, &QPushButton::clicked, this, &Tf_searchcond::b_zbpsClick);
-    connect(b_load, &QPushButton::clicked, this, &Tf_searchcond::b_loadClick);
-    connect(b_save, &QPushButton::clicked, this, &Tf_searchcond::b_saveClick);
-    connect(b_clear, &QPushButton::clicked, m_searchcond, &QPlainTextEdit::clear);
     connect(b_check, &QPushButton::clicked, this, &Tf_searchcond::b_checkClick);
     connect(b_fitcond_zbpx, &QPushButton::clicked, this, &Tf_searchcond::b_fitcond_zbpxClick);
     connect(b_yhzl, &QPushButton::clicked, this, &Tf_searchcond::b_yhzlClick);
     connect(b_fitcond_clear, &QPushButton::clicked, this, &Tf_searchcond::b_fitcond_clearClick);
-    connect(b_search, &QPushButton::clicked, this, &Tf_searchcond::b_searchClick);
-    connect(b_gencond, &QPushButton::clicked, this, &Tf_searchcond::b_gencondClick);
-    connect(b_hitory, &QPushButton::clicked, this, &Tf_searchcond::b_hitoryClick);
-    connect(b_return, &QPushButton::clicked, this, &shared_dialog::reject);
-    connect(Button1, &QPushButton::clicked, this, &Tf_searchcond::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &Tf_searchcond::Button2Click);
-    connect(cb_ll_xl, &QCheckBox::toggled, this, [this](bool on) {
-        combo_ll_xl_from->setEnabled(on);
-        combo_ll_xl_to->setEnabled(on);
-    });
-    connect(rb_allqs, &QRadioButton::clicked, this, &Tf_searchcond::rb_allqsClick);
-    connect(rb_nearqs, &QRadioButton::clicked, this, &Tf_searchcond::rb_nearqsClick);
-    connect(e_nearqs, &QSpinBox::valueChanged, this, [this] {
-        if (rb_nearqs->isChecked()) rb_nearqsClick();
-    });
-    connect(cb_startfrom, &QComboBox::activated, this, &Tf_searchcond::range_chosen_by_hand);
-    connect(cb_to, &QComboBox::activated, this, &Tf_searchcond::range_chosen_by_hand);
-    connect(m_searchcond, &QPlainTextEdit::textChanged, this, &Tf_searchcond::update_hints);
+    return found;
 }
 
 void Tf_searchcond::run(const condition_search_request&) { shared_instance<Tf_searchcond>()->exec(); }
@@ -512,7 +532,7 @@ void Tf_searchcond::b_hitoryClick() {
         return;
     }
     std::optional<int32_t> limit;
-    if (chosen->tidy) limit = shared_instance<Tf_yhzl>()->e_uplimit->value();
+    if (chosen->tidy) limit = shared_instance<Tf_yhzl>()->limit();
     limit_history_outcome o;
     // The job reads this snapshot, taken here on the thread that owns work_set.
     const history_snapshot history = work_set_snapshot();

@@ -14,10 +14,11 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QListWidget;
 class QPlainTextEdit;
 class QProgressBar;
-class QPushButton;
 class QRadioButton;
 class QSpinBox;
 struct condition_search_request;
@@ -54,6 +55,25 @@ public:
     // The search parameters as the controls stand; a divisor that is no number gives nothing.
     std::optional<limit_search_params> params() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The panels, left to right: the input list, the features, the theories, the range, the
+    // action buttons, the hits.
+    QGroupBox* make_input_panel();
+    QGroupBox* make_features_panel();
+    QGroupBox* make_theories_panel();
+    QGroupBox* make_range_panel();
+    QHBoxLayout* make_actions_row();
+    QGroupBox* make_hits_panel();
+    // params(), or none after the message why the divisor, a length or the range will not do.
+    std::optional<limit_search_params> params_or_say() const;
+    void set_hits(std::vector<tselfzbnode> hits, const std::vector<std::string>& lines);
+    void append_input(const std::vector<std::string>& lines);
+    void update_hints();
+
+    std::vector<tselfzbnode> hits_;
     QPlainTextEdit* m_searchcond;
     QListWidget* m_fitcond;
     std::array<QCheckBox*, limit_feature_count> cb_tx{};
@@ -73,23 +93,8 @@ public:
     QSpinBox* e_nearqs;
     QComboBox* cb_startfrom;
     QComboBox* cb_to;
-    QPushButton* b_search;
-    QPushButton* b_gencond;
-    QPushButton* b_hitory;
-    QPushButton* b_return;
     QProgressBar* pb1;
+    // The range last chosen by hand, put back when the window shows again with 自定义区域.
     int32_t custom_from_issue = 0;
     int32_t custom_to_issue = 0;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    // params(), or none after the message why the divisor, a length or the range will not do.
-    std::optional<limit_search_params> params_or_say() const;
-    void set_hits(std::vector<tselfzbnode> hits, const std::vector<std::string>& lines);
-    void append_input(const std::vector<std::string>& lines);
-    void update_hints();
-
-    std::vector<tselfzbnode> hits_;
 };

@@ -66,7 +66,7 @@ Tf_yhzl::Tf_yhzl(QWidget* owner) : shared_dialog(owner) {
 
 std::optional<int> Tf_yhzl::run() { return modal_call::run<Tf_yhzl>(0); }
 
-int Tf_yhzl::read() const { return e_uplimit->value(); }
+int Tf_yhzl::limit() const { return e_uplimit->value(); }
 
 Tf_history_param::Tf_history_param(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_history_param");

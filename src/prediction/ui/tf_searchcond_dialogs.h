@@ -21,12 +21,12 @@ public:
     // Modal over the rows given; the ticked rows (0-based) on OK.
     static std::optional<std::vector<int>> run(const std::vector<std::string>& rows);
 
-    QListWidget* CheckListBox1;
-
 private:
     friend struct modal_call;
     void start(const std::vector<std::string>& rows);
     std::vector<int> read() const;
+
+    QListWidget* CheckListBox1;
 };
 
 class Tf_yhzl final : public shared_dialog {
@@ -35,13 +35,15 @@ public:
     explicit Tf_yhzl(QWidget* owner = nullptr);
     // Modal; the limit d on OK. The edit keeps its value between shows.
     static std::optional<int> run();
-
-    QSpinBox* e_uplimit;
+    // The limit the edit holds now (the last one confirmed, unless changed since).
+    int limit() const;
 
 private:
     friend struct modal_call;
     void start(int) {}
-    int read() const;
+    int read() const { return limit(); }
+
+    QSpinBox* e_uplimit;
 };
 
 // The draws a history check verifies (indexes into the issues the dialog lists, oldest first) and
@@ -63,13 +65,13 @@ public:
     // "共验证" + (end index - start index + 1) + "期".
     void range_changed();
 
-    QComboBox* cb_startfrom;
-    QComboBox* cb_to;
-    QLabel* l_count;
-    QCheckBox* cb_yhzl;
-
 private:
     friend struct modal_call;
     void start(int) { FormShow(); }
     history_check_choice read() const;
+
+    QComboBox* cb_startfrom;
+    QComboBox* cb_to;
+    QLabel* l_count;
+    QCheckBox* cb_yhzl;
 };

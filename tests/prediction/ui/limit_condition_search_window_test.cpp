@@ -70,27 +70,28 @@ private:
 TEST_F(limit_condition_search_window_test, the_request_opens_the_window_which_searches_tidies_and_exports) {
     Tf_searchcond* w = shared_instance<Tf_searchcond>();
     w->b_fitcond_clearClick();
-    w->m_searchcond->setPlainText(
-        QStringLiteral("和值    z_hz\n\n奇数个数    z_jsgs\n首位    z_num1\n末位    z_num6\n跨度    z_kd"));
-    w->rb_nearqs->setChecked(true);
-    w->e_nearqs->setValue(50);
+    child<QPlainTextEdit>(w, "m_searchcond")
+        ->setPlainText(
+            QStringLiteral("和值    z_hz\n\n奇数个数    z_jsgs\n首位    z_num1\n末位    z_num6\n跨度    z_kd"));
+    child<QRadioButton>(w, "rb_nearqs")->setChecked(true);
+    child<QSpinBox>(w, "e_nearqs")->setValue(50);
     const int rows = work_set.record_count();
     bool opened = false;
     when_open(w, [&] {
         opened = true;
         // "近 50 期" ends at the newest issue and starts 49 before it.
-        EXPECT_EQ(w->cb_to->count(), rows);
-        EXPECT_EQ(w->cb_to->currentIndex(), rows - 1);
-        EXPECT_EQ(w->cb_startfrom->currentIndex(), rows - 50);
-        w->e_nearqs->setValue(300);
-        EXPECT_EQ(w->cb_startfrom->currentIndex(), rows - 300);
+        EXPECT_EQ(child<QComboBox>(w, "cb_to")->count(), rows);
+        EXPECT_EQ(child<QComboBox>(w, "cb_to")->currentIndex(), rows - 1);
+        EXPECT_EQ(child<QComboBox>(w, "cb_startfrom")->currentIndex(), rows - 50);
+        child<QSpinBox>(w, "e_nearqs")->setValue(300);
+        EXPECT_EQ(child<QComboBox>(w, "cb_startfrom")->currentIndex(), rows - 300);
         w->Button1Click();  // every feature
-        w->cb_ll_xl->setChecked(true);
-        w->combo_ll_xl_from->setCurrentText("3");
+        child<QCheckBox>(w, "cb_ll_xl")->setChecked(true);
+        child<QComboBox>(w, "combo_ll_xl_from")->setCurrentText("3");
         button(w, "b_search")->click();
         EXPECT_EQ(w->input_lines().size(), 5U);  // the empty line went
         EXPECT_FALSE(w->hits().empty());
-        EXPECT_EQ(static_cast<std::size_t>(w->m_fitcond->count()), w->hits().size());
+        EXPECT_EQ(static_cast<std::size_t>(child<QListWidget>(w, "m_fitcond")->count()), w->hits().size());
         EXPECT_EQ(limit_search_hits().count, static_cast<int32_t>(w->hits().size()));
         EXPECT_EQ(w->hit_lines()[0], limit_hit_line(w->hits()[0]));
         save_screenshot(w, "limit_condition_search");
@@ -98,7 +99,7 @@ TEST_F(limit_condition_search_window_test, the_request_opens_the_window_which_se
         // 优化整理 with d = 100 keeps every hit of these indicators.
         const std::size_t before = w->hits().size();
         Tf_yhzl* d = shared_instance<Tf_yhzl>();
-        d->e_uplimit->setValue(100);
+        child<QSpinBox>(d, "e_uplimit")->setValue(100);
         when_open(d, [d] {
             save_screenshot(d, "limit_condition_search_tidy");
             d->ok();
@@ -112,7 +113,7 @@ TEST_F(limit_condition_search_window_test, the_request_opens_the_window_which_se
         w->b_gencondClick();
         EXPECT_EQ(custom_indicator_conds.count, had + static_cast<int32_t>(before));
         EXPECT_TRUE(messages.saw_containing("成功导出到vava红号过滤"));
-        w->b_return->click();
+        child<QPushButton>(w, "b_return")->click();
     });
     ask(condition_search_request{});
     EXPECT_TRUE(opened);
@@ -123,17 +124,17 @@ TEST_F(limit_condition_search_window_test, analysis_opens_the_selected_hit_or_as
     const provided_request<series_analysis_request> analysis(
         [&](const series_analysis_request& r) { asked.push_back(r); });
     Tf_searchcond* w = shared_instance<Tf_searchcond>();
-    w->m_searchcond->setPlainText(QStringLiteral("和值    z_hz\n首位    z_num1"));
+    child<QPlainTextEdit>(w, "m_searchcond")->setPlainText(QStringLiteral("和值    z_hz\n首位    z_num1"));
     w->Button1Click();
-    w->rb_allqs->setChecked(true);
+    child<QRadioButton>(w, "rb_allqs")->setChecked(true);
     w->FormShow();  // the issue selectors, as a show fills them
     w->b_searchClick();
     ASSERT_FALSE(w->hits().empty());
-    w->m_fitcond->clearSelection();
+    child<QListWidget>(w, "m_fitcond")->clearSelection();
     w->b_fitcond_zbpxClick();
     EXPECT_TRUE(messages.saw("请先在右边的列表框中选中要剖析的指标项目,再点击指标剖析"));
     EXPECT_TRUE(asked.empty());
-    w->m_fitcond->setCurrentRow(0);
+    child<QListWidget>(w, "m_fitcond")->setCurrentRow(0);
     w->b_fitcond_zbpxClick();
     ASSERT_EQ(asked.size(), 1U);
     EXPECT_EQ(asked[0].formula, w->hits()[0].formula);
@@ -145,11 +146,11 @@ TEST_F(limit_condition_search_window_test, the_set_chooser_adds_the_entries_of_t
     indicator_sets.add_system_set("常用指标").add("z_hz", "和值");
     indicator_sets.add_own_set("我的指标").add("z_kd", "跨度");
     Tf_searchcond* w = shared_instance<Tf_searchcond>();
-    w->m_searchcond->clear();
+    child<QPlainTextEdit>(w, "m_searchcond")->clear();
     Tf_loadsyszb* d = shared_instance<Tf_loadsyszb>();
     when_open(d, [d] {
-        ASSERT_EQ(d->CheckListBox1->count(), 2);
-        d->CheckListBox1->item(1)->setCheckState(Qt::Checked);
+        ASSERT_EQ(child<QListWidget>(d, "CheckListBox1")->count(), 2);
+        child<QListWidget>(d, "CheckListBox1")->item(1)->setCheckState(Qt::Checked);
         save_screenshot(d, "limit_condition_search_sets");
         d->ok();
     });
@@ -159,7 +160,7 @@ TEST_F(limit_condition_search_window_test, the_set_chooser_adds_the_entries_of_t
 
 TEST_F(limit_condition_search_window_test, derived_indicators_are_appended_on_ok) {
     Tf_searchcond* w = shared_instance<Tf_searchcond>();
-    w->m_searchcond->clear();
+    child<QPlainTextEdit>(w, "m_searchcond")->clear();
     Tf_zbps* d = shared_instance<Tf_zbps>();
     when_open(d, [d] {
         child<QPlainTextEdit>(d, "m_searchcond")->setPlainText(QStringLiteral("和值    z_hz\n跨度    z_kd"));
@@ -188,9 +189,10 @@ TEST_F(limit_condition_search_window_test, derived_indicators_are_appended_on_ok
 
 TEST_F(limit_condition_search_window_test, check_marks_each_hit_once_and_a_bad_divisor_stops_the_search) {
     Tf_searchcond* w = shared_instance<Tf_searchcond>();
-    w->m_searchcond->setPlainText(QStringLiteral("和值    z_hz\n首位    z_num1\n末位    z_num6"));
+    child<QPlainTextEdit>(w, "m_searchcond")
+        ->setPlainText(QStringLiteral("和值    z_hz\n首位    z_num1\n末位    z_num6"));
     w->Button1Click();
-    w->rb_allqs->setChecked(true);
+    child<QRadioButton>(w, "rb_allqs")->setChecked(true);
     w->FormShow();
     w->b_searchClick();
     const std::size_t hits = w->hits().size();
@@ -210,24 +212,25 @@ TEST_F(limit_condition_search_window_test, check_marks_each_hit_once_and_a_bad_d
     }
     EXPECT_TRUE(messages.saw_containing("一共" + std::to_string(hits) + "个条件"));
 
-    w->combo_tx_ys->setCurrentText("x");
+    child<QComboBox>(w, "combo_tx_ys")->setCurrentText("x");
     w->b_searchClick();
     EXPECT_TRUE(messages.saw("除数和序列长度必须是正整数"));
     EXPECT_EQ(w->hits().size(), hits);
-    w->combo_tx_ys->setCurrentText("7");
+    child<QComboBox>(w, "combo_tx_ys")->setCurrentText("7");
 }
 
 TEST_F(limit_condition_search_window_test, history_check_verifies_the_chosen_draws_or_says_what_is_missing) {
     Tf_searchcond* w = shared_instance<Tf_searchcond>();
-    w->m_searchcond->clear();
+    child<QPlainTextEdit>(w, "m_searchcond")->clear();
     w->b_fitcond_clearClick();
     child<QPushButton>(w, "b_hitory")->click();
     EXPECT_EQ(messages.texts(), std::vector<std::string>{limit_history_no_indicator_text});
 
-    w->m_searchcond->setPlainText(QStringLiteral("和值    z_hz\n首位    z_num1\n末位    z_num6"));
+    child<QPlainTextEdit>(w, "m_searchcond")
+        ->setPlainText(QStringLiteral("和值    z_hz\n首位    z_num1\n末位    z_num6"));
     w->Button1Click();
-    w->rb_nearqs->setChecked(true);
-    w->e_nearqs->setValue(30);
+    child<QRadioButton>(w, "rb_nearqs")->setChecked(true);
+    child<QSpinBox>(w, "e_nearqs")->setValue(30);
     w->FormShow();
     const std::optional<limit_search_params> p = w->params();
     ASSERT_TRUE(p);
@@ -237,10 +240,10 @@ TEST_F(limit_condition_search_window_test, history_check_verifies_the_chosen_dra
         verify_limit_search(work_set_snapshot(), w->input_lines(), *p, rows - 5, rows - 1, std::nullopt, 1);
     ASSERT_GT(expected.right + expected.wrong, 0);
     Tf_history_param* d = shared_instance<Tf_history_param>();
-    d->cb_yhzl->setChecked(false);
+    child<QCheckBox>(d, "cb_yhzl")->setChecked(false);
     messages.clear();
     when_open(d, [d] {
-        EXPECT_EQ(d->l_count->text(), "共验证5期");
+        EXPECT_EQ(child<QLabel>(d, "l_count")->text(), "共验证5期");
         d->ok();
     });
     child<QPushButton>(w, "b_hitory")->click();
@@ -258,18 +261,18 @@ TEST_F(limit_condition_search_window_test, the_history_range_ends_before_the_new
     Tf_history_param* d = shared_instance<Tf_history_param>();
     d->FormShow();
     const int rows = work_set.record_count();
-    ASSERT_EQ(d->cb_to->count(), rows - 1);
-    EXPECT_EQ(d->cb_to->currentIndex(), rows - 2);
-    EXPECT_EQ(d->cb_startfrom->currentIndex(), rows - 6);
-    EXPECT_EQ(d->l_count->text(), "共验证5期");
-    d->cb_startfrom->setCurrentIndex(rows - 11);
-    EXPECT_EQ(d->l_count->text(), "共验证10期");
+    ASSERT_EQ(child<QComboBox>(d, "cb_to")->count(), rows - 1);
+    EXPECT_EQ(child<QComboBox>(d, "cb_to")->currentIndex(), rows - 2);
+    EXPECT_EQ(child<QComboBox>(d, "cb_startfrom")->currentIndex(), rows - 6);
+    EXPECT_EQ(child<QLabel>(d, "l_count")->text(), "共验证5期");
+    child<QComboBox>(d, "cb_startfrom")->setCurrentIndex(rows - 11);
+    EXPECT_EQ(child<QLabel>(d, "l_count")->text(), "共验证10期");
     save_screenshot(d, "limit_condition_search_history");
     // Fewer than five issues: the first is the start.
     use_draws(3, 0, {{1, 2, 3}, {2, 3, 4}, {3, 4, 5}});
     d->FormShow();
-    EXPECT_EQ(d->cb_startfrom->currentIndex(), 0);
-    EXPECT_EQ(d->l_count->text(), "共验证2期");
+    EXPECT_EQ(child<QComboBox>(d, "cb_startfrom")->currentIndex(), 0);
+    EXPECT_EQ(child<QLabel>(d, "l_count")->text(), "共验证2期");
 }
 
 }  // namespace

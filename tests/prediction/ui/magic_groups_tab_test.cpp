@@ -67,6 +67,14 @@ protected:
     }
 
     recording_messages messages;
+    // The tab's own widgets, by the names its kind gives them.
+    template <class T>
+    T* tab_child(const char* fixed, const char* split) const {
+        return child<T>(tab.get(), tab->kind() == magic_groups_kind::fixed ? fixed : split);
+    }
+    QTableWidget* grid() const { return tab_child<QTableWidget>("sg_mldz", "sg_dz"); }
+    QComboBox* start_issue() const { return tab_child<QComboBox>("cb_mldz_qsq", "cb_dz_qsq"); }
+
     std::unique_ptr<magic_groups_tab> tab;
 
 private:
@@ -76,14 +84,14 @@ private:
 TEST_F(magic_groups_tab_test, fixed_groups_on_the_real_history_and_their_series) {
     use_ssq();
     open_tab(magic_groups_kind::fixed);
-    EXPECT_EQ(tab->qsq->currentIndex(), tab->qsq->count() - 100);
-    EXPECT_FALSE(tab->history_rc->isEnabled());
+    EXPECT_EQ(start_issue()->currentIndex(), start_issue()->count() - 100);
+    EXPECT_FALSE(tab_child<QPushButton>("b_mldz_history_rc", "b_dz_history_rc")->isEnabled());
     tab->startClick();
-    ASSERT_EQ(tab->grid->rowCount(), 105);
-    EXPECT_EQ(tab->grid->columnCount(), 4 * 6 + 3);
-    EXPECT_EQ(tab->grid->item(0, 5)->text(), QStringLiteral("3码胆组"));
-    EXPECT_EQ(tab->grid->item(101, 1)->text(), QStringLiteral("预测期"));
-    EXPECT_TRUE(tab->history_rc->isEnabled());
+    ASSERT_EQ(grid()->rowCount(), 105);
+    EXPECT_EQ(grid()->columnCount(), 4 * 6 + 3);
+    EXPECT_EQ(grid()->item(0, 5)->text(), QStringLiteral("3码胆组"));
+    EXPECT_EQ(grid()->item(101, 1)->text(), QStringLiteral("预测期"));
+    EXPECT_TRUE(tab_child<QPushButton>("b_mldz_history_rc", "b_dz_history_rc")->isEnabled());
     EXPECT_TRUE(messages.log.empty());
 
     std::vector<series_analysis_request> opened;
@@ -115,16 +123,16 @@ TEST_F(magic_groups_tab_test, split_groups_on_the_real_digit_history_and_refused
     use_fc3d();
     open_tab(magic_groups_kind::split);
     tab->startClick();
-    ASSERT_EQ(tab->grid->rowCount(), 105);
-    EXPECT_EQ(tab->grid->columnCount(), 5 * 5 + 3);
-    EXPECT_EQ(tab->grid->item(0, 4)->text(), QStringLiteral("方案1"));
-    EXPECT_TRUE(tab->tjz->isEnabled());
+    ASSERT_EQ(grid()->rowCount(), 105);
+    EXPECT_EQ(grid()->columnCount(), 5 * 5 + 3);
+    EXPECT_EQ(grid()->item(0, 4)->text(), QStringLiteral("方案1"));
+    EXPECT_TRUE(tab_child<QPushButton>("b_mldz_tjz", "b_dz_tjz")->isEnabled());
     EXPECT_TRUE(messages.log.empty());
     save_screenshot(tab.get(), "magic_split_groups_tab");
 
     use_ssq();
     tab->startClick();
-    EXPECT_EQ(tab->grid->rowCount(), 1);
+    EXPECT_EQ(grid()->rowCount(), 1);
     ASSERT_EQ(messages.texts().size(), 1u);
     EXPECT_EQ(messages.texts().front(), magic_split_refusal);
 }
@@ -134,11 +142,11 @@ TEST_F(magic_groups_tab_test, the_start_issue_is_the_first_with_fewer_than_100_d
     for (int i = 0; i < 150; ++i) draws.push_back({i % 10, (i * 3) % 10, (i * 7) % 10});
     use_draws(3, 0, draws, 0, 9);
     open_tab(magic_groups_kind::split);
-    EXPECT_EQ(tab->qsq->currentIndex(), 50);
+    EXPECT_EQ(start_issue()->currentIndex(), 50);
     draws.resize(99);
     use_draws(3, 0, draws, 0, 9);
     tab->draws_changed();
-    EXPECT_EQ(tab->qsq->currentIndex(), 0);
+    EXPECT_EQ(start_issue()->currentIndex(), 0);
 }
 
 TEST_F(magic_groups_tab_test, the_page_holds_both_tabs_and_runs_them_as_they_show) {
@@ -154,9 +162,9 @@ TEST_F(magic_groups_tab_test, the_page_holds_both_tabs_and_runs_them_as_they_sho
     EXPECT_TRUE(tabs->isTabVisible(2));
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("魔力胆组"));
     tabs->setCurrentWidget(fixed);
-    EXPECT_EQ(fixed->grid->rowCount(), 105);
+    EXPECT_EQ(child<QTableWidget>(&page, "sg_mldz")->rowCount(), 105);
     tabs->setCurrentWidget(split);
-    EXPECT_EQ(split->grid->rowCount(), 105);
+    EXPECT_EQ(child<QTableWidget>(&page, "sg_dz")->rowCount(), 105);
     // The progress bar sits at the bottom of the page, below the tabs, and every tab's run fills it.
     EXPECT_EQ(bar->parentWidget(), &page);
     EXPECT_GE(bar->geometry().top(), tabs->geometry().bottom());
@@ -192,8 +200,8 @@ TEST_F(magic_groups_tab_test, the_forecast_groups_become_a_condition_group_and_a
     EXPECT_EQ(cond_group_members[1].formula, magic_split_cells_formula(g1, g2, g3));
     EXPECT_EQ(groups[0].lines[0], "分位不定位垃圾复式(" + g1 + "," + g2 + "," + g3 + ") 取值：1 ");
     // From 3 to 1: no member, and the dialog still opens.
-    split->faz_from->setCurrentText("3");
-    split->faz_to->setCurrentText("1");
+    child<QComboBox>(&page, "cb_faz_from")->setCurrentText("3");
+    child<QComboBox>(&page, "cb_faz_to")->setCurrentText("1");
     page.b_dz_tjzClick();
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_TRUE(groups[1].lines.empty());
@@ -239,8 +247,9 @@ TEST_F(magic_groups_tab_test, the_fixed_group_single_condition_goes_through_the_
     custom_indicator_conds.count = 0;
     zh_window_model().lines(zh_list::custom).clear();
     const magic_group_result& r = fixed->last_result();
-    const magic_member m = magic_fixed_member(r.grid.text(r.walked + 1, 5), fixed->dzgs->currentText().toInt(),
-                                              fixed->onlyone->isChecked());
+    const magic_member m =
+        magic_fixed_member(r.grid.text(r.walked + 1, 5), child<QComboBox>(&page, "cb_mldz_dzgs")->currentText().toInt(),
+                           child<QCheckBox>(&page, "cb_mldz_onlyone")->isChecked());
     std::vector<value_choice_request> picked;
     provided_request<value_choice_request> picker{[&](const value_choice_request& q) {
         picked.push_back(q);
@@ -318,9 +327,9 @@ TEST_F(magic_groups_tab_test, the_last_summary_row_stands_whole_above_the_scroll
         QApplication::processEvents();
         tab->startClick();
         QApplication::processEvents();
-        ASSERT_TRUE(tab->grid->horizontalScrollBar()->isVisible());
-        const QRect last = tab->grid->visualRect(tab->grid->model()->index(tab->grid->rowCount() - 1, 0));
-        EXPECT_LT(last.bottom(), tab->grid->viewport()->height()) << "a tab " << height << " pixels high";
+        ASSERT_TRUE(grid()->horizontalScrollBar()->isVisible());
+        const QRect last = grid()->visualRect(grid()->model()->index(grid()->rowCount() - 1, 0));
+        EXPECT_LT(last.bottom(), grid()->viewport()->height()) << "a tab " << height << " pixels high";
     }
 }
 

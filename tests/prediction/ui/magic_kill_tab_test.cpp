@@ -109,8 +109,12 @@ protected:
         tab->show();
         QApplication::processEvents();
     }
+    // The tab's scheme-set list, its plan lines and its result grid.
+    QListWidget* sets() const { return child<QListWidget>(tab.get(), "lb_mlszh"); }
+    QListWidget* plan_lines() const { return child<QListWidget>(tab.get(), "clb_mlszh"); }
+    QTableWidget* grid() const { return child<QTableWidget>(tab.get(), "sg_mlszh"); }
     void pick(int row) {
-        tab->lb_mlszh->setCurrentRow(row);
+        sets()->setCurrentRow(row);
         tab->lb_mlszhClick();
     }
 
@@ -128,35 +132,36 @@ private:
 TEST_F(magic_kill_tab_test, the_first_set_shows_unpicked_and_picking_runs_the_analysis) {
     open_tab();
     EXPECT_EQ(predict_method_formulas[0], "z_hz");  // the method formula file was written and read
-    ASSERT_EQ(tab->lb_mlszh->count(), 3);
-    EXPECT_TRUE(tab->lb_mlszh->selectedItems().isEmpty());
+    ASSERT_EQ(sets()->count(), 3);
+    EXPECT_TRUE(sets()->selectedItems().isEmpty());
     EXPECT_EQ(tab->schemes().current(), 0);
-    ASSERT_EQ(tab->clb_mlszh->count(), 4);
-    EXPECT_EQ(tab->clb_mlszh->item(0)->text(), QStringLiteral("1：妙算杀全码"));
-    EXPECT_EQ(tab->clb_mlszh->item(1)->text(), QStringLiteral("2：和值公式杀全码"));
-    EXPECT_EQ(tab->clb_mlszh->item(2)->text(), QStringLiteral("3：巧算杀和值"));
-    EXPECT_EQ(tab->sg_mlszh->rowCount(), 0);
-    EXPECT_FALSE(tab->b_mlszh_history->isEnabled());
+    ASSERT_EQ(plan_lines()->count(), 4);
+    EXPECT_EQ(plan_lines()->item(0)->text(), QStringLiteral("1：妙算杀全码"));
+    EXPECT_EQ(plan_lines()->item(1)->text(), QStringLiteral("2：和值公式杀全码"));
+    EXPECT_EQ(plan_lines()->item(2)->text(), QStringLiteral("3：巧算杀和值"));
+    EXPECT_EQ(grid()->rowCount(), 0);
+    EXPECT_FALSE(child<QPushButton>(tab.get(), "b_mlszh_history")->isEnabled());
     // The last 100 draws by default.
-    EXPECT_EQ(tab->cb_mlszh_qsq->currentIndex(), tab->cb_mlszh_qsq->count() - 100);
+    const auto* start_issue = child<QComboBox>(tab.get(), "cb_mlszh_qsq");
+    EXPECT_EQ(start_issue->currentIndex(), start_issue->count() - 100);
 
-    tab->cb_mlszh_showzbz->setChecked(true);
-    tab->cb_show_total->setChecked(true);
+    child<QCheckBox>(tab.get(), "cb_mlszh_showzbz")->setChecked(true);
+    child<QCheckBox>(tab.get(), "cb_show_total")->setChecked(true);
     pick(0);
     ASSERT_TRUE(messages.log.empty()) << messages.texts().front();
-    EXPECT_EQ(tab->sg_mlszh->rowCount(), 105);
-    EXPECT_EQ(tab->sg_mlszh->columnCount(), 3 * 4 + 6);
-    EXPECT_EQ(tab->sg_mlszh->item(0, 10)->text(), QStringLiteral("3：杀和值"));
-    EXPECT_EQ(tab->sg_mlszh->item(101, 1)->text(), QStringLiteral("预测期"));
-    EXPECT_EQ(tab->sg_mlszh->item(101, 7)->text().size(), 2);  // shown with two digits
-    EXPECT_TRUE(tab->sg_mlszh->item(1, 11)->text().contains(QStringLiteral("<值: ")));
-    EXPECT_TRUE(tab->b_mlszh_history->isEnabled());
-    EXPECT_EQ(tab->sg_mlszh->item(0, 0)->background().color(), QColor(251, 183, 166));
+    EXPECT_EQ(grid()->rowCount(), 105);
+    EXPECT_EQ(grid()->columnCount(), 3 * 4 + 6);
+    EXPECT_EQ(grid()->item(0, 10)->text(), QStringLiteral("3：杀和值"));
+    EXPECT_EQ(grid()->item(101, 1)->text(), QStringLiteral("预测期"));
+    EXPECT_EQ(grid()->item(101, 7)->text().size(), 2);  // shown with two digits
+    EXPECT_TRUE(grid()->item(1, 11)->text().contains(QStringLiteral("<值: ")));
+    EXPECT_TRUE(child<QPushButton>(tab.get(), "b_mlszh_history")->isEnabled());
+    EXPECT_EQ(grid()->item(0, 0)->background().color(), QColor(251, 183, 166));
     save_screenshot(tab.get(), "magic_kill_tab");
 
     // Unticking a plan runs again without it.
-    tab->clb_mlszh->item(0)->setCheckState(Qt::Unchecked);
-    EXPECT_EQ(tab->sg_mlszh->columnCount(), 3 * 3 + 6);
+    plan_lines()->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(grid()->columnCount(), 3 * 3 + 6);
     EXPECT_FALSE(mlszh_schemes()[0].data[0].bln_check);
 }
 
@@ -165,11 +170,11 @@ TEST_F(magic_kill_tab_test, deleting_moving_and_clearing_sets) {
     pick(2);
     tab->b_mlszh_upClick();
     EXPECT_EQ(tab->schemes().current(), 1);
-    EXPECT_EQ(tab->lb_mlszh->currentRow(), 1);
-    EXPECT_EQ(tab->lb_mlszh->item(1)->text(), QStringLiteral("备用方案"));
+    EXPECT_EQ(sets()->currentRow(), 1);
+    EXPECT_EQ(sets()->item(1)->text(), QStringLiteral("备用方案"));
     tab->b_mlszh_downClick();
     EXPECT_EQ(tab->schemes().current(), 2);
-    EXPECT_EQ(tab->clb_mlszh->count(), 1);
+    EXPECT_EQ(plan_lines()->count(), 1);
     // No: nothing goes.
     tab->b_mlszh_deleteClick();
     ASSERT_EQ(messages.log.size(), 1u);
@@ -180,14 +185,14 @@ TEST_F(magic_kill_tab_test, deleting_moving_and_clearing_sets) {
     messages.answers.push_back(answer::yes);
     tab->b_mlszh_deleteClick();
     EXPECT_EQ(tab->schemes().current(), 1);
-    EXPECT_EQ(tab->lb_mlszh->currentRow(), 1);
-    EXPECT_EQ(tab->clb_mlszh->count(), 2);
-    EXPECT_EQ(tab->sg_mlszh->columnCount(), 3 + 3);
+    EXPECT_EQ(sets()->currentRow(), 1);
+    EXPECT_EQ(plan_lines()->count(), 2);
+    EXPECT_EQ(grid()->columnCount(), 3 + 3);
     messages.answers.push_back(answer::yes);
     tab->n_mlszh_clearClick();
     EXPECT_TRUE(mlszh_schemes().empty());
-    EXPECT_EQ(tab->lb_mlszh->count(), 0);
-    EXPECT_EQ(tab->clb_mlszh->count(), 0);
+    EXPECT_EQ(sets()->count(), 0);
+    EXPECT_EQ(plan_lines()->count(), 0);
     EXPECT_EQ(tab->schemes().current(), -1);
     messages.clear();
     tab->N_mlszh_addacloneClick();
@@ -200,8 +205,8 @@ TEST_F(magic_kill_tab_test, deleting_the_only_set_empties_both_lists) {
     pick(0);
     messages.answers.push_back(answer::yes);
     tab->b_mlszh_deleteClick();
-    EXPECT_EQ(tab->lb_mlszh->count(), 0);
-    EXPECT_EQ(tab->clb_mlszh->count(), 0);
+    EXPECT_EQ(sets()->count(), 0);
+    EXPECT_EQ(plan_lines()->count(), 0);
     EXPECT_EQ(tab->schemes().current(), -1);
 }
 
@@ -212,14 +217,14 @@ TEST_F(magic_kill_tab_test, start_without_a_set_says_why_nothing_runs) {
     ASSERT_NE(start, nullptr);
     start->click();
     EXPECT_EQ(messages.texts(), std::vector<std::string>{no_scheme_to_analyse_text});
-    EXPECT_EQ(tab->sg_mlszh->rowCount(), 0);
-    EXPECT_FALSE(tab->b_mlszh_history->isEnabled());
+    EXPECT_EQ(grid()->rowCount(), 0);
+    EXPECT_FALSE(child<QPushButton>(tab.get(), "b_mlszh_history")->isEnabled());
 }
 
 TEST_F(magic_kill_tab_test, history_without_ticks_leaves_work_set) {
     open_tab();
     pick(0);
-    for (int i = 0; i < tab->clb_mlszh->count(); ++i) tab->clb_mlszh->item(i)->setCheckState(Qt::Unchecked);
+    for (int i = 0; i < plan_lines()->count(); ++i) plan_lines()->item(i)->setCheckState(Qt::Unchecked);
     const int32_t rows = work_set.record_count();
     const int32_t issue = work_set.row(rows).fields[0];
     tab->b_mlszh_historyClick();
@@ -248,53 +253,54 @@ TEST_F(magic_kill_tab_test, editor_adds_random_formulas_and_edits_its_plans) {
     Tf_mlszh_set editor(tab.get());
     editor.set_random_seed(52);
     editor.start(tmlszh_fa{});
-    ASSERT_TRUE(editor.rb_gss->isChecked());
-    ASSERT_TRUE(editor.rb_bdws->isChecked());
+    auto* editor_lines = child<QListWidget>(&editor, "lb_mlszh");
+    ASSERT_TRUE(child<QRadioButton>(&editor, "rb_gss")->isChecked());
+    ASSERT_TRUE(child<QRadioButton>(&editor, "rb_bdws")->isChecked());
     editor.b_addClick();
     ASSERT_EQ(editor.work_scheme().i_count, 1);
     const tmlszh_fa_data& added = editor.work_scheme().data[0];
     const std::regex shape(R"(\[q\]\((\(\d{1,3}\*ref\(z_hw,[1-6]\)\)\+){5}\(\d{1,3}\*ref\(z_hw,6\)\)\)%33\+1)");
     EXPECT_TRUE(std::regex_match(added.str_gs, shape)) << added.str_gs;
     EXPECT_FALSE(added.bln_show_ws);
-    EXPECT_TRUE(editor.lb_mlszh->item(0)->text().endsWith(QStringLiteral("，状态：可用")));
+    EXPECT_TRUE(editor_lines->item(0)->text().endsWith(QStringLiteral("，状态：可用")));
     EXPECT_TRUE(messages.saw("系统将随机产生公式算法中的公式代码，用户如需自己写公式可在产生之后进行修改。"));
-    editor.rb_mls->setChecked(true);
-    editor.rb_dd->setChecked(true);
-    editor.cb_mlszh_index->setCurrentIndex(3);
-    editor.cb_show_ws->setChecked(true);
-    editor.combo_show_ws->setCurrentText("2");
+    child<QRadioButton>(&editor, "rb_mls")->setChecked(true);
+    child<QRadioButton>(&editor, "rb_dd")->setChecked(true);
+    child<QComboBox>(&editor, "cb_mlszh_index")->setCurrentIndex(3);
+    child<QCheckBox>(&editor, "cb_show_ws")->setChecked(true);
+    child<QComboBox>(&editor, "combo_show_ws")->setCurrentText("2");
     editor.b_addClick();
     ASSERT_EQ(editor.work_scheme().i_count, 2);
     EXPECT_EQ(editor.work_scheme().data[1].b_method, 0);
     EXPECT_EQ(editor.work_scheme().data[1].b_kind, 2);
     EXPECT_EQ(editor.work_scheme().data[1].b_show_ws, 2);
-    EXPECT_EQ(editor.lb_mlszh->item(1)->text(),
+    EXPECT_EQ(editor_lines->item(1)->text(),
               QStringLiteral("类别：定全码 方式：魔力算法（慧算） 值范围：1-33，状态：可用 显示2位"));
     // Moving the first line up changes nothing.
     const tmlszh_fa before = editor.work_scheme();
-    editor.lb_mlszh->setCurrentRow(0);
+    editor_lines->setCurrentRow(0);
     editor.b_upClick();
     EXPECT_EQ(editor.work_scheme(), before);
     editor.b_downClick();
     EXPECT_EQ(editor.work_scheme().data[1], before.data[0]);
     // Copy needs exactly one line.
-    editor.lb_mlszh->clearSelection();
+    editor_lines->clearSelection();
     messages.clear();
     editor.b_copyClick();
     EXPECT_TRUE(messages.saw("请先在上面列表中选中一个要修改的项目！"));
-    editor.lb_mlszh->item(0)->setSelected(true);
+    editor_lines->item(0)->setSelected(true);
     editor.b_copyClick();
     EXPECT_EQ(editor.work_scheme().i_count, 3);
-    EXPECT_EQ(editor.lb_mlszh->count(), 3);
-    editor.e_fa_name->setText(QStringLiteral("新方案"));
+    EXPECT_EQ(editor_lines->count(), 3);
+    child<QLineEdit>(&editor, "e_fa_name")->setText(QStringLiteral("新方案"));
     editor.resize(820, 560);
     editor.show();
     save_with_dialog(*tab, &editor, "magic_kill_editor.png");
     // Deleting every line leaves no plan.
-    editor.lb_mlszh->selectAll();
+    editor_lines->selectAll();
     editor.b_deleteClick();
     EXPECT_EQ(editor.work_scheme().i_count, 0);
-    EXPECT_EQ(editor.lb_mlszh->count(), 0);
+    EXPECT_EQ(editor_lines->count(), 0);
 }
 
 TEST_F(magic_kill_tab_test, optimiser_defaults_and_its_request) {
@@ -330,17 +336,17 @@ TEST_F(magic_kill_tab_test, the_page_docks_the_tab_and_a_type_change_shows_the_f
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("魔力定杀组合"));
     EXPECT_EQ(tabs->currentWidget(), kill);
     EXPECT_FALSE(tabs->isTabVisible(2));  // 魔力断组: digit games with three numbers only
-    kill->lb_mlszh->setCurrentRow(1);
+    child<QListWidget>(&page, "lb_mlszh")->setCurrentRow(1);
     kill->lb_mlszhClick();
     mlszh_schemes() = {mlszh_schemes()[2], mlszh_schemes()[1]};
     page.handle_message(msg_lottery_changed);
-    EXPECT_EQ(kill->lb_mlszh->count(), 2);
-    EXPECT_TRUE(kill->lb_mlszh->selectedItems().isEmpty());
-    ASSERT_EQ(kill->clb_mlszh->count(), 1);
+    EXPECT_EQ(child<QListWidget>(&page, "lb_mlszh")->count(), 2);
+    EXPECT_TRUE(child<QListWidget>(&page, "lb_mlszh")->selectedItems().isEmpty());
+    ASSERT_EQ(child<QListWidget>(&page, "clb_mlszh")->count(), 1);
     EXPECT_EQ(kill->schemes().current(), 0);
     // A draw change refills the start issues and runs the tab again.
     page.handle_message(msg_draws_changed);
-    EXPECT_EQ(kill->sg_mlszh->rowCount(), 105);
+    EXPECT_EQ(child<QTableWidget>(&page, "sg_mlszh")->rowCount(), 105);
     EXPECT_TRUE(messages.log.empty()) << messages.texts().front();
 }
 
@@ -349,7 +355,7 @@ TEST_F(magic_kill_tab_test, the_page_docks_the_tab_and_a_type_change_shows_the_f
 TEST_F(magic_kill_tab_test, the_analysis_and_the_optimiser_run_as_jobs_of_the_shared_runner) {
     open_tab();
     QProgressBar bar;
-    tab->progress = &bar;
+    tab->set_progress_bar(&bar);
     recorded_long_jobs runner;
     int followed = -1;
     runner.after_work = [&] {
@@ -357,12 +363,12 @@ TEST_F(magic_kill_tab_test, the_analysis_and_the_optimiser_run_as_jobs_of_the_sh
         followed = bar.value();
     };
     pick(0);
-    tab->progress = nullptr;
+    tab->set_progress_bar(nullptr);
     ASSERT_EQ(runner.jobs.size(), 1u);
     EXPECT_EQ(runner.jobs[0].text, "正在分析方案…");
     EXPECT_TRUE(runner.jobs[0].frozen);
     EXPECT_EQ(followed, bar.maximum());
-    EXPECT_EQ(tab->sg_mlszh->rowCount(), 105);
+    EXPECT_EQ(grid()->rowCount(), 105);
 
     runner.after_work = nullptr;
     Tf_predict_scfa d(tab.get());
@@ -412,7 +418,7 @@ TEST_F(magic_kill_tab_test, a_lotto_kill_from_the_grid_menu_counts_the_number_it
     QApplication::processEvents();
     auto* kill = child<magic_kill_tab>(&page, "ts_mlszh");
     auto* bar = child<QProgressBar>(&page, "pb_predict");
-    kill->lb_mlszh->setCurrentRow(0);
+    child<QListWidget>(&page, "lb_mlszh")->setCurrentRow(0);
     bar->setValue(0);
     kill->lb_mlszhClick();
     EXPECT_EQ(bar->value(), bar->maximum());  // the page's bar follows the run
