@@ -9,7 +9,8 @@
 TEST(window_builders, no_function_in_the_widget_layers_is_longer_than_120_lines) {
     std::string found;
     for (const function_length& f : window_functions_longer_than(120))
-        found += f.file + ":" + std::to_string(f.first_line) + " (" + std::to_string(f.lines) + " lines) " + f.signature + "\n";
+        found += f.file + ":" + std::to_string(f.first_line) + " (" + std::to_string(f.lines) + " lines) " +
+                 f.signature + "\n";
     EXPECT_EQ(found, "");
 }
 
@@ -21,8 +22,8 @@ TEST(window_builders, the_scan_finds_long_bodies_and_only_those) {
                              "Tf_x::Tf_x(QWidget* owner) : QWidget(owner) {\n"
                              "    auto f = [] { return 1; };  // } not a close\n"
                              "    const char* s = \"}}\";\n"
-                             "    if (f()) {" + body(4) + "    }\n" + body(6) + "}\n" +
-                             "int Tf_x::count() const\n{" + body(9) + "}\n";
+                             "    if (f()) {" +
+                             body(4) + "    }\n" + body(6) + "}\n" + "int Tf_x::count() const\n{" + body(9) + "}\n";
     const std::vector<function_length> found = function_bodies_longer_than("x.cpp", text, 8);
     ASSERT_EQ(found.size(), 2U);
     EXPECT_EQ(found[0].signature, "Tf_x::Tf_x(QWidget* owner) : QWidget(owner) {");

@@ -30,14 +30,16 @@ std::string code_only(const std::string& text) {
             const std::size_t end = close == std::string::npos ? n : close + 2;
             blank(i, end);
             i = end;
-        } else if (text.compare(i, 2, "R\"") == 0 && (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1])))) {
+        } else if (text.compare(i, 2, "R\"") == 0 &&
+                   (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1])))) {
             const std::size_t open = text.find('(', i + 2);
             const std::string closing = ")" + text.substr(i + 2, open - i - 2) + "\"";
             const std::size_t close = open == std::string::npos ? std::string::npos : text.find(closing, open);
             const std::size_t end = close == std::string::npos ? n : close + closing.size();
             blank(i, end);
             i = end;
-        } else if (text[i] == '"' || (text[i] == '\'' && (i == 0 || !std::isxdigit(static_cast<unsigned char>(text[i - 1]))))) {
+        } else if (text[i] == '"' ||
+                   (text[i] == '\'' && (i == 0 || !std::isxdigit(static_cast<unsigned char>(text[i - 1]))))) {
             const char quote = text[i];
             std::size_t j = i + 1;
             while (j < n && text[j] != quote && text[j] != '\n') j += text[j] == '\\' ? 2 : 1;
@@ -56,7 +58,8 @@ int line_of(const std::string& text, std::size_t offset) {
 
 }  // namespace
 
-std::vector<function_length> function_bodies_longer_than(const std::string& relative, const std::string& text, int limit) {
+std::vector<function_length> function_bodies_longer_than(const std::string& relative, const std::string& text,
+                                                         int limit) {
     std::vector<function_length> out;
     static const std::regex opens_body(R"((\)|\bconst|\boverride|\bnoexcept|\bfinal|\bmutable|->\s*[\w:<>]+)\s*$)");
     static const std::regex statement(R"(\b(if|for|while|switch|catch)\s*\(.*\)\s*$)");
@@ -101,9 +104,10 @@ std::vector<function_length> window_functions_longer_than(int limit) {
         const fs::path& path = entry.path();
         if (!entry.is_regular_file() || path.extension() != ".cpp" || path.parent_path().filename() != "ui") continue;
         for (function_length& f : function_bodies_longer_than(fs::relative(path, src).generic_string(),
-                                                             read_file_bytes(path.string()), limit))
+                                                              read_file_bytes(path.string()), limit))
             out.push_back(std::move(f));
     }
-    std::sort(out.begin(), out.end(), [](const function_length& a, const function_length& b) { return a.lines > b.lines; });
+    std::sort(out.begin(), out.end(),
+              [](const function_length& a, const function_length& b) { return a.lines > b.lines; });
     return out;
 }
