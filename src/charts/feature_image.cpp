@@ -33,17 +33,7 @@ std::string feature_label(feature_kind k, int32_t value) {
 
 int32_t feature_ball_index(feature_kind k, int32_t g) { return k == feature_kind::tails ? g % 9 : g; }
 
-image_frame feature_frame(feature_kind k) {
-    const feature_columns cols = feature_columns_of(k);
-    image_frame f;
-    f.fixed_rows = 2;
-    f.fixed_cols = 1;
-    f.positions = work_main_count + work_extra_count;
-    const int32_t shown = image_groups_that_fit(f.positions, cols.values, 1, 1);
-    for (int32_t g = 0; g < shown; ++g) f.groups.push_back({(cols.values + 1) * g + 1, cols.values});
-    f.used_cols = (cols.values + 1) * shown;
-    return f;
-}
+image_frame feature_frame(feature_kind k) { return number_groups_frame(2, feature_columns_of(k).values); }
 
 image_grid_place lay_feature_image(t_s_grid& g, feature_kind k, const trect& bounds) {
     g.clear_cells();

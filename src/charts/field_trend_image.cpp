@@ -152,16 +152,7 @@ field_matrix_load field_matrix_from_file(const std::string& path) {
     return out;
 }
 
-image_frame field_frame(const hns_matrix& m) {
-    image_frame f;
-    f.fixed_rows = m.rows + 1;
-    f.fixed_cols = 1;
-    f.positions = work_main_count + work_extra_count;
-    const int32_t shown = image_groups_that_fit(f.positions, m.columns, 1, 1);
-    for (int32_t k = 0; k < shown; ++k) f.groups.push_back({(m.columns + 1) * k + 1, m.columns});
-    f.used_cols = (m.columns + 1) * shown;
-    return f;
-}
+image_frame field_frame(const hns_matrix& m) { return number_groups_frame(m.rows + 1, m.columns); }
 
 int32_t field_column_of(const hns_matrix& m, int32_t number) {
     for (int32_t c = 0; c < m.columns; ++c)

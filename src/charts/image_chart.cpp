@@ -43,6 +43,17 @@ int32_t image_groups_that_fit(int32_t wanted, int32_t columns_each, int32_t gap,
     return std::clamp(wanted, 0, std::max(fit, 0));
 }
 
+image_frame number_groups_frame(int32_t fixed_rows, int32_t columns_each) {
+    image_frame f;
+    f.fixed_rows = fixed_rows;
+    f.fixed_cols = 1;
+    f.positions = work_main_count + work_extra_count;
+    const int32_t shown = image_groups_that_fit(f.positions, columns_each, 1, 1);
+    for (int32_t g = 0; g < shown; ++g) f.groups.push_back({(columns_each + 1) * g + 1, columns_each});
+    f.used_cols = (columns_each + 1) * shown;
+    return f;
+}
+
 void put_image_ball(t_s_cell& cell, int32_t index, const std::string& text) {
     if (index >= 0 && index < image_ball_sprites) {
         cell.shape_kind = 1;

@@ -48,6 +48,9 @@ std::string image_cut_note(const image_frame& f);
 // How many groups of `columns_each` value columns (with `gap` columns between them) fit beside
 // `fixed_cols` header columns in the grid.
 int32_t image_groups_that_fit(int32_t wanted, int32_t columns_each, int32_t gap, int32_t fixed_cols);
+// The frame of a picture with one group of `columns_each` columns per drawn number (main and second
+// zone), a gap column between groups, one issue column and `fixed_rows` header rows.
+image_frame number_groups_frame(int32_t fixed_rows, int32_t columns_each);
 
 // Makes the cell a ball of the given index (a plain disc beyond the ball pictures) with the text in
 // white, tagged as picked.

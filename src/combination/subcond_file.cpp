@@ -145,6 +145,14 @@ void check_bounds(const subcond_record& r, const std::string& path) {
     if (!std::isfinite(r.low) || !std::isfinite(r.high)) damaged(path, "均值范围不是数");
 }
 
+// The total tolerance record: its range when ticked; the reset's row stays otherwise.
+void read_total(const subcond_record& total, total_tolerance_row& row) {
+    if (total.on == 0) return;
+    row.on = true;
+    row.from = std::to_string(total.choice_or_from);
+    row.to = std::to_string(total.to);
+}
+
 }  // namespace
 
 std::array<uint8_t, subcond_record_size> encode_subcond_record(const subcond_record& r) {
@@ -260,12 +268,7 @@ blue_file_content read_lzh(std::string_view bytes, const blue_page_state& reset,
         c.to = shortest_decimal(r.high);
         c.tolerance = r.tolerance != 0;
     }
-    const subcond_record& total = records[13];
-    if (total.on != 0) {
-        out.page.total.on = true;
-        out.page.total.from = std::to_string(total.choice_or_from);
-        out.page.total.to = std::to_string(total.to);
-    }
+    read_total(records[13], out.page.total);
     out.customs = customs_of(records, lzh_fixed_records, path);
     return out;
 }
@@ -288,12 +291,7 @@ sub_file_content read_fzh(std::string_view bytes, const sub_page_state& reset, i
         out.sets[static_cast<std::size_t>(i)] = values_of(r);
         out.page.conds[static_cast<std::size_t>(i)].tolerance = r.tolerance != 0;
     }
-    const subcond_record& total = records[7];
-    if (total.on != 0) {
-        out.page.total.on = true;
-        out.page.total.from = std::to_string(total.choice_or_from);
-        out.page.total.to = std::to_string(total.to);
-    }
+    read_total(records[7], out.page.total);
     out.customs = customs_of(records, fzh_fixed_records, path);
     return out;
 }

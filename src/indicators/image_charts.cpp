@@ -76,6 +76,18 @@ void draw_run_chart(tcanvas& canvas, int32_t width, int32_t bottom, int32_t plot
 const std::array<tcolor, 6> mean_line_colors{clr_black,        rgb(0, 128, 0), rgb(163, 64, 191),
                                              rgb(248, 134, 7), rgb(255, 0, 0), rgb(0, 0, 255)};
 
+chart_frame draws_frame(int32_t width, int32_t height, int32_t start_row, int32_t periods) {
+    chart_frame f;
+    f.bottom = height - 40;
+    f.width = width - 60;
+    f.height = height - 60;
+    f.x_from = start_row;
+    f.x_to = start_row + periods;
+    f.x_minor = 1;
+    f.x_major = 3;
+    return f;
+}
+
 tcoordinate chart_coordinate(tcanvas& canvas, const chart_frame& frame, const std::vector<std::string>& x_labels,
                              const std::vector<std::string>& y_labels) {
     tcoordinate co;
@@ -203,14 +215,7 @@ void draw_mean_trend(tcanvas& canvas, int32_t width, int32_t height, const analy
     if (start_row < 1 || start_row > s.rows()) return;
     const row_restore restore(s.table);
     const mean_axis axis = mean_trend_axis(value_min, value_max);
-    chart_frame f;
-    f.bottom = height - 40;
-    f.width = width - 60;
-    f.height = height - 60;
-    f.x_from = start_row;
-    f.x_to = start_row + periods;
-    f.x_minor = 1;
-    f.x_major = 3;
+    chart_frame f = draws_frame(width, height, start_row, periods);
     f.y_from = 10 * value_min;
     f.y_to = 10 * value_max;
     f.y_minor = axis.minor;

@@ -26,6 +26,9 @@ struct chart_frame {
     int32_t x_from = 0, x_to = 0, x_minor = 1, x_major = 1;
     int32_t y_from = 0, y_to = 0, y_minor = 1, y_major = 1;
 };
+// The frame of a chart over the draws start_row .. start_row+periods (a tick a draw, a label every
+// third) in a picture of width x height, its values still to be set.
+chart_frame draws_frame(int32_t width, int32_t height, int32_t start_row, int32_t periods);
 
 // The coordinate system of a frame: ticks 5 and 10 pixels long, labels placed by the widths of
 // "2006001" and "160" on the canvas. Labels are 1-based, as coord_draw_frame reads them.

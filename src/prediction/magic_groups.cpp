@@ -218,10 +218,7 @@ magic_group_result groups_run(const history_snapshot& history, groups_kind kind,
             g.widths[static_cast<std::size_t>(b + 3)] = {" 命中个数 ", 1, 0, 0};
         }
     }
-    g.set(walked + 1, 1, "预测期");
-    g.set(walked + 2, 1, "正确率");
-    g.set(walked + 3, 1, "最大连对");
-    g.set(walked + 4, 1, "最大连错");
+    label_magic_summary_rows(g, walked);
 
     const t_s_dm table = history.with_forecast_row().table(start_row);
 

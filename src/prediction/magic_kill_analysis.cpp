@@ -221,10 +221,7 @@ magic_kill_result run_magic_kill_analysis(const history_snapshot& history, const
         g.widths[static_cast<std::size_t>(total_col + 1)] = {"", 1, 0, 80};
         g.widths[static_cast<std::size_t>(total_col + 2)] = {"", 1, 0, 80};
     }
-    g.set(walked + 1, 1, "预测期");
-    g.set(walked + 2, 1, "正确率");
-    g.set(walked + 3, 1, "最大连对");
-    g.set(walked + 4, 1, "最大连错");
+    label_magic_summary_rows(g, walked);
 
     // The run's own table: the working rows and a clean forecast row.
     const t_s_dm table = history.with_forecast_row().table(start_row);
@@ -430,4 +427,11 @@ std::string magic_kill_plan_line(const tmlszh_fa_data& plan) {
     line += plan.bln_check ? "，状态：可用" : "，状态：禁用";
     if (plan.bln_show_ws) line += " 显示" + std::to_string(plan.b_show_ws) + "位";
     return line;
+}
+
+void label_magic_summary_rows(plan_grid& g, int32_t walked) {
+    g.set(walked + 1, 1, "预测期");
+    g.set(walked + 2, 1, "正确率");
+    g.set(walked + 3, 1, "最大连对");
+    g.set(walked + 4, 1, "最大连错");
 }

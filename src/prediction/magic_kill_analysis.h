@@ -75,3 +75,7 @@ struct magic_plan_hits {
 };
 magic_plan_hits judge_magic_plans(const history_snapshot& history, const std::vector<tmlszh_fa_data>& plans,
                                   int32_t first_row, int32_t last_row, int threads, job_control* control = nullptr);
+
+// The labels of the four summary rows under the walked draws of a magic grid: 预测期, 正确率,
+// 最大连对, 最大连错 in column 1.
+void label_magic_summary_rows(plan_grid& g, int32_t walked);

@@ -47,19 +47,6 @@ struct cursor_back {
     ~cursor_back() { work_set.restore_cursor(saved); }
 };
 
-chart_frame draws_frame(int32_t width, int32_t height, int32_t start_row, int32_t periods) {
-    chart_frame f;
-    f.left = 30;
-    f.bottom = height - 40;
-    f.width = width - 60;
-    f.height = height - 60;
-    f.x_from = start_row;
-    f.x_to = start_row + periods;
-    f.x_minor = 1;
-    f.x_major = 3;
-    return f;
-}
-
 int32_t field_of_row(int32_t row, int i) { return work_set.row(row).fields[static_cast<std::size_t>(i)]; }
 
 void centred_text(tcanvas& canvas, int32_t x, int32_t y, const std::string& text) {

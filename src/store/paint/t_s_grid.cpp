@@ -216,52 +216,39 @@ int32_t t_s_grid::col_width(int32_t col) const { return cell(col, 0).width; }
 int32_t t_s_grid::row_height(int32_t row) const { return cell(0, row).height; }
 
 void t_s_grid::set_col_width(int32_t col, int32_t width) {
-    check_col(col, col_count);
-    for (int32_t r = 0; r < row_count; ++r) cells_[index(col, r)].width = width;
+    change_col(col, [&](t_s_cell& cl) { cl.width = width; });
 }
 
 void t_s_grid::set_col_color(int32_t col, tcolor color) {
-    check_col(col, col_count);
-    for (int32_t r = 0; r < row_count; ++r) cells_[index(col, r)].back_color = color;
+    change_col(col, [&](t_s_cell& cl) { cl.back_color = color; });
 }
 
 void t_s_grid::set_row_color(int32_t row, tcolor color) {
-    check_row(row, row_count);
-    for (int32_t c = 0; c < col_count; ++c) cells_[index(c, row)].back_color = color;
+    change_row(row, [&](t_s_cell& cl) { cl.back_color = color; });
 }
 
 void t_s_grid::set_row_border_widths(int32_t row, int32_t top, int32_t left, int32_t bottom, int32_t right) {
-    check_row(row, row_count);
-    for (int32_t c = 0; c < col_count; ++c) {
-        t_s_cell& cl = cells_[index(c, row)];
+    change_row(row, [&](t_s_cell& cl) {
         raise_widths(cl.border_top, cl.border_left, cl.border_bottom, cl.border_right, top, left, bottom, right);
-    }
+    });
 }
 
 void t_s_grid::set_col_border_widths(int32_t col, int32_t top, int32_t left, int32_t bottom, int32_t right) {
-    check_col(col, col_count);
-    for (int32_t r = 0; r < row_count; ++r) {
-        t_s_cell& cl = cells_[index(col, r)];
+    change_col(col, [&](t_s_cell& cl) {
         raise_widths(cl.border_top, cl.border_left, cl.border_bottom, cl.border_right, top, left, bottom, right);
-    }
+    });
 }
 
 void t_s_grid::set_col_borders(int32_t col, const tcell_pen& pen) {
-    check_col(col, col_count);
-    for (int32_t r = 0; r < row_count; ++r) {
-        t_s_cell& cl = cells_[index(col, r)];
-        cl.border_left = cl.border_right = cl.border_top = cl.border_bottom = pen;
-    }
+    change_col(col, [&](t_s_cell& cl) { cl.border_left = cl.border_right = cl.border_top = cl.border_bottom = pen; });
 }
 
 void t_s_grid::set_col_visible(int32_t col, uint8_t flag) {
-    check_col(col, col_count);
-    for (int32_t r = 0; r < row_count; ++r) cells_[index(col, r)].visible = flag;
+    change_col(col, [&](t_s_cell& cl) { cl.visible = flag; });
 }
 
 void t_s_grid::set_col_lines(int32_t col, uint8_t flag) {
-    check_col(col, col_count);
-    for (int32_t r = 0; r < row_count; ++r) cells_[index(col, r)].lines = flag;
+    change_col(col, [&](t_s_cell& cl) { cl.lines = flag; });
 }
 
 void t_s_grid::merge_in_row(int32_t row, int32_t first_col, int32_t last_col, t_s_cell& last_cell) {

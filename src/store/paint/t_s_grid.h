@@ -117,6 +117,17 @@ private:
         return static_cast<std::size_t>(col) * static_cast<std::size_t>(row_count) + static_cast<std::size_t>(row);
     }
     void check_drawn() const;
+    // Every cell of a column, or of a row, after checking the index; the setters share them.
+    template <class Change>
+    void change_col(int32_t col, Change change) {
+        check_col(col, col_count);
+        for (int32_t r = 0; r < row_count; ++r) change(cells_[index(col, r)]);
+    }
+    template <class Change>
+    void change_row(int32_t row, Change change) {
+        check_row(row, row_count);
+        for (int32_t c = 0; c < col_count; ++c) change(cells_[index(c, row)]);
+    }
 
     std::vector<t_s_cell> cells_;  // [col * row_count + row]
     std::vector<t_s_cell> row_buffer_;

@@ -27,7 +27,6 @@
 #include "platform/messages.h"
 #include "shell/dialog_requests.h"
 #include "shell/ui/tf_xtqz.h"
-#include "shell/ui/tf_zbchoose.h"
 #include "store/condition_records.h"
 #include "store/draw_tables.h"
 #include "store/formula_text.h"
@@ -36,6 +35,7 @@
 #include "trend/trend_page_files.h"
 #include "trend/combination_dialogs.h"
 #include "trend/ui/edit_click_filter.h"
+#include "trend/ui/indicator_edit_pick.h"
 #include "trend/ui/tf_regularzbzhset.h"
 
 namespace {
@@ -128,20 +128,6 @@ void edit_pattern_styles(QComboBox* combo) {
 bool pattern_group_chosen() {
     const auto& edits = pattern_group().edits;
     return std::any_of(edits.begin(), edits.end(), [](const std::string& e) { return !e.empty(); });
-}
-
-// Picks one indicator of the group: name and code into the picker, name + " " + code back.
-void pick_group_indicator(QLineEdit* edit) {
-    const std::string text = extend_trim(edit->text().toStdString());
-    const std::size_t blank = text.find(' ');
-    indicator_pick_request request;
-    request.caption = "指标选择";
-    request.choose_mode = 0;
-    request.name = blank == std::string::npos ? text : text.substr(0, blank);
-    request.code = indicator_edit_code(text);
-    const auto picked = Tf_zbchoose::run(request);
-    if (!picked) return;
-    edit->setText(QString::fromStdString(picked->name + " " + strip_spaces(picked->code)));
 }
 
 // Draws the pattern labels one character at a time in the colours of their letters.
@@ -366,7 +352,7 @@ void ts_zbzhxt::cb_zbzhxt_styleChange() {
 }
 
 void ts_zbzhxt::pick_indicator(int index) {
-    pick_group_indicator(edits_[static_cast<std::size_t>(index)]);
+    pick_indicator_into(edits_[static_cast<std::size_t>(index)]);
     pattern_group().edits[static_cast<std::size_t>(index)] =
         edits_[static_cast<std::size_t>(index)]->text().toStdString();
     fill_chart();
@@ -417,7 +403,7 @@ ts_zhxtdb::ts_zhxtdb(QWidget* parent) : QWidget(parent) {
         edits_[static_cast<std::size_t>(i)] = pattern_edit(group, names[static_cast<std::size_t>(i)]);
         row->addWidget(edits_[static_cast<std::size_t>(i)]);
         new edit_click_filter(edits_[static_cast<std::size_t>(i)], [this, i] {
-            pick_group_indicator(edits_[static_cast<std::size_t>(i)]);
+            pick_indicator_into(edits_[static_cast<std::size_t>(i)]);
             pattern_group().edits[static_cast<std::size_t>(i)] =
                 edits_[static_cast<std::size_t>(i)]->text().toStdString();
             fill_pattern_table();

@@ -20,7 +20,6 @@
 #include "platform/messages.h"
 #include "platform/typed_requests.h"
 #include "shell/dialog_requests.h"
-#include "shell/ui/tf_zbchoose.h"
 #include "store/formula_text.h"
 #include "store/lottery_types.h"
 #include "trend/extension_series.h"
@@ -28,6 +27,7 @@
 #include "trend/trend_page_files.h"
 #include "trend/combination_dialogs.h"
 #include "trend/ui/edit_click_filter.h"
+#include "trend/ui/indicator_edit_pick.h"
 #include "trend/ui/tf_regularzbzhset.h"
 #include "trend/ui/tf_zbzh_set.h"
 
@@ -225,16 +225,7 @@ void ts_zbzhfx::lb_zbzhfx_styleClick() {
 }
 
 void ts_zbzhfx::pick_indicator(int index) {
-    QLineEdit* edit = edits_[static_cast<std::size_t>(index)];
-    const std::string text = extend_trim(edit->text().toStdString());
-    const std::size_t blank = text.find(' ');
-    indicator_pick_request request;
-    request.caption = "指标选择";
-    request.choose_mode = 0;
-    request.name = blank == std::string::npos ? text : text.substr(0, blank);
-    request.code = indicator_edit_code(text);
-    if (const auto picked = Tf_zbchoose::run(request))
-        edit->setText(QString::fromStdString(picked->name + " " + strip_spaces(picked->code)));
+    pick_indicator_into(edits_[static_cast<std::size_t>(index)]);
     fill_chart();
 }
 
