@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <random>
 
@@ -27,11 +27,10 @@
 #include "store/history_snapshot.h"
 #include "store/lottery_types.h"
 #include "prediction/ssjh_library.h"
+#include "prediction/ui/formula_list_columns.h"
 #include "prediction/zhgl_items.h"
 
 namespace {
-
-constexpr int result_columns = 10;
 
 QLineEdit* filter_edit(const char* name, const char* text, QWidget* parent) {
     auto* e = new QLineEdit(QString::fromUtf8(text), parent);
@@ -94,13 +93,10 @@ Tf_zhgl_searchgs::Tf_zhgl_searchgs(QWidget* owner) : shared_dialog(owner) {
 
     auto* results = new QGroupBox(
         QStringLiteral("搜索结果（双击列表中某条公式即可应用；单击某列的表头，则按当前列的值进行排序）"), this);
-    sg_result = new QTableWidget(results);
+    sg_result = new QTableView(results);
     sg_result->setObjectName("sg_result");
-    sg_result->setColumnCount(result_columns);
-    sg_result->setHorizontalHeaderLabels(
-        {QStringLiteral("公式"), QStringLiteral("准确率"), QStringLiteral("计划数"), QStringLiteral("错误数"),
-         QStringLiteral("剩余期数"), QStringLiteral("最大连错"), QStringLiteral("当前连错"), QStringLiteral("最大连对"),
-         QStringLiteral("当前连对"), QStringLiteral("本期结果")});
+    result_model_ = new value_table_model<plan_result_row>(plan_result_columns(), sg_result);
+    sg_result->setModel(result_model_);
     sg_result->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background-color: rgb(255, 203, 179); color: black; }"));
     sg_result->horizontalHeader()->setSectionsClickable(true);
@@ -142,7 +138,8 @@ Tf_zhgl_searchgs::Tf_zhgl_searchgs(QWidget* owner) : shared_dialog(owner) {
     connect(b_tj, &QPushButton::clicked, this, &Tf_zhgl_searchgs::b_tjClick);
     connect(b_saveall, &QPushButton::clicked, this, &Tf_zhgl_searchgs::b_saveallClick);
     connect(sg_result->horizontalHeader(), &QHeaderView::sectionClicked, this, &Tf_zhgl_searchgs::header_clicked);
-    connect(sg_result, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { sg_resultDblClick(row); });
+    connect(sg_result, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { sg_resultDblClick(index.row()); });
 }
 
 std::optional<std::string> Tf_zhgl_searchgs::run(const plan_formula_search_request& request) {
@@ -179,8 +176,7 @@ void Tf_zhgl_searchgs::b_okClick() {
     if (!s) return;
     s->seed = fixed_seed ? *fixed_seed : std::random_device{}();
     setWindowTitle(QStringLiteral("智能搜索公式 正在搜索中，请稍候..."));
-    rows_.clear();
-    show_rows();
+    result_model_->set_rows({});
     for (QPushButton* b : {b_ok, b_apply, b_cancel, b_tj, b_saveall}) b->setEnabled(false);
     plan_search_outcome out;
     // The job reads this snapshot, taken here on the thread that owns work_set.
@@ -193,42 +189,33 @@ void Tf_zhgl_searchgs::b_okClick() {
     } catch (const orvanta_error& e) {
         show_message(e.what());
     }
-    for (const found_plan_formula& f : out.found) rows_.push_back(plan_result_row_of(f));
+    std::vector<plan_result_row> found;
+    for (const found_plan_formula& f : out.found) found.push_back(plan_result_row_of(f));
+    result_model_->set_rows(std::move(found));
     if (!out.last_formula.empty()) chosen_formula = out.last_formula;
-    show_rows();
-    m_state->setPlainText(QStringLiteral("搜索进度：") + QString::number(rows_.size()) + QStringLiteral(" / ") +
+    m_state->setPlainText(QStringLiteral("搜索进度：") + QString::number(rows().size()) + QStringLiteral(" / ") +
                           QString::number(s->wanted));
     for (QPushButton* b : {b_ok, b_apply, b_cancel, b_tj, b_saveall}) b->setEnabled(true);
     setWindowTitle(QStringLiteral("智能搜索公式"));
 }
 
-void Tf_zhgl_searchgs::show_rows() {
-    sg_result->clearContents();
-    sg_result->setRowCount(static_cast<int>(rows_.size()));
-    for (std::size_t r = 0; r < rows_.size(); ++r)
-        for (int c = 0; c < result_columns; ++c) {
-            auto* item = new QTableWidgetItem(QString::fromStdString(rows_[r][static_cast<std::size_t>(c)]));
-            item->setTextAlignment(Qt::AlignCenter);
-            item->setBackground(c == 0 ? QColor(251, 232, 210) : QColor(206, 255, 255));
-            item->setForeground(c == 0 ? QColor(0, 0, 255) : QColor(Qt::black));
-            sg_result->setItem(static_cast<int>(r), c, item);
-        }
-}
+const std::vector<plan_result_row>& Tf_zhgl_searchgs::rows() const { return result_model_->rows(); }
 
 void Tf_zhgl_searchgs::header_clicked(int column) {
-    sort_plan_rows(rows_, column, searchgs_sort_column());
-    show_rows();
+    std::vector<plan_result_row> sorted = rows();
+    sort_plan_rows(sorted, column, searchgs_sort_column());
+    result_model_->set_rows(std::move(sorted));
 }
 
 void Tf_zhgl_searchgs::sg_resultDblClick(int row) {
-    if (row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return;
-    chosen_formula = rows_[static_cast<std::size_t>(row)][0];
+    if (row < 0 || static_cast<std::size_t>(row) >= rows().size()) return;
+    chosen_formula = rows()[static_cast<std::size_t>(row)][0];
     ok();
 }
 
 void Tf_zhgl_searchgs::b_tjClick() {
     std::vector<std::string> predictions;
-    for (const plan_result_row& r : rows_) predictions.push_back(r[9]);
+    for (const plan_result_row& r : rows()) predictions.push_back(r[9]);
     const std::array<int32_t, 10> counts = prediction_digit_counts(predictions);
     list_edit_request request;
     request.caption = "统计结果";
@@ -262,5 +249,5 @@ void Tf_zhgl_searchgs::b_saveallClick() {
         show_message(e.what());
         return;
     }
-    for (const plan_result_row& r : rows_) ssjh_gs_library().push_back(plan_library_entry_of(r, context));
+    for (const plan_result_row& r : rows()) ssjh_gs_library().push_back(plan_library_entry_of(r, context));
 }

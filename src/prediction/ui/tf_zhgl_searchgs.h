@@ -13,11 +13,14 @@
 #include "prediction/search_plan_requests.h"
 #include "shell/ui/shared_dialog.h"
 
+template <class Row>
+class value_table_model;
+
 class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 // The column of the last header sort, negated after a second sort of it; shared by every use.
 int32_t& searchgs_sort_column();
@@ -36,7 +39,8 @@ public:
     // The settings of the request with the dialog's filters; nothing (after the message) when an
     // edit holds no integer.
     std::optional<plan_search_settings> settings() const;
-    const std::vector<plan_result_row>& rows() const { return rows_; }
+    // The listed formulas, in the list's order.
+    const std::vector<plan_result_row>& rows() const;
     // The seed of the next search (random unless a test sets it).
     std::optional<uint64_t> fixed_seed;
     std::string chosen_formula;
@@ -45,10 +49,8 @@ private:
     friend struct modal_call;
     void start(const plan_formula_search_request& request);
     std::string read() const { return chosen_formula; }
-    void show_rows();
 
     plan_formula_search_request request_;
-    std::vector<plan_result_row> rows_;
 
     QLineEdit* e_zql_from;
     QLineEdit* e_zql_to;
@@ -65,7 +67,8 @@ private:
     QLineEdit* e_left_to;
     QLineEdit* e_gs_count;
     QPlainTextEdit* m_state;
-    QTableWidget* sg_result;
+    value_table_model<plan_result_row>* result_model_;
+    QTableView* sg_result;
     QPushButton* b_ok;
     QPushButton* b_stop;
     QPushButton* b_apply;

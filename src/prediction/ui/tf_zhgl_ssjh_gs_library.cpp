@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "platform/messages.h"
@@ -18,10 +18,10 @@
 #include "prediction/plan_library_view.h"
 #include "shell/store_edit_guard.h"
 #include "prediction/ssjh_library.h"
+#include "prediction/ui/formula_list_columns.h"
 
 namespace {
 
-constexpr int library_columns = 9;
 constexpr int statistics_column = 8;
 
 }  // namespace
@@ -29,13 +29,10 @@ constexpr int statistics_column = 8;
 Tf_zhgl_ssjh_gs_library::Tf_zhgl_ssjh_gs_library(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_zhgl_ssjh_gs_library");
     setWindowTitle(QStringLiteral("计划公式收集库"));
-    sg_library = new QTableWidget(this);
+    sg_library = new QTableView(this);
     sg_library->setObjectName("sg_library");
-    sg_library->setColumnCount(library_columns);
-    sg_library->setHorizontalHeaderLabels({QStringLiteral("序号"), QStringLiteral("公式"), QString(),
-                                           QStringLiteral("计划类型"), QStringLiteral("计划方式"),
-                                           QStringLiteral("彩种"), QStringLiteral("号码个数"),
-                                           QStringLiteral("计划周期"), QStringLiteral("历史统计信息")});
+    library_model_ = new value_table_model<plan_library_row>(plan_library_columns(), sg_library);
+    sg_library->setModel(library_model_);
     sg_library->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background-color: rgb(255, 203, 179); color: black; }"));
     sg_library->verticalHeader()->setVisible(false);
@@ -88,7 +85,7 @@ Tf_zhgl_ssjh_gs_library::Tf_zhgl_ssjh_gs_library(QWidget* owner) : shared_dialog
     resize(1000, 472);
 
     connect(combo_jhmm, &QComboBox::activated, this, &Tf_zhgl_ssjh_gs_library::combo_jhmmChange);
-    connect(sg_library, &QTableWidget::cellClicked, this, &Tf_zhgl_ssjh_gs_library::sg_libraryClick);
+    connect(sg_library, &QTableView::clicked, this, &Tf_zhgl_ssjh_gs_library::sg_libraryClick);
     connect(Button1, &QPushButton::clicked, this, &shared_dialog::ok);
     connect(Button2, &QPushButton::clicked, this, &shared_dialog::reject);
     connect(Button3, &QPushButton::clicked, this, &Tf_zhgl_ssjh_gs_library::Button3Click);
@@ -113,34 +110,29 @@ std::string Tf_zhgl_ssjh_gs_library::read() const { return e_gs->text().toStdStr
 void Tf_zhgl_ssjh_gs_library::combo_jhmmChange() {
     const std::string name = combo_jhmm->currentText().toStdString();
     const std::vector<std::size_t> entries = plan_library_entries(name);
-    sg_library->clearContents();
-    sg_library->setRowCount(static_cast<int>(entries.size()));
-    const QColor number_back(251, 232, 210);
-    const QColor other_back(206, 255, 255);
-    for (std::size_t r = 0; r < entries.size(); ++r) {
-        const std::vector<std::string> texts = plan_library_row_texts(entries[r], static_cast<int>(r) + 1);
-        for (int c = 0; c < library_columns; ++c) {
-            auto* item = new QTableWidgetItem(QString::fromStdString(texts[static_cast<std::size_t>(c)]));
-            item->setBackground(c == 0 ? number_back : other_back);
-            item->setForeground(c == 0 ? QColor(0, 0, 255) : QColor(Qt::black));
-            // A long formula keeps the grid's own left-aligned drawing.
-            if (c != 1) item->setTextAlignment(Qt::AlignCenter);
-            sg_library->setItem(static_cast<int>(r), c, item);
-        }
-    }
-    if (!entries.empty()) sg_library->setCurrentCell(static_cast<int>(entries.size()) - 1, 1);
+    std::vector<plan_library_row> rows;
+    for (std::size_t r = 0; r < entries.size(); ++r)
+        rows.push_back(plan_library_row_texts(entries[r], static_cast<int>(r) + 1));
+    library_model_->set_rows(std::move(rows));
+    if (!entries.empty()) sg_library->setCurrentIndex(library_model_->index(static_cast<int>(entries.size()) - 1, 1));
+}
+
+int Tf_zhgl_ssjh_gs_library::current_row() const {
+    const int row = sg_library->currentIndex().row();
+    return row < library_model_->rowCount() ? row : -1;
 }
 
 void Tf_zhgl_ssjh_gs_library::sg_libraryClick() {
-    const int row = sg_library->currentRow();
-    if (row < 0 || row >= sg_library->rowCount()) return;
-    e_gs->setText(sg_library->item(row, 1)->text());
-    Memo1->setPlainText(sg_library->item(row, statistics_column)->text());
+    const int row = current_row();
+    if (row < 0) return;
+    const plan_library_row& texts = library_model_->rows()[static_cast<std::size_t>(row)];
+    e_gs->setText(q(texts[1]));
+    Memo1->setPlainText(q(texts[statistics_column]));
 }
 
 void Tf_zhgl_ssjh_gs_library::Button4Click() {
-    const int row = sg_library->currentRow();
-    if (row < 0 || row >= sg_library->rowCount()) return;
+    const int row = current_row();
+    if (row < 0) return;
     if (!may_edit_store(store_id::ssjh_library)) return;
     delete_plan_library_row(combo_jhmm->currentText().toStdString(), row + 1);
     combo_jhmmChange();

@@ -4,15 +4,19 @@
 //   const auto formula = Tf_zhgl_ssjh_gs_library::run({.item_names = names, .current = 0});
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "prediction/search_plan_requests.h"
 #include "shell/ui/shared_dialog.h"
+
+template <class Row>
+class value_table_model;
 
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 class Tf_zhgl_ssjh_gs_library final : public shared_dialog {
     Q_OBJECT
@@ -32,7 +36,11 @@ private:
     void start(const plan_library_request& request);
     std::string read() const;
 
-    QTableWidget* sg_library;
+    // The current row of the list; -1 when none.
+    int current_row() const;
+
+    value_table_model<std::vector<std::string>>* library_model_;
+    QTableView* sg_library;
     QComboBox* combo_jhmm;
     QLineEdit* e_gs;
     QPlainTextEdit* Memo1;

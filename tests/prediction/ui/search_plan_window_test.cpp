@@ -1,6 +1,7 @@
 // The 追号攻略 page over the real 双色球 history, with its two dialogs: what a plan item shows,
 // which controls run the engine, the formula buttons and the text export, the plan-item editor and
 // the formula library browser.
+#include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,7 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
@@ -373,17 +374,19 @@ TEST_F(search_plan_window_test, the_library_browser_lists_deletes_and_hands_back
     open_page();
     auto* browser = shared_instance<Tf_zhgl_ssjh_gs_library>();
     when_open(browser, [&] {
-        QTableWidget* grid = child<QTableWidget>(browser, "sg_library");
-        ASSERT_EQ(grid->rowCount(), 4);
-        EXPECT_EQ(grid->item(3, 5)->text(), QStringLiteral("福彩3D"));
-        EXPECT_EQ(grid->currentRow(), 3);
+        auto* grid = child<QTableView>(browser, "sg_library");
+        QAbstractItemModel* model = grid->model();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        ASSERT_EQ(model->rowCount(), 4);
+        EXPECT_EQ(model->index(3, 5).data().toString(), QStringLiteral("福彩3D"));
+        EXPECT_EQ(grid->currentIndex().row(), 3);
         save_with_dialog(*page, browser, "zhgl_library.png");
-        grid->setCurrentCell(1, 1);
+        grid->setCurrentIndex(model->index(1, 1));
         browser->Button4Click();
-        ASSERT_EQ(grid->rowCount(), 3);
-        EXPECT_EQ(grid->item(1, 0)->text(), QStringLiteral("2"));
-        EXPECT_EQ(grid->item(1, 1)->text(), QStringLiteral("3"));
-        grid->setCurrentCell(1, 1);
+        ASSERT_EQ(model->rowCount(), 3);
+        EXPECT_EQ(model->index(1, 0).data().toString(), QStringLiteral("2"));
+        EXPECT_EQ(model->index(1, 1).data().toString(), QStringLiteral("3"));
+        grid->setCurrentIndex(model->index(1, 1));
         browser->sg_libraryClick();
         EXPECT_EQ(child<QPlainTextEdit>(browser, "Memo1")->toPlainText(), QStringLiteral("统计3"));
         child<QLineEdit>(browser, "e_gs")->setText(QStringLiteral("ref( z_hz ,1)*5.3"));
@@ -395,12 +398,12 @@ TEST_F(search_plan_window_test, the_library_browser_lists_deletes_and_hands_back
     EXPECT_EQ(zhgl_ssjh_items().data[0].a_str_ssjh_gs[0], "ref(z_hz,1)*5.3");
     // Clearing asks first; No keeps everything.
     when_open(browser, [&] {
-        auto* grid = child<QTableWidget>(browser, "sg_library");
+        QAbstractItemModel* model = child<QTableView>(browser, "sg_library")->model();
         browser->Button3Click();
-        EXPECT_EQ(grid->rowCount(), 3);
+        EXPECT_EQ(model->rowCount(), 3);
         messages.answers.push_back(answer::yes);
         browser->Button3Click();
-        EXPECT_EQ(grid->rowCount(), 0);
+        EXPECT_EQ(model->rowCount(), 0);
         child<QPushButton>(browser, "Button2")->click();
     });
     on_page<QPushButton>("b_ssjh_loadgs")->click();
@@ -415,7 +418,10 @@ TEST_F(search_plan_window_test, the_formula_search_finds_sorts_counts_stores_and
     const std::size_t library_before = ssjh_gs_library().size();
     std::string chosen;
     when_open(d, [&] {
-        auto* grid = child<QTableWidget>(d, "sg_result");
+        auto* grid = child<QTableView>(d, "sg_result");
+        QAbstractItemModel* model = grid->model();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        const auto cell = [model](int r, int c) { return model->index(r, c).data().toString(); };
         d->fixed_seed = 7;
         child<QLineEdit>(d, "e_zql_from")->setText("x");
         const std::vector<plan_result_row> kept = d->rows();
@@ -425,15 +431,13 @@ TEST_F(search_plan_window_test, the_formula_search_finds_sorts_counts_stores_and
         child<QLineEdit>(d, "e_gs_count")->setText("5");
         d->b_okClick();
         ASSERT_EQ(d->rows().size(), 5U);
-        EXPECT_EQ(grid->rowCount(), 5);
+        EXPECT_EQ(model->rowCount(), 5);
         EXPECT_EQ(child<QPlainTextEdit>(d, "m_state")->toPlainText(), "搜索进度：5 / 5");
         searchgs_sort_column() = -1;
         d->header_clicked(2);
-        for (int r = 1; r < 5; ++r)
-            EXPECT_LE(grid->item(r - 1, 2)->text().toDouble(), grid->item(r, 2)->text().toDouble());
+        for (int r = 1; r < 5; ++r) EXPECT_LE(cell(r - 1, 2).toDouble(), cell(r, 2).toDouble());
         d->header_clicked(2);
-        for (int r = 1; r < 5; ++r)
-            EXPECT_GE(grid->item(r - 1, 2)->text().toDouble(), grid->item(r, 2)->text().toDouble());
+        for (int r = 1; r < 5; ++r) EXPECT_GE(cell(r - 1, 2).toDouble(), cell(r, 2).toDouble());
         save_screenshot(d, "zhgl_formula_search");
 
         QDialog* memo = f_memo();
