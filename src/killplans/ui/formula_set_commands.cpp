@@ -116,7 +116,7 @@ namespace {
 
 // The memo's codes, or none after the message of the button when it still shows its help.
 std::optional<std::vector<int32_t>> ddtj_memo_codes(const Tf_tdsh& window, const char* button) {
-    const ddtj_memo memo = read_ddtj_memo(ss(window.panel(plan_kind::ddtj)->memo->toPlainText()));
+    const ddtj_memo memo = read_ddtj_memo(ss(window.panel(plan_kind::ddtj)->memo_text()));
     if (memo.state == ddtj_memo_state::help_text)
         show_message(std::string("请先在大底图表的某一期点击一下，在右下角列表里就会显示相应号码数据，再点击“") +
                      button +

@@ -43,6 +43,8 @@ public:
     QTabWidget* pages() const { return pc_tdsh; }
     // The kind of the tab in front.
     plan_kind active_kind() const;
+    // The plan as the user chooses it in the tab's plan box: kept, its formula shown, evaluated.
+    void choose_plan(plan_kind kind, int plan);
     // Runs the tab's evaluation (its start button).
     void evaluate(plan_kind kind);
     // "随机所有方案" on the tab in front.

@@ -117,11 +117,11 @@ TEST_F(tf_fazh_test, twin_controls_selection_and_widths_on_the_combination_tab) 
 
     Tf_fazh_set dialog(window->plan_selection(), window.get());
     dialog.show();
-    dialog.lb_using->setCurrentRow(2);
-    dialog.b_right->click();  // 方案3
-    dialog.lb_using->setCurrentRow(5);
-    dialog.b_right->click();  // 方案7
-    EXPECT_EQ(dialog.lb_usable->count(), 2);
+    child<QListWidget>(&dialog, "lb_using")->setCurrentRow(2);
+    child<QPushButton>(&dialog, "b_right")->click();  // 方案3
+    child<QListWidget>(&dialog, "lb_using")->setCurrentRow(5);
+    child<QPushButton>(&dialog, "b_right")->click();  // 方案7
+    EXPECT_EQ(child<QListWidget>(&dialog, "lb_usable")->count(), 2);
     save_with_dialog(*window, &dialog, "fazh_set.png");
     dialog.accept();
     window->plan_selection_changed();
@@ -134,13 +134,13 @@ TEST_F(tf_fazh_test, twin_controls_selection_and_widths_on_the_combination_tab) 
     EXPECT_EQ(window->combination_export(true).rows.size(), 53u);
 
     // The last plan in use stays.
-    while (dialog.lb_using->count() > 1) {
-        dialog.lb_using->setCurrentRow(0);
-        dialog.b_right->click();
+    while (child<QListWidget>(&dialog, "lb_using")->count() > 1) {
+        child<QListWidget>(&dialog, "lb_using")->setCurrentRow(0);
+        child<QPushButton>(&dialog, "b_right")->click();
     }
-    dialog.lb_using->setCurrentRow(0);
-    dialog.b_right->click();
-    EXPECT_EQ(dialog.lb_using->count(), 1);
+    child<QListWidget>(&dialog, "lb_using")->setCurrentRow(0);
+    child<QPushButton>(&dialog, "b_right")->click();
+    EXPECT_EQ(child<QListWidget>(&dialog, "lb_using")->count(), 1);
     EXPECT_TRUE(rec.log.empty());
 }
 
