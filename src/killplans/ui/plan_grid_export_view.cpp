@@ -1,9 +1,5 @@
 #include "killplans/ui/plan_grid_export_view.h"
 
-#include <algorithm>
-
-#include <QComboBox>
-
 #include "killplans/plan_grid_export.h"
 #include "killplans/ui/plan_tab_panel.h"
 #include "killplans/ui/tdsh_frame_registry.h"

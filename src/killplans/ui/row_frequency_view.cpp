@@ -1,8 +1,5 @@
 #include "killplans/ui/row_frequency_view.h"
 
-#include <algorithm>
-
-#include <QComboBox>
 #include <QPushButton>
 
 #include "killplans/row_frequency.h"

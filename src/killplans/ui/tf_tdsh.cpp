@@ -399,6 +399,8 @@ void Tf_tdsh::show_all_tabs() {
     for (plan_kind kind : page_order_kinds) show_tab(kind);
 }
 
+std::string Tf_tdsh::tab_caption(plan_kind kind) const { return ss(pc_tdsh->tabText(pc_tdsh->indexOf(panel(kind)))); }
+
 plan_kind Tf_tdsh::active_kind() const {
     const auto* p = qobject_cast<const plan_tab_panel*>(pc_tdsh->currentWidget());
     return p ? p->kind() : plan_kind::hmsh;

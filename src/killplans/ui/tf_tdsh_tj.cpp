@@ -1,8 +1,5 @@
 #include "killplans/ui/tf_tdsh_tj.h"
 
-#include <algorithm>
-
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
