@@ -1,8 +1,9 @@
 #pragma once
 // One tab of the kill-number window: its result grid above, and below it the group box with the
 // controls every tab has (start issue, plan, formula count, formula number and edit, list order,
-// start, assist input and save) and a row for the tab's own controls. The window binds the
-// controls to the tab's state in kill_plans_model; the evaluations fill the grid and the memo.
+// start, assist input and save) and a row for the tab's own controls. The controls stay inside:
+// the window binds the tab's signals to the tab's state in kill_plans_model, the commands read
+// the choices as values, and the evaluations hand the grid to show.
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -95,8 +96,8 @@ private:
     void list_row(int row);
 
     plan_kind kind_;
-    QTableView* grid_;                          // sg_<tab>
-    plan_grid_model* grid_model_;               //
+    QTableView* grid_;  // sg_<tab>
+    plan_grid_model* grid_model_;
     QComboBox* start_issue_;                    // cb_<tab>_qsq
     QComboBox* plan_;                           // cb_<tab>_fa
     QComboBox* formula_count_;                  // cb_<tab>_gsgs
