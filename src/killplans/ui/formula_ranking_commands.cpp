@@ -1,7 +1,5 @@
 #include "killplans/ui/formula_ranking_commands.h"
 
-#include <QTableView>
-
 #include "killplans/formula_ranking.h"
 #include "killplans/ui/plan_tab_panel.h"
 #include "killplans/ui/tdsh_frame_registry.h"
@@ -15,7 +13,7 @@ void rank_formulas(Tf_tdsh& window, plan_kind kind, bool by_frequency) {
     if (by_frequency) {
         // The row comes before the question: a draw row or the forecast row of what the grid shows.
         const plan_evaluation_result* shown = window.shown_result(kind);
-        row = window.panel(kind)->grid->currentIndex().row();
+        row = window.panel(kind)->current_row();
         if (!shown || row < 1 || row > shown->matrix.walked + 1) {
             show_message("请先在上面图表中选中排序要依据的那一期所在行。");
             return;

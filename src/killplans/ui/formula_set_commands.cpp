@@ -1,7 +1,5 @@
 #include "killplans/ui/formula_set_commands.h"
 
-#include <QPlainTextEdit>
-#include <QTabWidget>
 #include <algorithm>
 
 #include "combination/tolerance_question.h"
@@ -83,9 +81,8 @@ void forecast_to_number_group(Tf_tdsh& window, plan_kind kind) {
     const std::optional<std::vector<int32_t>> forecast = shown_forecast_cells(window, kind);
     if (!forecast || !forecast_has_values(*forecast, main_min, main_max)) return;
     const bool tolerant = ask_tolerance();
-    const int index = window.pages()->indexOf(window.panel(kind));
     kill_group_transfer t = number_group_transfer(*forecast, main_min, main_max, kind == plan_kind::hmtd, tolerant,
-                                                  window.pages()->tabText(index).toStdString());
+                                                  window.tab_caption(kind));
     // A full list refuses the condition and says so itself.
     if (!combination_inbox().add_group_entry(zh_list::number_groups, t.condition, t.line)) return;
     combination_inbox().switch_pages("ts_zqgl", "ts_zh_selfcond");
@@ -116,7 +113,7 @@ namespace {
 
 // The memo's codes, or none after the message of the button when it still shows its help.
 std::optional<std::vector<int32_t>> ddtj_memo_codes(const Tf_tdsh& window, const char* button) {
-    const ddtj_memo memo = read_ddtj_memo(ss(window.panel(plan_kind::ddtj)->memo->toPlainText()));
+    const ddtj_memo memo = read_ddtj_memo(ss(window.panel(plan_kind::ddtj)->memo_text()));
     if (memo.state == ddtj_memo_state::help_text)
         show_message(std::string("请先在大底图表的某一期点击一下，在右下角列表里就会显示相应号码数据，再点击“") +
                      button +

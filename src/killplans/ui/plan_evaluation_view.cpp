@@ -1,9 +1,7 @@
 #include "killplans/ui/plan_evaluation_view.h"
 
-#include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QProgressBar>
 #include <QStyle>
 #include <QTableView>
 #include <memory>
@@ -16,7 +14,6 @@
 #include "killplans/ui/tf_tdsh.h"
 #include "platform/messages.h"
 #include "platform/ui/qt_text.h"
-#include "shell/ui/long_job_bar.h"
 
 void show_plan_grid(QTableView* table, plan_grid_model* model, plan_grid grid, plan_grid_style style) {
     const int32_t selected_row = grid.selected_row, selected_col = grid.selected_col;
@@ -50,22 +47,20 @@ plan_grid_style grid_style_of(const kill_plans_model& model, plan_kind kind) {
 
 void run_tab_evaluation(Tf_tdsh& window, plan_kind kind) {
     plan_tab_panel* panel = window.panel(kind);
-    if (!panel || panel->start_issue->currentIndex() < 0) return;  // no start issue: nothing runs
-    const auto start = static_cast<int32_t>(panel->start_issue->currentText().toInt());
-    const std::optional<plan_evaluation_input> input = tab_evaluation_input(window.model(), kind, start);
+    if (!panel) return;
+    const std::optional<int32_t> start = panel->choices().start_issue;
+    if (!start) return;  // no start issue: nothing runs
+    const std::optional<plan_evaluation_input> input = tab_evaluation_input(window.model(), kind, *start);
     if (!input) return;
 
     // The job reads this snapshot, taken here on the thread that owns work_set.
     const history_snapshot history = history_for_plan_job();
-    QProgressBar* bar = panel->progress;
-    bar->setRange(0, 1000);
-    bar->setValue(0);
     plan_evaluation_result result;
-    const bool done = run_long_job_with_bar(
-        bar, "正在分析方案…", [&](job_control& control) { result = evaluate_plan(history, *input, &control); });
+    const bool done = panel->run_job("正在分析方案…",
+                                     [&](job_control& control) { result = evaluate_plan(history, *input, &control); });
     if (!done || result.cancelled || !result.ran) return;  // the grid keeps what it showed
-    bar->setValue(bar->maximum());
-    show_plan_grid(panel->grid, panel->grid_model, std::move(result.grid), grid_style_of(window.model(), kind));
+    panel->fill_progress();
+    panel->show_grid(std::move(result.grid), grid_style_of(window.model(), kind));
     const std::optional<std::string> message = result.message;
     window.keep_shown_result(kind, std::make_shared<const plan_evaluation_result>(std::move(result)));
     if (message) show_message(*message);

@@ -1,9 +1,5 @@
 #include "killplans/ui/plan_grid_export_view.h"
 
-#include <algorithm>
-
-#include <QComboBox>
-
 #include "killplans/plan_grid_export.h"
 #include "killplans/ui/plan_tab_panel.h"
 #include "killplans/ui/tdsh_frame_registry.h"
@@ -23,8 +19,8 @@ void export_plan_grid(Tf_tdsh& page, plan_kind kind) {
         return;
     }
     // The count and the rows are read before the dialog: a bad count stops before it opens.
-    const int32_t n = p->start_issue->count() - std::max(p->start_issue->currentIndex(), 0);
-    const std::string text = plan_text_export_text(p->shown_grid(), n, ss(p->formula_count->currentText()), *layout);
+    const plan_tab_choices c = p->choices();
+    const std::string text = plan_text_export_text(p->shown_grid(), c.rows_from_start, c.formula_count, *layout);
     const std::optional<std::string> chosen =
         messages().choose_save_file(layout->title, layout->filter, app_dir() + "save");
     if (!chosen || chosen->empty()) return;

@@ -1,8 +1,5 @@
 #include "killplans/ui/row_frequency_view.h"
 
-#include <algorithm>
-
-#include <QComboBox>
 #include <QPushButton>
 
 #include "killplans/row_frequency.h"
@@ -53,9 +50,9 @@ void show_row_frequency(Tf_tdsh& page, plan_kind kind) {
         } else if (kind == plan_kind::selfsh) {
             range.lo = model.selfsh().from, range.hi = model.selfsh().to;
         }
-        const int32_t n = p->start_issue->count() - std::max(p->start_issue->currentIndex(), 0);
+        const plan_tab_choices c = p->choices();
         const row_frequency_result result =
-            row_frequency(kind, p->shown_grid(), p->current_row(), n, ss(p->formula_count->currentText()), range);
+            row_frequency(kind, p->shown_grid(), p->current_row(), c.rows_from_start, c.formula_count, range);
         Tf_resultjq::run({result.by_number, result.by_count, result.caption});
     } catch (const orvanta_error& e) {
         show_message(e.what());

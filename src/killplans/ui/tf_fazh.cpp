@@ -175,16 +175,30 @@ void Tf_fazh::open_from(Tf_tdsh& page) {
     w.form_show();
 }
 
-QGroupBox* Tf_fazh::make_box(QWidget* tab, const std::string& tab_name, const char* excel_name, tab_buttons& b) {
+QGroupBox* Tf_fazh::make_box(QWidget* tab, const std::string& tab_name, const char* excel_name, QHBoxLayout* buttons) {
     auto* box = named(new QGroupBox(tab), q("gb_" + tab_name));
-    const auto button = [&](const char* caption, const std::string& name) {
-        return named(new QPushButton(caption, box), q(name));
+    const bool comparison = tab_name == "fabj";
+    const auto button = [&](const char* caption, const std::string& name, auto clicked) {
+        auto* b = named(new QPushButton(caption, box), q(name));
+        buttons->addWidget(b);
+        connect(b, &QPushButton::clicked, this, clicked);
     };
-    b.refresh = button("更新", "b_" + tab_name + "_refresh");
-    b.fazhset = button("方案组合设置", "b_" + tab_name + "_fazhset");
-    b.filtercond = button("过滤条件", "b_" + tab_name + "_filtercond");
-    b.selfzb_filter = button("自定义指标过滤", "b_" + tab_name + "_selfzb_filter");
-    b.excel = button("导出数据至excel", excel_name);
+    button("更新", "b_" + tab_name + "_refresh", [this, comparison] {
+        if (comparison)
+            build_comparison();
+        else
+            build_combination();
+    });
+    button("方案组合设置", "b_" + tab_name + "_fazhset", [this, comparison] { open_selection_dialog(comparison); });
+    button("过滤条件", "b_" + tab_name + "_filtercond", [] { combination_inbox().add_number_group(); });
+    // The tab's widgets are made after its box: the handler reads them when it runs.
+    button("自定义指标过滤", "b_" + tab_name + "_selfzb_filter", [this, comparison] {
+        if (comparison)
+            transfer_indicator(cb_fabj_style, e_fabj_zbm);
+        else
+            transfer_indicator(cb_fazh_style, e_fazh_zbm);
+    });
+    button("导出数据至excel", excel_name, [this, comparison] { export_tab(comparison); });
     return box;
 }
 
@@ -193,7 +207,8 @@ void Tf_fazh::make_comparison_tab() {
     ts_fabj->setObjectName("ts_fabj");
     PageControl1->addTab(ts_fabj, "方案比较");
     sg_fabj = make_fazh_grid(ts_fabj, "sg_fabj");
-    QGroupBox* box = make_box(ts_fabj, "fabj", "Button1", fabj_buttons_);
+    auto* buttons = new QHBoxLayout;
+    QGroupBox* box = make_box(ts_fabj, "fabj", "Button1", buttons);
     cb_fabj_ycq = make_fazh_combo(box, "cb_fabj_ycq", {}, false);
     e_fabj_ycq = make_fazh_edit(box, "e_fabj_ycq", QColor(255, 0, 0));
     e_fabj_ycq->setMinimumWidth(e_fabj_ycq->fontMetrics().horizontalAdvance("03 08 15 21 27 30 -09 10 ") + 10);
@@ -201,9 +216,9 @@ void Tf_fazh::make_comparison_tab() {
     cb_fabj_gsgs->setCurrentText("5");
     cb_fabj_style = make_fazh_combo(box, "cb_fabj_style", synthesis_type_names(), false);
     cb_fabj_lbxs = make_fazh_combo(box, "cb_fabj_lbxs", synthesis_order_names(), false);
-    l_fabj_zbm = new QLabel("指标名称：", box);
+    l_fabj_zbm = named(new QLabel("指标名称：", box), "l_fabj_zbm");
     e_fabj_zbm = make_fazh_edit(box, "e_fabj_zbm", QColor(0, 0, 255));
-    l_fabj_zbz = new QLabel("当前指标值：", box);
+    l_fabj_zbz = named(new QLabel("当前指标值：", box), "l_fabj_zbz");
     e_fabj_zbz = make_fazh_edit(box, "e_fabj_zbz", QColor(0, 0, 255));
     auto* g = new QGridLayout(box);
     g->addWidget(new QLabel("分析期号：", box), 0, 0);
@@ -220,10 +235,6 @@ void Tf_fazh::make_comparison_tab() {
     g->addWidget(e_fabj_zbm, 2, 1, 1, 3);
     g->addWidget(l_fabj_zbz, 2, 4);
     g->addWidget(e_fabj_zbz, 2, 5);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {fabj_buttons_.refresh, fabj_buttons_.fazhset, fabj_buttons_.filtercond,
-                           fabj_buttons_.selfzb_filter, fabj_buttons_.excel})
-        buttons->addWidget(b);
     g->addLayout(buttons, 3, 0, 1, 6);
     auto* v = new QVBoxLayout(ts_fabj);
     v->addWidget(sg_fabj, 1);
@@ -239,13 +250,14 @@ void Tf_fazh::make_combination_tab() {
     ts_fazh->setObjectName("ts_fazh");
     PageControl1->addTab(ts_fazh, "方案组合");
     sg_fazh = make_fazh_grid(ts_fazh, "sg_fazh");
-    QGroupBox* box = make_box(ts_fazh, "fazh", "Button2", fazh_buttons_);
+    auto* buttons = new QHBoxLayout;
+    QGroupBox* box = make_box(ts_fazh, "fazh", "Button2", buttons);
     cb_fazh_qsq = make_fazh_combo(box, "cb_fazh_qsq", {}, true);
     cb_fazh_gsgs = make_fazh_combo(box, "cb_fazh_gsgs", number_items(60), true);
     cb_fazh_gsgs->setCurrentText("5");
     cb_fazh_lbxs = make_fazh_combo(box, "cb_fazh_lbxs", synthesis_order_names(), false);
     cb_fazh_style = make_fazh_combo(box, "cb_fazh_style", synthesis_type_names(), false);
-    l_fazh_zbm = new QLabel("指标名称：", box);
+    l_fazh_zbm = named(new QLabel("指标名称：", box), "l_fazh_zbm");
     e_fazh_zbm = make_fazh_edit(box, "e_fazh_zbm", QColor(0, 0, 255));
     cb_fazh_width = make_fazh_combo(box, "cb_fazh_width", fazh_width_items(), false);
     cb_fazh_lastwidth = make_fazh_combo(box, "cb_fazh_lastwidth", fazh_width_items(), false);
@@ -264,10 +276,6 @@ void Tf_fazh::make_combination_tab() {
     g->addWidget(cb_fazh_lastwidth, 1, 3);
     g->addWidget(l_fazh_zbm, 1, 4);
     g->addWidget(e_fazh_zbm, 1, 5, 1, 3);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {fazh_buttons_.refresh, fazh_buttons_.fazhset, fazh_buttons_.filtercond,
-                           fazh_buttons_.selfzb_filter, fazh_buttons_.excel})
-        buttons->addWidget(b);
     g->addLayout(buttons, 2, 0, 1, 8);
     auto* v = new QVBoxLayout(ts_fazh);
     v->addWidget(sg_fazh, 1);
@@ -282,9 +290,18 @@ void Tf_fazh::make_combination_tab() {
     e_fazh_zbm->hide();
 }
 
+void Tf_fazh::export_tab(bool comparison) {
+    if (comparison) {
+        if (style_changed(cb_fabj_style, cb_fabj_gsgs, true)) build_comparison();
+        export_sheet(comparison_export());
+        return;
+    }
+    const bool all =
+        ask_yes_no("如果想导出当前图表中所有的数据，请选“是”;如果只导出方案组合数据，请选“否”？", "选择", answer::yes);
+    export_sheet(combination_export(all));
+}
+
 void Tf_fazh::connect_controls() {
-    connect(fabj_buttons_.refresh, &QPushButton::clicked, this, &Tf_fazh::build_comparison);
-    connect(fazh_buttons_.refresh, &QPushButton::clicked, this, &Tf_fazh::build_combination);
     connect(cb_fabj_style, &QComboBox::currentIndexChanged, this, [this] {
         if (style_changed(cb_fabj_style, cb_fabj_gsgs, true)) build_comparison();
     });
@@ -325,23 +342,6 @@ void Tf_fazh::connect_controls() {
         sg_fazh->setColumnWidth(sg_fazh->columnCount() - 1, cb_fazh_lastwidth->currentIndex() == 0
                                                                 ? fazh_list_width(sg_fazh)
                                                                 : cb_fazh_lastwidth->currentText().toInt());
-    });
-    connect(fabj_buttons_.fazhset, &QPushButton::clicked, this, [this] { open_selection_dialog(true); });
-    connect(fazh_buttons_.fazhset, &QPushButton::clicked, this, [this] { open_selection_dialog(false); });
-    for (QPushButton* b : {fabj_buttons_.filtercond, fazh_buttons_.filtercond})
-        connect(b, &QPushButton::clicked, this, [] { combination_inbox().add_number_group(); });
-    connect(fabj_buttons_.selfzb_filter, &QPushButton::clicked, this,
-            [this] { transfer_indicator(cb_fabj_style, e_fabj_zbm); });
-    connect(fazh_buttons_.selfzb_filter, &QPushButton::clicked, this,
-            [this] { transfer_indicator(cb_fazh_style, e_fazh_zbm); });
-    connect(fabj_buttons_.excel, &QPushButton::clicked, this, [this] {
-        if (style_changed(cb_fabj_style, cb_fabj_gsgs, true)) build_comparison();
-        export_sheet(comparison_export());
-    });
-    connect(fazh_buttons_.excel, &QPushButton::clicked, this, [this] {
-        const bool all = ask_yes_no("如果想导出当前图表中所有的数据，请选“是”;如果只导出方案组合数据，请选“否”？",
-                                    "选择", answer::yes);
-        export_sheet(combination_export(all));
     });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
         if (PageControl1->currentWidget() == ts_fazh) {

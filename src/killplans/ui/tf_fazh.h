@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -47,6 +48,28 @@ public:
     xlsx_sheet comparison_export() const;
     xlsx_sheet combination_export(bool all) const;
 
+protected:
+    // Esc closes the window, as it closes the program's dialogs.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The group box under a tab's grid; its five buttons go into `buttons`, connected.
+    QGroupBox* make_box(QWidget* tab, const std::string& tab_name, const char* excel_name, QHBoxLayout* buttons);
+    void make_comparison_tab();
+    void make_combination_tab();
+    void connect_controls();
+    // The type combo's change: N, the indicator controls, the formula counts; false when type 3
+    // fell back to type 0 (already rebuilt).
+    bool style_changed(QComboBox* style, QComboBox* count, bool comparison);
+    std::optional<synthesis_settings> settings_of(QComboBox* style, QComboBox* count, QComboBox* order) const;
+    void analysed_issue_changed();
+    void apply_widths();
+    void open_selection_dialog(bool comparison);
+    void transfer_indicator(QComboBox* style, QLineEdit* indicator);
+    static void export_sheet(const xlsx_sheet& sheet);
+    // "导出数据至excel" of the comparison or the combination tab.
+    void export_tab(bool comparison);
+
     QTabWidget* PageControl1;
     QWidget* ts_fabj;
     QWidget* ts_fazh;
@@ -70,34 +93,6 @@ public:
     QComboBox* cb_fazh_width;
     QComboBox* cb_fazh_lastwidth;
 
-protected:
-    // Esc closes the window, as it closes the program's dialogs.
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    struct tab_buttons {
-        QPushButton* refresh;
-        QPushButton* fazhset;
-        QPushButton* filtercond;
-        QPushButton* selfzb_filter;
-        QPushButton* excel;
-    };
-    QGroupBox* make_box(QWidget* tab, const std::string& tab_name, const char* excel_name, tab_buttons& buttons);
-    void make_comparison_tab();
-    void make_combination_tab();
-    void connect_controls();
-    // The type combo's change: N, the indicator controls, the formula counts; false when type 3
-    // fell back to type 0 (already rebuilt).
-    bool style_changed(QComboBox* style, QComboBox* count, bool comparison);
-    std::optional<synthesis_settings> settings_of(QComboBox* style, QComboBox* count, QComboBox* order) const;
-    void analysed_issue_changed();
-    void apply_widths();
-    void open_selection_dialog(bool comparison);
-    void transfer_indicator(QComboBox* style, QLineEdit* indicator);
-    static void export_sheet(const xlsx_sheet& sheet);
-
-    tab_buttons fabj_buttons_{};
-    tab_buttons fazh_buttons_{};
     synthesis_plan_selection selection_;
     std::vector<int> plan_order_{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     std::string analysed_numbers_;  // what the comparison's hits are painted against

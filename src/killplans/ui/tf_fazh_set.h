@@ -14,12 +14,6 @@ class Tf_fazh_set final : public QDialog {
 public:
     Tf_fazh_set(synthesis_plan_selection& selection, QWidget* parent = nullptr);
 
-    QListWidget* lb_using;
-    QListWidget* lb_usable;
-    QPushButton* b_left;
-    QPushButton* b_right;
-    QPushButton* b_close;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void reject() override { accept(); }
@@ -27,4 +21,9 @@ protected:
 private:
     void show_lists();
     synthesis_plan_selection& selection_;
+    QListWidget* lb_using;
+    QListWidget* lb_usable;
+    QPushButton* b_left;
+    QPushButton* b_right;
+    QPushButton* b_close;
 };

@@ -22,6 +22,7 @@
 #include "platform/messages.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/fixed_width_edit.h"
+#include "platform/ui/named_widgets.h"
 #include "shell/text_numbers.h"
 #include "store/tdm_record.h"
 
@@ -51,139 +52,10 @@ Tf_scfa::Tf_scfa(QWidget* owner) : shared_dialog(owner) {
     auto* grid = new QGridLayout;
     layout->addLayout(grid);
     int row = 0;
-    const auto label = [this](const char* text) { return new QLabel(q(text), this); };
-
-    rb_randsc = named(new QRadioButton(q("随机生成"), this), "rb_randsc");
-    rb_sssc = named(new QRadioButton(q("搜索生成"), this), "rb_sssc");
-    rb_sssc->setChecked(true);
-    auto* kinds = new QHBoxLayout;
-    kinds->addWidget(rb_randsc);
-    kinds->addWidget(rb_sssc);
-    kinds->addStretch();
-    grid->addLayout(kinds, row++, 0, 1, 6);
-
-    cb_gszb = named(new QLineEdit(q("z_hw                    和尾"), this), "cb_gszb");
-    cb_gszb->setReadOnly(true);
-    cb_gszb->setMinimumWidth(260);
-    b_gszb_select = button("选择指标", "b_gszb_select", this);
-    grid->addWidget(label("公式所用指标："), row, 0);
-    grid->addWidget(cb_gszb, row, 1, 1, 4);
-    grid->addWidget(b_gszb_select, row++, 5);
-
-    cb_quick = named(new QCheckBox(q("精简算法（即在公式前加 [q] ，在分析与综合运算中速度更快，\n"
-                                     "但公式所用指标只能是和尾等少数简单指标）"),
-                                   this),
-                     "cb_quick");
-    cb_quick->setChecked(true);
-    grid->addWidget(cb_quick, row++, 0, 1, 6);
-
-    e_hsqs = fixed_width_edit(this, "e_hsqs", 48, q("6"));
-    grid->addWidget(label("回溯期数："), row, 0);
-    grid->addWidget(e_hsqs, row, 1);
-    grid->addWidget(label("期"), row++, 2);
-
-    e_qzfrom = fixed_width_edit(this, "e_qzfrom", 80, q("1"));
-    e_qzto = fixed_width_edit(this, "e_qzto", 80, q("10"));
-    grid->addWidget(e_qzfrom, row, 0);
-    grid->addWidget(label("=<取值范围<="), row, 1, 1, 2);
-    grid->addWidget(e_qzto, row++, 3);
-
-    cb_ssfw_from = named(new QComboBox(this), "cb_ssfw_from");
-    cb_ssfw_to = named(new QComboBox(this), "cb_ssfw_to");
-    for (QComboBox* c : {cb_ssfw_from, cb_ssfw_to}) {
-        c->setMinimumContentsLength(8);
-        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    }
-    grid->addWidget(cb_ssfw_from, row, 0);
-    grid->addWidget(label("=<搜索范围<="), row, 1, 1, 2);
-    grid->addWidget(cb_ssfw_to, row, 3);
-    grid->addWidget(label("期"), row++, 4);
-
-    cb_fags_lastlc = named(new QCheckBox(q("方案中最后连错的期数>="), this), "cb_fags_lastlc");
-    combo_fags_lastlc = scfa_combo(this, "combo_fags_lastlc", 20, "1");
-    combo_fags_lastlc_gsgs = scfa_combo(this, "combo_fags_lastlc_gsgs", 5, "5");
-    auto* lastlc_before = label("适用前");
-    auto* lastlc_after = label("个公式");
-    grid->addWidget(cb_fags_lastlc, row, 0, 1, 2);
-    grid->addWidget(combo_fags_lastlc, row, 2);
-    grid->addWidget(lastlc_before, row, 3);
-    grid->addWidget(combo_fags_lastlc_gsgs, row, 4);
-    grid->addWidget(lastlc_after, row++, 5);
-
-    cb_contwrong = named(new QCheckBox(q("方案中公式允许最大连错<="), this), "cb_contwrong");
-    combo_contwrong = scfa_combo(this, "combo_contwrong", 20, "3");
-    grid->addWidget(cb_contwrong, row, 0, 1, 2);
-    grid->addWidget(combo_contwrong, row++, 2);
-
-    cb_fa_contwrong = named(new QCheckBox(q("方案允许最大连错<="), this), "cb_fa_contwrong");
-    combo_fa_contwrong = scfa_combo(this, "combo_fa_contwrong", 20, "1");
-    cb_gsgs = scfa_combo(this, "cb_gsgs", 5, "5");
-    auto* fa_before = label("适用前");
-    auto* fa_after = label("个公式");
-    grid->addWidget(cb_fa_contwrong, row, 0, 1, 2);
-    grid->addWidget(combo_fa_contwrong, row, 2);
-    grid->addWidget(fa_before, row, 3);
-    grid->addWidget(cb_gsgs, row, 4);
-    grid->addWidget(fa_after, row++, 5);
-
-    cb_wronggs_per_qs = named(new QCheckBox(q("每一期同时发生错误的公式数<="), this), "cb_wronggs_per_qs");
-    combo_wronggs_per_qs = scfa_combo(this, "combo_wronggs_per_qs", 20, "1");
-    combo_wronggs_gsgs = scfa_combo(this, "combo_wronggs_gsgs", 5, "5");
-    auto* per_before = label("适用前");
-    auto* per_after = label("个公式");
-    grid->addWidget(cb_wronggs_per_qs, row, 0, 1, 2);
-    grid->addWidget(combo_wronggs_per_qs, row, 2);
-    grid->addWidget(per_before, row, 3);
-    grid->addWidget(combo_wronggs_gsgs, row, 4);
-    grid->addWidget(per_after, row++, 5);
-
-    e_mbzqlfrom = fixed_width_edit(this, "e_mbzqlfrom", 48, q("80"));
-    e_mbzqlto = fixed_width_edit(this, "e_mbzqlto", 48, q("100"));
-    grid->addWidget(e_mbzqlfrom, row, 0);
-    grid->addWidget(label("<=方案中公式的目标准确率<="), row, 1, 1, 2);
-    grid->addWidget(e_mbzqlto, row, 3);
-    grid->addWidget(label("%"), row++, 4);
-
-    combo_yhcount = scfa_combo(this, "combo_yhcount", 5, "5");
-    auto* yh_before = label("通过搜索优化前");
-    auto* yh_after = label("个公式");
-    grid->addWidget(yh_before, row, 0);
-    grid->addWidget(combo_yhcount, row, 1);
-    grid->addWidget(yh_after, row++, 2);
-
-    pb1 = named(new QProgressBar(this), "pb1");
-    layout->addWidget(pb1);
-    e_contwrong = named(new QLineEdit(this), "e_contwrong");
-    e_contwrong->setReadOnly(true);
-    e_contwrong->hide();
-
-    auto* buttons = new QHBoxLayout;
-    b_beginsc = button("开始生成", "b_beginsc", this);
-    b_apply = button("应用", "b_apply", this);
-    b_cancel = button("取消", "b_cancel", this);
-    buttons->addWidget(b_beginsc);
-    buttons->addStretch();
-    buttons->addWidget(b_apply);
-    buttons->addWidget(b_cancel);
-    layout->addLayout(buttons);
-
-    count_rows_ = {yh_before,
-                   combo_yhcount,
-                   yh_after,
-                   cb_fa_contwrong,
-                   combo_fa_contwrong,
-                   fa_before,
-                   cb_gsgs,
-                   fa_after,
-                   cb_wronggs_per_qs,
-                   combo_wronggs_per_qs,
-                   per_before,
-                   combo_wronggs_gsgs,
-                   per_after,
-                   lastlc_before,
-                   combo_fags_lastlc_gsgs,
-                   lastlc_after,
-                   pb1};
+    make_indicator_rows(grid, row);
+    make_range_rows(grid, row);
+    make_limit_rows(grid, row);
+    make_progress_and_buttons(layout);
     parameters_ = {rb_randsc,
                    rb_sssc,
                    e_hsqs,
@@ -207,7 +79,154 @@ Tf_scfa::Tf_scfa(QWidget* owner) : shared_dialog(owner) {
                    combo_yhcount,
                    b_apply,
                    b_cancel};
+    connect_controls();
+    check_rows();
+}
 
+void Tf_scfa::make_indicator_rows(QGridLayout* grid, int& row) {
+    rb_randsc = radio_button("随机生成", "rb_randsc", this);
+    rb_sssc = radio_button("搜索生成", "rb_sssc", this);
+    rb_sssc->setChecked(true);
+    auto* kinds = new QHBoxLayout;
+    kinds->addWidget(rb_randsc);
+    kinds->addWidget(rb_sssc);
+    kinds->addStretch();
+    grid->addLayout(kinds, row++, 0, 1, 6);
+
+    cb_gszb = named(new QLineEdit(q("z_hw                    和尾"), this), "cb_gszb");
+    cb_gszb->setReadOnly(true);
+    cb_gszb->setMinimumWidth(260);
+    b_gszb_select = button("选择指标", "b_gszb_select", this);
+    grid->addWidget(caption_label("公式所用指标：", this), row, 0);
+    grid->addWidget(cb_gszb, row, 1, 1, 4);
+    grid->addWidget(b_gszb_select, row++, 5);
+
+    cb_quick = check_box(
+        "精简算法（即在公式前加 [q] ，在分析与综合运算中速度更快，\n"
+        "但公式所用指标只能是和尾等少数简单指标）",
+        "cb_quick", this);
+    cb_quick->setChecked(true);
+    grid->addWidget(cb_quick, row++, 0, 1, 6);
+}
+
+void Tf_scfa::make_range_rows(QGridLayout* grid, int& row) {
+    const auto label = [this](const char* text) { return caption_label(text, this); };
+    e_hsqs = fixed_width_edit(this, "e_hsqs", 48, q("6"));
+    grid->addWidget(label("回溯期数："), row, 0);
+    grid->addWidget(e_hsqs, row, 1);
+    grid->addWidget(label("期"), row++, 2);
+
+    e_qzfrom = fixed_width_edit(this, "e_qzfrom", 80, q("1"));
+    e_qzto = fixed_width_edit(this, "e_qzto", 80, q("10"));
+    grid->addWidget(e_qzfrom, row, 0);
+    grid->addWidget(label("=<取值范围<="), row, 1, 1, 2);
+    grid->addWidget(e_qzto, row++, 3);
+
+    cb_ssfw_from = named(new QComboBox(this), "cb_ssfw_from");
+    cb_ssfw_to = named(new QComboBox(this), "cb_ssfw_to");
+    for (QComboBox* c : {cb_ssfw_from, cb_ssfw_to}) {
+        c->setMinimumContentsLength(8);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
+    grid->addWidget(cb_ssfw_from, row, 0);
+    grid->addWidget(label("=<搜索范围<="), row, 1, 1, 2);
+    grid->addWidget(cb_ssfw_to, row, 3);
+    grid->addWidget(label("期"), row++, 4);
+}
+
+// The four limits of the generation, the target accuracy and the count of formulas: the rows
+// that only "优化方案" shows go into count_rows_.
+void Tf_scfa::make_limit_rows(QGridLayout* grid, int& row) {
+    const auto label = [this](const char* text) { return caption_label(text, this); };
+    cb_fags_lastlc = check_box("方案中最后连错的期数>=", "cb_fags_lastlc", this);
+    combo_fags_lastlc = scfa_combo(this, "combo_fags_lastlc", 20, "1");
+    combo_fags_lastlc_gsgs = scfa_combo(this, "combo_fags_lastlc_gsgs", 5, "5");
+    auto* lastlc_before = label("适用前");
+    auto* lastlc_after = label("个公式");
+    grid->addWidget(cb_fags_lastlc, row, 0, 1, 2);
+    grid->addWidget(combo_fags_lastlc, row, 2);
+    grid->addWidget(lastlc_before, row, 3);
+    grid->addWidget(combo_fags_lastlc_gsgs, row, 4);
+    grid->addWidget(lastlc_after, row++, 5);
+
+    cb_contwrong = check_box("方案中公式允许最大连错<=", "cb_contwrong", this);
+    combo_contwrong = scfa_combo(this, "combo_contwrong", 20, "3");
+    grid->addWidget(cb_contwrong, row, 0, 1, 2);
+    grid->addWidget(combo_contwrong, row++, 2);
+
+    cb_fa_contwrong = check_box("方案允许最大连错<=", "cb_fa_contwrong", this);
+    combo_fa_contwrong = scfa_combo(this, "combo_fa_contwrong", 20, "1");
+    cb_gsgs = scfa_combo(this, "cb_gsgs", 5, "5");
+    auto* fa_before = label("适用前");
+    auto* fa_after = label("个公式");
+    grid->addWidget(cb_fa_contwrong, row, 0, 1, 2);
+    grid->addWidget(combo_fa_contwrong, row, 2);
+    grid->addWidget(fa_before, row, 3);
+    grid->addWidget(cb_gsgs, row, 4);
+    grid->addWidget(fa_after, row++, 5);
+
+    cb_wronggs_per_qs = check_box("每一期同时发生错误的公式数<=", "cb_wronggs_per_qs", this);
+    combo_wronggs_per_qs = scfa_combo(this, "combo_wronggs_per_qs", 20, "1");
+    combo_wronggs_gsgs = scfa_combo(this, "combo_wronggs_gsgs", 5, "5");
+    auto* per_before = label("适用前");
+    auto* per_after = label("个公式");
+    grid->addWidget(cb_wronggs_per_qs, row, 0, 1, 2);
+    grid->addWidget(combo_wronggs_per_qs, row, 2);
+    grid->addWidget(per_before, row, 3);
+    grid->addWidget(combo_wronggs_gsgs, row, 4);
+    grid->addWidget(per_after, row++, 5);
+
+    e_mbzqlfrom = fixed_width_edit(this, "e_mbzqlfrom", 48, q("80"));
+    e_mbzqlto = fixed_width_edit(this, "e_mbzqlto", 48, q("100"));
+    grid->addWidget(e_mbzqlfrom, row, 0);
+    grid->addWidget(label("<=方案中公式的目标准确率<="), row, 1, 1, 2);
+    grid->addWidget(e_mbzqlto, row, 3);
+    grid->addWidget(label("%"), row++, 4);
+
+    combo_yhcount = scfa_combo(this, "combo_yhcount", 5, "5");
+    auto* yh_before = label("通过搜索优化前");
+    auto* yh_after = label("个公式");
+    grid->addWidget(yh_before, row, 0);
+    grid->addWidget(combo_yhcount, row, 1);
+    grid->addWidget(yh_after, row++, 2);
+    count_rows_ = {yh_before,
+                   combo_yhcount,
+                   yh_after,
+                   cb_fa_contwrong,
+                   combo_fa_contwrong,
+                   fa_before,
+                   cb_gsgs,
+                   fa_after,
+                   cb_wronggs_per_qs,
+                   combo_wronggs_per_qs,
+                   per_before,
+                   combo_wronggs_gsgs,
+                   per_after,
+                   lastlc_before,
+                   combo_fags_lastlc_gsgs,
+                   lastlc_after};
+}
+
+void Tf_scfa::make_progress_and_buttons(QVBoxLayout* layout) {
+    pb1 = named(new QProgressBar(this), "pb1");
+    layout->addWidget(pb1);
+    e_contwrong = named(new QLineEdit(this), "e_contwrong");
+    e_contwrong->setReadOnly(true);
+    e_contwrong->hide();
+
+    auto* buttons = new QHBoxLayout;
+    b_beginsc = button("开始生成", "b_beginsc", this);
+    b_apply = button("应用", "b_apply", this);
+    b_cancel = button("取消", "b_cancel", this);
+    buttons->addWidget(b_beginsc);
+    buttons->addStretch();
+    buttons->addWidget(b_apply);
+    buttons->addWidget(b_cancel);
+    layout->addLayout(buttons);
+    count_rows_.push_back(pb1);
+}
+
+void Tf_scfa::connect_controls() {
     follow_ = new QTimer(this);
     follow_->setInterval(40);
     connect(follow_, &QTimer::timeout, this, [this] { follow_generation(); });
@@ -218,7 +237,6 @@ Tf_scfa::Tf_scfa(QWidget* owner) : shared_dialog(owner) {
     connect(b_gszb_select, &QPushButton::clicked, this, [this] { b_gszb_selectClick(); });
     connect(b_apply, &QPushButton::clicked, this, [this] { b_applyClick(); });
     connect(b_cancel, &QPushButton::clicked, this, [this] { reject(); });
-    check_rows();
 }
 
 Tf_scfa::~Tf_scfa() {

@@ -16,12 +16,14 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+class QVBoxLayout;
 
 class Tf_scfa final : public shared_dialog {
     Q_OBJECT
@@ -46,6 +48,12 @@ private:
     void enable_parameters(bool on);
     void check_rows();
     plan_optimise_texts texts() const;
+    // The builders of the constructor, top to bottom; each grid builder moves `row` past its rows.
+    void make_indicator_rows(QGridLayout* grid, int& row);
+    void make_range_rows(QGridLayout* grid, int& row);
+    void make_limit_rows(QGridLayout* grid, int& row);
+    void make_progress_and_buttons(QVBoxLayout* layout);
+    void connect_controls();
 
     QRadioButton* rb_randsc;
     QRadioButton* rb_sssc;

@@ -111,16 +111,12 @@ std::optional<multi_plan_counter> Tf_sh_pltj::counted_plans() {
         const int32_t to = combo_fa_to->currentIndex() + 1;
         multi_plan_counter counter(request);  // the range checked before any plan runs
         // The tab takes the count as if typed there: kept, and refused when its list lacks it.
-        if (p->formula_count->currentText() != cb_gsgs->currentText()) {
-            p->formula_count->setEditText(cb_gsgs->currentText());
-            emit p->formula_count->lineEdit()->editingFinished();
-            if (p->formula_count->currentText() != cb_gsgs->currentText()) return std::nullopt;
-        }
+        if (!p->enter_formula_count(cb_gsgs->currentText())) return std::nullopt;
         m_tj->clear();
-        p->start_issue->setCurrentIndex(std::max(p->start_issue->count() - request.last_rows, 0));
+        p->show_last_draws(request.last_rows);
         for (int32_t plan = from; plan <= to; ++plan) {
-            if (p->plan->currentIndex() != plan - 1)
-                p->plan->setCurrentIndex(plan - 1);  // its change handler evaluates the plan
+            if (p->choices().plan != plan - 1)
+                page_.choose_plan(plan_kind::selfsh, plan - 1);  // evaluates the plan
             else
                 page_.evaluate(plan_kind::selfsh);
             counter.add_plan(p->shown_grid());
@@ -176,7 +172,7 @@ void register_multi_plan_statistics() {
         };
         dialog.value_from = range_end("e_qzfrom");
         dialog.value_to = range_end("e_qzto");
-        dialog.plan_index = page.panel(plan_kind::selfsh)->plan->currentIndex();
+        dialog.plan_index = page.panel(plan_kind::selfsh)->choices().plan;
         dialog.exec();
     });
 }

@@ -26,7 +26,17 @@ public:
     void b_hitoryClick();
     // "保存结果": the memo into a text file the user names.
     void b_saveClick();
+    // Set by the opener from the custom-kill range and plan combo.
+    int32_t value_from = 0;
+    int32_t value_to = 0;
+    int32_t plan_index = 0;
 
+private:
+    // Evaluates the chosen plans on the 自定义杀 tab and counts them; a bad parameter, range or cell
+    // shows its message and gives nothing.
+    std::optional<multi_plan_counter> counted_plans();
+
+    Tf_tdsh& page_;
     QComboBox* combo_fa_from;
     QComboBox* combo_fa_to;
     QComboBox* cb_gsgs;
@@ -41,17 +51,6 @@ public:
     // Hidden, as is its "选择指标" button.
     QLineEdit* cb_gszb;
     QPushButton* b_gszb_select;
-    // Set by the opener from the custom-kill range and plan combo.
-    int32_t value_from = 0;
-    int32_t value_to = 0;
-    int32_t plan_index = 0;
-
-private:
-    // Evaluates the chosen plans on the 自定义杀 tab and counts them; a bad parameter, range or cell
-    // shows its message and gives nothing.
-    std::optional<multi_plan_counter> counted_plans();
-
-    Tf_tdsh& page_;
 };
 
 // "多方案统计" of the 自定义杀 tab (b_selfsh_pltj) sets the three fields and opens the dialog modally;

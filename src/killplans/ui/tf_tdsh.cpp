@@ -44,7 +44,7 @@ Tf_tdsh* the_page = nullptr;
 constexpr const char* selfsh_file_filter = "自定义杀号(*.scs)|*.scs";
 
 // The evaluation looks at 50 draws before the newest, or at every draw when there are fewer.
-int default_start_item(int issues) { return issues - 50 < 0 ? 0 : issues - 50; }
+constexpr int default_shown_draws = 50;
 
 }  // namespace
 
@@ -61,7 +61,7 @@ Tf_tdsh::Tf_tdsh(QWidget* owner) : QWidget(owner) {
         auto* panel = new plan_tab_panel(kind, pc_tdsh);
         panel->setObjectName(sheet_names[static_cast<std::size_t>(kind)]);
         panels_[static_cast<std::size_t>(kind)] = panel;
-        panel->start_issue->setModel(issues_);
+        panel->use_issue_list(issues_);
         pc_tdsh->addTab(panel, QString());
         connect_panel(panel);
     }
@@ -111,7 +111,7 @@ QMenu* Tf_tdsh::make_menu(const char* name, bool xtjs) {
 void Tf_tdsh::connect_panel(plan_tab_panel* p) {
     const plan_kind kind = p->kind();
     const auto tab = [this, kind]() -> plan_tab_state& { return model_.tab(kind); };
-    connect(p->start, &QPushButton::clicked, this, [this, kind] {
+    connect(p, &plan_tab_panel::start_clicked, this, [this, kind] {
         evaluate(kind);
         if (kind != plan_kind::selfsh) return;
         // "产生指标杀值" then shows formula 1 of the chosen plan.
@@ -119,18 +119,10 @@ void Tf_tdsh::connect_panel(plan_tab_panel* p) {
         guarded([&] { model_.show_formula(kind); });
         show_tab(kind);
     });
-    connect(p->start_issue, &QComboBox::activated, this, [this, kind] { evaluate(kind); });
-    connect(p->plan, &QComboBox::activated, this, [this, kind, tab](int index) {
-        guarded([&] {
-            tab().plan = index;
-            model_.store_controls(kind);
-            model_.show_formula(kind);
-        });
-        show_tab(kind);
-        evaluate(kind);
-    });
-    const auto count_changed = [this, kind, tab, p] {
-        const std::string typed = ss(p->formula_count->currentText());
+    connect(p, &plan_tab_panel::start_issue_chosen, this, [this, kind] { evaluate(kind); });
+    connect(p, &plan_tab_panel::plan_chosen, this, [this, kind](int index) { choose_plan(kind, index); });
+    connect(p, &plan_tab_panel::formula_count_entered, this, [this, kind, tab](const QString& count) {
+        const std::string typed = ss(count);
         if (typed == tab().formula_count) return;
         // A count the list does not offer is refused before anything is kept: the control file
         // and the selector stay as they were and nothing runs.
@@ -145,53 +137,50 @@ void Tf_tdsh::connect_panel(plan_tab_panel* p) {
         guarded([&] { model_.count_changed(kind); });
         show_tab(kind);
         evaluate(kind);
-    };
-    connect(p->formula_count, &QComboBox::textActivated, this, count_changed);
-    connect(p->formula_count->lineEdit(), &QLineEdit::editingFinished, this, count_changed);
-    const auto selector_changed = [this, kind, tab, p] {
-        tab().selector = ss(p->selector->currentText());
+    });
+    connect(p, &plan_tab_panel::selector_entered, this, [this, kind, tab](const QString& number) {
+        tab().selector = ss(number);
         guarded([&] { model_.show_formula(kind); });
         show_tab(kind);
-    };
-    connect(p->selector, &QComboBox::textActivated, this, selector_changed);
-    connect(p->selector->lineEdit(), &QLineEdit::editingFinished, this, selector_changed);
-    connect(p->formula, &QLineEdit::textEdited, this, [tab](const QString& text) { tab().formula = ss(text); });
-    if (p->list_order)
-        connect(p->list_order, &QComboBox::activated, this, [this, kind, tab](int index) {
-            tab().list_order = index;
-            model_.store_controls(kind);
-            guarded([&] { model_.show_formula(kind); });
-            show_tab(kind);
-            evaluate(kind);
-        });
+    });
+    connect(p, &plan_tab_panel::formula_edited, this, [tab](const QString& text) { tab().formula = ss(text); });
+    connect(p, &plan_tab_panel::list_order_chosen, this, [this, kind, tab](int index) {
+        tab().list_order = index;
+        model_.store_controls(kind);
+        guarded([&] { model_.show_formula(kind); });
+        show_tab(kind);
+        evaluate(kind);
+    });
     // The statistics and export buttons run the command registered under their names.
-    for (QPushButton* b : {p->statistics, p->export_data, p->period_statistics, p->random_statistics}) {
-        if (!b) continue;
-        connect(b, &QPushButton::clicked, this, [this, b] {
-            const std::string name = ss(b->objectName());
-            guarded([&] { tdsh_commands().run(name, *this); });
-        });
-    }
-    const auto confirm = [this, kind] { confirm_edit(kind); };
-    connect(p->save, &QPushButton::clicked, this, confirm);
+    connect(p, &plan_tab_panel::command_clicked, this,
+            [this](const QString& name) { guarded([&] { tdsh_commands().run(ss(name), *this); }); });
+    connect(p, &plan_tab_panel::confirm_clicked, this, [this, kind] { confirm_edit(kind); });
     // The formula search and the plan optimisation are dialogs of their own, registered under
     // the button's name; without one the button stores the edited formula as a confirm does.
-    for (QPushButton* b : {p->search, p->optimise}) {
-        if (!b) continue;
-        connect(b, &QPushButton::clicked, this, [this, b, kind] { run_or_confirm(ss(b->objectName()), kind); });
-    }
-    connect(p->assist, &QPushButton::clicked, this, [this, kind, tab] {
+    connect(p, &plan_tab_panel::search_clicked, this,
+            [this, kind](const QString& name) { run_or_confirm(ss(name), kind); });
+    connect(p, &plan_tab_panel::assist_clicked, this, [this, kind, tab] {
         if (const auto typed = ask(formula_input_request{})) {
             tab().formula = typed->formula;
             show_tab(kind);
         }
     });
-    connect(p->grid, &QWidget::customContextMenuRequested, this,
+    connect(p, &plan_tab_panel::grid_menu_requested, this,
             [this, kind] { (kind == plan_kind::xtjs ? pm1 : pm)->popup(QCursor::pos() + QPoint(5, 0)); });
 }
 
+void Tf_tdsh::choose_plan(plan_kind kind, int plan) {
+    guarded([&] {
+        model_.tab(kind).plan = plan;
+        model_.store_controls(kind);
+        model_.show_formula(kind);
+    });
+    show_tab(kind);
+    evaluate(kind);
+}
+
 void Tf_tdsh::confirm_edit(plan_kind kind) {
-    model_.tab(kind).formula = ss(panel(kind)->formula->text());
+    model_.tab(kind).formula = ss(panel(kind)->formula_text());
     bool saved = false;
     guarded([&] { saved = model_.save_formula(kind); });
     if (saved) evaluate(kind);
@@ -204,13 +193,10 @@ void Tf_tdsh::run_or_confirm(const std::string& name, plan_kind kind) {
         confirm_edit(kind);
 }
 
-int32_t Tf_tdsh::start_issue(plan_kind kind) const {
-    const plan_tab_panel* p = panel(kind);
-    return p->start_issue->currentIndex() < 0 ? 0 : static_cast<int32_t>(p->start_issue->currentText().toInt());
-}
+int32_t Tf_tdsh::start_issue(plan_kind kind) const { return panel(kind)->choices().start_issue.value_or(0); }
 
 void Tf_tdsh::save_found_formula(plan_kind kind, const std::string& formula) {
-    panel(kind)->formula->setText(q(formula));
+    panel(kind)->set_formula(q(formula));
     confirm_edit(kind);
 }
 
@@ -263,7 +249,7 @@ void Tf_tdsh::add_tool_buttons(plan_tab_panel* p) {
         return b;
     };
     connect(button(names.collect, "收集当前公式"), &QPushButton::clicked, this,
-            [p] { f_collectgs()->collect(ss(p->formula->text())); });
+            [p] { f_collectgs()->collect(ss(p->formula_text())); });
     connect(button(names.import, "导入公式文件"), &QPushButton::clicked, this,
             [this, kind] { guarded([&] { import_formula_set(*this, kind); }); });
     connect(button(names.save_group, "保存公式组"), &QPushButton::clicked, this,
@@ -293,7 +279,7 @@ void Tf_tdsh::add_tool_buttons(plan_tab_panel* p) {
         transfer("b_ddtj_convtocond", "形成条件", ddtj_codes_to_condition);
         transfer("b_ddtj_zztz", "转至投注", ddtj_codes_to_bets);
         // A press on any row of the grid lists its codes and lets them be handed over.
-        connect(p->grid, &QAbstractItemView::pressed, this, [this] { enable_ddtj_transfers(*this); });
+        connect(p, &plan_tab_panel::row_pressed, this, [this] { enable_ddtj_transfers(*this); });
     }
     if (kind == plan_kind::selfsh)
         transfer(forecast_transfer_button(kind), "预测转至过滤", selfsh_forecast_to_condition);
@@ -303,13 +289,13 @@ void Tf_tdsh::add_tool_buttons(plan_tab_panel* p) {
 }
 
 void Tf_tdsh::add_ddtj_controls(plan_tab_panel* p) {
-    cb_ddtj_style = named(new QComboBox(p->box), "cb_ddtj_style");
+    cb_ddtj_style = named(new QComboBox(p), "cb_ddtj_style");
     for (const char* name : ddtj_style_names) cb_ddtj_style->addItem(q(name));
     cb_ddtj_style->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cb_ddtj_style->setMinimumWidth(cb_ddtj_style->fontMetrics().horizontalAdvance("组选组选") + 24);
-    p->own_row->addWidget(new QLabel("大底类型：", p->box));
-    p->own_row->addWidget(cb_ddtj_style);
-    p->own_row->addStretch();
+    p->add_own_control(new QLabel("大底类型：", p));
+    p->add_own_control(cb_ddtj_style);
+    p->end_own_row();
     connect(cb_ddtj_style, &QComboBox::activated, this, [this](int index) {
         guarded([&] { model_.set_ddtj_style(static_cast<ddtj_style>(index)); });
         show_tab(plan_kind::ddtj);
@@ -318,8 +304,8 @@ void Tf_tdsh::add_ddtj_controls(plan_tab_panel* p) {
 }
 
 void Tf_tdsh::add_xtjs_controls(plan_tab_panel* p) {
-    xtjs_styles = new xtjs_style_box(p->box);
-    p->own_row->addWidget(xtjs_styles, 1);
+    xtjs_styles = new xtjs_style_box(p);
+    p->add_own_control(xtjs_styles, 1);
     xtjs_styles->on_change = [this](const xtjs_choice& choice) {
         guarded([&] { model_.set_xtjs_choice(choice); });
         show_tab(plan_kind::xtjs);
@@ -334,27 +320,27 @@ void Tf_tdsh::add_xtjs_controls(plan_tab_panel* p) {
 }
 
 void Tf_tdsh::add_selfsh_controls(plan_tab_panel* p) {
-    auto* load = button("载入指标杀值", "b_selfsh_load", p->box);
+    auto* load = button("载入指标杀值", "b_selfsh_load", p);
     const auto field = [&](const char* label, const char* name, int chars) {
-        p->own_row->addWidget(new QLabel(label, p->box));
-        auto* e = named(new QLineEdit(p->box), name);
+        p->add_own_control(new QLabel(label, p));
+        auto* e = named(new QLineEdit(p), name);
         e->setReadOnly(true);
         e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(chars, '0')) + 12);
-        p->own_row->addWidget(e);
+        p->add_own_control(e);
         return e;
     };
     // The program writes a new file too: the tab's plans over an indicator the user picks.
-    auto* create = button("新建指标杀值", "b_selfsh_new", p->box);
-    p->own_row->addWidget(load);
-    p->own_row->addWidget(create);
+    auto* create = button("新建指标杀值", "b_selfsh_new", p);
+    p->add_own_control(load);
+    p->add_own_control(create);
     e_selfsh_zb = field("指标：", "e_selfsh_zb", 12);
     e_selfsh_zb_caption = field("名称：", "e_selfsh_zb_caption", 10);
     e_qzfrom = field("最低值：", "e_qzfrom", 5);
     e_qzto = field("最高值：", "e_qzto", 5);
-    auto* multi_plan = button("多方案统计", "b_selfsh_pltj", p->box);
-    p->own_row->addWidget(multi_plan);
-    p->own_row->addStretch();
-    for (QPushButton* b : {p->save, p->search, p->optimise}) b->setEnabled(false);  // until a file is loaded
+    auto* multi_plan = button("多方案统计", "b_selfsh_pltj", p);
+    p->add_own_control(multi_plan);
+    p->end_own_row();
+    p->set_edit_buttons_enabled(false);  // until a file is loaded
     connect(load, &QPushButton::clicked, this, [this] { b_selfsh_loadClick(); });
     connect(create, &QPushButton::clicked, this, [this] { b_selfsh_newClick(); });
     connect(multi_plan, &QPushButton::clicked, this,
@@ -413,6 +399,8 @@ void Tf_tdsh::show_all_tabs() {
     for (plan_kind kind : page_order_kinds) show_tab(kind);
 }
 
+std::string Tf_tdsh::tab_caption(plan_kind kind) const { return ss(pc_tdsh->tabText(pc_tdsh->indexOf(panel(kind)))); }
+
 plan_kind Tf_tdsh::active_kind() const {
     const auto* p = qobject_cast<const plan_tab_panel*>(pc_tdsh->currentWidget());
     return p ? p->kind() : plan_kind::hmsh;
@@ -462,13 +450,8 @@ void Tf_tdsh::handle_message(int message) {
 void Tf_tdsh::wm_draws_changed() {
     QStringList issues;
     for (int32_t r = 1; r <= work_set.record_count(); ++r) issues << QString::number(work_set.row(r).fields[0]);
-    std::vector<QSignalBlocker> blocks;
-    blocks.reserve(panels_.size());
-    for (plan_tab_panel* p : panels_) blocks.emplace_back(p->start_issue);
     issues_->setStringList(issues);
-    for (plan_tab_panel* p : panels_)
-        p->start_issue->setCurrentIndex(issues.isEmpty() ? -1 : default_start_item(static_cast<int>(issues.size())));
-    blocks.clear();
+    for (plan_tab_panel* p : panels_) p->show_last_draws(default_shown_draws);
     if (isVisible()) evaluate_shown();
 }
 

@@ -40,9 +40,12 @@ public:
 
     kill_plans_model& model() { return model_; }
     plan_tab_panel* panel(plan_kind kind) const { return panels_[static_cast<std::size_t>(kind)]; }
-    QTabWidget* pages() const { return pc_tdsh; }
+    // The caption the tab shows for the lottery type.
+    std::string tab_caption(plan_kind kind) const;
     // The kind of the tab in front.
     plan_kind active_kind() const;
+    // The plan as the user chooses it in the tab's plan box: kept, its formula shown, evaluated.
+    void choose_plan(plan_kind kind, int plan);
     // Runs the tab's evaluation (its start button).
     void evaluate(plan_kind kind);
     // "随机所有方案" on the tab in front.

@@ -108,7 +108,7 @@ void Tf_tdsh_dctj::b_starttjClick() {
         request.passes = plan_cell_whole_number(ss(e_cs->text()));
         request.last_rows = plan_cell_whole_number(ss(e_tjqs->text()));
         request.code = optimise_indicator_code(ss(cb_gszb->text()));
-        request.n = p->start_issue->count() - std::max(p->start_issue->currentIndex(), 0);
+        request.n = p->choices().rows_from_start;
         request.first_from = ss(e_1_csfrom->text()), request.first_to = ss(e_1_csto->text());
         request.second_from = ss(e_2_csfrom->text()), request.second_to = ss(e_2_csto->text());
         request.third_from = ss(e_3_csfrom->text()), request.third_to = ss(e_3_csto->text());
@@ -127,10 +127,7 @@ void Tf_tdsh_dctj::b_starttjClick() {
             started = true;
             m_tj->clear();
             // The tab takes the count as if typed there: kept, and refused when its list lacks it.
-            if (p->formula_count->currentText() != cb_gsgs->currentText()) {
-                p->formula_count->setEditText(cb_gsgs->currentText());
-                emit p->formula_count->lineEdit()->editingFinished();
-            }
+            p->enter_formula_count(cb_gsgs->currentText());
         }
         m_tj->appendPlainText(q(line));
     };
@@ -139,8 +136,8 @@ void Tf_tdsh_dctj::b_starttjClick() {
         for (int i = 0; i < table.slot_count(); ++i)
             table.at(plan - 1, i) = "[q]" + random_plan_formula(main_min, main_max, plan_random_engine());
         randomised_ = true;
-        if (p->plan->currentIndex() != plan - 1) {
-            p->plan->setCurrentIndex(plan - 1);  // its change handler shows the formula and evaluates
+        if (p->choices().plan != plan - 1) {
+            page_.choose_plan(plan_kind::hmsh, plan - 1);  // shows the formula and evaluates
         } else {
             page_.model().show_formula(plan_kind::hmsh);
             page_.evaluate(plan_kind::hmsh);

@@ -20,6 +20,12 @@ public:
     // "保存结果": the memo into a text file the user names.
     void b_saveClick();
 
+protected:
+    // The randomised plans of 不定位杀号 are written to the plan file.
+    void done(int result) override;
+
+private:
+    Tf_tdsh& page_;
     QComboBox* combo_fa_from;
     QComboBox* combo_fa_to;
     QComboBox* cb_gsgs;
@@ -39,12 +45,6 @@ public:
     QPushButton* b_gszb_select;
     QPlainTextEdit* m_tj;
 
-protected:
-    // The randomised plans of 不定位杀号 are written to the plan file.
-    void done(int result) override;
-
-private:
-    Tf_tdsh& page_;
     bool stop_requested_ = false;
     bool randomised_ = false;
 };

@@ -1,8 +1,5 @@
 #include "killplans/ui/tf_tdsh_tj.h"
 
-#include <algorithm>
-
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,8 +61,9 @@ void Tf_tdsh_tj::b_starttjClick() {
         request.last_rows = plan_cell_whole_number(ss(e_tjqs->text()));
         request.count_from = plan_cell_whole_number(ss(e_tjcs_from->text()));
         request.count_to = plan_cell_whole_number(ss(e_tjcs_to->text()));
-        request.formulas = plan_cell_whole_number(ss(p->formula_count->currentText()));
-        request.n = p->start_issue->count() - std::max(p->start_issue->currentIndex(), 0);
+        const plan_tab_choices c = p->choices();
+        request.formulas = plan_cell_whole_number(c.formula_count);
+        request.n = c.rows_from_start;
         request.two_digits = lottery_types[cur_lottery_type].lotto_style == 1;
         const std::vector<std::string> lines = multi_period_statistics(p->shown_grid(), request);
         // One text, so that empty lines (a row with no number in range) keep their place.

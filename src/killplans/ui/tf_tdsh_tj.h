@@ -14,16 +14,15 @@ public:
     // "开始统计": a parameter that is no whole number or too many rows show a message, no text.
     void b_starttjClick();
 
-    QLineEdit* e_tjqs;
-    QLineEdit* e_tjcs_from;
-    QLineEdit* e_tjcs_to;
-    QPlainTextEdit* m_tj;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     Tf_tdsh& page_;
+    QLineEdit* e_tjqs;
+    QLineEdit* e_tjcs_from;
+    QLineEdit* e_tjcs_to;
+    QPlainTextEdit* m_tj;
 };
 
 // "多期统计" of the 不定位杀号 tab (b_hmsh_tj) opens the dialog modally;

@@ -25,11 +25,10 @@ public:
     // "编辑": true when it took the click; otherwise the list starts again from its first item.
     std::function<bool()> on_edit;
 
-    QComboBox* combo_xtjs_zb;
-    QComboBox* combo_xtjs_2m;
-    QPushButton* b_xtjs_zbchoose;
-
 private:
     void changed();
     std::vector<QRadioButton*> buttons_;
+    QComboBox* combo_xtjs_zb;
+    QComboBox* combo_xtjs_2m;
+    QPushButton* b_xtjs_zbchoose;
 };

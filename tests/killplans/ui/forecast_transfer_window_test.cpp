@@ -38,6 +38,7 @@
 #include "support/store/scoped_registration.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
+#include "tab_controls.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ TEST_F(forecast_transfer_window_test, a_forecast_cell_that_is_no_number_stops_th
         ASSERT_EQ(grid.text(forecast_row, 1), "预测期");
         EXPECT_EQ(grid.text(forecast_row, 4), "11");  // formula 2's cell
         grid.set(forecast_row, 4, "1x");
-        show_plan_grid(panel->grid, panel->grid_model, grid, grid_style_of(page->model(), kind));
+        panel->show_grid(grid, grid_style_of(page->model(), kind));
         rec.clear();
         button(forecast_transfer_button(kind))->click();
         EXPECT_TRUE(rec.saw_containing("1x"));
@@ -272,8 +273,8 @@ TEST_F(forecast_transfer_window_test, transfer_buttons_wait_until_their_tab_has_
     plan_grid grid;
     grid.resize(2, 3);
     grid.set(1, 2, "123");
-    show_plan_grid(ddtj->grid, ddtj->grid_model, grid, grid_style_of(page->model(), plan_kind::ddtj));
-    emit ddtj->grid->pressed(ddtj->grid_model->index(1, 2));
+    ddtj->show_grid(grid, grid_style_of(page->model(), plan_kind::ddtj));
+    emit grid_view(ddtj)->pressed(grid_view(ddtj)->model()->index(1, 2));
     EXPECT_TRUE(button("b_ddtj_convtocond")->isEnabled());
     EXPECT_TRUE(button("b_ddtj_zztz")->isEnabled());
     EXPECT_FALSE(button("b_selfsh_convtocond")->isEnabled());  // until an indicator file is loaded

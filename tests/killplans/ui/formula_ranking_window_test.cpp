@@ -23,6 +23,7 @@
 #include "store/lottery_types.h"
 #include "support/platform/recording_messages.h"
 #include "support/ui/find_child.h"
+#include "tab_controls.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST_F(formula_ranking_window_test, frequency_ranking_needs_a_draw_or_the_foreca
 
     plan_tab_panel* p = page->panel(plan_kind::hmsh);
     const int forecast = page->shown_result(plan_kind::hmsh)->matrix.walked + 1;
-    p->grid->setCurrentIndex(p->grid_model->index(forecast, 2));
+    grid_view(p)->setCurrentIndex(grid_view(p)->model()->index(forecast, 2));
     rec.answers.push_back(answer::no);
     trigger("n_plpx");
     const plan_value_matrix& m = page->shown_result(plan_kind::hmsh)->matrix;

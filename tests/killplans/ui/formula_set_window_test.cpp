@@ -35,6 +35,7 @@
 #include "support/platform/recording_messages.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
+#include "tab_controls.h"
 
 namespace {
 
@@ -308,13 +309,13 @@ TEST_F(formula_set_window_test, ddtj_codes_need_a_clicked_row_then_become_a_cond
     plan_tab_panel* ddtj = page->panel(plan_kind::ddtj);
     plan_grid grid;
     grid.resize(2, 3);
-    show_plan_grid(ddtj->grid, ddtj->grid_model, grid, grid_style_of(page->model(), plan_kind::ddtj));
-    emit ddtj->grid->pressed(ddtj->grid_model->index(0, 0));
-    ddtj->memo->setPlainText(memo_hint(plan_kind::ddtj));
+    ddtj->show_grid(grid, grid_style_of(page->model(), plan_kind::ddtj));
+    emit grid_view(ddtj)->pressed(grid_view(ddtj)->model()->index(0, 0));
+    QPlainTextEdit* memo = child<QPlainTextEdit>(ddtj, "m_ddtj_hm");
+    memo->setPlainText(memo_hint(plan_kind::ddtj));
     zh_window_model().note_shown_subtab("ts_loadzb");
     child<QPushButton>(page.get(), "b_ddtj_convtocond")->click();
     EXPECT_TRUE(rec.saw_containing("再点击“形成条件”按钮就会将这些号码形成大底条件。"));
-    QPlainTextEdit* memo = page->panel(plan_kind::ddtj)->memo;
     memo->setPlainText("7,123,45");
     const int32_t before = custom_indicator_conds.count;
     rec.answers.push_back(answer::no);

@@ -248,6 +248,7 @@ TEST_F(plan_formula_dialogs_test, optimising_a_number_tab_opens_the_generator_on
         EXPECT_EQ(in<QComboBox>(d, "combo_yhcount")->count(), 60);
         EXPECT_EQ(in<QComboBox>(d, "combo_yhcount")->currentText(),
                   in<QComboBox>(page.get(), "cb_hmsh_gsgs")->currentText());
+        save_screenshot(d, "tdsh_hmsh_rebuildfa");
         click(d, "b_cancel");
     });
     click(page.get(), "b_hmsh_rebuildfa");

@@ -14,6 +14,7 @@
 #include "killplans/ui/plan_grid_model.h"
 #include "killplans/ui/plan_tab_panel.h"
 #include "store/lottery_types.h"
+#include "tab_controls.h"
 
 namespace {
 
@@ -66,16 +67,17 @@ TEST(plan_grid_view, the_model_passes_the_model_checks_through_a_reset) {
 TEST(plan_grid_view, the_delegate_paints_fills_and_red_list_items) {
     plan_tab_panel panel(plan_kind::hmsw, nullptr);
     panel.resize(900, 400);
-    show_plan_grid(panel.grid, panel.grid_model, tail_grid(), {plan_kind::hmsw});
+    panel.show_grid(tail_grid(), {plan_kind::hmsw});
     panel.show();
-    const QImage image = panel.grid->viewport()->grab().toImage();
-    const auto centre = [&](int r, int c) { return panel.grid->visualRect(panel.grid_model->index(r, c)).center(); };
+    QTableView* grid = grid_view(&panel);
+    const QImage image = grid->viewport()->grab().toImage();
+    const auto centre = [&](int r, int c) { return grid->visualRect(grid->model()->index(r, c)).center(); };
     EXPECT_EQ(QColor(image.pixel(centre(0, 4) + QPoint(0, 8))), QColor(251, 183, 166));  // title row
     EXPECT_EQ(QColor(image.pixel(centre(4, 4) + QPoint(0, 8))), QColor(255, 162, 255));  // accuracy row
 
     // The list: items at 1 + j × width("01"); only the second (4, a drawn tail) is red.
-    const QRect list = panel.grid->visualRect(panel.grid_model->index(1, 6));
-    const int step = panel.grid->fontMetrics().horizontalAdvance("01");
+    const QRect list = grid->visualRect(grid->model()->index(1, 6));
+    const int step = grid->fontMetrics().horizontalAdvance("01");
     const auto item_box = [&](int j) { return QRect(list.left() + 1 + j * step, list.top(), step - 1, list.height()); };
     EXPECT_FALSE(has_red(image, item_box(0)));
     EXPECT_TRUE(has_red(image, item_box(1)));
@@ -85,20 +87,20 @@ TEST(plan_grid_view, the_delegate_paints_fills_and_red_list_items) {
 TEST(plan_grid_view, a_press_on_a_row_lists_its_values_in_the_memo) {
     plan_tab_panel panel(plan_kind::hmsw, nullptr);
     panel.resize(900, 400);
-    panel.formula_count->addItem("3");
-    panel.formula_count->setCurrentText("3");
-    show_plan_grid(panel.grid, panel.grid_model, tail_grid(), {plan_kind::hmsw});
+    formula_count_box(&panel)->addItem("3");
+    formula_count_box(&panel)->setCurrentText("3");
+    panel.show_grid(tail_grid(), {plan_kind::hmsw});
     panel.show();
+    QTableView* grid = grid_view(&panel);
     const auto press = [&](int r, int c) {
-        QTest::mouseClick(panel.grid->viewport(), Qt::LeftButton, {},
-                          panel.grid->visualRect(panel.grid_model->index(r, c)).center());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(r, c)).center());
     };
     press(2, 1);  // the forecast row
-    EXPECT_EQ(panel.memo->toPlainText(), "3  8  ");
+    EXPECT_EQ(panel.memo_text(), "3  8  ");
     press(1, 0);
-    EXPECT_EQ(panel.memo->toPlainText(), "1  4  7  ");
+    EXPECT_EQ(panel.memo_text(), "1  4  7  ");
     press(0, 2);  // a title row: an empty memo
-    EXPECT_EQ(panel.memo->toPlainText(), "");
+    EXPECT_EQ(panel.memo_text(), "");
 }
 
 }  // namespace

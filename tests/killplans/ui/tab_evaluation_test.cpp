@@ -50,15 +50,16 @@
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
 #include "support/ui/when_open.h"
+#include "tab_controls.h"
 
 namespace {
 
 int grid_rows(const plan_tab_panel* p) { return p->shown_grid().rows; }
-int grid_cols(const plan_tab_panel* p) { return p->grid_model->columnCount(); }
-QString cell(const plan_tab_panel* p, int r, int c) { return p->grid_model->index(r, c).data().toString(); }
+int grid_cols(const plan_tab_panel* p) { return grid_view(p)->model()->columnCount(); }
+QString cell(const plan_tab_panel* p, int r, int c) { return grid_view(p)->model()->index(r, c).data().toString(); }
 void press_row(const plan_tab_panel* p, int r) {
-    const QModelIndex at = p->grid_model->index(r, 1);
-    QTest::mouseClick(p->grid->viewport(), Qt::LeftButton, {}, p->grid->visualRect(at).center());
+    QTableView* grid = grid_view(p);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(r, 1)).center());
 }
 
 class tab_evaluation_test : public kill_plans_fixture {
@@ -118,15 +119,15 @@ TEST_F(tab_evaluation_test, start_fills_the_grid_from_the_start_issue_on) {
     plan_tab_panel* p = page->panel(plan_kind::hmsh);
     work_set.set_rec_no(10);
     const int32_t current = work_set.field(0);
-    const int items = p->start_issue->count();
+    const int items = start_issue_box(p)->count();
     ASSERT_EQ(items, work_set.record_count());
-    p->start_issue->setCurrentIndex(items - 5);  // the five newest draws
-    p->start->click();
+    start_issue_box(p)->setCurrentIndex(items - 5);  // the five newest draws
+    start_button(p)->click();
     const int fc = page->model().formula_count(plan_kind::hmsh);
     ASSERT_EQ(grid_rows(p), 5 + 4);
     ASSERT_EQ(grid_cols(p), fc + 8);
     EXPECT_EQ(cell(p, 0, 1), "期号");
-    EXPECT_EQ(cell(p, 1, 1), p->start_issue->itemText(items - 5));
+    EXPECT_EQ(cell(p, 1, 1), start_issue_box(p)->itemText(items - 5));
     EXPECT_EQ(cell(p, 6, 1), "预测期");
     EXPECT_EQ(cell(p, 8, 1), "正确率(%)");
     EXPECT_EQ(p->current_row(), 8);
@@ -144,14 +145,14 @@ TEST_F(tab_evaluation_test, the_evaluation_runs_through_the_shared_runner_with_t
     int followed = -1;
     runner.after_work = [&] {
         QTest::qWait(150);  // the runner turns the events while the job ends
-        followed = p->progress->value();
+        followed = tab_control<QProgressBar>(p, "pb_")->value();
     };
-    p->start_issue->setCurrentIndex(p->start_issue->count() - 5);
-    p->start->click();
+    start_issue_box(p)->setCurrentIndex(start_issue_box(p)->count() - 5);
+    start_button(p)->click();
     ASSERT_EQ(runner.jobs.size(), 1u);
     EXPECT_EQ(runner.jobs[0].text, "正在分析方案…");
     EXPECT_TRUE(runner.jobs[0].frozen);
-    EXPECT_EQ(followed, p->progress->maximum());
+    EXPECT_EQ(followed, tab_control<QProgressBar>(p, "pb_")->maximum());
     EXPECT_EQ(grid_rows(p), 5 + 4);
 }
 
@@ -159,8 +160,8 @@ TEST_F(tab_evaluation_test, every_tab_of_the_lotto_type_runs) {
     page->show();
     for (plan_kind kind : {plan_kind::lmsh, plan_kind::hmtd, plan_kind::hmsw}) {
         plan_tab_panel* p = page->panel(kind);
-        p->start_issue->setCurrentIndex(p->start_issue->count() - 3);
-        p->start->click();
+        start_issue_box(p)->setCurrentIndex(start_issue_box(p)->count() - 3);
+        start_button(p)->click();
         EXPECT_EQ(grid_rows(p), 3 + 4) << kind_name(kind);
         EXPECT_EQ(cell(p, 4, 1), "预测期") << kind_name(kind);
         child<QTabWidget>(page.get(), "pc_tdsh")->setCurrentWidget(p);  // evaluates from the default start
@@ -190,14 +191,14 @@ TEST_F(tab_evaluation_test, self_defined_kill_runs_its_empty_plans_on_request_an
     EXPECT_EQ(enabled(tools), std::vector<bool>(tools.size(), false));
     EXPECT_EQ(enabled(always), std::vector<bool>(always.size(), true));
 
-    p->start_issue->setCurrentIndex(p->start_issue->count() - 4);
+    start_issue_box(p)->setCurrentIndex(start_issue_box(p)->count() - 4);
     child<QPushButton>(page.get(), "b_selfgs_gene")->click();
     ASSERT_EQ(grid_rows(p), 4 + 4);
     EXPECT_EQ(cell(p, 0, 3), "指标");
     EXPECT_EQ(cell(p, 1, 3), "");
     EXPECT_EQ(cell(p, 1, 4), "");
     EXPECT_EQ(cell(p, 5, 1), "预测期");
-    const std::string last = ss(p->formula_count->currentText());  // the last formula in use fails last
+    const std::string last = ss(formula_count_box(p)->currentText());  // the last formula in use fails last
     EXPECT_EQ(rec.texts(), std::vector<std::string>{"第" + last + "条公式有误："});
     EXPECT_EQ(enabled(tools), std::vector<bool>(tools.size(), false));
     save_screenshot(page.get(), "tdsh_selfsh_empty_plans");
@@ -254,9 +255,9 @@ TEST_F(tab_evaluation_test, self_defined_kill_runs_once_a_file_is_loaded) {
     scs_plans scs = first_number_plans("z_num1");
     scs.plans.at(0, 1) = "5";
     load_plans(scs);
-    ASSERT_EQ(grid_rows(p), p->start_issue->count() - p->start_issue->currentIndex() + 4);
-    p->start_issue->setCurrentIndex(p->start_issue->count() - 4);
-    p->start->click();
+    ASSERT_EQ(grid_rows(p), start_issue_box(p)->count() - start_issue_box(p)->currentIndex() + 4);
+    start_issue_box(p)->setCurrentIndex(start_issue_box(p)->count() - 4);
+    start_button(p)->click();
     ASSERT_EQ(grid_rows(p), 4 + 4);
     EXPECT_EQ(cell(p, 0, 3), "指标z_num1");
     // Formula 1 is the indicator itself: never right.
@@ -283,8 +284,8 @@ TEST_F(tab_evaluation_test, row_statistics_count_the_forecast_row_from_the_butto
     page->show();
     plan_tab_panel* p = page->panel(plan_kind::lmsh);
     child<QTabWidget>(page.get(), "pc_tdsh")->setCurrentWidget(p);
-    p->start_issue->setCurrentIndex(p->start_issue->count() - 3);
-    p->start->click();
+    start_issue_box(p)->setCurrentIndex(start_issue_box(p)->count() - 3);
+    start_button(p)->click();
     press_row(p, 4);  // the forecast row
     shown_frequency shown;
     when_open(f_resultjq(), [&] {
@@ -292,8 +293,9 @@ TEST_F(tab_evaluation_test, row_statistics_count_the_forecast_row_from_the_butto
         save_screenshot(f_resultjq(), "resultjq_lmsh_forecast");
         f_resultjq()->close();
     });
-    EXPECT_EQ(ss(p->statistics->text()), "交集统计");
-    p->statistics->click();
+    QPushButton* statistics = child<QPushButton>(p, "b_lmsh_jq");
+    EXPECT_EQ(ss(statistics->text()), "交集统计");
+    statistics->click();
     EXPECT_EQ(shown.caption, "第预测期期　　　　多公式运算结果频率统计");
     // Every value of the second zone, labelled without a leading zero.
     EXPECT_EQ(shown.by_number.rfind(std::to_string(type_extra_min) + "（", 0), 0u);
@@ -306,12 +308,12 @@ TEST_F(tab_evaluation_test, row_statistics_count_the_forecast_row_from_the_butto
             sum += std::stoi(text.substr(at + std::string("（").size()));
         return sum;
     };
-    const int k = std::stoi(ss(p->formula_count->currentText()));
+    const int k = std::stoi(ss(formula_count_box(p)->currentText()));
     EXPECT_EQ(total(shown.by_number), k);
     EXPECT_EQ(total(shown.by_count), k);
 
     // "当前行频率统计" runs the statistics also while the button is disabled.
-    p->statistics->setEnabled(false);
+    statistics->setEnabled(false);
     shown = {};
     when_open(f_resultjq(), [&] {
         shown = read_result_box();
@@ -325,10 +327,10 @@ TEST_F(tab_evaluation_test, row_statistics_count_the_forecast_row_from_the_butto
 TEST_F(tab_evaluation_test, row_statistics_on_the_accuracy_row_give_the_row_message_only) {
     register_row_frequency_commands();
     plan_tab_panel* p = page->panel(plan_kind::hmsh);
-    p->start_issue->setCurrentIndex(p->start_issue->count() - 3);
-    p->start->click();
+    start_issue_box(p)->setCurrentIndex(start_issue_box(p)->count() - 3);
+    start_button(p)->click();
     ASSERT_EQ(p->current_row(), 6);  // the accuracy row
-    p->statistics->click();
+    child<QPushButton>(p, "b_hmsh_jq")->click();
     ASSERT_EQ(rec.log.size(), 1u);
     EXPECT_EQ(rec.log[0].text, "请先在上面图表中选中要统计的那一期所在行。");
     EXPECT_FALSE(f_resultjq()->isVisible());
@@ -337,17 +339,17 @@ TEST_F(tab_evaluation_test, row_statistics_on_the_accuracy_row_give_the_row_mess
 TEST_F(tab_evaluation_test, text_export_saves_the_shown_grid_and_a_cancel_writes_nothing) {
     register_plan_grid_exports();
     plan_tab_panel* p = page->panel(plan_kind::hmsw);
-    p->start_issue->setCurrentIndex(p->start_issue->count() - 3);
-    p->start->click();
-    ASSERT_EQ(ss(p->export_data->objectName()), "b_hmsw_dcshsj");
-    rec.files.push_back(std::nullopt);  // cancelled
-    p->export_data->click();
+    start_issue_box(p)->setCurrentIndex(start_issue_box(p)->count() - 3);
+    start_button(p)->click();
+    QPushButton* export_data = child<QPushButton>(p, "b_hmsw_dcshsj");  // the command's name
+    rec.files.push_back(std::nullopt);                                  // cancelled
+    export_data->click();
     EXPECT_FALSE(std::filesystem::exists(path("save/tails.txt")));
     rec.files.push_back(path("save/tails"));
-    p->export_data->click();
+    export_data->click();
     ASSERT_TRUE(std::filesystem::exists(path("save/tails.txt")));
     const std::string text = utf8_file("save/tails.txt");
-    const int k = std::stoi(ss(p->formula_count->currentText()));
+    const int k = std::stoi(ss(formula_count_box(p)->currentText()));
     std::string header = " 期 数 ";
     for (int i = 1; i <= k; ++i) header += "公式" + std::to_string(i) + " ";
     EXPECT_EQ(text.substr(0, text.find("\r\n")), header);
@@ -359,21 +361,21 @@ TEST_F(tab_evaluation_test, text_export_saves_the_shown_grid_and_a_cancel_writes
 TEST_F(tab_evaluation_test, period_statistics_open_and_count_the_last_rows) {
     register_period_statistics();
     plan_tab_panel* p = page->panel(plan_kind::hmsh);
-    p->start_issue->setCurrentIndex(p->start_issue->count() - 10);
-    p->start->click();
+    start_issue_box(p)->setCurrentIndex(start_issue_box(p)->count() - 10);
+    start_button(p)->click();
     std::vector<std::string> memo;
     QTimer::singleShot(0, [&] {
         auto* d = page->findChild<Tf_tdsh_tj*>("f_tdsh_tj");
         ASSERT_NE(d, nullptr);
         memo = {};
-        for (const QString& line : d->m_tj->toPlainText().split('\n')) memo.push_back(ss(line));
-        d->e_tjqs->setText("12");  // more than the 10 draws and the forecast row
+        for (const QString& line : child<QPlainTextEdit>(d, "m_tj")->toPlainText().split('\n'))
+            memo.push_back(ss(line));
+        child<QLineEdit>(d, "e_tjqs")->setText("12");  // more than the 10 draws and the forecast row
         d->b_starttjClick();
         save_screenshot(d, "tdsh_tj");
         d->close();
     });
-    ASSERT_TRUE(p->period_statistics);
-    p->period_statistics->click();
+    child<QPushButton>(p, "b_hmsh_tj")->click();
     ASSERT_GE(memo.size(), 8u);  // five rows, the title, the total and the count lines
     EXPECT_EQ(memo[5], "针对以上结果的二次统计");
     EXPECT_EQ(memo[6].rfind("====总共", 0), 0u);
@@ -395,15 +397,16 @@ TEST_F(tab_evaluation_test, multi_plan_statistics_mark_the_value_that_came) {
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->value_from, 1);
         EXPECT_EQ(d->value_to, 28);
-        d->combo_fa_to->setCurrentIndex(1);  // plans 1..2
-        d->e_tjq->setText("3");
+        child<QComboBox>(d, "combo_fa_to")->setCurrentIndex(1);  // plans 1..2
+        child<QLineEdit>(d, "e_tjq")->setText("3");
         d->b_starttjClick();
-        for (const QString& line : d->m_tj->toPlainText().split('\n')) memo.push_back(ss(line));
+        for (const QString& line : child<QPlainTextEdit>(d, "m_tj")->toPlainText().split('\n'))
+            memo.push_back(ss(line));
         save_screenshot(d, "sh_pltj");
-        before_bad = d->m_tj->toPlainText();
-        d->e_tjq->setText("3a");
+        before_bad = child<QPlainTextEdit>(d, "m_tj")->toPlainText();
+        child<QLineEdit>(d, "e_tjq")->setText("3a");
         d->b_starttjClick();  // refused before any plan runs
-        EXPECT_EQ(d->m_tj->toPlainText(), before_bad);
+        EXPECT_EQ(child<QPlainTextEdit>(d, "m_tj")->toPlainText(), before_bad);
         d->close();
     });
     child<QPushButton>(page.get(), "b_selfsh_pltj")->click();
@@ -423,33 +426,62 @@ TEST_F(tab_evaluation_test, multi_plan_statistics_mark_the_value_that_came) {
     ASSERT_EQ(rec.log.size(), 2u);  // the file chooser and the bad parameter
 }
 
+// Each plan is evaluated as the user's choice of it in the plan box evaluates it: with plan 2
+// killing the value after the one that came, the value that came is killed by one plan only, and
+// the tab is left on plan 2.
+TEST_F(tab_evaluation_test, multi_plan_statistics_evaluate_each_plan_they_count) {
+    register_multi_plan_statistics();
+    scs_plans scs = first_number_plans("z_num1");
+    for (int slot = 0; slot < scs.plans.slot_count(); ++slot) scs.plans.at(1, slot) = "z_num1+1";
+    load_plans(scs);
+    std::vector<std::string> memo;
+    QTimer::singleShot(0, [&] {
+        auto* d = page->findChild<Tf_sh_pltj*>("f_sh_pltj");
+        ASSERT_NE(d, nullptr);
+        child<QComboBox>(d, "combo_fa_to")->setCurrentIndex(1);  // plans 1..2
+        child<QLineEdit>(d, "e_tjq")->setText("3");
+        d->b_starttjClick();
+        for (const QString& line : child<QPlainTextEdit>(d, "m_tj")->toPlainText().split('\n'))
+            memo.push_back(ss(line));
+        d->close();
+    });
+    child<QPushButton>(page.get(), "b_selfsh_pltj")->click();
+    const auto lines_starting = [&](const std::string& start) {
+        return std::count_if(memo.begin(), memo.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    };
+    EXPECT_EQ(lines_starting(" X 共1次："), 2);  // on both draws
+    EXPECT_EQ(lines_starting(" X 共2次："), 0);
+    EXPECT_EQ(page->panel(plan_kind::selfsh)->choices().plan, 1);
+    EXPECT_EQ(page->model().tab(plan_kind::selfsh).plan, 1);
+}
+
 // 随机统计演绎 over plan 1 with one pass: the header lines and the plan's blocks; the plan keeps its
 // random formulas and closing writes them; a bad parameter is refused with the memo kept.
 TEST_F(tab_evaluation_test, random_pass_statistics_run_one_pass_and_write_the_plans) {
     register_random_pass_statistics();
     plan_tab_panel* p = page->panel(plan_kind::hmsh);
-    p->start_issue->setCurrentIndex(p->start_issue->count() - 10);
-    p->start->click();
+    start_issue_box(p)->setCurrentIndex(start_issue_box(p)->count() - 10);
+    start_button(p)->click();
     std::vector<std::string> memo;
     QTimer::singleShot(0, [&] {
         auto* d = page->findChild<Tf_tdsh_dctj*>("f_tdsh_dctj");
         ASSERT_NE(d, nullptr);
-        d->combo_fa_to->setCurrentIndex(0);  // plans 1..1
-        d->e_cs->setText("1");
-        d->e_1_csfrom->setText("1");
+        child<QComboBox>(d, "combo_fa_to")->setCurrentIndex(0);  // plans 1..1
+        child<QLineEdit>(d, "e_cs")->setText("1");
+        child<QLineEdit>(d, "e_1_csfrom")->setText("1");
         d->b_starttjClick();
-        for (const QString& line : d->m_tj->toPlainText().split('\n')) memo.push_back(ss(line));
+        for (const QString& line : child<QPlainTextEdit>(d, "m_tj")->toPlainText().split('\n'))
+            memo.push_back(ss(line));
         save_screenshot(d, "tdsh_dctj");
-        const QString kept = d->m_tj->toPlainText();
-        d->e_2_csto->setText("1o0");
+        const QString kept = child<QPlainTextEdit>(d, "m_tj")->toPlainText();
+        child<QLineEdit>(d, "e_2_csto")->setText("1o0");
         d->b_starttjClick();
-        EXPECT_EQ(d->m_tj->toPlainText(), kept);
-        EXPECT_TRUE(d->b_starttj->isEnabled());
-        EXPECT_FALSE(d->b_stop->isEnabled());
+        EXPECT_EQ(child<QPlainTextEdit>(d, "m_tj")->toPlainText(), kept);
+        EXPECT_TRUE(child<QPushButton>(d, "b_starttj")->isEnabled());
+        EXPECT_FALSE(child<QPushButton>(d, "b_stop")->isEnabled());
         d->close();
     });
-    ASSERT_TRUE(p->random_statistics);
-    p->random_statistics->click();
+    child<QPushButton>(p, "b_hmsh_dctj")->click();
     ASSERT_GE(memo.size(), 6u);
     EXPECT_EQ(memo[0], "参数信息：统计方案1至方案1，使用60个公式，将每个方案的公式随机产生1次，");
     EXPECT_EQ(memo[1], "随机公式中由指标：z_hw组成，统计最后1期（包括预测期）。");
@@ -471,7 +503,7 @@ TEST_F(tab_evaluation_test, the_statistics_dialogs_keep_their_fields_between_sho
     register_multi_plan_statistics();
     register_random_pass_statistics();
     load_first_number_plans();
-    page->panel(plan_kind::hmsh)->start->click();
+    start_button(page->panel(plan_kind::hmsh))->click();
     const struct {
         const char* button;
         const char* dialog;
@@ -531,15 +563,15 @@ TEST_F(tab_evaluation_test, error_history_goes_to_the_analysis_window_and_work_s
     QTimer::singleShot(0, [&] {
         auto* d = page->findChild<Tf_sh_pltj*>("f_sh_pltj");
         ASSERT_NE(d, nullptr);
-        d->combo_fa_to->setCurrentIndex(1);  // plans 1..2
-        d->e_tjq->setText("3");              // two draws and the forecast row
-        d->b_hitory->click();
+        child<QComboBox>(d, "combo_fa_to")->setCurrentIndex(1);  // plans 1..2
+        child<QLineEdit>(d, "e_tjq")->setText("3");              // two draws and the forecast row
+        child<QPushButton>(d, "b_hitory")->click();
         EXPECT_EQ(work_set.record_count(), draws);
         EXPECT_EQ(at(draws, 0), last_two[1]);
         {
             provided_request<series_analysis_request> raising(
                 [](const series_analysis_request&) { throw range_error("分析窗口出错"); });
-            d->b_hitory->click();
+            child<QPushButton>(d, "b_hitory")->click();
         }
         EXPECT_EQ(work_set.record_count(), draws);
         EXPECT_EQ(at(draws - 1, 0), last_two[0]);
@@ -563,8 +595,9 @@ TEST_F(tab_evaluation_test, error_history_goes_to_the_analysis_window_and_work_s
 TEST_F(tab_evaluation_test, save_result_writes_the_memo_of_both_statistics_dialogs) {
     Tf_sh_pltj multi(*page, page.get());
     Tf_tdsh_dctj random(*page, page.get());
-    const std::pair<QPlainTextEdit*, QPushButton*> dialogs[] = {{multi.m_tj, multi.b_save},
-                                                                {random.m_tj, random.b_save}};
+    const std::pair<QPlainTextEdit*, QPushButton*> dialogs[] = {
+        {child<QPlainTextEdit>(&multi, "m_tj"), child<QPushButton>(&multi, "b_save")},
+        {child<QPlainTextEdit>(&random, "m_tj"), child<QPushButton>(&random, "b_save")}};
     for (const auto& [memo, save] : dialogs) {
         std::filesystem::remove_all(path("save/out"));
         std::filesystem::create_directories(path("save/out"));
@@ -592,29 +625,29 @@ TEST_F(tab_evaluation_test, save_result_writes_the_memo_of_both_statistics_dialo
 // that does not, and the header line names the box's code.
 TEST_F(tab_evaluation_test, random_pass_statistics_name_the_indicator_of_the_hidden_box) {
     plan_tab_panel* p = page->panel(plan_kind::hmsh);
-    p->start_issue->setCurrentIndex(p->start_issue->count() - 10);
-    p->start->click();
+    start_issue_box(p)->setCurrentIndex(start_issue_box(p)->count() - 10);
+    start_button(p)->click();
     Tf_tdsh_dctj d(*page, page.get());
-    EXPECT_TRUE(d.cb_gszb->isHidden());
-    EXPECT_TRUE(d.b_gszb_select->isHidden());
-    EXPECT_EQ(d.cb_gszb->text(), "z_hw                    和尾");
+    EXPECT_TRUE(child<QLineEdit>(&d, "cb_gszb")->isHidden());
+    EXPECT_TRUE(child<QPushButton>(&d, "b_gszb_select")->isHidden());
+    EXPECT_EQ(child<QLineEdit>(&d, "cb_gszb")->text(), "z_hw                    和尾");
     const auto pick = [&](const char* code, const char* name) {
         when_open(f_zbchoose(), [&] {
             child<QLineEdit>(f_zbchoose(), "e_zbcode")->setText(q(code));
             child<QLineEdit>(f_zbchoose(), "e_zbname")->setText(q(name));
             child<QPushButton>(f_zbchoose(), "b_ok")->click();
         });
-        d.b_gszb_select->click();
+        child<QPushButton>(&d, "b_gszb_select")->click();
     };
     pick("z_hz", "和值");
-    EXPECT_EQ(d.cb_gszb->text(), "z_hz      和值");
+    EXPECT_EQ(child<QLineEdit>(&d, "cb_gszb")->text(), "z_hz      和值");
     pick("z_hz+(", "坏");
-    EXPECT_EQ(d.cb_gszb->text(), "z_hz      和值");
+    EXPECT_EQ(child<QLineEdit>(&d, "cb_gszb")->text(), "z_hz      和值");
     EXPECT_EQ(rec.texts().back(), "指标有误");
-    d.combo_fa_to->setCurrentIndex(0);
-    d.e_cs->setText("1");
+    child<QComboBox>(&d, "combo_fa_to")->setCurrentIndex(0);
+    child<QLineEdit>(&d, "e_cs")->setText("1");
     d.b_starttjClick();
-    EXPECT_EQ(ss(d.m_tj->toPlainText().split('\n').value(1)),
+    EXPECT_EQ(ss(child<QPlainTextEdit>(&d, "m_tj")->toPlainText().split('\n').value(1)),
               "随机公式中由指标：z_hz组成，统计最后1期（包括预测期）。");
     d.reject();  // the randomised plans are written
 }
@@ -627,22 +660,22 @@ protected:
 TEST_F(digit_tab_evaluation_test, base_recommendation_and_pattern_tabs_run_on_the_3d_history) {
     page->show();
     plan_tab_panel* dd = page->panel(plan_kind::ddtj);
-    dd->start_issue->setCurrentIndex(dd->start_issue->count() - 10);
-    dd->start->click();
+    start_issue_box(dd)->setCurrentIndex(start_issue_box(dd)->count() - 10);
+    start_button(dd)->click();
     ASSERT_EQ(grid_rows(dd), 10 + 4);
     EXPECT_EQ(cell(dd, 0, 3), "是否中奖");
     EXPECT_EQ(cell(dd, 11, 1), "预测期");
     EXPECT_EQ(cell(dd, 11, 4).size(), 3);  // a code of three digits
     child<QTabWidget>(page.get(), "pc_tdsh")->setCurrentWidget(dd);
     press_row(dd, 11);  // the forecast row: its codes, padded to three digits, for the transfers
-    EXPECT_TRUE(QRegularExpression("^\\d{3}(,\\d{3})*$").match(dd->memo->toPlainText()).hasMatch())
-        << dd->memo->toPlainText().toStdString();
+    EXPECT_TRUE(QRegularExpression("^\\d{3}(,\\d{3})*$").match(dd->memo_text()).hasMatch())
+        << dd->memo_text().toStdString();
     save_screenshot(page.get(), "tdsh_ddtj_evaluated");
 
     plan_tab_panel* xt = page->panel(plan_kind::xtjs);
     child<QRadioButton>(page.get(), "rb_dxjo")->click();  // runs the tab
-    xt->start_issue->setCurrentIndex(xt->start_issue->count() - 10);
-    xt->start->click();
+    start_issue_box(xt)->setCurrentIndex(start_issue_box(xt)->count() - 10);
+    start_button(xt)->click();
     ASSERT_EQ(grid_rows(xt), 10 + 4);
     EXPECT_EQ(cell(xt, 0, 3), "单选奇偶");
     EXPECT_EQ(cell(xt, 13, 1), "正确率(%)");

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <memory>
 #include <string>
 #include <vector>
@@ -235,7 +236,7 @@ TEST_F(tab_filter_window_test, the_custom_kill_filter_picks_values_of_the_loaded
 
 TEST_F(tab_filter_window_test, screenshots_of_the_pattern_menu) {
     page->show();
-    page->pages()->setCurrentWidget(page->panel(plan_kind::xtjs));
+    child<QTabWidget>(page.get(), "pc_tdsh")->setCurrentWidget(page->panel(plan_kind::xtjs));
     menu()->popup(QPoint(40, 40));
     save_screenshot(menu(), "tdsh_xtjs_menu");
     menu()->hide();

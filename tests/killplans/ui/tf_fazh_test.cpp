@@ -24,6 +24,7 @@
 #include "store/lottery_types.h"
 #include "support/platform/recording_messages.h"
 #include "support/shell/recorded_long_jobs.h"
+#include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
 
 namespace {
@@ -53,111 +54,115 @@ protected:
 };
 
 TEST_F(tf_fazh_test, comparison_opens_on_the_prediction_row_and_follows_the_analysed_issue) {
-    EXPECT_EQ(window->PageControl1->currentWidget(), window->ts_fabj);
-    EXPECT_EQ(window->cb_fabj_ycq->currentText(), "预测期");
-    EXPECT_EQ(window->e_fabj_ycq->text(), "尚未开奖");
-    ASSERT_EQ(window->sg_fabj->rowCount(), 11);
-    EXPECT_EQ(window->sg_fabj->item(10, 0)->text(), "方案组合");
-    EXPECT_EQ(window->sg_fabj->item(0, 3)->text(), "未知");
+    EXPECT_EQ(child<QTabWidget>(window.get(), "PageControl1")->currentWidget(),
+              child<QWidget>(window.get(), "ts_fabj"));
+    EXPECT_EQ(child<QComboBox>(window.get(), "cb_fabj_ycq")->currentText(), "预测期");
+    EXPECT_EQ(child<QLineEdit>(window.get(), "e_fabj_ycq")->text(), "尚未开奖");
+    ASSERT_EQ(child<QTableWidget>(window.get(), "sg_fabj")->rowCount(), 11);
+    EXPECT_EQ(child<QTableWidget>(window.get(), "sg_fabj")->item(10, 0)->text(), "方案组合");
+    EXPECT_EQ(child<QTableWidget>(window.get(), "sg_fabj")->item(0, 3)->text(), "未知");
     save_screenshot(window.get(), "fazh_comparison");
 
     const int32_t rows = work_set.record_count();
-    window->cb_fabj_ycq->setCurrentIndex(window->cb_fabj_ycq->count() - 2);  // the newest draw
+    child<QComboBox>(window.get(), "cb_fabj_ycq")
+        ->setCurrentIndex(child<QComboBox>(window.get(), "cb_fabj_ycq")->count() - 2);  // the newest draw
     EXPECT_EQ(work_set.rec_no(), rows);
-    EXPECT_EQ(window->e_fabj_ycq->text().count(' '), 7);
-    EXPECT_NE(window->sg_fabj->item(0, 3)->text(), "未知");
+    EXPECT_EQ(child<QLineEdit>(window.get(), "e_fabj_ycq")->text().count(' '), 7);
+    EXPECT_NE(child<QTableWidget>(window.get(), "sg_fabj")->item(0, 3)->text(), "未知");
     EXPECT_EQ(work_set.record_count(), rows);
     EXPECT_TRUE(rec.log.empty());
 
     const xlsx_sheet sheet = window->comparison_export();
     ASSERT_EQ(sheet.rows.size(), 12u);
-    EXPECT_EQ(sheet.rows[0][1], "红码杀号（分析期号：" + window->cb_fabj_ycq->currentText().toStdString() + "）");
+    EXPECT_EQ(sheet.rows[0][1], "红码杀号（分析期号：" +
+                                    child<QComboBox>(window.get(), "cb_fabj_ycq")->currentText().toStdString() + "）");
     EXPECT_EQ(sheet.rows[11][0], "方案组合");
 }
 
 // The combination is a job of the shared runner: the type-level state stays frozen while it runs,
 // so the draw poll holds off.
 TEST_F(tf_fazh_test, the_combination_runs_as_a_job_of_the_shared_runner) {
-    window->PageControl1->setCurrentWidget(window->ts_fazh);
+    child<QTabWidget>(window.get(), "PageControl1")->setCurrentWidget(child<QWidget>(window.get(), "ts_fazh"));
     recorded_long_jobs runner;
     window->build_combination();
     ASSERT_EQ(runner.jobs.size(), 1u);
     EXPECT_EQ(runner.jobs[0].text, "正在计算中，请稍候...");
     EXPECT_TRUE(runner.jobs[0].frozen);
-    EXPECT_EQ(window->sg_fazh->rowCount(), 52);
+    EXPECT_EQ(child<QTableWidget>(window.get(), "sg_fazh")->rowCount(), 52);
 }
 
 TEST_F(tf_fazh_test, twin_controls_selection_and_widths_on_the_combination_tab) {
-    window->PageControl1->setCurrentWidget(window->ts_fazh);
+    child<QTabWidget>(window.get(), "PageControl1")->setCurrentWidget(child<QWidget>(window.get(), "ts_fazh"));
     // The start issue: 50 before the newest.
-    EXPECT_EQ(window->cb_fazh_qsq->currentText().toInt(), work_set.row(work_set.record_count() - 50).fields[0]);
-    ASSERT_EQ(window->sg_fazh->columnCount(), 14);
-    EXPECT_EQ(window->sg_fazh->rowCount(), 52);
-    EXPECT_EQ(window->sg_fazh->item(51, 1)->text(), "预测期");
-    EXPECT_EQ(window->sg_fazh->item(51, 2)->text(), "");
-    EXPECT_EQ(window->sg_fazh->horizontalHeaderItem(2)->text(), "红球");
+    EXPECT_EQ(child<QComboBox>(window.get(), "cb_fazh_qsq")->currentText().toInt(),
+              work_set.row(work_set.record_count() - 50).fields[0]);
+    ASSERT_EQ(child<QTableWidget>(window.get(), "sg_fazh")->columnCount(), 14);
+    EXPECT_EQ(child<QTableWidget>(window.get(), "sg_fazh")->rowCount(), 52);
+    EXPECT_EQ(child<QTableWidget>(window.get(), "sg_fazh")->item(51, 1)->text(), "预测期");
+    EXPECT_EQ(child<QTableWidget>(window.get(), "sg_fazh")->item(51, 2)->text(), "");
+    EXPECT_EQ(child<QTableWidget>(window.get(), "sg_fazh")->horizontalHeaderItem(2)->text(), "红球");
 
-    window->cb_fazh_gsgs->setCurrentText("8");
-    EXPECT_EQ(window->cb_fabj_gsgs->currentText(), "8");
-    window->cb_fabj_gsgs->setCurrentText("6");
-    EXPECT_EQ(window->cb_fazh_gsgs->currentText(), "6");
-    window->cb_fazh_lbxs->setCurrentIndex(2);
-    EXPECT_EQ(window->cb_fabj_lbxs->currentIndex(), 2);
-    window->cb_fabj_lbxs->setCurrentIndex(1);
-    EXPECT_EQ(window->cb_fazh_lbxs->currentIndex(), 1);
+    child<QComboBox>(window.get(), "cb_fazh_gsgs")->setCurrentText("8");
+    EXPECT_EQ(child<QComboBox>(window.get(), "cb_fabj_gsgs")->currentText(), "8");
+    child<QComboBox>(window.get(), "cb_fabj_gsgs")->setCurrentText("6");
+    EXPECT_EQ(child<QComboBox>(window.get(), "cb_fazh_gsgs")->currentText(), "6");
+    child<QComboBox>(window.get(), "cb_fazh_lbxs")->setCurrentIndex(2);
+    EXPECT_EQ(child<QComboBox>(window.get(), "cb_fabj_lbxs")->currentIndex(), 2);
+    child<QComboBox>(window.get(), "cb_fabj_lbxs")->setCurrentIndex(1);
+    EXPECT_EQ(child<QComboBox>(window.get(), "cb_fazh_lbxs")->currentIndex(), 1);
 
     // 列宽 sets every plan column and the 方案组合 column until its own width is chosen.
-    window->cb_fazh_width->setCurrentText("100");
-    EXPECT_EQ(window->sg_fazh->columnWidth(3), 100);
-    EXPECT_EQ(window->sg_fazh->columnWidth(13), 100);
-    window->cb_fazh_lastwidth->setCurrentText("300");
-    EXPECT_EQ(window->sg_fazh->columnWidth(13), 300);
-    EXPECT_EQ(window->sg_fazh->columnWidth(12), 100);
+    child<QComboBox>(window.get(), "cb_fazh_width")->setCurrentText("100");
+    EXPECT_EQ(child<QTableWidget>(window.get(), "sg_fazh")->columnWidth(3), 100);
+    EXPECT_EQ(child<QTableWidget>(window.get(), "sg_fazh")->columnWidth(13), 100);
+    child<QComboBox>(window.get(), "cb_fazh_lastwidth")->setCurrentText("300");
+    EXPECT_EQ(child<QTableWidget>(window.get(), "sg_fazh")->columnWidth(13), 300);
+    EXPECT_EQ(child<QTableWidget>(window.get(), "sg_fazh")->columnWidth(12), 100);
     save_screenshot(window.get(), "fazh_combination");
 
     Tf_fazh_set dialog(window->plan_selection(), window.get());
     dialog.show();
-    dialog.lb_using->setCurrentRow(2);
-    dialog.b_right->click();  // 方案3
-    dialog.lb_using->setCurrentRow(5);
-    dialog.b_right->click();  // 方案7
-    EXPECT_EQ(dialog.lb_usable->count(), 2);
+    child<QListWidget>(&dialog, "lb_using")->setCurrentRow(2);
+    child<QPushButton>(&dialog, "b_right")->click();  // 方案3
+    child<QListWidget>(&dialog, "lb_using")->setCurrentRow(5);
+    child<QPushButton>(&dialog, "b_right")->click();  // 方案7
+    EXPECT_EQ(child<QListWidget>(&dialog, "lb_usable")->count(), 2);
     save_with_dialog(*window, &dialog, "fazh_set.png");
     dialog.accept();
     window->plan_selection_changed();
     window->build_combination();
-    ASSERT_EQ(window->sg_fazh->columnCount(), 12);
-    EXPECT_EQ(window->sg_fazh->horizontalHeaderItem(3)->text(), "方案1");
-    EXPECT_EQ(window->sg_fazh->horizontalHeaderItem(5)->text(), "方案4");
+    ASSERT_EQ(child<QTableWidget>(window.get(), "sg_fazh")->columnCount(), 12);
+    EXPECT_EQ(child<QTableWidget>(window.get(), "sg_fazh")->horizontalHeaderItem(3)->text(), "方案1");
+    EXPECT_EQ(child<QTableWidget>(window.get(), "sg_fazh")->horizontalHeaderItem(5)->text(), "方案4");
 
     EXPECT_EQ(window->combination_export(false).rows.front().size(), 4u);
     EXPECT_EQ(window->combination_export(true).rows.size(), 53u);
 
     // The last plan in use stays.
-    while (dialog.lb_using->count() > 1) {
-        dialog.lb_using->setCurrentRow(0);
-        dialog.b_right->click();
+    while (child<QListWidget>(&dialog, "lb_using")->count() > 1) {
+        child<QListWidget>(&dialog, "lb_using")->setCurrentRow(0);
+        child<QPushButton>(&dialog, "b_right")->click();
     }
-    dialog.lb_using->setCurrentRow(0);
-    dialog.b_right->click();
-    EXPECT_EQ(dialog.lb_using->count(), 1);
+    child<QListWidget>(&dialog, "lb_using")->setCurrentRow(0);
+    child<QPushButton>(&dialog, "b_right")->click();
+    EXPECT_EQ(child<QListWidget>(&dialog, "lb_using")->count(), 1);
     EXPECT_TRUE(rec.log.empty());
 }
 
 TEST_F(tf_fazh_test, custom_kill_needs_the_loaded_indicator) {
-    window->cb_fabj_style->setCurrentIndex(3);
+    child<QComboBox>(window.get(), "cb_fabj_style")->setCurrentIndex(3);
     EXPECT_TRUE(rec.saw("请返回到提胆杀号中的自定义杀号面版中载入自定义杀号，才能使用些功能。"));
-    EXPECT_EQ(window->cb_fabj_style->currentIndex(), 0);
+    EXPECT_EQ(child<QComboBox>(window.get(), "cb_fabj_style")->currentIndex(), 0);
     window->findChild<QPushButton*>("b_fabj_selfzb_filter")->click();
     EXPECT_TRUE(rec.saw("请先在方案类型中选择自定义杀号"));
 
     rec.clear();
     window->set_custom_indicator("z_hz%10");
-    window->cb_fabj_style->setCurrentIndex(3);
+    child<QComboBox>(window.get(), "cb_fabj_style")->setCurrentIndex(3);
     EXPECT_TRUE(rec.log.empty()) << rec.texts().front();
-    EXPECT_TRUE(window->e_fabj_zbm->isVisible());
-    EXPECT_EQ(window->e_fabj_zbm->text(), "z_hz%10");
-    EXPECT_EQ(window->sg_fabj->horizontalHeaderItem(1)->text(), "杀号列表");
+    EXPECT_TRUE(child<QLineEdit>(window.get(), "e_fabj_zbm")->isVisible());
+    EXPECT_EQ(child<QLineEdit>(window.get(), "e_fabj_zbm")->text(), "z_hz%10");
+    EXPECT_EQ(child<QTableWidget>(window.get(), "sg_fabj")->horizontalHeaderItem(1)->text(), "杀号列表");
     save_screenshot(window.get(), "fazh_custom_kill");
 }
 
@@ -181,8 +186,8 @@ TEST_F(tf_fazh_test, the_plans_page_entry_places_and_shows_the_one_window) {
     EXPECT_EQ(shown.y(), 30);
     EXPECT_EQ(shown.width(), 1100);
     // No custom-kill file is loaded: 自定义杀号 cannot be chosen.
-    EXPECT_EQ(shown.e_fabj_zbm->text(), "");
-    EXPECT_EQ(shown.sg_fabj->rowCount(), 11);
+    EXPECT_EQ(child<QLineEdit>(&shown, "e_fabj_zbm")->text(), "");
+    EXPECT_EQ(child<QTableWidget>(&shown, "sg_fabj")->rowCount(), 11);
     EXPECT_EQ(&Tf_fazh::instance(), &shown);
     delete &shown;
     page.reset();

@@ -29,6 +29,7 @@
 #include "support/platform/recording_messages.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
+#include "tab_controls.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ TEST_F(tf_tdsh_test, every_start_issue_box_lists_the_draws_and_keeps_its_own_cho
     const int draws = work_set.record_count();
     const QString newest = QString::number(work_set.row(draws).fields[0]);
     std::vector<QComboBox*> boxes;
-    for (plan_kind kind : page_order_kinds) boxes.push_back(page->panel(kind)->start_issue);
+    for (plan_kind kind : page_order_kinds) boxes.push_back(start_issue_box(page->panel(kind)));
     for (QComboBox* box : boxes) {
         ASSERT_EQ(box->count(), draws) << box->objectName().toStdString();
         EXPECT_EQ(box->itemText(draws - 1), newest);
@@ -332,11 +333,12 @@ TEST_F(tf_tdsh_test, screenshots) {
         QApplication::processEvents();
         auto* tab = child<plan_tab_panel>(page.get(), sheet);
         EXPECT_EQ(tabs()->currentWidget(), tab) << sheet;
-        EXPECT_TRUE(tab->grid->isVisible()) << sheet;
-        EXPECT_TRUE(tab->box->isVisible()) << sheet;
-        EXPECT_TRUE(tab->start->isVisible()) << sheet;
-        EXPECT_LE(tab->box->minimumSizeHint().width(), tab->width()) << sheet;
-        EXPECT_LE(tab->box->geometry().bottom(), tab->height()) << sheet;
+        auto* box = tab_control<QGroupBox>(tab, "gb_");
+        EXPECT_TRUE(grid_view(tab)->isVisible()) << sheet;
+        EXPECT_TRUE(box->isVisible()) << sheet;
+        EXPECT_TRUE(start_button(tab)->isVisible()) << sheet;
+        EXPECT_LE(box->minimumSizeHint().width(), tab->width()) << sheet;
+        EXPECT_LE(box->geometry().bottom(), tab->height()) << sheet;
         save_screenshot(page.get(), picture);
     };
     shown("ts_hmsh", "tdsh_hmsh");
