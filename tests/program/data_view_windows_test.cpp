@@ -63,10 +63,10 @@ TEST_F(data_view_menu_test, both_menu_entries_open_their_window_and_leave_their_
     when_open(bh, [&] {
         opened = true;
         expect_on_screen(*bh);
-        bh->cb_bhstyle->setCurrentIndex(1);
+        child<QComboBox>(bh, "cb_bhstyle")->setCurrentIndex(1);
         save_with_dialog(w, bh, "program_main_f_bh.png");
         save_screenshot(bh, "program_f_bh");
-        bh->b_ok->click();
+        child<QPushButton>(bh, "b_ok")->click();
     });
     ASSERT_TRUE(w.click_menu_item("n_sjbh"));
     EXPECT_TRUE(opened);
@@ -79,8 +79,8 @@ TEST_F(data_view_menu_test, both_menu_entries_open_their_window_and_leave_their_
     EXPECT_TRUE(rec.saw(interval_refused_text));
 
     when_open(bh, [&] {
-        bh->Button1->click();
-        bh->b_ok->click();
+        child<QPushButton>(bh, "Button1")->click();
+        child<QPushButton>(bh, "b_ok")->click();
     });
     ASSERT_TRUE(w.click_menu_item("n_sjbh"));
     EXPECT_EQ(data_transform_index, 0);
@@ -90,9 +90,9 @@ TEST_F(data_view_menu_test, both_menu_entries_open_their_window_and_leave_their_
     when_open(jgcl, [&] {
         opened = true;
         expect_on_screen(*jgcl);
-        jgcl->gb_jgqs->setCurrentText("2");
-        jgcl->rb_jgqs->click();
-        jgcl->b_ok->click();
+        child<QComboBox>(jgcl, "gb_jgqs")->setCurrentText("2");
+        child<QRadioButton>(jgcl, "rb_jgqs")->click();
+        child<QPushButton>(jgcl, "b_ok")->click();
     });
     ASSERT_TRUE(w.click_menu_item("n_gqcl"));
     EXPECT_TRUE(opened);

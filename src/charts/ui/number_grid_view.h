@@ -17,11 +17,6 @@ public:
     void refill();
     const number_grid_model& model() const { return model_; }
 
-    QMenu* pm2;
-    QAction* n_clearxh;
-    QAction* n_xhtoyc;
-    QAction* n_clearyc;
-
 signals:
     // The forecast row of work_set was written or removed by the popup menu.
     void forecast_changed();
@@ -38,6 +33,10 @@ private:
     void paint_cell(tcanvas& canvas, int32_t column, int32_t row, const trect& rect) const override;
     void pressed(grid_cell cell, Qt::MouseButton button, QPoint global);
 
+    QMenu* pm2;
+    QAction* n_clearxh;
+    QAction* n_xhtoyc;
+    QAction* n_clearyc;
     number_grid_model& model_;
     int laid_out_width_ = 0;
 };

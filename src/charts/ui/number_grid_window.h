@@ -19,11 +19,6 @@ std::vector<std::string> number_items(int first, int last);
 class number_grid_window : public shared_dialog {
     Q_OBJECT
 public:
-    QComboBox* cb_fq;
-    QPushButton* b_dc;
-    QPushButton* b_ok;
-    number_grid_view* sg_bhdb;
-
     const number_grid_model& grid() const { return grid_; }
 
 protected:
@@ -41,5 +36,10 @@ protected:
     number_grid_model grid_;
 
 private:
+    QComboBox* cb_fq;
+    QPushButton* b_dc;
+    QPushButton* b_ok;
+    number_grid_view* sg_bhdb;
+
     void b_dcClick();
 };

@@ -20,6 +20,13 @@ public:
     // The menu's "数据变换荐杀": the window, modal; a zone that starts at 0 is refused first.
     static void run(const transform_request& request);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool shows_extra() const override;
+    // Asks whether the extra numbers go with the draws.
+    std::string export_text() override;
+
+private:
     QComboBox* cb_bhstyle;
     QComboBox* cb_bh_accord;
     QWidget* UpDown1;
@@ -32,13 +39,6 @@ public:
     QRadioButton* rb_show_zh;
     QRadioButton* rb_show_zhspec;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool shows_extra() const override;
-    // Asks whether the extra numbers go with the draws.
-    std::string export_text() override;
-
-private:
     void cb_bhstyleChange();
     void step_parameter(int by);
     void b_dyzClick();

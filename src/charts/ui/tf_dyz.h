@@ -12,13 +12,13 @@ class Tf_dyz final : public shared_dialog {
 public:
     explicit Tf_dyz(QWidget* owner = nullptr);
 
-    QComboBox* ComboBox1;
-    QPlainTextEdit* Memo1;
-    QPushButton* b_back;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QComboBox* ComboBox1;
+    QPlainTextEdit* Memo1;
+    QPushButton* b_back;
+
     void ComboBox1Change();
 };

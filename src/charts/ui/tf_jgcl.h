@@ -18,6 +18,11 @@ public:
     // The menu's "隔期处理": the window preset from the type's interval settings, modal.
     static void run(const interval_view_request& request);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    std::string export_text() override;
+
+private:
     QRadioButton* rb_nojg;
     QRadioButton* rb_jgqs;
     QComboBox* gb_jgqs;
@@ -25,11 +30,6 @@ public:
     QRadioButton* rb_qwh;
     QComboBox* gb_qwh;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    std::string export_text() override;
-
-private:
     void start(const interval_view_request& request);
     void enable_for_mode();
     interval_choice choice() const;

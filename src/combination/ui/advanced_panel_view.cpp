@@ -24,6 +24,13 @@ QString row_name(const char* head, int row) { return QString::fromLatin1(head) +
 
 }  // namespace
 
+struct advanced_panel_view::row_controls {
+    QCheckBox* select;
+    QLineEdit* text;
+    QPushButton* set;
+    QCheckBox* tolerance;
+};
+
 advanced_panel_view::advanced_panel_view(zh_model& model, QWidget* parent) : QWidget(parent), model_(model) {
     setObjectName("sb_advance_panel");
     // The fixed head over the select boxes and the 容错 boxes.

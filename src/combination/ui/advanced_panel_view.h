@@ -6,10 +6,7 @@
 #include <QWidget>
 #include <vector>
 
-class QCheckBox;
 class QGridLayout;
-class QLineEdit;
-class QPushButton;
 class zh_model;
 
 class advanced_panel_view final : public QWidget {
@@ -19,12 +16,7 @@ public:
     ~advanced_panel_view() override;
 
 private:
-    struct row_controls {
-        QCheckBox* select;
-        QLineEdit* text;
-        QPushButton* set;
-        QCheckBox* tolerance;
-    };
+    struct row_controls;  // one part's four controls
     void build_rows();
     void refresh();
 

@@ -67,11 +67,7 @@ blue_filter_page::blue_filter_page(Tf_zh& window, QWidget* parent)
                      blue_list_hint),
                  "自定义指标");
 
-    const tolerance_row total_row = make_tolerance_row("bluercnum", this);
-    cb_bluercnum = total_row.on;
-    combo_bluercnum_from = total_row.from;
-    combo_bluercnum_to = total_row.to;
-    QHBoxLayout* total = total_row.layout;
+    QHBoxLayout* total = make_tolerance_row("bluercnum", this, cb_bluercnum, combo_bluercnum_from, combo_bluercnum_to);
     connect(cb_bluercnum, &QCheckBox::clicked, this, [this] {
         read_controls();
         refresh();

@@ -46,19 +46,18 @@ QComboBox* tolerance_combo(const char* name, const char* text, QWidget* parent) 
     return c;
 }
 
-tolerance_row make_tolerance_row(const char* name, QWidget* parent) {
+QHBoxLayout* make_tolerance_row(const char* name, QWidget* parent, QCheckBox*& on, QComboBox*& from, QComboBox*& to) {
     const std::string n(name);
-    tolerance_row r;
-    r.on = check_box("", ("cb_" + n).c_str(), parent);
-    r.from = tolerance_combo(("combo_" + n + "_from").c_str(), "0", parent);
-    r.to = tolerance_combo(("combo_" + n + "_to").c_str(), "3", parent);
-    r.layout = new QHBoxLayout;
-    r.layout->addWidget(r.on);
-    r.layout->addWidget(r.from);
-    r.layout->addWidget(new QLabel(QString::fromUtf8("<=总容错<="), parent));
-    r.layout->addWidget(r.to);
-    r.layout->addStretch(1);
-    return r;
+    on = check_box("", ("cb_" + n).c_str(), parent);
+    from = tolerance_combo(("combo_" + n + "_from").c_str(), "0", parent);
+    to = tolerance_combo(("combo_" + n + "_to").c_str(), "3", parent);
+    auto* layout = new QHBoxLayout;
+    layout->addWidget(on);
+    layout->addWidget(from);
+    layout->addWidget(new QLabel(QString::fromUtf8("<=总容错<="), parent));
+    layout->addWidget(to);
+    layout->addStretch(1);
+    return layout;
 }
 
 namespace {

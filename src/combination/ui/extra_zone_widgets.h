@@ -26,15 +26,10 @@ QPlainTextEdit* two_line_memo(const char* name, QWidget* parent);
 QPushButton* ellipsis_button(const char* name, QWidget* parent);
 // A range combo of the total tolerance: items "0".."15", the text given.
 QComboBox* tolerance_combo(const char* name, const char* text, QWidget* parent);
-// The total-tolerance row: the box, the two range combos and "<=总容错<=" between them; names
-// as prefix + "cb_", "combo_" ... e.g. "bluercnum" gives cb_bluercnum, combo_bluercnum_from, _to.
-struct tolerance_row {
-    QCheckBox* on;
-    QComboBox* from;
-    QComboBox* to;
-    QHBoxLayout* layout;
-};
-tolerance_row make_tolerance_row(const char* name, QWidget* parent);
+// The total-tolerance row for the page to place: the box (on), the two range combos (from, to) and
+// "<=总容错<=" between them; names as prefix + "cb_", "combo_" ... e.g. "bluercnum" gives
+// cb_bluercnum, combo_bluercnum_from, _to.
+QHBoxLayout* make_tolerance_row(const char* name, QWidget* parent, QCheckBox*& on, QComboBox*& from, QComboBox*& to);
 
 // The "自定义指标" tab of a second-zone page: the list box (fixed font) and the buttons 添加,
 // 删除 and 修改 (prefix + "add", "delete", "modify"), which call act(button 0..2, current line).

@@ -59,11 +59,8 @@ second_zone_page::second_zone_page(Tf_zh& window, QWidget* parent)
                                  }),
                  "自定义指标");
 
-    const tolerance_row total_row = make_tolerance_row("fqgl_rcnum", this);
-    cb_fqgl_rcnum = total_row.on;
-    combo_fqgl_rcnum_from = total_row.from;
-    combo_fqgl_rcnum_to = total_row.to;
-    QHBoxLayout* total = total_row.layout;
+    QHBoxLayout* total =
+        make_tolerance_row("fqgl_rcnum", this, cb_fqgl_rcnum, combo_fqgl_rcnum_from, combo_fqgl_rcnum_to);
     connect(cb_fqgl_rcnum, &QCheckBox::clicked, this, [this] {
         read_controls();
         refresh();

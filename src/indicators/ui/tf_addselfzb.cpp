@@ -19,16 +19,15 @@ Tf_addselfzb::Tf_addselfzb(QWidget* owner) : shared_dialog(owner) {
     Edit2->setObjectName("Edit2");
     b_fzsr = new QPushButton("辅助输入", this);
     b_fzsr->setObjectName("b_fzsr");
-    const dialog_button_row standard = standard_button_row(button_row_kind::ok_cancel, [this] { b_okClick(); });
-    b_ok = standard.ok;
-    b_cancel = standard.cancel;
+    QHBoxLayout* const standard =
+        standard_button_row(b_ok, b_cancel, button_row_kind::ok_cancel, [this] { b_okClick(); });
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel("自定义指标公式：", this), 0, 0);
     grid->addWidget(Edit1, 0, 1);
     grid->addWidget(b_fzsr, 0, 2);
     grid->addWidget(new QLabel("自定义指标命名：", this), 1, 0);
     grid->addWidget(Edit2, 1, 1, 1, 2);
-    grid->addLayout(standard.layout, 2, 0, 1, 3);
+    grid->addLayout(standard, 2, 0, 1, 3);
     resize(480, 130);
     connect(Edit1, &QLineEdit::textChanged, this, [this](const QString& t) { model_.set_formula(t.toStdString()); });
     connect(Edit2, &QLineEdit::textChanged, this, [this](const QString& t) { model_.set_name(t.toStdString()); });

@@ -26,9 +26,8 @@ Tf_fzsr::Tf_fzsr(QWidget* owner) : shared_dialog(owner) {
     tv_zbzs = new QTreeWidget(this);
     tv_zbzs->setObjectName("tv_zbzs");
     tv_zbzs->setHeaderHidden(true);
-    const dialog_button_row standard = standard_button_row(button_row_kind::ok_cancel, [this] { b_okClick(); });
-    b_ok = standard.ok;
-    b_cancel = standard.cancel;
+    QHBoxLayout* const standard =
+        standard_button_row(b_ok, b_cancel, button_row_kind::ok_cancel, [this] { b_okClick(); });
 
     auto* input = new QHBoxLayout;
     input->addWidget(new QLabel("公式输入：", this));
@@ -44,7 +43,7 @@ Tf_fzsr::Tf_fzsr(QWidget* owner) : shared_dialog(owner) {
     layout->addLayout(input);
     layout->addWidget(new QLabel("单击下面列表可自动将指标或运算符代码填入上面的文本框", this));
     layout->addLayout(lists, 1);
-    layout->addLayout(standard.layout);
+    layout->addLayout(standard);
     resize(760, 520);
 
     connect(e_fzsr, &QLineEdit::textEdited, this, [this](const QString& t) { model_.set_text(t.toStdString()); });

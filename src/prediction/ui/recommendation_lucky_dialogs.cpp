@@ -113,10 +113,11 @@ Tf_history_check_fw::Tf_history_check_fw(QWidget* owner) : shared_dialog(owner) 
     row->addWidget(l_zs);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
-    const dialog_button_row buttons = standard_button_row();
-    buttons.ok->setObjectName("Button1");
-    buttons.cancel->setObjectName("Button2");
-    layout->addLayout(buttons.layout);
+    QPushButton* ok_button = nullptr;
+    QPushButton* cancel_button = nullptr;
+    layout->addLayout(standard_button_row(ok_button, cancel_button));
+    ok_button->setObjectName("Button1");
+    cancel_button->setObjectName("Button2");
     connect(cb_from, &QComboBox::currentIndexChanged, this, &Tf_history_check_fw::count_change);
     connect(cb_to, &QComboBox::currentIndexChanged, this, &Tf_history_check_fw::count_change);
 }

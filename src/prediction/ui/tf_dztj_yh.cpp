@@ -84,12 +84,9 @@ Tf_dztj_set::Tf_dztj_set(QWidget* owner) : shared_dialog(owner) {
     grid->addWidget(new QLabel(QStringLiteral("注"), box), 3, 4);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(box);
-    const dialog_button_row buttons = standard_button_row(button_row_kind::ok_cancel, [this] { b_addClick(); });
-    b_add = buttons.ok;
+    layout->addLayout(standard_button_row(b_add, b_delete, button_row_kind::ok_cancel, [this] { b_addClick(); }));
     b_add->setObjectName("b_add");
-    b_delete = buttons.cancel;
     b_delete->setObjectName("b_delete");
-    layout->addLayout(buttons.layout);
     connect(cb_from, &QComboBox::currentIndexChanged, this, &Tf_dztj_set::count_change);
     connect(cb_to, &QComboBox::currentIndexChanged, this, &Tf_dztj_set::count_change);
 }

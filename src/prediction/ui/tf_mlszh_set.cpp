@@ -50,11 +50,11 @@ magic_range_dialog::magic_range_dialog(QWidget* owner) : shared_dialog(owner) {
     row->addWidget(cb_qzfrom);
     row->addWidget(new QLabel(QStringLiteral("<=取值范围<="), this));
     row->addWidget(cb_qzto);
-    const dialog_button_row buttons = standard_button_row();
-    b_cancel = buttons.cancel;
+    QPushButton* ok_button = nullptr;
+    QHBoxLayout* const buttons = standard_button_row(ok_button, b_cancel);
     auto* all = new QVBoxLayout(this);
     all->addLayout(row);
-    all->addLayout(buttons.layout);
+    all->addLayout(buttons);
 }
 
 void magic_range_dialog::show_range(int32_t low, int32_t high) {
@@ -161,7 +161,7 @@ Tf_mlszh_set::Tf_mlszh_set(QWidget* owner)
     auto* middle = new QHBoxLayout;
     middle->addWidget(gb_method, 2);
     middle->addWidget(gb_kind, 1);
-    const dialog_button_row buttons = standard_button_row(button_row_kind::ok_cancel, [this] {
+    QHBoxLayout* const buttons = standard_button_row(button_row_kind::ok_cancel, [this] {
         work_scheme_.str_fa_name = e_fa_name->text().toStdString();
         ok();
     });
@@ -170,7 +170,7 @@ Tf_mlszh_set::Tf_mlszh_set(QWidget* owner)
     all->addWidget(lb_mlszh, 1);
     all->addLayout(middle);
     all->addLayout(ops);
-    all->addLayout(buttons.layout);
+    all->addLayout(buttons);
 
     connect(b_add, &QPushButton::clicked, this, &Tf_mlszh_set::b_addClick);
     connect(b_modify, &QPushButton::clicked, this, &Tf_mlszh_set::b_modifyClick);

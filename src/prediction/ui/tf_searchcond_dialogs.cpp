@@ -23,7 +23,7 @@ Tf_loadsyszb::Tf_loadsyszb(QWidget* owner) : shared_dialog(owner) {
     CheckListBox1->setUniformItemSizes(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CheckListBox1, 1);
-    layout->addLayout(standard_button_row().layout);
+    layout->addLayout(standard_button_row());
     resize(600, 400);
     // A third of the list's width per column.
     CheckListBox1->setGridSize(QSize(185, CheckListBox1->fontMetrics().height() + 8));
@@ -61,7 +61,7 @@ Tf_yhzl::Tf_yhzl(QWidget* owner) : shared_dialog(owner) {
     row->addWidget(e_uplimit);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
-    layout->addLayout(standard_button_row().layout);
+    layout->addLayout(standard_button_row());
 }
 
 std::optional<int> Tf_yhzl::run() { return modal_call::run<Tf_yhzl>(0); }
@@ -89,7 +89,7 @@ Tf_history_param::Tf_history_param(QWidget* owner) : shared_dialog(owner) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(range);
     layout->addWidget(cb_yhzl);
-    layout->addLayout(standard_button_row().layout);
+    layout->addLayout(standard_button_row());
     connect(cb_startfrom, &QComboBox::currentIndexChanged, this, &Tf_history_param::range_changed);
     connect(cb_to, &QComboBox::currentIndexChanged, this, &Tf_history_param::range_changed);
 }

@@ -18,12 +18,8 @@ class main_menus {
 public:
     using click_handler = std::function<void(std::string_view item)>;
 
-    // Builds MainMenu1 (set as the window's menu bar), pm1 and pm_cpdatainfo.
+    // Builds MainMenu1 (set as the window's menu bar), pm1 and pm_cpdatainfo (found by menu()).
     main_menus(QMainWindow* window, click_handler on_click);
-
-    QMenuBar* MainMenu1 = nullptr;
-    QMenu* pm1 = nullptr;
-    QMenu* pm_cpdatainfo = nullptr;
 
     // The entry or menu of that name; nullptr when there is none.
     QAction* action(std::string_view name) const;
@@ -35,6 +31,10 @@ public:
     void refresh_later_window_entries();
 
 private:
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* pm1 = nullptr;
+    QMenu* pm_cpdatainfo = nullptr;
+
     QMenu* fill(QMenu* menu, const menu_def& def);
     bool entries_enabled_ = false;  // the show handler has enabled the entries that start disabled
 

@@ -16,22 +16,29 @@ QWidget* dialog_owner() {
     return shared_dialog_owner();
 }
 
-dialog_button_row shared_dialog::standard_button_row(button_row_kind kind, std::function<void()> on_ok) {
-    dialog_button_row row;
-    row.ok = new QPushButton("确定", this);
-    row.ok->setObjectName("b_ok");
+QHBoxLayout* shared_dialog::standard_button_row(button_row_kind kind, std::function<void()> on_ok) {
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    return standard_button_row(ok, cancel, kind, std::move(on_ok));
+}
+
+QHBoxLayout* shared_dialog::standard_button_row(QPushButton*& ok, QPushButton*& cancel, button_row_kind kind,
+                                                std::function<void()> on_ok) {
+    ok = new QPushButton("确定", this);
+    ok->setObjectName("b_ok");
     if (on_ok)
-        connect(row.ok, &QPushButton::clicked, this, std::move(on_ok));
+        connect(ok, &QPushButton::clicked, this, std::move(on_ok));
     else
-        connect(row.ok, &QPushButton::clicked, this, &shared_dialog::ok);
-    row.layout = new QHBoxLayout;
-    row.layout->addStretch();
-    row.layout->addWidget(row.ok);
+        connect(ok, &QPushButton::clicked, this, &shared_dialog::ok);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    cancel = nullptr;
     if (kind == button_row_kind::ok_cancel) {
-        row.cancel = new QPushButton("取消", this);
-        row.cancel->setObjectName("b_cancel");
-        connect(row.cancel, &QPushButton::clicked, this, &shared_dialog::reject);
-        row.layout->addWidget(row.cancel);
+        cancel = new QPushButton("取消", this);
+        cancel->setObjectName("b_cancel");
+        connect(cancel, &QPushButton::clicked, this, &shared_dialog::reject);
+        row->addWidget(cancel);
     }
     return row;
 }

@@ -16,11 +16,6 @@ inline constexpr int modal_result_cancel = 2;
 
 // The standard button rows at the foot of a dialog.
 enum class button_row_kind { ok_cancel, ok };
-struct dialog_button_row {
-    QHBoxLayout* layout = nullptr;  // for the dialog to place; not yet in a layout
-    QPushButton* ok = nullptr;
-    QPushButton* cancel = nullptr;  // null for button_row_kind::ok
-};
 
 class shared_dialog : public QDialog {
     Q_OBJECT
@@ -32,9 +27,15 @@ public:
 protected:
     // A stretch, then "确定" (b_ok) and, for ok_cancel, "取消" (b_cancel), made where the call
     // stands in the constructor (the focus order follows). Cancel rejects; OK ends the dialog with
-    // ok(), or runs on_ok in its place when the dialog checks its fields first.
-    dialog_button_row standard_button_row(button_row_kind kind = button_row_kind::ok_cancel,
-                                          std::function<void()> on_ok = {});
+    // ok(), or runs on_ok in its place when the dialog checks its fields first. The row is for the
+    // dialog to place; it is not yet in a layout.
+    QHBoxLayout* standard_button_row(button_row_kind kind = button_row_kind::ok_cancel,
+                                     std::function<void()> on_ok = {});
+    // The same row, handing its buttons to a dialog that renames, enables or keeps them (cancel is
+    // null for button_row_kind::ok).
+    QHBoxLayout* standard_button_row(QPushButton*& ok, QPushButton*& cancel,
+                                     button_row_kind kind = button_row_kind::ok_cancel,
+                                     std::function<void()> on_ok = {});
 };
 
 // The window that owns the shared dialogs created after this call (the main window).

@@ -21,9 +21,7 @@ Tf_coldhotset::Tf_coldhotset(QWidget* owner) : shared_dialog(owner) {
     e_qsfield = field(this, "e_qsfield", "10");
     e_cold = field(this, "e_cold", "0");
     e_hot = field(this, "e_hot", "3");
-    const dialog_button_row standard = standard_button_row();
-    b_ok = standard.ok;
-    b_cancel = standard.cancel;
+    QHBoxLayout* const standard = standard_button_row(b_ok, b_cancel);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel("设定期数范围 :   最近", this), 0, 0);
@@ -36,7 +34,7 @@ Tf_coldhotset::Tf_coldhotset(QWidget* owner) : shared_dialog(owner) {
     grid->addWidget(e_hot, 2, 1);
     grid->addWidget(new QLabel("次以上", this), 2, 2);
     grid->addWidget(new QLabel("温号介于冷号与热号之间", this), 3, 0, 1, 3);
-    grid->addLayout(standard.layout, 4, 0, 1, 3);
+    grid->addLayout(standard, 4, 0, 1, 3);
 }
 
 std::optional<tlwr_rule> Tf_coldhotset::run(const cold_hot_request& request) {

@@ -14,14 +14,12 @@ Tf_edit::Tf_edit(QWidget* owner) : shared_dialog(owner) {
     label1->setTextFormat(Qt::PlainText);
     edit1 = new QLineEdit(this);
     edit1->setObjectName("edit1");
-    const dialog_button_row standard = standard_button_row();
-    b_ok = standard.ok;
+    QHBoxLayout* const standard = standard_button_row(b_ok, b_cancel);
     b_ok->setDefault(true);
-    b_cancel = standard.cancel;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label1);
     layout->addWidget(edit1);
-    layout->addLayout(standard.layout);
+    layout->addLayout(standard);
     resize(420, 120);
 }
 

@@ -14,15 +14,16 @@ public:
 
     void Button1Click();  // "开始统计"
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
     QLineEdit* e_qzfrom;
     QLineEdit* e_qzto;
     QPlainTextEdit* memo1;
     QPlainTextEdit* Memo2;
     QPushButton* Button1;
     QPushButton* Button2;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 // The one frequency counter, created on first use (parentless) and kept until the program ends.

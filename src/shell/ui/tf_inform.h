@@ -23,16 +23,16 @@ public:
     void show_notice(const QString& text);
     QString info_text() const;
 
-    QLabel* Label1;
-    QLabel* l_info;
-    QToolButton* SpeedButton1;
-    hover_label* l_status_info1;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    QLabel* Label1;
+    QLabel* l_info;
+    QToolButton* SpeedButton1;
+    hover_label* l_status_info1;
+
     void fit_to_text();
     void shape_from_picture();
     void place_in_corner();

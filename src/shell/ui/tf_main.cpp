@@ -60,9 +60,9 @@ Tf_main::Tf_main(QWidget* parent) : QMainWindow(parent) {
     set_store_edits_check([this](store_id id) { return shutdown_.keeps_edits(id); });
 
     menus_ = std::make_unique<main_menus>(this, [this](std::string_view item) { click_menu_item(item); });
-    MainMenu1 = menus_->MainMenu1;
-    pm1 = menus_->pm1;
-    pm_cpdatainfo = menus_->pm_cpdatainfo;
+    MainMenu1 = menuBar();
+    pm1 = menus_->menu("pm1");
+    pm_cpdatainfo = menus_->menu("pm_cpdatainfo");
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);

@@ -19,13 +19,11 @@ Tf_memo::Tf_memo(QWidget* owner) : shared_dialog(owner) {
     l_hint = new QLabel(list_editor_hint, this);
     l_hint->setObjectName("l_hint");
     l_hint->setWordWrap(true);
-    const dialog_button_row standard = standard_button_row();
-    b_ok = standard.ok;
-    b_cancel = standard.cancel;
+    QHBoxLayout* const standard = standard_button_row(b_ok, b_cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_content, 1);
     layout->addWidget(l_hint);
-    layout->addLayout(standard.layout);
+    layout->addLayout(standard);
     resize(420, 360);
 }
 

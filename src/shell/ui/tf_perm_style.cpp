@@ -18,12 +18,10 @@ Tf_perm_style::Tf_perm_style(QWidget* owner) : shared_dialog(owner) {
     auto* choices = new QVBoxLayout(group);
     choices->addWidget(rb_dx);
     choices->addWidget(rb_zx);
-    const dialog_button_row standard = standard_button_row();
-    b_ok = standard.ok;
-    b_cancel = standard.cancel;
+    QHBoxLayout* const standard = standard_button_row(b_ok, b_cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
-    layout->addLayout(standard.layout);
+    layout->addLayout(standard);
 }
 
 std::optional<draw_order_result> Tf_perm_style::run(const draw_order_request& request) {

@@ -28,9 +28,7 @@ Tf_tjfh::Tf_tjfh(QWidget* owner) : shared_dialog(owner) {
     relation_row->addWidget(rb_xor);
     e_caption = new QLineEdit(this);
     e_caption->setObjectName("e_caption");
-    const dialog_button_row standard = standard_button_row();
-    b_ok = standard.ok;
-    b_cancel = standard.cancel;
+    QHBoxLayout* const standard = standard_button_row(b_ok, b_cancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lb_alarm_set, 1);
@@ -39,7 +37,7 @@ Tf_tjfh::Tf_tjfh(QWidget* owner) : shared_dialog(owner) {
     name_row->addWidget(new QLabel("复合后条件名称", this));
     name_row->addWidget(e_caption, 1);
     layout->addLayout(name_row);
-    layout->addLayout(standard.layout);
+    layout->addLayout(standard);
     resize(460, 320);
 }
 

@@ -32,16 +32,16 @@ public:
     std::function<void(const std::string& url)> open_url;
     std::function<bool(const std::string& url)> reachable;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
     QGroupBox* GroupBox1;
     QPushButton* Button1;
     QPushButton* Button2;
     QLabel* l_address;
     QLabel* l_state;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
     void navigate(const std::string& address);
 
     background_job* check_;

@@ -26,10 +26,8 @@ Tf_xgzh::Tf_xgzh(QWidget* owner) : shared_dialog(owner) {
     add_row(0, l_qs, e_qs, "期数", "l_qs", "e_qs", draw_editor_issue_mask);
     add_row(1, l_zh, e_zh, "开奖号", "l_zh", "e_zh", design.main_mask);
     add_row(2, l_spec, e_spec, "蓝号", "l_spec", "e_spec", design.extra_mask);
-    const dialog_button_row standard = standard_button_row();
-    b_ok = standard.ok;
-    b_cancel = standard.cancel;
-    grid->addLayout(standard.layout, 3, 0, 1, 2);
+    QHBoxLayout* const standard = standard_button_row(b_ok, b_cancel);
+    grid->addLayout(standard, 3, 0, 1, 2);
 }
 
 std::optional<draw_edit_result> Tf_xgzh::run(const draw_edit_request& request) {

@@ -21,9 +21,8 @@ Tf_zbchoose::Tf_zbchoose(QWidget* owner) : shared_dialog(owner) {
     tv_zbzs->setHeaderHidden(true);
     b_fzsr = new QPushButton("辅助输入", this);
     b_fzsr->setObjectName("b_fzsr");
-    const dialog_button_row standard = standard_button_row(button_row_kind::ok_cancel, [this] { b_okClick(); });
-    b_ok = standard.ok;
-    b_cancel = standard.cancel;
+    QHBoxLayout* const standard =
+        standard_button_row(b_ok, b_cancel, button_row_kind::ok_cancel, [this] { b_okClick(); });
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(tv_zbzs, 0, 0, 1, 3);
@@ -32,7 +31,7 @@ Tf_zbchoose::Tf_zbchoose(QWidget* owner) : shared_dialog(owner) {
     grid->addWidget(b_fzsr, 1, 2);
     grid->addWidget(new QLabel("指标名称", this), 2, 0);
     grid->addWidget(e_zbname, 2, 1, 1, 2);
-    grid->addLayout(standard.layout, 3, 0, 1, 3);
+    grid->addLayout(standard, 3, 0, 1, 3);
     resize(360, 460);
 
     connect(tv_zbzs, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { node_selected(item); });

@@ -142,10 +142,12 @@ Tf_chart_set::Tf_chart_set(QWidget* owner) : shared_dialog(owner) {
     layout->addWidget(mark);
     layout->addWidget(point);
     layout->addWidget(line);
-    const dialog_button_row row = standard_button_row(button_row_kind::ok_cancel, [this] { Button1Click(); });
-    row.ok->setObjectName("Button1");
-    row.cancel->setObjectName("Button2");
-    layout->addLayout(row.layout);
+    QPushButton* ok_button = nullptr;
+    QPushButton* cancel_button = nullptr;
+    layout->addLayout(
+        standard_button_row(ok_button, cancel_button, button_row_kind::ok_cancel, [this] { Button1Click(); }));
+    ok_button->setObjectName("Button1");
+    cancel_button->setObjectName("Button2");
 }
 
 bool Tf_chart_set::run(const chart_options_request& request) {

@@ -30,7 +30,7 @@ Tf_ver_zsd_style_editor::Tf_ver_zsd_style_editor(QWidget* parent) : shared_dialo
         sg_grid_class_->setItem(r, 0, number);
     }
     v->addWidget(sg_grid_class_, 1);
-    v->addLayout(standard_button_row(button_row_kind::ok_cancel, [this] { confirm(); }).layout);
+    v->addLayout(standard_button_row(button_row_kind::ok_cancel, [this] { confirm(); }));
     resize(300, 480);
 }
 

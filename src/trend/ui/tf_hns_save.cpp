@@ -27,7 +27,7 @@ Tf_hns_save::Tf_hns_save(QWidget* owner) : shared_dialog(owner) {
     rb_1->setChecked(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
-    layout->addLayout(standard_button_row().layout);
+    layout->addLayout(standard_button_row());
     setFixedSize(sizeHint());
 }
 

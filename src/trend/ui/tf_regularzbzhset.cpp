@@ -34,7 +34,7 @@ Tf_regularzbzh::Tf_regularzbzh(QWidget* owner) : shared_dialog(owner) {
     QPushButton* fzsr = named_button("辅助输入", "b_fzsr", this);
     row->addWidget(fzsr);
     v->addLayout(row);
-    v->addLayout(standard_button_row().layout);
+    v->addLayout(standard_button_row());
     resize(520, 180);
     connect(fzsr, &QPushButton::clicked, this, &Tf_regularzbzh::b_fzsrClick);
 }
@@ -148,7 +148,7 @@ Tf_zbcook::Tf_zbcook(QWidget* owner) : shared_dialog(owner) {
     cb_style->setEditable(true);
     for (const char* item : zbcook_items) cb_style->addItem(item);
     v->addWidget(cb_style);
-    v->addLayout(standard_button_row().layout);
+    v->addLayout(standard_button_row());
     resize(300, 110);
 }
 

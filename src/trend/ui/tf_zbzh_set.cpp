@@ -60,7 +60,7 @@ Tf_zbzh_set::Tf_zbzh_set(QWidget* owner) : shared_dialog(owner) {
     buttons->addStretch(1);
     body->addLayout(buttons);
     v->addLayout(body, 1);
-    v->addLayout(standard_button_row(button_row_kind::ok_cancel, [this] { confirm(); }).layout);
+    v->addLayout(standard_button_row(button_row_kind::ok_cancel, [this] { confirm(); }));
     resize(560, 400);
 
     connect(fzsr, &QPushButton::clicked, this, &Tf_zbzh_set::b_fzsrClick);

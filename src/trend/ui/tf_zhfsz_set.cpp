@@ -32,7 +32,7 @@ Tf_zhfsz_set::Tf_zhfsz_set(QWidget* owner) : shared_dialog(owner) {
     grid->addWidget(cb_dj1, 2, 0, 1, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(standard_button_row().layout);
+    layout->addLayout(standard_button_row());
     setFixedSize(sizeHint());
 }
 

@@ -80,7 +80,7 @@ Tf_zsdset::Tf_zsdset(QWidget* owner) : shared_dialog(owner) {
     layout->addWidget(chart);
     layout->addWidget(range);
     layout->addWidget(mode);
-    layout->addLayout(standard_button_row(button_row_kind::ok_cancel, [this] { b_okClick(); }).layout);
+    layout->addLayout(standard_button_row(button_row_kind::ok_cancel, [this] { b_okClick(); }));
 }
 
 std::optional<zsd_properties> Tf_zsdset::run(const zsd_properties_request& request) {
@@ -137,7 +137,7 @@ Tf_largerset::Tf_largerset(QWidget* owner) : shared_dialog(owner) {
     row->addWidget(new QLabel(QString::fromUtf8("一页最多显示的记录数："), this));
     row->addWidget(ComboBox1);
     layout->addLayout(row);
-    layout->addLayout(standard_button_row(button_row_kind::ok_cancel, [this] { b_okClick(); }).layout);
+    layout->addLayout(standard_button_row(button_row_kind::ok_cancel, [this] { b_okClick(); }));
 }
 
 std::optional<int> Tf_largerset::run() { return modal_call::run<Tf_largerset>(0); }

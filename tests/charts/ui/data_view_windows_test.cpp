@@ -24,6 +24,7 @@
 #include "platform/ui/qt_text.h"
 #include "shell/ui/subsystem_contract.h"
 #include "support/platform/build_paths.h"
+#include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
 #include "support/ui/when_open.h"
 
@@ -68,7 +69,11 @@ protected:
 TEST_F(data_view_windows_test, transform_window_shows_transforms_and_keeps_the_selection) {
     Tf_bh w;
     w.show();
-    ASSERT_EQ(w.sg_bhdb->model().rows(), work_set.record_count() + 2);
+    auto* cb_bhstyle = child<QComboBox>(&w, "cb_bhstyle");
+    auto* cb_bh_accord = child<QComboBox>(&w, "cb_bh_accord");
+    auto* b_dyz = child<QPushButton>(&w, "b_dyz");
+    auto* sg_bhdb = child<number_grid_view>(&w, "sg_bhdb");
+    ASSERT_EQ(sg_bhdb->model().rows(), work_set.record_count() + 2);
     // The buttons of the transform search this program does not contain are off and say why.
     for (const char* name : {"b_zntj", "b_wjjs"}) {
         const auto* b = w.findChild<QPushButton*>(name);
@@ -76,48 +81,48 @@ TEST_F(data_view_windows_test, transform_window_shows_transforms_and_keeps_the_s
         EXPECT_FALSE(b->isEnabled()) << name;
         EXPECT_TRUE(b->toolTip().contains(q("此按钮不可用"))) << name;
     }
-    EXPECT_EQ(w.cb_bhstyle->count(), 51);
-    EXPECT_EQ(w.cb_bh_accord->count(), 800);
+    EXPECT_EQ(cb_bhstyle->count(), 51);
+    EXPECT_EQ(cb_bh_accord->count(), 800);
 
     // 对应值 with the original draws: the message and nothing opens.
-    w.b_dyz->click();
+    b_dyz->click();
     EXPECT_TRUE(messages_.saw(transform_no_values_text));
 
     // Numbers picked in the selection row stay picked, at their new values, under another transform.
     const int32_t pick = w.grid().pick_row();
-    click(*w.sg_bhdb, 3, pick, Qt::LeftButton);
-    click(*w.sg_bhdb, 17, pick, Qt::LeftButton);
+    click(*sg_bhdb, 3, pick, Qt::LeftButton);
+    click(*sg_bhdb, 17, pick, Qt::LeftButton);
     ASSERT_EQ(w.grid().selected_numbers(), (std::vector<int32_t>{3, 17}));
-    w.cb_bhstyle->setCurrentIndex(1);
+    cb_bhstyle->setCurrentIndex(1);
     EXPECT_EQ(data_transform_index, 1);
     std::vector<int32_t> drawn;
     for (const int32_t v : w.grid().selected_numbers()) drawn.push_back(drawn_number_of_value(v));
     std::sort(drawn.begin(), drawn.end());
     EXPECT_EQ(drawn, (std::vector<int32_t>{3, 17}));
 
-    w.UpDown1_up->click();
-    EXPECT_EQ(w.cb_bh_accord->currentText(), "2");
-    w.rb_show_zhspec->setChecked(true);
+    child<QToolButton>(&w, "UpDown1_up")->click();
+    EXPECT_EQ(cb_bh_accord->currentText(), "2");
+    child<QRadioButton>(&w, "rb_show_zhspec")->setChecked(true);
     EXPECT_NE(w.grid().text(w.grid().text_column(), 1).find(" | "), std::string::npos);
     save_screenshot(&w, "f_bh");
 
     // The value dialog for the next period shows the last map row.
     Tf_dyz* dyz = shared_instance<Tf_dyz>();
     when_open(dyz, [&] {
-        EXPECT_EQ(dyz->ComboBox1->currentText(), q(transform_next_period_item));
-        const QStringList lines = dyz->Memo1->toPlainText().split('\n');
+        EXPECT_EQ(child<QComboBox>(dyz, "ComboBox1")->currentText(), q(transform_next_period_item));
+        const QStringList lines = child<QPlainTextEdit>(dyz, "Memo1")->toPlainText().split('\n');
         ASSERT_EQ(lines.size(), 2);
         EXPECT_TRUE(lines[0].startsWith(q("变值：01  02  ")));
         EXPECT_TRUE(lines[1].startsWith(q("原值：")));
         save_with_dialog(w, dyz, "f_bh_f_dyz.png");
         save_screenshot(dyz, "f_dyz");
-        dyz->b_back->click();
+        child<QPushButton>(dyz, "b_back")->click();
     });
-    w.b_dyz->click();
+    b_dyz->click();
 
     // 复原: the original draws and no transform in force.
-    w.Button1->click();
-    EXPECT_EQ(w.cb_bhstyle->currentIndex(), 0);
+    child<QPushButton>(&w, "Button1")->click();
+    EXPECT_EQ(cb_bhstyle->currentIndex(), 0);
     EXPECT_EQ(data_transform_index, 0);
     EXPECT_EQ(w.grid().selected_numbers(), (std::vector<int32_t>{3, 17}));
     w.close();
@@ -126,26 +131,29 @@ TEST_F(data_view_windows_test, transform_window_shows_transforms_and_keeps_the_s
 TEST_F(data_view_windows_test, grid_menu_opens_only_on_the_selection_row) {
     Tf_bh w;
     w.show();
-    click(*w.sg_bhdb, 5, 0, Qt::RightButton);
-    EXPECT_FALSE(w.sg_bhdb->pm2->isVisible());
-    click(*w.sg_bhdb, 5, w.grid().pick_row() - 1, Qt::RightButton);
-    EXPECT_FALSE(w.sg_bhdb->pm2->isVisible());
-    click(*w.sg_bhdb, 5, w.grid().pick_row(), Qt::RightButton);
-    EXPECT_TRUE(w.sg_bhdb->pm2->isVisible());
-    w.sg_bhdb->pm2->hide();
+    auto& sg_bhdb = *child<number_grid_view>(&w, "sg_bhdb");
+    auto* pm2 = child<QMenu>(&w, "pm2");
+    auto* n_xhtoyc = child<QAction>(&w, "n_xhtoyc");
+    click(sg_bhdb, 5, 0, Qt::RightButton);
+    EXPECT_FALSE(pm2->isVisible());
+    click(sg_bhdb, 5, w.grid().pick_row() - 1, Qt::RightButton);
+    EXPECT_FALSE(pm2->isVisible());
+    click(sg_bhdb, 5, w.grid().pick_row(), Qt::RightButton);
+    EXPECT_TRUE(pm2->isVisible());
+    pm2->hide();
 
     // The forecast row from the selection: refused with one number too many, then written.
     const int32_t rows = work_set.record_count();
-    w.sg_bhdb->n_xhtoyc->trigger();
+    n_xhtoyc->trigger();
     EXPECT_TRUE(messages_.saw("选号区红号个数应为6个"));
     EXPECT_EQ(work_set.record_count(), rows);
-    for (const int32_t c : {1, 2, 3, 4, 5, 6}) click(*w.sg_bhdb, c, w.grid().pick_row(), Qt::LeftButton);
-    w.sg_bhdb->n_xhtoyc->trigger();
+    for (const int32_t c : {1, 2, 3, 4, 5, 6}) click(sg_bhdb, c, w.grid().pick_row(), Qt::LeftButton);
+    n_xhtoyc->trigger();
     ASSERT_EQ(work_set.record_count(), rows + 1);
     EXPECT_EQ(w.grid().text(0, w.grid().pick_row() - 1), "预测区");
-    w.sg_bhdb->n_clearyc->trigger();
+    child<QAction>(&w, "n_clearyc")->trigger();
     EXPECT_EQ(work_set.record_count(), rows);
-    w.sg_bhdb->n_clearxh->trigger();
+    child<QAction>(&w, "n_clearxh")->trigger();
     EXPECT_TRUE(w.grid().selected_numbers().empty());
     w.close();
 }
@@ -155,7 +163,7 @@ TEST_F(data_view_windows_test, export_appends_txt_and_asks_for_the_extra_numbers
     w.show();
     messages_.files.push_back(path("draws"));
     messages_.answers.push_back(answer::yes);
-    w.b_dc->click();
+    child<QPushButton>(&w, "b_dc")->click();
     EXPECT_TRUE(messages_.saw("是否有蓝号？"));
     const std::string text = read_file(path("draws.txt"));
     EXPECT_EQ(text.substr(0, 24), "2003001 10 11 12 13 26 2");
@@ -165,7 +173,7 @@ TEST_F(data_view_windows_test, export_appends_txt_and_asks_for_the_extra_numbers
     Tf_jgcl j;
     j.show();
     messages_.files.push_back(path("interval.txt"));
-    j.b_dc->click();
+    child<QPushButton>(&j, "b_dc")->click();
     EXPECT_EQ(read_file(path("interval.txt")).substr(0, 22), "2003001 101112132628\r\n");
     j.close();
 }
@@ -173,9 +181,13 @@ TEST_F(data_view_windows_test, export_appends_txt_and_asks_for_the_extra_numbers
 TEST_F(data_view_windows_test, interval_view_applies_each_change_at_once) {
     const int32_t all = work_set.record_count();
     Tf_jgcl* w = shared_instance<Tf_jgcl>();
+    auto* rb_nojg = child<QRadioButton>(w, "rb_nojg");
+    auto* rb_jgqs = child<QRadioButton>(w, "rb_jgqs");
+    auto* gb_jgqs = child<QComboBox>(w, "gb_jgqs");
+    auto* gb_qwh = child<QComboBox>(w, "gb_qwh");
     when_open(w, [&] {
-        EXPECT_TRUE(w->rb_jgqs->isChecked());
-        EXPECT_EQ(w->gb_jgqs->currentText(), "2");
+        EXPECT_TRUE(rb_jgqs->isChecked());
+        EXPECT_EQ(gb_jgqs->currentText(), "2");
         EXPECT_EQ(cpdatainfo.types[0].b_jgcl_style, 1);
         const int32_t kept = work_set.record_count();
         EXPECT_LT(kept, all / 2);
@@ -183,34 +195,34 @@ TEST_F(data_view_windows_test, interval_view_applies_each_change_at_once) {
         save_screenshot(w, "f_jgcl");
 
         // A typed non-number: the message, mode and view unchanged.
-        w->gb_jgqs->setEditText("x");
-        QTest::keyClick(w->gb_jgqs->lineEdit(), Qt::Key_Return);
+        gb_jgqs->setEditText("x");
+        QTest::keyClick(gb_jgqs->lineEdit(), Qt::Key_Return);
         EXPECT_TRUE(messages_.saw(interval_bad_number_text("x")));
         EXPECT_EQ(cpdatainfo.types[0].i_jgcl_qs, 2);
         EXPECT_EQ(work_set.record_count(), kept);
 
         // Choosing the mode of a combo holding a non-number leaves the stored mode, and its button, as they were.
-        w->rb_nojg->click();
+        rb_nojg->click();
         EXPECT_EQ(cpdatainfo.types[0].b_jgcl_style, 0);
-        w->rb_jgqs->click();
+        rb_jgqs->click();
         EXPECT_EQ(cpdatainfo.types[0].b_jgcl_style, 0);
-        EXPECT_TRUE(w->rb_nojg->isChecked());
-        EXPECT_FALSE(w->gb_jgqs->isEnabled());
+        EXPECT_TRUE(rb_nojg->isChecked());
+        EXPECT_FALSE(gb_jgqs->isEnabled());
         EXPECT_EQ(work_set.record_count(), all);
-        w->gb_jgqs->setEditText("2");
+        gb_jgqs->setEditText("2");
 
-        w->rb_qwh->click();
-        EXPECT_TRUE(w->gb_qwh->isEnabled());
-        EXPECT_FALSE(w->gb_jgqs->isEnabled());
+        child<QRadioButton>(w, "rb_qwh")->click();
+        EXPECT_TRUE(gb_qwh->isEnabled());
+        EXPECT_FALSE(gb_jgqs->isEnabled());
         EXPECT_EQ(cpdatainfo.types[0].b_jgcl_style, 2);
-        const int32_t tail = w->gb_qwh->currentText().toInt();
+        const int32_t tail = gb_qwh->currentText().toInt();
         for (int32_t r = 1; r <= work_set.record_count(); ++r)
             EXPECT_EQ(std::as_const(work_set).row(r).fields[0] % 10, tail);
         EXPECT_EQ(cpdatainfo.types[0].b_jgcl_qwh, tail);
-        w->rb_nojg->click();
+        rb_nojg->click();
         EXPECT_EQ(work_set.record_count(), all);
         EXPECT_EQ(w->grid().rows(), all + 2);
-        w->b_ok->click();
+        child<QPushButton>(w, "b_ok")->click();
     });
     Tf_jgcl::run({1, 2, 0, 5});
     EXPECT_FALSE(w->isVisible());
@@ -226,7 +238,7 @@ TEST_F(data_view_windows_test, menu_requests_open_the_windows_and_digit_games_ar
     bool opened = false;
     when_open(bh, [&] {
         opened = bh->isVisible();
-        bh->b_ok->click();
+        child<QPushButton>(bh, "b_ok")->click();
     });
     ask<transform_request>({});
     EXPECT_TRUE(opened);
@@ -234,7 +246,7 @@ TEST_F(data_view_windows_test, menu_requests_open_the_windows_and_digit_games_ar
     opened = false;
     when_open(jgcl, [&] {
         opened = jgcl->isVisible();
-        jgcl->b_ok->click();
+        child<QPushButton>(jgcl, "b_ok")->click();
     });
     ask<interval_view_request>({});
     EXPECT_TRUE(opened);

@@ -124,7 +124,9 @@ TEST_F(draw_poll_window_test, a_newer_draw_shows_the_notice_in_the_bottom_right_
     ASSERT_TRUE(spin_until([&] { return host->poll().idle() && f_inform() && f_inform()->isVisible(); }));
     Tf_inform* notice = f_inform();
     EXPECT_EQ(notice->info_text(), QStringLiteral("第【2026097】期 开奖号码【03,08,15,21,27,33|09】"));
-    EXPECT_EQ(notice->l_info->textFormat(), Qt::PlainText);
+    auto* l_info = child<QLabel>(notice, "l_info");
+    auto* l_status_info1 = child<hover_label>(notice, "l_status_info1");
+    EXPECT_EQ(l_info->textFormat(), Qt::PlainText);
     EXPECT_EQ(sounds.back(), "sound/dingdong.wav");
     const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(notice->geometry().right(), work.right() - 1);
@@ -132,7 +134,7 @@ TEST_F(draw_poll_window_test, a_newer_draw_shows_the_notice_in_the_bottom_right_
     EXPECT_TRUE(notice->testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_TRUE(notice->windowFlags() & Qt::WindowStaysOnTopHint);
     // Every label fits the window.
-    for (QWidget* child : {static_cast<QWidget*>(notice->l_info), static_cast<QWidget*>(notice->l_status_info1)})
+    for (QWidget* child : {static_cast<QWidget*>(l_info), static_cast<QWidget*>(l_status_info1)})
         EXPECT_TRUE(notice->rect().contains(child->geometry())) << child->objectName().toStdString();
     save_screenshot(notice, "notice");
 
@@ -141,7 +143,7 @@ TEST_F(draw_poll_window_test, a_newer_draw_shows_the_notice_in_the_bottom_right_
     const std::size_t before = zh->received().size();
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    QApplication::sendEvent(notice->l_status_info1, &press);
+    QApplication::sendEvent(l_status_info1, &press);
     EXPECT_FALSE(notice->isVisible());
     ASSERT_EQ(zh->received().size(), before + 1);
     EXPECT_EQ(zh->received().back(), msg_draws_changed);
@@ -332,20 +334,24 @@ TEST_F(poll_update_windows_test, frequency_counter_counts_the_pasted_groups) {
     Tf_hmtj* counter = f_hmtj();
     EXPECT_EQ(counter->parentWidget(), nullptr);  // its own window on the desktop
     counter->show();
-    EXPECT_EQ(counter->e_qzfrom->text(), QString::number(main_min));
-    EXPECT_EQ(counter->e_qzto->text(), QString::number(main_max));
-    counter->e_qzfrom->setText("1");
-    counter->e_qzto->setText("4");
-    counter->memo1->setPlainText("01 02 03\n02,03;04");
+    auto* e_qzfrom = child<QLineEdit>(counter, "e_qzfrom");
+    auto* e_qzto = child<QLineEdit>(counter, "e_qzto");
+    auto* memo1 = child<QPlainTextEdit>(counter, "memo1");
+    EXPECT_EQ(e_qzfrom->text(), QString::number(main_min));
+    EXPECT_EQ(e_qzto->text(), QString::number(main_max));
+    e_qzfrom->setText("1");
+    e_qzto->setText("4");
+    memo1->setPlainText("01 02 03\n02,03;04");
     counter->Button1Click();
-    EXPECT_EQ(counter->memo1->toPlainText(), "01 02 03\n02 03 04");
-    EXPECT_EQ(counter->Memo2->toPlainText(), "======一共6次，平均1次=====\n共0次:\n共1次:01,04,\n共2次:02,03,");
-    counter->e_qzfrom->setText("1");
-    counter->e_qzto->setText("33");
-    counter->memo1->setPlainText("03 08 15 21 27 33\n01 08 12 21 30 33\n05,08,15,19,21,32");
+    EXPECT_EQ(memo1->toPlainText(), "01 02 03\n02 03 04");
+    EXPECT_EQ(child<QPlainTextEdit>(counter, "Memo2")->toPlainText(),
+              "======一共6次，平均1次=====\n共0次:\n共1次:01,04,\n共2次:02,03,");
+    e_qzfrom->setText("1");
+    e_qzto->setText("33");
+    memo1->setPlainText("03 08 15 21 27 33\n01 08 12 21 30 33\n05,08,15,19,21,32");
     counter->Button1Click();
     save_screenshot(counter, "frequency_counter");
-    counter->e_qzto->setText("x");
+    e_qzto->setText("x");
     counter->Button1Click();
     EXPECT_TRUE(rec.saw("'x' 不是有效的整数"));
     delete counter;
