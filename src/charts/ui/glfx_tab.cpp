@@ -63,6 +63,34 @@ glfx_tab::glfx_tab(QWidget* parent, moredb_tab_context& context)
     : QWidget(parent), context_(context), sg_glfx(new QTableView(this)) {
     setObjectName("glfx_tab");
     model_ = new association_grid_model(this);
+    set_up_grid();
+    QGroupBox* conditions = make_conditions_box();
+    QGroupBox* next_ops = make_next_period_box();
+
+    auto* bottom = new QWidget(this);
+    bottom->setFixedHeight(glfx_condition_height);
+    auto* bottom_layout = new QHBoxLayout(bottom);
+    bottom_layout->setContentsMargins(2, 2, 2, 2);
+    bottom_layout->addWidget(conditions, 1);
+    bottom_layout->addWidget(next_ops);
+    next_ops->setFixedWidth(260);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(sg_glfx, 1);
+    layout->addWidget(bottom);
+
+    const auto rebuild_on_choice = [this](QComboBox* combo) {
+        connect(combo, &QComboBox::activated, this, [this] { rebuild_glfx(); });
+        connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [this] { rebuild_glfx(); });
+    };
+    for (QComboBox* combo : positions_) rebuild_on_choice(combo);
+    rebuild_on_choice(cb_glfx_qhw);
+    connect(cb_glfx_bdw, &QCheckBox::clicked, this, [this] { rebuild_glfx(); });
+    connect(b_glfx_tj, &QPushButton::clicked, this, &glfx_tab::b_glfx_tjClick);
+}
+
+void glfx_tab::set_up_grid() {
     sg_glfx->setObjectName("sg_glfx");
     sg_glfx->setModel(model_);
     sg_glfx->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -72,7 +100,11 @@ glfx_tab::glfx_tab(QWidget* parent, moredb_tab_context& context)
     sg_glfx->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background-color: rgb(255,203,179); color: black; padding: 0px; }"));
     connect(sg_glfx, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { sg_glfxDblClick(i.column()); });
+}
 
+// "本期系列的关联条件": the position combos, 主号不对位, 期号尾 and 关联统计 in the first row,
+// then one row per indicator, and 确定.
+QGroupBox* glfx_tab::make_conditions_box() {
     auto* conditions = new QGroupBox(QStringLiteral("本期系列的关联条件"), this);
     conditions->setObjectName("GroupBox2");
     auto* cgrid = new QGridLayout(conditions);
@@ -105,40 +137,42 @@ glfx_tab::glfx_tab(QWidget* parent, moredb_tab_context& context)
     position_row->addStretch(1);
     cgrid->addLayout(position_row, 0, 0, 1, 5);
 
-    for (int k = 0; k < 3; ++k) {
-        const std::string n = std::to_string(k + 1);
-        ticks_[static_cast<std::size_t>(k)] = new QCheckBox(
-            QStringLiteral("指标") + QString::fromUtf8(glfx_numerals[static_cast<std::size_t>(k)]), conditions);
-        ticks_[static_cast<std::size_t>(k)]->setObjectName(q("cb_glfx_zb" + n));
-        choices_[static_cast<std::size_t>(k)] = new QLineEdit(conditions);
-        choices_[static_cast<std::size_t>(k)]->setObjectName(q("e_glfx_zb" + n + "_choice"));
-        choice_buttons_[static_cast<std::size_t>(k)] =
-            named_button("选择", ("b_glfx_zb" + n + "_choice").c_str(), conditions);
-        values_[static_cast<std::size_t>(k)] = new QLineEdit(conditions);
-        values_[static_cast<std::size_t>(k)]->setObjectName(q("e_glfx_zb" + n + "_qz"));
-        values_[static_cast<std::size_t>(k)]->setReadOnly(true);
-        value_buttons_[static_cast<std::size_t>(k)] =
-            named_button("取值", ("b_glfx_zb" + n + "_qz").c_str(), conditions);
-        for (QWidget* w : std::initializer_list<QWidget*>{
-                 choices_[static_cast<std::size_t>(k)], choice_buttons_[static_cast<std::size_t>(k)],
-                 values_[static_cast<std::size_t>(k)], value_buttons_[static_cast<std::size_t>(k)]})
-            w->setEnabled(false);
-        cgrid->addWidget(ticks_[static_cast<std::size_t>(k)], k + 1, 0);
-        cgrid->addWidget(choices_[static_cast<std::size_t>(k)], k + 1, 1);
-        cgrid->addWidget(choice_buttons_[static_cast<std::size_t>(k)], k + 1, 2);
-        cgrid->addWidget(values_[static_cast<std::size_t>(k)], k + 1, 3);
-        cgrid->addWidget(value_buttons_[static_cast<std::size_t>(k)], k + 1, 4);
-        connect(ticks_[static_cast<std::size_t>(k)], &QCheckBox::toggled, this, [this, k] { indicator_ticked(k); });
-        connect(choice_buttons_[static_cast<std::size_t>(k)], &QPushButton::clicked, this,
-                [this, k] { choose_indicator(k); });
-        connect(value_buttons_[static_cast<std::size_t>(k)], &QPushButton::clicked, this,
-                [this, k] { choose_values(k); });
-    }
+    for (int k = 0; k < 3; ++k) add_indicator_row(k, conditions, cgrid);
     cgrid->setColumnStretch(1, 1);
     cgrid->setColumnStretch(3, 2);
     auto* b_glfx_ok = named_button("确定", "b_glfx_ok", conditions);
     cgrid->addWidget(b_glfx_ok, 4, 4);
+    connect(b_glfx_ok, &QPushButton::clicked, this, &glfx_tab::b_glfx_okClick);
+    return conditions;
+}
 
+// Indicator k's row: its box, the chosen indicator with 选择, the values with 取值; off until ticked.
+void glfx_tab::add_indicator_row(int k, QGroupBox* conditions, QGridLayout* cgrid) {
+    const std::string n = std::to_string(k + 1);
+    const auto i = static_cast<std::size_t>(k);
+    ticks_[i] = new QCheckBox(QStringLiteral("指标") + QString::fromUtf8(glfx_numerals[i]), conditions);
+    ticks_[i]->setObjectName(q("cb_glfx_zb" + n));
+    choices_[i] = new QLineEdit(conditions);
+    choices_[i]->setObjectName(q("e_glfx_zb" + n + "_choice"));
+    choice_buttons_[i] = named_button("选择", ("b_glfx_zb" + n + "_choice").c_str(), conditions);
+    values_[i] = new QLineEdit(conditions);
+    values_[i]->setObjectName(q("e_glfx_zb" + n + "_qz"));
+    values_[i]->setReadOnly(true);
+    value_buttons_[i] = named_button("取值", ("b_glfx_zb" + n + "_qz").c_str(), conditions);
+    for (QWidget* w : std::initializer_list<QWidget*>{choices_[i], choice_buttons_[i], values_[i], value_buttons_[i]})
+        w->setEnabled(false);
+    cgrid->addWidget(ticks_[i], k + 1, 0);
+    cgrid->addWidget(choices_[i], k + 1, 1);
+    cgrid->addWidget(choice_buttons_[i], k + 1, 2);
+    cgrid->addWidget(values_[i], k + 1, 3);
+    cgrid->addWidget(value_buttons_[i], k + 1, 4);
+    connect(ticks_[i], &QCheckBox::toggled, this, [this, k] { indicator_ticked(k); });
+    connect(choice_buttons_[i], &QPushButton::clicked, this, [this, k] { choose_indicator(k); });
+    connect(value_buttons_[i], &QPushButton::clicked, this, [this, k] { choose_values(k); });
+}
+
+// "下期系列的操作": the export of the next draws and the hint to double-click a column.
+QGroupBox* glfx_tab::make_next_period_box() {
     auto* next_ops = new QGroupBox(QStringLiteral("下期系列的操作"), this);
     next_ops->setObjectName("GroupBox3");
     auto* next_layout = new QVBoxLayout(next_ops);
@@ -166,30 +200,8 @@ glfx_tab::glfx_tab(QWidget* parent, moredb_tab_context& context)
     l_glfx->setWordWrap(true);
     next_layout->addWidget(l_glfx);
     next_layout->addStretch(1);
-
-    auto* bottom = new QWidget(this);
-    bottom->setFixedHeight(glfx_condition_height);
-    auto* bottom_layout = new QHBoxLayout(bottom);
-    bottom_layout->setContentsMargins(2, 2, 2, 2);
-    bottom_layout->addWidget(conditions, 1);
-    bottom_layout->addWidget(next_ops);
-    next_ops->setFixedWidth(260);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(sg_glfx, 1);
-    layout->addWidget(bottom);
-
-    const auto rebuild_on_choice = [this](QComboBox* combo) {
-        connect(combo, &QComboBox::activated, this, [this] { rebuild_glfx(); });
-        connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [this] { rebuild_glfx(); });
-    };
-    for (QComboBox* combo : positions_) rebuild_on_choice(combo);
-    rebuild_on_choice(cb_glfx_qhw);
-    connect(cb_glfx_bdw, &QCheckBox::clicked, this, [this] { rebuild_glfx(); });
-    connect(b_glfx_ok, &QPushButton::clicked, this, &glfx_tab::b_glfx_okClick);
-    connect(b_glfx_tj, &QPushButton::clicked, this, &glfx_tab::b_glfx_tjClick);
     connect(b_glfx_next_dc, &QPushButton::clicked, this, &glfx_tab::b_glfx_next_dcClick);
+    return next_ops;
 }
 
 void glfx_tab::indicator_ticked(int k) {

@@ -12,6 +12,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -42,6 +44,10 @@ public:
     void b_glfx_okClick();
 
 private:
+    void set_up_grid();
+    QGroupBox* make_conditions_box();
+    void add_indicator_row(int k, QGroupBox* conditions, QGridLayout* cgrid);
+    QGroupBox* make_next_period_box();
     void indicator_ticked(int k);
 
     moredb_tab_context& context_;

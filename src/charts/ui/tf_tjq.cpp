@@ -31,43 +31,51 @@ namespace {
 
 constexpr const char* tjq_not_a_number = "请输入数字。";
 
-template <class W>
-W* tjq_named(W* widget, const char* name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
 }  // namespace
 
 Tf_tjq::Tf_tjq(QWidget* owner) : QWidget(owner) {
     setObjectName("f_tjq");
     setWindowTitle(QStringLiteral("统计区"));
+    QGroupBox* range = make_range_box();
+    pc_tjq = named(new QTabWidget(this), "pc_tjq");
+    pc_tjq->addTab(make_chart_tab(), QStringLiteral("号码统计柱状图"));
+    add_itemised_tabs();
 
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(range);
+    layout->addWidget(pc_tjq, 1);
+    connect_controls();
+    wm_lottery_changed();
+}
+
+// The range row: "近" n draws with its scroll bar, or 自定义 from .. to, and "开始统计".
+QGroupBox* Tf_tjq::make_range_box() {
     auto* range = new QGroupBox(this);
     range->setObjectName("gb_fxtj_range");
     auto* range_row = new QHBoxLayout(range);
-    rb_fxtj_nearqs = tjq_named(new QRadioButton(QStringLiteral("近"), range), "rb_fxtj_nearqs");
+    rb_fxtj_nearqs = named(new QRadioButton(QStringLiteral("近"), range), "rb_fxtj_nearqs");
     rb_fxtj_nearqs->setChecked(true);
-    combo_fxtj_nearqs = tjq_named(new QComboBox(range), "combo_fxtj_nearqs");
+    combo_fxtj_nearqs = named(new QComboBox(range), "combo_fxtj_nearqs");
     combo_fxtj_nearqs->setEditable(true);
     combo_fxtj_nearqs->addItems({"5", "10", "15", "20", "25", "30", "40", "50", "60", "70", "80", "90", "100", "150",
                                  "200", "250", "300", QStringLiteral("所有")});
     combo_fxtj_nearqs->setCurrentText("100");
     combo_fxtj_nearqs->setMinimumContentsLength(5);
-    sb_fxtj = tjq_named(new QScrollBar(Qt::Horizontal, range), "sb_fxtj");
+    sb_fxtj = named(new QScrollBar(Qt::Horizontal, range), "sb_fxtj");
     sb_fxtj->setRange(1, 1);
     sb_fxtj->setPageStep(10);
     sb_fxtj->setMinimumWidth(160);
-    rb_fxtj_self = tjq_named(new QRadioButton(QStringLiteral("自定义"), range), "rb_fxtj_self");
-    cb_fxtj_from = tjq_named(new QComboBox(range), "cb_fxtj_from");
-    cb_fxtj_to = tjq_named(new QComboBox(range), "cb_fxtj_to");
+    rb_fxtj_self = named(new QRadioButton(QStringLiteral("自定义"), range), "rb_fxtj_self");
+    cb_fxtj_from = named(new QComboBox(range), "cb_fxtj_from");
+    cb_fxtj_to = named(new QComboBox(range), "cb_fxtj_to");
     cb_fxtj_from->setEnabled(false);
     cb_fxtj_to->setEnabled(false);
     cb_fxtj_from->setMinimumContentsLength(8);
     cb_fxtj_to->setMinimumContentsLength(8);
-    l_tjq = tjq_named(new QLabel(range), "l_tjq");
+    l_tjq = named(new QLabel(range), "l_tjq");
     l_tjq->setMinimumWidth(80);
-    b_kstj = tjq_named(new QPushButton(QStringLiteral("开始统计"), range), "b_kstj");
+    b_kstj = named(new QPushButton(QStringLiteral("开始统计"), range), "b_kstj");
     range_row->addWidget(rb_fxtj_nearqs);
     range_row->addWidget(combo_fxtj_nearqs);
     range_row->addWidget(caption_label("期统计", range));
@@ -80,44 +88,47 @@ Tf_tjq::Tf_tjq(QWidget* owner) : QWidget(owner) {
     range_row->addWidget(l_tjq);
     range_row->addStretch(1);
     range_row->addWidget(b_kstj);
+    return range;
+}
 
-    pc_tjq = tjq_named(new QTabWidget(this), "pc_tjq");
-    auto* ts_jzd = tjq_named(new QWidget, "ts_jzd");
+// The bar chart tab: the chart over its row of display options.
+QWidget* Tf_tjq::make_chart_tab() {
+    auto* ts_jzd = named(new QWidget, "ts_jzd");
     auto* chart_layout = new QVBoxLayout(ts_jzd);
-    chart_hmtj = tjq_named(new tally_chart_view(ts_jzd), "chart_hmtj");
+    chart_hmtj = named(new tally_chart_view(ts_jzd), "chart_hmtj");
     chart_layout->addWidget(chart_hmtj, 1);
     auto* options = new QHBoxLayout;
-    cb_appcs = tjq_named(new QCheckBox(QStringLiteral("出现次数"), ts_jzd), "cb_appcs");
-    cb_conccs = tjq_named(new QCheckBox(QStringLiteral("遗漏次数"), ts_jzd), "cb_conccs");
+    cb_appcs = named(new QCheckBox(QStringLiteral("出现次数"), ts_jzd), "cb_appcs");
+    cb_conccs = named(new QCheckBox(QStringLiteral("遗漏次数"), ts_jzd), "cb_conccs");
     cb_appcs->setChecked(true);
     cb_conccs->setChecked(true);
     auto* order_box = new QWidget(ts_jzd);
     auto* order_row = new QHBoxLayout(order_box);
     order_row->setContentsMargins(0, 0, 0, 0);
-    rb_ahm = tjq_named(new QRadioButton(QStringLiteral("按号码显示"), order_box), "rb_ahm");
-    rb_aappcs = tjq_named(new QRadioButton(QStringLiteral("按出现次数顺序"), order_box), "rb_aappcs");
-    rb_aconccs = tjq_named(new QRadioButton(QStringLiteral("按遗漏次数顺序"), order_box), "rb_aconccs");
+    rb_ahm = named(new QRadioButton(QStringLiteral("按号码显示"), order_box), "rb_ahm");
+    rb_aappcs = named(new QRadioButton(QStringLiteral("按出现次数顺序"), order_box), "rb_aappcs");
+    rb_aconccs = named(new QRadioButton(QStringLiteral("按遗漏次数顺序"), order_box), "rb_aconccs");
     rb_ahm->setChecked(true);
     // The zone choice stays hidden: the chart always shows the main numbers.
-    rb_hhtj_main = tjq_named(new QRadioButton(order_box), "rb_hhtj_main");
-    rb_hhtj_extra = tjq_named(new QRadioButton(order_box), "rb_hhtj_extra");
+    rb_hhtj_main = named(new QRadioButton(order_box), "rb_hhtj_main");
+    rb_hhtj_extra = named(new QRadioButton(order_box), "rb_hhtj_extra");
     rb_hhtj_main->hide();
     rb_hhtj_extra->hide();
     for (QRadioButton* b : {rb_ahm, rb_aappcs, rb_aconccs}) order_row->addWidget(b);
-    cb_hmtj_3d = tjq_named(new QCheckBox(QStringLiteral("三维图"), ts_jzd), "cb_hmtj_3d");
+    cb_hmtj_3d = named(new QCheckBox(QStringLiteral("三维图"), ts_jzd), "cb_hmtj_3d");
     cb_hmtj_3d->setChecked(true);
     auto* label_box = new QWidget(ts_jzd);
     auto* label_row = new QHBoxLayout(label_box);
     label_row->setContentsMargins(0, 0, 0, 0);
-    rb_hmtj_xscs = tjq_named(new QRadioButton(QStringLiteral("显示次数"), label_box), "rb_hmtj_xscs");
-    rb_hmtj_xsbfb = tjq_named(new QRadioButton(QStringLiteral("显示百分比例"), label_box), "rb_hmtj_xsbfb");
+    rb_hmtj_xscs = named(new QRadioButton(QStringLiteral("显示次数"), label_box), "rb_hmtj_xscs");
+    rb_hmtj_xsbfb = named(new QRadioButton(QStringLiteral("显示百分比例"), label_box), "rb_hmtj_xsbfb");
     rb_hmtj_xscs->setChecked(true);
     label_row->addWidget(rb_hmtj_xscs);
     label_row->addWidget(rb_hmtj_xsbfb);
-    b_lwr_main = tjq_named(new QPushButton(ts_jzd), "b_lwr_main");
-    b_lwr_extra = tjq_named(new QPushButton(ts_jzd), "b_lwr_extra");
-    l_lwr_main = tjq_named(new QLabel(ts_jzd), "l_lwr_main");
-    l_lwr_extra = tjq_named(new QLabel(ts_jzd), "l_lwr_extra");
+    b_lwr_main = named(new QPushButton(ts_jzd), "b_lwr_main");
+    b_lwr_extra = named(new QPushButton(ts_jzd), "b_lwr_extra");
+    l_lwr_main = named(new QLabel(ts_jzd), "l_lwr_main");
+    l_lwr_extra = named(new QLabel(ts_jzd), "l_lwr_extra");
     for (QWidget* hidden : std::initializer_list<QWidget*>{b_lwr_main, b_lwr_extra, l_lwr_main, l_lwr_extra})
         hidden->hide();
     options->addWidget(cb_appcs);
@@ -130,14 +141,16 @@ Tf_tjq::Tf_tjq(QWidget* owner) : QWidget(owner) {
     options->addWidget(label_box);
     options->addStretch(1);
     chart_layout->addLayout(options);
-    pc_tjq->addTab(ts_jzd, QStringLiteral("号码统计柱状图"));
+    return ts_jzd;
+}
 
+void Tf_tjq::add_itemised_tabs() {
     // The itemised tabs were never shown; they keep their group boxes for the zone captions.
-    auto* ts_fxtj1 = tjq_named(new QWidget, "ts_fxtj1");
-    auto* ts_fxtj2 = tjq_named(new QWidget, "ts_fxtj2");
+    auto* ts_fxtj1 = named(new QWidget, "ts_fxtj1");
+    auto* ts_fxtj2 = named(new QWidget, "ts_fxtj2");
     auto* first_layout = new QHBoxLayout(ts_fxtj1);
-    gb_fxtj1 = tjq_named(new QGroupBox(ts_fxtj1), "gb_fxtj1");
-    gb_fxtj_extra = tjq_named(new QGroupBox(ts_fxtj1), "gb_fxtj_extra");
+    gb_fxtj1 = named(new QGroupBox(ts_fxtj1), "gb_fxtj1");
+    gb_fxtj_extra = named(new QGroupBox(ts_fxtj1), "gb_fxtj_extra");
     first_layout->addWidget(gb_fxtj1);
     first_layout->addWidget(gb_fxtj_extra);
     auto* remainder_layout = new QVBoxLayout(gb_fxtj_extra);
@@ -146,19 +159,16 @@ Tf_tjq::Tf_tjq(QWidget* owner) : QWidget(owner) {
         remainder_layout->addWidget(label);
     }
     auto* second_layout = new QHBoxLayout(ts_fxtj2);
-    gb_fxtj2 = tjq_named(new QGroupBox(ts_fxtj2), "gb_fxtj2");
+    gb_fxtj2 = named(new QGroupBox(ts_fxtj2), "gb_fxtj2");
     second_layout->addWidget(gb_fxtj2);
     pc_tjq->addTab(ts_fxtj1, QStringLiteral("分项统计一"));
     pc_tjq->addTab(ts_fxtj2, QStringLiteral("分项统计二"));
     pc_tjq->setTabVisible(1, false);
     pc_tjq->setTabVisible(2, false);
     pc_tjq->setCurrentIndex(0);
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(range);
-    layout->addWidget(pc_tjq, 1);
-
+void Tf_tjq::connect_controls() {
     connect(b_kstj, &QPushButton::clicked, this, &Tf_tjq::b_kstjClick);
     connect(pc_tjq, &QTabWidget::currentChanged, this, &Tf_tjq::b_kstjClick);
     connect(rb_fxtj_nearqs, &QRadioButton::clicked, this, &Tf_tjq::rb_fxtj_nearqsClick);
@@ -175,7 +185,6 @@ Tf_tjq::Tf_tjq(QWidget* owner) : QWidget(owner) {
          std::initializer_list<QAbstractButton*>{rb_ahm, rb_aappcs, rb_aconccs, rb_hhtj_main, rb_hhtj_extra, cb_appcs,
                                                  cb_conccs, cb_hmtj_3d, rb_hmtj_xscs, rb_hmtj_xsbfb})
         connect(b, &QAbstractButton::clicked, this, &Tf_tjq::bar_chart);
-    wm_lottery_changed();
 }
 
 void Tf_tjq::handle_message(int message) {

@@ -34,6 +34,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QGroupBox* make_range_box();
+    QWidget* make_chart_tab();
+    void add_itemised_tabs();
+    void connect_controls();
     void wm_draws_changed();
     void wm_lottery_changed();
     void bar_chart();

@@ -48,6 +48,17 @@ xsxk_tab::xsxk_tab(QWidget* parent, moredb_tab_context& context)
     : QWidget(parent), context_(context), sg_xsxk(new QTableView(this)) {
     setObjectName("xsxk_tab");
     model_ = new pair_grid_model(this);
+    set_up_grid();
+    QWidget* panel = make_side_panel();
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(sg_xsxk, 1);
+    layout->addWidget(panel);
+    connect_controls();
+    draws_changed();
+}
+
+void xsxk_tab::set_up_grid() {
     sg_xsxk->setObjectName("sg_xsxk");
     sg_xsxk->setModel(model_);
     sg_xsxk->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -58,13 +69,28 @@ xsxk_tab::xsxk_tab(QWidget* parent, moredb_tab_context& context)
     sg_xsxk->verticalHeader()->setStyleSheet(header_style);
     sg_xsxk->horizontalHeader()->setMinimumSectionSize(8);
     sg_xsxk->verticalHeader()->setMinimumSectionSize(8);
+}
 
+// The panel right of the grid: the range, the thresholds, the two lists and "过滤条件".
+QWidget* xsxk_tab::make_side_panel() {
     auto* panel = new QWidget(this);
     panel->setObjectName("p_xsxk");
     panel->setFixedWidth(xsxk_panel_width);
     auto* side = new QVBoxLayout(panel);
     side->setContentsMargins(6, 6, 6, 6);
 
+    add_range_rows(panel, side);
+    add_threshold_rows(panel, side);
+    side->addWidget(make_lists_box(panel), 1);
+
+    b_moredb_xsxk = new QPushButton(QStringLiteral("过滤条件"), panel);
+    b_moredb_xsxk->setObjectName("b_moredb_xsxk");
+    side->addWidget(b_moredb_xsxk);
+    return panel;
+}
+
+// "近" n draws with its scroll bar, or 自定义 from .. to, and the size of the range.
+void xsxk_tab::add_range_rows(QWidget* panel, QVBoxLayout* side) {
     auto* near_row = new QHBoxLayout;
     rb_xsxk_nearqs = new QRadioButton(QStringLiteral("近"), panel);
     rb_xsxk_nearqs->setObjectName("rb_xsxk_nearqs");
@@ -107,7 +133,9 @@ xsxk_tab::xsxk_tab(QWidget* parent, moredb_tab_context& context)
     l_xsxk = new QLabel(panel);
     l_xsxk->setObjectName("l_xsxk");
     side->addWidget(l_xsxk);
+}
 
+void xsxk_tab::add_threshold_rows(QWidget* panel, QVBoxLayout* side) {
     auto* thresholds = new QGridLayout;
     cb_xsxk_xs = new QComboBox(panel);
     cb_xsxk_xs->setObjectName("cb_xsxk_xs");
@@ -124,7 +152,10 @@ xsxk_tab::xsxk_tab(QWidget* parent, moredb_tab_context& context)
     thresholds->addWidget(caption_label("相克：次数小于", panel), 1, 0);
     thresholds->addWidget(cb_xsxk_xk, 1, 1);
     side->addLayout(thresholds);
+}
 
+// "生克列表": the 相生 and 相克 lists under their colour swatches and counts.
+QGroupBox* xsxk_tab::make_lists_box(QWidget* panel) {
     auto* lists = new QGroupBox(QStringLiteral("生克列表"), panel);
     lists->setObjectName("gb_xsxk_list");
     auto* list_grid = new QGridLayout(lists);
@@ -146,17 +177,10 @@ xsxk_tab::xsxk_tab(QWidget* parent, moredb_tab_context& context)
     list_grid->addLayout(xk_head, 0, 1);
     list_grid->addWidget(lb_xsxk_xs, 1, 0);
     list_grid->addWidget(lb_xsxk_xk, 1, 1);
-    side->addWidget(lists, 1);
+    return lists;
+}
 
-    b_moredb_xsxk = new QPushButton(QStringLiteral("过滤条件"), panel);
-    b_moredb_xsxk->setObjectName("b_moredb_xsxk");
-    side->addWidget(b_moredb_xsxk);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(sg_xsxk, 1);
-    layout->addWidget(panel);
-
+void xsxk_tab::connect_controls() {
     // The scroll bar's handler runs for changes by code as well; the combos' handlers only for the
     // user's changes, so code that sets them holds their signals.
     connect(sb_xsxk, &QScrollBar::valueChanged, this, &xsxk_tab::sb_xsxkChange);
@@ -179,7 +203,6 @@ xsxk_tab::xsxk_tab(QWidget* parent, moredb_tab_context& context)
     for (QComboBox* threshold : {cb_xsxk_xs, cb_xsxk_xk})
         connect(threshold, &QComboBox::currentIndexChanged, this, [this] { rebuild_xsxk(); });
     connect(b_moredb_xsxk, &QPushButton::clicked, this, [] { combination_inbox().add_number_group(); });
-    draws_changed();
 }
 
 bool xsxk_tab::eventFilter(QObject* watched, QEvent* event) {

@@ -7,12 +7,14 @@
 #include "charts/ui/moredb_tab.h"
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QTableView;
+class QVBoxLayout;
 class pair_grid_model;
 
 class xsxk_tab final : public QWidget, public moredb_tab {
@@ -37,6 +39,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void set_up_grid();
+    QWidget* make_side_panel();
+    void add_range_rows(QWidget* panel, QVBoxLayout* side);
+    void add_threshold_rows(QWidget* panel, QVBoxLayout* side);
+    QGroupBox* make_lists_box(QWidget* panel);
+    void connect_controls();
     void set_window_position_from_combo();
     void sb_xsxkChange(int position);
     void rb_xsxk_nearqsClick();

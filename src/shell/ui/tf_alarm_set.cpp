@@ -150,7 +150,53 @@ std::optional<std::string> pick_indicator(const std::string& current) {
 Tf_alarm_set::Tf_alarm_set(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_alarm_set");
     setWindowTitle(alarm_editor_caption);
+    make_kind_buttons();
 
+    auto* grid = new QGridLayout;
+    grid->setColumnStretch(1, 1);
+    // 0: one number.
+    grid->addWidget(rb_dm, 0, 0);
+    grid->addWidget(make_number_row(), 0, 1);
+    // 1: a number group (picked); 2: a tail group (typed).
+    grid->addWidget(rb_fs, 1, 0);
+    grid->addWidget(
+        group_row(this, "fs", "号码组", true, {e_fs_hm, combo_fs_style, e_fs_qs, combo_fs_compare, l_fs_cs, e_fs_cs}),
+        1, 1);
+    e_fs_hm->setMinimumWidth(170);
+    grid->addWidget(rb_whz, 2, 0);
+    grid->addWidget(group_row(this, "whz", "尾号组", false,
+                              {e_whz_hm, combo_whz_style, e_whz_qs, combo_whz_compare, l_whz_cs, e_whz_cs}),
+                    2, 1);
+    e_whz_hm->setMinimumWidth(110);
+    e_whz_hm->setToolTip("尾号连写，如012");
+    // 3: the shape of a position's tail.
+    grid->addWidget(rb_xt, 3, 0);
+    grid->addWidget(make_tail_shape_row(), 3, 1);
+    // 4: an indicator's values.
+    grid->addWidget(rb_zb, 4, 0, Qt::AlignTop);
+    grid->addWidget(make_indicator_frame(), 4, 1);
+    // 5: a base of tickets; offered only when an alarm of this kind is modified.
+    grid->addWidget(rb_dd, 5, 0, Qt::AlignTop);
+    grid->addWidget(make_base_frame(), 5, 1);
+    QHBoxLayout* buttons = make_buttons_row();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+
+    for (QLineEdit* e : {e_fs_hm, e_zb_yl_z, e_zb_cs_z}) e->installEventFilter(this);
+    connect(combo_dm_style, &QComboBox::currentIndexChanged, this, &Tf_alarm_set::combo_dm_styleChange);
+    connect(combo_fs_style, &QComboBox::currentIndexChanged, this, &Tf_alarm_set::combo_fs_styleChange);
+    connect(combo_whz_style, &QComboBox::currentIndexChanged, this, &Tf_alarm_set::combo_whz_styleChange);
+    connect(b_zb_sel, &QPushButton::clicked, this, &Tf_alarm_set::b_zb_selClick);
+    connect(Button1, &QPushButton::clicked, this, &Tf_alarm_set::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, [this] { done(modal_result_cancel); });
+
+    show_fields();
+}
+
+// One radio button per kind of alarm, in one group.
+void Tf_alarm_set::make_kind_buttons() {
     kinds_ = new QButtonGroup(this);
     rb_dm = radio_button("单码报警", "rb_dm", this);
     rb_fs = radio_button("号码组报警", "rb_fs", this);
@@ -161,12 +207,10 @@ Tf_alarm_set::Tf_alarm_set(QWidget* owner) : shared_dialog(owner) {
     int id = 0;
     for (QRadioButton* r : {rb_dm, rb_fs, rb_whz, rb_xt, rb_zb, rb_dd}) kinds_->addButton(r, id++);
     rb_dm->setChecked(true);
+}
 
-    auto* grid = new QGridLayout;
-    grid->setColumnStretch(1, 1);
+QWidget* Tf_alarm_set::make_number_row() {
     QWidget* frame = nullptr;
-
-    // 0: one number.
     QHBoxLayout* row = kind_row(frame, this);
     combo_dm_hm = combo(frame, "combo_dm_hm", alarm_number_items());
     combo_dm_style = combo(frame, "combo_dm_style", alarm_style_items());
@@ -186,24 +230,12 @@ Tf_alarm_set::Tf_alarm_set(QWidget* owner) : shared_dialog(owner) {
     row->addWidget(e_dm_cs);
     row->addWidget(cb_dm_onlyone);
     row->addStretch();
-    grid->addWidget(rb_dm, 0, 0);
-    grid->addWidget(frame, 0, 1);
+    return frame;
+}
 
-    // 1: a number group (picked); 2: a tail group (typed).
-    grid->addWidget(rb_fs, 1, 0);
-    grid->addWidget(
-        group_row(this, "fs", "号码组", true, {e_fs_hm, combo_fs_style, e_fs_qs, combo_fs_compare, l_fs_cs, e_fs_cs}),
-        1, 1);
-    e_fs_hm->setMinimumWidth(170);
-    grid->addWidget(rb_whz, 2, 0);
-    grid->addWidget(group_row(this, "whz", "尾号组", false,
-                              {e_whz_hm, combo_whz_style, e_whz_qs, combo_whz_compare, l_whz_cs, e_whz_cs}),
-                    2, 1);
-    e_whz_hm->setMinimumWidth(110);
-    e_whz_hm->setToolTip("尾号连写，如012");
-
-    // 3: the shape of a position's tail.
-    row = kind_row(frame, this);
+QWidget* Tf_alarm_set::make_tail_shape_row() {
+    QWidget* frame = nullptr;
+    QHBoxLayout* row = kind_row(frame, this);
     combo_xt_w = combo(frame, "combo_xt_w", alarm_tail_position_items());
     combo_xt_xt = combo(frame, "combo_xt_xt", alarm_shape_items());
     e_xt_qs = count_edit(frame, "e_xt_qs", 1);
@@ -214,10 +246,11 @@ Tf_alarm_set::Tf_alarm_set(QWidget* owner) : shared_dialog(owner) {
     row->addWidget(caption_label("遗漏期数>=", frame));
     row->addWidget(e_xt_qs);
     row->addStretch();
-    grid->addWidget(rb_xt, 3, 0);
-    grid->addWidget(frame, 3, 1);
+    return frame;
+}
 
-    // 4: an indicator's values.
+// The indicator and which of its counts: value omission, value count or repeat.
+QWidget* Tf_alarm_set::make_indicator_frame() {
     auto* zb_frame = new QFrame(this);
     zb_frame->setFrameShape(QFrame::StyledPanel);
     auto* zb = new QGridLayout(zb_frame);
@@ -270,10 +303,10 @@ Tf_alarm_set::Tf_alarm_set(QWidget* owner) : shared_dialog(owner) {
     zb->addWidget(e_zb_yc_qs, 3, 4);
     zb->setColumnStretch(2, 1);
     zb->setColumnStretch(6, 1);
-    grid->addWidget(rb_zb, 4, 0, Qt::AlignTop);
-    grid->addWidget(zb_frame, 4, 1);
+    return zb_frame;
+}
 
-    // 5: a base of tickets; offered only when an alarm of this kind is modified.
+QWidget* Tf_alarm_set::make_base_frame() {
     auto* dd = new QHBoxLayout;
     gb_dd = new QFrame(this);
     gb_dd->setObjectName("gb_dd");
@@ -296,9 +329,10 @@ Tf_alarm_set::Tf_alarm_set(QWidget* owner) : shared_dialog(owner) {
     dd->addWidget(e_dd_cs);
     dd->addStretch();
     dd_layout->addLayout(dd);
-    grid->addWidget(rb_dd, 5, 0, Qt::AlignTop);
-    grid->addWidget(gb_dd, 5, 1);
+    return gb_dd;
+}
 
+QHBoxLayout* Tf_alarm_set::make_buttons_row() {
     Button1 = new QPushButton("确定", this);
     Button1->setObjectName("Button1");
     Button1->setDefault(true);
@@ -308,19 +342,7 @@ Tf_alarm_set::Tf_alarm_set(QWidget* owner) : shared_dialog(owner) {
     buttons->addStretch();
     buttons->addWidget(Button1);
     buttons->addWidget(Button2);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(buttons);
-
-    for (QLineEdit* e : {e_fs_hm, e_zb_yl_z, e_zb_cs_z}) e->installEventFilter(this);
-    connect(combo_dm_style, &QComboBox::currentIndexChanged, this, &Tf_alarm_set::combo_dm_styleChange);
-    connect(combo_fs_style, &QComboBox::currentIndexChanged, this, &Tf_alarm_set::combo_fs_styleChange);
-    connect(combo_whz_style, &QComboBox::currentIndexChanged, this, &Tf_alarm_set::combo_whz_styleChange);
-    connect(b_zb_sel, &QPushButton::clicked, this, &Tf_alarm_set::b_zb_selClick);
-    connect(Button1, &QPushButton::clicked, this, &Tf_alarm_set::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, [this] { done(modal_result_cancel); });
-
-    show_fields();
+    return buttons;
 }
 
 std::optional<alarm_texts> Tf_alarm_set::run(const alarm_edit_request& request) {

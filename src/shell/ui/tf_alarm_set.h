@@ -13,6 +13,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -43,6 +44,12 @@ protected:
 
 private:
     friend struct modal_call;
+    void make_kind_buttons();
+    QWidget* make_number_row();
+    QWidget* make_tail_shape_row();
+    QWidget* make_indicator_frame();
+    QWidget* make_base_frame();
+    QHBoxLayout* make_buttons_row();
     void start(const alarm_edit_request& request);
     alarm_texts read() const { return result_; }
     void show_fields();

@@ -48,13 +48,20 @@ Tf_gxsjq::Tf_gxsjq(QWidget* owner) : shared_dialog(owner) {
     });
     setWindowTitle(draw_texts::window_caption);
     resize(900, 600);  // the size it asks for; each show fits it to the screen
-    const auto button = [this](const char* caption, const char* name) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        return b;
-    };
+    set_up_grid();
+    make_add_box();
+    make_update_box();
+    QHBoxLayout* buttons = make_buttons_row();
 
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(sg_sjk, 1);
+    layout->addWidget(GroupBox2);
+    layout->addWidget(gb_update);
+    layout->addLayout(buttons);
+    connect_controls();
+}
+
+void Tf_gxsjq::set_up_grid() {
     sg_sjk = new draw_grid_view(this);
     sg_sjk->setObjectName("sg_sjk");
     grid_model = new draw_grid_model(sg_sjk);
@@ -70,7 +77,10 @@ Tf_gxsjq::Tf_gxsjq(QWidget* owner) : shared_dialog(owner) {
     sg_sjk->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     sg_sjk->horizontalHeader()->setStyleSheet(
         "QHeaderView::section { background-color: rgb(255, 203, 179); color: black; }");
+}
 
+// "数据添加": issue, numbers and extra numbers with "添加" (the date and the picture entry stay hidden).
+void Tf_gxsjq::make_add_box() {
     GroupBox2 = new QGroupBox("数据添加", this);
     GroupBox2->setObjectName("GroupBox2");
     GroupBox2->installEventFilter(this);
@@ -90,8 +100,8 @@ Tf_gxsjq::Tf_gxsjq(QWidget* owner) : shared_dialog(owner) {
     dt_date = new QDateTimeEdit(GroupBox2);
     dt_date->setObjectName("dt_date");
     dt_date->hide();
-    Button2 = button("添加", "Button2");
-    b_picadd = button("图形化添加", "b_picadd");
+    Button2 = button("添加", "Button2", this);
+    b_picadd = button("图形化添加", "b_picadd", this);
     b_picadd->hide();
     auto* add_row = new QHBoxLayout(GroupBox2);
     for (QLabel* l : {l_qs, l_zh, l_spec}) l->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
@@ -99,7 +109,10 @@ Tf_gxsjq::Tf_gxsjq(QWidget* owner) : shared_dialog(owner) {
     add_row->addWidget(Button2);
     add_row->addWidget(b_picadd);
     add_row->addStretch();
+}
 
+// "更新设置" (hidden): the limit on kept draws and the overwrite of overlapping ones.
+void Tf_gxsjq::make_update_box() {
     gb_update = new QGroupBox("更新设置", this);
     gb_update->setObjectName("gb_update");
     gb_update->hide();
@@ -125,26 +138,25 @@ Tf_gxsjq::Tf_gxsjq(QWidget* owner) : shared_dialog(owner) {
     limits->addWidget(new QLabel("期", gb_update));
     limits->addWidget(cb_gxsjq_overjq);
     limits->addStretch();
+}
 
-    b_modify = button("修改", "b_modify");
-    b_delete = button("删除", "b_delete");
-    Button4 = button("清空", "Button4");
-    b_adddr = button("追加导入", "b_adddr");
-    b_adddr2 = button("覆盖导入", "b_adddr2");
-    b_dc = button("导出", "b_dc");
-    b_server1 = button("在线更新", "b_server1");
-    b_return = button("返回", "b_return");
+QHBoxLayout* Tf_gxsjq::make_buttons_row() {
+    b_modify = button("修改", "b_modify", this);
+    b_delete = button("删除", "b_delete", this);
+    Button4 = button("清空", "Button4", this);
+    b_adddr = button("追加导入", "b_adddr", this);
+    b_adddr2 = button("覆盖导入", "b_adddr2", this);
+    b_dc = button("导出", "b_dc", this);
+    b_server1 = button("在线更新", "b_server1", this);
+    b_return = button("返回", "b_return", this);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {b_modify, b_delete, Button4, b_adddr, b_adddr2, b_dc, b_server1}) buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(b_return);
+    return buttons;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(sg_sjk, 1);
-    layout->addWidget(GroupBox2);
-    layout->addWidget(gb_update);
-    layout->addLayout(buttons);
-
+void Tf_gxsjq::connect_controls() {
     connect(Button2, &QPushButton::clicked, this, &Tf_gxsjq::Button2Click);
     // Enter in any of the three add fields adds the draw, as "添加" does.
     for (QLineEdit* field : {e_qs, e_zh, e_spec})

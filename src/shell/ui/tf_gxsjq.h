@@ -11,6 +11,7 @@
 class QCheckBox;
 class QDateTimeEdit;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -49,6 +50,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void set_up_grid();
+    void make_add_box();
+    void make_update_box();
+    QHBoxLayout* make_buttons_row();
+    void connect_controls();
     void FormShow();
     void Button2Click();
     void b_modifyClick();
