@@ -43,7 +43,71 @@ Tf_getchoiceextend::Tf_getchoiceextend(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_getchoiceextend");
     setWindowTitle("取值选择");
     setWindowFlag(Qt::WindowStaysOnTopHint);
+    make_value_labels();
+    make_conditions_box();
+    make_operations_box();
 
+    // The draw-relative conditions need a current value that no caller of this chooser has.
+    cb_change->setEnabled(false);
+    cb_twojz->setEnabled(false);
+    b_filterzs->setEnabled(false);
+
+    connect_conditions();
+    connect_operations();
+
+    model_.layout().groupbox_height = GroupBox1->sizeHint().height();
+    model_.layout().oper_height = gb_oper->sizeHint().height();
+    model_.start({});
+    place_controls();
+    refresh();
+}
+
+// Each condition box and value box: the conditions read, the change applied, the values shown again.
+void Tf_getchoiceextend::connect_conditions() {
+    chooser_conditions& c = model_.conditions();
+    const auto on_click = [this](QCheckBox* b, auto apply) {
+        connect(b, &QCheckBox::clicked, this, [this, apply](bool on) {
+            read_conditions();
+            apply(on);
+            refresh();
+        });
+    };
+    on_click(cb_jo, [&c](bool on) { c.classes.set_odd_even(on); });
+    on_click(cb_zh, [&c](bool on) { c.classes.set_prime_composite(on); });
+    on_click(cb_change, [&c](bool on) { c.set_change(on); });
+    on_click(cb_twojz, [&c](bool on) { c.set_two_mean(on); });
+    on_click(cb_qzfw, [&c](bool on) { c.set_range(on); });
+    for (int d = 3; d <= 5; ++d) {
+        const auto i = static_cast<std::size_t>(d - 3);
+        on_click(cb_remainder[i], [&c, d](bool on) { c.classes.set_remainder(d, on); });
+        for (int r = 0; r < d; ++r)
+            on_click(cb_remainders[i][static_cast<std::size_t>(r)],
+                     [&c, d, r](bool on) { c.set_remainder_value(d, r, on); });
+    }
+    for (QRadioButton* rb : {rb_js, rb_os, rb_zs, rb_hs})
+        connect(rb, &QRadioButton::clicked, this, [this] { read_conditions(); });
+}
+
+void Tf_getchoiceextend::connect_operations() {
+    connect(b_reset, &QPushButton::clicked, this, [this] { run_guarded(&number_chooser_model::reset); });
+    connect(b_allnotsel, &QPushButton::clicked, this, [this] { run_guarded(&number_chooser_model::choose_none); });
+    connect(b_reverse, &QPushButton::clicked, this, [this] { run_guarded(&number_chooser_model::reverse); });
+    connect(b_allsel, &QPushButton::clicked, this, [this] { run_guarded(&number_chooser_model::choose_all); });
+    connect(b_tjxz, &QPushButton::clicked, this, [this] {
+        read_conditions();
+        try {
+            model_.select_by_conditions();
+        } catch (const orvanta_error& e) {
+            show_message(e.what());
+        }
+        refresh();
+    });
+    connect(b_ok, &QPushButton::clicked, this, &shared_dialog::ok);
+    connect(b_cancel, &QPushButton::clicked, this, [this] { done(modal_result_cancel); });
+}
+
+// One label per value, placed by place_controls(); a click toggles the value.
+void Tf_getchoiceextend::make_value_labels() {
     for (int v = 0; v < number_chooser_model::button_count; ++v) {
         auto* l = new QLabel(QString::fromStdString(format_ball_number(v)), this);
         l->setObjectName(QString("Label%1").arg(v));
@@ -55,7 +119,10 @@ Tf_getchoiceextend::Tf_getchoiceextend(QWidget* owner) : shared_dialog(owner) {
         l->hide();
         value_labels[static_cast<std::size_t>(v)] = l;
     }
+}
 
+// The conditions box: 奇偶 and 质合, the remainders by 3, 4 and 5, the bounds, "按条件选择".
+void Tf_getchoiceextend::make_conditions_box() {
     GroupBox1 = named(new QGroupBox(this), "GroupBox1");
     const QString hint = chooser_condition_hint;
     const auto box = [&](const char* caption, const char* name) {
@@ -125,7 +192,10 @@ Tf_getchoiceextend::Tf_getchoiceextend(QWidget* owner) : shared_dialog(owner) {
     auto* range_row = bounds_row(cb_qzfw, me_qzfwfrom, "<=取值范围<=", me_qzfwto);
     grid->addLayout(range_row, 5, 0);
     grid->addWidget(b_tjxz, 5, 1, Qt::AlignRight);
+}
 
+// The operations row: 重置, 全不选, 反选, 全选, then 确定 and 取消.
+void Tf_getchoiceextend::make_operations_box() {
     gb_oper = named(new QGroupBox(this), "gb_oper");
     const auto op = [this](const char* caption, const char* name) {
         auto* b = named(new QPushButton(QString::fromUtf8(caption), gb_oper), name);
@@ -145,56 +215,6 @@ Tf_getchoiceextend::Tf_getchoiceextend(QWidget* owner) : shared_dialog(owner) {
     oper_row->addStretch();
     oper_row->addWidget(b_ok);
     oper_row->addWidget(b_cancel);
-
-    // The draw-relative conditions need a current value that no caller of this chooser has.
-    cb_change->setEnabled(false);
-    cb_twojz->setEnabled(false);
-    b_filterzs->setEnabled(false);
-
-    chooser_conditions& c = model_.conditions();
-    const auto on_click = [this](QCheckBox* b, auto apply) {
-        connect(b, &QCheckBox::clicked, this, [this, apply](bool on) {
-            read_conditions();
-            apply(on);
-            refresh();
-        });
-    };
-    on_click(cb_jo, [&c](bool on) { c.classes.set_odd_even(on); });
-    on_click(cb_zh, [&c](bool on) { c.classes.set_prime_composite(on); });
-    on_click(cb_change, [&c](bool on) { c.set_change(on); });
-    on_click(cb_twojz, [&c](bool on) { c.set_two_mean(on); });
-    on_click(cb_qzfw, [&c](bool on) { c.set_range(on); });
-    for (int d = 3; d <= 5; ++d) {
-        const auto i = static_cast<std::size_t>(d - 3);
-        on_click(cb_remainder[i], [&c, d](bool on) { c.classes.set_remainder(d, on); });
-        for (int r = 0; r < d; ++r)
-            on_click(cb_remainders[i][static_cast<std::size_t>(r)],
-                     [&c, d, r](bool on) { c.set_remainder_value(d, r, on); });
-    }
-    for (QRadioButton* rb : {rb_js, rb_os, rb_zs, rb_hs})
-        connect(rb, &QRadioButton::clicked, this, [this] { read_conditions(); });
-
-    connect(b_reset, &QPushButton::clicked, this, [this] { run_guarded(&number_chooser_model::reset); });
-    connect(b_allnotsel, &QPushButton::clicked, this, [this] { run_guarded(&number_chooser_model::choose_none); });
-    connect(b_reverse, &QPushButton::clicked, this, [this] { run_guarded(&number_chooser_model::reverse); });
-    connect(b_allsel, &QPushButton::clicked, this, [this] { run_guarded(&number_chooser_model::choose_all); });
-    connect(b_tjxz, &QPushButton::clicked, this, [this] {
-        read_conditions();
-        try {
-            model_.select_by_conditions();
-        } catch (const orvanta_error& e) {
-            show_message(e.what());
-        }
-        refresh();
-    });
-    connect(b_ok, &QPushButton::clicked, this, &shared_dialog::ok);
-    connect(b_cancel, &QPushButton::clicked, this, [this] { done(modal_result_cancel); });
-
-    model_.layout().groupbox_height = GroupBox1->sizeHint().height();
-    model_.layout().oper_height = gb_oper->sizeHint().height();
-    model_.start({});
-    place_controls();
-    refresh();
 }
 
 std::optional<number_choice_result> Tf_getchoiceextend::run(const number_choice_request& request) {

@@ -31,6 +31,11 @@ protected:
 
 private:
     friend struct modal_call;
+    void make_value_labels();
+    void make_conditions_box();
+    void make_operations_box();
+    void connect_conditions();
+    void connect_operations();
     void start(const number_choice_request& request);
     number_choice_result read() const { return model_.result(); }
     void place_controls();
