@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -63,7 +63,7 @@ TEST_F(demo_folder_test, the_combination_and_pattern_tabs_open_on_their_starter_
     EXPECT_EQ(child<QLineEdit>(page, "e_zbzhfx_1")->text().toStdString(), "主区和值 z_hz");
     auto* patterns = child<QComboBox>(page, "cb_zhxtdb_style");
     ASSERT_GE(patterns->count(), 3);
-    EXPECT_GT(child<QTableWidget>(page, "sg_zhxtdb")->rowCount(), 0);
+    EXPECT_GT(child<QTableView>(page, "sg_zhxtdb")->model()->rowCount(), 0);
     rec.answers.push_back(answer::yes);
     EXPECT_TRUE(w.close());
 }

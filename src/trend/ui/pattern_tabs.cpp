@@ -17,7 +17,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -25,6 +25,7 @@
 #include "combination/zh_inbox.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/ui/value_table_model.h"
 #include "shell/dialog_requests.h"
 #include "shell/ui/tf_xtqz.h"
 #include "shell/ui/tf_zbchoose.h"
@@ -379,8 +380,10 @@ void ts_zbzhxt::b_zbzhxt_filtersetClick() { pattern_filter(pattern_kind(), three
 ts_zhxtdb::ts_zhxtdb(QWidget* parent) : QWidget(parent) {
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(4, 4, 4, 4);
-    sg_zhxtdb = new QTableWidget(this);
+    table_model_ = new value_table_model<std::vector<std::string>>({}, this);
+    sg_zhxtdb = new QTableView(this);
     sg_zhxtdb->setObjectName("sg_zhxtdb");
+    sg_zhxtdb->setModel(table_model_);
     sg_zhxtdb->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sg_zhxtdb->verticalHeader()->hide();
     sg_zhxtdb->verticalHeader()->setDefaultSectionSize(sg_zhxtdb->fontMetrics().height() + 8);
@@ -497,7 +500,7 @@ void ts_zhxtdb::tab_shown() {
         if (pattern_group_chosen())
             fill_pattern_table();
         else
-            sg_zhxtdb->setRowCount(0);
+            table_model_->set_rows({});
         return;
     }
     cb_zhxtdb_styleChange();
@@ -517,23 +520,25 @@ void ts_zhxtdb::fill_pattern_table() {
     const int32_t start_issue = work_set.row(from + 1).fields[0];
     if (!build_pattern_table(pattern_codes_of(edits_), three(), start_issue, rows, table_)) return;
     static_cast<pattern_cell_delegate*>(sg_zhxtdb->itemDelegate())->set_first(table_.fixed_columns);
-    sg_zhxtdb->clear();
-    sg_zhxtdb->setColumnCount(static_cast<int>(table_.header.size()));
-    sg_zhxtdb->setRowCount(static_cast<int>(table_.rows.size()));
-    QStringList header;
-    for (const std::string& h : table_.header) header << QString::fromStdString(h);
-    sg_zhxtdb->setHorizontalHeaderLabels(header);
-    for (std::size_t r = 0; r < table_.rows.size(); ++r)
-        for (std::size_t c = 0; c < table_.rows[r].size(); ++c)
-            sg_zhxtdb->setItem(static_cast<int>(r), static_cast<int>(c),
-                               new QTableWidgetItem(QString::fromStdString(table_.rows[r][c])));
+    // The delegate paints the cells; the model gives their texts (none past a short row's end).
+    table_model_->set_columns(
+        columns_of<std::vector<std::string>>(static_cast<int>(table_.header.size()), [this](int c) {
+            return table_column<std::vector<std::string>>{
+                QString::fromStdString(table_.header[static_cast<std::size_t>(c)]),
+                [c](const std::vector<std::string>& row, int role) -> QVariant {
+                    if (role != Qt::DisplayRole) return {};
+                    const auto at = static_cast<std::size_t>(c);
+                    return at < row.size() ? QString::fromStdString(row[at]) : QString();
+                }};
+        }));
+    table_model_->set_rows(table_.rows);
     const QFontMetrics fm(sg_zhxtdb->font());
     sg_zhxtdb->setColumnWidth(1, fm.horizontalAdvance(" 01 02 03 04 05 06 07 | 08 ") + 8);
     for (int c = 2; c < table_.fixed_columns; ++c) sg_zhxtdb->setColumnWidth(c, fm.horizontalAdvance(" 指标一 ") + 8);
     for (int c = table_.fixed_columns; c < table_.fixed_columns + 11; ++c)
         sg_zhxtdb->setColumnWidth(c, fm.horizontalAdvance(" 尾数大中小 ") + 8);
     if (!table_.rows.empty()) {
-        sg_zhxtdb->setCurrentCell(static_cast<int>(table_.rows.size()) - 1, table_.fixed_columns);
+        sg_zhxtdb->setCurrentIndex(table_model_->index(static_cast<int>(table_.rows.size()) - 1, table_.fixed_columns));
         sg_zhxtdb->scrollToBottom();
     }
 }

@@ -12,7 +12,9 @@ class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
-class QTableWidget;
+class QTableView;
+template <class Row>
+class value_table_model;
 
 class ts_zbzhxt final : public series_chart_tab {
     Q_OBJECT
@@ -63,7 +65,8 @@ public:
 
 private:
     void show_group();
-    QTableWidget* sg_zhxtdb;
+    QTableView* sg_zhxtdb;
+    value_table_model<std::vector<std::string>>* table_model_;
     QComboBox* cb_zhxtdb_startfrom;
     QComboBox* cb_zhxtdb_to;
     QRadioButton* rb_zhxtdb_2zb;

@@ -2,6 +2,7 @@
 // ORVANTA_SCREENSHOTS set they leave pictures there.
 #include "trend/ui/pattern_tabs.h"
 
+#include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -10,7 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -132,14 +133,14 @@ TEST_F(pattern_tabs, an_empty_style_list_opens_both_tabs_empty_without_a_message
     // The group the tabs start with is drawn.
     EXPECT_TRUE(rec.texts().empty()) << rec.texts().front();
     EXPECT_EQ(static_cast<int32_t>(trend.model().line.size()), work_set.record_count());
-    EXPECT_GT(child<QTableWidget>(&table, "sg_zhxtdb")->rowCount(), 0);
+    EXPECT_GT(child<QTableView>(&table, "sg_zhxtdb")->model()->rowCount(), 0);
     // With no indicator in the group both stay empty, without the refusal of a formula.
     pattern_group().edits = {};
     trend.tab_shown();
     table.tab_shown();
     EXPECT_TRUE(rec.texts().empty()) << rec.texts().front();
     EXPECT_TRUE(trend.model().line.empty());
-    EXPECT_EQ(child<QTableWidget>(&table, "sg_zhxtdb")->rowCount(), 0);
+    EXPECT_EQ(child<QTableView>(&table, "sg_zhxtdb")->model()->rowCount(), 0);
 }
 
 TEST_F(pattern_tabs, more_combination_kinds_go_to_the_combination_windows_own_add) {
@@ -161,6 +162,8 @@ TEST_F(pattern_tabs, more_combination_kinds_go_to_the_combination_windows_own_ad
 
 TEST_F(pattern_tabs, table_of_two_indicators_and_the_filter_of_a_right_clicked_column) {
     ts_zhxtdb tab;
+    QAbstractItemModelTester tester(child<QTableView>(&tab, "sg_zhxtdb")->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
     tab.resize(1280, 700);
     tab.show();
     tab.lottery_changed();
@@ -169,10 +172,10 @@ TEST_F(pattern_tabs, table_of_two_indicators_and_the_filter_of_a_right_clicked_c
     const pattern_table& t = tab.table();
     EXPECT_EQ(t.fixed_columns, 4);
     ASSERT_EQ(t.rows.size(), 100u);
-    auto* grid = child<QTableWidget>(&tab, "sg_zhxtdb");
-    EXPECT_EQ(grid->columnCount(), 15);
-    EXPECT_EQ(grid->horizontalHeaderItem(4)->text(), "奇偶");
-    EXPECT_EQ(grid->currentRow(), 99);
+    auto* grid = child<QTableView>(&tab, "sg_zhxtdb");
+    EXPECT_EQ(grid->model()->columnCount(), 15);
+    EXPECT_EQ(grid->model()->headerData(4, Qt::Horizontal).toString(), "奇偶");
+    EXPECT_EQ(grid->currentIndex().row(), 99);
     save_screenshot(&tab, "ts_zhxtdb");
 
     // A fixed column does nothing; 奇偶 lists four values and appends the picked ones.
