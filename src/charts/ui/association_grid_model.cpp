@@ -16,10 +16,9 @@ void association_grid_model::set_grid(association_grid grid) {
     change_table([&] {
         grid_ = std::move(grid);
         const int columns = grid_.main_count() == 0 ? 0 : grid_.column_count();
-        put_columns(columns_of<row_index>(columns, [this](int c) {
-            return table_column<row_index>{q(grid_.header(c)),
-                                           [this, c](row_index r, int role) { return cell(r.row, c, role); }};
-        }));
+        put_columns(indexed_columns(
+            columns, [this](int c) { return q(grid_.header(c)); },
+            [this](int row, int c, int role) { return cell(row, c, role); }));
         put_row_count(grid_.match_count());
     });
 }

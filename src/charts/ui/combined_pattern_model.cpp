@@ -19,10 +19,10 @@ QVariant pattern_cell_fill(const std::string& text) {
 void combined_pattern_model::set_table(combined_pattern_table table) {
     change_table([&] {
         table_ = std::move(table);
-        put_columns(columns_of<row_index>(static_cast<int>(table_.columns.size()), [this](int c) {
-            return table_column<row_index>{QString::fromStdString(table_.headers[static_cast<std::size_t>(c)]),
-                                           [this, c](row_index r, int role) { return cell(r.row, c, role); }};
-        }));
+        put_columns(indexed_columns(
+            static_cast<int>(table_.columns.size()),
+            [this](int c) { return QString::fromStdString(table_.headers[static_cast<std::size_t>(c)]); },
+            [this](int row, int c, int role) { return cell(row, c, role); }));
         put_row_count(static_cast<int>(table_.rows.size()));
     });
 }

@@ -14,10 +14,9 @@ void pair_grid_model::set_counts(pair_counts counts, int32_t xs, int32_t xk) {
         xs_ = xs;
         xk_ = xk;
         const int numbers = counts_.high() - counts_.low() + 1;
-        put_columns(columns_of<row_index>(numbers, [this](int c) {
-            return table_column<row_index>{QString::number(counts_.low() + c),
-                                           [this, c](row_index r, int role) { return cell(r.row, c, role); }};
-        }));
+        put_columns(indexed_columns(
+            numbers, [this](int c) { return QString::number(counts_.low() + c); },
+            [this](int row, int c, int role) { return cell(row, c, role); }));
         put_row_count(numbers);
     });
 }

@@ -28,10 +28,10 @@ QVariant bet_grid_model::cell(int row, int column, int role) const {
 void bet_grid_model::refill() {
     change_table([this] {
         const std::vector<std::string>& headers = window_.grid().headers;
-        put_columns(columns_of<row_index>(static_cast<int>(headers.size()), [this, &headers](int c) {
-            return table_column<row_index>{QString::fromStdString(headers[static_cast<std::size_t>(c)]),
-                                           [this, c](row_index r, int role) { return cell(r.row, c, role); }};
-        }));
+        put_columns(indexed_columns(
+            static_cast<int>(headers.size()),
+            [&headers](int c) { return QString::fromStdString(headers[static_cast<std::size_t>(c)]); },
+            [this](int row, int c, int role) { return cell(row, c, role); }));
         put_row_count(window_.grid().rows);
     });
 }

@@ -7,13 +7,11 @@
 
 namespace extra_zone_ui {
 
-void zone_grid_model::show(int rows, int columns, std::function<std::string(int row, int column)> cell) {
+void zone_grid_model::show(int rows, int columns, std::function<std::string(int row, int column)> text) {
     change_table([&] {
-        text_ = std::move(cell);
-        put_columns(columns_of<row_index>(columns, [this](int c) {
-            return table_column<row_index>{QString(),
-                                           [this, c](row_index r, int role) { return this->cell(r.row, c, role); }};
-        }));
+        text_ = std::move(text);
+        put_columns(indexed_columns(
+            columns, [](int c) { return QString(); }, [this](int row, int c, int role) { return cell(row, c, role); }));
         put_row_count(rows);
     });
 }

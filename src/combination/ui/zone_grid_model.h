@@ -13,8 +13,8 @@ class zone_grid_model final : public value_table_model<row_index> {
 public:
     explicit zone_grid_model(QObject* parent = nullptr) : value_table_model({}, parent) {}
 
-    // Shows rows x columns cells, the text of each from cell(row, column).
-    void show(int rows, int columns, std::function<std::string(int row, int column)> cell);
+    // Shows rows x columns cells, the text of each from text(row, column).
+    void show(int rows, int columns, std::function<std::string(int row, int column)> text);
 
 private:
     QVariant cell(int row, int column, int role) const;

@@ -41,10 +41,9 @@ void signal_grid_model::set_grid(const std::vector<signal_column>& grid, signal_
         grid_ = grid;
         kind_ = kind;
         words_ = words;
-        put_columns(columns_of<row_index>(static_cast<int>(grid_.size()), [this](int c) {
-            return table_column<row_index>{QString(),
-                                           [this, c](row_index r, int role) { return cell(r.row, c, role); }};
-        }));
+        put_columns(indexed_columns(
+            static_cast<int>(grid_.size()), [](int c) { return QString(); },
+            [this](int row, int c, int role) { return cell(row, c, role); }));
     });
 }
 

@@ -19,10 +19,9 @@ void plan_grid_model::set_grid(plan_grid grid, plan_grid_style style) {
         grid_ = std::move(grid);
         style_ = style;
         // The headers are hidden; Qt's column numbers stand in for them.
-        put_columns(columns_of<row_index>(grid_.cols, [this](int c) {
-            return table_column<row_index>{QString::number(c + 1),
-                                           [this, c](row_index r, int role) { return cell(r.row, c, role); }};
-        }));
+        put_columns(indexed_columns(
+            grid_.cols, [](int c) { return QString::number(c + 1); },
+            [this](int row, int c, int role) { return cell(row, c, role); }));
         put_row_count(grid_.rows);
     });
 }

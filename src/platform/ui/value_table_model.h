@@ -128,3 +128,13 @@ std::vector<table_column<Row>> columns_of(int count, Make&& make) {
     for (int c = 0; c < count; ++c) columns.push_back(make(c));
     return columns;
 }
+
+// count columns over rows given by their index, alike but for that index: column c is headed
+// header(c) and its cells are cell(row, c, role).
+template <class Header, class Cell>
+std::vector<table_column<row_index>> indexed_columns(int count, Header&& header, Cell cell) {
+    return columns_of<row_index>(count, [&](int c) {
+        return table_column<row_index>{header(c),
+                                       [cell, c](row_index r, int role) -> QVariant { return cell(r.row, c, role); }};
+    });
+}

@@ -36,14 +36,13 @@ QVariant numbered_grid_header_style(int role) {
 void draw_grid_model::refill() {
     change_table([this] {
         const std::vector<std::string> headers = draw_grid_headers();
-        put_columns(columns_of<row_index>(static_cast<int>(headers.size()), [&headers](int c) {
-            return table_column<row_index>{QString::fromStdString(headers[static_cast<std::size_t>(c)]),
-                                           [c](row_index r, int role) -> QVariant {
-                                               if (role == Qt::DisplayRole)
-                                                   return QString::fromStdString(draw_grid_text(r.row + 1, c));
-                                               return numbered_grid_cell_style(c, role);
-                                           }};
-        }));
+        put_columns(indexed_columns(
+            static_cast<int>(headers.size()),
+            [&headers](int c) { return QString::fromStdString(headers[static_cast<std::size_t>(c)]); },
+            [](int row, int c, int role) -> QVariant {
+                if (role == Qt::DisplayRole) return QString::fromStdString(draw_grid_text(row + 1, c));
+                return numbered_grid_cell_style(c, role);
+            }));
         put_row_count(base_set.record_count());
     });
 }

@@ -31,9 +31,8 @@ void zhb_kill_model::show(std::vector<zhb_kill_row> rows, const std::string& ext
     const char* headers[] = {"期数", "开奖号", extra_label.c_str(), name.c_str(), "杀值", "是否正确", "杀值位置"};
     change_table([&] {
         put_columns(columns_of<zhb_kill_row>(zhb_kill_row::columns, [&headers](int c) {
-            return table_column<zhb_kill_row>{q(headers[c]), [c](const zhb_kill_row& r, int role) {
-                                                  return kill_cell(r, c, role);
-                                              }};
+            return table_column<zhb_kill_row>{q(headers[c]),
+                                              [c](const zhb_kill_row& r, int role) { return kill_cell(r, c, role); }};
         }));
         put_rows(std::move(rows));
     });

@@ -12,7 +12,8 @@ constexpr int zhb_columns = 209;
 }  // namespace
 
 zhb_table_model::zhb_table_model(QObject* parent) : value_table_model({}, parent) {
-    set_header_style([](int role) { return role == Qt::BackgroundRole ? QVariant(QColor(255, 203, 179)) : QVariant(); });
+    set_header_style(
+        [](int role) { return role == Qt::BackgroundRole ? QVariant(QColor(255, 203, 179)) : QVariant(); });
     fill(nullptr, {}, {}, {});
 }
 
@@ -23,10 +24,9 @@ void zhb_table_model::fill(const conversion_table* table, std::vector<std::strin
         issues_ = std::move(issues);
         numbers_ = std::move(numbers);
         name_ = std::move(name);
-        put_columns(columns_of<row_index>(zhb_columns, [this](int c) {
-            return table_column<row_index>{q(text(-1, c)),
-                                           [this, c](row_index r, int role) { return cell(r.row, c, role); }};
-        }));
+        put_columns(indexed_columns(
+            zhb_columns, [this](int c) { return q(text(-1, c)); },
+            [this](int row, int c, int role) { return cell(row, c, role); }));
         put_row_count(table_ ? table_->draws() : 0);
     });
 }
@@ -50,6 +50,7 @@ QVariant zhb_table_model::cell(int row, int c, int role) const {
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignHCenter | Qt::AlignTop);
     if (role == Qt::BackgroundRole) return c == 0 ? QColor(172, 253, 186) : QColor(Qt::white);
     if (role == Qt::ForegroundRole)
-        return c == 0 ? QColor(0, 0, 255) : (c == 1 ? QColor(255, 0, 0) : (c == 2 ? QColor(223, 95, 245) : QColor(Qt::black)));
+        return c == 0 ? QColor(0, 0, 255)
+                      : (c == 1 ? QColor(255, 0, 0) : (c == 2 ? QColor(223, 95, 245) : QColor(Qt::black)));
     return {};
 }

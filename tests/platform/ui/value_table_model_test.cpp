@@ -78,13 +78,12 @@ TEST(value_table_model, counted_rows_and_run_time_columns_pass_the_model_tester_
 
     const auto show = [&](std::vector<std::vector<int>> values, int columns) {
         grid = std::move(values);
-        model.set_columns(columns_of<row_index>(columns, [&](int c) {
-            return table_column<row_index>{
-                QString::number(c * 10), [&grid, c](row_index r, int role) -> QVariant {
-                    if (role != Qt::DisplayRole) return {};
-                    return grid[static_cast<std::size_t>(r.row)][static_cast<std::size_t>(c)];
-                }};
-        }));
+        model.set_columns(indexed_columns(
+            columns, [](int c) { return QString::number(c * 10); },
+            [&grid](int row, int c, int role) -> QVariant {
+                if (role != Qt::DisplayRole) return {};
+                return grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)];
+            }));
         model.set_row_count(static_cast<int>(grid.size()));
     };
     show({{1, 2, 3}, {4, 5, 6}}, 3);
