@@ -17,24 +17,19 @@ QVariant pattern_cell_fill(const std::string& text) {
 }
 
 void combined_pattern_model::set_table(combined_pattern_table table) {
-    beginResetModel();
-    table_ = std::move(table);
-    endResetModel();
+    change_table([&] {
+        table_ = std::move(table);
+        put_columns(indexed_columns(
+            static_cast<int>(table_.columns.size()),
+            [this](int c) { return QString::fromStdString(table_.headers[static_cast<std::size_t>(c)]); },
+            [this](int row, int c, int role) { return cell(row, c, role); }));
+        put_row_count(static_cast<int>(table_.rows.size()));
+    });
 }
 
-int combined_pattern_model::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(table_.rows.size());
-}
-
-int combined_pattern_model::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(table_.columns.size());
-}
-
-QVariant combined_pattern_model::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
-    const std::string& text =
-        table_.rows[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
-    const pattern_column kind = table_.columns[static_cast<std::size_t>(index.column())];
+QVariant combined_pattern_model::cell(int row, int column, int role) const {
+    const std::string& text = table_.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    const pattern_column kind = table_.columns[static_cast<std::size_t>(column)];
     const bool value_cell = kind == pattern_column::position || kind == pattern_column::gap;
     switch (role) {
     case Qt::DisplayRole: return QString::fromStdString(text);
@@ -43,10 +38,4 @@ QVariant combined_pattern_model::data(const QModelIndex& index, int role) const 
     case Qt::ForegroundRole: return QBrush(kind == pattern_column::issue ? QColor(0, 0, 255) : QColor(Qt::black));
     default: return {};
     }
-}
-
-QVariant combined_pattern_model::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
-    if (role == Qt::DisplayRole) return QString::fromStdString(table_.headers[static_cast<std::size_t>(section)]);
-    return {};
 }

@@ -1,23 +1,19 @@
 #pragma once
 // The 综合形态 grid as a table model: the headers, the texts of every draw, and the colours: the
 // issue in blue, the pattern values filled by value.
-#include <QAbstractTableModel>
-
 #include "charts/combined_pattern.h"
+#include "platform/ui/value_table_model.h"
 
-class combined_pattern_model final : public QAbstractTableModel {
+class combined_pattern_model final : public value_table_model<row_index> {
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit combined_pattern_model(QObject* parent = nullptr) : value_table_model({}, parent) {}
 
     void set_table(combined_pattern_table table);
     const combined_pattern_table& table() const { return table_; }
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
 private:
+    QVariant cell(int row, int column, int role) const;
+
     combined_pattern_table table_;
 };
 

@@ -3,26 +3,27 @@
 #include <QBrush>
 #include <QColor>
 
-pair_grid_model::pair_grid_model(QObject* parent) : QAbstractTableModel(parent), counts_(1, 0) {}
+pair_grid_model::pair_grid_model(QObject* parent) : value_table_model({}, parent), counts_(1, 0) {
+    set_header_style([this](int role) { return header(0, role); });
+    set_vertical_header([this](int section, int role) { return header(section, role); });
+}
 
 void pair_grid_model::set_counts(pair_counts counts, int32_t xs, int32_t xk) {
-    beginResetModel();
-    counts_ = std::move(counts);
-    xs_ = xs;
-    xk_ = xk;
-    endResetModel();
+    change_table([&] {
+        counts_ = std::move(counts);
+        xs_ = xs;
+        xk_ = xk;
+        const int numbers = counts_.high() - counts_.low() + 1;
+        put_columns(indexed_columns(
+            numbers, [this](int c) { return QString::number(counts_.low() + c); },
+            [this](int row, int c, int role) { return cell(row, c, role); }));
+        put_row_count(numbers);
+    });
 }
 
-int pair_grid_model::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : counts_.high() - counts_.low() + 1;
-}
-
-int pair_grid_model::columnCount(const QModelIndex& parent) const { return rowCount(parent); }
-
-QVariant pair_grid_model::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
-    const int32_t a = counts_.low() + index.column();
-    const int32_t b = counts_.low() + index.row();
+QVariant pair_grid_model::cell(int row, int column, int role) const {
+    const int32_t a = counts_.low() + column;
+    const int32_t b = counts_.low() + row;
     const bool diagonal = a == b;
     const int32_t count = counts_.at(a, b);
     switch (role) {
@@ -39,8 +40,7 @@ QVariant pair_grid_model::data(const QModelIndex& index, int role) const {
     }
 }
 
-QVariant pair_grid_model::headerData(int section, Qt::Orientation, int role) const {
-    if (section < 0 || section >= rowCount()) return {};
+QVariant pair_grid_model::header(int section, int role) const {
     if (role == Qt::DisplayRole) return QString::number(counts_.low() + section);
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignVCenter);
     return {};

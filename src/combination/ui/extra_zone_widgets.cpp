@@ -1,6 +1,5 @@
 #include "combination/ui/extra_zone_widgets.h"
 
-#include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -20,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "combination/ui/zone_grid_model.h"
 #include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 
@@ -113,40 +113,6 @@ QWidget* custom_list_tab(const char* tab_name, const char* list_name, const char
     layout->addLayout(buttons);
     return page;
 }
-
-namespace {
-
-class zone_grid_model final : public QAbstractTableModel {
-public:
-    using QAbstractTableModel::QAbstractTableModel;
-    void show(int rows, int columns, zone_cell cell) {
-        beginResetModel();
-        rows_ = rows;
-        columns_ = columns;
-        cell_ = std::move(cell);
-        endResetModel();
-    }
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : columns_; }
-    QVariant data(const QModelIndex& index, int role) const override {
-        static const QColor header(255, 203, 179), number(251, 232, 210), cell(206, 255, 255);
-        const int r = index.row(), c = index.column();
-        switch (role) {
-        case Qt::DisplayRole: return cell_ ? q(cell_(r, c)) : QVariant();
-        case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
-        case Qt::BackgroundRole: return r == 0 ? header : c == 0 ? number : cell;
-        case Qt::ForegroundRole: return r > 0 && c == 0 ? QColor(0, 0, 255) : QColor(0, 0, 0);
-        default: return {};
-        }
-    }
-
-private:
-    int rows_ = 0;
-    int columns_ = 0;
-    zone_cell cell_;
-};
-
-}  // namespace
 
 QTableView* zone_grid(const char* name, QWidget* parent) {
     auto* g = new QTableView(parent);

@@ -32,24 +32,23 @@ public:
 
 }  // namespace
 
+signal_grid_model::signal_grid_model(QObject* parent) : value_table_model({}, parent) {
+    set_row_count(signal_run_rows + 1);
+}
+
 void signal_grid_model::set_grid(const std::vector<signal_column>& grid, signal_kind kind, bool words) {
-    beginResetModel();
-    grid_ = grid;
-    kind_ = kind;
-    words_ = words;
-    endResetModel();
+    change_table([&] {
+        grid_ = grid;
+        kind_ = kind;
+        words_ = words;
+        put_columns(indexed_columns(
+            static_cast<int>(grid_.size()), [](int c) { return QString(); },
+            [this](int row, int c, int role) { return cell(row, c, role); }));
+    });
 }
 
-int signal_grid_model::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : signal_run_rows + 1; }
-
-int signal_grid_model::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(grid_.size());
-}
-
-QVariant signal_grid_model::data(const QModelIndex& index, int role) const {
-    if (!index.isValid()) return {};
-    const int row = index.row();
-    const auto col = static_cast<std::size_t>(index.column());
+QVariant signal_grid_model::cell(int row, int column, int role) const {
+    const auto col = static_cast<std::size_t>(column);
     const bool fixed = row == 0 || col == 0;
     const signal_column& c = grid_[col];
     const bool has_entry = row >= 1 && row <= static_cast<int>(c.kinds.size());

@@ -10,22 +10,23 @@ QColor plan_qcolor(const plan_rgb& c) { return QColor(c.r, c.g, c.b); }
 
 }  // namespace
 
-plan_grid_model::plan_grid_model(plan_kind kind, QObject* parent) : QAbstractTableModel(parent) { style_.kind = kind; }
-
-void plan_grid_model::set_grid(plan_grid grid, plan_grid_style style) {
-    beginResetModel();
-    grid_ = std::move(grid);
-    style_ = style;
-    endResetModel();
+plan_grid_model::plan_grid_model(plan_kind kind, QObject* parent) : value_table_model({}, parent) {
+    style_.kind = kind;
 }
 
-int plan_grid_model::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.rows; }
+void plan_grid_model::set_grid(plan_grid grid, plan_grid_style style) {
+    change_table([&] {
+        grid_ = std::move(grid);
+        style_ = style;
+        // The headers are hidden; Qt's column numbers stand in for them.
+        put_columns(indexed_columns(
+            grid_.cols, [](int c) { return QString::number(c + 1); },
+            [this](int row, int c, int role) { return cell(row, c, role); }));
+        put_row_count(grid_.rows);
+    });
+}
 
-int plan_grid_model::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.cols; }
-
-QVariant plan_grid_model::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
-    const int32_t r = index.row(), c = index.column();
+QVariant plan_grid_model::cell(int r, int c, int role) const {
     switch (role) {
     case Qt::DisplayRole: return q(grid_.text(r, c));
     case Qt::BackgroundRole: {

@@ -3,11 +3,10 @@
 // cell by cell as the view asks for them, so a whole-history run of a thousand formulas makes no
 // item per cell. The cell's look (plan_cell_looks) comes as its background and text colours and,
 // for the list column, its items; plan_grid_delegate paints them.
-#include <QAbstractTableModel>
-
 #include "killplans/plan_grid_look.h"
+#include "platform/ui/value_table_model.h"
 
-class plan_grid_model final : public QAbstractTableModel {
+class plan_grid_model final : public value_table_model<row_index> {
 public:
     // The look of a cell, under this role as a plan_cell_look.
     static constexpr int look_role = Qt::UserRole + 1;
@@ -18,11 +17,9 @@ public:
     const plan_grid& grid() const { return grid_; }
     const plan_grid_style& style() const { return style_; }
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-
 private:
+    QVariant cell(int row, int column, int role) const;
+
     plan_grid grid_;
     plan_grid_style style_;
 };

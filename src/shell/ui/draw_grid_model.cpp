@@ -14,15 +14,8 @@ const QColor row_number_colour(251, 232, 210);
 const QColor cell_colour(206, 255, 255);
 }  // namespace
 
-int draw_grid_model::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
-int draw_grid_model::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(headers_.size());
-}
-
-QVariant draw_grid_model::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
-    if (role == Qt::DisplayRole) return QString::fromStdString(draw_grid_text(index.row() + 1, index.column()));
-    return numbered_grid_cell_style(index.column(), role);
+draw_grid_model::draw_grid_model(QObject* parent) : value_table_model({}, parent) {
+    set_header_style(numbered_grid_header_style);
 }
 
 QVariant numbered_grid_cell_style(int column, int role) {
@@ -40,18 +33,18 @@ QVariant numbered_grid_header_style(int role) {
     return {};
 }
 
-QVariant draw_grid_model::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= headers_.size()) return {};
-    if (role == Qt::DisplayRole) return headers_.at(section);
-    return numbered_grid_header_style(role);
-}
-
 void draw_grid_model::refill() {
-    beginResetModel();
-    headers_.clear();
-    for (const auto& h : draw_grid_headers()) headers_ << QString::fromStdString(h);
-    rows_ = base_set.record_count();
-    endResetModel();
+    change_table([this] {
+        const std::vector<std::string> headers = draw_grid_headers();
+        put_columns(indexed_columns(
+            static_cast<int>(headers.size()),
+            [&headers](int c) { return QString::fromStdString(headers[static_cast<std::size_t>(c)]); },
+            [](int row, int c, int role) -> QVariant {
+                if (role == Qt::DisplayRole) return QString::fromStdString(draw_grid_text(row + 1, c));
+                return numbered_grid_cell_style(c, role);
+            }));
+        put_row_count(base_set.record_count());
+    });
 }
 
 void draw_grid_delegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

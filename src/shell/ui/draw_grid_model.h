@@ -2,25 +2,17 @@
 // The draw grid of the draw maintenance window: base_set as a table model (row number, issue, the
 // numbers as two digits; the header of the current type), read without moving base_set's cursor,
 // and the cell painting of the grid.
-#include <QAbstractTableModel>
-#include <QStringList>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
-class draw_grid_model final : public QAbstractTableModel {
+#include "platform/ui/value_table_model.h"
+
+class draw_grid_model final : public value_table_model<row_index> {
     Q_OBJECT
 public:
-    using QAbstractTableModel::QAbstractTableModel;
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    explicit draw_grid_model(QObject* parent = nullptr);
     // Takes the table and the headers of the current type again.
     void refill();
-
-private:
-    QStringList headers_;
-    int rows_ = 0;
 };
 
 // The look the draw grid and the bet grid share, by role: the row-number column (column 0) in blue

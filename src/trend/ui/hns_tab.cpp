@@ -132,7 +132,16 @@ QWidget* hns_tab::make_operations_page() {
     // columns and the paging buttons in two.
     auto* row = new QHBoxLayout(page);
     row->setContentsMargins(4, 4, 4, 4);
+    row->addWidget(make_order_box(page), 1);
+    row->addWidget(make_sizes_box(page));
+    row->addWidget(make_display_box(page));
+    row->addWidget(make_paging_box(page));
+    row->addWidget(make_files_box(page));
+    return page;
+}
 
+// The order of the numbers: static or dynamic, the dynamic sort, and the order shown.
+QGroupBox* hns_tab::make_order_box(QWidget* page) {
     auto* order = new QGroupBox(q("行列式"), page);
     cb_sort = named(new QComboBox(order), "cb_sort");
     cb_sort->setEditable(true);
@@ -171,8 +180,17 @@ QWidget* hns_tab::make_operations_page() {
     shown->addWidget(e_hns_c);
     shown->addWidget(e_hns_r);
     og->addLayout(shown, 2, 0, 1, 4);
-    row->addWidget(order, 1);
+    connect(cb_sort, &QComboBox::activated, this, [this] { cb_sortChange(); });
+    connect(rb_hns_static, &QRadioButton::clicked, this, [this] { rb_hns_staticClick(); });
+    connect(rb_hns_dynamic, &QRadioButton::clicked, this, [this] { rb_hns_dynamicClick(); });
+    connect(combo_hns_dynamic, &QComboBox::activated, this, [this] { dynamic_settings_changed(); });
+    connect(combo_hns_sort_sx, &QComboBox::activated, this, [this] { dynamic_settings_changed(); });
+    connect(e_hns_dynamic_qs, &QSpinBox::valueChanged, this, [this] { dynamic_settings_changed(); });
+    return order;
+}
 
+// The size of the image: seven presets in three columns and a size of the user's own.
+QGroupBox* hns_tab::make_sizes_box(QWidget* page) {
     auto* sizes = new QGroupBox(q("行X列"), page);
     auto* sg = new QGridLayout(sizes);
     const std::vector<std::tuple<const char*, const char*, int, int>> preset_list{
@@ -201,8 +219,14 @@ QWidget* hns_tab::make_operations_page() {
     custom->addWidget(new QLabel("X", sizes));
     custom->addWidget(cb_selfsize_row);
     sg->addLayout(custom, 3, 0, 1, 3);
-    row->addWidget(sizes);
+    connect(rb_selfsize, &QRadioButton::clicked, this, [this] { rb_selfsizeClick(); });
+    connect(cb_selfsize_col, &QComboBox::activated, this, [this] { custom_size_changed(true); });
+    connect(cb_selfsize_row, &QComboBox::activated, this, [this] { custom_size_changed(false); });
+    return sizes;
+}
 
+// How many draws a page shows and which numbers.
+QGroupBox* hns_tab::make_display_box(QWidget* page) {
     auto* display = new QGroupBox(q("显示"), page);
     auto* dg = new QGridLayout(display);
     cb_hns_showqs =
@@ -223,8 +247,16 @@ QWidget* hns_tab::make_operations_page() {
     dg->addWidget(rb_xs_fh, 1, 1);
     dg->addWidget(rb_xs_zfh, 1, 2);
     dg->addWidget(cb_hns_wh, 1, 3);
-    row->addWidget(display);
+    connect(cb_hns_wh, &QCheckBox::clicked, this, [this] { cb_hns_whClick(); });
+    for (QComboBox* box : {cb_hns_showqs, cb_hns_x_count})
+        connect(box, &QComboBox::activated, this, [this] { repaint_page(); });
+    for (QRadioButton* rb : {rb_xs_zh, rb_xs_fh, rb_xs_zfh})
+        connect(rb, &QRadioButton::clicked, this, [this] { repaint_page(); });
+    return display;
+}
 
+// The jump to an issue and the page and draw steps.
+QGroupBox* hns_tab::make_paging_box(QWidget* page) {
     auto* paging = new QGroupBox(q("翻页"), page);
     auto* pg = new QGridLayout(paging);
     e_hnsqs = named(new QLineEdit(paging), "e_hnsqs");
@@ -243,34 +275,6 @@ QWidget* hns_tab::make_operations_page() {
     pg->addWidget(Button5, 1, 1);
     pg->addWidget(Button13, 2, 0);
     pg->addWidget(Button14, 2, 1);
-    row->addWidget(paging);
-
-    auto* files = new QGroupBox(q("行列式文件"), page);
-    auto* fg = new QGridLayout(files);
-    b_genrandsx = button("随机顺序", "b_genrandsx", files);
-    auto* b_saverandsx = button("保存行列式", "b_saverandsx", files);
-    auto* b_loadrandsx = button("载入行列式", "b_loadrandsx", files);
-    auto* b_modrandsx = button("设置行列式", "b_modrandsx", files);
-    fg->addWidget(b_genrandsx, 0, 0);
-    fg->addWidget(b_saverandsx, 0, 1);
-    fg->addWidget(b_loadrandsx, 1, 0);
-    fg->addWidget(b_modrandsx, 1, 1);
-    row->addWidget(files);
-
-    connect(cb_sort, &QComboBox::activated, this, [this] { cb_sortChange(); });
-    connect(rb_selfsize, &QRadioButton::clicked, this, [this] { rb_selfsizeClick(); });
-    connect(cb_selfsize_col, &QComboBox::activated, this, [this] { custom_size_changed(true); });
-    connect(cb_selfsize_row, &QComboBox::activated, this, [this] { custom_size_changed(false); });
-    connect(rb_hns_static, &QRadioButton::clicked, this, [this] { rb_hns_staticClick(); });
-    connect(rb_hns_dynamic, &QRadioButton::clicked, this, [this] { rb_hns_dynamicClick(); });
-    connect(combo_hns_dynamic, &QComboBox::activated, this, [this] { dynamic_settings_changed(); });
-    connect(combo_hns_sort_sx, &QComboBox::activated, this, [this] { dynamic_settings_changed(); });
-    connect(e_hns_dynamic_qs, &QSpinBox::valueChanged, this, [this] { dynamic_settings_changed(); });
-    connect(cb_hns_wh, &QCheckBox::clicked, this, [this] { cb_hns_whClick(); });
-    for (QComboBox* box : {cb_hns_showqs, cb_hns_x_count})
-        connect(box, &QComboBox::activated, this, [this] { repaint_page(); });
-    for (QRadioButton* rb : {rb_xs_zh, rb_xs_fh, rb_xs_zfh})
-        connect(rb, &QRadioButton::clicked, this, [this] { repaint_page(); });
     connect(Button3, &QPushButton::clicked, this, [this] { go_to_issue(); });
     connect(Button4, &QPushButton::clicked, this, [this] {
         cursor_.move_by(-page_size());
@@ -289,11 +293,26 @@ QWidget* hns_tab::make_operations_page() {
         if (cursor_.row < work_set.record_count()) cursor_.move_by(1);
         repaint_page();
     });
+    return paging;
+}
+
+// The order files: a random order, saved, loaded and set by hand.
+QGroupBox* hns_tab::make_files_box(QWidget* page) {
+    auto* files = new QGroupBox(q("行列式文件"), page);
+    auto* fg = new QGridLayout(files);
+    b_genrandsx = button("随机顺序", "b_genrandsx", files);
+    auto* b_saverandsx = button("保存行列式", "b_saverandsx", files);
+    auto* b_loadrandsx = button("载入行列式", "b_loadrandsx", files);
+    auto* b_modrandsx = button("设置行列式", "b_modrandsx", files);
+    fg->addWidget(b_genrandsx, 0, 0);
+    fg->addWidget(b_saverandsx, 0, 1);
+    fg->addWidget(b_loadrandsx, 1, 0);
+    fg->addWidget(b_modrandsx, 1, 1);
     connect(b_genrandsx, &QPushButton::clicked, this, [this] { b_genrandsxClick(); });
     connect(b_saverandsx, &QPushButton::clicked, this, [this] { b_saverandsxClick(); });
     connect(b_loadrandsx, &QPushButton::clicked, this, [this] { b_loadrandsxClick(); });
     connect(b_modrandsx, &QPushButton::clicked, this, [this] { b_modrandsxClick(); });
-    return page;
+    return files;
 }
 
 void hns_tab::page_shown() {

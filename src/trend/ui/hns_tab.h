@@ -13,6 +13,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -42,6 +43,11 @@ public:
 private:
     // ---- operations page ----
     QWidget* make_operations_page();
+    QGroupBox* make_order_box(QWidget* page);
+    QGroupBox* make_sizes_box(QWidget* page);
+    QGroupBox* make_display_box(QWidget* page);
+    QGroupBox* make_paging_box(QWidget* page);
+    QGroupBox* make_files_box(QWidget* page);
     void cb_sortChange();
     void choose_preset(int columns, int rows);
     void rb_selfsizeClick();

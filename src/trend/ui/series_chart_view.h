@@ -10,6 +10,8 @@
 
 #include "trend/series_chart_model.h"
 
+class QPainter;
+
 class series_chart_view final : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +30,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    struct plot_window;
+    plot_window window_of_points() const;
+    void paint_value_ticks(QPainter& p, const plot_window& w) const;
+    void paint_series(QPainter& p, const plot_window& w) const;
+    void paint_issue_labels(QPainter& p, const plot_window& w) const;
+    void paint_marks(QPainter& p, const plot_window& w) const;
     void n_chart_setClick();
     series_chart_model& model_;
     QColor top_;

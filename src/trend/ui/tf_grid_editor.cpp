@@ -59,8 +59,14 @@ Tf_grid_editor::Tf_grid_editor(QWidget* parent) : shared_dialog(parent) {
 
 void Tf_grid_editor::build() {
     auto* main = new QHBoxLayout(this);
+    main->addLayout(make_chart_panel(), 2);
+    main->addWidget(make_column_box(), 3);
+    main->addLayout(make_list_panel(), 2);
+    resize(960, 600);
+}
 
-    // Left: name, class and the indicator tree.
+// Left: name, class and the indicator tree.
+QGridLayout* Tf_grid_editor::make_chart_panel() {
     auto* left = new QGridLayout;
     left->addWidget(new QLabel("图表名称", this), 0, 0);
     e_grid_mm_ = new QLineEdit(this);
@@ -77,9 +83,12 @@ void Tf_grid_editor::build() {
     tv_zb_->setMinimumWidth(200);
     left->addWidget(tv_zb_, 3, 0, 1, 2);
     left->setRowStretch(3, 1);
-    main->addLayout(left, 2);
+    connect(tv_zb_, &QTreeWidget::itemClicked, this, &Tf_grid_editor::select_indicator);
+    return left;
+}
 
-    // Middle: the column's options.
+// Middle: the column's options.
+QGroupBox* Tf_grid_editor::make_column_box() {
     auto* group = new QGroupBox(this);
     group->setObjectName("gb_column");
     auto* g = new QGridLayout(group);
@@ -162,9 +171,19 @@ void Tf_grid_editor::build() {
     extra->addWidget(b_zbjg_);
     extra->addWidget(b_nxzb_);
     g->addLayout(extra, 11, 0, 1, 3);
-    main->addWidget(group, 3);
+    connect(kinds, &QButtonGroup::idClicked, this, &Tf_grid_editor::kind_clicked);
+    connect(cb_tz_style_, &QCheckBox::clicked, this, &Tf_grid_editor::attribute_ticked);
+    connect(cb_wz_replace_, &QCheckBox::clicked, this, &Tf_grid_editor::replacement_ticked);
+    connect(cb_vari_bgcolor_, &QCheckBox::clicked, this, &Tf_grid_editor::replacement_ticked);
+    connect(cb_szws_, &QCheckBox::clicked, this, &Tf_grid_editor::digits_ticked);
+    connect(b_zbjg_, &QPushButton::clicked, this, &Tf_grid_editor::wrap_indicator_clicked);
+    connect(b_nxzb_, &QPushButton::clicked, this, &Tf_grid_editor::pick_indicator_clicked);
+    connect(b_wz_replace_, &QPushButton::clicked, this, &Tf_grid_editor::replacement_clicked);
+    return group;
+}
 
-    // Right: the column list and the commands.
+// Right: the column list and the commands.
+QGridLayout* Tf_grid_editor::make_list_panel() {
     auto* right = new QGridLayout;
     right->addWidget(new QLabel("走势图栏目列表", this), 0, 0, 1, 2);
     lb_grid_ = new QListWidget(this);
@@ -212,23 +231,12 @@ void Tf_grid_editor::build() {
     cancel->setObjectName("b_cancel");
     right->addWidget(ok, r + 1, 0);
     right->addWidget(cancel, r + 1, 1);
-    main->addLayout(right, 2);
-    resize(960, 600);
-
+    connect(lb_grid_, &QListWidget::itemClicked, this, &Tf_grid_editor::show_column);
     connect(up, &QPushButton::clicked, this, [this] { move_clicked(-1); });
     connect(down, &QPushButton::clicked, this, [this] { move_clicked(+1); });
     connect(ok, &QPushButton::clicked, this, &Tf_grid_editor::confirm);
     connect(cancel, &QPushButton::clicked, this, &Tf_grid_editor::reject);
-    connect(kinds, &QButtonGroup::idClicked, this, &Tf_grid_editor::kind_clicked);
-    connect(cb_tz_style_, &QCheckBox::clicked, this, &Tf_grid_editor::attribute_ticked);
-    connect(cb_wz_replace_, &QCheckBox::clicked, this, &Tf_grid_editor::replacement_ticked);
-    connect(cb_vari_bgcolor_, &QCheckBox::clicked, this, &Tf_grid_editor::replacement_ticked);
-    connect(cb_szws_, &QCheckBox::clicked, this, &Tf_grid_editor::digits_ticked);
-    connect(tv_zb_, &QTreeWidget::itemClicked, this, &Tf_grid_editor::select_indicator);
-    connect(lb_grid_, &QListWidget::itemClicked, this, &Tf_grid_editor::show_column);
-    connect(b_zbjg_, &QPushButton::clicked, this, &Tf_grid_editor::wrap_indicator_clicked);
-    connect(b_nxzb_, &QPushButton::clicked, this, &Tf_grid_editor::pick_indicator_clicked);
-    connect(b_wz_replace_, &QPushButton::clicked, this, &Tf_grid_editor::replacement_clicked);
+    return right;
 }
 
 void Tf_grid_editor::start(int edit_mode, int chart_index, int class_index) {

@@ -11,6 +11,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -51,6 +53,9 @@ public:
 
 private:
     void build();
+    QGridLayout* make_chart_panel();
+    QGroupBox* make_column_box();
+    QGridLayout* make_list_panel();
     void confirm();
     // The editor's options; the value range is read by the caller.
     column_options options() const;

@@ -54,6 +54,27 @@ QComboBox* number_combo(const char* name, int from, int to, const char* text, QW
 
 ts_zbzs::ts_zbzs(QWidget* parent) : QWidget(parent), tv_zbzs(new QTreeWidget), tree_(tv_zbzs) {
     setObjectName("ts_zbzs_content");
+    make_control_panel();
+    p_zbzs_ifshow = new QToolButton(this);
+    p_zbzs_ifshow->setObjectName("p_zbzs_ifshow");
+    p_zbzs_ifshow->setText("<<");
+    p_zbzs_ifshow->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+
+    connect(p_zbzs_ifshow, &QToolButton::clicked, this, &ts_zbzs::p_zbzs_ifshowClick);
+    QWidget* p_zbzs_main = make_main_panel();
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    row->addWidget(p_zbzs_control);
+    row->addWidget(p_zbzs_ifshow);
+    row->addWidget(p_zbzs_main, 1);
+
+    make_menu();
+}
+
+// The panel on the left: the buttons, the indicator tree and the feature box.
+void ts_zbzs::make_control_panel() {
     p_zbzs_control = new QWidget(this);
     p_zbzs_control->setObjectName("p_zbzs_control");
     auto* b_zbzs_refresh = button("刷新", "b_zbzs_refresh", p_zbzs_control);
@@ -66,6 +87,31 @@ ts_zbzs::ts_zbzs(QWidget* parent) : QWidget(parent), tv_zbzs(new QTreeWidget), t
     tv_zbzs->setObjectName("tv_zbzs");
     tv_zbzs->setHeaderHidden(true);
 
+    QGroupBox* gb_zbzs_tz = make_feature_box();
+
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(b_zbzs_refresh, 0, 0);
+    buttons->addWidget(b_zbzs_px, 0, 1);
+    buttons->addWidget(Button6, 1, 0);
+    buttons->addWidget(b_zbzs_small, 1, 1);
+    auto* control = new QVBoxLayout(p_zbzs_control);
+    control->setContentsMargins(2, 2, 2, 2);
+    control->addLayout(buttons);
+    control->addWidget(tv_zbzs, 1);
+    control->addWidget(gb_zbzs_tz);
+    p_zbzs_control->setFixedWidth(230);
+    connect(b_zbzs_refresh, &QPushButton::clicked, this, &ts_zbzs::b_zbzs_refreshClick);
+    connect(Button6, &QPushButton::clicked, this, &ts_zbzs::Button6Click);
+    connect(b_zbzs_small, &QPushButton::clicked, this, &ts_zbzs::b_zbzs_smallClick);
+    connect(b_zbzs_px, &QPushButton::clicked, this, &ts_zbzs::b_zbzs_pxClick);
+    connect(b_zbzs_extendto, &QPushButton::clicked, this, &ts_zbzs::b_zbzs_extendtoClick);
+    // A click on a node draws it (another indicator is evaluated; the same one is only drawn).
+    connect(tv_zbzs, &QTreeWidget::itemClicked, this, [this] { refresh(); });
+}
+
+// The feature shown under the indicator: the feature itself, big and small around a middle value,
+// or the remainder by a divisor.
+QGroupBox* ts_zbzs::make_feature_box() {
     auto* gb_zbzs_tz = new QGroupBox(QString::fromUtf8("特征"), p_zbzs_control);
     gb_zbzs_tz->setObjectName("gb_zbzs_tz");
     cb_zbzs_showzbtz = new QComboBox(gb_zbzs_tz);
@@ -98,24 +144,16 @@ ts_zbzs::ts_zbzs(QWidget* parent) : QWidget(parent), tv_zbzs(new QTreeWidget), t
     auto* tz = new QVBoxLayout(gb_zbzs_tz);
     tz->addWidget(cb_zbzs_showzbtz);
     tz->addWidget(gb_zbzs_tzxx);
+    for (QRadioButton* rb : {rb_zbzs_tz, rb_zbzs_dx, rb_zbzs_ys})
+        connect(rb, &QRadioButton::clicked, this, &ts_zbzs::refresh);
+    for (QComboBox* c : {cb_zbzs_tz, cb_zbzs_zjz, cb_zbzs_ys})
+        connect(c, &QComboBox::currentTextChanged, this, &ts_zbzs::refresh);
+    connect(cb_zbzs_showzbtz, &QComboBox::currentIndexChanged, this, &ts_zbzs::cb_zbzs_showzbtzChange);
+    return gb_zbzs_tz;
+}
 
-    auto* buttons = new QGridLayout;
-    buttons->addWidget(b_zbzs_refresh, 0, 0);
-    buttons->addWidget(b_zbzs_px, 0, 1);
-    buttons->addWidget(Button6, 1, 0);
-    buttons->addWidget(b_zbzs_small, 1, 1);
-    auto* control = new QVBoxLayout(p_zbzs_control);
-    control->setContentsMargins(2, 2, 2, 2);
-    control->addLayout(buttons);
-    control->addWidget(tv_zbzs, 1);
-    control->addWidget(gb_zbzs_tz);
-    p_zbzs_control->setFixedWidth(230);
-
-    p_zbzs_ifshow = new QToolButton(this);
-    p_zbzs_ifshow->setObjectName("p_zbzs_ifshow");
-    p_zbzs_ifshow->setText("<<");
-    p_zbzs_ifshow->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-
+// The picture with its scroll bar and the statistics below.
+QWidget* ts_zbzs::make_main_panel() {
     auto* p_zbzs_main = new QWidget(this);
     p_zbzs_main->setObjectName("p_zbzs_main");
     i_zbzs = new zsd_picture(p_zbzs_main);
@@ -138,14 +176,17 @@ ts_zbzs::ts_zbzs(QWidget* parent) : QWidget(parent), tv_zbzs(new QTreeWidget), t
     main->addWidget(i_zbzs, 1);
     main->addWidget(sb_zbzs_h);
     main->addWidget(gb_zbzs_info);
+    connect(sb_zbzs_h, &QScrollBar::valueChanged, this, &ts_zbzs::sb_zbzs_hChange);
+    i_zbzs->clicked = [this] { sb_zbzs_h->setFocus(); };
+    i_zbzs->resized = [this] {
+        if (model_.loaded()) draw();
+    };
+    i_zbzs->context_menu = [this](QPoint global) { pm4->popup(global + QPoint(5, 0)); };
+    return p_zbzs_main;
+}
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
-    row->addWidget(p_zbzs_control);
-    row->addWidget(p_zbzs_ifshow);
-    row->addWidget(p_zbzs_main, 1);
-
+// The picture's menu, its scrolling and the timer that scrolls.
+void ts_zbzs::make_menu() {
     pm4 = new QMenu(this);
     pm4->setObjectName("pm4");
     const auto menu_item = [](QMenu* menu, const char* name, const char* caption) {
@@ -192,26 +233,6 @@ ts_zbzs::ts_zbzs(QWidget* parent) : QWidget(parent), tv_zbzs(new QTreeWidget), t
     t_zbzs_scroll.setObjectName("t_zbzs_scroll");
     t_zbzs_scroll.setInterval(initial_scroll_interval);
     connect(&t_zbzs_scroll, &QTimer::timeout, this, &ts_zbzs::t_zbzs_scrollTimer);
-
-    connect(b_zbzs_refresh, &QPushButton::clicked, this, &ts_zbzs::b_zbzs_refreshClick);
-    connect(Button6, &QPushButton::clicked, this, &ts_zbzs::Button6Click);
-    connect(b_zbzs_small, &QPushButton::clicked, this, &ts_zbzs::b_zbzs_smallClick);
-    connect(b_zbzs_px, &QPushButton::clicked, this, &ts_zbzs::b_zbzs_pxClick);
-    connect(b_zbzs_extendto, &QPushButton::clicked, this, &ts_zbzs::b_zbzs_extendtoClick);
-    connect(p_zbzs_ifshow, &QToolButton::clicked, this, &ts_zbzs::p_zbzs_ifshowClick);
-    // A click on a node draws it (another indicator is evaluated; the same one is only drawn).
-    connect(tv_zbzs, &QTreeWidget::itemClicked, this, [this] { refresh(); });
-    for (QRadioButton* rb : {rb_zbzs_tz, rb_zbzs_dx, rb_zbzs_ys})
-        connect(rb, &QRadioButton::clicked, this, &ts_zbzs::refresh);
-    for (QComboBox* c : {cb_zbzs_tz, cb_zbzs_zjz, cb_zbzs_ys})
-        connect(c, &QComboBox::currentTextChanged, this, &ts_zbzs::refresh);
-    connect(cb_zbzs_showzbtz, &QComboBox::currentIndexChanged, this, &ts_zbzs::cb_zbzs_showzbtzChange);
-    connect(sb_zbzs_h, &QScrollBar::valueChanged, this, &ts_zbzs::sb_zbzs_hChange);
-    i_zbzs->clicked = [this] { sb_zbzs_h->setFocus(); };
-    i_zbzs->resized = [this] {
-        if (model_.loaded()) draw();
-    };
-    i_zbzs->context_menu = [this](QPoint global) { pm4->popup(global + QPoint(5, 0)); };
 }
 
 const QImage& ts_zbzs::picture() const { return i_zbzs->image; }

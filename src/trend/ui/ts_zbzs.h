@@ -46,6 +46,10 @@ public:
     void draw();
 
 private:
+    void make_control_panel();
+    QGroupBox* make_feature_box();
+    QWidget* make_main_panel();
+    void make_menu();
     void show_statistics();
     bool read_choice(trend_feature_choice& choice);
     void sync_scroll_bar();

@@ -70,11 +70,47 @@ void vertical_chart_tab::build_controls() {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
+    row->addWidget(make_control_panel());
+    p_ver_zsd_ifshow_ = new QPushButton("<<", this);
+    p_ver_zsd_ifshow_->setObjectName("p_ver_zsd_ifshow");
+    p_ver_zsd_ifshow_->setFlat(true);
+    p_ver_zsd_ifshow_->setFixedWidth(30);
+    p_ver_zsd_ifshow_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    p_ver_zsd_ifshow_->setStyleSheet("QPushButton { color: red; font-weight: bold; padding: 0px; }");
+    row->addWidget(p_ver_zsd_ifshow_);
+    connect(p_ver_zsd_ifshow_, &QPushButton::clicked, this, &vertical_chart_tab::toggle_control_panel);
+    row->addWidget(make_chart_panel(), 1);
+
+    t_ver_zsd_ = new QTimer(this);
+    t_ver_zsd_->setObjectName("t_ver_zsd");
+    t_ver_zsd_->setInterval(1000);
+    connect(t_ver_zsd_, &QTimer::timeout, this, &vertical_chart_tab::timer_tick);
+}
+
+// The panel on the left: the buttons, the tree of charts and the range box.
+QWidget* vertical_chart_tab::make_control_panel() {
     p_ver_zsd_control_ = new QWidget(this);
     p_ver_zsd_control_->setObjectName("p_ver_zsd_control");
     p_ver_zsd_control_->setFixedWidth(216);
     auto* left = new QVBoxLayout(p_ver_zsd_control_);
     left->setContentsMargins(2, 2, 2, 2);
+    left->addWidget(make_buttons_box());
+
+    tv_grid_ = new QTreeWidget(p_ver_zsd_control_);
+    tv_grid_->setObjectName("tv_grid");
+    tv_grid_->setHeaderHidden(true);
+    tv_grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    left->addWidget(tv_grid_, 1);
+
+    connect(tv_grid_, &QTreeWidget::currentItemChanged, this, [this] { tree_changed(); });
+    connect(tv_grid_, &QTreeWidget::customContextMenuRequested, this,
+            [this](QPoint at) { pm_ver_zsd_set_->popup(tv_grid_->viewport()->mapToGlobal(at)); });
+    left->addWidget(make_range_box());
+    return p_ver_zsd_control_;
+}
+
+// The buttons above the tree: settings, larger, smaller and update.
+QGroupBox* vertical_chart_tab::make_buttons_box() {
     auto* buttons = new QGroupBox(p_ver_zsd_control_);
     buttons->setObjectName("GroupBox28");
     auto* bl = new QGridLayout(buttons);
@@ -95,14 +131,22 @@ void vertical_chart_tab::build_controls() {
         bl->addWidget(b, place / 2, place % 2);
         ++place;
     }
-    left->addWidget(buttons);
+    connect(refresh, &QPushButton::clicked, this, &vertical_chart_tab::refresh_chart);
+    connect(set, &QPushButton::clicked, this,
+            [this, set] { pm_ver_zsd_set_->popup(set->mapToGlobal(QPoint(0, set->height()))); });
+    connect(larger, &QPushButton::clicked, this, [this] { set_cell_size(cell_size_ + 2); });
+    connect(smaller, &QPushButton::clicked, this, [this] {
+        if (cell_size_ > 5) set_cell_size(cell_size_ - 2);
+    });
+    connect(update, &QPushButton::clicked, this, [this] {
+        refill_range();
+        tab_shown();
+    });
+    return buttons;
+}
 
-    tv_grid_ = new QTreeWidget(p_ver_zsd_control_);
-    tv_grid_->setObjectName("tv_grid");
-    tv_grid_->setHeaderHidden(true);
-    tv_grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-    left->addWidget(tv_grid_, 1);
-
+// The chart's note and the range of draws it shows.
+QGroupBox* vertical_chart_tab::make_range_box() {
     auto* bottom = new QGroupBox(p_ver_zsd_control_);
     bottom->setObjectName("gb_ver_zsd");
     auto* gl = new QVBoxLayout(bottom);
@@ -125,17 +169,13 @@ void vertical_chart_tab::build_controls() {
     range->addWidget(new QLabel("<=区域<=", bottom), 0, 1);
     range->addWidget(cb_ver_zsd_to_, 1, 0);
     gl->addLayout(range);
-    left->addWidget(bottom);
-    row->addWidget(p_ver_zsd_control_);
+    connect(cb_ver_zsd_from_, &QComboBox::currentIndexChanged, this, [this] { range_changed(); });
+    connect(cb_ver_zsd_to_, &QComboBox::currentIndexChanged, this, [this] { range_changed(); });
+    return bottom;
+}
 
-    p_ver_zsd_ifshow_ = new QPushButton("<<", this);
-    p_ver_zsd_ifshow_->setObjectName("p_ver_zsd_ifshow");
-    p_ver_zsd_ifshow_->setFlat(true);
-    p_ver_zsd_ifshow_->setFixedWidth(30);
-    p_ver_zsd_ifshow_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    p_ver_zsd_ifshow_->setStyleSheet("QPushButton { color: red; font-weight: bold; padding: 0px; }");
-    row->addWidget(p_ver_zsd_ifshow_);
-
+// The chart with its scroll bars.
+QWidget* vertical_chart_tab::make_chart_panel() {
     auto* chart = new QWidget(this);
     chart->setObjectName("p_ver_zsd");
     auto* cl = new QGridLayout(chart);
@@ -151,29 +191,6 @@ void vertical_chart_tab::build_controls() {
     cl->addWidget(view_, 0, 0);
     cl->addWidget(sb_ver_zsd_v_, 0, 1);
     cl->addWidget(sb_ver_zsd_h_, 1, 0);
-    row->addWidget(chart, 1);
-
-    t_ver_zsd_ = new QTimer(this);
-    t_ver_zsd_->setObjectName("t_ver_zsd");
-    t_ver_zsd_->setInterval(1000);
-
-    connect(refresh, &QPushButton::clicked, this, &vertical_chart_tab::refresh_chart);
-    connect(set, &QPushButton::clicked, this,
-            [this, set] { pm_ver_zsd_set_->popup(set->mapToGlobal(QPoint(0, set->height()))); });
-    connect(larger, &QPushButton::clicked, this, [this] { set_cell_size(cell_size_ + 2); });
-    connect(smaller, &QPushButton::clicked, this, [this] {
-        if (cell_size_ > 5) set_cell_size(cell_size_ - 2);
-    });
-    connect(update, &QPushButton::clicked, this, [this] {
-        refill_range();
-        tab_shown();
-    });
-    connect(tv_grid_, &QTreeWidget::currentItemChanged, this, [this] { tree_changed(); });
-    connect(tv_grid_, &QTreeWidget::customContextMenuRequested, this,
-            [this](QPoint at) { pm_ver_zsd_set_->popup(tv_grid_->viewport()->mapToGlobal(at)); });
-    connect(cb_ver_zsd_from_, &QComboBox::currentIndexChanged, this, [this] { range_changed(); });
-    connect(cb_ver_zsd_to_, &QComboBox::currentIndexChanged, this, [this] { range_changed(); });
-    connect(p_ver_zsd_ifshow_, &QPushButton::clicked, this, &vertical_chart_tab::toggle_control_panel);
     connect(sb_ver_zsd_v_, &QScrollBar::valueChanged, this, [this](int v) {
         if (v < 1 || v > active_work_set().record_count()) return;
         grid_.top_row = v;
@@ -186,7 +203,7 @@ void vertical_chart_tab::build_controls() {
     connect(view_, &vertical_chart_view::resized, this, &vertical_chart_tab::render_chart);
     connect(view_, &vertical_chart_view::mouse_moved, this, &vertical_chart_tab::show_note_at);
     connect(view_, &vertical_chart_view::clicked, this, [this] { sb_ver_zsd_h_->setFocus(); });
-    connect(t_ver_zsd_, &QTimer::timeout, this, &vertical_chart_tab::timer_tick);
+    return chart;
 }
 
 void vertical_chart_tab::build_menu() {

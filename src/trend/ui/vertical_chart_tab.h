@@ -12,6 +12,7 @@
 #include "trend/vertical_chart_picks.h"
 
 class QComboBox;
+class QGroupBox;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -95,6 +96,10 @@ public:
 
 private:
     void build_controls();
+    QWidget* make_control_panel();
+    QGroupBox* make_buttons_box();
+    QGroupBox* make_range_box();
+    QWidget* make_chart_panel();
     void build_menu();
     void build_chart_menu();
     void scroll_menu_changed();

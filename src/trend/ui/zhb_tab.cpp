@@ -1,6 +1,5 @@
 #include "trend/ui/zhb_tab.h"
 
-#include <QAbstractTableModel>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,7 +12,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -35,6 +33,8 @@
 #include "store/lottery_types.h"
 #include "store/tdm_record.h"
 #include "trend/ui/tf_zhfsz_set.h"
+#include "trend/ui/zhb_kill_model.h"
+#include "trend/ui/zhb_table_model.h"
 
 namespace {
 
@@ -50,64 +50,7 @@ std::string zhb_two_digits(int32_t n) { return (n >= 0 && n < 10 ? "0" : "") + s
 
 std::string zhb_issue_text(int32_t issue) { return issue == forecast_issue ? "预测区" : format_ball_number(issue); }
 
-constexpr int zhb_columns = 209;
-
 }  // namespace
-
-// The conversion table: one row per draw, columns issue, numbers, value and conversions 1..200.
-class zhb_table_model final : public QAbstractTableModel {
-public:
-    using QAbstractTableModel::QAbstractTableModel;
-    void fill(const conversion_table* table, std::vector<std::string> issues, std::vector<std::string> numbers,
-              std::string name) {
-        beginResetModel();
-        table_ = table;
-        issues_ = std::move(issues);
-        numbers_ = std::move(numbers);
-        name_ = std::move(name);
-        endResetModel();
-    }
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() || !table_ ? 0 : table_->draws();
-    }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : zhb_columns; }
-    // The text of a cell; row -1 is the header.
-    std::string text(int row, int column) const {
-        if (row < 0) {
-            if (column == 0) return "期数";
-            if (column == 1) return "开奖号";
-            if (column == 2) return name_;
-            if (column <= 2 + conversion_depth) return "转换" + std::to_string(column - 2);
-            return {};
-        }
-        if (column == 0) return issues_[static_cast<std::size_t>(row)];
-        if (column == 1) return numbers_[static_cast<std::size_t>(row)];
-        if (column - 2 <= table_->depth()) return std::to_string(table_->at(column - 2, row));
-        return {};
-    }
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || !table_) return {};
-        const int c = index.column();
-        if (role == Qt::DisplayRole) return q(text(index.row(), c));
-        if (role == Qt::TextAlignmentRole) return int(Qt::AlignHCenter | Qt::AlignTop);
-        if (role == Qt::BackgroundRole) return c == 0 ? QColor(172, 253, 186) : QColor(Qt::white);
-        if (role == Qt::ForegroundRole)
-            return c == 0 ? QColor(0, 0, 255)
-                          : (c == 1 ? QColor(255, 0, 0) : (c == 2 ? QColor(223, 95, 245) : QColor(Qt::black)));
-        return {};
-    }
-    QVariant headerData(int section, Qt::Orientation o, int role) const override {
-        if (o == Qt::Horizontal && role == Qt::DisplayRole) return q(text(-1, section));
-        if (o == Qt::Horizontal && role == Qt::BackgroundRole) return QColor(255, 203, 179);
-        return QAbstractTableModel::headerData(section, o, role);
-    }
-
-private:
-    const conversion_table* table_ = nullptr;
-    std::vector<std::string> issues_;
-    std::vector<std::string> numbers_;
-    std::string name_;
-};
 
 zhb_tab::zhb_tab(QWidget* parent) {
     root_ = named(new QWidget(parent), "ts_zhb_content");
@@ -183,7 +126,9 @@ QWidget* zhb_tab::make_table_page() {
 
 QWidget* zhb_tab::make_kill_page() {
     auto* page = named(new QWidget, "ts_zhbsz");
-    sg_shaccozhb1 = named(new QTableWidget(page), "sg_shaccozhb1");
+    kill_model_ = new zhb_kill_model(page);
+    sg_shaccozhb1 = named(new QTableView(page), "sg_shaccozhb1");
+    sg_shaccozhb1->setModel(kill_model_);
     sg_shaccozhb1->verticalHeader()->hide();
     auto* box = new QGroupBox(page);
     cb_zhb1sh_zb = named(new QLineEdit(q("和尾    z_hw"), box), "cb_zhb1sh_zb");
@@ -231,7 +176,7 @@ QWidget* zhb_tab::make_kill_page() {
     connect(cb_zhb1sh_shwidth, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         bool ok = false;
         const int width = text.toInt(&ok);
-        if (ok && sg_shaccozhb1->columnCount() > 4) sg_shaccozhb1->setColumnWidth(4, width);
+        if (ok && kill_model_->columnCount() > 4) sg_shaccozhb1->setColumnWidth(4, width);
     });
     return page;
 }
@@ -466,19 +411,9 @@ void zhb_tab::b_zhbsz_startClick() {
     pb_zhb1sh->setValue(shown);
 
     const bool extra = work_extra_count > 0;
-    sg_shaccozhb1->clear();
-    sg_shaccozhb1->setColumnCount(7);
-    sg_shaccozhb1->setRowCount(shown + 2);
-    const tcpstyle& type = lottery_types[cur_lottery_type];
-    sg_shaccozhb1->setHorizontalHeaderLabels(
-        {q("期数"), q("开奖号"), q(type.extra_label), q(name), q("杀值"), q("是否正确"), q("杀值位置")});
-    const auto put = [this](int row, int column, const std::string& text) {
-        auto* item = new QTableWidgetItem(q(text));
-        item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-        static const QColor colours[] = {QColor(0, 0, 255), QColor(255, 0, 0), QColor(223, 95, 245)};
-        item->setForeground(column < 3 ? colours[column] : QColor(Qt::black));
-        sg_shaccozhb1->setItem(row, column, item);
+    std::vector<zhb_kill_row> rows(static_cast<std::size_t>(shown + 2));
+    const auto put = [&rows](int row, int column, std::string text) {
+        rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)] = std::move(text);
     };
     for (int32_t j = 0; j < shown; ++j) {
         const int32_t p = run.first + j;
@@ -505,18 +440,12 @@ void zhb_tab::b_zhbsz_startClick() {
         put(shown + 1, 0, "正确率");
         put(shown + 1, 5, std::to_string(run.accuracy) + "%");
     }
-    for (int r = 0; r < sg_shaccozhb1->rowCount(); ++r) {
-        const QTableWidgetItem* mark = sg_shaccozhb1->item(r, 5);
-        const bool right = mark && mark->text() == q("正确");
-        for (int c = 0; c < 7; ++c)
-            if (QTableWidgetItem* item = sg_shaccozhb1->item(r, c))
-                item->setBackground(right ? QColor(139, 248, 145) : QColor(Qt::white));
-    }
+    kill_model_->show(std::move(rows), lottery_types[cur_lottery_type].extra_label, name);
     const QFontMetrics fm = sg_shaccozhb1->fontMetrics();
     sg_shaccozhb1->setColumnWidth(1, fm.horizontalAdvance(q(" 00 01 02 03 04 05 06 07")) + 16);
     sg_shaccozhb1->setColumnWidth(2, extra ? fm.horizontalAdvance(q(" 01 02 ")) + 16 : 0);
     const int kill_width = cb_zhb1sh_shwidth->currentText().toInt();
     sg_shaccozhb1->setColumnWidth(4, kill_width > 0 ? kill_width : 500);
     sg_shaccozhb1->setColumnWidth(6, kill_width > 0 ? kill_width : 500);
-    if (shown > 0) sg_shaccozhb1->setCurrentCell(shown + 1, 0);
+    if (shown > 0) sg_shaccozhb1->setCurrentIndex(kill_model_->index(shown + 1, 0));
 }

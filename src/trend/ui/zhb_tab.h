@@ -16,7 +16,7 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableView;
-class QTableWidget;
+class zhb_kill_model;
 class zhb_table_model;
 
 class zhb_tab final : public QObject, public trend_tab {
@@ -67,7 +67,8 @@ private:
     QComboBox* cb_zhs_qs;
     QComboBox* cb_zhb1sh_shwidth;
     QProgressBar* pb_zhb1sh;
-    QTableWidget* sg_shaccozhb1;
+    QTableView* sg_shaccozhb1;
+    zhb_kill_model* kill_model_;
 
     conversion_table table_{};
     std::string table_name_{};

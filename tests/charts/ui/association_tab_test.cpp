@@ -1,7 +1,9 @@
 // The tab "关联分析" and the dialog "关联统计" on the real 双色球 history: the conditions as the user
 // sets them, refused combos and indicators, the indicator columns, a column handed to the analysis
 // window with work_set rebuilt afterwards (also when the window raises), the export of the next
-// draws, and the dialog's memo. With ORVANTA_SCREENSHOTS set they leave pictures.
+// draws, and the dialog's memo; Qt's model checker watches the grid throughout. With ORVANTA_SCREENSHOTS
+// set they leave pictures.
+#include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -39,8 +41,12 @@ protected:
         context_ = std::make_unique<moredb_tab_context>(moredb_tab_context{state_, {}, {}});
         tab_ = std::make_unique<glfx_tab>(nullptr, *context_);
         tab_->resize(1280, 720);
+        // Qt's model checker watches the grid through every test (a failed check ends the program).
+        tester_ = std::make_unique<QAbstractItemModelTester>(const_cast<association_grid_model*>(&tab_->model()),
+                                                             QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
     void TearDown() override {
+        tester_.reset();
         tab_.reset();
         ssq_history_state::TearDown();
     }
@@ -62,6 +68,7 @@ protected:
     moredb_state state_;
     std::unique_ptr<moredb_tab_context> context_;
     std::unique_ptr<glfx_tab> tab_;
+    std::unique_ptr<QAbstractItemModelTester> tester_;
 };
 
 TEST_F(association_tab, all_combos_on_all_match_every_draw_with_one_next_draw_fewer) {

@@ -84,4 +84,45 @@ TEST(value_table_model, headers_come_from_the_columns_and_their_look_from_the_he
     EXPECT_FALSE(model.headerData(0, Qt::Vertical, Qt::BackgroundRole).isValid());
 }
 
+// A grid of the logic shown by index: columns decided when the grid comes, rows only counted.
+TEST(value_table_model, counted_rows_and_run_time_columns_pass_the_model_tester_through_every_change) {
+    std::vector<std::vector<int>> grid;
+    value_table_model<row_index> model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.columnCount(), 0);
+    EXPECT_FALSE(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).isValid());
+
+    const auto show = [&](std::vector<std::vector<int>> values, int columns) {
+        grid = std::move(values);
+        model.set_columns(indexed_columns(
+            columns, [](int c) { return QString::number(c * 10); },
+            [&grid](int row, int c, int role) -> QVariant {
+                if (role != Qt::DisplayRole) return {};
+                return grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)];
+            }));
+        model.set_row_count(static_cast<int>(grid.size()));
+    };
+    show({{1, 2, 3}, {4, 5, 6}}, 3);
+    ASSERT_EQ(model.rowCount(), 2);
+    ASSERT_EQ(model.columnCount(), 3);
+    EXPECT_EQ(model.index(1, 2).data().toInt(), 6);
+    EXPECT_EQ(model.index(0, 1).data().toInt(), 2);
+    EXPECT_EQ(model.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), "20");
+    EXPECT_EQ(model.headerData(1, Qt::Vertical, Qt::DisplayRole).toInt(), 2);  // Qt's row numbers
+    EXPECT_FALSE(model.headerData(2, Qt::Vertical, Qt::DisplayRole).isValid());
+
+    model.set_vertical_header([](int section, int role) -> QVariant {
+        return role == Qt::DisplayRole ? QVariant(QString::number(100 + section)) : QVariant();
+    });
+    EXPECT_EQ(model.headerData(1, Qt::Vertical, Qt::DisplayRole).toString(), "101");
+
+    model.set_row_count(0);  // fewer rows before fewer columns: no index ever outruns the grid
+    show({{7}}, 1);
+    EXPECT_EQ(model.index(0, 0).data().toInt(), 7);
+    EXPECT_FALSE(model.index(1, 0).isValid());
+    model.set_row_count(-3);
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
 }  // namespace

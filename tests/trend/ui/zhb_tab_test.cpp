@@ -2,13 +2,14 @@
 // the conversion filter's raw values and its picker, and the kill-value grid with its accuracy row,
 // run through the shared runner with the page's bar following it.
 #include <QAbstractButton>
+#include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -88,6 +89,25 @@ TEST_F(zhb_window, the_conversion_table_holds_every_draw_and_lists_values_with_t
     child<QComboBox>(w(), "cb_zhb1_dc")->setCurrentIndex(1);
     click("b_zhb1_js");
     save_screenshot(w(), "zhb_conversion_table");
+    EXPECT_TRUE(rec_.log.empty());
+}
+
+// The table's model as Qt's model checker sees it (a failed check ends the program): empty before
+// the first conversion, then the whole history, and once more on a second run.
+TEST_F(zhb_window, the_conversion_table_passes_the_model_checks_through_its_runs) {
+    QAbstractItemModel* model = child<QTableView>(w(), "sg_zhb1")->model();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(model->rowCount(), 0);
+    click("b_zhb1_refresh");
+    ASSERT_EQ(model->rowCount(), work_set.record_count());
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), "期数");
+    EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), "和尾");
+    EXPECT_EQ(model->headerData(208, Qt::Horizontal).toString(), "");
+    EXPECT_EQ(model->headerData(5, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(), QColor(255, 203, 179));
+    EXPECT_EQ(model->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 255));
+    EXPECT_EQ(model->index(0, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+    click("b_zhb1_refresh");
+    EXPECT_EQ(model->rowCount(), work_set.record_count());
     EXPECT_TRUE(rec_.log.empty());
 }
 
@@ -178,27 +198,37 @@ TEST_F(zhb_window, the_kill_run_goes_through_the_runner_and_its_bar_follows_the_
     EXPECT_TRUE(runner.jobs[0].frozen);
     EXPECT_EQ(bar->maximum(), 50);
     EXPECT_EQ(followed, 50);
-    EXPECT_EQ(child<QTableWidget>(w(), "sg_shaccozhb1")->rowCount(), 52);
+    EXPECT_EQ(child<QTableView>(w(), "sg_shaccozhb1")->model()->rowCount(), 52);
 }
 
 TEST_F(zhb_window, kill_values_fill_the_grid_with_the_forecast_and_accuracy_rows) {
     child<QTabWidget>(w(), "pc_zhb")->setCurrentIndex(1);
+    QAbstractItemModelTester tester(child<QTableView>(w(), "sg_shaccozhb1")->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
     Tf_zhfsz_set* d = f_zhfsz_set();
     when_open(d, [&] {
         save_screenshot(d, "zhb_dialog_zhfsz_set");
         child<QAbstractButton>(d, "b_ok")->click();
     });
     click("b_zhbsz_start");
-    auto* grid = child<QTableWidget>(w(), "sg_shaccozhb1");
+    const QAbstractItemModel* grid = child<QTableView>(w(), "sg_shaccozhb1")->model();
+    // A cell's text; none for a cell the run left out.
+    const auto cell = [grid](int r, int c) { return grid->index(r, c).data(); };
     ASSERT_EQ(grid->rowCount(), 52);
-    EXPECT_EQ(grid->item(50, 0)->text(), "预测期");
-    EXPECT_EQ(grid->item(51, 0)->text(), "正确率");
-    EXPECT_EQ(grid->item(0, 4), nullptr);  // row 1 has no kill text
-    EXPECT_TRUE(grid->item(1, 4)->text().startsWith("绝杀："));
+    EXPECT_EQ(cell(50, 0).toString(), "预测期");
+    EXPECT_EQ(cell(51, 0).toString(), "正确率");
+    EXPECT_FALSE(cell(0, 4).isValid());  // row 1 has no kill text
+    EXPECT_TRUE(cell(1, 4).toString().startsWith("绝杀："));
     int right = 0;
-    for (int r = 1; r < 50; ++r) right += grid->item(r, 5) && grid->item(r, 5)->text() == "正确";
-    EXPECT_EQ(grid->item(51, 5)->text(), QString::number((right + 1) * 100 / 50) + "%");
-    EXPECT_EQ(grid->item(50, 5), nullptr);
+    for (int r = 1; r < 50; ++r) {
+        const bool marked = cell(r, 5).toString() == "正确";
+        right += marked;
+        // The rows where the kill held are green.
+        EXPECT_EQ(grid->index(r, 0).data(Qt::BackgroundRole).value<QColor>(),
+                  marked ? QColor(139, 248, 145) : QColor(Qt::white));
+    }
+    EXPECT_EQ(cell(51, 5).toString(), QString::number((right + 1) * 100 / 50) + "%");
+    EXPECT_FALSE(cell(50, 5).isValid());
     save_screenshot(w(), "zhb_kill_values");
 
     // A range bound outside 0..200 is refused before the run.
