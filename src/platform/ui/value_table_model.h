@@ -2,6 +2,8 @@
 // The base of the table models beside the windows: the model holds its rows as values (a vector of
 // a plain row type from the logic layer) and each column is described once, its header and how a
 // row gives its cell for a role. A window hands over new rows with set_rows(); the view is reset.
+// A table whose columns follow its content (a header computed with the rows) hands over both with
+// set_table().
 //
 //   struct hit_row { int32_t issue; int hits; };
 //   value_table_model<hit_row> model({{"期号", [](const hit_row& r, int role) -> QVariant {
@@ -32,6 +34,13 @@ public:
 
     void set_rows(std::vector<Row> rows) {
         beginResetModel();
+        rows_ = std::move(rows);
+        endResetModel();
+    }
+    // New columns and rows at once, for a table whose columns come with its rows; the view is reset.
+    void set_table(std::vector<table_column<Row>> columns, std::vector<Row> rows) {
+        beginResetModel();
+        columns_ = std::move(columns);
         rows_ = std::move(rows);
         endResetModel();
     }

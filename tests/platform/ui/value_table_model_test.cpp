@@ -56,6 +56,23 @@ TEST(value_table_model, shows_the_rows_it_was_given_and_passes_the_model_tester_
     EXPECT_EQ(model.rowCount(), 0);
 }
 
+TEST(value_table_model, a_table_whose_columns_come_with_its_rows_changes_both_under_the_model_tester) {
+    value_table_model<hit_row> model(hit_columns());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.set_rows({{2026001, "01 02 03", 0}});
+    std::vector<table_column<hit_row>> two = hit_columns();
+    two.erase(two.begin() + 1);
+    model.set_table(two, {{2026002, "", 3}, {2026003, "", 0}});
+    ASSERT_EQ(model.columnCount(), 2);
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "中出");
+    EXPECT_EQ(model.data(model.index(0, 1), Qt::DisplayRole).toInt(), 3);
+    EXPECT_FALSE(model.index(0, 2).isValid());
+    model.set_table(hit_columns(), {});
+    EXPECT_EQ(model.columnCount(), 3);
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
 TEST(value_table_model, headers_come_from_the_columns_and_their_look_from_the_header_style) {
     value_table_model<hit_row> model(hit_columns());
     EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "号码");
