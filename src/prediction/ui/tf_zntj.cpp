@@ -97,13 +97,6 @@ std::string separator_of(const std::string& item) {
 
 std::string two_digit(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
-// The widths of 期号, 开奖号码 and 中出; the compound takes the rest.
-void set_compound_widths(QTableView* grid) {
-    grid->setColumnWidth(0, 90);
-    grid->setColumnWidth(1, 230);
-    grid->setColumnWidth(2, 60);
-}
-
 }  // namespace
 
 Tf_zntj::Tf_zntj(QWidget* owner) : shared_dialog(owner) {
@@ -186,7 +179,9 @@ QWidget* Tf_zntj::make_compound_page() {
     sg_fstj->verticalHeader()->setDefaultSectionSize(24);
     sg_fstj->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sg_fstj->horizontalHeader()->setStretchLastSection(true);
-    set_compound_widths(sg_fstj);
+    sg_fstj->setColumnWidth(0, 90);
+    sg_fstj->setColumnWidth(1, 230);
+    sg_fstj->setColumnWidth(2, 60);
     auto* compound_box = new QGroupBox(page);
     cb_fstj_fa = plan_selector("cb_fstj_fa", compound_box);
     cb_fstj_qsq = new QComboBox(compound_box);
@@ -473,7 +468,6 @@ void Tf_zntj::b_fstj_jsClick() {
     const wait_scope wait("正在计算中，请稍候...");
     const int first = std::max(0, cb_fstj_qsq->currentIndex()) + 1;
     compound_lines->set_rows(compound_history_rows(ctx_, plan, first, main_size, extra_size, lotto_type()));
-    set_compound_widths(sg_fstj);
     sg_fstj->scrollToBottom();
 }
 
