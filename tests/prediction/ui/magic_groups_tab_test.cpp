@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -182,6 +183,21 @@ TEST_F(magic_groups_tab_test, the_grid_model_shows_the_analysis_with_its_marks) 
         EXPECT_EQ(grid()->currentIndex(), cells()->index(g.selected_row, g.selected_col));
         tab.reset();
     }
+}
+
+// A right click on the grid opens the tab's menu for the cell under the mouse.
+TEST_F(magic_groups_tab_test, a_right_click_on_the_grid_picks_the_cell_under_the_mouse) {
+    use_fc3d();
+    open_tab(magic_groups_kind::split);
+    tab->startClick();
+    const QModelIndex target = cells()->index(3, 6);
+    grid()->scrollTo(target);
+    emit grid()->customContextMenuRequested(grid()->visualRect(target).center());
+    EXPECT_EQ(tab->popup_row, 3);
+    EXPECT_EQ(tab->popup_col, 6);
+    auto* menu = child<QMenu>(tab.get(), "pm_dz");
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
 }
 
 TEST_F(magic_groups_tab_test, the_start_issue_is_the_first_with_fewer_than_100_draws) {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -201,6 +202,22 @@ TEST_F(magic_kill_tab_test, the_grid_model_shows_the_analysis_with_its_colours) 
     // Unticking a plan runs again with fewer columns, the model reset under the tester.
     plan_lines()->item(0)->setCheckState(Qt::Unchecked);
     EXPECT_EQ(cells()->columnCount(), tab->last_result().grid.cols);
+}
+
+// A right click on the grid opens the menu; its action asks for the plan of the column clicked.
+TEST_F(magic_kill_tab_test, the_grid_menu_asks_for_the_column_under_the_mouse) {
+    open_tab();
+    pick(0);
+    std::vector<int32_t> asked;
+    QObject::connect(tab.get(), &magic_kill_tab::condition_requested, [&](int32_t col) { asked.push_back(col); });
+    const QModelIndex target = cells()->index(5, 7);
+    grid()->scrollTo(target);
+    emit grid()->customContextMenuRequested(grid()->visualRect(target).center());
+    auto* menu = child<QMenu>(tab.get(), "pm_mlszh");
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
+    child<QAction>(tab.get(), "n_mlszh_tj")->trigger();
+    EXPECT_EQ(asked, std::vector<int32_t>{7});
 }
 
 TEST_F(magic_kill_tab_test, deleting_moving_and_clearing_sets) {
