@@ -10,7 +10,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -19,6 +19,7 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/ui/qt_text.h"
+#include "prediction/ui/magic_grid_model.h"
 #include "prediction/ui/magic_grid_support.h"
 #include "prediction/ui/page_progress.h"
 #include "shell/dialog_requests.h"
@@ -35,7 +36,34 @@ QComboBox* groups_tab_combo(const QString& name, int last, const QString& text, 
     return c;
 }
 
-QColor groups_rgb(uint32_t c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
+// The grid's colours: the title row, the three summary rows, the issue, draw and value columns,
+// and per scheme its groups. 断组 marks a group holding one of the row's digits; 胆组 puts each
+// scheme on its own colour and shows a group with a drawn number in red.
+magic_cell_colours groups_cell(bool split, const std::vector<QString>& row, int32_t r, int32_t rows, int32_t c) {
+    static const QColor scheme_colors[2] = {QColor(245, 254, 173), QColor(198, 249, 198)};
+    const int width = split ? 5 : 4;
+    const int kind = c >= 3 ? (c - 3) % width : -1;
+    const QString& text = row[static_cast<std::size_t>(c)];
+    const QString& drawn = row.size() > 2 ? row[2] : QString();
+    if (const std::optional<magic_cell_colours> frame = magic_frame_cell(r, rows, c)) return *frame;
+    magic_cell_colours look;
+    if (kind == 1) {
+        if (!split) look.background = scheme_colors[((c - 3) / 4) % 2];
+        look.foreground = QColor(0, 0, 255);
+    } else if (split) {
+        for (int k = 0; k < work_main_count && k < drawn.size(); ++k)
+            if (!text.isEmpty() && text.contains(drawn[k])) look.background = QColor(242, 78, 60);
+    } else if (kind == 2 || kind == 3) {
+        look.background = scheme_colors[((c - 3) / 4) % 2];
+        if (kind == 2 && !text.isEmpty()) {
+            bool any = false;
+            for (const QString& n : text.split(' ', Qt::SkipEmptyParts))
+                any = any || drawn.split(' ', Qt::SkipEmptyParts).contains(n);
+            if (any) look.foreground = QColor(255, 0, 0);
+        }
+    }
+    return look;
+}
 
 constexpr const char* groups_dtj_hint =
     "在图表上右击鼠标弹出菜单，点击“当前方案形成条件”可将当前鼠标所在位置的单个方案形成过滤条件。";
@@ -46,13 +74,8 @@ magic_groups_tab::magic_groups_tab(magic_groups_kind kind, QWidget* parent) : QW
     const bool split = kind == magic_groups_kind::split;
     setObjectName(split ? "ts_dz" : "ts_mldz");
     const QString p = split ? "dz" : "mldz";
-    grid = new QTableWidget(this);
-    grid->setObjectName("sg_" + p);
-    grid->horizontalHeader()->setVisible(false);
-    grid->verticalHeader()->setVisible(false);
-    grid->verticalHeader()->setDefaultSectionSize(24);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    grid_model = new magic_grid_model(magic_grid_columns(0));
+    grid = make_magic_grid_view("sg_" + p, grid_model, this);
 
     auto* box = new QGroupBox(this);
     box->setObjectName(split ? "gb_dz" : "GroupBox1");
@@ -147,65 +170,16 @@ void magic_groups_tab::startClick() {
                                                      : run_magic_fixed_analysis(history, o, control);
         }))
         return;
-    fill_magic_grid_table(grid, result_.grid);
-    paint_grid();
+    const bool split = kind_ == magic_groups_kind::split;
+    show_magic_grid(grid, grid_model, result_.grid,
+                    [split](const std::vector<QString>& row, int32_t r, int32_t rows, int32_t c) {
+                        return groups_cell(split, row, r, rows, c);
+                    });
     if (result_.message) {
         show_message(*result_.message);
         return;
     }
     set_results_enabled(true);
-}
-
-void magic_groups_tab::paint_grid() {
-    const int rows = grid->rowCount();
-    const int cols = grid->columnCount();
-    const bool split = kind_ == magic_groups_kind::split;
-    const int width = split ? 5 : 4;
-    static const QColor scheme_colors[2] = {QColor(245, 254, 173), QColor(198, 249, 198)};
-    for (int r = 0; r < rows; ++r) {
-        const QString drawn = grid->item(r, 2) ? grid->item(r, 2)->text() : QString();
-        for (int c = 0; c < cols; ++c) {
-            QTableWidgetItem* item = grid->item(r, c);
-            if (!item) {
-                item = new QTableWidgetItem;
-                grid->setItem(r, c, item);
-            }
-            item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            QColor back = Qt::white;
-            QColor fore = Qt::black;
-            const int kind = c >= 3 ? (c - 3) % width : -1;
-            if (r == 0) {
-                back = QColor(251, 183, 166);
-            } else if (r >= rows - 3) {
-                back = groups_rgb(cell_colors[static_cast<std::size_t>(r - (rows - 3))]);
-            } else if (c == 0) {
-                fore = QColor(0, 0, 255);
-            } else if (c == 1) {
-                fore = QColor(204, 102, 219);
-            } else if (c == 2) {
-                fore = QColor(255, 0, 0);
-            } else if (kind == 1) {
-                if (!split) back = scheme_colors[((c - 3) / 4) % 2];
-                fore = QColor(0, 0, 255);
-            } else if (split) {
-                // A group holding one of the row's digits is marked.
-                const QString text = item->text();
-                for (int k = 0; k < work_main_count && k < drawn.size(); ++k)
-                    if (!text.isEmpty() && text.contains(drawn[k])) back = QColor(242, 78, 60);
-            } else if (kind == 2 || kind == 3) {
-                back = scheme_colors[((c - 3) / 4) % 2];
-                // The group's numbers that were drawn show red.
-                if (kind == 2 && !item->text().isEmpty()) {
-                    bool any = false;
-                    for (const QString& n : item->text().split(' ', Qt::SkipEmptyParts))
-                        any = any || drawn.split(' ', Qt::SkipEmptyParts).contains(n);
-                    if (any) fore = QColor(255, 0, 0);
-                }
-            }
-            item->setBackground(back);
-            item->setForeground(fore);
-        }
-    }
 }
 
 void magic_groups_tab::history_rcClick() {

@@ -13,7 +13,10 @@ class QComboBox;
 class QMenu;
 class QProgressBar;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+struct magic_grid_row;
+template <class Row>
+class value_table_model;
 
 enum class magic_groups_kind { split, fixed };
 
@@ -48,12 +51,12 @@ signals:
     void condition_requested(int32_t col);
 
 private:
-    void paint_grid();
     void set_results_enabled(bool on);
 
     magic_groups_kind kind_;
     magic_group_result result_;
-    QTableWidget* grid;
+    QTableView* grid;
+    value_table_model<magic_grid_row>* grid_model;
     QComboBox* qsq;
     QComboBox* faz_from;
     QComboBox* faz_to;

@@ -1,5 +1,6 @@
 #include "prediction/ui/magic_kill_tab.h"
 
+#include "prediction/ui/magic_grid_model.h"
 #include "prediction/ui/magic_grid_support.h"
 
 #include <QCheckBox>
@@ -18,8 +19,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
-#include <QTableWidgetItem>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -75,7 +75,22 @@ public:
     }
 };
 
-QColor magic_rgb(uint32_t c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
+// The grid's colours: the title row, the three summary rows, the issue, draw and value columns,
+// and per plan its prediction and its status (正确 in red) on the plan's own colour.
+magic_cell_colours magic_kill_cell(const std::vector<QString>& row, int32_t r, int32_t rows, int32_t c) {
+    static const QColor plan_colors[3] = {QColor(245, 254, 173), QColor(198, 249, 198), QColor(208, 208, 255)};
+    if (const std::optional<magic_cell_colours> frame = magic_frame_cell(r, rows, c)) return *frame;
+    magic_cell_colours look;
+    if ((c - 3) % 3 == 1) {
+        look.background = plan_colors[((c - 3) / 3) % 3];
+        look.foreground = QColor(0, 0, 255);
+    } else if ((c - 3) % 3 == 2) {
+        look.background = plan_colors[((c - 3) / 3) % 3];
+        look.foreground =
+            row[static_cast<std::size_t>(c)].contains(QStringLiteral("正确")) ? QColor(255, 0, 0) : QColor(Qt::black);
+    }
+    return look;
+}
 
 }  // namespace
 
@@ -83,7 +98,7 @@ magic_kill_tab::magic_kill_tab(QWidget* parent) : QWidget(parent) {
     setObjectName("ts_mlszh");
     QGroupBox* gb_mlszh_left = make_schemes_panel();
     QGroupBox* gb_mlszh_right = make_operations_panel();
-    QTableWidget* grid = make_result_grid();
+    QTableView* grid = make_result_grid();
     auto* top = new QHBoxLayout;
     top->addWidget(gb_mlszh_left, 1);
     top->addWidget(gb_mlszh_right, 4);
@@ -212,14 +227,9 @@ QGroupBox* magic_kill_tab::make_operations_panel() {
 }
 
 // The result grid; a right click on it offers the plan under the mouse as a single condition.
-QTableWidget* magic_kill_tab::make_result_grid() {
-    sg_mlszh = new QTableWidget(this);
-    sg_mlszh->setObjectName("sg_mlszh");
-    sg_mlszh->horizontalHeader()->setVisible(false);
-    sg_mlszh->verticalHeader()->setVisible(false);
-    sg_mlszh->verticalHeader()->setDefaultSectionSize(24);
-    sg_mlszh->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sg_mlszh->setContextMenuPolicy(Qt::CustomContextMenu);
+QTableView* magic_kill_tab::make_result_grid() {
+    grid_model = new magic_grid_model(magic_grid_columns(0));
+    sg_mlszh = make_magic_grid_view("sg_mlszh", grid_model, this);
     pm_mlszh = new QMenu(this);
     pm_mlszh->setObjectName("pm_mlszh");
     n_mlszh_tj = pm_mlszh->addAction(QStringLiteral("当前魔力定杀形成条件"));
@@ -302,49 +312,12 @@ void magic_kill_tab::b_mlszh_startClick() {
     if (!run_tab_analysis(progress, result_,
                           [&](job_control* control) { return run_magic_kill_analysis(history, scheme, o, control); }))
         return;
-    fill_magic_grid_table(sg_mlszh, result_.grid);
-    paint_grid();
+    show_magic_grid(sg_mlszh, grid_model, result_.grid, magic_kill_cell);
     if (result_.message) {
         show_message(*result_.message);
         return;
     }
     set_results_enabled(true);
-}
-
-void magic_kill_tab::paint_grid() {
-    const int rows = sg_mlszh->rowCount();
-    const int cols = sg_mlszh->columnCount();
-    static const QColor plan_colors[3] = {QColor(245, 254, 173), QColor(198, 249, 198), QColor(208, 208, 255)};
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) {
-            QTableWidgetItem* item = sg_mlszh->item(r, c);
-            if (!item) {
-                item = new QTableWidgetItem;
-                sg_mlszh->setItem(r, c, item);
-            }
-            item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            QColor back = Qt::white;
-            QColor fore = Qt::black;
-            if (r == 0) {
-                back = QColor(251, 183, 166);
-            } else if (r >= rows - 3) {
-                back = magic_rgb(cell_colors[static_cast<std::size_t>(r - (rows - 3))]);
-            } else if (c == 0) {
-                fore = QColor(0, 0, 255);
-            } else if (c == 1) {
-                fore = QColor(204, 102, 219);
-            } else if (c == 2) {
-                fore = QColor(255, 0, 0);
-            } else if ((c - 3) % 3 == 1) {
-                back = plan_colors[((c - 3) / 3) % 3];
-                fore = QColor(0, 0, 255);
-            } else if ((c - 3) % 3 == 2) {
-                back = plan_colors[((c - 3) / 3) % 3];
-                fore = item->text().contains(QStringLiteral("正确")) ? QColor(255, 0, 0) : QColor(Qt::black);
-            }
-            item->setBackground(back);
-            item->setForeground(fore);
-        }
 }
 
 void magic_kill_tab::b_mlszh_historyClick() {

@@ -17,7 +17,10 @@ class QListWidget;
 class QMenu;
 class QProgressBar;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+struct magic_grid_row;
+template <class Row>
+class value_table_model;
 
 // "开始分析" without a set to analyse (none made yet, or the last one deleted).
 inline constexpr const char* no_scheme_to_analyse_text =
@@ -66,10 +69,9 @@ private:
     // (right), the result grid with its menu (below).
     QGroupBox* make_schemes_panel();
     QGroupBox* make_operations_panel();
-    QTableWidget* make_result_grid();
+    QTableView* make_result_grid();
     void fill_scheme_names();
     void fill_plan_lines();
-    void paint_grid();
     void set_results_enabled(bool on);
 
     magic_kill_scheme_list list_;
@@ -86,7 +88,8 @@ private:
     QPushButton* b_mlsz_yhfa_gss;
     QCheckBox* cb_mlszh_showzbz;
     QCheckBox* cb_show_total;
-    QTableWidget* sg_mlszh;
+    QTableView* sg_mlszh;
+    value_table_model<magic_grid_row>* grid_model;
     QProgressBar* progress = nullptr;
     QMenu* pm_mlszh_fa;
     QMenu* pm_mlszh;

@@ -7,14 +7,14 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -28,6 +28,7 @@
 #include "platform/ui/qt_text.h"
 #include "prediction/plan_optimiser.h"
 #include "prediction/ui/recommendation_lucky_dialogs.h"
+#include "prediction/ui/recommendation_models.h"
 #include "prediction/ui/tf_dztj_yh.h"
 #include "shell/wait_box.h"
 #include "store/draw_tables.h"
@@ -35,7 +36,6 @@
 
 namespace {
 
-constexpr const char* not_drawn_text = "未开奖期";
 constexpr const char* single_filter = "单注推荐方案配置文件(*.dz)|*.dz";
 constexpr const char* compound_filter = "复式推荐方案配置文件(*.fs)|*.fs";
 constexpr int max_tickets = 1000;
@@ -120,8 +120,11 @@ Tf_zntj::Tf_zntj(QWidget* owner) : shared_dialog(owner) {
 QWidget* Tf_zntj::make_single_page() {
     auto* page = new QWidget(pc);
     page->setObjectName("ts_dztj");
-    m_dztj = new QListWidget(page);
+    m_dztj = new QListView(page);
     m_dztj->setObjectName("m_dztj");
+    ticket_lines = new ticket_list_model(ticket_list_columns(), m_dztj);
+    m_dztj->setModel(ticket_lines);
+    m_dztj->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QFont fixed(QStringLiteral("Monospace"));
     fixed.setStyleHint(QFont::TypeWriter);
     m_dztj->setFont(fixed);
@@ -167,9 +170,10 @@ QWidget* Tf_zntj::make_single_page() {
 QWidget* Tf_zntj::make_compound_page() {
     auto* page = new QWidget(pc);
     page->setObjectName("ts_fstj");
-    sg_fstj = new QTableWidget(page);
+    sg_fstj = new QTableView(page);
     sg_fstj->setObjectName("sg_fstj");
-    sg_fstj->setColumnCount(4);
+    compound_lines = new compound_history_model(compound_history_columns(), sg_fstj);
+    sg_fstj->setModel(compound_lines);
     sg_fstj->horizontalHeader()->setVisible(false);
     sg_fstj->verticalHeader()->setVisible(false);
     sg_fstj->verticalHeader()->setDefaultSectionSize(24);
@@ -246,9 +250,9 @@ void Tf_zntj::connect_controls() {
     connect(b_fstj_savefa, &QPushButton::clicked, this, &Tf_zntj::b_fstj_savefaClick);
     connect(cb_fstj_loadfa, &QPushButton::clicked, this, &Tf_zntj::cb_fstj_loadfaClick);
     connect(b_fstj_cancel, &QPushButton::clicked, this, [this] { close_with(false); });
-    connect(m_dztj, &QListWidget::itemEntered, this, [this](QListWidgetItem* item) {
+    connect(m_dztj, &QListView::entered, this, [this](const QModelIndex& at) {
         QToolTip::showText(QCursor::pos(),
-                           QStringLiteral("当前行:%1 总行数:%2").arg(m_dztj->row(item) + 1).arg(m_dztj->count()),
+                           QStringLiteral("当前行:%1 总行数:%2").arg(at.row() + 1).arg(ticket_lines->rowCount()),
                            m_dztj);
     });
 }
@@ -269,7 +273,7 @@ void Tf_zntj::start(const recommendation_request&) {
         const QSignalBlocker quiet_start(cb_fstj_qsq);
         fill_issue_selector(cb_ycqh);
         fill_issue_selector(cb_fstj_qsq);
-        cb_ycqh->addItem(QString::fromUtf8(not_drawn_text));
+        cb_ycqh->addItem(QString::fromUtf8(not_drawn_issue_text));
         cb_ycqh->setCurrentIndex(cb_ycqh->count() - 1);
         cb_fstj_qsq->setCurrentIndex(cb_fstj_qsq->count() > 0 ? std::max(0, cb_fstj_qsq->count() - 50) : -1);
     }
@@ -313,13 +317,13 @@ void Tf_zntj::close_with(bool transfer) {
 void Tf_zntj::b_jsClick() {
     const tzntj_plan plan = single_plan();
     tickets.clear();
-    m_dztj->clear();
     const int32_t r = prediction_row();
     tickets = plan_tickets(ctx_, plan, r, std::min(e_tjzs->value(), max_tickets));
     const bool two = lotto_type();
     const bool drawn = r <= ctx_.rows();
     const tcpstyle& type = lottery_types[cur_lottery_type];
-    QStringList lines;
+    std::vector<QString> lines;
+    lines.reserve(tickets.size());
     for (std::size_t i = 0; i < tickets.size(); ++i) {
         const std::span<const uint8_t> main(tickets[i].data(), static_cast<std::size_t>(ctx_.main_count));
         const std::span<const uint8_t> extra(tickets[i].data() + ctx_.main_count,
@@ -335,9 +339,9 @@ void Tf_zntj::b_jsClick() {
             line += "    中出" + zone_label(type.main_label, "红号") + std::to_string(hm) + "个";
             if (ctx_.extra_count > 0) line += "，" + zone_label(type.extra_label, "蓝号") + std::to_string(he) + "个";
         }
-        lines << QString::fromStdString(line);
+        lines.push_back(QString::fromStdString(line));
     }
-    m_dztj->addItems(lines);
+    ticket_lines->set_rows(std::move(lines));
 }
 
 void Tf_zntj::b_rewardClick() {
@@ -462,56 +466,8 @@ void Tf_zntj::b_fstj_jsClick() {
         return;
     }
     const wait_scope wait("正在计算中，请稍候...");
-    const bool two = lotto_type();
     const int first = std::max(0, cb_fstj_qsq->currentIndex()) + 1;
-    const int32_t last = ctx_.rows() + 1;
-    sg_fstj->clearContents();
-    sg_fstj->setRowCount(std::max(0, last - first + 1) + 1);
-    const auto put = [&](int row, int col, const std::string& text) {
-        auto* item = new QTableWidgetItem(QString::fromStdString(text));
-        item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        const bool header = row == 0;
-        const bool bottom = row == sg_fstj->rowCount() - 1;
-        item->setBackground(header ? QColor(251, 183, 166) : bottom ? QColor(255, 162, 255) : QColor(Qt::white));
-        const QColor text_colours[] = {QColor(0, 0, 255), QColor(204, 102, 219), QColor(255, 0, 0),
-                                       QColor(194, 75, 24)};
-        item->setForeground(header ? QColor(Qt::black) : text_colours[std::min(col, 3)]);
-        sg_fstj->setItem(row, col, item);
-    };
-    put(0, 0, "期号");
-    put(0, 1, "开奖号码");
-    put(0, 2, "中出");
-    put(0, 3, "推荐复式号码");
-    int row = 1;
-    for (int32_t r = first; r <= last; ++r, ++row) {
-        plan_compound_numbers c = plan_compound(ctx_, plan, r, main_size, extra_size);
-        std::sort(c.main.begin(), c.main.end());
-        std::sort(c.extra.begin(), c.extra.end());
-        std::string numbers = plan_numbers_text(c.main, two);
-        if (ctx_.extra_count > 0) numbers += " ：" + plan_numbers_text(c.extra, two);
-        if (r <= ctx_.rows()) {
-            const std::array<int32_t, 16>& d = ctx_.numbers[static_cast<std::size_t>(r)];
-            std::vector<uint8_t> drawn;
-            for (int j = 0; j < ctx_.main_count; ++j)
-                drawn.push_back(static_cast<uint8_t>(d[static_cast<std::size_t>(j)]));
-            std::string draw_text = plan_numbers_text(drawn, two);
-            if (ctx_.extra_count > 0) {
-                std::vector<uint8_t> extra;
-                for (int j = 0; j < ctx_.extra_count; ++j)
-                    extra.push_back(static_cast<uint8_t>(d[static_cast<std::size_t>(ctx_.main_count + j)]));
-                draw_text += " + " + plan_numbers_text(extra, two);
-            }
-            const auto [hm, he] = plan_hits(ctx_, r, c.main, c.extra);
-            put(row, 0, std::to_string(ctx_.issues[static_cast<std::size_t>(r)]));
-            put(row, 1, draw_text);
-            put(row, 2, std::to_string(hm) + (ctx_.extra_count > 0 ? "+" + std::to_string(he) : ""));
-        } else {
-            put(row, 0, not_drawn_text);
-            put(row, 1, "");
-            put(row, 2, "");
-        }
-        put(row, 3, numbers);
-    }
+    compound_lines->set_rows(compound_history_rows(ctx_, plan, first, main_size, extra_size, lotto_type()));
     sg_fstj->scrollToBottom();
 }
 
@@ -552,9 +508,8 @@ void Tf_zntj::b_fstj_qqqClick() {
 }
 
 void Tf_zntj::b_fstj_dzzhClick() {
-    const int last = sg_fstj->rowCount() - 1;
-    const QTableWidgetItem* item = last >= 1 ? sg_fstj->item(last, 3) : nullptr;
-    QString text = item ? item->text().trimmed() : QString();
+    const std::vector<compound_history_row>& lines = compound_lines->rows();
+    QString text = lines.size() >= 2 ? lines.back().numbers.trimmed() : QString();
     if (text.isEmpty()) return;
     if (work_extra_count >= 1) text = text.section(QStringLiteral(" ："), 0, 0);
     const bool two = lotto_type();

@@ -17,12 +17,15 @@
 
 class QComboBox;
 class QLabel;
-class QListWidget;
+class QListView;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
-class QTableWidget;
+class QTableView;
+struct compound_history_row;
+template <class Row>
+class value_table_model;
 class QWidget;
 
 class Tf_zntj final : public shared_dialog {
@@ -79,7 +82,8 @@ private:
     QTabWidget* pc;
     QWidget* ts_dztj;
     QWidget* ts_fstj;
-    QListWidget* m_dztj;
+    QListView* m_dztj;
+    value_table_model<QString>* ticket_lines;
     QSpinBox* e_tjzs;
     QComboBox* cb_fa;
     QComboBox* cb_ycqh;
@@ -94,7 +98,8 @@ private:
     QPushButton* b_save;
     QPushButton* b_load;
     QPushButton* b_cancel;
-    QTableWidget* sg_fstj;
+    QTableView* sg_fstj;
+    value_table_model<compound_history_row>* compound_lines;
     QProgressBar* pb_fstj;
     QComboBox* cb_fstj_fa;
     QComboBox* cb_fstj_qsq;

@@ -1,15 +1,17 @@
 // The 魔力胆组 and 魔力断组 tabs on their own and on the prediction page: the analysis over the real
 // histories, the start issue picked 100 draws back, the refusal of 断组 for other games, the history
 // and column series handed to the analysis window with work_set put back; screenshots.
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QScrollBar>
 #include <memory>
 
@@ -72,7 +74,9 @@ protected:
     T* tab_child(const char* fixed, const char* split) const {
         return child<T>(tab.get(), tab->kind() == magic_groups_kind::fixed ? fixed : split);
     }
-    QTableWidget* grid() const { return tab_child<QTableWidget>("sg_mldz", "sg_dz"); }
+    QTableView* grid() const { return tab_child<QTableView>("sg_mldz", "sg_dz"); }
+    QAbstractItemModel* cells() const { return grid()->model(); }
+    QString cell(int r, int c) const { return cells()->index(r, c).data().toString(); }
     QComboBox* start_issue() const { return tab_child<QComboBox>("cb_mldz_qsq", "cb_dz_qsq"); }
 
     std::unique_ptr<magic_groups_tab> tab;
@@ -87,10 +91,10 @@ TEST_F(magic_groups_tab_test, fixed_groups_on_the_real_history_and_their_series)
     EXPECT_EQ(start_issue()->currentIndex(), start_issue()->count() - 100);
     EXPECT_FALSE(tab_child<QPushButton>("b_mldz_history_rc", "b_dz_history_rc")->isEnabled());
     tab->startClick();
-    ASSERT_EQ(grid()->rowCount(), 105);
-    EXPECT_EQ(grid()->columnCount(), 4 * 6 + 3);
-    EXPECT_EQ(grid()->item(0, 5)->text(), QStringLiteral("3码胆组"));
-    EXPECT_EQ(grid()->item(101, 1)->text(), QStringLiteral("预测期"));
+    ASSERT_EQ(cells()->rowCount(), 105);
+    EXPECT_EQ(cells()->columnCount(), 4 * 6 + 3);
+    EXPECT_EQ(cell(0, 5), QStringLiteral("3码胆组"));
+    EXPECT_EQ(cell(101, 1), QStringLiteral("预测期"));
     EXPECT_TRUE(tab_child<QPushButton>("b_mldz_history_rc", "b_dz_history_rc")->isEnabled());
     EXPECT_TRUE(messages.log.empty());
 
@@ -123,18 +127,77 @@ TEST_F(magic_groups_tab_test, split_groups_on_the_real_digit_history_and_refused
     use_fc3d();
     open_tab(magic_groups_kind::split);
     tab->startClick();
-    ASSERT_EQ(grid()->rowCount(), 105);
-    EXPECT_EQ(grid()->columnCount(), 5 * 5 + 3);
-    EXPECT_EQ(grid()->item(0, 4)->text(), QStringLiteral("方案1"));
+    ASSERT_EQ(cells()->rowCount(), 105);
+    EXPECT_EQ(cells()->columnCount(), 5 * 5 + 3);
+    EXPECT_EQ(cell(0, 4), QStringLiteral("方案1"));
     EXPECT_TRUE(tab_child<QPushButton>("b_mldz_tjz", "b_dz_tjz")->isEnabled());
     EXPECT_TRUE(messages.log.empty());
     save_screenshot(tab.get(), "magic_split_groups_tab");
 
     use_ssq();
     tab->startClick();
-    EXPECT_EQ(grid()->rowCount(), 1);
+    EXPECT_EQ(cells()->rowCount(), 1);
     ASSERT_EQ(messages.texts().size(), 1u);
     EXPECT_EQ(messages.texts().front(), magic_split_refusal);
+}
+
+// The grid's model under the model tester through real runs of both kinds, every cell the text the
+// analysis made, and the marks: 断组's groups holding a digit of the draw, 胆组's drawn numbers red.
+TEST_F(magic_groups_tab_test, the_grid_model_shows_the_analysis_with_its_marks) {
+    const QColor split_mark(242, 78, 60), drawn_red(255, 0, 0);
+    for (const magic_groups_kind kind : {magic_groups_kind::split, magic_groups_kind::fixed}) {
+        const bool split = kind == magic_groups_kind::split;
+        if (split)
+            use_fc3d();
+        else
+            use_ssq();
+        open_tab(kind);
+        QAbstractItemModelTester tester(cells(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        tab->startClick();
+        const plan_grid& g = tab->last_result().grid;
+        ASSERT_EQ(cells()->rowCount(), g.rows);
+        ASSERT_EQ(cells()->columnCount(), g.cols);
+        int marked = 0;
+        for (int r = 0; r < g.rows; ++r)
+            for (int c = 0; c < g.cols; ++c) {
+                const QModelIndex at = cells()->index(r, c);
+                ASSERT_EQ(at.data().toString().toStdString(), g.text(r, c)) << r << "," << c;
+                const bool body_group = r > 0 && r < g.rows - 3 && c >= 3 && (c - 3) % (split ? 5 : 4) != 1;
+                const QColor shown =
+                    split ? at.data(Qt::BackgroundRole).value<QColor>() : at.data(Qt::ForegroundRole).value<QColor>();
+                if (!body_group || shown != (split ? split_mark : drawn_red)) continue;
+                ++marked;
+                // A marked group shares a number with the draw.
+                const QString text = at.data().toString(), drawn = cell(r, 2);
+                bool shares = false;
+                if (split)
+                    for (const QChar d : drawn) shares = shares || (d != ' ' && text.contains(d));
+                else
+                    for (const QString& n : text.split(' ', Qt::SkipEmptyParts))
+                        shares = shares || drawn.split(' ', Qt::SkipEmptyParts).contains(n);
+                EXPECT_TRUE(shares) << r << "," << c;
+            }
+        EXPECT_GT(marked, 0) << (split ? "断组" : "胆组");
+        for (int c = 0; c < g.cols; ++c)
+            EXPECT_EQ(grid()->isColumnHidden(c), g.widths[static_cast<std::size_t>(c)].fixed == 1) << c;
+        EXPECT_EQ(grid()->currentIndex(), cells()->index(g.selected_row, g.selected_col));
+        tab.reset();
+    }
+}
+
+// A right click on the grid opens the tab's menu for the cell under the mouse.
+TEST_F(magic_groups_tab_test, a_right_click_on_the_grid_picks_the_cell_under_the_mouse) {
+    use_fc3d();
+    open_tab(magic_groups_kind::split);
+    tab->startClick();
+    const QModelIndex target = cells()->index(3, 6);
+    grid()->scrollTo(target);
+    emit grid()->customContextMenuRequested(grid()->visualRect(target).center());
+    EXPECT_EQ(tab->popup_row, 3);
+    EXPECT_EQ(tab->popup_col, 6);
+    auto* menu = child<QMenu>(tab.get(), "pm_dz");
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
 }
 
 TEST_F(magic_groups_tab_test, the_start_issue_is_the_first_with_fewer_than_100_draws) {
@@ -162,9 +225,9 @@ TEST_F(magic_groups_tab_test, the_page_holds_both_tabs_and_runs_them_as_they_sho
     EXPECT_TRUE(tabs->isTabVisible(2));
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("魔力胆组"));
     tabs->setCurrentWidget(fixed);
-    EXPECT_EQ(child<QTableWidget>(&page, "sg_mldz")->rowCount(), 105);
+    EXPECT_EQ(child<QTableView>(&page, "sg_mldz")->model()->rowCount(), 105);
     tabs->setCurrentWidget(split);
-    EXPECT_EQ(child<QTableWidget>(&page, "sg_dz")->rowCount(), 105);
+    EXPECT_EQ(child<QTableView>(&page, "sg_dz")->model()->rowCount(), 105);
     // The progress bar sits at the bottom of the page, below the tabs, and every tab's run fills it.
     EXPECT_EQ(bar->parentWidget(), &page);
     EXPECT_GE(bar->geometry().top(), tabs->geometry().bottom());
@@ -328,7 +391,7 @@ TEST_F(magic_groups_tab_test, the_last_summary_row_stands_whole_above_the_scroll
         tab->startClick();
         QApplication::processEvents();
         ASSERT_TRUE(grid()->horizontalScrollBar()->isVisible());
-        const QRect last = grid()->visualRect(grid()->model()->index(grid()->rowCount() - 1, 0));
+        const QRect last = grid()->visualRect(cells()->index(cells()->rowCount() - 1, 0));
         EXPECT_LT(last.bottom(), grid()->viewport()->height()) << "a tab " << height << " pixels high";
     }
 }

@@ -1,16 +1,18 @@
 // The 魔力定杀组合 tab on its own over the real 双色球 history, with the scheme editor and the
 // optimiser: the scheme-set list and its confirmations, the analysis the list runs, the history
 // button without ticks, the editor's plan operations, the optimiser's defaults; screenshots.
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <filesystem>
 #include <memory>
@@ -112,7 +114,9 @@ protected:
     // The tab's scheme-set list, its plan lines and its result grid.
     QListWidget* sets() const { return child<QListWidget>(tab.get(), "lb_mlszh"); }
     QListWidget* plan_lines() const { return child<QListWidget>(tab.get(), "clb_mlszh"); }
-    QTableWidget* grid() const { return child<QTableWidget>(tab.get(), "sg_mlszh"); }
+    QTableView* grid() const { return child<QTableView>(tab.get(), "sg_mlszh"); }
+    QAbstractItemModel* cells() const { return grid()->model(); }
+    QString cell(int r, int c) const { return cells()->index(r, c).data().toString(); }
     void pick(int row) {
         sets()->setCurrentRow(row);
         tab->lb_mlszhClick();
@@ -139,7 +143,7 @@ TEST_F(magic_kill_tab_test, the_first_set_shows_unpicked_and_picking_runs_the_an
     EXPECT_EQ(plan_lines()->item(0)->text(), QStringLiteral("1：妙算杀全码"));
     EXPECT_EQ(plan_lines()->item(1)->text(), QStringLiteral("2：和值公式杀全码"));
     EXPECT_EQ(plan_lines()->item(2)->text(), QStringLiteral("3：巧算杀和值"));
-    EXPECT_EQ(grid()->rowCount(), 0);
+    EXPECT_EQ(cells()->rowCount(), 0);
     EXPECT_FALSE(child<QPushButton>(tab.get(), "b_mlszh_history")->isEnabled());
     // The last 100 draws by default.
     const auto* start_issue = child<QComboBox>(tab.get(), "cb_mlszh_qsq");
@@ -149,20 +153,71 @@ TEST_F(magic_kill_tab_test, the_first_set_shows_unpicked_and_picking_runs_the_an
     child<QCheckBox>(tab.get(), "cb_show_total")->setChecked(true);
     pick(0);
     ASSERT_TRUE(messages.log.empty()) << messages.texts().front();
-    EXPECT_EQ(grid()->rowCount(), 105);
-    EXPECT_EQ(grid()->columnCount(), 3 * 4 + 6);
-    EXPECT_EQ(grid()->item(0, 10)->text(), QStringLiteral("3：杀和值"));
-    EXPECT_EQ(grid()->item(101, 1)->text(), QStringLiteral("预测期"));
-    EXPECT_EQ(grid()->item(101, 7)->text().size(), 2);  // shown with two digits
-    EXPECT_TRUE(grid()->item(1, 11)->text().contains(QStringLiteral("<值: ")));
+    EXPECT_EQ(cells()->rowCount(), 105);
+    EXPECT_EQ(cells()->columnCount(), 3 * 4 + 6);
+    EXPECT_EQ(cell(0, 10), QStringLiteral("3：杀和值"));
+    EXPECT_EQ(cell(101, 1), QStringLiteral("预测期"));
+    EXPECT_EQ(cell(101, 7).size(), 2);  // shown with two digits
+    EXPECT_TRUE(cell(1, 11).contains(QStringLiteral("<值: ")));
     EXPECT_TRUE(child<QPushButton>(tab.get(), "b_mlszh_history")->isEnabled());
-    EXPECT_EQ(grid()->item(0, 0)->background().color(), QColor(251, 183, 166));
+    EXPECT_EQ(cells()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(251, 183, 166));
     save_screenshot(tab.get(), "magic_kill_tab");
 
     // Unticking a plan runs again without it.
     plan_lines()->item(0)->setCheckState(Qt::Unchecked);
-    EXPECT_EQ(grid()->columnCount(), 3 * 3 + 6);
+    EXPECT_EQ(cells()->columnCount(), 3 * 3 + 6);
     EXPECT_FALSE(mlszh_schemes()[0].data[0].bln_check);
+}
+
+// The grid's model under the model tester through a real run: every cell the text the analysis
+// made, a plan's status red where it is right, the summary rows on their colours, the columns the
+// grid hides hidden and its current cell current.
+TEST_F(magic_kill_tab_test, the_grid_model_shows_the_analysis_with_its_colours) {
+    open_tab();
+    QAbstractItemModelTester tester(cells(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    child<QCheckBox>(tab.get(), "cb_show_total")->setChecked(true);
+    pick(0);
+    const plan_grid& g = tab->last_result().grid;
+    ASSERT_EQ(cells()->rowCount(), g.rows);
+    ASSERT_EQ(cells()->columnCount(), g.cols);
+    for (int r = 0; r < g.rows; ++r)
+        for (int c = 0; c < g.cols; ++c) ASSERT_EQ(cell(r, c).toStdString(), g.text(r, c)) << r << "," << c;
+    const auto colour = [&](int r, int c, int role) { return cells()->index(r, c).data(role).value<QColor>(); };
+    int right = 0;
+    for (int r = 1; r < g.rows - 3; ++r) {
+        const bool is_right = cell(r, 5).contains(QStringLiteral("正确"));
+        right += is_right;
+        EXPECT_EQ(colour(r, 5, Qt::ForegroundRole), is_right ? QColor(255, 0, 0) : QColor(Qt::black)) << r;
+        EXPECT_EQ(colour(r, 5, Qt::BackgroundRole), QColor(245, 254, 173)) << r;
+        EXPECT_EQ(colour(r, 8, Qt::BackgroundRole), QColor(198, 249, 198)) << r;
+    }
+    EXPECT_GT(right, 0);
+    for (int k = 0; k < 3; ++k) {
+        const uint32_t c = cell_colors[static_cast<std::size_t>(k)];
+        EXPECT_EQ(colour(g.rows - 3 + k, 4, Qt::BackgroundRole), QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff));
+    }
+    for (int c = 0; c < g.cols; ++c)
+        EXPECT_EQ(grid()->isColumnHidden(c), g.widths[static_cast<std::size_t>(c)].fixed == 1) << c;
+    EXPECT_EQ(grid()->currentIndex(), cells()->index(g.selected_row, g.selected_col));
+    // Unticking a plan runs again with fewer columns, the model reset under the tester.
+    plan_lines()->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(cells()->columnCount(), tab->last_result().grid.cols);
+}
+
+// A right click on the grid opens the menu; its action asks for the plan of the column clicked.
+TEST_F(magic_kill_tab_test, the_grid_menu_asks_for_the_column_under_the_mouse) {
+    open_tab();
+    pick(0);
+    std::vector<int32_t> asked;
+    QObject::connect(tab.get(), &magic_kill_tab::condition_requested, [&](int32_t col) { asked.push_back(col); });
+    const QModelIndex target = cells()->index(5, 7);
+    grid()->scrollTo(target);
+    emit grid()->customContextMenuRequested(grid()->visualRect(target).center());
+    auto* menu = child<QMenu>(tab.get(), "pm_mlszh");
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
+    child<QAction>(tab.get(), "n_mlszh_tj")->trigger();
+    EXPECT_EQ(asked, std::vector<int32_t>{7});
 }
 
 TEST_F(magic_kill_tab_test, deleting_moving_and_clearing_sets) {
@@ -187,7 +242,7 @@ TEST_F(magic_kill_tab_test, deleting_moving_and_clearing_sets) {
     EXPECT_EQ(tab->schemes().current(), 1);
     EXPECT_EQ(sets()->currentRow(), 1);
     EXPECT_EQ(plan_lines()->count(), 2);
-    EXPECT_EQ(grid()->columnCount(), 3 + 3);
+    EXPECT_EQ(cells()->columnCount(), 3 + 3);
     messages.answers.push_back(answer::yes);
     tab->n_mlszh_clearClick();
     EXPECT_TRUE(mlszh_schemes().empty());
@@ -217,7 +272,7 @@ TEST_F(magic_kill_tab_test, start_without_a_set_says_why_nothing_runs) {
     ASSERT_NE(start, nullptr);
     start->click();
     EXPECT_EQ(messages.texts(), std::vector<std::string>{no_scheme_to_analyse_text});
-    EXPECT_EQ(grid()->rowCount(), 0);
+    EXPECT_EQ(cells()->rowCount(), 0);
     EXPECT_FALSE(child<QPushButton>(tab.get(), "b_mlszh_history")->isEnabled());
 }
 
@@ -346,7 +401,7 @@ TEST_F(magic_kill_tab_test, the_page_docks_the_tab_and_a_type_change_shows_the_f
     EXPECT_EQ(kill->schemes().current(), 0);
     // A draw change refills the start issues and runs the tab again.
     page.handle_message(msg_draws_changed);
-    EXPECT_EQ(child<QTableWidget>(&page, "sg_mlszh")->rowCount(), 105);
+    EXPECT_EQ(child<QTableView>(&page, "sg_mlszh")->model()->rowCount(), 105);
     EXPECT_TRUE(messages.log.empty()) << messages.texts().front();
 }
 
@@ -368,7 +423,7 @@ TEST_F(magic_kill_tab_test, the_analysis_and_the_optimiser_run_as_jobs_of_the_sh
     EXPECT_EQ(runner.jobs[0].text, "正在分析方案…");
     EXPECT_TRUE(runner.jobs[0].frozen);
     EXPECT_EQ(followed, bar.maximum());
-    EXPECT_EQ(grid()->rowCount(), 105);
+    EXPECT_EQ(cells()->rowCount(), 105);
 
     runner.after_work = nullptr;
     Tf_predict_scfa d(tab.get());

@@ -3,12 +3,14 @@
 // hand-over to the combination window, and that the bet list stays untouched throughout.
 #include <QComboBox>
 #include <QLabel>
+#include <QAbstractItemModelTester>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -91,9 +93,12 @@ protected:
         });
         return Tf_zntj::run({});
     }
+    // The ticket list of 单注推荐 and the grid of 复式推荐, through their views' models.
+    QAbstractItemModel* tickets() const { return child<QListView>(w, "m_dztj")->model(); }
+    QAbstractItemModel* compound() const { return child<QTableView>(w, "sg_fstj")->model(); }
+    QString compound_cell(int r, int c) const { return compound()->index(r, c).data().toString(); }
     std::string first_line() const {
-        return child<QListWidget>(w, "m_dztj")->count() ? child<QListWidget>(w, "m_dztj")->item(0)->text().toStdString()
-                                                        : "";
+        return tickets()->rowCount() ? tickets()->index(0, 0).data().toString().toStdString() : "";
     }
 
     recording_messages messages;
@@ -114,12 +119,12 @@ TEST_F(recommendation_window_test, a_show_lists_issues_tickets_and_the_compound)
         EXPECT_EQ(child<QComboBox>(w, "cb_ycqh")->count(), rows + 1);
         EXPECT_EQ(child<QComboBox>(w, "cb_ycqh")->currentText(), QStringLiteral("未开奖期"));
         EXPECT_EQ(child<QComboBox>(w, "cb_fstj_qsq")->currentIndex(), rows - 50);
-        EXPECT_EQ(child<QListWidget>(w, "m_dztj")->count(), 100);
+        EXPECT_EQ(tickets()->rowCount(), 100);
         EXPECT_EQ(w->tickets.size(), 100u);
         // Header, 50 drawn issues and the next one.
-        EXPECT_EQ(child<QTableWidget>(w, "sg_fstj")->rowCount(), 52);
-        EXPECT_EQ(child<QTableWidget>(w, "sg_fstj")->item(51, 0)->text(), QStringLiteral("未开奖期"));
-        EXPECT_TRUE(child<QTableWidget>(w, "sg_fstj")->item(51, 3)->text().contains(QStringLiteral(" ：")));
+        EXPECT_EQ(compound()->rowCount(), 52);
+        EXPECT_EQ(compound_cell(51, 0), QStringLiteral("未开奖期"));
+        EXPECT_TRUE(compound_cell(51, 3).contains(QStringLiteral(" ：")));
         EXPECT_EQ(combo_count, bets_);
         save_screenshot(w, "zntj_single");
         child<QTabWidget>(w, "pc")->setCurrentWidget(child<QWidget>(w, "ts_fstj"));
@@ -132,6 +137,36 @@ TEST_F(recommendation_window_test, a_show_lists_issues_tickets_and_the_compound)
     EXPECT_EQ(file_size(single_plan_file()), 160);
     EXPECT_EQ(file_size(compound_plan_file()), 160);
     EXPECT_TRUE(messages.log.empty()) << messages.texts().front();
+}
+
+// The ticket list and the compound grid are models under the model tester through real runs: the
+// compound over the whole history, its title line, drawn lines and the not yet drawn issue in their
+// colours.
+TEST_F(recommendation_window_test, the_result_models_hold_the_runs_of_the_real_history) {
+    const int32_t rows = work_set.record_count();
+    show([&] {
+        QAbstractItemModelTester ticket_tester(tickets(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QAbstractItemModelTester compound_tester(compound(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        child<QSpinBox>(w, "e_tjzs")->setValue(300);
+        child<QPushButton>(w, "b_js")->click();
+        ASSERT_EQ(tickets()->rowCount(), 300);
+        EXPECT_EQ(tickets()->index(299, 0).data().toString().left(4), QStringLiteral("0300"));
+        child<QComboBox>(w, "cb_fstj_qsq")->setCurrentIndex(0);
+        ASSERT_EQ(compound()->rowCount(), rows + 2);
+        const auto colour = [&](int r, int c, int role) { return compound()->index(r, c).data(role).value<QColor>(); };
+        EXPECT_EQ(compound_cell(0, 3), QStringLiteral("推荐复式号码"));
+        EXPECT_EQ(colour(0, 0, Qt::BackgroundRole), QColor(251, 183, 166));
+        EXPECT_EQ(colour(0, 2, Qt::ForegroundRole), QColor(Qt::black));
+        EXPECT_EQ(compound_cell(1, 0), QString::number(work_set.row(1).fields[0]));
+        EXPECT_TRUE(compound_cell(1, 1).contains(QStringLiteral(" + ")));
+        EXPECT_TRUE(compound_cell(rows, 2).contains('+'));
+        EXPECT_EQ(colour(rows, 1, Qt::BackgroundRole), QColor(Qt::white));
+        EXPECT_EQ(colour(rows, 2, Qt::ForegroundRole), QColor(255, 0, 0));
+        EXPECT_EQ(colour(rows, 3, Qt::ForegroundRole), QColor(194, 75, 24));
+        EXPECT_EQ(compound_cell(rows + 1, 0), QStringLiteral("未开奖期"));
+        EXPECT_TRUE(compound_cell(rows + 1, 2).isEmpty());
+        EXPECT_EQ(colour(rows + 1, 0, Qt::BackgroundRole), QColor(255, 162, 255));
+    });
 }
 
 TEST_F(recommendation_window_test, the_selectors_are_rebuilt_on_every_show) {
@@ -157,7 +192,7 @@ TEST_F(recommendation_window_test, another_plan_or_issue_replaces_the_tickets) {
         const std::string before = first_line();
         child<QComboBox>(w, "cb_fa")->setCurrentIndex(1);
         EXPECT_NE(first_line(), before);
-        EXPECT_EQ(child<QListWidget>(w, "m_dztj")->count(), 100);
+        EXPECT_EQ(tickets()->rowCount(), 100);
         const std::string plan_two = first_line();
         child<QComboBox>(w, "cb_ycqh")
             ->setCurrentIndex(child<QComboBox>(w, "cb_ycqh")->count() -
@@ -168,7 +203,7 @@ TEST_F(recommendation_window_test, another_plan_or_issue_replaces_the_tickets) {
         EXPECT_EQ(child<QSpinBox>(w, "e_tjzs")->value(), 1000);
         EXPECT_TRUE(messages.saw("推荐注数取值范围是1~1000注"));
         child<QPushButton>(w, "b_js")->click();
-        EXPECT_EQ(child<QListWidget>(w, "m_dztj")->count(), 1000);
+        EXPECT_EQ(tickets()->rowCount(), 1000);
         EXPECT_EQ(combo_count, bets_);
     });
 }
@@ -337,7 +372,7 @@ TEST_F(recommendation_window_test, a_transfer_hands_back_the_tickets_or_the_comp
     QString last;
     r = show([&] {
         child<QTabWidget>(w, "pc")->setCurrentWidget(child<QWidget>(w, "ts_fstj"));
-        last = child<QTableWidget>(w, "sg_fstj")->item(child<QTableWidget>(w, "sg_fstj")->rowCount() - 1, 3)->text();
+        last = compound_cell(compound()->rowCount() - 1, 3);
         child<QPushButton>(w, "b_fstj_dzzh")->click();
     });
     ASSERT_TRUE(r);
@@ -380,13 +415,11 @@ TEST_F(recommendation_window_test, the_tickets_are_checked_and_saved_as_text) {
 
 TEST_F(recommendation_window_test, a_compound_larger_than_the_zone_is_refused) {
     show([&] {
-        const QString before =
-            child<QTableWidget>(w, "sg_fstj")->item(child<QTableWidget>(w, "sg_fstj")->rowCount() - 1, 3)->text();
+        const QString before = compound_cell(compound()->rowCount() - 1, 3);
         child<QSpinBox>(w, "e_fstj_zh")->setValue(34);
         child<QPushButton>(w, "b_fstj_js")->click();
         EXPECT_TRUE(messages.saw("推荐号码个数超出号码范围（最多33个）"));
-        EXPECT_EQ(child<QTableWidget>(w, "sg_fstj")->item(child<QTableWidget>(w, "sg_fstj")->rowCount() - 1, 3)->text(),
-                  before);
+        EXPECT_EQ(compound_cell(compound()->rowCount() - 1, 3), before);
         messages.clear();
         child<QPushButton>(w, "b_fstj_yh")->click();
         EXPECT_TRUE(messages.saw("推荐号码个数超出号码范围（最多33个）"));
