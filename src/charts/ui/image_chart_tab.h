@@ -64,11 +64,6 @@ public:
     // The tab's grid, its cells created on first use.
     t_s_grid& grid();
     const image_grid_place& place() const { return place_; }
-    image_chart_view* view() const { return view_; }
-    QScrollBar* vertical_bar() const { return v_bar_; }
-    QScrollBar* horizontal_bar() const { return h_bar_; }
-    // What the tab says when its groups do not all fit.
-    QLabel* note() const { return note_; }
 
 protected:
     // Lays the picture into the grid for a picture of the size; answers where it stands.
@@ -77,6 +72,8 @@ protected:
     virtual image_pick_style pick_style() const = 0;
     // The row under the picture where the tab puts its controls.
     QHBoxLayout* controls() const { return controls_; }
+    // What the tab says when its groups do not all fit; the tab places it among its controls.
+    QLabel* note() const { return note_; }
     // The scroll bars after a rebuild: the draws from the first shown, the columns from the left.
     void set_bars();
 

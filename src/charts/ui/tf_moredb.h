@@ -38,7 +38,6 @@ public:
     // The content of a tab by name; null for a placeholder.
     moredb_tab* tab(std::string_view name) const;
     moredb_state& state() { return state_; }
-    QMenu* scroll_menu() const { return pm_zsd; }
     const scroll_menu_state& scroll_ticks() const { return ticks_; }
 
 protected:

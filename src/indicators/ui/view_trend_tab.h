@@ -30,7 +30,6 @@ public:
     void redraw();
     int32_t view_start() const;
     int32_t periods() const;
-    picture_chart* picture() const { return picture_; }
 
 protected:
     // The tab's drawing at the view start.

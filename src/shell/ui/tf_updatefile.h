@@ -49,9 +49,6 @@ public:
     void btn_nextClick();
     void btn_cancelClick();
 
-    QPushButton* next_button() const { return btn_next; }
-    QPushButton* cancel_button() const { return btn_cancel; }
-
 protected:
     void reject() override;
 

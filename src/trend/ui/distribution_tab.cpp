@@ -141,7 +141,6 @@ trend_distribution_tab::trend_distribution_tab(QWidget* parent) : QWidget(parent
 }
 
 distribution_chart& trend_distribution_tab::chart() const { return trend_grids().distribution; }
-QWidget* trend_distribution_tab::image() const { return i_fbd; }
 
 void trend_distribution_tab::page_shown() {}
 

@@ -29,7 +29,6 @@ public:
     // Builds the view of the checked radio button for the image's size and repaints it.
     void draw();
     distribution_chart& chart() const;
-    QWidget* image() const;
     // A mouse button at a point of the image.
     void image_pressed(QPoint at, Qt::MouseButton button, QPoint global);
 

@@ -19,8 +19,6 @@ public:
     std::string build_formula() const override;
     extend_params params() const;
 
-    QRadioButton* radio(extend_kind kind) const { return radios_.at(kind); }
-
 private:
     QSpinBox* number(const char* name, int value, int minimum);
     QComboBox* style_combo(const char* name);
@@ -35,9 +33,6 @@ public:
     std::string build_formula() const override;
     extend2_params params() const;
     void fill_chart() override;
-
-    QRadioButton* radio(extend2_kind kind) const { return radios_.at(kind); }
-    QLineEdit* partition_edit() const { return e_zbfq_fq; }
 
     void e_hmzhClick();
     void e_hmzh2Click();

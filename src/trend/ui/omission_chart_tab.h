@@ -28,7 +28,6 @@ public:
     void draws_changed() override;
 
     const trend_omission_table& table() const { return table_; }
-    lazy_grid_view* grid() const { return grid_; }
     // fill_main_omission_table / fill_extra_omission_table / fill_tail_omission_table
     void fill();
 

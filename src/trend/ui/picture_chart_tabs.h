@@ -21,7 +21,6 @@ public:
     void tab_shown() override;
     void wheel_step(int direction) override;
     int32_t start_row() const { return start_row_; }
-    picture_chart* picture() const { return i_jgd; }
 
 private:
     void draw();
@@ -42,7 +41,6 @@ public:
     // The chart from where work_set stands.
     void tab_shown() override;
     void wheel_step(int direction) override;
-    picture_chart* picture() const { return i_average; }
 
 private:
     void draw();
@@ -64,7 +62,6 @@ public:
     void tab_shown() override;
     void wheel_step(int direction) override;
     const value_runs& runs() const { return runs_; }
-    picture_chart* picture() const { return picture_; }
 
 private:
     // build_main_omission_series / build_extra_omission_series for the chosen number, then the chart.

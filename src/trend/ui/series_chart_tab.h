@@ -33,7 +33,6 @@ public:
     virtual void fill_chart();
 
     const series_chart_model& model() const { return model_; }
-    series_chart_view* chart() const { return chart_; }
 
     void larger_click();
     void smaller_click();

@@ -10,7 +10,6 @@ public:
     explicit Tf_ver_zsd_style_editor(QWidget* parent = nullptr);
     // FormShow: the names of grid_admin's classes in the rows.
     void start();
-    QTableWidget* table() const { return sg_grid_class_; }
 
 private:
     void confirm();

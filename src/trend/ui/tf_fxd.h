@@ -40,7 +40,6 @@ public:
     // One wheel turn of the given delta (120 a notch; a positive delta turns away from the user).
     void FormMouseWheel(int delta);
 
-    QTabWidget* tabs() const { return pc_redfxd; }
     // The content of a tab, nullptr while it shows a placeholder.
     trend_tab* content(const std::string& tab_name) const;
     int tab_index(const std::string& tab_name) const;

@@ -122,8 +122,9 @@ TEST_F(image_tabs, feature_tab_shows_the_newest_draw_above_the_selection_row_and
     // A right press on a draw row highlights it and opens the scrolling menu.
     tab->press_at(centre_of(*tab, 30, 5), Qt::RightButton, page.mapToGlobal(QPoint(300, 300)));
     EXPECT_EQ(g.hl_row, tab->place().first_row + 3);
-    EXPECT_TRUE(page.scroll_menu()->isVisible());
-    page.scroll_menu()->hide();
+    auto* scroll_menu = child<QMenu>(&page, "pm_zsd");
+    EXPECT_TRUE(scroll_menu->isVisible());
+    scroll_menu->hide();
 
     // 清除选号区 from the menu, then another attribute starts again from the newest draws.
     page.findChild<QAction*>("n_clear")->trigger();
@@ -219,9 +220,10 @@ TEST_F(image_tabs, extend_tab_shows_its_three_pictures_and_the_zone_count_redraw
     save_screenshot(&page, "moredb_extend_counts");
 
     // The zone count does not redraw the counts.
-    const qint64 before = tab->view()->picture().cacheKey();
+    image_chart_view* view = child<image_chart_view>(tab, "i_extend");
+    const qint64 before = view->picture().cacheKey();
     child<QComboBox>(&page, "cb_extend_fq")->setCurrentText("2");
-    EXPECT_EQ(tab->view()->picture().cacheKey(), before);
+    EXPECT_EQ(view->picture().cacheKey(), before);
     child<QRadioButton>(&page, "rb_extend_fq")->setChecked(true);
     EXPECT_EQ(g.get_text(2, 0), "2-1分区个数");
     EXPECT_EQ(g.get_text(9, 0), "2-2分区个数");

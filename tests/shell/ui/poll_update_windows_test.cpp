@@ -248,7 +248,9 @@ protected:
         server.set_reply_for("/dl/" + name, {200, data, false});
         if (signed_file) server.set_reply_for("/dl/" + name + ".sig", {200, keys.sign(data), false});
     }
-    std::string caption() const { return dialog.next_button()->text().toStdString(); }
+    QPushButton* next() const { return child<QPushButton>(&dialog, "btn_next"); }
+    QPushButton* cancel() const { return child<QPushButton>(&dialog, "btn_cancel"); }
+    std::string caption() const { return next()->text().toStdString(); }
 
     feed_server server;
     signing_keys keys;
@@ -263,7 +265,7 @@ TEST_F(update_dialog_test, download_then_install_saves_first_and_ends_the_progra
     dialog.begin({"orvanta.bin,orvanta.bin,1.5,n|setup.run,setup.run,1.6,r", server.base_address() + "/dl/"});
     dialog.show();
     EXPECT_EQ(caption(), "开始下载");
-    EXPECT_TRUE(dialog.cancel_button()->isEnabled());
+    EXPECT_TRUE(cancel()->isEnabled());
     save_screenshot(&dialog, "update_dialog");
 
     rec.answers.push_back(answer::yes);  // the warning that the program closes without its saves
@@ -271,12 +273,12 @@ TEST_F(update_dialog_test, download_then_install_saves_first_and_ends_the_progra
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(rec.log.front().kind, "yes_no");
     EXPECT_EQ(caption(), "正下载文件..");
-    EXPECT_FALSE(dialog.next_button()->isEnabled());
-    EXPECT_FALSE(dialog.cancel_button()->isEnabled());
+    EXPECT_FALSE(next()->isEnabled());
+    EXPECT_FALSE(cancel()->isEnabled());
     ASSERT_TRUE(spin_until([&] { return dialog.stage() == update_stage::staged; }));
     EXPECT_EQ(caption(), "打开文件");
-    EXPECT_TRUE(dialog.next_button()->isEnabled());
-    EXPECT_FALSE(dialog.cancel_button()->isEnabled());
+    EXPECT_TRUE(next()->isEnabled());
+    EXPECT_FALSE(cancel()->isEnabled());
     save_screenshot(&dialog, "update_dialog_staged");
 
     dialog.btn_nextClick();
@@ -312,8 +314,8 @@ TEST_F(update_dialog_test, a_failed_download_is_told_and_the_discard_button_come
     dialog.btn_nextClick();
     ASSERT_TRUE(spin_until([&] { return dialog.stage() == update_stage::failed; }));
     EXPECT_TRUE(rec.saw("下载文件失败：a.bin（HTTP 404）"));
-    EXPECT_TRUE(dialog.cancel_button()->isEnabled());
-    EXPECT_FALSE(dialog.next_button()->isEnabled());
+    EXPECT_TRUE(cancel()->isEnabled());
+    EXPECT_FALSE(next()->isEnabled());
 }
 
 TEST_F(update_dialog_test, saying_no_to_the_warning_downloads_and_saves_nothing) {

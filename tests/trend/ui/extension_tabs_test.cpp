@@ -40,6 +40,9 @@ protected:
     }
 };
 
+// The partition the second tab shows in its read-only edit.
+QString partition(const ts_extend2& tab) { return child<QLineEdit>(&tab, "e_zbfq_fq")->text(); }
+
 // Answers the line-list editor that the tab opens with the text typed into its edit.
 void answer_partition_editor(QWidget* tab, const QString& text) {
     QTimer::singleShot(0, tab, [text] {
@@ -124,23 +127,23 @@ TEST_F(extension_tabs, second_tab_enables_the_chosen_kind_and_partitions_an_indi
     // "按尾值分区" splits 0..9 evenly; the count combo decides the zones.
     child<QComboBox>(&tab, "combo_zbfq_fqgs")->setCurrentText("3");
     child<QComboBox>(&tab, "combo_zbfq_style")->setCurrentIndex(1);
-    EXPECT_EQ(tab.partition_edit()->text().toStdString(), "0,1,2\\3,4,5\\6,7,8,9");
+    EXPECT_EQ(partition(tab).toStdString(), "0,1,2\\3,4,5\\6,7,8,9");
     EXPECT_EQ(tab.build_formula(), "e_zbfq(z_num1,1,0,1,2,jgf,3,4,5,jgf,6,7,8,9)");
     // 红号一 over the history by value: the three zones cover its whole range.
     child<QComboBox>(&tab, "combo_zbfq_style")->setCurrentIndex(0);
-    const std::vector<std::string> zones = partition_groups(tab.partition_edit()->text().toStdString());
+    const std::vector<std::string> zones = partition_groups(partition(tab).toStdString());
     ASSERT_EQ(zones.size(), 3u);
     EXPECT_EQ(zones.front().substr(0, 2), "1,");
 
     child<QPushButton>(&tab, "b_zbfq_rand")->click();
-    EXPECT_EQ(partition_groups(tab.partition_edit()->text().toStdString()).size(), 3u);
+    EXPECT_EQ(partition_groups(partition(tab).toStdString()).size(), 3u);
     save_screenshot(&tab, "ts_extend2");
 
     // A count outside 1..100 leaves the partition as it was.
-    const QString kept = tab.partition_edit()->text();
+    const QString kept = partition(tab);
     child<QComboBox>(&tab, "combo_zbfq_fqgs")->setCurrentText("101");
     child<QPushButton>(&tab, "b_zbfq_rand")->click();
-    EXPECT_EQ(tab.partition_edit()->text(), kept);
+    EXPECT_EQ(partition(tab), kept);
     EXPECT_TRUE(rec.saw(zone_count_refused_text));
 }
 
@@ -154,13 +157,13 @@ TEST_F(extension_tabs, partition_settings_take_the_edited_text_and_refuse_an_emp
 
     answer_partition_editor(&tab, "1,2\\3\\4,5");
     tab.e_zbfq_fqClick();
-    EXPECT_EQ(tab.partition_edit()->text(), "1,2\\3\\4,5");
+    EXPECT_EQ(partition(tab), "1,2\\3\\4,5");
     EXPECT_EQ(child<QComboBox>(&tab, "combo_zbfq_fqgs")->currentText(), "3");
     EXPECT_EQ(tab.model().title, "扩展指标：e_zbfq(z_num1,0,1,2,jgf,3,jgf,4,5)的走势图");
 
     answer_partition_editor(&tab, "  ");
     tab.e_zbfq_fqClick();
-    EXPECT_EQ(tab.partition_edit()->text(), "1,2\\3\\4,5");
+    EXPECT_EQ(partition(tab), "1,2\\3\\4,5");
     EXPECT_TRUE(rec.saw(empty_partition_text));
     set_app_dir(previous);
 }

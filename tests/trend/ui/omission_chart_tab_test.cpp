@@ -47,8 +47,10 @@ protected:
         QApplication::processEvents();
         return tab;
     }
-    void press(omission_chart_tab& tab, int32_t column, int32_t row, Qt::MouseButton button = Qt::LeftButton) {
-        emit tab.grid()->cell_pressed({column, row}, button, QPoint(10, 10));
+    // A press on a cell of the tab's grid ("sg_zhyltb" of the main table, "sg_ws_zqyltb" of the tail one).
+    void press(omission_chart_tab& tab, const char* grid, int32_t column, int32_t row,
+               Qt::MouseButton button = Qt::LeftButton) {
+        emit child<lazy_grid_view>(&tab, grid)->cell_pressed({column, row}, button, QPoint(10, 10));
     }
     recording_messages messages;
     int saved_extra_min_ = 0;
@@ -65,9 +67,9 @@ TEST_F(omission_chart_tabs, the_main_table_shows_the_last_hundred_draws_and_pick
 
     // Six picks in the selection row, then "将选号导入到预测区".
     const int32_t pick = table.pick_row();
-    for (int32_t c : {1, 5, 9, 14, 20, 33}) press(*tab, c, pick);
-    press(*tab, 33, pick);
-    press(*tab, 33, pick);  // toggled off and on again
+    for (int32_t c : {1, 5, 9, 14, 20, 33}) press(*tab, "sg_zhyltb", c, pick);
+    press(*tab, "sg_zhyltb", 33, pick);
+    press(*tab, "sg_zhyltb", 33, pick);  // toggled off and on again
     EXPECT_TRUE(trend_grids().selection.main_selected(33));
     const int32_t rows = work_set.record_count();
     child<QAction>(tab.get(), "n_xhtoyc")->trigger();
@@ -88,7 +90,7 @@ TEST_F(omission_chart_tabs, the_main_table_shows_the_last_hundred_draws_and_pick
     child<QAction>(tab.get(), "n_clearxh")->trigger();
     EXPECT_FALSE(trend_grids().selection.main_selected(33));
     EXPECT_EQ(trend_grids().selection.tail_counts[4], 1);  // only the main picks go
-    press(*tab, 2, tab->table().pick_row());
+    press(*tab, "sg_zhyltb", 2, tab->table().pick_row());
     child<QAction>(tab.get(), "n_xhtoyc")->trigger();
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"选号区主号个数应为6个"});
     EXPECT_EQ(work_set.record_count(), rows);
@@ -115,10 +117,10 @@ TEST_F(omission_chart_tabs, the_tail_and_extra_tables_fill_from_their_own_ranges
     ASSERT_EQ(tail->table().number_count(), 10);
     const int32_t pick = tail->table().pick_row();
     const int32_t digit = tail->table().number_of_column(4);
-    for (int i = 0; i < 3; ++i) press(*tail, 4, pick);
+    for (int i = 0; i < 3; ++i) press(*tail, "sg_ws_zqyltb", 4, pick);
     EXPECT_EQ(trend_grids().selection.tail_counts[static_cast<std::size_t>(digit)], 3);
     save_screenshot(tail.get(), "trend_ts_ws_zqyltb");
-    press(*tail, 4, pick, Qt::RightButton);
+    press(*tail, "sg_ws_zqyltb", 4, pick, Qt::RightButton);
     EXPECT_EQ(trend_grids().selection.tail_counts[static_cast<std::size_t>(digit)], 0);
 
     auto extra = shown(omission_kind::extra);

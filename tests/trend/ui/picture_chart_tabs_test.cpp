@@ -36,7 +36,7 @@ TEST_F(picture_chart_tabs, the_interval_chart_starts_36_draws_before_the_newest)
     open(tab);
     EXPECT_EQ(tab.start_row(), work_set.record_count() - 36);
     EXPECT_EQ(child<QScrollBar>(&tab, "sb_jgd_h")->value(), tab.start_row());
-    EXPECT_FALSE(tab.picture()->picture().isNull());
+    EXPECT_FALSE(child<picture_chart>(&tab, "i_jgd")->picture().isNull());
     save_screenshot(&tab, "trend_ts_jgd");
     child<QRadioButton>(&tab, "rb_zhflag")->click();
     save_screenshot(&tab, "trend_ts_jgd_points");

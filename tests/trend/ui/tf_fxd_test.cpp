@@ -71,7 +71,7 @@ protected:
 
 TEST_F(trend_page, holds_the_nineteen_tabs_in_order_with_placeholders_for_contents_not_there) {
     Tf_fxd page;
-    QTabWidget* tabs = page.tabs();
+    auto* tabs = child<QTabWidget>(&page, "pc_redfxd");
     ASSERT_EQ(tabs->count(), 19);
     const auto& rows = trend_tab_rows();
     for (int i = 0; i < 19; ++i) {
@@ -154,7 +154,7 @@ TEST_F(trend_page, one_main_number_hides_the_pattern_tabs_and_reads_the_style_fi
     use_draws(1, 0, {{3}, {5}});
     page.handle_message(msg_lottery_changed);
     for (const char* name : {"ts_zbzhfx", "ts_zbzhxt", "ts_zhxtdb"})
-        EXPECT_FALSE(page.tabs()->isTabVisible(page.tab_index(name))) << name;
+        EXPECT_FALSE(child<QTabWidget>(&page, "pc_redfxd")->isTabVisible(page.tab_index(name))) << name;
     EXPECT_TRUE(file_exists(path("save/zbzhfx_1.txt")));
     EXPECT_TRUE(file_exists(path("save/zbzhxt_1.txt")));
     EXPECT_TRUE(page.combination_styles().empty());
@@ -163,7 +163,7 @@ TEST_F(trend_page, one_main_number_hides_the_pattern_tabs_and_reads_the_style_fi
     use_draws(6, 1, {{1, 2, 3, 4, 5, 6, 7}});
     write_file_atomic(path("save/zbzhxt_6.txt"), utf8_to_gbk("红一\r\n红二\r\n"));
     page.handle_message(msg_lottery_changed);
-    EXPECT_TRUE(page.tabs()->isTabVisible(page.tab_index("ts_zbzhxt")));
+    EXPECT_TRUE(child<QTabWidget>(&page, "pc_redfxd")->isTabVisible(page.tab_index("ts_zbzhxt")));
     EXPECT_EQ(page.pattern_styles(), (std::vector<std::string>{"红一", "红二"}));
 }
 
@@ -226,7 +226,7 @@ TEST_F(trend_page, each_notch_of_the_real_wheel_counts_once_though_qt_passes_it_
     ASSERT_NE(page.windowHandle(), nullptr);
     // Over the tab's content, which leaves the wheel to its parents: Qt delivers the turn there
     // first, then the same event up to the page.
-    QWidget* content = page.tabs()->currentWidget();
+    QWidget* content = child<QTabWidget>(&page, "pc_redfxd")->currentWidget();
     const QPointF at = content->mapTo(&page, QPointF(content->width() / 2.0, content->height() / 2.0));
     ASSERT_NE(page.childAt(at.toPoint()), nullptr);
     for (int i = 0; i < 10; ++i) {

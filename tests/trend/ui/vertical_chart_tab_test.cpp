@@ -494,10 +494,11 @@ TEST_F(vertical_chart_tab_test, the_class_and_line_list_editors) {
     Tf_ver_zsd_style_editor classes;
     classes.start();
     classes.show();
-    EXPECT_EQ(classes.table()->item(1, 1)->text(), "乙");
-    EXPECT_EQ(classes.table()->item(49, 0)->text(), "49");
+    auto* class_grid = child<QTableWidget>(&classes, "sg_grid_class");
+    EXPECT_EQ(class_grid->item(1, 1)->text(), "乙");
+    EXPECT_EQ(class_grid->item(49, 0)->text(), "49");
     save_screenshot(&classes, "f_ver_zsd_style_editor");
-    classes.table()->item(2, 1)->setText("丙");
+    class_grid->item(2, 1)->setText("丙");
     child<QPushButton>(&classes, "b_ok")->click();
     EXPECT_EQ(grid_admin.tgrid_class.count, 3);
 
