@@ -13,6 +13,7 @@
 #include "formula/functions_classes.h"
 #include "formula/functions_draw_filter.h"
 #include "support/ssq_history.h"
+#include "trend/ui/series_chart_view.h"
 #include "trend/ui/extension_tabs.h"
 #include "trend/ui/series_chart_view.h"
 
@@ -34,14 +35,17 @@ ts_extend& extension_tab() {
     return *tab;
 }
 
+// The tab's chart, found as a user's test finds it: by its object name.
+series_chart_view* chart_of(ts_extend& tab) { return tab.findChild<series_chart_view*>("Chart_extend"); }
+
 void paint_chart(ts_extend& tab, QImage& image) {
-    tab.chart()->render(&image);
+    chart_of(tab)->render(&image);
     benchmark::DoNotOptimize(image.constBits());
 }
 
 void rebuild_after_key(benchmark::State& state) {
     ts_extend& tab = extension_tab();
-    QImage image(tab.chart()->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(chart_of(tab)->size(), QImage::Format_ARGB32_Premultiplied);
     auto* zones = tab.findChild<QSpinBox*>("cb_c_fq_1");
     int k = 4;
     for (auto _ : state) {
@@ -53,7 +57,7 @@ void rebuild_after_key(benchmark::State& state) {
 
 void scroll_step(benchmark::State& state) {
     ts_extend& tab = extension_tab();
-    QImage image(tab.chart()->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(chart_of(tab)->size(), QImage::Format_ARGB32_Premultiplied);
     auto* bar = tab.findChild<QScrollBar*>("sb_extend_h");
     int position = bar->maximum() / 2;
     for (auto _ : state) {
