@@ -355,18 +355,23 @@ void Tf_main::free_pages() {
 
 bool Tf_main::FormCloseQuery() {
     if (!shutdown_sequence::confirm_close()) return false;
-    // A page whose own settings the close writes is made first when it was not yet, so that they
-    // are written as they stand (a program that never opened the pages makes none).
-    for (const page_def& p : page_table()) {
-        if (p.made_for_close) page(q(p.name));
-    }
+    make_pages_for_close();
     if (!shutdown_.save_all()) return false;
     free_program_pictures();
     if (pages_open_ == page_state::open) free_pages();
     return true;
 }
 
+void Tf_main::make_pages_for_close() {
+    // A page whose own settings the close writes is made first when it was not yet, so that they
+    // are written as they stand (no page is made before the show handler or after the close).
+    for (const page_def& p : page_table()) {
+        if (p.made_for_close) page(q(p.name));
+    }
+}
+
 void Tf_main::save_unattended() {
+    make_pages_for_close();
     for (const std::string& error : shutdown_.save_unattended()) qWarning("%s", error.c_str());
 }
 

@@ -142,6 +142,7 @@ private:
     enum class page_state { not_open, open, freed };
     QWidget* create_page(std::string_view name);
     QWidget* made_page(std::string_view name) const;
+    void make_pages_for_close();
     // Timer1 started or stopped as tickers_wanted_ and the window's state say.
     void follow_ticker_state();
     void free_pages();

@@ -206,6 +206,20 @@ TEST_F(main_window_test, the_start_makes_only_the_page_it_opens_and_the_others_w
     EXPECT_FALSE(w.page_made("f_tjq"));
 }
 
+TEST_F(main_window_test, an_end_without_the_close_also_makes_the_page_whose_settings_it_writes) {
+    int combination_pages_made = 0;
+    const scoped_registration<page_factory> counted(page_windows(), "f_zh", [&](QWidget*) {
+        ++combination_pages_made;
+        return page_window{};
+    });
+    Tf_main w;
+    w.show();
+    EXPECT_EQ(combination_pages_made, 0);
+    w.save_unattended();
+    EXPECT_EQ(combination_pages_made, 1);
+    EXPECT_TRUE(w.page_made("f_zh"));
+}
+
 TEST_F(main_window_test, choosing_a_tab_brings_its_page_to_the_front) {
     Tf_main w;
     w.show();
