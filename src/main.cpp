@@ -3,13 +3,33 @@
 #include <QPointer>
 #include <QSessionManager>
 
+#include <cstdio>
+
 #include "install_all_subsystems.h"
 #include "platform/messages.h"
+#include "platform/process_figures.h"
 #include "platform/ui/qt_message_sink.h"
 #include "platform/ui/termination_signals.h"
 #include "shell/ui/orvanta_application.h"
 #include "shell/ui/tf_main.h"
 #include "shell/ui/tf_runpic.h"
+
+namespace {
+
+// ORVANTA_START_REPORT set: once the first window has shown and painted, the time since the
+// process started and the resident size then go to the standard error stream, and the program
+// ends without its message loop (nothing is saved). For measuring the start.
+bool start_report_wanted() { return qEnvironmentVariableIsSet("ORVANTA_START_REPORT"); }
+
+void report_start() {
+    QApplication::processEvents();  // the first paint of the window and its page
+    std::fprintf(stderr,
+                 "start: first window after %.3f s (processor %.3f s), resident %.1f MiB (peak %.1f MiB), load %.2f\n",
+                 seconds_since_process_start(), processor_seconds(), static_cast<double>(resident_bytes()) / (1 << 20),
+                 peak_resident_mb(), load_average());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     orvanta_application app(argc, argv);
@@ -38,8 +58,11 @@ int main(int argc, char** argv) {
         QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                          [&window](QSessionManager&) { window.save_unattended(); });
         QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&window] { window.save_unattended(); });
-        window.show();  // the first show docks the pages and sends the first messages
-        if (!ending) rc = QApplication::exec();
+        window.show();  // the first show opens the pages and sends the first messages
+        if (start_report_wanted())
+            report_start();
+        else if (!ending)
+            rc = QApplication::exec();
     }
     set_message_sink(nullptr);
     return rc;

@@ -10,6 +10,7 @@
 #include "combination/extra_zone_pages.h"
 #include "combination/group_conditions.h"
 #include "combination/zh_model.h"
+#include "shell/page_request.h"
 #include "platform/messages.h"
 
 void zh_inbox::add_indicator_condition(const std::string& formula, const std::string& caption) {
@@ -97,4 +98,9 @@ std::span<const tcombo_row> zh_inbox::bets() const {
     return {combo_list.data(), static_cast<std::size_t>(count)};
 }
 
-zh_inbox combination_inbox() { return zh_inbox(zh_window_model()); }
+zh_inbox combination_inbox() {
+    // The window is made first when it was not yet: its creation resets the conditions and the
+    // bet list, which would drop what is handed over now.
+    ask(page_request{"f_zh"});
+    return zh_inbox(zh_window_model());
+}

@@ -18,6 +18,7 @@
 #include "shell/dialog_requests.h"
 #include "shell/desktop.h"
 #include "shell/messages_ids.h"
+#include "shell/page_request.h"
 #include "shell/profile_archive.h"
 #include "shell/shell_events.h"
 #include "shell/program_sequence.h"
@@ -237,6 +238,9 @@ void run_profile_load_command(data_view_host& host) {
 void run_recommendation_command(data_view_host& host) {
     const std::optional<recommendation_result> r = ask<recommendation_request>({});
     if (!r) return;  // the window is not there
+    // The transfers write the combination window's lists: it is made first, as its creation
+    // resets them.
+    if (r->to_combination) ask(page_request{"f_zh"});
     // The window numbers the combinations in lists of its own: without a transfer the bet list
     // stays as the user left it.
     if (r->to_combination) {
@@ -249,6 +253,7 @@ void run_recommendation_command(data_view_host& host) {
 }
 
 void run_condition_search_command(data_view_host& host) {
+    ask(page_request{"f_zh"});  // the search exports into its lists, which its creation resets
     ask<condition_search_request>({});
     ask(combination_lists_changed_request{});
     host.play_click_sound();

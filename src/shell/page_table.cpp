@@ -5,17 +5,17 @@
 const std::vector<page_def>& page_table() {
     // clang-format off
     static const std::vector<page_def> pages{
-        // name       tab           caption      entry       bcast chart create free  tab    closes drops
-        {"f_zhgl",    "ts_zhgl",    "追号攻略", "n_zhgl",    7,    0,    10,    9,   true,  true,  true},
-        {"f_predict", "ts_predict", "预测集锦", "n_predict", 6,    0,    9,     8,   true,  true,  true},
-        {"f_tdsh",    "ts_tdsh",    "定胆杀号", "n_tdsh",    4,    0,    8,     6,   true,  true,  true},
-        {"f_fxd",     "ts_fxd",     "综合分析", "n_fxd",     1,    1,    4,     2,   true,  true,  false},
-        {"f_zh",      "ts_zh",      "vava",     "n_zh",      2,    0,    7,     5,   true,  true,  false},
-        {"f_tjq",     "ts_tjq",     "统计区",   "n_tjq",     3,    2,    6,     4,   true,  true,  false},
-        {"f_moredb",  "ts_moredb",  "更多图表", "n_moredb",  5,    3,    5,     3,   true,  true,  false},
-        {"f_set",     "ts_set",     "设置",     "n_set",     9,    0,    1,     7,   true,  false, false},
-        {"f_zbpx",    "ts_zbpx",    "指标管理", "n_zbpx",    8,    0,    3,     1,   true,  true,  false},
-        {"f_vedio",   "ts_vedio",   "开奖视频", "n_vedio",   10,   0,    2,     10,  false, false, false},
+        // name       tab           caption      entry       bcast chart free  tab    close  closes drops
+        {"f_zhgl",    "ts_zhgl",    "追号攻略", "n_zhgl",    7,    0,    9,    true,  false, true,  true},
+        {"f_predict", "ts_predict", "预测集锦", "n_predict", 6,    0,    8,    true,  false, true,  true},
+        {"f_tdsh",    "ts_tdsh",    "定胆杀号", "n_tdsh",    4,    0,    6,    true,  false, true,  true},
+        {"f_fxd",     "ts_fxd",     "综合分析", "n_fxd",     1,    1,    2,    true,  false, true,  false},
+        {"f_zh",      "ts_zh",      "vava",     "n_zh",      2,    0,    5,    true,  true,  true,  false},
+        {"f_tjq",     "ts_tjq",     "统计区",   "n_tjq",     3,    2,    4,    true,  false, true,  false},
+        {"f_moredb",  "ts_moredb",  "更多图表", "n_moredb",  5,    3,    3,    true,  false, true,  false},
+        {"f_set",     "ts_set",     "设置",     "n_set",     9,    0,    7,    true,  false, false, false},
+        {"f_zbpx",    "ts_zbpx",    "指标管理", "n_zbpx",    8,    0,    1,    true,  false, true,  false},
+        {"f_vedio",   "ts_vedio",   "开奖视频", "n_vedio",   10,   0,    10,   false, false, false, false},
     };
     // clang-format on
     return pages;
@@ -52,7 +52,6 @@ std::vector<std::string_view> ordered_by(int page_def::*rank) {
 
 std::vector<std::string_view> pages_in_broadcast_order() { return ordered_by(&page_def::broadcast_rank); }
 std::vector<std::string_view> pages_in_chart_order() { return ordered_by(&page_def::chart_rank); }
-std::vector<std::string_view> pages_in_create_order() { return ordered_by(&page_def::create_rank); }
 std::vector<std::string_view> pages_in_free_order() { return ordered_by(&page_def::free_rank); }
 
 std::string_view menu_item_for_tab_caption(std::string_view caption) {

@@ -1,7 +1,7 @@
 #pragma once
 // The ten page windows the main window docks, in one table: names, tab, caption, the menu entry
-// that opens each, its place in the broadcasts, in the show handler's creation and in the close's
-// freeing, and what its menu entry does besides opening it. Every list of pages is read from here.
+// that opens each, its place in the broadcasts and in the close's freeing, whether the close needs
+// it made, and what its menu entry does besides opening it. Every list of pages is read from here.
 #include <string_view>
 #include <vector>
 
@@ -12,9 +12,9 @@ struct page_def {
     std::string_view menu_item;    // the entry that opens it, e.g. "n_zh"
     int broadcast_rank;            // 1.. : place in the full broadcast, after the main window
     int chart_rank;                // 1.. : place in the chart broadcast; 0: not a chart page
-    int create_rank;               // 1.. : created in this order by the show handler
     int free_rank;                 // 1.. : freed in this order by the close
     bool tab_shown_at_start;       // the show handler reveals its tab ("开奖视频" stays hidden)
+    bool made_for_close;           // the close writes settings the page itself holds: made then if not yet
     bool closes_draw_maintenance;  // its entry closes a showing draw-maintenance window first
     bool drops_forecast_row;       // its entry removes the forecast row from work_set (plan pages)
 };
@@ -28,10 +28,9 @@ const page_def* find_page(std::string_view name_tab_or_caption);
 const page_def* page_opened_by(std::string_view menu_item);
 
 // Object names in the order of the full broadcast (without the main window, which comes first),
-// of the chart broadcast, of the show handler's creation and of the close's freeing.
+// of the chart broadcast and of the close's freeing.
 std::vector<std::string_view> pages_in_broadcast_order();
 std::vector<std::string_view> pages_in_chart_order();
-std::vector<std::string_view> pages_in_create_order();
 std::vector<std::string_view> pages_in_free_order();
 
 // The entry whose click handler runs when the user selects the tab with this caption; empty for a

@@ -179,8 +179,9 @@ void save_vergrid(const std::string& file) {
     // chart is lost.
     const tgridsetting& charts = grid_admin.tgridsetting;
     for (int32_t c = names.count; c < static_cast<int32_t>(names.names.size()); ++c) {
-        const bool holds_charts = std::any_of(charts.items.begin(), charts.items.begin() + charts.item_count,
-                                              [c](const tgrid_item& chart) { return chart.class_index == c; });
+        bool holds_charts = false;
+        for (int32_t k = 0; k < charts.item_count && !holds_charts; ++k)
+            holds_charts = charts.items[static_cast<std::size_t>(k)].class_index == c;
         if (holds_charts) write_class(class_element(doc, written++, names.names[static_cast<std::size_t>(c)]), c);
     }
     doc.save(file);

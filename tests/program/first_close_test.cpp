@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "combination/zh_condition_file.h"
 #include "killplans/control_file.h"
+#include "platform/app_dir.h"
 #include "platform/files.h"
 #include "prediction/predict_xml.h"
 #include "prediction/zhgl_xml.h"
@@ -36,10 +38,10 @@ TEST_F(first_close_test, a_first_start_and_close_on_an_empty_folder_writes_every
         Tf_main w;
         w.show();
         // Named after the play way, which the start has chosen by now.
-        files = {path("database/basedata0.rec"), control_file_name(), datainfo_file_name(),
-                 default_predict_xml_file(),     zhgl_xml_path(),     ssjh_gs_library_file_name(),
-                 default_alarm_set_file(),       alarm_calc_file(),   own_indicator_sets_file_name(),
-                 vergrid_default_file_name()};
+        files = {path("database/basedata0.rec"), control_file_name(),        datainfo_file_name(),
+                 app_path(zh_exit_file),         default_predict_xml_file(), zhgl_xml_path(),
+                 ssjh_gs_library_file_name(),    default_alarm_set_file(),   alarm_calc_file(),
+                 own_indicator_sets_file_name(), vergrid_default_file_name()};
         rec.answers.push_back(answer::yes);
         ASSERT_TRUE(w.close());
     }

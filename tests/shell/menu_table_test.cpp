@@ -155,7 +155,7 @@ TEST(menu_table, every_page_entry_has_its_page_and_every_page_its_entry) {
     EXPECT_EQ(std::set<std::string_view>(commands.begin(), commands.end()).size(), commands.size());
 }
 
-TEST(page_table, keeps_the_program_s_orders_of_the_page_row_the_broadcasts_creation_and_freeing) {
+TEST(page_table, keeps_the_program_s_orders_of_the_page_row_the_broadcasts_and_freeing) {
     std::vector<std::string_view> row;
     for (const page_def& p : page_table()) row.push_back(p.tab);
     EXPECT_EQ(row, (std::vector<std::string_view>{"ts_zhgl", "ts_predict", "ts_tdsh", "ts_fxd", "ts_zh", "ts_tjq",
@@ -165,8 +165,6 @@ TEST(page_table, keeps_the_program_s_orders_of_the_page_row_the_broadcasts_creat
                                              "f_zhgl", "f_zbpx", "f_set", "f_vedio"}));
     EXPECT_EQ(page_broadcaster::chart_order(), (std::vector<std::string_view>{"f_fxd", "f_tjq", "f_moredb"}));
     // clang-format off
-    EXPECT_EQ(pages_in_create_order(), (std::vector<std::string_view>{"f_set", "f_vedio", "f_zbpx", "f_fxd", "f_moredb",
-                                                                      "f_tjq", "f_zh", "f_tdsh", "f_predict", "f_zhgl"}));
     EXPECT_EQ(pages_in_free_order(), (std::vector<std::string_view>{"f_zbpx", "f_fxd", "f_moredb", "f_tjq", "f_zh",
                                                                     "f_tdsh", "f_set", "f_predict", "f_zhgl", "f_vedio"}));
     // clang-format on
@@ -178,6 +176,8 @@ TEST(page_table, keeps_the_program_s_orders_of_the_page_row_the_broadcasts_creat
         EXPECT_EQ(find_page(p.caption), &p);
         EXPECT_EQ(find_page(p.tab), &p);
         EXPECT_EQ(p.tab_shown_at_start, p.name != "f_vedio") << p.name;
+        // Only the combination window writes what it holds itself at the close (its conditions).
+        EXPECT_EQ(p.made_for_close, p.name == "f_zh") << p.name;
     }
     EXPECT_EQ(captions.size(), page_table().size());  // a tab's caption leads to one entry only
     EXPECT_EQ(find_page("f_gxsjq"), nullptr);

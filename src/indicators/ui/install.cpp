@@ -29,7 +29,8 @@ void install_indicators() {
             page->analyse(r.formula, r.name);
             return;
         }
-        // Before the pages are made the analysis runs on the same fields without a page to show them.
+        // Asked for before the show handler opens the pages (once open, asking makes the page), the
+        // analysis runs on the same fields without a page to show them.
         indicator_page_model fields;
         fields.existing = r.formula;
         fields.series_name = r.name;

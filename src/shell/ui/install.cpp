@@ -5,6 +5,7 @@
 #include "store/store_registry.h"
 #include "shell/dialog_requests.h"
 #include "shell/install.h"
+#include "shell/page_request.h"
 #include "shell/ui/data_view_menu.h"
 #include "shell/ui/desktop_services.h"
 #include "shell/ui/draw_poll_host.h"
@@ -16,6 +17,7 @@
 #include "shell/ui/tf_formwait.h"
 #include "shell/ui/tf_gxsjq.h"
 #include "shell/ui/tf_hmtj.h"
+#include "shell/ui/tf_main.h"
 #include "shell/ui/tf_vedio.h"
 #include "shell/ui/tf_set.h"
 
@@ -31,6 +33,9 @@ void install_shell() {
     register_server_update();
     register_frequency_counter();
     register_video_page();
+    c.offer<page_request>([](const page_request& r) {
+        if (f_main) f_main->page(QString::fromStdString(r.page));
+    });
     c.offer<wait_box_request>(
         [](const wait_box_request& r) { f_formwait()->show_text(QString::fromStdString(r.text)); });
     register_alarm_window_slots();

@@ -2,7 +2,8 @@
 // How a subsystem supplies its page window (and with it the page's message receiver): it registers
 // a factory under the page's object name from its install function. The pages themselves, their
 // tabs and their orders stand in the page table (shell/page_table.h). Without a registration the
-// main window docks a placeholder page under that name.
+// main window docks a placeholder page under that name. The main window calls the factory the
+// first time the page is needed (shown, asked for, or saved at the close).
 #include <functional>
 #include <string_view>
 
@@ -11,9 +12,20 @@
 class QWidget;
 class message_receiver;
 
-struct page_window {
-    QWidget* widget = nullptr;             // owned by the main window once created
-    message_receiver* receiver = nullptr;  // null: the page ignores the notification messages
+// What a factory hands the main window: the new page, which the main window owns from then on,
+// and the receiver of its notification messages (usually the page itself; null: the page ignores
+// them).
+class page_window {
+public:
+    page_window() = default;
+    page_window(QWidget* page, message_receiver* receiver) : page_(page), receiver_(receiver) {}
+
+    QWidget* page() const { return page_; }
+    message_receiver* receiver() const { return receiver_; }
+
+private:
+    QWidget* page_ = nullptr;
+    message_receiver* receiver_ = nullptr;
 };
 using page_factory = std::function<page_window(QWidget* owner)>;
 

@@ -50,7 +50,12 @@
 
 Tf_main* f_main = nullptr;
 
-namespace {}  // namespace
+namespace {
+
+// The start's broadcast; a page made after it receives these when made.
+constexpr int start_messages[] = {msg_lottery_changed, msg_draws_changed, msg_settings_loaded};
+
+}  // namespace
 
 Tf_main::Tf_main(QWidget* parent) : QMainWindow(parent) {
     setObjectName("f_main");
@@ -163,27 +168,42 @@ void Tf_main::FormCreate() {
     }
 }
 
-void Tf_main::create_page(std::string_view name) {
+QWidget* Tf_main::create_page(std::string_view name) {
     page_window made;
     if (const page_factory* factory = page_windows().find(name))
         made = (*factory)(this);
     else
         note_unregistered_run(page_windows().kind(), name);
-    if (!made.widget) {
+    if (!made.page()) {
         auto* stand_in = new placeholder_page(q(name), q(find_page(name)->caption), this);
         made = {stand_in, stand_in};
     }
-    made.widget->setObjectName(q(name));
-    made.widget->setWindowFlags(Qt::Widget);  // docked without border
-    page_widgets_[q(name)] = made.widget;
-    page_styling_->hold(made.widget);
-    pages_.attach(name, made.receiver);
+    QWidget* page = made.page();
+    page->setObjectName(q(name));
+    page->setWindowFlags(Qt::Widget);  // docked without border
+    page_widgets_[q(name)] = page;
+    page_styling_->hold(page);
+    pages_.attach(name, made.receiver());
+    if (start_broadcast_sent_) {
+        for (const int message : start_messages) pages_.send_to(name, message);
+    }
+    return page;
 }
 
-QWidget* Tf_main::page(const QString& name) const {
-    const auto it = page_widgets_.find(name);
+QWidget* Tf_main::made_page(std::string_view name) const {
+    const auto it = page_widgets_.find(q(name));
     return it == page_widgets_.end() ? nullptr : it->second;
 }
+
+QWidget* Tf_main::page(const QString& name) {
+    const std::string key = name.toStdString();
+    if (QWidget* made = made_page(key)) return made;
+    const page_def* p = find_page(key);
+    if (!p || p->name != key || pages_open_ != page_state::open) return nullptr;
+    return create_page(p->name);
+}
+
+bool Tf_main::page_made(std::string_view name) const { return made_page(name) != nullptr; }
 
 int Tf_main::tab_index(std::string_view tab_name) const {
     for (int i = 0; i < PageControl1->count(); ++i) {
@@ -218,7 +238,9 @@ void Tf_main::FormShow() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableGeometry().size());
     setWindowState(windowState() | Qt::WindowMaximized);
 
-    for (std::string_view name : pages_in_create_order()) create_page(name);
+    // The pages may be made from here on; each is made when first needed (the first below, by the
+    // search-plan command at the end).
+    pages_open_ = page_state::open;
     menus_->enable_entries();
 
     apply_skin();
@@ -238,9 +260,8 @@ void Tf_main::FormShow() {
     if (screen_width() < 1024) show_message("请将分辨率调至1024*768以上，否则某些页面不能完全显示");
     startup_.load_indicator_sets();
     startup_.load_plan_settings();
-    send_to_pages(msg_lottery_changed);
-    send_to_pages(msg_draws_changed);
-    send_to_pages(msg_settings_loaded);
+    for (const int message : start_messages) send_to_pages(message);
+    start_broadcast_sent_ = true;
     click_menu_item("n_zhgl");
     if (cpdatainfo.b_allow == 1) {
         try {
@@ -299,7 +320,7 @@ void Tf_main::quick_update() {
 void Tf_main::open_page(const QString& key) {
     const page_def* info = find_page(key.toStdString());
     if (!info) return;
-    QWidget* w = page(q(info->name));
+    QWidget* w = page(q(info->name));  // made now when first shown
     if (!w) return;
     if (Panel1->indexOf(w) < 0) Panel1->addWidget(w);
     Panel1->setCurrentWidget(w);
@@ -326,20 +347,31 @@ void Tf_main::pagecontrol1Change(int index) {
 void Tf_main::free_pages() {
     for (std::string_view name : pages_in_free_order()) {
         pages_.attach(name, nullptr);
-        delete page(q(name));
+        delete made_page(name);
         page_widgets_.erase(q(name));
     }
+    pages_open_ = page_state::freed;
 }
 
 bool Tf_main::FormCloseQuery() {
     if (!shutdown_sequence::confirm_close()) return false;
+    make_pages_for_close();
     if (!shutdown_.save_all()) return false;
     free_program_pictures();
-    if (page("f_zh")) free_pages();
+    if (pages_open_ == page_state::open) free_pages();
     return true;
 }
 
+void Tf_main::make_pages_for_close() {
+    // A page whose own settings the close writes is made first when it was not yet, so that they
+    // are written as they stand (no page is made before the show handler or after the close).
+    for (const page_def& p : page_table()) {
+        if (p.made_for_close) page(q(p.name));
+    }
+}
+
 void Tf_main::save_unattended() {
+    make_pages_for_close();
     for (const std::string& error : shutdown_.save_unattended()) qWarning("%s", error.c_str());
 }
 

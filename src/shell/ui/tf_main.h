@@ -2,6 +2,13 @@
 // The main window: the menus, the page row over the docked page windows, the status bar and the
 // tickers, the start-up (creation and show handlers), the close with its saves, and the
 // notification broadcasts.
+//
+// The page windows are made when first needed, not all at the start: the show handler opens them
+// (from then on any of them may be asked for) and makes only the one it brings to the front; a page
+// is made the first time it is shown, asked for through page(), or saved at the close. A page made
+// after the start's broadcast receives that broadcast's messages when made, so that it stands as if
+// it had been made at the start; the stores its settings live in are loaded and written by the
+// start and the close whether or not it was made.
 #include <QMainWindow>
 #include <map>
 #include <memory>
@@ -56,7 +63,12 @@ public:
     // plays the click sound. The menu commands add their own steps around it.
     void open_page(const QString& name_or_caption);
     void select_page_by_caption(const QString& caption);
-    QWidget* page(const QString& name) const;
+    // The page of this object name, made now when it was not yet (and the pages are open: from the
+    // show handler on until the close has freed them); nullptr otherwise and for a name that is no
+    // page.
+    QWidget* page(const QString& name);
+    // True once the page was made (asking for this makes nothing).
+    bool page_made(std::string_view name) const;
     int tab_index(std::string_view tab_name) const;
 
     // Runs a menu entry by its object name, as if the user had chosen it: a page entry opens its
@@ -126,7 +138,11 @@ private:
     QTimer* timer_nadrel;
     QTimer* Timer_alarm;
 
-    void create_page(std::string_view name);
+    // When the pages may be made: from the show handler on, until the close has freed them.
+    enum class page_state { not_open, open, freed };
+    QWidget* create_page(std::string_view name);
+    QWidget* made_page(std::string_view name) const;
+    void make_pages_for_close();
     // Timer1 started or stopped as tickers_wanted_ and the window's state say.
     void follow_ticker_state();
     void free_pages();
@@ -143,6 +159,8 @@ private:
     page_broadcaster pages_;
     std::map<QString, QWidget*> page_widgets_;
     deferred_styling* page_styling_;  // the pages wait with their styling until first shown
+    page_state pages_open_ = page_state::not_open;
+    bool start_broadcast_sent_ = false;  // a page made from now on receives it when made
     bool shown_ = false;
     bool closing_ = false;
 };

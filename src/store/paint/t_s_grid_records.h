@@ -3,7 +3,9 @@
 // the charts, and the chart classes. The trend analysis window gives the fields their meaning; the
 // trend-chart grid files store them.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -54,8 +56,24 @@ struct tgrid_item {
     int32_t class_index = 0;
 };
 
+// The 501 chart slots of the system, 0-based. A slot is made when first reached, so that a system
+// of a few charts does not carry room for 501 charts of 61 columns each (7 MB, written at every
+// start); a slot never reached reads as a new chart. Slots never move once made. Reaching a slot
+// outside 0..500 is a range error.
+class tgrid_chart_slots {
+public:
+    static constexpr std::size_t slot_count = 501;
+    static constexpr std::size_t size() { return slot_count; }
+
+    tgrid_item& operator[](std::size_t i);
+    const tgrid_item& operator[](std::size_t i) const;
+
+private:
+    std::deque<tgrid_item> made_;
+};
+
 struct tgridsetting {
-    std::array<tgrid_item, 501> items;
+    tgrid_chart_slots items;
     int32_t item_count = 0;
 };
 

@@ -38,7 +38,7 @@ protected:
     std::unique_ptr<QWidget> make_page() {
         const page_factory* factory = page_windows().find("f_sample");
         if (!factory) return nullptr;
-        return std::unique_ptr<QWidget>((*factory)(nullptr).widget);
+        return std::unique_ptr<QWidget>((*factory)(nullptr).page());
     }
 };
 

@@ -226,7 +226,7 @@ TEST_F(indicator_windows, an_analysis_handed_to_the_management_page_fills_its_fi
     const provided_request<series_analysis_request> series(
         [&](const series_analysis_request& r) { asked.push_back(r); });
     QWidget owner;
-    auto* page = dynamic_cast<Tf_zbpx*>((*page_windows().find("f_zbpx"))(&owner).widget);
+    auto* page = dynamic_cast<Tf_zbpx*>((*page_windows().find("f_zbpx"))(&owner).page());
     ASSERT_NE(page, nullptr);
     child<QRadioButton>(page, "rb_selfzb")->click();
     child<QLineEdit>(page, "me_zbqzfrom")->setText("3");
@@ -251,9 +251,9 @@ TEST_F(indicator_windows, the_management_page_is_registered_and_works_its_sets) 
     ASSERT_TRUE(page_windows().find("f_zbpx"));
     QWidget owner;
     const page_window made = (*page_windows().find("f_zbpx"))(&owner);
-    auto* page = dynamic_cast<Tf_zbpx*>(made.widget);
+    auto* page = dynamic_cast<Tf_zbpx*>(made.page());
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(made.receiver, page);
+    EXPECT_EQ(made.receiver(), page);
     page->resize(1100, 700);
     indicator_sets.own_sets[0].add("z_kd", "跨度");  // after the page was made, before it shows
     owner.show();

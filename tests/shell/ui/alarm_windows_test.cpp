@@ -214,12 +214,12 @@ TEST_F(alarm_windows_test, the_alarm_page_adds_combines_and_deletes) {
 
 TEST_F(alarm_windows_test, the_settings_page_reaches_the_alarm_page_and_refills_it_for_a_new_play_way) {
     const page_window page = (*page_windows().find("f_set"))(nullptr);
-    std::unique_ptr<QWidget> owner(page.widget);
-    page.widget->show();
-    auto* list = child<QListWidget>(page.widget, "lb_alarm_set");
+    std::unique_ptr<QWidget> owner(page.page());
+    page.page()->show();
+    auto* list = child<QListWidget>(page.page(), "lb_alarm_set");
     EXPECT_EQ(list->count(), 0);
     alarm_list() = {{"甲", "1", "", false}};
-    page.receiver->handle_message(msg_lottery_changed);
+    page.receiver()->handle_message(msg_lottery_changed);
     EXPECT_EQ(list->count(), 1);
 }
 

@@ -18,6 +18,8 @@
 #include "platform/ini_file.h"
 #include "shell/alarm_files.h"
 #include "shell/messages_ids.h"
+#include "shell/page_request.h"
+#include "shell/page_table.h"
 #include "shell/startup_objects.h"
 #include "store/store_registry.h"
 #include "shell/ui/main_window_registry.h"
@@ -145,16 +147,77 @@ TEST_F(main_window_test, a_page_that_throws_does_not_stop_the_broadcast) {
     });
     Tf_main w;
     w.show();
+    for (const char* name : page_names) w.page(name);  // each hears the start's messages when made
     register_page_factory("f_tjq", {});
     EXPECT_TRUE(rec.saw("统计区出错 1035"));
     EXPECT_TRUE(rec.saw("统计区出错 1036"));
+    w.send_to_pages(msg_draws_changed);
+    EXPECT_TRUE(rec.saw("统计区出错 1034"));
     // The pages after it in the order still heard every message.
-    EXPECT_EQ(stand_in(w, "f_zbpx")->received().size(), 3u);
+    EXPECT_EQ(stand_in(w, "f_zbpx")->received().size(), 4u);
 
     w.send_to_chart_pages(msg_draws_changed);
     EXPECT_EQ(stand_in(w, "f_fxd")->received().back(), msg_draws_changed);
-    EXPECT_EQ(stand_in(w, "f_moredb")->received().size(), 4u);
-    EXPECT_EQ(stand_in(w, "f_zh")->received().size(), 3u);  // not a chart page
+    EXPECT_EQ(stand_in(w, "f_moredb")->received().size(), 5u);
+    EXPECT_EQ(stand_in(w, "f_zh")->received().size(), 4u);  // not a chart page
+}
+
+TEST_F(main_window_test, the_start_makes_only_the_page_it_opens_and_the_others_when_first_needed) {
+    int combination_pages_made = 0;  // the stand-in is docked in its place
+    const scoped_registration<page_factory> counted(page_windows(), "f_zh", [&](QWidget*) {
+        ++combination_pages_made;
+        return page_window{};
+    });
+    Tf_main w;
+    EXPECT_EQ(w.page("f_zh"), nullptr);  // nothing reaches the pages before the show handler
+    w.show();
+    for (const page_def& p : page_table()) EXPECT_EQ(w.page_made(p.name), p.name == "f_zhgl") << p.name;
+
+    // A message sent while a page is not made waits for nobody; the page made later stands as if
+    // it had been made at the start and then hears what comes after.
+    w.quick_update();
+    auto* tjq = stand_in(w, "f_tjq");
+    ASSERT_NE(tjq, nullptr);
+    EXPECT_EQ(tjq->received(), (std::vector<int>{msg_lottery_changed, msg_draws_changed, msg_settings_loaded}));
+    w.send_to_chart_pages(msg_draws_changed);
+    EXPECT_EQ(tjq->received().back(), msg_draws_changed);
+    EXPECT_EQ(w.page("f_tjq"), tjq);  // made once
+
+    // Shown through its tab or its menu entry, a page is made then.
+    EXPECT_FALSE(w.page_made("f_tdsh"));
+    child<QTabBar>(&w, "PageControl1")->setCurrentIndex(w.tab_index("ts_tdsh"));
+    ASSERT_TRUE(w.page_made("f_tdsh"));
+    EXPECT_EQ(child<QStackedWidget>(&w, "Panel1")->currentWidget(), w.page("f_tdsh"));
+    EXPECT_TRUE(w.click_menu_item("n_set"));
+    EXPECT_EQ(child<QStackedWidget>(&w, "Panel1")->currentWidget(), w.page("f_set"));
+    // Asked for by another subsystem (a request names the page).
+    EXPECT_FALSE(w.page_made("f_moredb"));
+    ask(page_request{"f_moredb"});
+    EXPECT_TRUE(w.page_made("f_moredb"));
+    EXPECT_EQ(w.page("no_such_page"), nullptr);
+    EXPECT_EQ(combination_pages_made, 0);
+
+    // The close makes the page whose own settings it writes, then frees them all; none is made
+    // again after that.
+    rec.answers.push_back(answer::yes);
+    ASSERT_TRUE(w.close());
+    EXPECT_EQ(combination_pages_made, 1);
+    EXPECT_EQ(w.page("f_zh"), nullptr);
+    EXPECT_FALSE(w.page_made("f_tjq"));
+}
+
+TEST_F(main_window_test, an_end_without_the_close_also_makes_the_page_whose_settings_it_writes) {
+    int combination_pages_made = 0;
+    const scoped_registration<page_factory> counted(page_windows(), "f_zh", [&](QWidget*) {
+        ++combination_pages_made;
+        return page_window{};
+    });
+    Tf_main w;
+    w.show();
+    EXPECT_EQ(combination_pages_made, 0);
+    w.save_unattended();
+    EXPECT_EQ(combination_pages_made, 1);
+    EXPECT_TRUE(w.page_made("f_zh"));
 }
 
 TEST_F(main_window_test, choosing_a_tab_brings_its_page_to_the_front) {
