@@ -43,7 +43,24 @@ Tf_getchoiceextend::Tf_getchoiceextend(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_getchoiceextend");
     setWindowTitle("取值选择");
     setWindowFlag(Qt::WindowStaysOnTopHint);
+    make_value_labels();
+    make_conditions_box();
+    make_operations_box();
+    // The draw-relative conditions need a current value that no caller of this chooser has.
+    cb_change->setEnabled(false);
+    cb_twojz->setEnabled(false);
+    b_filterzs->setEnabled(false);
+    connect_conditions();
+    connect_buttons();
+    model_.layout().groupbox_height = GroupBox1->sizeHint().height();
+    model_.layout().oper_height = gb_oper->sizeHint().height();
+    model_.start({});
+    place_controls();
+    refresh();
+}
 
+// The 100 value buttons 00..99, hidden until start() shows the caller's range.
+void Tf_getchoiceextend::make_value_labels() {
     for (int v = 0; v < number_chooser_model::button_count; ++v) {
         auto* l = new QLabel(QString::fromStdString(format_ball_number(v)), this);
         l->setObjectName(QString("Label%1").arg(v));
@@ -55,7 +72,10 @@ Tf_getchoiceextend::Tf_getchoiceextend(QWidget* owner) : shared_dialog(owner) {
         l->hide();
         value_labels[static_cast<std::size_t>(v)] = l;
     }
+}
 
+// GroupBox1: the classes, remainders and bounds a value is chosen by, and "按条件选择".
+void Tf_getchoiceextend::make_conditions_box() {
     GroupBox1 = named(new QGroupBox(this), "GroupBox1");
     const QString hint = chooser_condition_hint;
     const auto box = [&](const char* caption, const char* name) {
@@ -125,7 +145,10 @@ Tf_getchoiceextend::Tf_getchoiceextend(QWidget* owner) : shared_dialog(owner) {
     auto* range_row = bounds_row(cb_qzfw, me_qzfwfrom, "<=取值范围<=", me_qzfwto);
     grid->addLayout(range_row, 5, 0);
     grid->addWidget(b_tjxz, 5, 1, Qt::AlignRight);
+}
 
+// gb_oper: the row of choosing buttons and "确定"/"取消".
+void Tf_getchoiceextend::make_operations_box() {
     gb_oper = named(new QGroupBox(this), "gb_oper");
     const auto op = [this](const char* caption, const char* name) {
         auto* b = named(new QPushButton(QString::fromUtf8(caption), gb_oper), name);
@@ -145,12 +168,10 @@ Tf_getchoiceextend::Tf_getchoiceextend(QWidget* owner) : shared_dialog(owner) {
     oper_row->addStretch();
     oper_row->addWidget(b_ok);
     oper_row->addWidget(b_cancel);
+}
 
-    // The draw-relative conditions need a current value that no caller of this chooser has.
-    cb_change->setEnabled(false);
-    cb_twojz->setEnabled(false);
-    b_filterzs->setEnabled(false);
-
+// A condition box changes the conditions and shows what they choose.
+void Tf_getchoiceextend::connect_conditions() {
     chooser_conditions& c = model_.conditions();
     const auto on_click = [this](QCheckBox* b, auto apply) {
         connect(b, &QCheckBox::clicked, this, [this, apply](bool on) {
@@ -173,7 +194,9 @@ Tf_getchoiceextend::Tf_getchoiceextend(QWidget* owner) : shared_dialog(owner) {
     }
     for (QRadioButton* rb : {rb_js, rb_os, rb_zs, rb_hs})
         connect(rb, &QRadioButton::clicked, this, [this] { read_conditions(); });
+}
 
+void Tf_getchoiceextend::connect_buttons() {
     connect(b_reset, &QPushButton::clicked, this, [this] { run_guarded(&number_chooser_model::reset); });
     connect(b_allnotsel, &QPushButton::clicked, this, [this] { run_guarded(&number_chooser_model::choose_none); });
     connect(b_reverse, &QPushButton::clicked, this, [this] { run_guarded(&number_chooser_model::reverse); });
@@ -189,12 +212,6 @@ Tf_getchoiceextend::Tf_getchoiceextend(QWidget* owner) : shared_dialog(owner) {
     });
     connect(b_ok, &QPushButton::clicked, this, &shared_dialog::ok);
     connect(b_cancel, &QPushButton::clicked, this, [this] { done(modal_result_cancel); });
-
-    model_.layout().groupbox_height = GroupBox1->sizeHint().height();
-    model_.layout().oper_height = gb_oper->sizeHint().height();
-    model_.start({});
-    place_controls();
-    refresh();
 }
 
 std::optional<number_choice_result> Tf_getchoiceextend::run(const number_choice_request& request) {

@@ -32,6 +32,11 @@ protected:
 private:
     friend struct modal_call;
     void start(const number_choice_request& request);
+    void make_value_labels();
+    void make_conditions_box();
+    void make_operations_box();
+    void connect_conditions();
+    void connect_buttons();
     number_choice_result read() const { return model_.result(); }
     void place_controls();
     void refresh();
