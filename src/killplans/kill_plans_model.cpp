@@ -12,17 +12,6 @@
 
 namespace {
 
-// The count a tab starts with when the window is made (the control file may show another).
-const char* default_count_text(plan_kind kind) {
-    switch (kind) {
-    case plan_kind::lmsh: return "10";
-    case plan_kind::fqtd: return "2";
-    case plan_kind::ddtj: return "50";
-    case plan_kind::xtjs: return "10";
-    default: return "5";
-    }
-}
-
 tdsh_tab_controls* controls_of(plan_kind kind) {
     for (tdsh_tab_controls& t : tdsh_controls())
         if (kind_name(kind) == t.tab) return &t;
@@ -62,7 +51,7 @@ kill_plans_model::kill_plans_model(kill_plan_tables& tables, std::mt19937_64* ra
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
         plan_tab_state& t = tabs_[i];
         t.kind = static_cast<plan_kind>(i);
-        t.formula_count = default_count_text(t.kind);
+        t.formula_count = plan_traits(t.kind).count;
     }
 }
 
@@ -75,7 +64,7 @@ void kill_plans_model::create() {
         t.list_order = 0;
         if (t.kind == plan_kind::ddtj || t.kind == plan_kind::xtjs) continue;  // their loaders fill them
         t.count_items = number_items(plan_slots(t.kind));
-        t.formula_count = default_count_text(t.kind);
+        t.formula_count = plan_traits(t.kind).count;
         t.selector_items = number_items(std::stoi(t.formula_count));
         t.selector = "1";
     }
