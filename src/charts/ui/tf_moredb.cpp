@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <type_traits>
 #include <QWheelEvent>
 
 #include "platform/errors.h"
@@ -36,6 +37,7 @@ QWidget* moredb_placeholder(QWidget* sheet, const char* caption) {
 
 }  // namespace
 
+// In the order of moredb_sheet, whose places hold the sheets' contents.
 const std::array<Tf_moredb::tab_sheet, 6>& Tf_moredb::sheets() {
     static const std::array<tab_sheet, 6> list{{{"ts_zhxt", "综合形态", true},
                                                 {"ts_glfx", "关联分析", true},
@@ -45,6 +47,7 @@ const std::array<Tf_moredb::tab_sheet, 6>& Tf_moredb::sheets() {
                                                 {"ts_tyzsd", "田野走势图", true}}};
     return list;
 }
+static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(Tf_moredb::sheets())>> == moredb_sheet_count);
 
 Tf_moredb::Tf_moredb(QWidget* owner)
     : QWidget(owner), context_{state_, {}, {}}, pc_moredb(new QTabWidget(this)), pm_zsd(new QMenu(this)) {
@@ -79,7 +82,7 @@ Tf_moredb::Tf_moredb(QWidget* owner)
         sheet->setObjectName(s.name);
         auto* sheet_layout = new QVBoxLayout(sheet);
         sheet_layout->setContentsMargins(0, 0, 0, 0);
-        if (const moredb_tab_factory* make = moredb_tab_contents().find(s.name)) {
+        if (const moredb_tab_factory* make = moredb_tab_contents().find(static_cast<moredb_sheet>(i))) {
             contents_[i] = (*make)(sheet, context_);
             sheet_layout->addWidget(contents_[i]->widget());
         } else {

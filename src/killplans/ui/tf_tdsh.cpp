@@ -417,7 +417,7 @@ plan_kind Tf_tdsh::active_kind() const {
 }
 
 void Tf_tdsh::evaluate(plan_kind kind) {
-    guarded([&] { tdsh_evaluations().run(kind_name(kind), *this, kind); });
+    guarded([&] { run_tdsh_evaluation(*this, kind); });
     show_transfer_buttons(*this, kind);
 }
 

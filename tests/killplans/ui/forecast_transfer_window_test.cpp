@@ -64,7 +64,7 @@ protected:
         use_ssq();
         prepare_evaluation_context();
         register_aggregate_functions();
-        for (plan_kind kind : page_order_kinds) evaluations_.push_back(tdsh_evaluations().take(kind_name(kind)));
+        for (plan_kind kind : page_order_kinds) evaluations_.push_back(tdsh_evaluations().set(kind, {}));
         register_tab_evaluations();
         page = std::make_unique<Tf_tdsh>();
         page->handle_message(msg_lottery_changed);
@@ -73,7 +73,7 @@ protected:
     void TearDown() override {
         page.reset();
         for (std::size_t i = 0; i < page_order_kinds.size(); ++i)
-            tdsh_evaluations().add(kind_name(page_order_kinds[i]), evaluations_[i]);
+            tdsh_evaluations().set(page_order_kinds[i], evaluations_[i]);
         zh_model& zh = zh_window_model();
         zh.note_shown_page(saved_page_);
         zh.note_shown_subtab(saved_subtab_);
