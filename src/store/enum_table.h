@@ -9,6 +9,9 @@
 template <class Key, class Fn, std::size_t N>
 class enum_table {
 public:
+    using key_type = Key;
+    using function_type = Fn;
+
     Fn set(Key key, Fn fn) { return std::exchange(entries_[index(key)], std::move(fn)); }
     bool has(Key key) const { return static_cast<bool>(entries_[index(key)]); }
     // The function at `key`, or nullptr when the place is empty.

@@ -18,6 +18,8 @@
 #include "trend/ui/ts_zbzhfx.h"
 #include "trend/wheel_step_counter.h"
 
+// In the order of trend_sheet, whose places hold the tabs' contents.
+static_assert(trend_tab_count == trend_sheet_count);
 const std::array<trend_tab_row, trend_tab_count>& trend_tab_rows() {
     static const std::array<trend_tab_row, trend_tab_count> rows{{
         {"ts_zbzs", "指标走势", false},          {"ts_ver_zsd", "纵向走势", false},
@@ -64,7 +66,7 @@ Tf_fxd::Tf_fxd(QWidget* owner) : QWidget(owner) {
         sheet->setObjectName(rows[i].name);
         auto* sheet_layout = new QVBoxLayout(sheet);
         sheet_layout->setContentsMargins(0, 0, 0, 0);
-        if (const trend_tab_factory* factory = trend_tab_contents().find(rows[i].name); factory && *factory) {
+        if (const trend_tab_factory* factory = trend_tab_contents().find(static_cast<trend_sheet>(i))) {
             contents_[i] = (*factory)(sheet);
             sheet_layout->addWidget(contents_[i]->widget());
         } else {
