@@ -137,8 +137,8 @@ std::vector<std::string> texts_of(const QListWidget* list) {
 
 TEST_F(forecast_transfer_window_test, extra_kills_leave_the_blue_result_list_and_switch_the_hidden_window) {
     // The combination window with its blue-number page, as the program installs it.
-    const scoped_registration<zh_tab_factory> blue_tab(
-        zh_tab_widgets(), "ts_lhgl", [](Tf_zh& w, QWidget* parent) { return new blue_filter_page(w, parent); });
+    const scoped_entry<zh_tab_widget_table> blue_tab(
+        zh_tab_widgets(), zh_tab::lhgl, [](Tf_zh& w, QWidget* parent) { return new blue_filter_page(w, parent); });
     auto zh = std::make_unique<Tf_zh>();
     zh->handle_message(msg_draws_changed);
     combination_inbox().replace_extra_results(ints{9});
