@@ -211,25 +211,21 @@ void kill_plans_model::reload_xtjs_items() {
 }
 
 std::pair<int, int> kill_plans_model::random_range(plan_kind kind) const {
-    switch (kind) {
-    case plan_kind::hmsh:
-    case plan_kind::hmtd: return {main_min, main_max};
-    case plan_kind::lmsh:
-    case plan_kind::fqtd: return {type_extra_min, type_extra_max};
-    case plan_kind::hmsw: return {0, 9};
-    case plan_kind::ddtj: {
+    switch (plan_traits(kind).numbers) {
+    case plan_zone::main: return {main_min, main_max};
+    case plan_zone::extra: return {type_extra_min, type_extra_max};
+    case plan_zone::tails: return {0, 9};
+    case plan_zone::codes: {
         if (ddtj_ != ddtj_style::single) return {1, ddtj_style_slots(ddtj_)};
         int hi = 0;
         for (int i = 0; i < work_main_count; ++i) hi = hi * 10 + 9;
         return {0, hi};
     }
-    case plan_kind::xtjs: {
-        const std::optional<xtjs_style> style = xtjs_style_now();
-        return style ? std::make_pair(style->lo, style->hi) : std::make_pair(0, 9);
+    case plan_zone::values: break;
     }
-    case plan_kind::selfsh: return {selfsh_.from, selfsh_.to};
-    }
-    return {0, 9};
+    if (kind == plan_kind::selfsh) return {selfsh_.from, selfsh_.to};
+    const std::optional<xtjs_style> style = xtjs_style_now();  // 形态: the chosen indicator's values
+    return style ? std::make_pair(style->lo, style->hi) : std::make_pair(0, 9);
 }
 
 bool kill_plans_model::randomise_plans(plan_kind kind, const std::string& caption) {

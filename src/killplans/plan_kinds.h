@@ -19,6 +19,10 @@ inline constexpr std::array<plan_kind, plan_kind_count> page_order_kinds{
     plan_kind::hmsh, plan_kind::lmsh, plan_kind::hmtd, plan_kind::fqtd,
     plan_kind::hmsw, plan_kind::ddtj, plan_kind::xtjs, plan_kind::selfsh};
 
+// Which numbers a kind's formulas give: balls of the main or the extra zone, tails 0..9, the codes
+// of 大底推荐, or the values of an indicator (形态) or of the user's own range (自定义杀).
+enum class plan_zone { main, extra, tails, codes, values };
+
 // The save dialog and layout of a text export (蓝码杀号, 蓝码定胆, 红码杀尾); the others export a sheet.
 struct plan_text_export {
     const char* filter;
@@ -42,6 +46,7 @@ struct plan_kind_traits {
     std::string_view name;        // "hmsh": the middle of the tab's control names, the stem of its plan file
     const char* sheet;            // the tab's page "ts_hmsh"
     int slot_count;               // formula slots of one plan
+    plan_zone numbers;            // which numbers its formulas give (ranges, listings, counts)
     const char* count;            // the formula count a tab starts with (the control file may show another)
     const char* selector_suffix;  // the formula-number combo "cb_hmsh_shgs", named after what a formula does
     const char* assist_button;    // "辅助输入", under the name the designer gave it
@@ -57,6 +62,7 @@ struct plan_kind_traits {
 };
 
 namespace plan_kind_detail {
+inline constexpr std::span<const char* const> nothing_after{};
 inline constexpr const char* hmsh_after[]{"b_hmsh_convtocond", "b_hmsh_more", "b_hmsh_jq"};
 inline constexpr const char* lmsh_after[]{"b_lmsh_convtocond"};
 inline constexpr const char* hmtd_after[]{"b_hmtd_convtocond", "b_hmtd_more", "b_hmtd_jq"};
@@ -69,48 +75,26 @@ inline constexpr const char* selfsh_after[]{"b_selfsh_save",       "b_selfsh_gss
 
 // One row a kind, in the order of the enumeration.
 inline constexpr std::array<plan_kind_traits, plan_kind_count> plan_kind_table{{
-    {plan_kind::hmsh, "hmsh", "ts_hmsh", 60, "5", "_shgs", "Button2", kill_memo_hint, "b_hmsh_dcshsj", "导出杀号数据",
-     std::nullopt, "b_hmsh_filter", "b_hmsh_convtocond", plan_kind_detail::hmsh_after},
-    {plan_kind::lmsh, "lmsh", "ts_lmsh", 60, "10", "_shgs", "Button5", kill_memo_hint, "b_lmsh_dcshsj", "导出杀号数据",
-     plan_text_export{"杀号数据文件(*.txt)|*.txt", "保存杀号数据", 2, 5}, nullptr, "b_lmsh_convtocond",
-     plan_kind_detail::lmsh_after},
-    {plan_kind::hmtd, "hmtd", "ts_hmtd", 15, "5", "_tdgs", "Button8", fixed_memo_hint, "b_hmtd_dcshsj", "导出定胆数据",
-     std::nullopt, "b_hmtd_filter", "b_hmtd_convtocond", plan_kind_detail::hmtd_after},
-    {plan_kind::fqtd, "fqtd", "ts_fqtd", 10, "2", "_tdgs", "Button4", fixed_memo_hint, "b_fqtd_dcshsj", "导出定胆数据",
-     plan_text_export{"定胆数据文件(*.txt)|*.txt", "保存定胆数据", 2, 5}, nullptr, "b_fqtd_convtocond",
-     plan_kind_detail::fqtd_after},
-    {plan_kind::hmsw,
-     "hmsw",
-     "ts_hmsw",
-     30,
-     "5",
-     "_shgs",
-     "Button6",
-     kill_memo_hint,
-     "b_hmsw_dcshsj",
-     "导出杀号数据",
-     plan_text_export{"杀尾数据文件(*.txt)|*.txt", "保存杀尾数据", 1, 6},
-     "b_hmsw_filter",
-     nullptr,
-     {}},
-    {plan_kind::ddtj, "ddtj", "ts_ddtj", 1000, "50", "_ddgs", "Button7", ddtj_memo_hint, "b_ddtj_dcddsj",
-     "导出大底数据", std::nullopt, nullptr, nullptr, plan_kind_detail::ddtj_after},
-    {plan_kind::xtjs,
-     "xtjs",
-     "ts_xtjs",
-     100,
-     "10",
-     "_shgs",
-     "Button9",
-     kill_memo_hint,
-     "n_dcshsj",
-     "导出杀号数据",
-     std::nullopt,
-     nullptr,
-     nullptr,
-     {}},
-    {plan_kind::selfsh, "selfsh", "ts_selfsh", 100, "5", "_shgs", "Button11", selfsh_memo_hint, "b_selfsh_dcsj",
-     "导出杀值数据", std::nullopt, "b_selfsh_filter", "b_selfsh_convtocond", plan_kind_detail::selfsh_after},
+    {plan_kind::hmsh, "hmsh", "ts_hmsh", 60, plan_zone::main, "5", "_shgs", "Button2", kill_memo_hint, "b_hmsh_dcshsj",
+     "导出杀号数据", std::nullopt, "b_hmsh_filter", "b_hmsh_convtocond", plan_kind_detail::hmsh_after},
+    {plan_kind::lmsh, "lmsh", "ts_lmsh", 60, plan_zone::extra, "10", "_shgs", "Button5", kill_memo_hint,
+     "b_lmsh_dcshsj", "导出杀号数据", plan_text_export{"杀号数据文件(*.txt)|*.txt", "保存杀号数据", 2, 5}, nullptr,
+     "b_lmsh_convtocond", plan_kind_detail::lmsh_after},
+    {plan_kind::hmtd, "hmtd", "ts_hmtd", 15, plan_zone::main, "5", "_tdgs", "Button8", fixed_memo_hint, "b_hmtd_dcshsj",
+     "导出定胆数据", std::nullopt, "b_hmtd_filter", "b_hmtd_convtocond", plan_kind_detail::hmtd_after},
+    {plan_kind::fqtd, "fqtd", "ts_fqtd", 10, plan_zone::extra, "2", "_tdgs", "Button4", fixed_memo_hint,
+     "b_fqtd_dcshsj", "导出定胆数据", plan_text_export{"定胆数据文件(*.txt)|*.txt", "保存定胆数据", 2, 5}, nullptr,
+     "b_fqtd_convtocond", plan_kind_detail::fqtd_after},
+    {plan_kind::hmsw, "hmsw", "ts_hmsw", 30, plan_zone::tails, "5", "_shgs", "Button6", kill_memo_hint, "b_hmsw_dcshsj",
+     "导出杀号数据", plan_text_export{"杀尾数据文件(*.txt)|*.txt", "保存杀尾数据", 1, 6}, "b_hmsw_filter", nullptr,
+     plan_kind_detail::nothing_after},
+    {plan_kind::ddtj, "ddtj", "ts_ddtj", 1000, plan_zone::codes, "50", "_ddgs", "Button7", ddtj_memo_hint,
+     "b_ddtj_dcddsj", "导出大底数据", std::nullopt, nullptr, nullptr, plan_kind_detail::ddtj_after},
+    {plan_kind::xtjs, "xtjs", "ts_xtjs", 100, plan_zone::values, "10", "_shgs", "Button9", kill_memo_hint, "n_dcshsj",
+     "导出杀号数据", std::nullopt, nullptr, nullptr, plan_kind_detail::nothing_after},
+    {plan_kind::selfsh, "selfsh", "ts_selfsh", 100, plan_zone::values, "5", "_shgs", "Button11", selfsh_memo_hint,
+     "b_selfsh_dcsj", "导出杀值数据", std::nullopt, "b_selfsh_filter", "b_selfsh_convtocond",
+     plan_kind_detail::selfsh_after},
 }};
 
 // Every kind has its row, at its own place (a kind added to the enumeration without a row fails here).
