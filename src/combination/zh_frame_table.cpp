@@ -3,18 +3,18 @@
 const std::vector<zh_tab_def>& zh_tab_table() {
     static const std::vector<zh_tab_def> tabs = {
         // clang-format off
-        {"ts_zqgl", "投注过滤", false, false},
-        {"ts_loadzb", "常用指标", true, false},
-        {"ts_zh_selfzb", "自定义指标", true, false},
-        {"ts_zh_selfcond", "出号设置", true, false},
-        {"ts_zh_selfcond_ws", "尾号设置", true, false},
+        {zh_tab::zqgl, "ts_zqgl", "投注过滤", false, false},
+        {zh_tab::loadzb, "ts_loadzb", "常用指标", true, false},
+        {zh_tab::zh_selfzb, "ts_zh_selfzb", "自定义指标", true, false},
+        {zh_tab::zh_selfcond, "ts_zh_selfcond", "出号设置", true, false},
+        {zh_tab::zh_selfcond_ws, "ts_zh_selfcond_ws", "尾号设置", true, false},
         // Shown, unlike the earlier program: a loaded condition set may tick advanced rows, and
         // every condition that filters must be seen and can be unticked.
-        {"ts_advance", "高级条件", true, false},
-        {"ts_extend", "扩展条件", true, false},
-        {"ts_lhgl", "蓝号过滤", false, false},
-        {"ts_fqgl", "副区过滤", false, false},
-        {"ts_sqzh", "双区匹配", false, false},
+        {zh_tab::advance, "ts_advance", "高级条件", true, false},
+        {zh_tab::extend, "ts_extend", "扩展条件", true, false},
+        {zh_tab::lhgl, "ts_lhgl", "蓝号过滤", false, false},
+        {zh_tab::fqgl, "ts_fqgl", "副区过滤", false, false},
+        {zh_tab::sqzh, "ts_sqzh", "双区匹配", false, false},
         // clang-format on
     };
     return tabs;

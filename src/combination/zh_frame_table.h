@@ -3,10 +3,16 @@
 // two popup menus (the condition menu pm_gl and the bet-list menu pm_result) and the buttons whose
 // work later pieces of the window provide. The window builds its tabs and menus from here, and the
 // list of what is still to be registered reads the same table.
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
+// The tabs of the window, named after their pages (zh_tab::zh_selfzb is "ts_zh_selfzb").
+enum class zh_tab { zqgl, loadzb, zh_selfzb, zh_selfcond, zh_selfcond_ws, advance, extend, lhgl, fqgl, sqzh };
+inline constexpr std::size_t zh_tab_count = 10;
+
 struct zh_tab_def {
+    zh_tab id;
     std::string_view name;     // e.g. "ts_zh_selfzb"
     std::string_view caption;  // the design caption; some are relabelled when the window is shown
     bool sub_page;             // a sub-tab of the 投注过滤 page (PageControl2), else a page of p_hmzh

@@ -12,17 +12,6 @@
 
 namespace {
 
-// The count a tab starts with when the window is made (the control file may show another).
-const char* default_count_text(plan_kind kind) {
-    switch (kind) {
-    case plan_kind::lmsh: return "10";
-    case plan_kind::fqtd: return "2";
-    case plan_kind::ddtj: return "50";
-    case plan_kind::xtjs: return "10";
-    default: return "5";
-    }
-}
-
 tdsh_tab_controls* controls_of(plan_kind kind) {
     for (tdsh_tab_controls& t : tdsh_controls())
         if (kind_name(kind) == t.tab) return &t;
@@ -62,7 +51,7 @@ kill_plans_model::kill_plans_model(kill_plan_tables& tables, std::mt19937_64* ra
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
         plan_tab_state& t = tabs_[i];
         t.kind = static_cast<plan_kind>(i);
-        t.formula_count = default_count_text(t.kind);
+        t.formula_count = plan_traits(t.kind).count;
     }
 }
 
@@ -75,7 +64,7 @@ void kill_plans_model::create() {
         t.list_order = 0;
         if (t.kind == plan_kind::ddtj || t.kind == plan_kind::xtjs) continue;  // their loaders fill them
         t.count_items = number_items(plan_slots(t.kind));
-        t.formula_count = default_count_text(t.kind);
+        t.formula_count = plan_traits(t.kind).count;
         t.selector_items = number_items(std::stoi(t.formula_count));
         t.selector = "1";
     }
@@ -222,25 +211,21 @@ void kill_plans_model::reload_xtjs_items() {
 }
 
 std::pair<int, int> kill_plans_model::random_range(plan_kind kind) const {
-    switch (kind) {
-    case plan_kind::hmsh:
-    case plan_kind::hmtd: return {main_min, main_max};
-    case plan_kind::lmsh:
-    case plan_kind::fqtd: return {type_extra_min, type_extra_max};
-    case plan_kind::hmsw: return {0, 9};
-    case plan_kind::ddtj: {
+    switch (plan_traits(kind).numbers) {
+    case plan_zone::main: return {main_min, main_max};
+    case plan_zone::extra: return {type_extra_min, type_extra_max};
+    case plan_zone::tails: return {0, 9};
+    case plan_zone::codes: {
         if (ddtj_ != ddtj_style::single) return {1, ddtj_style_slots(ddtj_)};
         int hi = 0;
         for (int i = 0; i < work_main_count; ++i) hi = hi * 10 + 9;
         return {0, hi};
     }
-    case plan_kind::xtjs: {
-        const std::optional<xtjs_style> style = xtjs_style_now();
-        return style ? std::make_pair(style->lo, style->hi) : std::make_pair(0, 9);
+    case plan_zone::values: break;
     }
-    case plan_kind::selfsh: return {selfsh_.from, selfsh_.to};
-    }
-    return {0, 9};
+    if (kind == plan_kind::selfsh) return {selfsh_.from, selfsh_.to};
+    const std::optional<xtjs_style> style = xtjs_style_now();  // 形态: the chosen indicator's values
+    return style ? std::make_pair(style->lo, style->hi) : std::make_pair(0, 9);
 }
 
 bool kill_plans_model::randomise_plans(plan_kind kind, const std::string& caption) {

@@ -29,33 +29,11 @@ xlsx_sheet plan_grid_sheet(const plan_grid& grid) {
     return sheet;
 }
 
-std::optional<plan_text_export> plan_text_export_of(plan_kind kind) {
-    switch (kind) {
-    case plan_kind::lmsh: return plan_text_export{"杀号数据文件(*.txt)|*.txt", "保存杀号数据", 2, 5};
-    case plan_kind::fqtd: return plan_text_export{"定胆数据文件(*.txt)|*.txt", "保存定胆数据", 2, 5};
-    case plan_kind::hmsw: return plan_text_export{"杀尾数据文件(*.txt)|*.txt", "保存杀尾数据", 1, 6};
-    default: return std::nullopt;
-    }
-}
+std::optional<plan_text_export> plan_text_export_of(plan_kind kind) { return plan_traits(kind).text_export; }
 
-std::string plan_export_button(plan_kind kind) {
-    switch (kind) {
-    case plan_kind::ddtj: return "b_ddtj_dcddsj";
-    case plan_kind::selfsh: return "b_selfsh_dcsj";
-    case plan_kind::xtjs: return "n_dcshsj";
-    default: return "b_" + std::string(kind_name(kind)) + "_dcshsj";
-    }
-}
+std::string plan_export_button(plan_kind kind) { return plan_traits(kind).export_button; }
 
-std::string plan_export_caption(plan_kind kind) {
-    switch (kind) {
-    case plan_kind::hmtd:
-    case plan_kind::fqtd: return "导出定胆数据";
-    case plan_kind::ddtj: return "导出大底数据";
-    case plan_kind::selfsh: return "导出杀值数据";
-    default: return "导出杀号数据";
-    }
-}
+std::string plan_export_caption(plan_kind kind) { return plan_traits(kind).export_caption; }
 
 std::string plan_text_export_text(const plan_grid& grid, int32_t n, const std::string& count_text,
                                   const plan_text_export& layout) {

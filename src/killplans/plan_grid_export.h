@@ -13,12 +13,6 @@
 xlsx_sheet plan_grid_sheet(const plan_grid& grid);
 
 // The save dialog and layout of a text export; none for the spreadsheet tabs.
-struct plan_text_export {
-    const char* filter;
-    const char* title;
-    int32_t value_width;
-    int32_t blanks;
-};
 std::optional<plan_text_export> plan_text_export_of(plan_kind kind);
 // The export button of a tab ("b_hmsh_dcshsj") and its caption; 形态 exports from its grid menu.
 std::string plan_export_button(plan_kind kind);

@@ -30,18 +30,20 @@ struct row_list_value_listing {
     const char* separator;
 };
 
+// The values of 形态 and 自定义杀 are listed as balls of the main zone.
 row_list_value_listing row_list_listing_of(plan_kind kind) {
-    switch (kind) {
-    case plan_kind::lmsh:
-    case plan_kind::fqtd: return {1, type_extra_max, "  "};
-    case plan_kind::hmsw: return {0, 9, "  "};
-    case plan_kind::ddtj: {
+    switch (plan_traits(kind).numbers) {
+    case plan_zone::extra: return {1, type_extra_max, "  "};
+    case plan_zone::tails: return {0, 9, "  "};
+    case plan_zone::codes: {
         int32_t high = 1;
         for (int i = 0; i < std::clamp(work_main_count, 1, 7); ++i) high *= 10;
         return {0, high - 1, ","};
     }
-    default: return {main_min, main_max, " "};
+    case plan_zone::main:
+    case plan_zone::values: break;
     }
+    return {main_min, main_max, " "};
 }
 
 }  // namespace

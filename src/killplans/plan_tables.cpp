@@ -2,33 +2,9 @@
 
 #include "platform/errors.h"
 
-std::string_view kind_name(plan_kind kind) {
-    switch (kind) {
-    case plan_kind::hmsh: return "hmsh";
-    case plan_kind::lmsh: return "lmsh";
-    case plan_kind::hmtd: return "hmtd";
-    case plan_kind::fqtd: return "fqtd";
-    case plan_kind::hmsw: return "hmsw";
-    case plan_kind::ddtj: return "ddtj";
-    case plan_kind::xtjs: return "xtjs";
-    case plan_kind::selfsh: return "selfsh";
-    }
-    return "";
-}
+std::string_view kind_name(plan_kind kind) { return plan_traits(kind).name; }
 
-int plan_slots(plan_kind kind) {
-    switch (kind) {
-    case plan_kind::hmsh:
-    case plan_kind::lmsh: return 60;
-    case plan_kind::hmtd: return 15;
-    case plan_kind::fqtd: return 10;
-    case plan_kind::hmsw: return 30;
-    case plan_kind::ddtj: return 1000;
-    case plan_kind::xtjs:
-    case plan_kind::selfsh: return 100;
-    }
-    return 0;
-}
+int plan_slots(plan_kind kind) { return plan_traits(kind).slot_count; }
 
 const std::string& plan_table::at(int plan, int formula) const {
     if (plan < 0 || plan >= plans_per_table || formula < 0 || formula >= slots_)

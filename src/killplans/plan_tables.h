@@ -8,17 +8,11 @@
 #include <string_view>
 #include <vector>
 
-enum class plan_kind { hmsh, lmsh, hmtd, fqtd, hmsw, ddtj, xtjs, selfsh };
+#include "killplans/plan_kinds.h"
 
-inline constexpr int plan_kind_count = 8;
 inline constexpr int plans_per_table = 10;
 inline constexpr const char* default_plan_formula = "ref(z_hw,1)";
 inline constexpr const char* default_ddtj_formula = "ref(z_hw,1)+1";
-
-// The eight kinds in the page order of the window's tabs.
-inline constexpr std::array<plan_kind, plan_kind_count> page_order_kinds{
-    plan_kind::hmsh, plan_kind::lmsh, plan_kind::hmtd, plan_kind::fqtd,
-    plan_kind::hmsw, plan_kind::ddtj, plan_kind::xtjs, plan_kind::selfsh};
 
 // "hmsh", "lmsh", ..: the middle of the tab's control names and the stem of its plan file.
 std::string_view kind_name(plan_kind kind);

@@ -41,18 +41,16 @@ int32_t plan_cell_whole_number(const std::string& text) {
 
 row_frequency_range row_frequency_range_of(plan_kind kind, ddtj_style style) {
     row_frequency_range r;
-    switch (kind) {
-    case plan_kind::lmsh:
-    case plan_kind::fqtd: r.lo = type_extra_min, r.hi = type_extra_max; break;
-    case plan_kind::hmsw: r.lo = 0, r.hi = 9; break;
-    case plan_kind::ddtj:
+    switch (plan_traits(kind).numbers) {
+    case plan_zone::main: r.lo = main_min, r.hi = main_max; break;
+    case plan_zone::extra: r.lo = type_extra_min, r.hi = type_extra_max; break;
+    case plan_zone::tails: r.lo = 0, r.hi = 9; break;
+    case plan_zone::codes:
         r.lo = 0, r.hi = 999, r.limit = 999;
         r.label = [](int32_t v) { return pad_text(std::to_string(v), "0", work_main_count, false); };
         r.sorted_codes_only = style != ddtj_style::single;
         break;
-    case plan_kind::xtjs:
-    case plan_kind::selfsh: r.limit = 2000; break;
-    default: r.lo = main_min, r.hi = main_max; break;
+    case plan_zone::values: r.limit = 2000; break;
     }
     return r;
 }

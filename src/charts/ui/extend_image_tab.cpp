@@ -62,7 +62,7 @@ image_grid_place extend_image_tab::lay(QSize size) {
 }
 
 void register_extend_image_tab() {
-    moredb_tab_contents().add("ts_extend", [](QWidget* parent, moredb_tab_context& context) -> moredb_tab* {
+    moredb_tab_contents().set(moredb_sheet::extend, [](QWidget* parent, moredb_tab_context& context) -> moredb_tab* {
         return new extend_image_tab(parent, context);
     });
 }

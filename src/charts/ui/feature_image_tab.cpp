@@ -42,7 +42,7 @@ image_grid_place feature_image_tab::lay(QSize size) {
 }
 
 void register_feature_image_tab() {
-    moredb_tab_contents().add("ts_whfb", [](QWidget* parent, moredb_tab_context& context) -> moredb_tab* {
+    moredb_tab_contents().set(moredb_sheet::whfb, [](QWidget* parent, moredb_tab_context& context) -> moredb_tab* {
         return new feature_image_tab(parent, context);
     });
 }

@@ -171,7 +171,7 @@ void field_matrix_tab::b_tyzsd_loadClick() {
 }
 
 void register_field_matrix_tab() {
-    moredb_tab_contents().add("ts_tyzsd", [](QWidget* parent, moredb_tab_context& context) -> moredb_tab* {
+    moredb_tab_contents().set(moredb_sheet::tyzsd, [](QWidget* parent, moredb_tab_context& context) -> moredb_tab* {
         return new field_matrix_tab(parent, context);
     });
 }

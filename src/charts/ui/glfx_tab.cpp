@@ -361,6 +361,6 @@ void glfx_tab::b_glfx_next_dcClick() {
 }
 
 void register_glfx_tab() {
-    moredb_tab_contents().add(
-        "ts_glfx", [](QWidget* parent, moredb_tab_context& context) { return new glfx_tab(parent, context); });
+    moredb_tab_contents().set(
+        moredb_sheet::glfx, [](QWidget* parent, moredb_tab_context& context) { return new glfx_tab(parent, context); });
 }

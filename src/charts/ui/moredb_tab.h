@@ -3,9 +3,10 @@
 // shared state, the scrolling menu and the timers of the image tabs, and calls these hooks from
 // its own handlers, so each tab keeps its controls to itself and the page knows none of them.
 #include <QPoint>
+#include <cstddef>
 #include <functional>
 
-#include "store/named_registry.h"
+#include "store/enum_table.h"
 
 class QWidget;
 struct moredb_state;
@@ -43,5 +44,9 @@ public:
 
 // Makes the content of a tab; `parent` is the page's tab sheet. The context lives as long as the page.
 using moredb_tab_factory = std::function<moredb_tab*(QWidget* parent, moredb_tab_context& context)>;
-// By tab name ("ts_zhxt", "ts_xsxk", ...); a tab without one shows a placeholder.
-named_registry<moredb_tab_factory>& moredb_tab_contents();
+// The sheets of the page in tab order (Tf_moredb::sheets() names them: ts_zhxt, ts_glfx, ...).
+enum class moredb_sheet { zhxt, glfx, xsxk, whfb, extend, tyzsd };
+inline constexpr std::size_t moredb_sheet_count = 6;
+// The content of each sheet; a sheet without one shows a placeholder.
+using moredb_tab_table = enum_table<moredb_sheet, moredb_tab_factory, moredb_sheet_count>;
+moredb_tab_table& moredb_tab_contents();

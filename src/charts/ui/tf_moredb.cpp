@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <type_traits>
 #include <QWheelEvent>
 
 #include "platform/errors.h"
@@ -37,14 +38,15 @@ QWidget* moredb_placeholder(QWidget* sheet, const char* caption) {
 }  // namespace
 
 const std::array<Tf_moredb::tab_sheet, 6>& Tf_moredb::sheets() {
-    static const std::array<tab_sheet, 6> list{{{"ts_zhxt", "综合形态", true},
-                                                {"ts_glfx", "关联分析", true},
-                                                {"ts_xsxk", "相生相克", true},
-                                                {"ts_whfb", "特性分布", true},
-                                                {"ts_extend", "扩展图表", true},
-                                                {"ts_tyzsd", "田野走势图", true}}};
+    static const std::array<tab_sheet, 6> list{{{moredb_sheet::zhxt, "ts_zhxt", "综合形态", true},
+                                                {moredb_sheet::glfx, "ts_glfx", "关联分析", true},
+                                                {moredb_sheet::xsxk, "ts_xsxk", "相生相克", true},
+                                                {moredb_sheet::whfb, "ts_whfb", "特性分布", true},
+                                                {moredb_sheet::extend, "ts_extend", "扩展图表", true},
+                                                {moredb_sheet::tyzsd, "ts_tyzsd", "田野走势图", true}}};
     return list;
 }
+static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(Tf_moredb::sheets())>> == moredb_sheet_count);
 
 Tf_moredb::Tf_moredb(QWidget* owner)
     : QWidget(owner), context_{state_, {}, {}}, pc_moredb(new QTabWidget(this)), pm_zsd(new QMenu(this)) {
@@ -79,7 +81,7 @@ Tf_moredb::Tf_moredb(QWidget* owner)
         sheet->setObjectName(s.name);
         auto* sheet_layout = new QVBoxLayout(sheet);
         sheet_layout->setContentsMargins(0, 0, 0, 0);
-        if (const moredb_tab_factory* make = moredb_tab_contents().find(s.name)) {
+        if (const moredb_tab_factory* make = moredb_tab_contents().find(s.sheet)) {
             contents_[i] = (*make)(sheet, context_);
             sheet_layout->addWidget(contents_[i]->widget());
         } else {

@@ -21,6 +21,7 @@ class Tf_moredb final : public QWidget, public message_receiver {
 public:
     // The tabs in their order: name, caption, whether its tab button shows.
     struct tab_sheet {
+        moredb_sheet sheet;  // the place of its content in moredb_tab_contents()
         const char* name;
         const char* caption;
         bool tab_visible;

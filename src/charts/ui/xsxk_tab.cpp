@@ -316,7 +316,7 @@ void xsxk_tab::rebuild_xsxk() {
 }
 
 void register_xsxk_tab() {
-    moredb_tab_contents().add("ts_xsxk", [](QWidget* parent, moredb_tab_context& context) -> moredb_tab* {
+    moredb_tab_contents().set(moredb_sheet::xsxk, [](QWidget* parent, moredb_tab_context& context) -> moredb_tab* {
         return new xsxk_tab(parent, context);
     });
 }

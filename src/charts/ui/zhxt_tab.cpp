@@ -145,6 +145,6 @@ void zhxt_tab::rebuild_zhxt() {
 }
 
 void register_zhxt_tab() {
-    moredb_tab_contents().add("ts_zhxt",
+    moredb_tab_contents().set(moredb_sheet::zhxt,
                               [](QWidget* parent, moredb_tab_context&) -> moredb_tab* { return new zhxt_tab(parent); });
 }

@@ -56,5 +56,5 @@ void register_bet_transforms() {
     c.add("n_ztod", [](Tf_zh& w) { n_ztod(w.model()); });
     c.add("n_returntoysjg", [](Tf_zh& w) { n_returntoysjg(w.model()); });
     register_group_text_buttons();
-    zh_tab_widgets().add("ts_extend", [](Tf_zh&, QWidget* page) { return new extension_links_tab(page); });
+    zh_tab_widgets().set(zh_tab::extend, [](Tf_zh&, QWidget* page) { return new extension_links_tab(page); });
 }

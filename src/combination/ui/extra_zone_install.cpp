@@ -12,9 +12,9 @@
 #include "shell/ui/tf_qh.h"
 
 void install_extra_zone_pages() {
-    zh_tab_widgets().add("ts_lhgl", [](Tf_zh& w, QWidget* page) { return new blue_filter_page(w, page); });
-    zh_tab_widgets().add("ts_fqgl", [](Tf_zh& w, QWidget* page) { return new second_zone_page(w, page); });
-    zh_tab_widgets().add("ts_sqzh", [](Tf_zh& w, QWidget* page) { return new double_zone_view(w, page); });
+    zh_tab_widgets().set(zh_tab::lhgl, [](Tf_zh& w, QWidget* page) { return new blue_filter_page(w, page); });
+    zh_tab_widgets().set(zh_tab::fqgl, [](Tf_zh& w, QWidget* page) { return new second_zone_page(w, page); });
+    zh_tab_widgets().set(zh_tab::sqzh, [](Tf_zh& w, QWidget* page) { return new double_zone_view(w, page); });
     zh_model::steps().resetbluecond.set([](zh_model& w) { blue_page().reset(w); });
     zh_model::steps().resetsubcond.set([](zh_model& w) { sub_page().reset(w); });
     zh_commands().add("n_zqreward", [](Tf_zh& w) {

@@ -59,7 +59,8 @@ void edit_numbers(Tf_zh& w, zh_numbers which) {
 }
 
 void register_condition_panels() {
-    zh_tab_widgets().add("ts_loadzb", [](Tf_zh& w, QWidget* page) { return new loadzb_panel_view(w.model(), page); });
+    zh_tab_widgets().set(zh_tab::loadzb,
+                         [](Tf_zh& w, QWidget* page) { return new loadzb_panel_view(w.model(), page); });
     zh_commands().add("b_zqkxhm", [](Tf_zh& w) { edit_numbers(w, zh_numbers::main_optional); });
     zh_commands().add("b_zqdm", [](Tf_zh& w) { edit_numbers(w, zh_numbers::main_fixed); });
     zh_commands().add("b_fqkxhm", [](Tf_zh& w) { edit_numbers(w, zh_numbers::extra_optional); });
@@ -69,7 +70,7 @@ void register_condition_panels() {
 // The 高级条件 tab: its parts, its rows and the four builder dialogs behind "设置".
 void register_advanced_conditions() {
     zh_model::steps().loadfuncpart.set([](zh_model& m) { loadfuncpart(m); });
-    zh_tab_widgets().add("ts_advance",
+    zh_tab_widgets().set(zh_tab::advance,
                          [](Tf_zh& w, QWidget* page) { return new advanced_panel_view(w.model(), page); });
     adv_builder_dialogs().add("f_adv_datastyle", Tf_adv_datastyle::run);
     adv_builder_dialogs().add("f_adv_dwpp", Tf_adv_dwpp::run);
@@ -187,11 +188,11 @@ void install_combination() {
     c.offer<value_choice_request>(Tf_getchoiceextend_plus::run);
 
     // The condition tabs: custom indicators with their groups, number groups, tail groups.
-    zh_tab_widgets().add("ts_zh_selfzb", [](Tf_zh& w, QWidget* page) { return new custom_conditions_tab(w, page); });
-    zh_tab_widgets().add("ts_zh_selfcond", [](Tf_zh& w, QWidget* page) {
+    zh_tab_widgets().set(zh_tab::zh_selfzb, [](Tf_zh& w, QWidget* page) { return new custom_conditions_tab(w, page); });
+    zh_tab_widgets().set(zh_tab::zh_selfcond, [](Tf_zh& w, QWidget* page) {
         return new group_conditions_tab(w, group_kind::number_group, page);
     });
-    zh_tab_widgets().add("ts_zh_selfcond_ws", [](Tf_zh& w, QWidget* page) {
+    zh_tab_widgets().set(zh_tab::zh_selfcond_ws, [](Tf_zh& w, QWidget* page) {
         return new group_conditions_tab(w, group_kind::tail_group, page);
     });
     zh_model::step_slots& zh_steps = zh_model::steps();

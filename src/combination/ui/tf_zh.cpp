@@ -291,10 +291,12 @@ void Tf_zh::fill_tab(QWidget* page, const QString& name) {
     tab_pages_[name] = page;
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    if (const zh_tab_factory* make = zh_tab_widgets().find(name.toStdString())) {
+    const auto& tabs = zh_tab_table();
+    const auto tab = std::find_if(tabs.begin(), tabs.end(), [&](const zh_tab_def& t) { return q(t.name) == name; });
+    if (const zh_tab_factory* make = tab == tabs.end() ? nullptr : zh_tab_widgets().find(tab->id)) {
         if (QWidget* content = (*make)(*this, page)) layout->addWidget(content);
     } else {
-        note_unregistered_run(zh_tab_widgets().kind(), name.toStdString());
+        note_unregistered_run("zh_tab", name.toStdString());
     }
 }
 

@@ -4,8 +4,8 @@
 #include "combination/zh_frame_table.h"
 #include "combination/zh_model.h"
 
-named_registry<zh_tab_factory>& zh_tab_widgets() {
-    static named_registry<zh_tab_factory> tabs("zh_tab");
+zh_tab_widget_table& zh_tab_widgets() {
+    static zh_tab_widget_table tabs;
     return tabs;
 }
 
@@ -17,8 +17,8 @@ named_registry<zh_command>& zh_commands() {
 std::vector<zh_frame_item> zh_frame_items() {
     std::vector<zh_frame_item> items;
     for (const zh_tab_def& t : zh_tab_table()) {
-        if (t.name == "ts_zqgl") continue;  // the frame's own page
-        items.push_back({"zh_tab", std::string(t.name), zh_tab_widgets().has(t.name)});
+        if (t.id == zh_tab::zqgl) continue;  // the frame's own page
+        items.push_back({"zh_tab", std::string(t.name), zh_tab_widgets().has(t.id)});
     }
     for (std::string_view name : zh_command_names())
         items.push_back({"zh_command", std::string(name), zh_commands().has(name)});

@@ -1,13 +1,15 @@
 #pragma once
-// What later pieces of the combination window plug into its frame, registered by name from
-// install_combination(): the widget of each tab (a tab without one stays empty) and the handler
-// of each menu entry and button of the frame (one without a handler does nothing; the run is
-// noted). The window's own steps are zh_model::steps().
+// What later pieces of the combination window plug into its frame from install_combination():
+// the widget of each tab, at the tab's place (a tab without one stays empty), and by name the
+// handler of each menu entry and button of the frame (one without a handler does nothing; the run
+// is noted). The window's own steps are zh_model::steps().
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "combination/zh_frame_table.h"
+#include "store/enum_table.h"
 #include "store/named_registry.h"
 
 class QWidget;
@@ -15,7 +17,8 @@ class Tf_zh;
 
 // Makes the content of a tab inside `page`, which the frame has laid out to fill.
 using zh_tab_factory = std::function<QWidget*(Tf_zh& window, QWidget* page)>;
-named_registry<zh_tab_factory>& zh_tab_widgets();
+using zh_tab_widget_table = enum_table<zh_tab, zh_tab_factory, zh_tab_count>;
+zh_tab_widget_table& zh_tab_widgets();
 
 using zh_command = std::function<void(Tf_zh& window)>;
 named_registry<zh_command>& zh_commands();

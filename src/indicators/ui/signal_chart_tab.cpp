@@ -74,6 +74,29 @@ void set_combo_text(QComboBox* c, const std::string& text) {
 }  // namespace
 
 signal_chart_tab::signal_chart_tab(Tf_zbpxz& window) : analysis_tab(window), model_(window.model()) {
+    QHBoxLayout* choices = make_choices_row();
+    QHBoxLayout* tools = make_tools_row();
+    Chart_ftc = new signal_chart_view(this);
+    Chart_ftc->setObjectName("Chart_ftc");
+    Chart_ftc->setContextMenuPolicy(Qt::CustomContextMenu);
+    sb_ftc_h = new QScrollBar(Qt::Horizontal, this);
+    sb_ftc_h->setObjectName("sb_ftc_h");
+    sb_ftc_h->setPageStep(10);
+    QHBoxLayout* bottom = make_signal_grid_row();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(choices);
+    layout->addLayout(tools);
+    layout->addWidget(Chart_ftc, 1);
+    layout->addWidget(sb_ftc_h);
+    layout->addLayout(bottom);
+
+    connect_controls();
+    show_choices();
+}
+
+// "K线图类型" and "信号类型": the radio buttons of the view and the signal with their numbers.
+QHBoxLayout* signal_chart_tab::make_choices_row() {
     auto* views = new QGroupBox("K线图类型", this);
     auto* view_row = new QHBoxLayout(views);
     for (int i = 0; i < 6; ++i) {
@@ -102,6 +125,15 @@ signal_chart_tab::signal_chart_tab(Tf_zbpxz& window) : analysis_tab(window), mod
     signal_row->addWidget(cb_ftc_dxd);
     signal_row->addWidget(new QLabel("）", signals_box));
 
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(views);
+    choices->addWidget(signals_box);
+    choices->addStretch();
+    return choices;
+}
+
+// The look of the grid, the y axis limit, the zoom and the buttons to the other windows.
+QHBoxLayout* signal_chart_tab::make_tools_row() {
     cb_ftc_showstyle = new QComboBox(this);
     cb_ftc_showstyle->setObjectName("cb_ftc_showstyle");
     cb_ftc_showstyle->addItems({"符号表示", "文字表示"});
@@ -117,12 +149,24 @@ signal_chart_tab::signal_chart_tab(Tf_zbpxz& window) : analysis_tab(window), mod
     b_zbcode = new QPushButton("指标代码", this);
     b_zbcode->setObjectName("b_zbcode");
 
-    Chart_ftc = new signal_chart_view(this);
-    Chart_ftc->setObjectName("Chart_ftc");
-    Chart_ftc->setContextMenuPolicy(Qt::CustomContextMenu);
-    sb_ftc_h = new QScrollBar(Qt::Horizontal, this);
-    sb_ftc_h->setObjectName("sb_ftc_h");
-    sb_ftc_h->setPageStep(10);
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(cb_ftc_showstyle);
+    tools->addSpacing(12);
+    tools->addWidget(cb_ftc_limit_y);
+    tools->addWidget(cb_ftc_y_max);
+    tools->addSpacing(12);
+    tools->addWidget(bb_ftc_larger);
+    tools->addWidget(bb_ftc_smaller);
+    tools->addStretch();
+    tools->addWidget(b_ftc_filter);
+    tools->addWidget(b_zbcode);
+    connect(bb_ftc_larger, &QPushButton::clicked, this, &signal_chart_tab::bb_ftc_largerClick);
+    connect(bb_ftc_smaller, &QPushButton::clicked, this, &signal_chart_tab::bb_ftc_smallerClick);
+    return tools;
+}
+
+// The signal grid under the chart and the explanation beside it.
+QHBoxLayout* signal_chart_tab::make_signal_grid_row() {
     sg_ftc_signal = new signal_grid_view(this);
     sg_ftc_signal->setObjectName("sg_ftc_signal");
     auto* Memo2 = new QPlainTextEdit(explanation, this);
@@ -135,32 +179,13 @@ signal_chart_tab::signal_chart_tab(Tf_zbpxz& window) : analysis_tab(window), mod
             .horizontalAdvance("升降图：如果本期数据的值小于或等于上期数据的值则标示为Ｏ，代表降，否则为") +
         24);
 
-    auto* choices = new QHBoxLayout;
-    choices->addWidget(views);
-    choices->addWidget(signals_box);
-    choices->addStretch();
-    auto* tools = new QHBoxLayout;
-    tools->addWidget(cb_ftc_showstyle);
-    tools->addSpacing(12);
-    tools->addWidget(cb_ftc_limit_y);
-    tools->addWidget(cb_ftc_y_max);
-    tools->addSpacing(12);
-    tools->addWidget(bb_ftc_larger);
-    tools->addWidget(bb_ftc_smaller);
-    tools->addStretch();
-    tools->addWidget(b_ftc_filter);
-    tools->addWidget(b_zbcode);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(sg_ftc_signal, 1);
     bottom->addWidget(Memo2);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addLayout(choices);
-    layout->addLayout(tools);
-    layout->addWidget(Chart_ftc, 1);
-    layout->addWidget(sb_ftc_h);
-    layout->addLayout(bottom);
+    return bottom;
+}
 
+void signal_chart_tab::connect_controls() {
     connect(cb_ftc_ysd, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         model_.set_divisor_text(t.toStdString());
         show_chart();
@@ -184,8 +209,6 @@ signal_chart_tab::signal_chart_tab(Tf_zbpxz& window) : analysis_tab(window), mod
         show_chart();
     });
     connect(sb_ftc_h, &QScrollBar::valueChanged, this, &signal_chart_tab::sb_ftc_hScroll);
-    connect(bb_ftc_larger, &QPushButton::clicked, this, &signal_chart_tab::bb_ftc_largerClick);
-    connect(bb_ftc_smaller, &QPushButton::clicked, this, &signal_chart_tab::bb_ftc_smallerClick);
     connect(b_ftc_filter, &QPushButton::clicked, this,
             [this] { b_ftc_filterClick(model(), model_.view(), model_.divisor(), model_.series.values); });
     connect(b_zbcode, &QPushButton::clicked, this, [this] { b_zbcodeClick(model(), model_.view(), model_.divisor()); });
@@ -197,7 +220,6 @@ signal_chart_tab::signal_chart_tab(Tf_zbpxz& window) : analysis_tab(window), mod
         connect(n_chart_set, &QAction::triggered, this, &signal_chart_tab::n_chart_setClick);
         pm_chart_set.exec(Chart_ftc->mapToGlobal(at));
     });
-    show_choices();
 }
 
 bool signal_chart_tab::active() const { return window().active_page() == analysis_page::ftc; }

@@ -7,6 +7,7 @@
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -25,6 +26,10 @@ public:
 
 private:
     bool active() const;
+    QHBoxLayout* make_choices_row();
+    QHBoxLayout* make_tools_row();
+    QHBoxLayout* make_signal_grid_row();
+    void connect_controls();
     void view_clicked(signal_view view);
     void signal_clicked(signal_kind kind);
     void show_choices();

@@ -45,67 +45,9 @@ Tf_zbpx::Tf_zbpx(QWidget* owner) : QWidget(owner) {
     choice->addButton(rb_selfzb);
 
     pg_zbcollect = named(new QTabWidget(this), "pg_zbcollect");
-    ts_selfzb = named(new QWidget(pg_zbcollect), "ts_selfzb");
-    cb_fz = named(new QComboBox(ts_selfzb), "cb_fz");
-    auto* b_editfz = named(new QPushButton("编辑分组", ts_selfzb), "b_editfz");
-    lb_save = named(new QListWidget(ts_selfzb), "lb_save");
-    auto* own_buttons = new QVBoxLayout;
-    struct button_def {
-        const char* name;
-        const char* caption;
-        void (indicator_page_model::*operation)();
-        bool edits;  // changes the own sets (the export only reads them)
-    };
-    for (const button_def& d : {button_def{"b_add", "添加", &indicator_page_model::add, true},
-                                button_def{"b_modify", "修改", &indicator_page_model::modify, true},
-                                button_def{"b_delete", "删除", &indicator_page_model::remove, true},
-                                button_def{"b_simplemodify", "简易编辑", &indicator_page_model::simple_modify, true},
-                                button_def{"b_dcselfzb", "导出", &indicator_page_model::export_set, false},
-                                button_def{"b_drselfzb", "导入", &indicator_page_model::import_set, true}}) {
-        auto* b = named(new QPushButton(d.caption, ts_selfzb), d.name);
-        own_buttons->addWidget(b);
-        member_buttons_.push_back(b);
-        const auto operation = d.operation;
-        connect(b, &QPushButton::clicked, this, [this, operation, edits = d.edits] {
-            own_set_operation([this, operation] { (model_.*operation)(); }, edits);
-        });
-    }
-    own_buttons->addStretch();
-    auto* set_row = new QHBoxLayout;
-    set_row->addWidget(new QLabel("自定义指标分组：", ts_selfzb));
-    set_row->addWidget(cb_fz, 1);
-    set_row->addWidget(b_editfz);
-    auto* members = new QHBoxLayout;
-    members->addWidget(lb_save, 1);
-    members->addLayout(own_buttons);
-    auto* own_page = new QVBoxLayout(ts_selfzb);
-    own_page->addLayout(set_row);
-    own_page->addLayout(members, 1);
-
-    ts_syszb = named(new QWidget(pg_zbcollect), "ts_syszb");
-    tv_syszb = named(new QTreeWidget(ts_syszb), "tv_syszb");
-    tv_syszb->setHeaderHidden(true);
-    (new QVBoxLayout(ts_syszb))->addWidget(tv_syszb);
-
-    auto* TabSheet1 = named(new QWidget(pg_zbcollect), "TabSheet1");
-    rb_js_zbcode = named(new QRadioButton("按指标代码检索", TabSheet1), "rb_js_zbcode");
-    e_js_zbcode = named(new QLineEdit(TabSheet1), "e_js_zbcode");
-    rb_js_zbcaption = named(new QRadioButton("按指标名称检索", TabSheet1), "rb_js_zbcaption");
-    e_js_zbcaption = named(new QLineEdit(TabSheet1), "e_js_zbcaption");
-    auto* b_js = named(new QPushButton("开始检索", TabSheet1), "b_js");
-    m_js_result = named(new QPlainTextEdit(TabSheet1), "m_js_result");
-    m_js_result->setReadOnly(true);
-    auto* lookup = new QGridLayout(TabSheet1);
-    lookup->addWidget(rb_js_zbcode, 0, 0);
-    lookup->addWidget(e_js_zbcode, 0, 1);
-    lookup->addWidget(rb_js_zbcaption, 1, 0);
-    lookup->addWidget(e_js_zbcaption, 1, 1);
-    lookup->addWidget(b_js, 2, 1, Qt::AlignLeft);
-    lookup->addWidget(new QLabel("检索结果：", TabSheet1), 3, 0, 1, 2);
-    lookup->addWidget(m_js_result, 4, 0, 1, 2);
-    lookup->setColumnStretch(1, 1);
-    lookup->setRowStretch(4, 1);
-
+    make_own_sets_page();
+    make_system_page();
+    QWidget* TabSheet1 = make_lookup_page();
     pg_zbcollect->addTab(ts_selfzb, "编辑自定义指标");
     pg_zbcollect->addTab(ts_syszb, "系统指标");
     pg_zbcollect->addTab(TabSheet1, "指标检索");
@@ -147,6 +89,54 @@ Tf_zbpx::Tf_zbpx(QWidget* owner) : QWidget(owner) {
         if (index == 0) ts_selfzbShow();
         if (index == 1) ts_syszbShow();
     });
+    connect(tv_syszb, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { tv_syszbChange(item); });
+    connect(b_ok, &QPushButton::clicked, this, &Tf_zbpx::b_okClick);
+
+    rb_yyzb->setChecked(true);
+    rb_js_zbcode->setChecked(true);
+    e_js_zbcode->setText("");
+    show_fields();
+    ts_selfzbShow();
+}
+
+// ts_selfzb: the own indicator sets, their members and the buttons that edit them.
+void Tf_zbpx::make_own_sets_page() {
+    ts_selfzb = named(new QWidget(pg_zbcollect), "ts_selfzb");
+    cb_fz = named(new QComboBox(ts_selfzb), "cb_fz");
+    auto* b_editfz = named(new QPushButton("编辑分组", ts_selfzb), "b_editfz");
+    lb_save = named(new QListWidget(ts_selfzb), "lb_save");
+    auto* own_buttons = new QVBoxLayout;
+    struct button_def {
+        const char* name;
+        const char* caption;
+        void (indicator_page_model::*operation)();
+        bool edits;  // changes the own sets (the export only reads them)
+    };
+    for (const button_def& d : {button_def{"b_add", "添加", &indicator_page_model::add, true},
+                                button_def{"b_modify", "修改", &indicator_page_model::modify, true},
+                                button_def{"b_delete", "删除", &indicator_page_model::remove, true},
+                                button_def{"b_simplemodify", "简易编辑", &indicator_page_model::simple_modify, true},
+                                button_def{"b_dcselfzb", "导出", &indicator_page_model::export_set, false},
+                                button_def{"b_drselfzb", "导入", &indicator_page_model::import_set, true}}) {
+        auto* b = named(new QPushButton(d.caption, ts_selfzb), d.name);
+        own_buttons->addWidget(b);
+        member_buttons_.push_back(b);
+        const auto operation = d.operation;
+        connect(b, &QPushButton::clicked, this, [this, operation, edits = d.edits] {
+            own_set_operation([this, operation] { (model_.*operation)(); }, edits);
+        });
+    }
+    own_buttons->addStretch();
+    auto* set_row = new QHBoxLayout;
+    set_row->addWidget(new QLabel("自定义指标分组：", ts_selfzb));
+    set_row->addWidget(cb_fz, 1);
+    set_row->addWidget(b_editfz);
+    auto* members = new QHBoxLayout;
+    members->addWidget(lb_save, 1);
+    members->addLayout(own_buttons);
+    auto* own_page = new QVBoxLayout(ts_selfzb);
+    own_page->addLayout(set_row);
+    own_page->addLayout(members, 1);
     connect(cb_fz, &QComboBox::currentIndexChanged, this, [this](int index) {
         model_.choose_set(index);
         show_own_sets();
@@ -156,15 +146,38 @@ Tf_zbpx::Tf_zbpx(QWidget* owner) : QWidget(owner) {
     connect(lb_save, &QListWidget::currentRowChanged, this, [this](int row) { model_.selected_line = row; });
     connect(lb_save, &QListWidget::itemClicked, this, &Tf_zbpx::lb_cgxlDblClick);
     connect(lb_save, &QListWidget::itemDoubleClicked, this, &Tf_zbpx::lb_cgxlDblClick);
-    connect(tv_syszb, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { tv_syszbChange(item); });
-    connect(b_js, &QPushButton::clicked, this, &Tf_zbpx::b_jsClick);
-    connect(b_ok, &QPushButton::clicked, this, &Tf_zbpx::b_okClick);
+}
 
-    rb_yyzb->setChecked(true);
-    rb_js_zbcode->setChecked(true);
-    e_js_zbcode->setText("");
-    show_fields();
-    ts_selfzbShow();
+// ts_syszb: the tree of the system's indicators.
+void Tf_zbpx::make_system_page() {
+    ts_syszb = named(new QWidget(pg_zbcollect), "ts_syszb");
+    tv_syszb = named(new QTreeWidget(ts_syszb), "tv_syszb");
+    tv_syszb->setHeaderHidden(true);
+    (new QVBoxLayout(ts_syszb))->addWidget(tv_syszb);
+}
+
+// TabSheet1: looking an indicator up by code or caption.
+QWidget* Tf_zbpx::make_lookup_page() {
+    auto* TabSheet1 = named(new QWidget(pg_zbcollect), "TabSheet1");
+    rb_js_zbcode = named(new QRadioButton("按指标代码检索", TabSheet1), "rb_js_zbcode");
+    e_js_zbcode = named(new QLineEdit(TabSheet1), "e_js_zbcode");
+    rb_js_zbcaption = named(new QRadioButton("按指标名称检索", TabSheet1), "rb_js_zbcaption");
+    e_js_zbcaption = named(new QLineEdit(TabSheet1), "e_js_zbcaption");
+    auto* b_js = named(new QPushButton("开始检索", TabSheet1), "b_js");
+    m_js_result = named(new QPlainTextEdit(TabSheet1), "m_js_result");
+    m_js_result->setReadOnly(true);
+    auto* lookup = new QGridLayout(TabSheet1);
+    lookup->addWidget(rb_js_zbcode, 0, 0);
+    lookup->addWidget(e_js_zbcode, 0, 1);
+    lookup->addWidget(rb_js_zbcaption, 1, 0);
+    lookup->addWidget(e_js_zbcaption, 1, 1);
+    lookup->addWidget(b_js, 2, 1, Qt::AlignLeft);
+    lookup->addWidget(new QLabel("检索结果：", TabSheet1), 3, 0, 1, 2);
+    lookup->addWidget(m_js_result, 4, 0, 1, 2);
+    lookup->setColumnStretch(1, 1);
+    lookup->setRowStretch(4, 1);
+    connect(b_js, &QPushButton::clicked, this, &Tf_zbpx::b_jsClick);
+    return TabSheet1;
 }
 
 void Tf_zbpx::handle_message(int message) {

@@ -34,6 +34,9 @@ protected:
 
 private:
     // Fields from the model and back.
+    void make_own_sets_page();
+    void make_system_page();
+    QWidget* make_lookup_page();
     void show_fields();
     void read_fields();
     void show_own_sets();

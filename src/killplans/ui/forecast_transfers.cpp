@@ -32,22 +32,6 @@ QPushButton* transfer_button(Tf_tdsh& window, plan_kind kind, const char* name) 
     return window.panel(kind)->findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
-// What a tab's evaluation (自定义杀: a loaded file) lets the user reach; 大底推荐's 形成条件 and
-// 转至投注 also wait for a press on its grid, which lists the codes they hand over.
-std::vector<const char*> buttons_after_evaluation(plan_kind kind) {
-    switch (kind) {
-    case plan_kind::hmsh: return {"b_hmsh_convtocond", "b_hmsh_more", "b_hmsh_jq"};
-    case plan_kind::hmtd: return {"b_hmtd_convtocond", "b_hmtd_more", "b_hmtd_jq"};
-    case plan_kind::lmsh: return {"b_lmsh_convtocond"};
-    case plan_kind::fqtd: return {"b_fqtd_convtocond"};
-    case plan_kind::ddtj: return {"b_ddtj_more", "b_ddtj_convtocond", "b_ddtj_zztz", "b_ddtj_jq"};
-    case plan_kind::selfsh:
-        return {"b_selfsh_save",      "b_selfsh_gsss", "b_selfsh_rebuildfa", "b_selfsh_convtocond", "b_selfsh_sort_1",
-                "b_selfsh_collectgs", "b_selfsh_dr",   "b_selfsh_jq",        "b_selfsh_dcsj"};
-    default: return {};
-    }
-}
-
 }  // namespace
 
 std::optional<std::vector<int32_t>> shown_forecast_cells(Tf_tdsh& window, plan_kind kind) {
@@ -79,19 +63,10 @@ void extra_fixed_to_second_zone(Tf_tdsh& window) {
     hand_over(extra_fixed_transfer(*forecast, type_extra_max));
 }
 
-const char* forecast_transfer_button(plan_kind kind) {
-    switch (kind) {
-    case plan_kind::hmsh: return "b_hmsh_convtocond";
-    case plan_kind::lmsh: return "b_lmsh_convtocond";
-    case plan_kind::hmtd: return "b_hmtd_convtocond";
-    case plan_kind::fqtd: return "b_fqtd_convtocond";
-    case plan_kind::selfsh: return "b_selfsh_convtocond";
-    default: return nullptr;
-    }
-}
+const char* forecast_transfer_button(plan_kind kind) { return plan_traits(kind).transfer_button; }
 
 void wait_for_evaluation(Tf_tdsh& window, plan_kind kind) {
-    for (const char* name : buttons_after_evaluation(kind))
+    for (const char* name : plan_traits(kind).after_evaluation)
         if (QPushButton* b = transfer_button(window, kind, name)) b->setEnabled(false);
 }
 
@@ -104,7 +79,7 @@ void show_transfer_buttons(Tf_tdsh& window, plan_kind kind) {
         if (!shown || !shown->ran) return;  // a failed or cancelled run leaves the buttons as they were
         ready = true;
     }
-    for (const char* name : buttons_after_evaluation(kind))
+    for (const char* name : plan_traits(kind).after_evaluation)
         if (QPushButton* b = transfer_button(window, kind, name)) b->setEnabled(ready);
 }
 

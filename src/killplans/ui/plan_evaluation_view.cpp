@@ -67,5 +67,5 @@ void run_tab_evaluation(Tf_tdsh& window, plan_kind kind) {
 }
 
 void register_tab_evaluations() {
-    for (plan_kind kind : page_order_kinds) tdsh_evaluations().add(kind_name(kind), run_tab_evaluation);
+    for (plan_kind kind : page_order_kinds) tdsh_evaluations().set(kind, run_tab_evaluation);
 }

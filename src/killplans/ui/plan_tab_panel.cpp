@@ -30,31 +30,6 @@ QString tab_control(const char* prefix, plan_kind kind, const char* suffix) {
     return QString::fromLatin1(prefix) + q(kind_name(kind)) + QString::fromLatin1(suffix);
 }
 
-// The formula-number combo is named after what the tab does with a formula.
-const char* selector_suffix(plan_kind kind) {
-    switch (kind) {
-    case plan_kind::hmtd:
-    case plan_kind::fqtd: return "_tdgs";
-    case plan_kind::ddtj: return "_ddgs";
-    default: return "_shgs";
-    }
-}
-
-// The assist-input buttons kept the names the designer gave them.
-const char* assist_name(plan_kind kind) {
-    switch (kind) {
-    case plan_kind::hmsh: return "Button2";
-    case plan_kind::lmsh: return "Button5";
-    case plan_kind::hmtd: return "Button8";
-    case plan_kind::fqtd: return "Button4";
-    case plan_kind::hmsw: return "Button6";
-    case plan_kind::ddtj: return "Button7";
-    case plan_kind::xtjs: return "Button9";
-    case plan_kind::selfsh: return "Button11";
-    }
-    return "";
-}
-
 QStringList to_items(const std::vector<std::string>& items) {
     QStringList out;
     for (const std::string& s : items) out << q(s);
@@ -80,19 +55,7 @@ QComboBox* combo_box(QWidget* parent, const QString& name, bool editable, int mi
 
 }  // namespace
 
-QString memo_hint(plan_kind kind) {
-    switch (kind) {
-    case plan_kind::hmtd:
-    case plan_kind::fqtd:
-        return "单击上面表格中的某一行，在这里便可显示相\n应期的定胆列表。单击预测期一行，便可显示\n对未来的定胆情况。";
-    case plan_kind::ddtj:
-        return "单击上面表格中的某一行，在这里便可显示相\n应期的大底号码。单击预测期一行，便可显示\n对未来的大底推荐。";
-    case plan_kind::selfsh:
-        return "单击上面表格中的某一行，在这里便可显\n示相应期的杀号列表。单击预测期一行，\n便可显示对未来的杀号情况。";
-    default:
-        return "单击上面表格中的某一行，在这里便可显示相\n应期的杀号列表。单击预测期一行，便可显示\n对未来的杀号情况。";
-    }
-}
+QString memo_hint(plan_kind kind) { return plan_traits(kind).memo_hint; }
 
 const QStringList& plan_names() {
     static const QStringList names{"方案一", "方案二", "方案三", "方案四", "方案五",
@@ -129,7 +92,7 @@ void plan_tab_panel::make_controls() {
     plan_ = combo_box(box, tab_control("cb_", kind, "_fa"), false, 4);
     plan_->addItems(plan_names());
     formula_count_ = combo_box(box, tab_control("cb_", kind, "_gsgs"), true, 4);
-    selector_ = combo_box(box, tab_control("cb_", kind, selector_suffix(kind)), true, 4);
+    selector_ = combo_box(box, tab_control("cb_", kind, plan_traits(kind).selector_suffix), true, 4);
     formula_ = named(new QLineEdit(box), tab_control("e_", kind, ""));
     formula_->setMinimumWidth(320);
     if (kind != plan_kind::ddtj) {
@@ -143,7 +106,7 @@ void plan_tab_panel::make_controls() {
     // "频率统计"/"交集统计": the counts of the selected row's values.
     const bool frequency = kind == plan_kind::hmsh || kind == plan_kind::hmtd || kind == plan_kind::ddtj;
     statistics_ = button(frequency ? "频率统计" : "交集统计", ss(tab_control("b_", kind, "_jq")).c_str(), box);
-    assist_ = button("辅助输入", assist_name(kind), box);
+    assist_ = button("辅助输入", plan_traits(kind).assist_button, box);
     save_ = button("确认修改", ss(tab_control("b_", kind, "_save")).c_str(), box);
     if (kind != plan_kind::xtjs) {
         search_ = button("单个公式搜索", ss(tab_control("b_", kind, "_gsss")).c_str(), box);

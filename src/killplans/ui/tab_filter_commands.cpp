@@ -13,15 +13,7 @@
 #include "shell/ui/tf_xtqz.h"
 #include "store/condition_records.h"
 
-const char* tab_filter_button(plan_kind kind) {
-    switch (kind) {
-    case plan_kind::hmsh: return "b_hmsh_filter";
-    case plan_kind::hmtd: return "b_hmtd_filter";
-    case plan_kind::hmsw: return "b_hmsw_filter";
-    case plan_kind::selfsh: return "b_selfsh_filter";
-    default: return nullptr;
-    }
-}
+const char* tab_filter_button(plan_kind kind) { return plan_traits(kind).filter_button; }
 
 void xtjs_picked_to_condition(Tf_tdsh& window) {
     const kill_plans_model& model = window.model();

@@ -1,8 +1,15 @@
 #include "killplans/ui/tdsh_frame_registry.h"
 
-named_registry<tdsh_evaluation>& tdsh_evaluations() {
-    static named_registry<tdsh_evaluation> registry("tdsh_evaluation");
-    return registry;
+tdsh_evaluation_table& tdsh_evaluations() {
+    static tdsh_evaluation_table table;
+    return table;
+}
+
+void run_tdsh_evaluation(Tf_tdsh& window, plan_kind kind) {
+    if (const tdsh_evaluation* fn = tdsh_evaluations().find(kind))
+        (*fn)(window, kind);
+    else
+        note_unregistered_run("tdsh_evaluation", kind_name(kind));
 }
 
 named_registry<tdsh_command>& tdsh_commands() {
@@ -32,10 +39,8 @@ const std::vector<tdsh_menu_entry>& tdsh_pm1_entries() {
 
 std::vector<tdsh_frame_item> tdsh_frame_items() {
     std::vector<tdsh_frame_item> items;
-    for (plan_kind kind : page_order_kinds) {
-        const std::string name(kind_name(kind));
-        items.push_back({"tdsh_evaluation", name, tdsh_evaluations().has(name)});
-    }
+    for (plan_kind kind : page_order_kinds)
+        items.push_back({"tdsh_evaluation", std::string(kind_name(kind)), tdsh_evaluations().has(kind)});
     for (const auto* entries : {&tdsh_pm_entries(), &tdsh_pm1_entries()})
         for (const tdsh_menu_entry& e : *entries)
             if (std::string(e.name) != tdsh_random_entry_pm && std::string(e.name) != tdsh_random_entry_pm1)

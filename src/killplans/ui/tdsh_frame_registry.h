@@ -1,20 +1,25 @@
 #pragma once
-// What later pieces of the kill-number window plug into its frame, registered by name from
-// install_killplans(): the evaluation of each tab (by "hmsh", "lmsh", ..; the start button, the
-// tab's show, its plan, start-issue, count and list-order changes and a save run it) and the
-// handler of each menu entry and button the frame names but does not handle itself. One without
-// a registration does nothing; the run is noted.
+// What later pieces of the kill-number window plug into its frame from install_killplans(): the
+// evaluation of each tab, by its plan kind (the start button, the tab's show, its plan,
+// start-issue, count and list-order changes and a save run it), and by name the handler of each
+// menu entry and button the frame names but does not handle itself. One without a registration
+// does nothing; the run is noted.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "killplans/plan_tables.h"
+#include "store/enum_table.h"
 #include "store/named_registry.h"
 
 class Tf_tdsh;
 
 using tdsh_evaluation = std::function<void(Tf_tdsh& window, plan_kind kind)>;
-named_registry<tdsh_evaluation>& tdsh_evaluations();
+// The evaluation of each tab, one place per plan kind.
+using tdsh_evaluation_table = enum_table<plan_kind, tdsh_evaluation, plan_kind_count>;
+tdsh_evaluation_table& tdsh_evaluations();
+// Runs the tab's evaluation; without one the run is noted and nothing else happens.
+void run_tdsh_evaluation(Tf_tdsh& window, plan_kind kind);
 
 using tdsh_command = std::function<void(Tf_tdsh& window)>;
 named_registry<tdsh_command>& tdsh_commands();

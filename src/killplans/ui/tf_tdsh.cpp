@@ -55,11 +55,9 @@ Tf_tdsh::Tf_tdsh(QWidget* owner) : QWidget(owner) {
     setWindowTitle("提胆与杀号");
     pc_tdsh = named(new QTabWidget(this), "pc_tdsh");
     issues_ = new QStringListModel(this);
-    static constexpr std::array<const char*, plan_kind_count> sheet_names{"ts_hmsh", "ts_lmsh", "ts_hmtd", "ts_fqtd",
-                                                                          "ts_hmsw", "ts_ddtj", "ts_xtjs", "ts_selfsh"};
     for (plan_kind kind : page_order_kinds) {
         auto* panel = new plan_tab_panel(kind, pc_tdsh);
-        panel->setObjectName(sheet_names[static_cast<std::size_t>(kind)]);
+        panel->setObjectName(plan_traits(kind).sheet);
         panels_[static_cast<std::size_t>(kind)] = panel;
         panel->use_issue_list(issues_);
         pc_tdsh->addTab(panel, QString());
@@ -407,7 +405,7 @@ plan_kind Tf_tdsh::active_kind() const {
 }
 
 void Tf_tdsh::evaluate(plan_kind kind) {
-    guarded([&] { tdsh_evaluations().run(kind_name(kind), *this, kind); });
+    guarded([&] { run_tdsh_evaluation(*this, kind); });
     show_transfer_buttons(*this, kind);
 }
 

@@ -23,15 +23,16 @@
 void install_trend() {
     subsystem_contract c("trend");
     install_trend_logic(c);
-    trend_tab_contents().add("ts_ver_zsd",
+    trend_tab_contents().set(trend_sheet::ver_zsd,
                              [](QWidget* parent) -> trend_tab* { return new vertical_chart_tab(parent); });
-    trend_tab_contents().add("ts_hns", [](QWidget* parent) -> trend_tab* { return new hns_tab(parent); });
-    trend_tab_contents().add("ts_zhb", [](QWidget* parent) -> trend_tab* { return new zhb_tab(parent); });
-    trend_tab_contents().add("ts_extend", [](QWidget* parent) -> trend_tab* { return new ts_extend(parent); });
-    trend_tab_contents().add("ts_extend2", [](QWidget* parent) -> trend_tab* { return new ts_extend2(parent); });
-    trend_tab_contents().add("ts_zbzhxt", [](QWidget* parent) -> trend_tab* { return new ts_zbzhxt(parent); });
-    trend_tab_contents().add("ts_zhxtdb", [](QWidget* parent) -> trend_tab* { return new ts_zhxtdb(parent); });
-    trend_tab_contents().add("ts_zbzhfx", [](QWidget* parent) -> trend_tab* { return new ts_zbzhfx(parent); });
+    trend_tab_contents().set(trend_sheet::hns, [](QWidget* parent) -> trend_tab* { return new hns_tab(parent); });
+    trend_tab_contents().set(trend_sheet::zhb, [](QWidget* parent) -> trend_tab* { return new zhb_tab(parent); });
+    trend_tab_contents().set(trend_sheet::extend, [](QWidget* parent) -> trend_tab* { return new ts_extend(parent); });
+    trend_tab_contents().set(trend_sheet::extend2,
+                             [](QWidget* parent) -> trend_tab* { return new ts_extend2(parent); });
+    trend_tab_contents().set(trend_sheet::zbzhxt, [](QWidget* parent) -> trend_tab* { return new ts_zbzhxt(parent); });
+    trend_tab_contents().set(trend_sheet::zhxtdb, [](QWidget* parent) -> trend_tab* { return new ts_zhxtdb(parent); });
+    trend_tab_contents().set(trend_sheet::zbzhfx, [](QWidget* parent) -> trend_tab* { return new ts_zbzhfx(parent); });
     install_trend_grid_tabs();
     register_indicator_trend_tab();
     register_embedded_analysis_tab();

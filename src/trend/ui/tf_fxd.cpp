@@ -18,21 +18,41 @@
 #include "trend/ui/ts_zbzhfx.h"
 #include "trend/wheel_step_counter.h"
 
-const std::array<trend_tab_row, trend_tab_count>& trend_tab_rows() {
-    static const std::array<trend_tab_row, trend_tab_count> rows{{
-        {"ts_zbzs", "指标走势", false},          {"ts_ver_zsd", "纵向走势", false},
-        {"ts_zbpxz", "指标剖析", false},         {"ts_hns", "行列式", false},
-        {"ts_cgd", "常规数据表", false},         {"ts_fbd", "分布图", false},
-        {"ts_zhyltb", "遗漏图表", false},        {"ts_fqyltb", "蓝号遗漏图表", true},
-        {"ts_ws_zqyltb", "尾号遗漏图表", false}, {"ts_zhb", "转换法杀值", false},
-        {"ts_extend", "扩展系列一", false},      {"ts_extend2", "扩展系列二", false},
-        {"ts_zbzhfx", "指标组合", false},        {"ts_zbzhxt", "形态走势", false},
-        {"ts_zhxtdb", "形态图表", false},        {"ts_jgd", "间隔分析", false},
-        {"ts_dgqzylzs", "号码遗漏走势", false},  {"ts_fhylzs", "副号遗漏走势", true},
-        {"ts_average", "离中量", true},
-    }};
-    return rows;
+namespace {
+
+// The tabs in their order, each at its own place of trend_sheet.
+constexpr std::array<trend_tab_row, trend_tab_count> tab_rows{{
+    {trend_sheet::zbzs, "ts_zbzs", "指标走势", false},
+    {trend_sheet::ver_zsd, "ts_ver_zsd", "纵向走势", false},
+    {trend_sheet::zbpxz, "ts_zbpxz", "指标剖析", false},
+    {trend_sheet::hns, "ts_hns", "行列式", false},
+    {trend_sheet::cgd, "ts_cgd", "常规数据表", false},
+    {trend_sheet::fbd, "ts_fbd", "分布图", false},
+    {trend_sheet::zhyltb, "ts_zhyltb", "遗漏图表", false},
+    {trend_sheet::fqyltb, "ts_fqyltb", "蓝号遗漏图表", true},
+    {trend_sheet::ws_zqyltb, "ts_ws_zqyltb", "尾号遗漏图表", false},
+    {trend_sheet::zhb, "ts_zhb", "转换法杀值", false},
+    {trend_sheet::extend, "ts_extend", "扩展系列一", false},
+    {trend_sheet::extend2, "ts_extend2", "扩展系列二", false},
+    {trend_sheet::zbzhfx, "ts_zbzhfx", "指标组合", false},
+    {trend_sheet::zbzhxt, "ts_zbzhxt", "形态走势", false},
+    {trend_sheet::zhxtdb, "ts_zhxtdb", "形态图表", false},
+    {trend_sheet::jgd, "ts_jgd", "间隔分析", false},
+    {trend_sheet::dgqzylzs, "ts_dgqzylzs", "号码遗漏走势", false},
+    {trend_sheet::fhylzs, "ts_fhylzs", "副号遗漏走势", true},
+    {trend_sheet::average, "ts_average", "离中量", true},
+}};
+
+constexpr bool rows_in_sheet_order() {
+    for (std::size_t i = 0; i < tab_rows.size(); ++i)
+        if (static_cast<std::size_t>(tab_rows[i].sheet) != i) return false;
+    return true;
 }
+static_assert(trend_tab_count == trend_sheet_count && rows_in_sheet_order());
+
+}  // namespace
+
+const std::array<trend_tab_row, trend_tab_count>& trend_tab_rows() { return tab_rows; }
 
 namespace {
 
@@ -64,7 +84,7 @@ Tf_fxd::Tf_fxd(QWidget* owner) : QWidget(owner) {
         sheet->setObjectName(rows[i].name);
         auto* sheet_layout = new QVBoxLayout(sheet);
         sheet_layout->setContentsMargins(0, 0, 0, 0);
-        if (const trend_tab_factory* factory = trend_tab_contents().find(rows[i].name); factory && *factory) {
+        if (const trend_tab_factory* factory = trend_tab_contents().find(rows[i].sheet)) {
             contents_[i] = (*factory)(sheet);
             sheet_layout->addWidget(contents_[i]->widget());
         } else {

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "shell/page_broadcaster.h"
+#include "trend/ui/trend_tab.h"
 
 class QTabWidget;
-class trend_tab;
 
 struct trend_tab_row {
+    trend_sheet sheet;  // the place of its content in trend_tab_contents()
     const char* name;
     const char* caption;
     bool hidden;  // never shown in the tab row; its hooks still run where the page calls them

@@ -2,9 +2,10 @@
 // The content of one tab of the trend analysis page. The page owns the tab bar and calls these
 // hooks from its own handlers, so each tab keeps its controls and state to itself and the page
 // needs to know none of them. A tab with sub-tabs handles those inside its own content.
+#include <cstddef>
 #include <functional>
 
-#include "store/named_registry.h"
+#include "store/enum_table.h"
 
 class QWidget;
 
@@ -41,6 +42,30 @@ public:
 
 // Makes the content of a tab; `parent` is the page's tab sheet.
 using trend_tab_factory = std::function<trend_tab*(QWidget* parent)>;
-// By tab name ("ts_zbzs", "ts_ver_zsd", ...), registered from install_trend(); a tab without one
-// shows a placeholder until its content is written.
-named_registry<trend_tab_factory>& trend_tab_contents();
+// The tabs of the trend page in their order (trend_tab_rows() names them: ts_zbzs, ts_ver_zsd, ...).
+enum class trend_sheet {
+    zbzs,
+    ver_zsd,
+    zbpxz,
+    hns,
+    cgd,
+    fbd,
+    zhyltb,
+    fqyltb,
+    ws_zqyltb,
+    zhb,
+    extend,
+    extend2,
+    zbzhfx,
+    zbzhxt,
+    zhxtdb,
+    jgd,
+    dgqzylzs,
+    fhylzs,
+    average
+};
+inline constexpr std::size_t trend_sheet_count = 19;
+// The content of each tab, set from install_trend(); a tab without one shows a placeholder until
+// its content is written.
+using trend_tab_table = enum_table<trend_sheet, trend_tab_factory, trend_sheet_count>;
+trend_tab_table& trend_tab_contents();

@@ -98,5 +98,5 @@ void ts_zbpxz::b_zbpxz_filterClick() {
 }
 
 void register_embedded_analysis_tab() {
-    trend_tab_contents().add("ts_zbpxz", [](QWidget* parent) -> trend_tab* { return new ts_zbpxz(parent); });
+    trend_tab_contents().set(trend_sheet::zbpxz, [](QWidget* parent) -> trend_tab* { return new ts_zbpxz(parent); });
 }

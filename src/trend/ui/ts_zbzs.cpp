@@ -489,5 +489,5 @@ void ts_zbzs::t_zbzs_scrollTimer() {
 }
 
 void register_indicator_trend_tab() {
-    trend_tab_contents().add("ts_zbzs", [](QWidget* parent) -> trend_tab* { return new ts_zbzs(parent); });
+    trend_tab_contents().set(trend_sheet::zbzs, [](QWidget* parent) -> trend_tab* { return new ts_zbzs(parent); });
 }

@@ -86,18 +86,18 @@ protected:
         lottery_types[cur_lottery_type].name = "双色球";
         set_zone_labels();
         register_moredb_tabs();
-        previous_whfb_ = moredb_tab_contents().add("ts_whfb", [this](QWidget* parent, moredb_tab_context&) {
+        previous_whfb_ = moredb_tab_contents().set(moredb_sheet::whfb, [this](QWidget* parent, moredb_tab_context&) {
             image_ = new recording_image_tab(parent);
             return image_;
         });
-        previous_glfx_ = moredb_tab_contents().add(
-            "ts_glfx", [](QWidget* parent, moredb_tab_context&) { return new button_tab(parent); });
+        previous_glfx_ = moredb_tab_contents().set(
+            moredb_sheet::glfx, [](QWidget* parent, moredb_tab_context&) { return new button_tab(parent); });
         wheel_step_counter() = 0;
     }
     void TearDown() override {
         page_.reset();
-        moredb_tab_contents().add("ts_whfb", previous_whfb_);
-        moredb_tab_contents().add("ts_glfx", previous_glfx_);
+        moredb_tab_contents().set(moredb_sheet::whfb, previous_whfb_);
+        moredb_tab_contents().set(moredb_sheet::glfx, previous_glfx_);
         lottery_types[cur_lottery_type] = saved_type_;
         set_app_dir(previous_dir_);
         folder_.reset();

@@ -126,7 +126,7 @@ TEST_F(zh_page, the_controls_follow_the_model_and_the_messages) {
 }
 
 TEST_F(zh_page, a_registered_tab_widget_lands_on_its_page) {
-    scoped_registration<zh_tab_factory> tail_tab(zh_tab_widgets(), "ts_zh_selfcond_ws", [](Tf_zh&, QWidget* page) {
+    scoped_entry<zh_tab_widget_table> tail_tab(zh_tab_widgets(), zh_tab::zh_selfcond_ws, [](Tf_zh&, QWidget* page) {
         auto* l = new QLabel("尾号设置内容", page);
         l->setObjectName("tail_content");
         return static_cast<QWidget*>(l);

@@ -65,7 +65,7 @@ protected:
         use_ssq();
         prepare_evaluation_context();
         register_aggregate_functions();
-        for (plan_kind kind : page_order_kinds) evaluations_.push_back(tdsh_evaluations().take(kind_name(kind)));
+        for (plan_kind kind : page_order_kinds) evaluations_.push_back(tdsh_evaluations().set(kind, {}));
         register_tab_evaluations();
         page = std::make_unique<Tf_tdsh>();
         page->handle_message(msg_lottery_changed);
@@ -74,7 +74,7 @@ protected:
     void TearDown() override {
         page.reset();
         for (std::size_t i = 0; i < page_order_kinds.size(); ++i)
-            tdsh_evaluations().add(kind_name(page_order_kinds[i]), evaluations_[i]);
+            tdsh_evaluations().set(page_order_kinds[i], evaluations_[i]);
         zh_model& zh = zh_window_model();
         zh.note_shown_page(saved_page_);
         zh.note_shown_subtab(saved_subtab_);
@@ -138,8 +138,8 @@ std::vector<std::string> texts_of(const QListWidget* list) {
 
 TEST_F(forecast_transfer_window_test, extra_kills_leave_the_blue_result_list_and_switch_the_hidden_window) {
     // The combination window with its blue-number page, as the program installs it.
-    const scoped_registration<zh_tab_factory> blue_tab(
-        zh_tab_widgets(), "ts_lhgl", [](Tf_zh& w, QWidget* parent) { return new blue_filter_page(w, parent); });
+    const scoped_entry<zh_tab_widget_table> blue_tab(
+        zh_tab_widgets(), zh_tab::lhgl, [](Tf_zh& w, QWidget* parent) { return new blue_filter_page(w, parent); });
     auto zh = std::make_unique<Tf_zh>();
     zh->handle_message(msg_draws_changed);
     combination_inbox().replace_extra_results(ints{9});

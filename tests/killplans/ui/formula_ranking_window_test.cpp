@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         kill_plans_fixture::SetUp();
         use_ssq_for_evaluation();
-        for (plan_kind kind : page_order_kinds) evaluations_.push_back(tdsh_evaluations().take(kind_name(kind)));
+        for (plan_kind kind : page_order_kinds) evaluations_.push_back(tdsh_evaluations().set(kind, {}));
         register_tab_evaluations();
         for (const char* name : {"n_zqlpx", "n_plpx"}) commands_.push_back(tdsh_commands().take(name));
         register_formula_ranking_commands();
@@ -46,7 +46,7 @@ protected:
     void TearDown() override {
         page.reset();
         for (std::size_t i = 0; i < page_order_kinds.size(); ++i)
-            tdsh_evaluations().add(kind_name(page_order_kinds[i]), evaluations_[i]);
+            tdsh_evaluations().set(page_order_kinds[i], evaluations_[i]);
         tdsh_commands().add("n_zqlpx", commands_[0]);
         tdsh_commands().add("n_plpx", commands_[1]);
         kill_plans() = kill_plan_tables();

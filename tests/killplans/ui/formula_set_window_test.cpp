@@ -52,7 +52,7 @@ protected:
         prepare_evaluation_context();
         register_aggregate_functions();
         register_class_functions();  // the pattern styles' indicators
-        for (plan_kind kind : page_order_kinds) evaluations_.push_back(tdsh_evaluations().take(kind_name(kind)));
+        for (plan_kind kind : page_order_kinds) evaluations_.push_back(tdsh_evaluations().set(kind, {}));
         register_tab_evaluations();
         for (const char* name : names_) commands_.push_back(tdsh_commands().take(name));
         register_formula_set_commands();
@@ -68,7 +68,7 @@ protected:
     void TearDown() override {
         page.reset();
         for (std::size_t i = 0; i < page_order_kinds.size(); ++i)
-            tdsh_evaluations().add(kind_name(page_order_kinds[i]), evaluations_[i]);
+            tdsh_evaluations().set(page_order_kinds[i], evaluations_[i]);
         for (std::size_t i = 0; i < names_.size(); ++i) tdsh_commands().add(names_[i], commands_[i]);
         zh_window_model().note_shown_page(saved_page_);
         zh_window_model().note_shown_subtab(saved_subtab_);

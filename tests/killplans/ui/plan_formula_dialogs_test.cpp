@@ -70,7 +70,7 @@ protected:
         register_aggregate_functions();
         for (plan_kind kind : page_order_kinds)
             evaluations_.push_back(
-                tdsh_evaluations().add(kind_name(kind), [this](Tf_tdsh&, plan_kind k) { evaluated.push_back(k); }));
+                tdsh_evaluations().set(kind, [this](Tf_tdsh&, plan_kind k) { evaluated.push_back(k); }));
         for (const std::string& name : dialog_commands) commands_.push_back(tdsh_commands().take(name));
         register_plan_formula_dialogs();
         page = std::make_unique<Tf_tdsh>();
@@ -82,7 +82,7 @@ protected:
         if (started_) {
             page.reset();
             for (std::size_t i = 0; i < page_order_kinds.size(); ++i)
-                tdsh_evaluations().add(kind_name(page_order_kinds[i]), evaluations_[i]);
+                tdsh_evaluations().set(page_order_kinds[i], evaluations_[i]);
             for (std::size_t i = 0; i < dialog_commands.size(); ++i)
                 tdsh_commands().add(dialog_commands[i], commands_[i]);
             lottery_types[0] = saved_type_;

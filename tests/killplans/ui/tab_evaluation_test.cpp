@@ -82,7 +82,7 @@ protected:
         prepare_evaluation_context();
         register_aggregate_functions();
         register_class_functions();
-        for (plan_kind kind : page_order_kinds) previous_.push_back(tdsh_evaluations().take(kind_name(kind)));
+        for (plan_kind kind : page_order_kinds) previous_.push_back(tdsh_evaluations().set(kind, {}));
         register_tab_evaluations();
         page = std::make_unique<Tf_tdsh>();
         page->handle_message(msg_lottery_changed);
@@ -92,7 +92,7 @@ protected:
     void TearDown() override {
         page.reset();
         for (std::size_t i = 0; i < page_order_kinds.size(); ++i)
-            tdsh_evaluations().add(kind_name(page_order_kinds[i]), previous_[i]);
+            tdsh_evaluations().set(page_order_kinds[i], previous_[i]);
         lottery_types[0] = saved_type_;
         kill_plans() = kill_plan_tables();
         kill_plans_fixture::TearDown();

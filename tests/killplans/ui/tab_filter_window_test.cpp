@@ -52,7 +52,7 @@ protected:
         kill_plans_fixture::SetUp();
         use_ssq_for_evaluation();
         for (plan_kind kind : page_order_kinds)
-            evaluations_.push_back(tdsh_evaluations().add(kind_name(kind), [](Tf_tdsh&, plan_kind) {}));
+            evaluations_.push_back(tdsh_evaluations().set(kind, [](Tf_tdsh&, plan_kind) {}));
         for (const std::string& name : filter_commands) commands_.push_back(tdsh_commands().take(name));
         register_tab_filter_commands();
         combination_inbox().reset_conditions();
@@ -64,7 +64,7 @@ protected:
         page.reset();
         combination_inbox().reset_conditions();
         for (std::size_t i = 0; i < page_order_kinds.size(); ++i)
-            tdsh_evaluations().add(kind_name(page_order_kinds[i]), evaluations_[i]);
+            tdsh_evaluations().set(page_order_kinds[i], evaluations_[i]);
         for (std::size_t i = 0; i < filter_commands.size(); ++i) tdsh_commands().add(filter_commands[i], commands_[i]);
         kill_plans() = kill_plan_tables();
         kill_plans_fixture::TearDown();

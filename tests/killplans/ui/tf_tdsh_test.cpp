@@ -43,9 +43,10 @@ protected:
         lottery_types[0].main_label = "红球";
         lottery_types[0].extra_label = "蓝球";
         lottery_types[0].lotto_style = 1;
-        previous_ = tdsh_evaluations().add("hmsh", [this](Tf_tdsh&, plan_kind kind) { evaluated.push_back(kind); });
+        previous_ =
+            tdsh_evaluations().set(plan_kind::hmsh, [this](Tf_tdsh&, plan_kind kind) { evaluated.push_back(kind); });
         previous_hmsw_ =
-            tdsh_evaluations().add("hmsw", [this](Tf_tdsh&, plan_kind kind) { evaluated.push_back(kind); });
+            tdsh_evaluations().set(plan_kind::hmsw, [this](Tf_tdsh&, plan_kind kind) { evaluated.push_back(kind); });
         page = std::make_unique<Tf_tdsh>();
         page->handle_message(msg_lottery_changed);
         page->handle_message(msg_draws_changed);
@@ -53,8 +54,8 @@ protected:
     }
     void TearDown() override {
         page.reset();
-        tdsh_evaluations().add("hmsh", previous_);
-        tdsh_evaluations().add("hmsw", previous_hmsw_);
+        tdsh_evaluations().set(plan_kind::hmsh, previous_);
+        tdsh_evaluations().set(plan_kind::hmsw, previous_hmsw_);
         lottery_types[0] = saved_type_;
         kill_plans() = kill_plan_tables();
         kill_plans_fixture::TearDown();

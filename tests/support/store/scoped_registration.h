@@ -23,6 +23,24 @@ private:
     Fn previous_;
 };
 
+// The same for a place of an enum_table.
+template <class Table>
+class scoped_entry {
+public:
+    using key_type = typename Table::key_type;
+    using function_type = typename Table::function_type;
+    scoped_entry(Table& table, key_type key, function_type fn)
+        : table_(table), key_(key), previous_(table.set(key, std::move(fn))) {}
+    ~scoped_entry() { table_.set(key_, std::move(previous_)); }
+    scoped_entry(const scoped_entry&) = delete;
+    scoped_entry& operator=(const scoped_entry&) = delete;
+
+private:
+    Table& table_;
+    key_type key_;
+    function_type previous_;
+};
+
 template <class Fn>
 class scoped_slot {
 public:

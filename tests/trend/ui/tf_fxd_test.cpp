@@ -60,10 +60,10 @@ protected:
         wheel_step_counter() = 0;
     }
     std::map<std::string, int> zbzs_calls, fbd_calls;
-    scoped_registration<trend_tab_factory> zbzs{trend_tab_contents(), "ts_zbzs",
-                                                [this](QWidget* p) { return new counting_tab(p, zbzs_calls); }};
-    scoped_registration<trend_tab_factory> fbd{trend_tab_contents(), "ts_fbd",
-                                               [this](QWidget* p) { return new counting_tab(p, fbd_calls); }};
+    scoped_entry<trend_tab_table> zbzs{trend_tab_contents(), trend_sheet::zbzs,
+                                       [this](QWidget* p) { return new counting_tab(p, zbzs_calls); }};
+    scoped_entry<trend_tab_table> fbd{trend_tab_contents(), trend_sheet::fbd,
+                                      [this](QWidget* p) { return new counting_tab(p, fbd_calls); }};
     recording_messages rec;
 };
 
@@ -188,8 +188,8 @@ TEST_F(trend_page, reads_at_most_fifty_indicator_combinations) {
 }
 
 TEST_F(trend_page, the_combination_list_is_read_again_when_its_editor_wrote_it) {
-    scoped_registration<trend_tab_factory> zbzhfx{trend_tab_contents(), "ts_zbzhfx",
-                                                  [](QWidget* p) { return new ts_zbzhfx(p); }};
+    scoped_entry<trend_tab_table> zbzhfx{trend_tab_contents(), trend_sheet::zbzhfx,
+                                         [](QWidget* p) { return new ts_zbzhfx(p); }};
     write_file_atomic(path("database/zbzh.zbz"), utf8_to_gbk("z_hz 和值\r\n"));
     Tf_fxd page;
     ASSERT_EQ(page.combination_list().size(), 1u);

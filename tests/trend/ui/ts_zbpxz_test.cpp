@@ -24,8 +24,8 @@ protected:
         indicator_sets.add_own_set("自定义").add("no_such(", "坏指标");
         install_indicators();
     }
-    scoped_registration<trend_tab_factory> content{trend_tab_contents(), "ts_zbpxz",
-                                                   [](QWidget* p) -> trend_tab* { return new ts_zbpxz(p); }};
+    scoped_entry<trend_tab_table> content{trend_tab_contents(), trend_sheet::zbpxz,
+                                          [](QWidget* p) -> trend_tab* { return new ts_zbpxz(p); }};
 };
 
 }  // namespace

@@ -97,8 +97,8 @@ TEST_F(indicator_trend_tab, the_wheel_scrolls_unless_the_tree_has_the_focus_and_
 }
 
 TEST_F(indicator_trend_tab, the_page_builds_it_as_its_first_tab_and_a_draw_message_redraws_it) {
-    scoped_registration<trend_tab_factory> content{trend_tab_contents(), "ts_zbzs",
-                                                   [](QWidget* p) -> trend_tab* { return new ts_zbzs(p); }};
+    scoped_entry<trend_tab_table> content{trend_tab_contents(), trend_sheet::zbzs,
+                                          [](QWidget* p) -> trend_tab* { return new ts_zbzs(p); }};
     Tf_fxd page;
     page.resize(1280, 760);
     page.show();
@@ -140,8 +140,8 @@ TEST_F(indicator_trend_tab, a_picked_feature_goes_to_the_custom_list_with_its_ow
 }
 
 TEST_F(indicator_trend_tab, auto_scroll_runs_at_the_chosen_speed_and_stops_itself_on_another_tab) {
-    scoped_registration<trend_tab_factory> content{trend_tab_contents(), "ts_zbzs",
-                                                   [](QWidget* p) -> trend_tab* { return new ts_zbzs(p); }};
+    scoped_entry<trend_tab_table> content{trend_tab_contents(), trend_sheet::zbzs,
+                                          [](QWidget* p) -> trend_tab* { return new ts_zbzs(p); }};
     Tf_fxd page;
     page.resize(1280, 760);
     page.show();
