@@ -19,6 +19,7 @@
 #include "platform/ui/named_widgets.h"
 #include "store/paint/screen_size.h"
 #include "platform/errors.h"
+#include "platform/errors_shown.h"
 #include "platform/messages.h"
 #include "shell/dialog_requests.h"
 #include "platform/ui/qt_text.h"
@@ -69,16 +70,6 @@ void set_text(QComboBox* c, const std::string& text) {
     if (c->currentText() == q(text)) return;
     const QSignalBlocker block(c);
     c->setEditText(q(text));
-}
-
-// Runs a step whose errors the user is told about.
-template <class Step>
-void attempt(Step step) {
-    try {
-        step();
-    } catch (const orvanta_error& e) {
-        show_message(e.what());
-    }
 }
 
 // Two radio buttons in their own group so that each pair chooses on its own.
@@ -149,7 +140,7 @@ Tf_getchoiceextend_plus::Tf_getchoiceextend_plus(QWidget* owner) : shared_dialog
     connect(e_zbmm, &QLineEdit::textChanged, this, [this](const QString& t) { model_.set_name(t.toStdString()); });
     connect(cb_selfzbrc, &QCheckBox::toggled, this, [this](bool on) { model_.set_tolerance(on); });
     connect(b_tjxz, &QPushButton::clicked, this, [this] {
-        attempt([this] { model_.select_automatically(); });
+        guarded([this] { model_.select_automatically(); });
         show_ticks();
     });
     connect(b_reset, &QPushButton::clicked, this, [this] {
@@ -176,7 +167,7 @@ Tf_getchoiceextend_plus::Tf_getchoiceextend_plus(QWidget* owner) : shared_dialog
         show_tests();
     });
     connect(b_filterzs, &QPushButton::clicked, this,
-            [this] { attempt([this] { ask<series_analysis_request>(model_.filter_assistant_request()); }); });
+            [this] { guarded([this] { ask<series_analysis_request>(model_.filter_assistant_request()); }); });
     connect(b_ok, &QPushButton::clicked, this, &shared_dialog::ok);
     connect(b_cancel, &QPushButton::clicked, this, [this] { done(modal_result_cancel); });
     connect_tests();
@@ -313,10 +304,10 @@ void Tf_getchoiceextend_plus::connect_tests() {
     connect(me_qzfwto, &QComboBox::currentTextChanged, this, [&t](const QString& s) { t.range_to = s.toStdString(); });
     connect(e_textsr, &QLineEdit::textChanged, this, [&t](const QString& s) { t.typed_text = s.toStdString(); });
     connect(b_textsr_load, &QPushButton::clicked, this, [this] {
-        attempt([this] { model_.load_typed_list(); });
+        guarded([this] { model_.load_typed_list(); });
         show_tests();
     });
-    connect(b_textsr_save, &QPushButton::clicked, this, [this] { attempt([this] { model_.save_typed_list(); }); });
+    connect(b_textsr_save, &QPushButton::clicked, this, [this] { guarded([this] { model_.save_typed_list(); }); });
 }
 
 std::optional<value_choice_result> Tf_getchoiceextend_plus::run(const value_choice_request& request) {

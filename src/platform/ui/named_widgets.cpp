@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "platform/ui/qt_text.h"
@@ -14,4 +15,13 @@ QCheckBox* check_box(const char* caption, const char* name, QWidget* parent) {
 
 QRadioButton* radio_button(const char* caption, const char* name, QWidget* parent) {
     return named(new QRadioButton(QString::fromUtf8(caption), parent), name);
+}
+
+tick_buttons_row tick_buttons(QWidget* parent, const std::array<const char*, 3>& names, tick_steps steps) {
+    const tick_buttons_row row{button("全选", names[0], parent), button("全清", names[1], parent),
+                               button("反选", names[2], parent)};
+    QObject::connect(row.all, &QPushButton::clicked, parent, std::move(steps.all));
+    QObject::connect(row.none, &QPushButton::clicked, parent, std::move(steps.none));
+    QObject::connect(row.invert, &QPushButton::clicked, parent, std::move(steps.invert));
+    return row;
 }

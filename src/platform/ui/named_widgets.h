@@ -1,8 +1,12 @@
 #pragma once
 // The small widgets every window makes with a caption (UTF-8) and, where tests and style sheets
 // find them, an object name: one set for the whole program, beside the buttons of qt_text.h.
+#include <array>
+#include <functional>
+
 class QCheckBox;
 class QLabel;
+class QPushButton;
 class QRadioButton;
 class QWidget;
 
@@ -10,3 +14,17 @@ class QWidget;
 QLabel* caption_label(const char* text, QWidget* parent);
 QCheckBox* check_box(const char* caption, const char* name, QWidget* parent);
 QRadioButton* radio_button(const char* caption, const char* name, QWidget* parent);
+
+// The three buttons under a check list, "全选", "全清" and "反选", with the object names given in that
+// order; each runs its step when pressed. Enter in a dialog does not press them (see button()).
+struct tick_buttons_row {
+    QPushButton* all;
+    QPushButton* none;
+    QPushButton* invert;
+};
+struct tick_steps {
+    std::function<void()> all;
+    std::function<void()> none;
+    std::function<void()> invert;
+};
+tick_buttons_row tick_buttons(QWidget* parent, const std::array<const char*, 3>& names, tick_steps steps);
