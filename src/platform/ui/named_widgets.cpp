@@ -1,7 +1,9 @@
 #include "platform/ui/named_widgets.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -24,4 +26,26 @@ tick_buttons_row tick_buttons(QWidget* parent, const std::array<const char*, 3>&
     QObject::connect(row.none, &QPushButton::clicked, parent, std::move(steps.none));
     QObject::connect(row.invert, &QPushButton::clicked, parent, std::move(steps.invert));
     return row;
+}
+
+QComboBox* number_range_combo(QWidget* parent, const char* name, int from, int to) {
+    auto* c = named(new QComboBox(parent), name);
+    add_numbers(c, from, to);
+    return c;
+}
+
+QComboBox* editable_number_combo(QWidget* parent, const char* name, int from, int to, const QString& text) {
+    QComboBox* c = number_range_combo(parent, name, from, to);
+    c->setEditable(true);
+    c->setCurrentText(text);
+    return c;
+}
+
+void add_numbers(QComboBox* combo, int from, int to) {
+    for (int i = from; i <= to; ++i) combo->addItem(QString::number(i));
+}
+
+void fill_lines(QListWidget* list, const std::vector<std::string>& lines) {
+    list->clear();
+    for (const std::string& line : lines) list->addItem(QString::fromStdString(line));
 }

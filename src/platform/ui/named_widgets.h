@@ -3,9 +3,14 @@
 // find them, an object name: one set for the whole program, beside the buttons of qt_text.h.
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
+class QListWidget;
+class QString;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -28,3 +33,12 @@ struct tick_steps {
     std::function<void()> invert;
 };
 tick_buttons_row tick_buttons(QWidget* parent, const std::array<const char*, 3>& names, tick_steps steps);
+
+// A combo box (object name given) listing the whole numbers from..to, the first one chosen; the
+// editable form shows `text` in its edit. add_numbers appends the same items to a combo box.
+QComboBox* number_range_combo(QWidget* parent, const char* name, int from, int to);
+QComboBox* editable_number_combo(QWidget* parent, const char* name, int from, int to, const QString& text);
+void add_numbers(QComboBox* combo, int from, int to);
+
+// A list's items replaced by the lines (UTF-8), none chosen.
+void fill_lines(QListWidget* list, const std::vector<std::string>& lines);

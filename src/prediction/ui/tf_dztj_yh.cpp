@@ -20,6 +20,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 #include "prediction/plan_optimiser.h"
 #include "prediction/recommendation_plans.h"
@@ -116,11 +117,11 @@ void Tf_dztj_set::start(int) {
     count_change();
     const tcpstyle& type = lottery_types[cur_lottery_type];
     cb_hmzc->clear();
-    for (int i = 0; i <= work_main_count; ++i) cb_hmzc->addItem(QString::number(i));
+    add_numbers(cb_hmzc, 0, work_main_count);
     cb_hmzc->addItem(QStringLiteral("不限定"));
     cb_hmzc->setCurrentText(QStringLiteral("3"));
     cb_lmzc->clear();
-    for (int i = 0; i <= work_extra_count; ++i) cb_lmzc->addItem(QString::number(i));
+    add_numbers(cb_lmzc, 0, work_extra_count);
     cb_lmzc->addItem(QStringLiteral("不限定"));
     cb_lmzc->setCurrentText(QStringLiteral("不限定"));
     const bool extra = work_extra_count >= 1;

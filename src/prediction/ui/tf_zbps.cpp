@@ -18,6 +18,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 #include "prediction/limit_condition_search.h"
 #include "prediction/ui/tf_searchcond_dialogs.h"
@@ -202,8 +203,7 @@ std::vector<std::string> Tf_zbps::read() const {
 }
 
 void Tf_zbps::show_results(const std::vector<std::string>& lines) {
-    m_fitcond->clear();
-    for (const std::string& l : lines) m_fitcond->addItem(QString::fromStdString(l));
+    fill_lines(m_fitcond, lines);
     update_hints();
 }
 
