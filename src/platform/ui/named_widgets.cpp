@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 
 #include "platform/ui/qt_text.h"
 
@@ -48,4 +49,11 @@ void add_numbers(QComboBox* combo, int from, int to) {
 void fill_lines(QListWidget* list, const std::vector<std::string>& lines) {
     list->clear();
     for (const std::string& line : lines) list->addItem(QString::fromStdString(line));
+}
+
+QSpinBox* spin_box(QWidget* parent, const char* name, int low, int high, int value) {
+    auto* s = named(new QSpinBox(parent), name);
+    s->setRange(low, high);
+    s->setValue(value);
+    return s;
 }

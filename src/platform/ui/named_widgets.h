@@ -10,6 +10,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QSpinBox;
 class QString;
 class QPushButton;
 class QRadioButton;
@@ -42,3 +43,6 @@ void add_numbers(QComboBox* combo, int from, int to);
 
 // A list's items replaced by the lines (UTF-8), none chosen.
 void fill_lines(QListWidget* list, const std::vector<std::string>& lines);
+
+// A spin box (object name given) over low..high, showing value.
+QSpinBox* spin_box(QWidget* parent, const char* name, int low, int high, int value);

@@ -63,10 +63,7 @@ Tf_dztj_set::Tf_dztj_set(QWidget* owner) : shared_dialog(owner) {
     cb_tj_sign = new QComboBox(box);
     cb_tj_sign->setObjectName("cb_tj_sign");
     cb_tj_sign->addItems({QStringLiteral(">="), QStringLiteral("<=")});
-    e_tj_zs = new QSpinBox(box);
-    e_tj_zs->setObjectName("e_tj_zs");
-    e_tj_zs->setRange(0, 100);
-    e_tj_zs->setValue(2);
+    e_tj_zs = spin_box(box, "e_tj_zs", 0, 100, 2);
     auto* grid = new QGridLayout(box);
     grid->addWidget(new QLabel(QStringLiteral("期数范围：从"), box), 0, 0);
     grid->addWidget(cb_from, 0, 1);

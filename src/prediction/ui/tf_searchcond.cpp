@@ -196,11 +196,8 @@ QGroupBox* Tf_searchcond::make_range_panel() {
     rb_nearqs = new QRadioButton(QStringLiteral("近"), range);
     rb_nearqs->setObjectName("rb_nearqs");
     rb_nearqs->setChecked(true);
-    e_nearqs = new QSpinBox(range);
-    e_nearqs->setObjectName("e_nearqs");
-    e_nearqs->setRange(1, 100000);
+    e_nearqs = spin_box(range, "e_nearqs", 1, 100000, 50);
     e_nearqs->setSingleStep(10);
-    e_nearqs->setValue(50);
     rb_selfqs = new QRadioButton(QStringLiteral("自定义区域"), range);
     rb_selfqs->setObjectName("rb_selfqs");
     cb_startfrom = new QComboBox(range);
