@@ -1,11 +1,13 @@
 #include "platform/ui/named_widgets.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 
 #include "platform/ui/qt_text.h"
@@ -56,4 +58,40 @@ QSpinBox* spin_box(QWidget* parent, const char* name, int low, int high, int val
     s->setRange(low, high);
     s->setValue(value);
     return s;
+}
+
+std::optional<bool> switched_choice::chosen() const {
+    if (!box->isChecked()) return std::nullopt;
+    return first->isChecked();
+}
+
+void switched_choice::enable_choice() const {
+    first->setEnabled(box->isChecked());
+    second->setEnabled(box->isChecked());
+}
+
+void switched_choice::show(bool on, bool first_chosen) const {
+    {
+        const QSignalBlocker block(box);
+        box->setChecked(on);
+    }
+    QRadioButton* chosen_button = first_chosen ? first : second;
+    {
+        const QSignalBlocker block(chosen_button);
+        chosen_button->setChecked(true);
+    }
+    first->setEnabled(on);
+    second->setEnabled(on);
+}
+
+switched_choice make_switched_choice(QWidget* parent, const std::array<const char*, 3>& captions,
+                                     const std::array<const char*, 3>& names) {
+    switched_choice c;
+    c.box = check_box(captions[0], names[0], parent);
+    c.first = radio_button(captions[1], names[1], parent);
+    c.second = radio_button(captions[2], names[2], parent);
+    auto* group = new QButtonGroup(parent);
+    group->addButton(c.first);
+    group->addButton(c.second);
+    return c;
 }

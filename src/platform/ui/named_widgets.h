@@ -3,6 +3,7 @@
 // find them, an object name: one set for the whole program, beside the buttons of qt_text.h.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,3 +47,21 @@ void fill_lines(QListWidget* list, const std::vector<std::string>& lines);
 
 // A spin box (object name given) over low..high, showing value.
 QSpinBox* spin_box(QWidget* parent, const char* name, int low, int high, int value);
+
+// A check box that switches on a choice between two radio buttons (奇偶: 奇数 or 偶数). The two are
+// a button group of their own, made after the box; captions and object names in the order box,
+// first, second.
+struct switched_choice {
+    QCheckBox* box = nullptr;
+    QRadioButton* first = nullptr;
+    QRadioButton* second = nullptr;
+
+    // Whether the first is chosen; none while the box is not ticked.
+    std::optional<bool> chosen() const;
+    // The two usable only while the box is ticked.
+    void enable_choice() const;
+    // Ticks the box and chooses, without signals; the two usable as the box is ticked.
+    void show(bool on, bool first_chosen) const;
+};
+switched_choice make_switched_choice(QWidget* parent, const std::array<const char*, 3>& captions,
+                                     const std::array<const char*, 3>& names);
