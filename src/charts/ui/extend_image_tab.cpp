@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 #include "store/ui/qt_canvas.h"
 
@@ -15,8 +16,7 @@ extend_image_tab::extend_image_tab(QWidget* parent, moredb_tab_context& context)
     setObjectName("extend_tab");
     rb_extend_gsd = named(new QRadioButton(q("个数图"), this), "rb_extend_gsd");
     rb_extend_fq = named(new QRadioButton(q("分区出号个数"), this), "rb_extend_fq");
-    cb_extend_fq = named(new QComboBox(this), "cb_extend_fq");
-    for (int z = 2; z <= 11; ++z) cb_extend_fq->addItem(QString::number(z));
+    cb_extend_fq = number_range_combo(this, "cb_extend_fq", 2, 11);
     cb_extend_fq->setCurrentText("3");
     rb_extend_hz = named(new QRadioButton(q("和值分布"), this), "rb_extend_hz");
     b_extend_refresh = named(new QPushButton(q("刷新"), this), "b_extend_refresh");

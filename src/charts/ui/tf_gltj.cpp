@@ -34,8 +34,8 @@ Tf_gltj::Tf_gltj(QWidget* owner) : shared_dialog(owner) {
     cb_qsto = gltj_combo("cb_qsto", this);
     cb_next = gltj_combo("cb_next", this);
     cb_from = gltj_combo("cb_from", this);
-    for (int i = 1; i <= 50; ++i) cb_next->addItem(QString::number(i));
-    for (int i = 0; i <= 50; ++i) cb_from->addItem(QString::number(i));
+    add_numbers(cb_next, 1, 50);
+    add_numbers(cb_from, 0, 50);
     cb_next->setCurrentText("1");
     cb_from->setCurrentText("1");
     cb_sort = new QCheckBox(QStringLiteral("按次数排序"), this);

@@ -232,7 +232,7 @@ void blue_filter_page::showEvent(QShowEvent* event) {
     // Filled and its first item selected each time the window is shown.
     const QSignalBlocker block(cb_spec_add);
     cb_spec_add->clear();
-    for (int n = 1; n <= type_extra_max; ++n) cb_spec_add->addItem(QString::number(n));
+    add_numbers(cb_spec_add, 1, type_extra_max);
     refresh();
 }
 

@@ -26,9 +26,8 @@ Tf_adv_2mgl::Tf_adv_2mgl(QWidget* owner) : Tf_adv_frame(std::make_unique<adv_2mg
     for (const std::string_view t : adv_pair_matches()) combo_pp->addItem(q(t));
     combo_ws_sel = named(new QComboBox(GroupBox1), "combo_ws_sel");
     for (const std::string_view t : adv_pair_tail_classes()) combo_ws_sel->addItem(q(t));
-    auto* b_hm_all = button("全选", "b_hm_all", GroupBox1);
-    auto* b_hm_clear = button("全清", "b_hm_clear", GroupBox1);
-    auto* b_hm_reverse = button("反选", "b_hm_reverse", GroupBox1);
+    const tick_buttons_row tick_row =
+        acting_tick_buttons(GroupBox1, {"b_hm_all", "b_hm_clear", "b_hm_reverse"}, m().pairs());
     auto* quick = new QHBoxLayout;
     quick->addWidget(named(new QLabel("［匹配选择］", GroupBox1), "Label1"));
     quick->addWidget(combo_pp);
@@ -36,7 +35,7 @@ Tf_adv_2mgl::Tf_adv_2mgl(QWidget* owner) : Tf_adv_frame(std::make_unique<adv_2mg
     quick->addWidget(combo_ws_sel);
     quick->addStretch(1);
     auto* ticks = new QHBoxLayout;
-    for (QPushButton* b : {b_hm_all, b_hm_clear, b_hm_reverse}) ticks->addWidget(b);
+    for (QPushButton* b : {tick_row.all, tick_row.none, tick_row.invert}) ticks->addWidget(b);
     auto* group = new QVBoxLayout(GroupBox1);
     group->addWidget(clb_hm);
     group->addLayout(quick);
@@ -60,9 +59,6 @@ Tf_adv_2mgl::Tf_adv_2mgl(QWidget* owner) : Tf_adv_frame(std::make_unique<adv_2mg
             [this](const QString& t) { act([this, t] { m().set_match(t.toStdString()); }); });
     connect(combo_ws_sel, &QComboBox::currentIndexChanged, this,
             [this](int i) { act([this, i] { m().select_tail_class(i); }); });
-    connect(b_hm_all, &QPushButton::clicked, this, [this] { act([this] { m().pairs().tick_all(); }); });
-    connect(b_hm_clear, &QPushButton::clicked, this, [this] { act([this] { m().pairs().untick_all(); }); });
-    connect(b_hm_reverse, &QPushButton::clicked, this, [this] { act([this] { m().pairs().invert(); }); });
     refresh();
 }
 

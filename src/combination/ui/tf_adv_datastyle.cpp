@@ -17,15 +17,13 @@ Tf_adv_datastyle::Tf_adv_datastyle(QWidget* owner)
     for (const adv_family& f : adv_families()) combo_style->addItem(q(f.name));
     clb_hm = named(new check_list_box(m().classes(), 2, page), "clb_hm");
     clb_hm->fit(240, 4);
-    auto* Button1 = button("全选", "Button1", page);
-    auto* Button2 = button("全清", "Button2", page);
-    auto* Button3 = button("反选", "Button3", page);
+    const tick_buttons_row tick_row = acting_tick_buttons(page, {"Button1", "Button2", "Button3"}, m().classes());
 
     auto* style_row = new QHBoxLayout;
     style_row->addWidget(named(new QLabel("1、选择类型", page), "Label1"));
     style_row->addWidget(combo_style, 1);
     auto* ticks = new QHBoxLayout;
-    for (QPushButton* b : {Button1, Button2, Button3}) ticks->addWidget(b);
+    for (QPushButton* b : {tick_row.all, tick_row.none, tick_row.invert}) ticks->addWidget(b);
     value_area()->addLayout(style_row);
     value_area()->addWidget(named(new QLabel("2、选择取值", page), "Label2"));
     value_area()->addWidget(clb_hm);
@@ -36,9 +34,6 @@ Tf_adv_datastyle::Tf_adv_datastyle(QWidget* owner)
 
     connect(combo_style, &QComboBox::currentIndexChanged, this,
             [this](int i) { act([this, i] { m().select_family(i); }); });
-    connect(Button1, &QPushButton::clicked, this, [this] { act([this] { m().classes().tick_all(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { act([this] { m().classes().untick_all(); }); });
-    connect(Button3, &QPushButton::clicked, this, [this] { act([this] { m().classes().invert(); }); });
     refresh();
 }
 

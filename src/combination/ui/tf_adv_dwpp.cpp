@@ -30,11 +30,11 @@ Tf_adv_dwpp::Tf_adv_dwpp(QWidget* owner) : Tf_adv_frame(std::make_unique<adv_dwp
                 [this, i](const QString& t) { m().positions[i] = t.toStdString(); });
         connect(pick, &QPushButton::clicked, this, [this, p] { act([this, p] { m().pick_digits(p); }); });
     }
-    auto* Button1 = button("全选", "Button1", GroupBox1);
-    auto* Button2 = button("全清", "Button2", GroupBox1);
-    auto* Button3 = button("反选", "Button3", GroupBox1);
+    const tick_buttons_row ticks = acting_tick_buttons(
+        GroupBox1, {"Button1", "Button2", "Button3"},
+        {[this] { m().all_digits(); }, [this] { m().no_digits(); }, [this] { m().other_digits(); }});
     auto* edit_buttons = new QHBoxLayout;
-    for (QPushButton* b : {Button1, Button2, Button3}) edit_buttons->addWidget(b);
+    for (QPushButton* b : {ticks.all, ticks.none, ticks.invert}) edit_buttons->addWidget(b);
     grid->addLayout(edit_buttons, 3, 0, 1, 3);
 
     clb_gs = named(new check_list_box(m().counts(), 4, page), "clb_gs");
@@ -48,9 +48,6 @@ Tf_adv_dwpp::Tf_adv_dwpp(QWidget* owner) : Tf_adv_frame(std::make_unique<adv_dwp
     value_area()->addWidget(b_dr, 0, Qt::AlignLeft);
     value_area()->addStretch(1);
 
-    connect(Button1, &QPushButton::clicked, this, [this] { act([this] { m().all_digits(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { act([this] { m().no_digits(); }); });
-    connect(Button3, &QPushButton::clicked, this, [this] { act([this] { m().other_digits(); }); });
     connect(b_dr, &QPushButton::clicked, this, [this] { act([this] { m().import_bets(); }); });
     refresh();
 }

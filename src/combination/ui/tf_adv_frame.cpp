@@ -154,6 +154,21 @@ QWidget* Tf_adv_frame::keep_choice(const char* caption, bool& retain) {
     return box;
 }
 
+tick_buttons_row Tf_adv_frame::acting_tick_buttons(QWidget* parent, const std::array<const char*, 3>& names,
+                                                   tick_steps steps) {
+    return tick_buttons(
+        parent, names,
+        {[this, all = std::move(steps.all)] { act(all); }, [this, none = std::move(steps.none)] { act(none); },
+         [this, invert = std::move(steps.invert)] { act(invert); }});
+}
+
+tick_buttons_row Tf_adv_frame::acting_tick_buttons(QWidget* parent, const std::array<const char*, 3>& names,
+                                                   check_items& items) {
+    return acting_tick_buttons(
+        parent, names,
+        {[&items] { items.tick_all(); }, [&items] { items.untick_all(); }, [&items] { items.invert(); }});
+}
+
 void Tf_adv_frame::show_keep_choice(bool retain) {
     const QSignalBlocker a(rb_retain);
     const QSignalBlocker b(rb_delete);

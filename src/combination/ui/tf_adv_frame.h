@@ -9,6 +9,7 @@
 
 #include "combination/adv_builder.h"
 #include "platform/errors_shown.h"
+#include "platform/ui/named_widgets.h"
 #include "shell/ui/shared_dialog.h"
 
 class QCheckBox;
@@ -45,6 +46,10 @@ protected:
     // The 保留/滤除 pair of three kinds, under the caption given, writing into `retain`.
     QWidget* keep_choice(const char* caption, bool& retain);
     void show_keep_choice(bool retain);
+    // "全选", "全清", "反选" (object names in that order), each a step through act(); the second form
+    // ticks all, none or the others of one of the model's check lists.
+    tick_buttons_row acting_tick_buttons(QWidget* parent, const std::array<const char*, 3>& names, tick_steps steps);
+    tick_buttons_row acting_tick_buttons(QWidget* parent, const std::array<const char*, 3>& names, check_items& items);
 
 private:
     friend struct modal_call;

@@ -17,11 +17,9 @@ Tf_adv_zypp::Tf_adv_zypp(QWidget* owner) : Tf_adv_frame(std::make_unique<adv_zyp
     auto* GroupBox1 = named(new QGroupBox("选择组选复式", page), "GroupBox1");
     clb_hm = named(new check_list_box(m().digits(), 2, GroupBox1), "clb_hm");
     clb_hm->fit(200, 5);
-    auto* Button1 = button("全选", "Button1", GroupBox1);
-    auto* Button2 = button("全清", "Button2", GroupBox1);
-    auto* Button3 = button("反选", "Button3", GroupBox1);
+    const tick_buttons_row ticks = acting_tick_buttons(GroupBox1, {"Button1", "Button2", "Button3"}, m().digits());
     auto* digit_buttons = new QVBoxLayout;
-    for (QPushButton* b : {Button1, Button2, Button3}) digit_buttons->addWidget(b);
+    for (QPushButton* b : {ticks.all, ticks.none, ticks.invert}) digit_buttons->addWidget(b);
     digit_buttons->addStretch(1);
     auto* group = new QHBoxLayout(GroupBox1);
     group->addWidget(clb_hm);
@@ -50,9 +48,6 @@ Tf_adv_zypp::Tf_adv_zypp(QWidget* owner) : Tf_adv_frame(std::make_unique<adv_zyp
     value_area()->addStretch(1);
 
     connect(rb_lj, &QRadioButton::toggled, this, [this](bool on) { m().accumulate = on; });
-    connect(Button1, &QPushButton::clicked, this, [this] { act([this] { m().digits().tick_all(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { act([this] { m().digits().untick_all(); }); });
-    connect(Button3, &QPushButton::clicked, this, [this] { act([this] { m().digits().invert(); }); });
     connect(b_dr, &QPushButton::clicked, this, [this] { act([this] { m().import_bets(); }); });
     refresh();
 }

@@ -19,6 +19,7 @@
 #include "platform/ui/named_widgets.h"
 #include "store/paint/screen_size.h"
 #include "platform/errors.h"
+#include "platform/errors_shown.h"
 #include "platform/messages.h"
 #include "shell/dialog_requests.h"
 #include "platform/ui/qt_text.h"
@@ -69,23 +70,6 @@ void set_text(QComboBox* c, const std::string& text) {
     if (c->currentText() == q(text)) return;
     const QSignalBlocker block(c);
     c->setEditText(q(text));
-}
-
-// Runs a step whose errors the user is told about.
-template <class Step>
-void attempt(Step step) {
-    try {
-        step();
-    } catch (const orvanta_error& e) {
-        show_message(e.what());
-    }
-}
-
-// Two radio buttons in their own group so that each pair chooses on its own.
-void pair(QWidget* parent, QRadioButton* a, QRadioButton* b) {
-    auto* g = new QButtonGroup(parent);
-    g->addButton(a);
-    g->addButton(b);
 }
 
 }  // namespace
@@ -149,7 +133,7 @@ Tf_getchoiceextend_plus::Tf_getchoiceextend_plus(QWidget* owner) : shared_dialog
     connect(e_zbmm, &QLineEdit::textChanged, this, [this](const QString& t) { model_.set_name(t.toStdString()); });
     connect(cb_selfzbrc, &QCheckBox::toggled, this, [this](bool on) { model_.set_tolerance(on); });
     connect(b_tjxz, &QPushButton::clicked, this, [this] {
-        attempt([this] { model_.select_automatically(); });
+        guarded([this] { model_.select_automatically(); });
         show_ticks();
     });
     connect(b_reset, &QPushButton::clicked, this, [this] {
@@ -176,7 +160,7 @@ Tf_getchoiceextend_plus::Tf_getchoiceextend_plus(QWidget* owner) : shared_dialog
         show_tests();
     });
     connect(b_filterzs, &QPushButton::clicked, this,
-            [this] { attempt([this] { ask<series_analysis_request>(model_.filter_assistant_request()); }); });
+            [this] { guarded([this] { ask<series_analysis_request>(model_.filter_assistant_request()); }); });
     connect(b_ok, &QPushButton::clicked, this, &shared_dialog::ok);
     connect(b_cancel, &QPushButton::clicked, this, [this] { done(modal_result_cancel); });
     connect_tests();
@@ -190,23 +174,14 @@ void Tf_getchoiceextend_plus::build_tests() {
     grid->setVerticalSpacing(4);
     int row = 0;
 
-    cb_jo = test_box(box, "cb_jo", "奇偶");
-    rb_js = radio_button("奇数", "rb_js", box);
-    rb_os = radio_button("偶数", "rb_os", box);
-    pair(box, rb_js, rb_os);
-    cb_zh = test_box(box, "cb_zh", "质合");
-    rb_zs = radio_button("质数", "rb_zs", box);
-    rb_hs = radio_button("合数", "rb_hs", box);
-    pair(box, rb_zs, rb_hs);
-    cb_sj = test_box(box, "cb_sj", "升降");
-    rb_sj_s = radio_button("升", "rb_sj_s", box);
-    rb_sj_j = radio_button("降", "rb_sj_j", box);
-    pair(box, rb_sj_s, rb_sj_j);
+    odd_even = make_switched_choice(box, {"奇偶", "奇数", "偶数"}, {"cb_jo", "rb_js", "rb_os"});
+    prime_composite = make_switched_choice(box, {"质合", "质数", "合数"}, {"cb_zh", "rb_zs", "rb_hs"});
+    rise_fall = make_switched_choice(box, {"升降", "升", "降"}, {"cb_sj", "rb_sj_s", "rb_sj_j"});
     auto* choices = new QHBoxLayout;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{cb_jo, rb_js, rb_os, cb_zh, rb_zs, rb_hs, cb_sj, rb_sj_s, rb_sj_j}) {
-        choices->addWidget(w);
-        if (w == rb_os || w == rb_hs) choices->addSpacing(24);
+    for (const switched_choice& c : {odd_even, prime_composite, rise_fall}) {
+        c.box->setToolTip(QString::fromUtf8(test_hint));
+        for (QWidget* w : std::initializer_list<QWidget*>{c.box, c.first, c.second}) choices->addWidget(w);
+        if (c.box != rise_fall.box) choices->addSpacing(24);
     }
     choices->addStretch(1);
     grid->addLayout(choices, row++, 0, 1, 10);
@@ -287,9 +262,9 @@ void Tf_getchoiceextend_plus::connect_tests() {
             show_tests();
         });
     };
-    on_click(cb_jo, [&t](bool on) { t.set_odd_even(on); });
-    on_click(cb_zh, [&t](bool on) { t.set_prime_composite(on); });
-    on_click(cb_sj, [&t](bool on) { t.set_rise_fall(on); });
+    on_click(odd_even.box, [&t](bool on) { t.set_odd_even(on); });
+    on_click(prime_composite.box, [&t](bool on) { t.set_prime_composite(on); });
+    on_click(rise_fall.box, [&t](bool on) { t.set_rise_fall(on); });
     on_click(cb_ws, [&t](bool on) { t.tail = on; });
     on_click(cb_change, [&t](bool on) { t.set_change(on); });
     on_click(cb_qzfw, [&t](bool on) { t.range = on; });
@@ -302,9 +277,9 @@ void Tf_getchoiceextend_plus::connect_tests() {
             connect(cb_ys_r[i][j], &QCheckBox::toggled, this, [&t, i, j](bool on) { t.remainders[i][j] = on; });
         }
     }
-    connect(rb_js, &QRadioButton::toggled, this, [&t](bool on) { t.odd = on; });
-    connect(rb_zs, &QRadioButton::toggled, this, [&t](bool on) { t.prime = on; });
-    connect(rb_sj_s, &QRadioButton::toggled, this, [&t](bool on) { t.rise = on; });
+    connect(odd_even.first, &QRadioButton::toggled, this, [&t](bool on) { t.odd = on; });
+    connect(prime_composite.first, &QRadioButton::toggled, this, [&t](bool on) { t.prime = on; });
+    connect(rise_fall.first, &QRadioButton::toggled, this, [&t](bool on) { t.rise = on; });
     connect(e_ws, &QLineEdit::textChanged, this, [&t](const QString& s) { t.tail_digits = s.toStdString(); });
     connect(me_changefrom, &QLineEdit::textChanged, this, [&t](const QString& s) { t.change_from = s.toStdString(); });
     connect(me_changeto, &QLineEdit::textChanged, this, [&t](const QString& s) { t.change_to = s.toStdString(); });
@@ -313,10 +288,10 @@ void Tf_getchoiceextend_plus::connect_tests() {
     connect(me_qzfwto, &QComboBox::currentTextChanged, this, [&t](const QString& s) { t.range_to = s.toStdString(); });
     connect(e_textsr, &QLineEdit::textChanged, this, [&t](const QString& s) { t.typed_text = s.toStdString(); });
     connect(b_textsr_load, &QPushButton::clicked, this, [this] {
-        attempt([this] { model_.load_typed_list(); });
+        guarded([this] { model_.load_typed_list(); });
         show_tests();
     });
-    connect(b_textsr_save, &QPushButton::clicked, this, [this] { attempt([this] { model_.save_typed_list(); }); });
+    connect(b_textsr_save, &QPushButton::clicked, this, [this] { guarded([this] { model_.save_typed_list(); }); });
 }
 
 std::optional<value_choice_result> Tf_getchoiceextend_plus::run(const value_choice_request& request) {
@@ -333,7 +308,7 @@ void Tf_getchoiceextend_plus::start(const value_choice_request& request) {
     show_list();
     show_tests();
     cb_change->setEnabled(model_.series_options());
-    cb_sj->setEnabled(model_.series_options());
+    rise_fall.box->setEnabled(model_.series_options());
 }
 
 void Tf_getchoiceextend_plus::showEvent(QShowEvent* event) {
@@ -370,18 +345,9 @@ void Tf_getchoiceextend_plus::show_ticks() {
 
 void Tf_getchoiceextend_plus::show_tests() {
     const value_tests& t = model_.tests();
-    set_checked(cb_jo, t.odd_even);
-    set_checked(t.odd ? rb_js : rb_os, true);
-    rb_js->setEnabled(t.odd_even);
-    rb_os->setEnabled(t.odd_even);
-    set_checked(cb_zh, t.prime_composite);
-    set_checked(t.prime ? rb_zs : rb_hs, true);
-    rb_zs->setEnabled(t.prime_composite);
-    rb_hs->setEnabled(t.prime_composite);
-    set_checked(cb_sj, t.rise_fall);
-    set_checked(t.rise ? rb_sj_s : rb_sj_j, true);
-    rb_sj_s->setEnabled(t.rise_fall);
-    rb_sj_j->setEnabled(t.rise_fall);
+    odd_even.show(t.odd_even, t.odd);
+    prime_composite.show(t.prime_composite, t.prime);
+    rise_fall.show(t.rise_fall, t.rise);
     set_checked(cb_ws, t.tail);
     set_text(e_ws, t.tail_digits);
     e_ws->setEnabled(t.tail);

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "combination/value_choice.h"
+#include "platform/ui/named_widgets.h"
 #include "shell/ui/shared_dialog.h"
 
 class QCheckBox;
@@ -50,12 +51,8 @@ private:
     QListWidget* CheckListBox1;
     QCheckBox* cb_selfzbrc;
     QPushButton* b_tjxz;
-    QCheckBox* cb_jo;
-    QRadioButton* rb_js;
-    QRadioButton* rb_os;
-    QCheckBox* cb_zh;
-    QRadioButton* rb_zs;
-    QRadioButton* rb_hs;
+    switched_choice odd_even;         // cb_jo: rb_js, rb_os
+    switched_choice prime_composite;  // cb_zh: rb_zs, rb_hs
     QCheckBox* cb_ws;
     QLineEdit* e_ws;
     std::array<QCheckBox*, 7> cb_ys{};                   // cb_c3ys .. cb_c9ys
@@ -63,9 +60,7 @@ private:
     QCheckBox* cb_change;
     QLineEdit* me_changefrom;
     QLineEdit* me_changeto;
-    QCheckBox* cb_sj;
-    QRadioButton* rb_sj_s;
-    QRadioButton* rb_sj_j;
+    switched_choice rise_fall;  // cb_sj: rb_sj_s, rb_sj_j
     QCheckBox* cb_qzfw;
     QComboBox* me_qzfwfrom;
     QComboBox* me_qzfwto;

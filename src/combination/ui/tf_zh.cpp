@@ -32,6 +32,7 @@
 #include "platform/messages.h"
 #include "shell/messages_ids.h"
 #include "shell/ui/draw_grid_model.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 
 namespace {}  // namespace
@@ -161,7 +162,7 @@ QWidget* Tf_zh::make_options() {
     combo_rcnum_from = named(new QComboBox(box), "combo_rcnum_from");
     combo_rcnum_to = named(new QComboBox(box), "combo_rcnum_to");
     for (QComboBox* c : {combo_rcnum_from, combo_rcnum_to}) {
-        for (int v = 0; v <= 100; ++v) c->addItem(QString::number(v));
+        add_numbers(c, 0, 100);
         c->setEditable(true);
         connect(c, &QComboBox::currentTextChanged, this, [this] { read_controls(); });
     }

@@ -5,6 +5,7 @@
 #include <exception>
 #include <limits>
 #include <string>
+#include <tuple>
 
 #include "platform/checked_int.h"
 #include "platform/errors.h"
@@ -57,97 +58,36 @@ three_parameters split_three(std::string_view rest) {
     return p;
 }
 
-// Parameters are converted left to right, so the first bad one decides the error.
-struct ylz_parameters {
-    uint8_t mode, low, high;
-};
+// A parameter as the family functions take it.
+template <class T>
+T parameter(std::string_view text);
+template <>
+uint8_t parameter<uint8_t>(std::string_view text) {
+    return parse_byte(text);
+}
+template <>
+int32_t parameter<int32_t>(std::string_view text) {
+    return parse_integer(text);
+}
 
-ylz_parameters parse_ylz(std::string_view rest) {
+// The three parameters of a family whose value function is f, in the types f takes. They are
+// converted left to right (a braced list keeps that order), so the first bad one decides the error.
+template <class A, class B, class C>
+std::tuple<A, B, C> three_of(int32_t (*)(A, B, C), std::string_view rest) {
     const three_parameters p = split_three(rest);
-    const uint8_t mode = parse_byte(p.first);
-    const uint8_t low = parse_byte(p.second);
-    return {mode, low, parse_byte(p.third)};
+    return std::tuple<A, B, C>{parameter<A>(p.first), parameter<B>(p.second), parameter<C>(p.third)};
 }
 
-int32_t run_ylz(std::string_view rest) {
-    const ylz_parameters p = parse_ylz(rest);
-    return zb_c_ylz(p.mode, p.low, p.high);
+// A family of three parameters: its value, and its series where it has one.
+template <auto Value>
+int32_t run_three(std::string_view rest) {
+    return std::apply(Value, three_of(Value, rest));
 }
 
-bool series_ylz(std::string_view rest, t_s_dm& table, series_fill& out) {
-    const ylz_parameters p = parse_ylz(rest);
-    return c_ylz_series(p.mode, p.low, p.high, table, out);
-}
-
-struct gqch_parameters {
-    uint8_t mode;
-    int32_t first_skip, last_skip;
-};
-
-gqch_parameters parse_gqch(std::string_view rest) {
-    const three_parameters p = split_three(rest);
-    const uint8_t mode = parse_byte(p.first);
-    const int32_t first_skip = parse_integer(p.second);
-    return {mode, first_skip, parse_integer(p.third)};
-}
-
-int32_t run_gqch(std::string_view rest) {
-    const gqch_parameters p = parse_gqch(rest);
-    return zb_c_gqch(p.mode, p.first_skip, p.last_skip);
-}
-
-bool series_gqch(std::string_view rest, t_s_dm& table, series_fill& out) {
-    const gqch_parameters p = parse_gqch(rest);
-    return c_gqch_series(p.mode, p.first_skip, p.last_skip, table, out);
-}
-
-int32_t run_twyc(std::string_view rest) {
-    const three_parameters p = split_three(rest);
-    const uint8_t mode = parse_byte(p.first);
-    const uint8_t kind = parse_byte(p.second);
-    return zb_c_twyc(mode, kind, parse_integer(p.third));
-}
-
-int32_t run_fq(std::string_view rest) {
-    const three_parameters p = split_three(rest);
-    const uint8_t mode = parse_byte(p.first);
-    const uint8_t zones = parse_byte(p.second);
-    return zb_c_fq(mode, zones, parse_byte(p.third));
-}
-
-int32_t run_ys(std::string_view rest) {
-    const three_parameters p = split_three(rest);
-    const uint8_t mode = parse_byte(p.first);
-    const uint8_t divisor = parse_byte(p.second);
-    return zb_c_ys(mode, divisor, parse_byte(p.third));
-}
-
-struct lwr_parameters {
-    int32_t draws, low, high;
-};
-
-lwr_parameters parse_lwr(std::string_view rest) {
-    const three_parameters p = split_three(rest);
-    const int32_t draws = parse_integer(p.first);
-    const int32_t low = parse_integer(p.second);
-    return {draws, low, parse_integer(p.third)};
-}
-
-int32_t run_lwr(std::string_view rest) {
-    const lwr_parameters p = parse_lwr(rest);
-    return zb_c_lwr(p.draws, p.low, p.high);
-}
-
-bool series_lwr(std::string_view rest, t_s_dm& table, series_fill& out) {
-    const lwr_parameters p = parse_lwr(rest);
-    return c_lwr_series(p.draws, p.low, p.high, table, out);
-}
-
-int32_t run_same(std::string_view rest) {
-    const three_parameters p = split_three(rest);
-    const uint8_t ignored = parse_byte(p.first);
-    const int32_t draws = parse_integer(p.second);
-    return zb_c_same(ignored, draws, parse_byte(p.third));
+template <auto Value, auto Series>
+bool series_three(std::string_view rest, t_s_dm& table, series_fill& out) {
+    const auto [a, b, c] = three_of(Value, rest);
+    return Series(a, b, c, table, out);
 }
 
 int32_t run_2zbzh(std::string_view rest) {
@@ -191,13 +131,13 @@ constexpr std::array<family, 14> families{{
     {"c_hz", [](std::string_view r) { return zb_c_hz(parse_byte(r)); }},
     {"c_xw_cz", [](std::string_view r) { return zb_c_xw_cz(parse_byte(r)); }},
     {"c_xw_hz", [](std::string_view r) { return zb_c_xw_hz(parse_byte(r)); }},
-    {"c_ylz", run_ylz, series_ylz},
-    {"c_gqch", run_gqch, series_gqch},
-    {"c_twyc", run_twyc},
-    {"c_fq", run_fq},
-    {"c_ys", run_ys},
-    {"c_lwr", run_lwr, series_lwr},
-    {"c_same", run_same},
+    {"c_ylz", run_three<zb_c_ylz>, series_three<zb_c_ylz, c_ylz_series>},
+    {"c_gqch", run_three<zb_c_gqch>, series_three<zb_c_gqch, c_gqch_series>},
+    {"c_twyc", run_three<zb_c_twyc>},
+    {"c_fq", run_three<zb_c_fq>},
+    {"c_ys", run_three<zb_c_ys>},
+    {"c_lwr", run_three<zb_c_lwr>, series_three<zb_c_lwr, c_lwr_series>},
+    {"c_same", run_three<zb_c_same>},
     {"c_2zbzh", run_2zbzh},
     {"c_3zbzh", run_3zbzh},
     {"c_zhfx", run_zhfx},

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "indicators/indicator_dialogs.h"
+#include "platform/ui/named_widgets.h"
 #include "shell/ui/shared_dialog.h"
 
 class QCheckBox;
@@ -27,15 +28,9 @@ private:
 
     QLineEdit* me_qzfwfrom;
     QLineEdit* me_qzfwto;
-    QCheckBox* cb_updown;
-    QRadioButton* rb_up;
-    QRadioButton* rb_down;
-    QCheckBox* cb_jo;
-    QRadioButton* rb_js;
-    QRadioButton* rb_os;
-    QCheckBox* cb_zh;
-    QRadioButton* rb_zs;
-    QRadioButton* rb_hs;
+    switched_choice updown;           // cb_updown: rb_up, rb_down
+    switched_choice odd_even;         // cb_jo: rb_js, rb_os
+    switched_choice prime_composite;  // cb_zh: rb_zs, rb_hs
     QCheckBox* cb_rc;
     QPushButton* b_zqgl;
     QPushButton* b_cancel;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/messages.h"
+#include "platform/ui/named_widgets.h"
 #include "prediction/recommendation_plans.h"
 #include "shell/ui/tf_hint.h"
 #include "store/draw_tables.h"
@@ -18,11 +19,8 @@
 Tf_luckyparam::Tf_luckyparam(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_luckyparam");
     setWindowTitle(QStringLiteral("幸运数字"));
-    e_lucky = new QSpinBox(this);
-    e_lucky->setObjectName("e_lucky");
     // The box takes what is typed up to three digits; a value above 100 is put back with a message.
-    e_lucky->setRange(1, 999);
-    e_lucky->setValue(2);
+    e_lucky = spin_box(this, "e_lucky", 1, 999, 2);
     Button1 = new QPushButton(QStringLiteral("确定"), this);
     Button1->setObjectName("Button1");
     Button2 = new QPushButton(QStringLiteral("提示"), this);

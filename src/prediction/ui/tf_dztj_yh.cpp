@@ -20,6 +20,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 #include "prediction/plan_optimiser.h"
 #include "prediction/recommendation_plans.h"
@@ -62,10 +63,7 @@ Tf_dztj_set::Tf_dztj_set(QWidget* owner) : shared_dialog(owner) {
     cb_tj_sign = new QComboBox(box);
     cb_tj_sign->setObjectName("cb_tj_sign");
     cb_tj_sign->addItems({QStringLiteral(">="), QStringLiteral("<=")});
-    e_tj_zs = new QSpinBox(box);
-    e_tj_zs->setObjectName("e_tj_zs");
-    e_tj_zs->setRange(0, 100);
-    e_tj_zs->setValue(2);
+    e_tj_zs = spin_box(box, "e_tj_zs", 0, 100, 2);
     auto* grid = new QGridLayout(box);
     grid->addWidget(new QLabel(QStringLiteral("期数范围：从"), box), 0, 0);
     grid->addWidget(cb_from, 0, 1);
@@ -113,11 +111,11 @@ void Tf_dztj_set::start(int) {
     count_change();
     const tcpstyle& type = lottery_types[cur_lottery_type];
     cb_hmzc->clear();
-    for (int i = 0; i <= work_main_count; ++i) cb_hmzc->addItem(QString::number(i));
+    add_numbers(cb_hmzc, 0, work_main_count);
     cb_hmzc->addItem(QStringLiteral("不限定"));
     cb_hmzc->setCurrentText(QStringLiteral("3"));
     cb_lmzc->clear();
-    for (int i = 0; i <= work_extra_count; ++i) cb_lmzc->addItem(QString::number(i));
+    add_numbers(cb_lmzc, 0, work_extra_count);
     cb_lmzc->addItem(QStringLiteral("不限定"));
     cb_lmzc->setCurrentText(QStringLiteral("不限定"));
     const bool extra = work_extra_count >= 1;

@@ -16,6 +16,7 @@
 #include <chrono>
 
 #include "platform/messages.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 #include "prediction/magic_kill_analysis.h"
 #include "prediction/magic_kill_schemes.h"
@@ -132,7 +133,7 @@ Tf_mlszh_set::Tf_mlszh_set(QWidget* owner)
     cb_show_ws->setObjectName("cb_show_ws");
     combo_show_ws = new QComboBox(this);
     combo_show_ws->setObjectName("combo_show_ws");
-    for (int i = 1; i <= 9; ++i) combo_show_ws->addItem(QString::number(i));
+    add_numbers(combo_show_ws, 1, 9);
     combo_show_ws->setEnabled(false);
     combo_justify = new QComboBox(this);
     combo_justify->setObjectName("combo_justify");

@@ -21,9 +21,7 @@
 namespace {
 
 QComboBox* scfa_counts(const char* name, int chosen, QWidget* parent) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    for (int i = 1; i <= 20; ++i) c->addItem(QString::number(i));
+    QComboBox* c = number_range_combo(parent, name, 1, 20);
     c->setCurrentIndex(chosen - 1);
     return c;
 }

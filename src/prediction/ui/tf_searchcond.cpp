@@ -18,6 +18,7 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/typed_requests.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 #include "prediction/limit_search_hits.h"
 #include "prediction/ui/tf_searchcond_dialogs.h"
@@ -42,15 +43,6 @@ QCheckBox* search_box(const char* name, const QString& text, bool ticked, QWidge
     b->setObjectName(name);
     b->setChecked(ticked);
     return b;
-}
-
-QComboBox* number_combo(const char* name, int from, int to, const QString& text, QWidget* parent) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setEditable(true);
-    for (int i = from; i <= to; ++i) c->addItem(QString::number(i));
-    c->setCurrentText(text);
-    return c;
 }
 
 std::vector<std::string> text_lines(const QString& text) {
@@ -140,7 +132,7 @@ QGroupBox* Tf_searchcond::make_features_panel() {
         cb_tx[static_cast<std::size_t>(f)] =
             search_box(feature_names[static_cast<std::size_t>(f)], text, f < 2, features);
     }
-    combo_tx_ys = number_combo("combo_tx_ys", 2, 20, QStringLiteral("7"), features);
+    combo_tx_ys = editable_number_combo(features, "combo_tx_ys", 2, 20, QStringLiteral("7"));
     for (int f = 0; f < limit_feature_count; ++f) {
         const int row = f / 3, col = f % 3;
         if (static_cast<limit_feature>(f) == limit_feature::mod_n) {
@@ -167,15 +159,15 @@ QGroupBox* Tf_searchcond::make_features_panel() {
 QGroupBox* Tf_searchcond::make_theories_panel() {
     auto* theories = new QGroupBox(QStringLiteral("排除依据的理论"), this);
     cb_ll_xl = search_box("cb_ll_xl", QStringLiteral("序列"), false, theories);
-    combo_ll_xl_from = number_combo("combo_ll_xl_from", 1, 100, QStringLiteral("5"), theories);
-    combo_ll_xl_to = number_combo("combo_ll_xl_to", 1, 100, QStringLiteral("15"), theories);
+    combo_ll_xl_from = editable_number_combo(theories, "combo_ll_xl_from", 1, 100, QStringLiteral("5"));
+    combo_ll_xl_to = editable_number_combo(theories, "combo_ll_xl_to", 1, 100, QStringLiteral("15"));
     combo_ll_xl_from->setEnabled(false);
     combo_ll_xl_to->setEnabled(false);
     cb_ll_yclimit = search_box("cb_ll_yclimit", QStringLiteral("遗传极限"), true, theories);
     cb_rc = search_box("cb_rc", QStringLiteral("条件是否都容错"), false, theories);
     cb_zrc = search_box("cb_zrc", QStringLiteral("总容错"), false, theories);
-    combo_rcnumfrom = number_combo("combo_rcnumfrom", 1, 15, QStringLiteral("3"), theories);
-    combo_rcnumto = number_combo("combo_rcnumto", 1, 15, QStringLiteral("3"), theories);
+    combo_rcnumfrom = editable_number_combo(theories, "combo_rcnumfrom", 1, 15, QStringLiteral("3"));
+    combo_rcnumto = editable_number_combo(theories, "combo_rcnumto", 1, 15, QStringLiteral("3"));
     cb_ll_jdjx = search_box("cb_ll_jdjx", QStringLiteral("历史极大和极小"), true, theories);
     for (QWidget* hidden : std::initializer_list<QWidget*>{cb_zrc, combo_rcnumfrom, combo_rcnumto, cb_ll_jdjx})
         hidden->setVisible(false);
@@ -204,11 +196,8 @@ QGroupBox* Tf_searchcond::make_range_panel() {
     rb_nearqs = new QRadioButton(QStringLiteral("近"), range);
     rb_nearqs->setObjectName("rb_nearqs");
     rb_nearqs->setChecked(true);
-    e_nearqs = new QSpinBox(range);
-    e_nearqs->setObjectName("e_nearqs");
-    e_nearqs->setRange(1, 100000);
+    e_nearqs = spin_box(range, "e_nearqs", 1, 100000, 50);
     e_nearqs->setSingleStep(10);
-    e_nearqs->setValue(50);
     rb_selfqs = new QRadioButton(QStringLiteral("自定义区域"), range);
     rb_selfqs->setObjectName("rb_selfqs");
     cb_startfrom = new QComboBox(range);
@@ -347,8 +336,7 @@ void Tf_searchcond::set_hits(std::vector<tselfzbnode> hits, const std::vector<st
     hits_ = std::move(hits);
     limit_search_hits().count = 0;
     for (const tselfzbnode& h : hits_) limit_search_hits().append(h);
-    m_fitcond->clear();
-    for (const std::string& l : lines) m_fitcond->addItem(QString::fromStdString(l));
+    fill_lines(m_fitcond, lines);
     update_hints();
 }
 

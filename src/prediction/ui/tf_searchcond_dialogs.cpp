@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "shell/issue_chooser.h"
+#include "platform/ui/named_widgets.h"
 #include "store/draw_tables.h"
 
 Tf_loadsyszb::Tf_loadsyszb(QWidget* owner) : shared_dialog(owner) {
@@ -52,10 +53,7 @@ std::vector<int> Tf_loadsyszb::read() const {
 Tf_yhzl::Tf_yhzl(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_yhzl");
     setWindowTitle(QStringLiteral("优化整理"));
-    e_uplimit = new QSpinBox(this);
-    e_uplimit->setObjectName("e_uplimit");
-    e_uplimit->setRange(0, 100);
-    e_uplimit->setValue(30);
+    e_uplimit = spin_box(this, "e_uplimit", 0, 100, 30);
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("指标值的出现频率与平均频率的差值要求<="), this));
     row->addWidget(e_uplimit);

@@ -18,23 +18,14 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 #include "prediction/limit_condition_search.h"
 #include "prediction/ui/tf_searchcond_dialogs.h"
 #include "store/lottery_types.h"
 #include "trend/indicator_combination.h"
 
-namespace {
-
-QSpinBox* derivation_count(const char* name, int low, int high, int value, QWidget* parent) {
-    auto* s = new QSpinBox(parent);
-    s->setObjectName(name);
-    s->setRange(low, high);
-    s->setValue(value);
-    return s;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 Tf_zbps::Tf_zbps(QWidget* owner) : shared_dialog(owner) {
     setObjectName("f_zbps");
@@ -91,7 +82,7 @@ QWidget* Tf_zbps::make_regular_page() {
     e_codefront->setObjectName("e_codefront");
     e_codeafter = new QLineEdit(ts_cgf);
     e_codeafter->setObjectName("e_codeafter");
-    e_yllimitqs = derivation_count("e_yllimitqs", 0, 100, 30, ts_cgf);
+    e_yllimitqs = spin_box(ts_cgf, "e_yllimitqs", 0, 100, 30);
     cgf->addWidget(new QLabel(QStringLiteral("指标前接："), ts_cgf), 5, 0);
     cgf->addWidget(e_codefront, 5, 1, 1, 2);
     cgf->addWidget(new QLabel(QStringLiteral("指标后接："), ts_cgf), 6, 0);
@@ -105,7 +96,7 @@ QWidget* Tf_zbps::make_regular_page() {
 QWidget* Tf_zbps::make_combination_page() {
     auto* ts_zhf = new QWidget;
     ts_zhf->setObjectName("ts_zhf");
-    e_zhf_zbcount = derivation_count("e_zhf_zbcount", 1, 50, 3, ts_zhf);
+    e_zhf_zbcount = spin_box(ts_zhf, "e_zhf_zbcount", 1, 50, 3);
     cb_zhf_ws = new QCheckBox(QStringLiteral("指标取尾数"), ts_zhf);
     cb_zhf_ws->setObjectName("cb_zhf_ws");
     rb_zhf_zdtz = new QRadioButton(QStringLiteral("指定特征"), ts_zhf);
@@ -116,7 +107,7 @@ QWidget* Tf_zbps::make_combination_page() {
     combo_zhf_zdtz = new QComboBox(ts_zhf);
     combo_zhf_zdtz->setObjectName("combo_zhf_zdtz");
     for (const char* name : combination_features) combo_zhf_zdtz->addItem(QString::fromUtf8(name));
-    e_zhf_sczs = derivation_count("e_zhf_sczs", 1, 5000, 20, ts_zhf);
+    e_zhf_sczs = spin_box(ts_zhf, "e_zhf_sczs", 1, 5000, 20);
     auto* zhf = new QGridLayout(ts_zhf);
     zhf->addWidget(new QLabel(QStringLiteral("组合中指标的个数"), ts_zhf), 0, 0);
     zhf->addWidget(e_zhf_zbcount, 0, 1);
@@ -134,9 +125,9 @@ QWidget* Tf_zbps::make_combination_page() {
 QWidget* Tf_zbps::make_number_group_page() {
     auto* ts_hmz = new QWidget;
     ts_hmz->setObjectName("ts_hmz");
-    e_zs = derivation_count("e_zs", 1, 10000, 100, ts_hmz);
-    e_hm_from = derivation_count("e_hm_from", 1, 49, 2, ts_hmz);
-    e_hm_to = derivation_count("e_hm_to", 1, 49, 5, ts_hmz);
+    e_zs = spin_box(ts_hmz, "e_zs", 1, 10000, 100);
+    e_hm_from = spin_box(ts_hmz, "e_hm_from", 1, 49, 2);
+    e_hm_to = spin_box(ts_hmz, "e_hm_to", 1, 49, 5);
     auto* hmz = new QGridLayout(ts_hmz);
     hmz->addWidget(new QLabel(QStringLiteral("随机产生"), ts_hmz), 0, 0);
     hmz->addWidget(e_zs, 0, 1);
@@ -202,8 +193,7 @@ std::vector<std::string> Tf_zbps::read() const {
 }
 
 void Tf_zbps::show_results(const std::vector<std::string>& lines) {
-    m_fitcond->clear();
-    for (const std::string& l : lines) m_fitcond->addItem(QString::fromStdString(l));
+    fill_lines(m_fitcond, lines);
     update_hints();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 #include "prediction/search_plan_page.h"
 #include "shell/ui/tf_zbchoose.h"
@@ -108,10 +109,7 @@ std::optional<std::vector<std::string>> Tf_zhgl_ssjh_editor::run(const plan_item
     return modal_call::run<Tf_zhgl_ssjh_editor>(request);
 }
 
-void Tf_zhgl_ssjh_editor::start(const plan_item_editor_request& request) {
-    lb_jhxm->clear();
-    for (const std::string& l : request.lines) lb_jhxm->addItem(QString::fromStdString(l));
-}
+void Tf_zhgl_ssjh_editor::start(const plan_item_editor_request& request) { fill_lines(lb_jhxm, request.lines); }
 
 std::vector<std::string> Tf_zhgl_ssjh_editor::read() const {
     std::vector<std::string> lines;
@@ -216,8 +214,7 @@ void Tf_zhgl_ssjh_editor::b_loadClick() {
     if (!file) return;
     try {
         const std::vector<std::string> lines = read_plan_text_file(*file);
-        lb_jhxm->clear();
-        for (const std::string& l : lines) lb_jhxm->addItem(QString::fromStdString(l));
+        fill_lines(lb_jhxm, lines);
     } catch (const orvanta_error& e) {
         show_message(e.what());
     }

@@ -1,4 +1,5 @@
 #include "shell/ui/tf_cpstyle.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 
 #include <QCheckBox>
@@ -15,10 +16,8 @@
 namespace {
 
 QComboBox* number_box(QWidget* owner, const char* name, int from, int to) {
-    auto* box = new QComboBox(owner);
-    box->setObjectName(name);
+    QComboBox* box = number_range_combo(owner, name, from, to);
     box->setEditable(true);  // typed values as well as the items
-    for (int i = from; i <= to; ++i) box->addItem(QString::number(i));
     // Sized to the items every time: sized on the first show only, the boxes came out wider on
     // the first opening than on the next.
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);

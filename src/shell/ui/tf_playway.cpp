@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "platform/messages.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 
 namespace {}  // namespace
@@ -101,8 +102,7 @@ void Tf_playway::start(const playway_request& request) {
 
 void Tf_playway::show_list() {
     const QSignalBlocker block(ListBox1);
-    ListBox1->clear();
-    for (const std::string& entry : model_.entries()) ListBox1->addItem(QString::fromStdString(entry));
+    fill_lines(ListBox1, model_.entries());
     ListBox1->setCurrentRow(model_.selected());
 }
 

@@ -1,4 +1,5 @@
 #include "shell/ui/tf_tjfh.h"
+#include "platform/ui/named_widgets.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -46,8 +47,7 @@ std::optional<compound_choice> Tf_tjfh::run(const compound_request& request) {
 }
 
 void Tf_tjfh::start(const compound_request& request) {
-    lb_alarm_set->clear();
-    for (const std::string& caption : request.captions) lb_alarm_set->addItem(QString::fromStdString(caption));
+    fill_lines(lb_alarm_set, request.captions);
     e_caption->clear();
 }
 

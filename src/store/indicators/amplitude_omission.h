@@ -38,19 +38,21 @@ int32_t omission_change_value() {
     return indicator_omission_change(F);
 }
 
-template <indicator_fn F>
-bool amplitude_series(t_s_dm& table, series_fill& out) {
+// F over the whole table, then `derive` from that series into out.
+template <indicator_fn F, void (*Derive)(const series_fill&, series_fill&)>
+bool derived_series(t_s_dm& table, series_fill& out) {
     series_fill base(out.rows());
     fill_by_function(F, table, base);
-    fill_amplitude(base, out);
+    Derive(base, out);
     return true;
 }
 template <indicator_fn F>
+bool amplitude_series(t_s_dm& table, series_fill& out) {
+    return derived_series<F, fill_amplitude>(table, out);
+}
+template <indicator_fn F>
 bool omission_series(t_s_dm& table, series_fill& out) {
-    series_fill base(out.rows());
-    fill_by_function(F, table, base);
-    fill_omission(base, out);
-    return true;
+    return derived_series<F, fill_omission>(table, out);
 }
 template <indicator_fn F>
 bool omission_change_series(t_s_dm& table, series_fill& out) {

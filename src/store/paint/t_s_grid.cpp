@@ -254,17 +254,19 @@ void t_s_grid::set_col_lines(int32_t col, uint8_t flag) {
 void t_s_grid::merge_in_row(int32_t row, int32_t first_col, int32_t last_col, t_s_cell& last_cell) {
     t_s_cell& first = cell(first_col, row);
     if (last_col > first_col) check_col(last_col, col_count);
-    if (!owns(&last_cell)) throw range_error("合并的末格不属于本表格");
-    for (int32_t c = first_col + 1; c <= last_col; ++c) cells_[index(c, row)].visible = 0;
-    first.merged = 1;
-    first.merge_last = &last_cell;
+    merge_run(first, last_cell, index(first_col, row), static_cast<std::size_t>(row_count), last_col - first_col);
 }
 
 void t_s_grid::merge_in_col(int32_t col, int32_t first_row, int32_t last_row, t_s_cell& last_cell) {
     t_s_cell& first = cell(col, first_row);
     if (last_row > first_row) check_row(last_row, row_count);
+    merge_run(first, last_cell, index(col, first_row), 1, last_row - first_row);
+}
+
+void t_s_grid::merge_run(t_s_cell& first, t_s_cell& last_cell, std::size_t first_index, std::size_t stride,
+                         int32_t hidden) {
     if (!owns(&last_cell)) throw range_error("合并的末格不属于本表格");
-    for (int32_t r = first_row + 1; r <= last_row; ++r) cells_[index(col, r)].visible = 0;
+    for (int32_t k = 1; k <= hidden; ++k) cells_[first_index + static_cast<std::size_t>(k) * stride].visible = 0;
     first.merged = 1;
     first.merge_last = &last_cell;
 }

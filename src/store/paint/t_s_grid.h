@@ -128,6 +128,9 @@ private:
         check_row(row, row_count);
         for (int32_t c = 0; c < col_count; ++c) change(cells_[index(c, row)]);
     }
+    // The merge of a row's or a column's run: the `hidden` cells after first (each `stride` cells on
+    // from first_index) are hidden and first spans to last_cell, which must be one of this grid's.
+    void merge_run(t_s_cell& first, t_s_cell& last_cell, std::size_t first_index, std::size_t stride, int32_t hidden);
 
     std::vector<t_s_cell> cells_;  // [col * row_count + row]
     std::vector<t_s_cell> row_buffer_;

@@ -15,6 +15,7 @@
 #include <chrono>
 
 #include "platform/app_dir.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/messages.h"
 #include "shell/ui/tf_selectwh.h"
 #include "shell/ui/tf_zbchoose.h"
@@ -26,10 +27,7 @@
 namespace {
 
 QSpinBox* extension_spin(QWidget* parent, const char* name, int value, int minimum) {
-    auto* s = new QSpinBox(parent);
-    s->setObjectName(name);
-    s->setRange(minimum, 100);
-    s->setValue(value);
+    QSpinBox* s = spin_box(parent, name, minimum, 100, value);
     s->setMinimumWidth(56);
     return s;
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 
 namespace {
@@ -34,10 +35,8 @@ Tf_jzset::Tf_jzset(QWidget* owner) : shared_dialog(owner) {
     gb_jzset = named(new QGroupBox(this), "gb_jzset");
     cb_jz_c = named(new QComboBox(gb_jzset), "cb_jz_c");
     cb_jz_r = named(new QComboBox(gb_jzset), "cb_jz_r");
-    for (int i = 1; i <= 10; ++i) {
-        cb_jz_c->addItem(QString::number(i));
-        cb_jz_r->addItem(QString::number(i));
-    }
+    add_numbers(cb_jz_c, 1, 10);
+    add_numbers(cb_jz_r, 1, 10);
     cb_jz_c->setCurrentIndex(5);
     cb_jz_r->setCurrentIndex(5);
     e_qm = named(new QLineEdit(gb_jzset), "e_qm");

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/errors.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "shell/text_numbers.h"
@@ -54,8 +55,7 @@ void Tf_wz_replace::start(const std::string& caption, const std::string& file, c
     if (!file_exists(file)) return;
     try {
         const std::vector<std::string> lines = read_line_list(file);
-        list_->clear();
-        for (const std::string& line : lines) list_->addItem(QString::fromStdString(line));
+        fill_lines(list_, lines);
     } catch (const orvanta_error& e) {
         show_message(e.what());
     }

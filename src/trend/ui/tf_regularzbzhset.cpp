@@ -11,6 +11,7 @@
 
 #include "platform/messages.h"
 #include "platform/typed_requests.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 #include "shell/dialog_requests.h"
 #include "trend/combination_dialogs.h"
@@ -88,10 +89,7 @@ std::optional<std::vector<std::string>> Tf_regularzbzhset::run(const std::vector
     return modal_call::run<Tf_regularzbzhset>(lines);
 }
 
-void Tf_regularzbzhset::start(const std::vector<std::string>& lines) {
-    lb_zbzhfx_style->clear();
-    for (const std::string& l : lines) lb_zbzhfx_style->addItem(QString::fromStdString(l));
-}
+void Tf_regularzbzhset::start(const std::vector<std::string>& lines) { fill_lines(lb_zbzhfx_style, lines); }
 
 std::vector<std::string> Tf_regularzbzhset::read() const {
     std::vector<std::string> lines;

@@ -11,6 +11,7 @@
 
 #include "platform/messages.h"
 #include "platform/typed_requests.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 #include "shell/dialog_requests.h"
 #include "trend/sjq_selfcond.h"
@@ -59,12 +60,13 @@ Tf_sjq_selfcond::Tf_sjq_selfcond(QWidget* owner) : shared_dialog(owner) {
     combo_ws_sel = named(new QComboBox(box), "combo_ws_sel");
     for (const std::string& s : sjq_class_names()) combo_ws_sel->addItem(QString::fromStdString(s));
     bg->addWidget(combo_ws_sel, 0, 1);
-    auto* all = button("全选", "b_hm_all", box);
-    auto* none = button("全清", "b_hm_clear", box);
-    auto* invert = button("反选", "b_hm_reverse", box);
-    bg->addWidget(all, 0, 2);
-    bg->addWidget(none, 0, 3);
-    bg->addWidget(invert, 0, 4);
+    const tick_buttons_row ticks =
+        tick_buttons(box, {"b_hm_all", "b_hm_clear", "b_hm_reverse"},
+                     {[this] { sjq_tick_all(clb_hm, 1); }, [this] { sjq_tick_all(clb_hm, 0); },
+                      [this] { sjq_tick_all(clb_hm, -1); }});
+    bg->addWidget(ticks.all, 0, 2);
+    bg->addWidget(ticks.none, 0, 3);
+    bg->addWidget(ticks.invert, 0, 4);
     clb_hm = sjq_check_list("clb_hm", 6, box);
     clb_hm->setMinimumSize(440, 200);
     bg->addWidget(clb_hm, 1, 0, 1, 5);
@@ -86,9 +88,6 @@ Tf_sjq_selfcond::Tf_sjq_selfcond(QWidget* owner) : shared_dialog(owner) {
     row->addWidget(b_ok);
     row->addWidget(cancel);
     g->addLayout(row, 6, 0, 1, 4);
-    connect(all, &QPushButton::clicked, this, [this] { sjq_tick_all(clb_hm, 1); });
-    connect(none, &QPushButton::clicked, this, [this] { sjq_tick_all(clb_hm, 0); });
-    connect(invert, &QPushButton::clicked, this, [this] { sjq_tick_all(clb_hm, -1); });
     connect(combo_ws_sel, &QComboBox::activated, this, &Tf_sjq_selfcond::combo_ws_selChange);
     connect(helper, &QPushButton::clicked, this, &Tf_sjq_selfcond::b_filterzsClick);
     connect(b_ok, &QPushButton::clicked, this, &Tf_sjq_selfcond::b_okClick);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/app_dir.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/messages.h"
@@ -102,10 +103,7 @@ std::vector<std::string> Tf_zbzh_set::read() const {
     return lines;
 }
 
-void Tf_zbzh_set::show_lines(const std::vector<std::string>& lines) {
-    lb_zbzh_set->clear();
-    for (const std::string& l : lines) lb_zbzh_set->addItem(QString::fromStdString(l));
-}
+void Tf_zbzh_set::show_lines(const std::vector<std::string>& lines) { fill_lines(lb_zbzh_set, lines); }
 
 std::optional<std::string> Tf_zbzh_set::new_entry() const {
     // The file holds 50 combinations; a line more would be lost the next time it is read.

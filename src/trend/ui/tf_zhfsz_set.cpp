@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 
 Tf_zhfsz_set::Tf_zhfsz_set(QWidget* owner) : shared_dialog(owner) {
@@ -15,10 +16,8 @@ Tf_zhfsz_set::Tf_zhfsz_set(QWidget* owner) : shared_dialog(owner) {
     cb_dj1 = named(new QCheckBox(q("仅限等距为1的情况"), this), "cb_dj1");
     combo_repeat_cs = named(new QComboBox(this), "combo_repeat_cs");
     combo_dj_cs = named(new QComboBox(this), "combo_dj_cs");
-    for (int i = 1; i <= 20; ++i) {
-        combo_repeat_cs->addItem(QString::number(i));
-        combo_dj_cs->addItem(QString::number(i));
-    }
+    add_numbers(combo_repeat_cs, 1, 20);
+    add_numbers(combo_dj_cs, 1, 20);
     cb_repeat->setChecked(true);
     cb_dj->setChecked(true);
     combo_repeat_cs->setCurrentIndex(1);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/messages.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 #include "trend/chart_options.h"
 #include "trend/indicator_trend.h"
@@ -130,7 +131,7 @@ Tf_largerset::Tf_largerset(QWidget* owner) : shared_dialog(owner) {
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName("ComboBox1");
     ComboBox1->setEditable(true);
-    for (int i = 1; i <= 500; ++i) ComboBox1->addItem(QString::number(i));
+    add_numbers(ComboBox1, 1, 500);
     ComboBox1->setEditText("60");
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "indicators/indicator_page_request.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/typed_requests.h"
@@ -211,8 +212,7 @@ void ts_zbzhfx::lottery_changed() {
     } catch (const orvanta_error& e) {
         show_message(e.what());
     }
-    lb_zbzhfx_style->clear();
-    for (const std::string& l : lines) lb_zbzhfx_style->addItem(QString::fromStdString(l));
+    fill_lines(lb_zbzhfx_style, lines);
     if (!lines.empty()) lb_zbzhfx_style->setCurrentRow(0);
 }
 
@@ -261,8 +261,7 @@ void ts_zbzhfx::b_zbzhfx_setClick() {
         current.push_back(lb_zbzhfx_style->item(i)->text().toStdString());
     const auto lines = Tf_regularzbzhset::run(current);
     if (!lines) return;
-    lb_zbzhfx_style->clear();
-    for (const std::string& l : *lines) lb_zbzhfx_style->addItem(QString::fromStdString(l));
+    fill_lines(lb_zbzhfx_style, *lines);
     try {
         save_style_lines(combination_style_file_name(work_main_count), *lines);
     } catch (const orvanta_error& e) {
