@@ -35,7 +35,7 @@ Tf_adv_2mgl::Tf_adv_2mgl(QWidget* owner) : Tf_adv_frame(std::make_unique<adv_2mg
     quick->addWidget(combo_ws_sel);
     quick->addStretch(1);
     auto* ticks = new QHBoxLayout;
-    for (QPushButton* b : {tick_row.all, tick_row.none, tick_row.invert}) ticks->addWidget(b);
+    for (QPushButton* b : tick_row) ticks->addWidget(b);
     auto* group = new QVBoxLayout(GroupBox1);
     group->addWidget(clb_hm);
     group->addLayout(quick);

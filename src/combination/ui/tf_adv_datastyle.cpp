@@ -23,7 +23,7 @@ Tf_adv_datastyle::Tf_adv_datastyle(QWidget* owner)
     style_row->addWidget(named(new QLabel("1、选择类型", page), "Label1"));
     style_row->addWidget(combo_style, 1);
     auto* ticks = new QHBoxLayout;
-    for (QPushButton* b : {tick_row.all, tick_row.none, tick_row.invert}) ticks->addWidget(b);
+    for (QPushButton* b : tick_row) ticks->addWidget(b);
     value_area()->addLayout(style_row);
     value_area()->addWidget(named(new QLabel("2、选择取值", page), "Label2"));
     value_area()->addWidget(clb_hm);

@@ -34,7 +34,7 @@ Tf_adv_dwpp::Tf_adv_dwpp(QWidget* owner) : Tf_adv_frame(std::make_unique<adv_dwp
         GroupBox1, {"Button1", "Button2", "Button3"},
         {[this] { m().all_digits(); }, [this] { m().no_digits(); }, [this] { m().other_digits(); }});
     auto* edit_buttons = new QHBoxLayout;
-    for (QPushButton* b : {ticks.all, ticks.none, ticks.invert}) edit_buttons->addWidget(b);
+    for (QPushButton* b : ticks) edit_buttons->addWidget(b);
     grid->addLayout(edit_buttons, 3, 0, 1, 3);
 
     clb_gs = named(new check_list_box(m().counts(), 4, page), "clb_gs");

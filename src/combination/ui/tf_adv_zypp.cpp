@@ -19,7 +19,7 @@ Tf_adv_zypp::Tf_adv_zypp(QWidget* owner) : Tf_adv_frame(std::make_unique<adv_zyp
     clb_hm->fit(200, 5);
     const tick_buttons_row ticks = acting_tick_buttons(GroupBox1, {"Button1", "Button2", "Button3"}, m().digits());
     auto* digit_buttons = new QVBoxLayout;
-    for (QPushButton* b : {ticks.all, ticks.none, ticks.invert}) digit_buttons->addWidget(b);
+    for (QPushButton* b : ticks) digit_buttons->addWidget(b);
     digit_buttons->addStretch(1);
     auto* group = new QHBoxLayout(GroupBox1);
     group->addWidget(clb_hm);

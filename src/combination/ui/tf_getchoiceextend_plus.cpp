@@ -179,9 +179,9 @@ void Tf_getchoiceextend_plus::build_tests() {
     rise_fall = make_switched_choice(box, {"升降", "升", "降"}, {"cb_sj", "rb_sj_s", "rb_sj_j"});
     auto* choices = new QHBoxLayout;
     for (const switched_choice& c : {odd_even, prime_composite, rise_fall}) {
-        c.box->setToolTip(QString::fromUtf8(test_hint));
-        for (QWidget* w : std::initializer_list<QWidget*>{c.box, c.first, c.second}) choices->addWidget(w);
-        if (c.box != rise_fall.box) choices->addSpacing(24);
+        c.box()->setToolTip(QString::fromUtf8(test_hint));
+        for (QWidget* w : std::initializer_list<QWidget*>{c.box(), c.first(), c.second()}) choices->addWidget(w);
+        if (c.box() != rise_fall.box()) choices->addSpacing(24);
     }
     choices->addStretch(1);
     grid->addLayout(choices, row++, 0, 1, 10);
@@ -262,9 +262,9 @@ void Tf_getchoiceextend_plus::connect_tests() {
             show_tests();
         });
     };
-    on_click(odd_even.box, [&t](bool on) { t.set_odd_even(on); });
-    on_click(prime_composite.box, [&t](bool on) { t.set_prime_composite(on); });
-    on_click(rise_fall.box, [&t](bool on) { t.set_rise_fall(on); });
+    on_click(odd_even.box(), [&t](bool on) { t.set_odd_even(on); });
+    on_click(prime_composite.box(), [&t](bool on) { t.set_prime_composite(on); });
+    on_click(rise_fall.box(), [&t](bool on) { t.set_rise_fall(on); });
     on_click(cb_ws, [&t](bool on) { t.tail = on; });
     on_click(cb_change, [&t](bool on) { t.set_change(on); });
     on_click(cb_qzfw, [&t](bool on) { t.range = on; });
@@ -277,9 +277,9 @@ void Tf_getchoiceextend_plus::connect_tests() {
             connect(cb_ys_r[i][j], &QCheckBox::toggled, this, [&t, i, j](bool on) { t.remainders[i][j] = on; });
         }
     }
-    connect(odd_even.first, &QRadioButton::toggled, this, [&t](bool on) { t.odd = on; });
-    connect(prime_composite.first, &QRadioButton::toggled, this, [&t](bool on) { t.prime = on; });
-    connect(rise_fall.first, &QRadioButton::toggled, this, [&t](bool on) { t.rise = on; });
+    connect(odd_even.first(), &QRadioButton::toggled, this, [&t](bool on) { t.odd = on; });
+    connect(prime_composite.first(), &QRadioButton::toggled, this, [&t](bool on) { t.prime = on; });
+    connect(rise_fall.first(), &QRadioButton::toggled, this, [&t](bool on) { t.rise = on; });
     connect(e_ws, &QLineEdit::textChanged, this, [&t](const QString& s) { t.tail_digits = s.toStdString(); });
     connect(me_changefrom, &QLineEdit::textChanged, this, [&t](const QString& s) { t.change_from = s.toStdString(); });
     connect(me_changeto, &QLineEdit::textChanged, this, [&t](const QString& s) { t.change_to = s.toStdString(); });
@@ -308,7 +308,7 @@ void Tf_getchoiceextend_plus::start(const value_choice_request& request) {
     show_list();
     show_tests();
     cb_change->setEnabled(model_.series_options());
-    rise_fall.box->setEnabled(model_.series_options());
+    rise_fall.box()->setEnabled(model_.series_options());
 }
 
 void Tf_getchoiceextend_plus::showEvent(QShowEvent* event) {

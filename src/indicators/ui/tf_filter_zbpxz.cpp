@@ -34,7 +34,7 @@ Tf_filter_zbpxz::Tf_filter_zbpxz(QWidget* owner) : shared_dialog(owner) {
     b_zqgl->setObjectName("b_zqgl");
     b_cancel = new QPushButton("取消", this);
     b_cancel->setObjectName("b_cancel");
-    for (const switched_choice& c : {updown, odd_even, prime_composite}) c.first->setChecked(true);
+    for (const switched_choice& c : {updown, odd_even, prime_composite}) c.first()->setChecked(true);
 
     auto* grid = new QGridLayout(this);
     auto* range = new QHBoxLayout;
@@ -44,10 +44,10 @@ Tf_filter_zbpxz::Tf_filter_zbpxz(QWidget* owner) : shared_dialog(owner) {
     grid->addLayout(range, 0, 0, 1, 3);
     int row = 1;
     for (const switched_choice& c : {updown, odd_even, prime_composite}) {
-        grid->addWidget(c.box, row, 0);
-        grid->addWidget(c.first, row, 1);
-        grid->addWidget(c.second, row, 2);
-        connect(c.box, &QCheckBox::toggled, this, &Tf_filter_zbpxz::enable_pairs);
+        grid->addWidget(c.box(), row, 0);
+        grid->addWidget(c.first(), row, 1);
+        grid->addWidget(c.second(), row, 2);
+        connect(c.box(), &QCheckBox::toggled, this, &Tf_filter_zbpxz::enable_pairs);
         ++row;
     }
     grid->addWidget(cb_rc, row++, 0, 1, 3);
@@ -67,7 +67,7 @@ std::optional<analysis_filter_settings> Tf_filter_zbpxz::run(const filter_option
 void Tf_filter_zbpxz::start(const filter_options_request& request) {
     me_qzfwfrom->setText(QString::fromStdString(request.from_text));
     me_qzfwto->setText(QString::fromStdString(request.to_text));
-    for (QCheckBox* box : {updown.box, odd_even.box, prime_composite.box, cb_rc}) box->setChecked(false);
+    for (QCheckBox* box : {updown.box(), odd_even.box(), prime_composite.box(), cb_rc}) box->setChecked(false);
     enable_pairs();
     b_zqgl->setText("确定");
 }

@@ -25,9 +25,9 @@ QRadioButton* radio_button(const char* caption, const char* name, QWidget* paren
 tick_buttons_row tick_buttons(QWidget* parent, const std::array<const char*, 3>& names, tick_steps steps) {
     const tick_buttons_row row{button("全选", names[0], parent), button("全清", names[1], parent),
                                button("反选", names[2], parent)};
-    QObject::connect(row.all, &QPushButton::clicked, parent, std::move(steps.all));
-    QObject::connect(row.none, &QPushButton::clicked, parent, std::move(steps.none));
-    QObject::connect(row.invert, &QPushButton::clicked, parent, std::move(steps.invert));
+    QObject::connect(row[0], &QPushButton::clicked, parent, std::move(steps.all));
+    QObject::connect(row[1], &QPushButton::clicked, parent, std::move(steps.none));
+    QObject::connect(row[2], &QPushButton::clicked, parent, std::move(steps.invert));
     return row;
 }
 
@@ -61,37 +61,35 @@ QSpinBox* spin_box(QWidget* parent, const char* name, int low, int high, int val
 }
 
 std::optional<bool> switched_choice::chosen() const {
-    if (!box->isChecked()) return std::nullopt;
-    return first->isChecked();
+    if (!box_->isChecked()) return std::nullopt;
+    return first_->isChecked();
 }
 
 void switched_choice::enable_choice() const {
-    first->setEnabled(box->isChecked());
-    second->setEnabled(box->isChecked());
+    first_->setEnabled(box_->isChecked());
+    second_->setEnabled(box_->isChecked());
 }
 
 void switched_choice::show(bool on, bool first_chosen) const {
     {
-        const QSignalBlocker block(box);
-        box->setChecked(on);
+        const QSignalBlocker block(box_);
+        box_->setChecked(on);
     }
-    QRadioButton* chosen_button = first_chosen ? first : second;
+    QRadioButton* chosen_button = first_chosen ? first_ : second_;
     {
         const QSignalBlocker block(chosen_button);
         chosen_button->setChecked(true);
     }
-    first->setEnabled(on);
-    second->setEnabled(on);
+    first_->setEnabled(on);
+    second_->setEnabled(on);
 }
 
 switched_choice make_switched_choice(QWidget* parent, const std::array<const char*, 3>& captions,
                                      const std::array<const char*, 3>& names) {
-    switched_choice c;
-    c.box = check_box(captions[0], names[0], parent);
-    c.first = radio_button(captions[1], names[1], parent);
-    c.second = radio_button(captions[2], names[2], parent);
+    const switched_choice c(check_box(captions[0], names[0], parent), radio_button(captions[1], names[1], parent),
+                            radio_button(captions[2], names[2], parent));
     auto* group = new QButtonGroup(parent);
-    group->addButton(c.first);
-    group->addButton(c.second);
+    group->addButton(c.first());
+    group->addButton(c.second());
     return c;
 }

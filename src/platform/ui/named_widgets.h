@@ -22,13 +22,10 @@ QLabel* caption_label(const char* text, QWidget* parent);
 QCheckBox* check_box(const char* caption, const char* name, QWidget* parent);
 QRadioButton* radio_button(const char* caption, const char* name, QWidget* parent);
 
-// The three buttons under a check list, "全选", "全清" and "反选", with the object names given in that
-// order; each runs its step when pressed. Enter in a dialog does not press them (see button()).
-struct tick_buttons_row {
-    QPushButton* all;
-    QPushButton* none;
-    QPushButton* invert;
-};
+// The three buttons under a check list, "全选", "全清" and "反选" in that order, with the object names
+// given in that order; each runs its step when pressed. Enter in a dialog does not press them (see
+// button()).
+using tick_buttons_row = std::array<QPushButton*, 3>;
 struct tick_steps {
     std::function<void()> all;
     std::function<void()> none;
@@ -51,17 +48,26 @@ QSpinBox* spin_box(QWidget* parent, const char* name, int low, int high, int val
 // A check box that switches on a choice between two radio buttons (奇偶: 奇数 or 偶数). The two are
 // a button group of their own, made after the box; captions and object names in the order box,
 // first, second.
-struct switched_choice {
-    QCheckBox* box = nullptr;
-    QRadioButton* first = nullptr;
-    QRadioButton* second = nullptr;
-
+class switched_choice {
+public:
+    switched_choice() = default;
+    switched_choice(QCheckBox* box, QRadioButton* first, QRadioButton* second)
+        : box_(box), first_(first), second_(second) {}
+    // The three, for the window to place and connect.
+    QCheckBox* box() const { return box_; }
+    QRadioButton* first() const { return first_; }
+    QRadioButton* second() const { return second_; }
     // Whether the first is chosen; none while the box is not ticked.
     std::optional<bool> chosen() const;
     // The two usable only while the box is ticked.
     void enable_choice() const;
     // Ticks the box and chooses, without signals; the two usable as the box is ticked.
     void show(bool on, bool first_chosen) const;
+
+private:
+    QCheckBox* box_ = nullptr;
+    QRadioButton* first_ = nullptr;
+    QRadioButton* second_ = nullptr;
 };
 switched_choice make_switched_choice(QWidget* parent, const std::array<const char*, 3>& captions,
                                      const std::array<const char*, 3>& names);

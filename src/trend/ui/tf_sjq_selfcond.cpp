@@ -64,9 +64,9 @@ Tf_sjq_selfcond::Tf_sjq_selfcond(QWidget* owner) : shared_dialog(owner) {
         tick_buttons(box, {"b_hm_all", "b_hm_clear", "b_hm_reverse"},
                      {[this] { sjq_tick_all(clb_hm, 1); }, [this] { sjq_tick_all(clb_hm, 0); },
                       [this] { sjq_tick_all(clb_hm, -1); }});
-    bg->addWidget(ticks.all, 0, 2);
-    bg->addWidget(ticks.none, 0, 3);
-    bg->addWidget(ticks.invert, 0, 4);
+    bg->addWidget(ticks[0], 0, 2);
+    bg->addWidget(ticks[1], 0, 3);
+    bg->addWidget(ticks[2], 0, 4);
     clb_hm = sjq_check_list("clb_hm", 6, box);
     clb_hm->setMinimumSize(440, 200);
     bg->addWidget(clb_hm, 1, 0, 1, 5);
