@@ -1,7 +1,10 @@
 #include "shell/ui/program_sounds.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSoundEffect>
+#include <QThread>
 #include <QUrl>
 #include <map>
 
@@ -12,13 +15,27 @@ namespace {
 
 // The effects played so far, by path. An effect must outlive its playing, so they stay for the run,
 // and go before the application does: an effect still playing while Qt's audio goes down crashed
-// the process on its way out.
+// the process on its way out. So did one still loading: Qt loads a sample on a thread of its own,
+// which then raced the program's end.
 std::map<std::string, QSoundEffect*>& program_sound_effects() {
     static std::map<std::string, QSoundEffect*> effects;
     return effects;
 }
 
+bool any_effect_loading() {
+    for (const auto& [path, effect] : program_sound_effects())
+        if (effect->status() == QSoundEffect::Loading) return true;
+    return false;
+}
+
 void release_program_sound_effects() {
+    // A sample still loading is let finish (a wave file takes milliseconds), within a bound.
+    QElapsedTimer waited;
+    waited.start();
+    while (any_effect_loading() && waited.elapsed() < 3000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
     for (auto& [path, effect] : program_sound_effects()) {
         effect->stop();
         delete effect;
