@@ -17,7 +17,8 @@ inline const std::map<std::string, std::set<std::string>>& pending_registrations
         // The combination window's later pieces: the condition tabs and the second-zone pages, the
         // entries of its condition and bet-list menus.
         {"zh_tab", {}},
-        // The kill-number window's later pieces: the entries of its grid menus.
+        // The kill-number window's later pieces: the tabs' evaluations, the commands of its buttons and
+        // grid menus.
         {"tdsh_evaluation", {}},
         {"tdsh_command", {}},
         {"zh_command", {}},

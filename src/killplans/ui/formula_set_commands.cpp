@@ -167,7 +167,7 @@ void xtjs_forecast_to_condition(Tf_tdsh& window) {
 }
 
 void register_formula_set_commands() {
-    tdsh_commands().add("n_savegsz", [](Tf_tdsh& w) { save_formula_set(w, plan_kind::xtjs); });
-    tdsh_commands().add("n_drgswj", [](Tf_tdsh& w) { import_formula_set(w, plan_kind::xtjs); });
-    tdsh_commands().add("n_yctogl", [](Tf_tdsh& w) { xtjs_forecast_to_condition(w); });
+    tdsh_commands().set(tdsh_command_id::n_savegsz, [](Tf_tdsh& w) { save_formula_set(w, plan_kind::xtjs); });
+    tdsh_commands().set(tdsh_command_id::n_drgswj, [](Tf_tdsh& w) { import_formula_set(w, plan_kind::xtjs); });
+    tdsh_commands().set(tdsh_command_id::n_yctogl, [](Tf_tdsh& w) { xtjs_forecast_to_condition(w); });
 }

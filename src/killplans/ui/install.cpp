@@ -37,9 +37,9 @@ void install_killplans() {
     register_formula_set_commands();
     register_tab_filter_commands();
     // "收集当前公式" of the 形态 grid's menu: the tab's formula edit into the collector.
-    tdsh_commands().add("n_collectgs",
+    tdsh_commands().set(tdsh_command_id::n_collectgs,
                         [](Tf_tdsh& window) { f_collectgs()->collect(window.model().tab(plan_kind::xtjs).formula); });
-    tdsh_commands().add("n_fazh", [](Tf_tdsh& page) { Tf_fazh::open_from(page); });
+    tdsh_commands().set(tdsh_command_id::n_fazh, [](Tf_tdsh& page) { Tf_fazh::open_from(page); });
     register_row_frequency_commands();
     register_plan_grid_exports();
     register_period_statistics();

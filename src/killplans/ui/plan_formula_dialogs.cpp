@@ -57,22 +57,22 @@ void search_one_formula(Tf_tdsh& window, plan_kind kind) {
 }  // namespace
 
 void register_plan_formula_dialogs() {
-    tdsh_commands().add("b_ddtj_gsss", [](Tf_tdsh& w) { run_plan_generator(w, plan_kind::ddtj, false); });
-    tdsh_commands().add("b_ddtj_rebuildfa", [](Tf_tdsh& w) { run_plan_generator(w, plan_kind::ddtj, true); });
+    tdsh_commands().set(tdsh_command_id::b_ddtj_gsss,
+                        [](Tf_tdsh& w) { run_plan_generator(w, plan_kind::ddtj, false); });
+    tdsh_commands().set(tdsh_command_id::b_ddtj_rebuildfa,
+                        [](Tf_tdsh& w) { run_plan_generator(w, plan_kind::ddtj, true); });
     // The 形态 grid's menu: the formula search has no rule for a style's values, so both entries
     // open the generator, which judges by the tab's own evaluation.
-    tdsh_commands().add("n_gsss", [](Tf_tdsh& w) { run_plan_generator(w, plan_kind::xtjs, false); });
-    tdsh_commands().add("n_yhfa", [](Tf_tdsh& w) { run_plan_generator(w, plan_kind::xtjs, true); });
+    tdsh_commands().set(tdsh_command_id::n_gsss, [](Tf_tdsh& w) { run_plan_generator(w, plan_kind::xtjs, false); });
+    tdsh_commands().set(tdsh_command_id::n_yhfa, [](Tf_tdsh& w) { run_plan_generator(w, plan_kind::xtjs, true); });
     // The tabs whose rows the search can judge: kill or fix a number of either zone, 自定义杀.
     for (const plan_kind kind : {plan_kind::hmsh, plan_kind::lmsh, plan_kind::hmtd, plan_kind::fqtd, plan_kind::selfsh})
-        tdsh_commands().add("b_" + std::string(kind_name(kind)) + "_gsss",
-                            [kind](Tf_tdsh& w) { search_one_formula(w, kind); });
+        tdsh_commands().set(*tdsh_search_command(kind), [kind](Tf_tdsh& w) { search_one_formula(w, kind); });
     // "优化当前方案" of the other tabs: the generator over the tab's whole plan, as on 大底推荐.
     for (const plan_kind kind :
          {plan_kind::hmsh, plan_kind::lmsh, plan_kind::hmtd, plan_kind::fqtd, plan_kind::hmsw, plan_kind::selfsh})
-        tdsh_commands().add("b_" + std::string(kind_name(kind)) + "_rebuildfa",
-                            [kind](Tf_tdsh& w) { run_plan_generator(w, kind, true); });
-    tdsh_commands().add(xtjs_edit_command, [](Tf_tdsh& w) {
+        tdsh_commands().set(tdsh_optimise_command(kind), [kind](Tf_tdsh& w) { run_plan_generator(w, kind, true); });
+    tdsh_commands().set(tdsh_command_id::b_xtjs_zbchoose, [](Tf_tdsh& w) {
         if (Tf_zbcollect::run({w.model().xtjs_items(), w.model().loaded_type()})) w.indicator_list_edited();
     });
 }

@@ -2,7 +2,7 @@
 // The formula dialogs behind the kill-number page's search and optimisation buttons: the plan
 // generator (Tf_scfa) on 大底推荐, on the 形态 grid's menu and behind every tab's "优化当前方案",
 // the formula search (Tf_searchgs) on the tabs it can judge, and the indicator collection (Tf_zbcollect) behind the
-// 形态 tab's "编辑". Registered as commands of the page under the buttons' names; what a dialog hands back is saved
+// 形态 tab's "编辑". Registered as the commands of those buttons and entries; what a dialog hands back is saved
 // through the page's save.
 #include <optional>
 

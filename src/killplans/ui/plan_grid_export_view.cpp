@@ -29,5 +29,5 @@ void export_plan_grid(Tf_tdsh& page, plan_kind kind) {
 
 void register_plan_grid_exports() {
     for (plan_kind kind : page_order_kinds)
-        tdsh_commands().add(plan_export_button(kind), [kind](Tf_tdsh& page) { export_plan_grid(page, kind); });
+        tdsh_commands().set(tdsh_export_command(kind), [kind](Tf_tdsh& page) { export_plan_grid(page, kind); });
 }

@@ -21,6 +21,7 @@
 #include "killplans/ui/plan_evaluation_view.h"
 #include "killplans/ui/plan_grid_delegate.h"
 #include "killplans/ui/plan_grid_model.h"
+#include "killplans/ui/tdsh_command_ids.h"
 #include "platform/ui/qt_text.h"
 #include "shell/ui/long_job_bar.h"
 
@@ -105,12 +106,15 @@ void plan_tab_panel::make_controls() {
                                        : button("开始分析", ss(tab_control("b_", kind, "_start")).c_str(), box);
     // "频率统计"/"交集统计": the counts of the selected row's values.
     const bool frequency = kind == plan_kind::hmsh || kind == plan_kind::hmtd || kind == plan_kind::ddtj;
-    statistics_ = button(frequency ? "频率统计" : "交集统计", ss(tab_control("b_", kind, "_jq")).c_str(), box);
+    statistics_ = button(frequency ? "频率统计" : "交集统计", tdsh_command_name(tdsh_statistics_command(kind)), box);
     assist_ = button("辅助输入", plan_traits(kind).assist_button, box);
     save_ = button("确认修改", ss(tab_control("b_", kind, "_save")).c_str(), box);
+    // 形态 searches and optimises from its grid menu.
     if (kind != plan_kind::xtjs) {
-        search_ = button("单个公式搜索", ss(tab_control("b_", kind, "_gsss")).c_str(), box);
-        optimise_ = button("优化当前方案", ss(tab_control("b_", kind, "_rebuildfa")).c_str(), box);
+        const std::optional<tdsh_command_id> search = tdsh_search_command(kind);
+        search_ = button("单个公式搜索",
+                         search ? tdsh_command_name(*search) : ss(tab_control("b_", kind, "_gsss")).c_str(), box);
+        optimise_ = button("优化当前方案", tdsh_command_name(tdsh_optimise_command(kind)), box);
     }
     memo_ = named(new QPlainTextEdit(box), tab_control("m_", kind, "_hm"));
     memo_->setReadOnly(true);
@@ -122,10 +126,10 @@ void plan_tab_panel::make_controls() {
     progress_->setMaximumHeight(8);
     // The export of the grid; 形态 exports from its grid menu.
     if (kind != plan_kind::xtjs)
-        export_data_ = button(plan_export_caption(kind).c_str(), plan_export_button(kind).c_str(), box);
+        export_data_ = button(plan_export_caption(kind).c_str(), tdsh_command_name(tdsh_export_command(kind)), box);
     if (kind == plan_kind::hmsh) {
-        period_statistics_ = button("多期统计", "b_hmsh_tj", box);
-        random_statistics_ = button("随机统计演绎", "b_hmsh_dctj", box);
+        period_statistics_ = button("多期统计", tdsh_command_name(tdsh_command_id::b_hmsh_tj), box);
+        random_statistics_ = button("随机统计演绎", tdsh_command_name(tdsh_command_id::b_hmsh_dctj), box);
     }
 }
 
@@ -188,11 +192,25 @@ void plan_tab_panel::connect_controls() {
     connect(selector_->lineEdit(), &QLineEdit::editingFinished, this, selector_changed);
     connect(formula_, &QLineEdit::textEdited, this, &plan_tab_panel::formula_edited);
     if (list_order_) connect(list_order_, &QComboBox::activated, this, &plan_tab_panel::list_order_chosen);
-    for (QPushButton* b : {statistics_, export_data_, period_statistics_, random_statistics_})
-        if (b) connect(b, &QPushButton::clicked, this, [this, b] { emit command_clicked(b->objectName()); });
+    const auto run_on_click = [this](QPushButton* b, tdsh_command_id command) {
+        if (b) connect(b, &QPushButton::clicked, this, [this, command] { emit command_clicked(command); });
+    };
+    run_on_click(statistics_, tdsh_statistics_command(kind_));
+    run_on_click(export_data_, tdsh_export_command(kind_));
+    run_on_click(period_statistics_, tdsh_command_id::b_hmsh_tj);
+    run_on_click(random_statistics_, tdsh_command_id::b_hmsh_dctj);
     connect(save_, &QPushButton::clicked, this, &plan_tab_panel::confirm_clicked);
-    for (QPushButton* b : {search_, optimise_})
-        if (b) connect(b, &QPushButton::clicked, this, [this, b] { emit search_clicked(b->objectName()); });
+    if (search_) {
+        // Where the tab has no formula search, its button stores the edit as "确认修改" does.
+        if (const std::optional<tdsh_command_id> search = tdsh_search_command(kind_))
+            connect(search_, &QPushButton::clicked, this, [this, search] { emit search_clicked(*search); });
+        else
+            connect(search_, &QPushButton::clicked, this, &plan_tab_panel::confirm_clicked);
+    }
+    if (optimise_) {
+        const tdsh_command_id optimise = tdsh_optimise_command(kind_);
+        connect(optimise_, &QPushButton::clicked, this, [this, optimise] { emit search_clicked(optimise); });
+    }
     connect(assist_, &QPushButton::clicked, this, &plan_tab_panel::assist_clicked);
 }
 

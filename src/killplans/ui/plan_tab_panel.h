@@ -13,6 +13,7 @@
 #include "killplans/kill_plans_model.h"
 #include "killplans/plan_evaluation.h"
 #include "killplans/plan_grid_look.h"
+#include "killplans/ui/tdsh_command_ids.h"
 
 class QAbstractItemModel;
 class QComboBox;
@@ -78,11 +79,12 @@ signals:
     void selector_entered(const QString& number);
     void formula_edited(const QString& formula);
     void list_order_chosen(int order);
-    // A statistics or export button, named after the command it runs.
-    void command_clicked(const QString& name);
+    // A statistics or export button: the command it runs.
+    void command_clicked(tdsh_command_id command);
     void confirm_clicked();
-    // "单个公式搜索" or "优化当前方案", by the button's name.
-    void search_clicked(const QString& name);
+    // "单个公式搜索" or "优化当前方案": the command it runs (a tab without a search of its own
+    // confirms instead).
+    void search_clicked(tdsh_command_id command);
     void assist_clicked();
     void grid_menu_requested();
     void row_pressed(int row);

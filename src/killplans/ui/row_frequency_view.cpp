@@ -36,8 +36,6 @@ std::optional<row_frequency_range> xtjs_frequency_range(const kill_plans_model& 
 
 }  // namespace
 
-std::string row_frequency_button(plan_kind kind) { return "b_" + std::string(kind_name(kind)) + "_jq"; }
-
 void show_row_frequency(Tf_tdsh& page, plan_kind kind) {
     const plan_tab_panel* p = page.panel(kind);
     kill_plans_model& model = page.model();
@@ -61,12 +59,13 @@ void show_row_frequency(Tf_tdsh& page, plan_kind kind) {
 
 void register_row_frequency_commands() {
     for (plan_kind kind : page_order_kinds)
-        tdsh_commands().add(row_frequency_button(kind), [kind](Tf_tdsh& page) { show_row_frequency(page, kind); });
+        tdsh_commands().set(tdsh_statistics_command(kind), [kind](Tf_tdsh& page) { show_row_frequency(page, kind); });
     // "当前行频率统计" of pm: the statistics of the tab in front, also while its button is disabled;
     // the 形态 tab has its own menu.
-    tdsh_commands().add("n_hpltj", [](Tf_tdsh& page) {
+    tdsh_commands().set(tdsh_command_id::n_hpltj, [](Tf_tdsh& page) {
         const plan_kind kind = page.active_kind();
         if (kind != plan_kind::xtjs) show_row_frequency(page, kind);
     });
-    tdsh_commands().add("n_xtjs_hpltj", [](Tf_tdsh& page) { show_row_frequency(page, plan_kind::xtjs); });
+    tdsh_commands().set(tdsh_command_id::n_xtjs_hpltj,
+                        [](Tf_tdsh& page) { show_row_frequency(page, plan_kind::xtjs); });
 }

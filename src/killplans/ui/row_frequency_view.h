@@ -1,8 +1,6 @@
 #pragma once
 // The statistics buttons of the kill-number tabs ("频率统计"/"交集统计") and "当前行频率统计" of the
 // two grid menus: the counts of the selected row in the result box f_resultjq.
-#include <string>
-
 #include "killplans/plan_tables.h"
 
 class Tf_tdsh;
@@ -10,7 +8,5 @@ class Tf_tdsh;
 // Counts the selected row of the tab's grid and shows the two texts modally; a bad row, count or
 // cell shows its message and no box.
 void show_row_frequency(Tf_tdsh& page, plan_kind kind);
-// The command name of a tab's statistics button ("b_hmsh_jq"); the page runs it on a click.
-std::string row_frequency_button(plan_kind kind);
 // Registers the eight buttons' commands, "n_hpltj" (the tab in front) and "n_xtjs_hpltj".
 void register_row_frequency_commands();

@@ -13,8 +13,6 @@
 #include "shell/ui/tf_xtqz.h"
 #include "store/condition_records.h"
 
-const char* tab_filter_button(plan_kind kind) { return plan_traits(kind).filter_button; }
-
 void xtjs_picked_to_condition(Tf_tdsh& window) {
     const kill_plans_model& model = window.model();
     if (is_xtjs_group_pairs(model.xtjs())) {
@@ -38,12 +36,13 @@ void xtjs_picked_to_condition(Tf_tdsh& window) {
 }
 
 void register_tab_filter_commands() {
-    tdsh_commands().add("n_gltj", [](Tf_tdsh& w) { xtjs_picked_to_condition(w); });
-    for (const plan_kind kind : {plan_kind::hmsh, plan_kind::hmtd})
-        tdsh_commands().add(tab_filter_button(kind), [](Tf_tdsh&) { combination_inbox().add_number_group(); });
-    tdsh_commands().add(tab_filter_button(plan_kind::hmsw), [](Tf_tdsh&) { combination_inbox().add_tail_group(); });
+    using enum tdsh_command_id;
+    tdsh_commands().set(n_gltj, [](Tf_tdsh& w) { xtjs_picked_to_condition(w); });
+    for (const tdsh_command_id id : {b_hmsh_filter, b_hmtd_filter})
+        tdsh_commands().set(id, [](Tf_tdsh&) { combination_inbox().add_number_group(); });
+    tdsh_commands().set(b_hmsw_filter, [](Tf_tdsh&) { combination_inbox().add_tail_group(); });
     // The loaded file's indicator, as formula and as caption; nothing loaded, nothing to pick.
-    tdsh_commands().add(tab_filter_button(plan_kind::selfsh), [](Tf_tdsh& w) {
+    tdsh_commands().set(b_selfsh_filter, [](Tf_tdsh& w) {
         const std::string& code = w.model().selfsh().code;
         combination_inbox().add_indicator_condition(code, code);
     });

@@ -12,28 +12,32 @@ void run_tdsh_evaluation(Tf_tdsh& window, plan_kind kind) {
         note_unregistered_run("tdsh_evaluation", kind_name(kind));
 }
 
-named_registry<tdsh_command>& tdsh_commands() {
-    static named_registry<tdsh_command> registry("tdsh_command");
-    return registry;
+tdsh_command_table& tdsh_commands() {
+    static tdsh_command_table table;
+    return table;
+}
+
+void run_tdsh_command(Tf_tdsh& window, tdsh_command_id id) {
+    if (const tdsh_command* fn = tdsh_commands().find(id))
+        (*fn)(window);
+    else
+        note_unregistered_run("tdsh_command", tdsh_command_name(id));
 }
 
 const std::vector<tdsh_menu_entry>& tdsh_pm_entries() {
-    static const std::vector<tdsh_menu_entry> entries{{"n_fazh", "方案综合"},
-                                                      {"n_hpltj", "当前行频率统计"},
-                                                      {"n_zqlpx", "公式按准确率排序"},
-                                                      {"n_plpx", "公式按频率排序"},
-                                                      {tdsh_random_entry_pm, "随机所有方案"}};
+    using enum tdsh_command_id;
+    static const std::vector<tdsh_menu_entry> entries{
+        {n_fazh, "方案综合"}, {n_hpltj, "当前行频率统计"}, {n_zqlpx, "公式按准确率排序"}, {n_plpx, "公式按频率排序"}};
     return entries;
 }
 
 const std::vector<tdsh_menu_entry>& tdsh_pm1_entries() {
+    using enum tdsh_command_id;
     static const std::vector<tdsh_menu_entry> entries{
-        {"n_gsss", "单个公式搜索"},         {"n_yhfa", "优化当前方案"},
-        {"n_dcshsj", "导出杀号数据"},       {"n_collectgs", "收集当前公式"},
-        {"n_savegsz", "保存公式组"},        {"n_drgswj", "导入公式文件"},
-        {"n_yctogl", "预测转至过滤"},       {"n_gltj", "过滤条件"},
-        {"n_xtjs_hpltj", "当前行频率统计"}, {"n_xtjs_zqlpx", "公式按准确率排序"},
-        {"n_xtjs_plpx", "公式按频率排序"},  {tdsh_random_entry_pm1, "随机所有方案"}};
+        {n_gsss, "单个公式搜索"},           {n_yhfa, "优化当前方案"},       {n_dcshsj, "导出杀号数据"},
+        {n_collectgs, "收集当前公式"},      {n_savegsz, "保存公式组"},      {n_drgswj, "导入公式文件"},
+        {n_yctogl, "预测转至过滤"},         {n_gltj, "过滤条件"},           {n_xtjs_hpltj, "当前行频率统计"},
+        {n_xtjs_zqlpx, "公式按准确率排序"}, {n_xtjs_plpx, "公式按频率排序"}};
     return entries;
 }
 
@@ -41,9 +45,7 @@ std::vector<tdsh_frame_item> tdsh_frame_items() {
     std::vector<tdsh_frame_item> items;
     for (plan_kind kind : page_order_kinds)
         items.push_back({"tdsh_evaluation", std::string(kind_name(kind)), tdsh_evaluations().has(kind)});
-    for (const auto* entries : {&tdsh_pm_entries(), &tdsh_pm1_entries()})
-        for (const tdsh_menu_entry& e : *entries)
-            if (std::string(e.name) != tdsh_random_entry_pm && std::string(e.name) != tdsh_random_entry_pm1)
-                items.push_back({"tdsh_command", e.name, tdsh_commands().has(e.name)});
+    for (const tdsh_command_row& row : tdsh_command_rows)
+        items.push_back({"tdsh_command", row.name, tdsh_commands().has(row.id)});
     return items;
 }

@@ -1,14 +1,15 @@
 #pragma once
 // What later pieces of the kill-number window plug into its frame from install_killplans(): the
 // evaluation of each tab, by its plan kind (the start button, the tab's show, its plan,
-// start-issue, count and list-order changes and a save run it), and by name the handler of each
-// menu entry and button the frame names but does not handle itself. One without a registration
-// does nothing; the run is noted.
+// start-issue, count and list-order changes and a save run it), and the handler of each menu entry
+// and button the frame names but does not handle itself, by its tdsh_command_id. One without a
+// registration does nothing; the run is noted.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "killplans/plan_tables.h"
+#include "killplans/ui/tdsh_command_ids.h"
 #include "store/enum_table.h"
 #include "store/named_registry.h"
 
@@ -22,20 +23,25 @@ tdsh_evaluation_table& tdsh_evaluations();
 void run_tdsh_evaluation(Tf_tdsh& window, plan_kind kind);
 
 using tdsh_command = std::function<void(Tf_tdsh& window)>;
-named_registry<tdsh_command>& tdsh_commands();
+// The command of each button and menu entry the frame names but does not handle, one place per
+// tdsh_command_id.
+using tdsh_command_table = enum_table<tdsh_command_id, tdsh_command, tdsh_command_count>;
+tdsh_command_table& tdsh_commands();
+// Runs the command; without one the run is noted under the command's name and nothing else happens.
+void run_tdsh_command(Tf_tdsh& window, tdsh_command_id id);
 
-// The entries of the grid menus: pm on every grid but sg_xtjs, pm1 on sg_xtjs.
+// The command entries of the grid menus: pm on every grid but sg_xtjs, pm1 on sg_xtjs. Each menu
+// ends with "随机所有方案", which the frame handles itself.
 struct tdsh_menu_entry {
-    const char* name;
+    tdsh_command_id command;
     const char* caption;
 };
 const std::vector<tdsh_menu_entry>& tdsh_pm_entries();
 const std::vector<tdsh_menu_entry>& tdsh_pm1_entries();
-// "随机所有方案" of the two menus, which the frame handles itself.
+// "随机所有方案" of the two menus.
 inline constexpr const char* tdsh_random_entry_pm = "n_randfa";
 inline constexpr const char* tdsh_random_entry_pm1 = "N5";
-// "编辑" of the 形态 tab's 常用指标 list.
-inline constexpr const char* xtjs_edit_command = "b_xtjs_zbchoose";
+inline constexpr const char* tdsh_random_entry_caption = "随机所有方案";
 
 struct tdsh_frame_item {
     std::string kind;  // "tdsh_evaluation" or "tdsh_command"

@@ -164,7 +164,7 @@ void Tf_sh_pltj::b_hitoryClick() {
 void Tf_sh_pltj::b_saveClick() { save_statistics_result(*m_tj); }
 
 void register_multi_plan_statistics() {
-    tdsh_commands().add("b_selfsh_pltj", [](Tf_tdsh& page) {
+    tdsh_commands().set(tdsh_command_id::b_selfsh_pltj, [](Tf_tdsh& page) {
         Tf_sh_pltj& dialog = page_dialog<Tf_sh_pltj>(page);
         const auto range_end = [&](const char* name) {
             const QLineEdit* e = page.findChild<QLineEdit*>(name);

@@ -1,6 +1,7 @@
 #include "killplans/ui/tf_tdsh.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include <QComboBox>
@@ -20,7 +21,6 @@
 #include "killplans/ui/forecast_transfers.h"
 #include "killplans/ui/formula_set_commands.h"
 #include "killplans/ui/plan_tab_panel.h"
-#include "killplans/ui/tab_filter_commands.h"
 #include "killplans/ui/tf_collectgs.h"
 #include "killplans/ui/tdsh_frame_registry.h"
 #include "killplans/ui/xtjs_style_box.h"
@@ -92,17 +92,19 @@ QMenu* Tf_tdsh::make_menu(const char* name, bool xtjs) {
     auto* menu = named(new QMenu(this), name);
     for (const tdsh_menu_entry& e : xtjs ? tdsh_pm1_entries() : tdsh_pm_entries()) {
         QAction* a = menu->addAction(q(e.caption));
-        a->setObjectName(QString::fromLatin1(e.name));
-        const std::string entry = e.name;
-        connect(a, &QAction::triggered, this, [this, entry, xtjs] {
-            if (entry == tdsh_random_entry_pm || entry == tdsh_random_entry_pm1)
-                randomise_active_tab();
-            else if (xtjs && (entry == "n_gsss" || entry == "n_yhfa"))
-                run_or_confirm(entry, plan_kind::xtjs);  // the pattern tab's search and optimisation
+        a->setObjectName(QString::fromLatin1(tdsh_command_name(e.command)));
+        const tdsh_command_id command = e.command;
+        connect(a, &QAction::triggered, this, [this, command] {
+            // The pattern tab's search and optimisation are its buttons' counterparts.
+            if (command == tdsh_search_command(plan_kind::xtjs) || command == tdsh_optimise_command(plan_kind::xtjs))
+                run_or_confirm(command, plan_kind::xtjs);
             else
-                guarded([&] { tdsh_commands().run(entry, *this); });
+                guarded([&] { run_tdsh_command(*this, command); });
         });
     }
+    QAction* random = menu->addAction(q(tdsh_random_entry_caption));
+    random->setObjectName(QString::fromLatin1(xtjs ? tdsh_random_entry_pm1 : tdsh_random_entry_pm));
+    connect(random, &QAction::triggered, this, [this] { randomise_active_tab(); });
     return menu;
 }
 
@@ -149,14 +151,14 @@ void Tf_tdsh::connect_panel(plan_tab_panel* p) {
         show_tab(kind);
         evaluate(kind);
     });
-    // The statistics and export buttons run the command registered under their names.
+    // The statistics and export buttons run their commands.
     connect(p, &plan_tab_panel::command_clicked, this,
-            [this](const QString& name) { guarded([&] { tdsh_commands().run(ss(name), *this); }); });
+            [this](tdsh_command_id command) { guarded([&] { run_tdsh_command(*this, command); }); });
     connect(p, &plan_tab_panel::confirm_clicked, this, [this, kind] { confirm_edit(kind); });
-    // The formula search and the plan optimisation are dialogs of their own, registered under
-    // the button's name; without one the button stores the edited formula as a confirm does.
+    // The formula search and the plan optimisation are dialogs of their own, registered as the
+    // button's command; without one the button stores the edited formula as a confirm does.
     connect(p, &plan_tab_panel::search_clicked, this,
-            [this, kind](const QString& name) { run_or_confirm(ss(name), kind); });
+            [this, kind](tdsh_command_id command) { run_or_confirm(command, kind); });
     connect(p, &plan_tab_panel::assist_clicked, this, [this, kind, tab] {
         if (const auto typed = ask(formula_input_request{})) {
             tab().formula = typed->formula;
@@ -184,9 +186,9 @@ void Tf_tdsh::confirm_edit(plan_kind kind) {
     if (saved) evaluate(kind);
 }
 
-void Tf_tdsh::run_or_confirm(const std::string& name, plan_kind kind) {
-    if (tdsh_commands().has(name))
-        guarded([&] { tdsh_commands().run(name, *this); });
+void Tf_tdsh::run_or_confirm(tdsh_command_id command, plan_kind kind) {
+    if (tdsh_commands().has(command))
+        guarded([&] { run_tdsh_command(*this, command); });
     else
         confirm_edit(kind);
 }
@@ -258,10 +260,10 @@ void Tf_tdsh::add_tool_buttons(plan_tab_panel* p) {
         pm->popup(more->mapToGlobal(QPoint(0, more->height())));
         more->setDown(false);
     });
-    // "过滤条件": the combination window's own dialog, registered under the button's name.
-    if (const char* filter = tab_filter_button(kind))
-        connect(button(filter, "过滤条件"), &QPushButton::clicked, this,
-                [this, filter] { guarded([&] { tdsh_commands().run(filter, *this); }); });
+    // "过滤条件": the combination window's own dialog, registered as the button's command.
+    if (const std::optional<tdsh_command_id> filter = tdsh_filter_command(kind))
+        connect(button(tdsh_command_name(*filter), "过滤条件"), &QPushButton::clicked, this,
+                [this, filter] { guarded([&] { run_tdsh_command(*this, *filter); }); });
     // The transfers start disabled: their tab has nothing to hand over before it is evaluated.
     const auto transfer = [&](const char* name, const char* caption, auto handler) {
         QPushButton* b = button(name, caption);
@@ -311,8 +313,8 @@ void Tf_tdsh::add_xtjs_controls(plan_tab_panel* p) {
     };
     // "编辑": the indicator collection where one is registered; else the list starts again.
     xtjs_styles->on_edit = [this] {
-        if (!tdsh_commands().has(xtjs_edit_command)) return false;
-        guarded([&] { tdsh_commands().run(xtjs_edit_command, *this); });
+        if (!tdsh_commands().has(tdsh_command_id::b_xtjs_zbchoose)) return false;
+        guarded([&] { run_tdsh_command(*this, tdsh_command_id::b_xtjs_zbchoose); });
         return true;
     };
 }
@@ -335,14 +337,14 @@ void Tf_tdsh::add_selfsh_controls(plan_tab_panel* p) {
     e_selfsh_zb_caption = field("名称：", "e_selfsh_zb_caption", 10);
     e_qzfrom = field("最低值：", "e_qzfrom", 5);
     e_qzto = field("最高值：", "e_qzto", 5);
-    auto* multi_plan = button("多方案统计", "b_selfsh_pltj", p);
+    auto* multi_plan = button("多方案统计", tdsh_command_name(tdsh_command_id::b_selfsh_pltj), p);
     p->add_own_control(multi_plan);
     p->end_own_row();
     p->set_edit_buttons_enabled(false);  // until a file is loaded
     connect(load, &QPushButton::clicked, this, [this] { b_selfsh_loadClick(); });
     connect(create, &QPushButton::clicked, this, [this] { b_selfsh_newClick(); });
     connect(multi_plan, &QPushButton::clicked, this,
-            [this] { guarded([&] { tdsh_commands().run("b_selfsh_pltj", *this); }); });
+            [this] { guarded([&] { run_tdsh_command(*this, tdsh_command_id::b_selfsh_pltj); }); });
 }
 
 void Tf_tdsh::b_selfsh_loadClick() {

@@ -21,6 +21,7 @@ class QTabWidget;
 class plan_tab_panel;
 class xtjs_style_box;
 struct plan_evaluation_result;
+enum class tdsh_command_id;
 
 class Tf_tdsh final : public QWidget, public message_receiver {
     Q_OBJECT
@@ -81,9 +82,9 @@ private:
     void connect_panel(plan_tab_panel* panel);
     // "确认修改": the edit stored as the chosen formula, the file rewritten, the tab evaluated.
     void confirm_edit(plan_kind kind);
-    // A search or optimisation button or menu entry: the dialog registered under its name, or
+    // A search or optimisation button or menu entry: the dialog registered as its command, or
     // without one the edit stored as a confirm does.
-    void run_or_confirm(const std::string& name, plan_kind kind);
+    void run_or_confirm(tdsh_command_id command, plan_kind kind);
     void add_ddtj_controls(plan_tab_panel* panel);
     void add_xtjs_controls(plan_tab_panel* panel);
     void add_selfsh_controls(plan_tab_panel* panel);

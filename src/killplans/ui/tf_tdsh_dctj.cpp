@@ -167,7 +167,7 @@ void Tf_tdsh_dctj::done(int result) {
 }
 
 void register_random_pass_statistics() {
-    tdsh_commands().add("b_hmsh_dctj", [](Tf_tdsh& page) {
+    tdsh_commands().set(tdsh_command_id::b_hmsh_dctj, [](Tf_tdsh& page) {
         Tf_tdsh_dctj& dialog = page_dialog<Tf_tdsh_dctj>(page);
         dialog.exec();
     });

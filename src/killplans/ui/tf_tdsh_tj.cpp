@@ -76,7 +76,7 @@ void Tf_tdsh_tj::b_starttjClick() {
 }
 
 void register_period_statistics() {
-    tdsh_commands().add("b_hmsh_tj", [](Tf_tdsh& page) {
+    tdsh_commands().set(tdsh_command_id::b_hmsh_tj, [](Tf_tdsh& page) {
         Tf_tdsh_tj& dialog = page_dialog<Tf_tdsh_tj>(page);
         dialog.exec();
     });

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QTableView>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "shell/messages_ids.h"
 #include "store/lottery_types.h"
 #include "support/platform/recording_messages.h"
+#include "support/store/scoped_registration.h"
 #include "support/ui/find_child.h"
 #include "tab_controls.h"
 
@@ -34,7 +36,8 @@ protected:
         use_ssq_for_evaluation();
         for (plan_kind kind : page_order_kinds) evaluations_.push_back(tdsh_evaluations().set(kind, {}));
         register_tab_evaluations();
-        for (const char* name : {"n_zqlpx", "n_plpx"}) commands_.push_back(tdsh_commands().take(name));
+        for (tdsh_command_id id : {tdsh_command_id::n_zqlpx, tdsh_command_id::n_plpx})
+            commands_.emplace_back(tdsh_commands(), id, tdsh_command{});
         register_formula_ranking_commands();
         page = std::make_unique<Tf_tdsh>();
         page->handle_message(msg_lottery_changed);
@@ -47,8 +50,7 @@ protected:
         page.reset();
         for (std::size_t i = 0; i < page_order_kinds.size(); ++i)
             tdsh_evaluations().set(page_order_kinds[i], evaluations_[i]);
-        tdsh_commands().add("n_zqlpx", commands_[0]);
-        tdsh_commands().add("n_plpx", commands_[1]);
+        commands_.clear();
         kill_plans() = kill_plan_tables();
         kill_plans_fixture::TearDown();
     }
@@ -60,7 +62,7 @@ protected:
 
 private:
     std::vector<tdsh_evaluation> evaluations_;
-    std::vector<tdsh_command> commands_;
+    std::deque<scoped_entry<tdsh_command_table>> commands_;
 };
 
 TEST_F(formula_ranking_window_test, accuracy_ranking_stores_the_plan_from_high_to_low) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <filesystem>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "store/condition_records.h"
 #include "store/lottery_types.h"
 #include "support/platform/recording_messages.h"
+#include "support/store/scoped_registration.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
 #include "tab_controls.h"
@@ -54,7 +56,7 @@ protected:
         register_class_functions();  // the pattern styles' indicators
         for (plan_kind kind : page_order_kinds) evaluations_.push_back(tdsh_evaluations().set(kind, {}));
         register_tab_evaluations();
-        for (const char* name : names_) commands_.push_back(tdsh_commands().take(name));
+        for (tdsh_command_id id : ids_) commands_.emplace_back(tdsh_commands(), id, tdsh_command{});
         register_formula_set_commands();
         saved_page_ = zh_window_model().active_page();
         saved_subtab_ = zh_window_model().active_subtab();
@@ -69,7 +71,7 @@ protected:
         page.reset();
         for (std::size_t i = 0; i < page_order_kinds.size(); ++i)
             tdsh_evaluations().set(page_order_kinds[i], evaluations_[i]);
-        for (std::size_t i = 0; i < names_.size(); ++i) tdsh_commands().add(names_[i], commands_[i]);
+        commands_.clear();
         zh_window_model().note_shown_page(saved_page_);
         zh_window_model().note_shown_subtab(saved_subtab_);
         lottery_types[0] = saved_type_;
@@ -84,11 +86,12 @@ protected:
     std::unique_ptr<Tf_tdsh> page;
 
 private:
-    const std::vector<const char*> names_{"n_savegsz", "n_drgswj", "n_yctogl"};
+    const std::vector<tdsh_command_id> ids_{tdsh_command_id::n_savegsz, tdsh_command_id::n_drgswj,
+                                            tdsh_command_id::n_yctogl};
     tcpstyle saved_type_;
     std::string saved_page_, saved_subtab_;
     std::vector<tdsh_evaluation> evaluations_;
-    std::vector<tdsh_command> commands_;
+    std::deque<scoped_entry<tdsh_command_table>> commands_;
 };
 
 TEST_F(formula_set_window_test, formulas_in_use_are_saved_as_gbk_lines_and_the_whole_plan_on_yes) {

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <filesystem>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,17 +40,18 @@
 #include "shell/messages_ids.h"
 #include "store/lottery_types.h"
 #include "support/platform/recording_messages.h"
+#include "support/store/scoped_registration.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
 #include "support/ui/when_open.h"
 
 namespace {
 
-const std::vector<std::string> dialog_commands{
-    "b_ddtj_gsss",      "b_ddtj_rebuildfa", "b_hmsh_gsss",      "b_lmsh_gsss",
-    "b_hmtd_gsss",      "b_fqtd_gsss",      "b_selfsh_gsss",    "n_gsss",
-    "n_yhfa",           xtjs_edit_command,  "b_hmsh_rebuildfa", "b_lmsh_rebuildfa",
-    "b_hmtd_rebuildfa", "b_fqtd_rebuildfa", "b_hmsw_rebuildfa", "b_selfsh_rebuildfa"};
+using enum tdsh_command_id;
+const std::vector<tdsh_command_id> dialog_commands{
+    b_ddtj_gsss,      b_ddtj_rebuildfa, b_hmsh_gsss,      b_lmsh_gsss,       b_hmtd_gsss,      b_fqtd_gsss,
+    b_selfsh_gsss,    n_gsss,           n_yhfa,           b_xtjs_zbchoose,   b_hmsh_rebuildfa, b_lmsh_rebuildfa,
+    b_hmtd_rebuildfa, b_fqtd_rebuildfa, b_hmsw_rebuildfa, b_selfsh_rebuildfa};
 
 class plan_formula_dialogs_test : public kill_plans_fixture {
 protected:
@@ -71,7 +73,7 @@ protected:
         for (plan_kind kind : page_order_kinds)
             evaluations_.push_back(
                 tdsh_evaluations().set(kind, [this](Tf_tdsh&, plan_kind k) { evaluated.push_back(k); }));
-        for (const std::string& name : dialog_commands) commands_.push_back(tdsh_commands().take(name));
+        for (tdsh_command_id id : dialog_commands) commands_.emplace_back(tdsh_commands(), id, tdsh_command{});
         register_plan_formula_dialogs();
         page = std::make_unique<Tf_tdsh>();
         page->handle_message(msg_lottery_changed);
@@ -83,8 +85,7 @@ protected:
             page.reset();
             for (std::size_t i = 0; i < page_order_kinds.size(); ++i)
                 tdsh_evaluations().set(page_order_kinds[i], evaluations_[i]);
-            for (std::size_t i = 0; i < dialog_commands.size(); ++i)
-                tdsh_commands().add(dialog_commands[i], commands_[i]);
+            commands_.clear();
             lottery_types[0] = saved_type_;
             kill_plans() = kill_plan_tables();
         }
@@ -116,7 +117,7 @@ private:
     bool started_ = false;
     tcpstyle saved_type_;
     std::vector<tdsh_evaluation> evaluations_;
-    std::vector<tdsh_command> commands_;
+    std::deque<scoped_entry<tdsh_command_table>> commands_;
 };
 
 TEST_F(plan_formula_dialogs_test, the_digit_plan_generator_fills_one_formula_or_the_plan_s_first_ones) {

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "store/lottery_types.h"
 #include "support/platform/provided_request.h"
 #include "support/platform/recording_messages.h"
+#include "support/store/scoped_registration.h"
 #include "support/shell/provided_slot.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
@@ -43,8 +45,9 @@ namespace {
 
 using ints = std::vector<int32_t>;
 
-const std::vector<std::string> filter_commands{"n_gltj", "b_hmsh_filter", "b_hmtd_filter", "b_hmsw_filter",
-                                               "b_selfsh_filter"};
+const std::vector<tdsh_command_id> filter_commands{tdsh_command_id::n_gltj, tdsh_command_id::b_hmsh_filter,
+                                                   tdsh_command_id::b_hmtd_filter, tdsh_command_id::b_hmsw_filter,
+                                                   tdsh_command_id::b_selfsh_filter};
 
 class tab_filter_window_test : public kill_plans_fixture {
 protected:
@@ -53,7 +56,7 @@ protected:
         use_ssq_for_evaluation();
         for (plan_kind kind : page_order_kinds)
             evaluations_.push_back(tdsh_evaluations().set(kind, [](Tf_tdsh&, plan_kind) {}));
-        for (const std::string& name : filter_commands) commands_.push_back(tdsh_commands().take(name));
+        for (tdsh_command_id id : filter_commands) commands_.emplace_back(tdsh_commands(), id, tdsh_command{});
         register_tab_filter_commands();
         combination_inbox().reset_conditions();
         page = std::make_unique<Tf_tdsh>();
@@ -65,7 +68,7 @@ protected:
         combination_inbox().reset_conditions();
         for (std::size_t i = 0; i < page_order_kinds.size(); ++i)
             tdsh_evaluations().set(page_order_kinds[i], evaluations_[i]);
-        for (std::size_t i = 0; i < filter_commands.size(); ++i) tdsh_commands().add(filter_commands[i], commands_[i]);
+        commands_.clear();
         kill_plans() = kill_plan_tables();
         kill_plans_fixture::TearDown();
     }
@@ -100,7 +103,7 @@ protected:
 
 private:
     std::vector<tdsh_evaluation> evaluations_;
-    std::vector<tdsh_command> commands_;
+    std::deque<scoped_entry<tdsh_command_table>> commands_;
 };
 
 TEST_F(tab_filter_window_test, the_pattern_menu_s_filter_lands_the_ticked_values_in_the_custom_list) {

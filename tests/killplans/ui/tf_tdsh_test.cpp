@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -26,7 +28,9 @@
 #include "platform/ui/qt_text.h"
 #include "shell/messages_ids.h"
 #include "store/lottery_types.h"
+#include "store/named_registry.h"
 #include "support/platform/recording_messages.h"
+#include "support/store/scoped_registration.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
 #include "tab_controls.h"
@@ -292,19 +296,21 @@ TEST_F(tf_tdsh_test, search_and_optimise_store_the_edit_unless_a_dialog_is_regis
     EXPECT_EQ(evaluated, std::vector<plan_kind>{plan_kind::hmsh});
 
     int dialogs = 0;
-    const tdsh_command previous = tdsh_commands().add("b_hmsw_rebuildfa", [&](Tf_tdsh&) { ++dialogs; });
     const std::string tails = read_file_bytes(path("save/tdsh/hmsw0.txt"));
-    child<QLineEdit>(page.get(), "e_hmsw")->setText("other");
-    emit child<QLineEdit>(page.get(), "e_hmsw")->textEdited("other");
-    child<QPushButton>(page.get(), "b_hmsw_rebuildfa")->click();
-    tdsh_commands().add("b_hmsw_rebuildfa", previous);
+    {
+        const scoped_entry<tdsh_command_table> optimise(tdsh_commands(), tdsh_command_id::b_hmsw_rebuildfa,
+                                                        [&](Tf_tdsh&) { ++dialogs; });
+        child<QLineEdit>(page.get(), "e_hmsw")->setText("other");
+        emit child<QLineEdit>(page.get(), "e_hmsw")->textEdited("other");
+        child<QPushButton>(page.get(), "b_hmsw_rebuildfa")->click();
+    }
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(read_file_bytes(path("save/tdsh/hmsw0.txt")), tails);
 }
 
 TEST_F(tf_tdsh_test, the_pattern_menu_search_and_optimise_store_the_edit_without_a_dialog) {
-    const tdsh_command search = tdsh_commands().take("n_gsss");
-    const tdsh_command optimise = tdsh_commands().take("n_yhfa");
+    const scoped_entry<tdsh_command_table> search(tdsh_commands(), tdsh_command_id::n_gsss, tdsh_command{});
+    const scoped_entry<tdsh_command_table> optimise(tdsh_commands(), tdsh_command_id::n_yhfa, tdsh_command{});
     auto* edit = child<QLineEdit>(page.get(), "e_xtjs");
     for (const char* entry : {"n_gsss", "n_yhfa"}) {
         const std::string typed = std::string("ref(z_hw,4)%2+") + entry;
@@ -313,8 +319,40 @@ TEST_F(tf_tdsh_test, the_pattern_menu_search_and_optimise_store_the_edit_without
         child<QAction>(child<QMenu>(page.get(), "pm1"), entry)->trigger();
         EXPECT_EQ(kill_plans().of(plan_kind::xtjs).at(0, 0), typed) << entry;
     }
-    tdsh_commands().add("n_gsss", search);
-    tdsh_commands().add("n_yhfa", optimise);
+}
+
+// Each command's row names one control of the page, and pressing that control runs exactly that
+// command: the rows, the names the page gives its controls and its connections agree.
+TEST_F(tf_tdsh_test, every_command_s_control_runs_exactly_its_command) {
+    std::vector<std::string> ran;  // the names of the commands run
+    std::deque<scoped_entry<tdsh_command_table>> recorders;
+    for (const tdsh_command_row& row : tdsh_command_rows)
+        recorders.emplace_back(tdsh_commands(), row.id, [&ran, name = row.name](Tf_tdsh&) { ran.push_back(name); });
+    // Disabled buttons (before an evaluation, before a file) are pressed through their signal.
+    const auto press = [&](const char* name) {
+        const QList<QPushButton*> buttons = page->findChildren<QPushButton*>(name);
+        const QList<QAction*> entries = page->findChildren<QAction*>(name);
+        EXPECT_EQ(buttons.size() + entries.size(), 1) << name;
+        for (QPushButton* b : buttons) emit b->clicked();
+        for (QAction* a : entries) a->trigger();
+    };
+    for (const tdsh_command_row& row : tdsh_command_rows) {
+        ran.clear();
+        press(row.name);
+        EXPECT_EQ(ran, std::vector<std::string>{row.name});
+    }
+    // 红码杀尾 has no formula search: its button runs no command.
+    ran.clear();
+    press("b_hmsw_gsss");
+    EXPECT_TRUE(ran.empty());
+}
+
+TEST_F(tf_tdsh_test, a_command_without_a_registration_is_noted_under_its_control_s_name) {
+    const scoped_entry<tdsh_command_table> none(tdsh_commands(), tdsh_command_id::b_hmsh_jq, tdsh_command{});
+    clear_unregistered_runs();
+    emit child<QPushButton>(page.get(), "b_hmsh_jq")->clicked();
+    EXPECT_EQ(unregistered_runs(), std::vector<std::string>{"tdsh_command b_hmsh_jq"});
+    clear_unregistered_runs();
 }
 
 TEST_F(tf_tdsh_test, the_custom_kill_tab_waits_for_a_file) {
