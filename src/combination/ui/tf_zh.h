@@ -57,7 +57,7 @@ private:
     QWidget* make_bet_list();
     QMenu* make_menu(const char* name, const std::vector<zh_menu_entry>& entries);
     void fill_tab(QWidget* page, const QString& name);
-    void run_command(const QString& name);
+    void run_command(zh_command_id id);
     void refresh(unsigned changes);
     void refresh_controls();
     void refresh_tabs();

@@ -99,7 +99,7 @@ TEST_F(bet_transforms_window, files_combine_in_the_dialog_and_the_result_becomes
 }
 
 TEST_F(bet_transforms_window, the_notepad_editor_writes_back_only_a_list_that_reads) {
-    zh_commands().run("b_chset_jsb", *window);
+    run_zh_command(zh_command_id::b_chset_jsb, *window);
     auto* editor = shared_instance<Tf_chset_jsb>();
     ASSERT_TRUE(editor->isVisible());
     EXPECT_FALSE(editor->isModal());
