@@ -175,8 +175,8 @@ TEST_F(zh_page, a_registered_tab_widget_lands_on_its_page) {
     });
     Tf_zh w;
     auto* content = child<QLabel>(&w, "tail_content");
-    EXPECT_EQ(content->parentWidget(), w.tab_page("ts_zh_selfcond_ws"));
-    EXPECT_EQ(w.tab_page("ts_no_such_tab"), nullptr);
+    EXPECT_EQ(content->parentWidget(), child<QWidget>(&w, "ts_zh_selfcond_ws"));
+    EXPECT_EQ(w.findChild<QWidget*>("ts_no_such_tab"), nullptr);
 }
 
 TEST_F(zh_page, the_page_fits_a_1280_by_800_screen_over_the_real_history) {
