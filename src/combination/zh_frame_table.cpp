@@ -67,26 +67,8 @@ const std::vector<zh_menu_entry>& pm_result_entries() {
     return entries;
 }
 
-std::vector<std::string_view> zh_command_names() {
-    std::vector<std::string_view> names;
-    for (const auto* entries : {&pm_gl_entries(), &pm_result_entries()}) {
-        for (const zh_menu_entry& e : *entries) {
-            if (e.name == "-") continue;
-            bool heads_a_submenu = false;
-            for (const zh_menu_entry& other : *entries) heads_a_submenu = heads_a_submenu || other.submenu == e.name;
-            if (!heads_a_submenu) names.push_back(e.name);
-        }
-    }
-    // The buttons of the optional and fixed numbers of both zones.
-    for (const char* button : {"b_zqkxhm", "b_zqdm", "b_fqkxhm", "b_fqdm"}) names.push_back(button);
-    names.insert(names.end(), zh_tab_command_names().begin(), zh_tab_command_names().end());
-    return names;
-}
-
-const std::vector<std::string_view>& zh_tab_command_names() {
-    static const std::vector<std::string_view> names = {
-        "N27",  // "按滤除注数排序" of the custom list's menu
-        "b_chset_dc", "b_chset_dr", "b_chset_jsb", "ts_zh_selfcond_ws/Button1", "ts_zh_selfcond_ws/Button2",
-    };
-    return names;
+std::optional<zh_command_id> zh_command_of(std::string_view name) {
+    for (const zh_command_def& c : zh_command_table)
+        if (c.name == name) return c.id;
+    return std::nullopt;
 }

@@ -24,15 +24,16 @@ void rebuild_list(zh_model& model, group_kind kind) {
 }
 
 void register_group_text_buttons() {
-    named_registry<zh_command>& c = zh_commands();
+    zh_command_handler_table& c = zh_commands();
     for (const group_kind kind : {group_kind::number_group, group_kind::tail_group}) {
         const bool numbers = kind == group_kind::number_group;
-        c.add(numbers ? "b_chset_dc" : "ts_zh_selfcond_ws/Button1", [kind](Tf_zh&) { save_group_list(kind); });
-        c.add(numbers ? "b_chset_dr" : "ts_zh_selfcond_ws/Button2", [kind](Tf_zh& w) {
+        c.set(numbers ? zh_command_id::b_chset_dc : zh_command_id::ws_button1,
+              [kind](Tf_zh&) { save_group_list(kind); });
+        c.set(numbers ? zh_command_id::b_chset_dr : zh_command_id::ws_button2, [kind](Tf_zh& w) {
             if (load_group_list(kind, current_bet_style() == bet_text_style::lotto)) rebuild_list(w.model(), kind);
         });
     }
-    c.add("b_chset_jsb", [](Tf_zh& w) {
+    c.set(zh_command_id::b_chset_jsb, [](Tf_zh& w) {
         zh_model* model = &w.model();
         Tf_chset_jsb::open({.lines = notepad_lines_of_groups(),
                             .written_back = [model] { rebuild_list(*model, group_kind::number_group); }});
@@ -42,19 +43,19 @@ void register_group_text_buttons() {
 }  // namespace
 
 void register_bet_transforms() {
-    named_registry<zh_command>& c = zh_commands();
-    c.add("n_zq_lczh", [](Tf_zh& w) {
+    zh_command_handler_table& c = zh_commands();
+    c.set(zh_command_id::n_zq_lczh, [](Tf_zh& w) {
         if (const auto typed = Tf_zq_lczh::run({.k = work_main_count})) n_zq_lczh(w.model(), typed->lines);
     });
-    c.add("N_lcfslh", [](Tf_zh& w) {
+    c.set(zh_command_id::N_lcfslh, [](Tf_zh& w) {
         if (const auto typed = Tf_lcfslh::run({})) n_lcfslh(w.model(), typed->lines);
     });
-    c.add("n_jqys", [](Tf_zh& w) {
+    c.set(zh_command_id::n_jqys, [](Tf_zh& w) {
         if (const auto result = Tf_jqys::run({})) transfer_line_result(w.model(), result->lines);
     });
-    c.add("n_dtoz", [](Tf_zh& w) { n_dtoz(w.model()); });
-    c.add("n_ztod", [](Tf_zh& w) { n_ztod(w.model()); });
-    c.add("n_returntoysjg", [](Tf_zh& w) { n_returntoysjg(w.model()); });
+    c.set(zh_command_id::n_dtoz, [](Tf_zh& w) { n_dtoz(w.model()); });
+    c.set(zh_command_id::n_ztod, [](Tf_zh& w) { n_ztod(w.model()); });
+    c.set(zh_command_id::n_returntoysjg, [](Tf_zh& w) { n_returntoysjg(w.model()); });
     register_group_text_buttons();
     zh_tab_widgets().set(zh_tab::extend, [](Tf_zh&, QWidget* page) { return new extension_links_tab(page); });
 }

@@ -47,7 +47,7 @@ custom_conditions_tab::custom_conditions_tab(Tf_zh& window, QWidget* parent)
     item("n_selfzb_allrc", "全部条件容错", [this] { set_all_custom_tolerance(model_, true); });
     item("n_selfzb_allnorc", "全部条件不容错", [this] { set_all_custom_tolerance(model_, false); });
     pm_selfzb->addSeparator();
-    item("N27", "按滤除注数排序", [this] { zh_commands().run("N27", window_); });
+    item("N27", "按滤除注数排序", [this] { run_zh_command(zh_command_id::N27, window_); });
     pm_selfzb->addSeparator();
     item("N30", "清除", [this] { model_.N30Click(); });
     pop_up_below(b_selfzb_moreoper, pm_selfzb);

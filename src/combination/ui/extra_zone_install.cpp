@@ -17,7 +17,7 @@ void install_extra_zone_pages() {
     zh_tab_widgets().set(zh_tab::sqzh, [](Tf_zh& w, QWidget* page) { return new double_zone_view(w, page); });
     zh_model::steps().resetbluecond.set([](zh_model& w) { blue_page().reset(w); });
     zh_model::steps().resetsubcond.set([](zh_model& w) { sub_page().reset(w); });
-    zh_commands().add("n_zqreward", [](Tf_zh& w) {
+    zh_commands().set(zh_command_id::n_zqreward, [](Tf_zh& w) {
         const auto chosen = Tf_qh::run({});
         if (!chosen) return;
         try {

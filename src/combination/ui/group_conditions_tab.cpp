@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include <array>
-#include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,8 +31,8 @@ struct tab_names {
     const char* modify;
     const char* more;
     const char* menu;
-    std::array<const char*, 7> menu_items;                          // pack selected, pack all, tolerance x4, clear
-    std::vector<std::pair<const char*, const char*>> file_buttons;  // caption, command
+    std::array<const char*, 7> menu_items;                            // pack selected, pack all, tolerance x4, clear
+    std::vector<std::pair<const char*, zh_command_id>> file_buttons;  // caption, command
 };
 
 const tab_names& names_of(group_kind kind) {
@@ -44,7 +44,9 @@ const tab_names& names_of(group_kind kind) {
         "b_selfcond_moreoper",
         "pm_selfcond",
         {"MenuItem10", "MenuItem11", "MenuItem14", "MenuItem16", "MenuItem18", "MenuItem19", "MenuItem21"},
-        {{"保存", "b_chset_dc"}, {"载入", "b_chset_dr"}, {"记事版", "b_chset_jsb"}}};
+        {{"保存", zh_command_id::b_chset_dc},
+         {"载入", zh_command_id::b_chset_dr},
+         {"记事版", zh_command_id::b_chset_jsb}}};
     static const tab_names tails{"lb_wsset",
                                  "b_wsset_add",
                                  "b_wsset_delete",
@@ -53,14 +55,15 @@ const tab_names& names_of(group_kind kind) {
                                  "pm_chset",
                                  {"n_chset_seltofz", "n_chset_alltofz", "n_chset_selrc", "n_chset_selnorc",
                                   "n_chset_allrc", "n_chset_allnorc", "n_chset_clear"},
-                                 {{"保存", "ts_zh_selfcond_ws/Button1"}, {"载入", "ts_zh_selfcond_ws/Button2"}}};
+                                 {{"保存", zh_command_id::ws_button1}, {"载入", zh_command_id::ws_button2}}};
     return kind == group_kind::number_group ? numbers : tails;
 }
 
-// The widget name of a text-list button: the command without the tab's name in front.
-const char* button_name(const char* command) {
-    const char* slash = std::strchr(command, '/');
-    return slash ? slash + 1 : command;
+// The widget name of a text-list button: the command's name without the tab's name in front.
+std::string button_name(zh_command_id command) {
+    const std::string_view name = zh_command_name(command);
+    const std::size_t slash = name.find('/');
+    return std::string(slash == std::string_view::npos ? name : name.substr(slash + 1));
 }
 
 }  // namespace
@@ -86,9 +89,9 @@ group_conditions_tab::group_conditions_tab(Tf_zh& window, group_kind kind, QWidg
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {add, remove, modify}) buttons->addWidget(b);
     for (const auto& [caption, command] : n.file_buttons) {
-        auto* b = button(caption, button_name(command), this);
-        const std::string name = command;
-        connect(b, &QPushButton::clicked, this, [this, name] { guarded([&] { zh_commands().run(name, window_); }); });
+        auto* b = button(caption, button_name(command).c_str(), this);
+        connect(b, &QPushButton::clicked, this,
+                [this, command] { guarded([&] { run_zh_command(command, window_); }); });
         buttons->addWidget(b);
     }
     if (kind == group_kind::number_group) {

@@ -61,10 +61,10 @@ void edit_numbers(Tf_zh& w, zh_numbers which) {
 void register_condition_panels() {
     zh_tab_widgets().set(zh_tab::loadzb,
                          [](Tf_zh& w, QWidget* page) { return new loadzb_panel_view(w.model(), page); });
-    zh_commands().add("b_zqkxhm", [](Tf_zh& w) { edit_numbers(w, zh_numbers::main_optional); });
-    zh_commands().add("b_zqdm", [](Tf_zh& w) { edit_numbers(w, zh_numbers::main_fixed); });
-    zh_commands().add("b_fqkxhm", [](Tf_zh& w) { edit_numbers(w, zh_numbers::extra_optional); });
-    zh_commands().add("b_fqdm", [](Tf_zh& w) { edit_numbers(w, zh_numbers::extra_fixed); });
+    zh_commands().set(zh_command_id::b_zqkxhm, [](Tf_zh& w) { edit_numbers(w, zh_numbers::main_optional); });
+    zh_commands().set(zh_command_id::b_zqdm, [](Tf_zh& w) { edit_numbers(w, zh_numbers::main_fixed); });
+    zh_commands().set(zh_command_id::b_fqkxhm, [](Tf_zh& w) { edit_numbers(w, zh_numbers::extra_optional); });
+    zh_commands().set(zh_command_id::b_fqdm, [](Tf_zh& w) { edit_numbers(w, zh_numbers::extra_fixed); });
 }
 
 // The 高级条件 tab: its parts, its rows and the four builder dialogs behind "设置".
@@ -79,13 +79,13 @@ void register_advanced_conditions() {
 }
 
 void register_condition_sets() {
-    zh_commands().add("N8", [](Tf_zh& w) { w.model().N8Click(); });
-    zh_commands().add("N10", [](Tf_zh& w) { w.model().N10Click(); });
-    zh_commands().add("N14", [](Tf_zh& w) { w.model().N14Click(); });
-    zh_commands().add("N15", [](Tf_zh& w) { w.model().N15Click(); });
-    zh_commands().add("N17", [](Tf_zh& w) { w.model().N17Click(); });
-    zh_commands().add("N18", [](Tf_zh& w) { w.model().N18Click(); });
-    zh_commands().add("N3", [](Tf_zh& w) {
+    zh_commands().set(zh_command_id::N8, [](Tf_zh& w) { w.model().N8Click(); });
+    zh_commands().set(zh_command_id::N10, [](Tf_zh& w) { w.model().N10Click(); });
+    zh_commands().set(zh_command_id::N14, [](Tf_zh& w) { w.model().N14Click(); });
+    zh_commands().set(zh_command_id::N15, [](Tf_zh& w) { w.model().N15Click(); });
+    zh_commands().set(zh_command_id::N17, [](Tf_zh& w) { w.model().N17Click(); });
+    zh_commands().set(zh_command_id::N18, [](Tf_zh& w) { w.model().N18Click(); });
+    zh_commands().set(zh_command_id::N3, [](Tf_zh& w) {
         if (const auto batch = Tf_groupfilter::run({})) w.model().batch_filter(batch->files);
     });
 }
@@ -102,27 +102,27 @@ std::optional<draw_edit_result> edit_bet(const char* caption, const std::string&
 }
 
 void register_bet_list_commands() {
-    named_registry<zh_command>& c = zh_commands();
-    c.add("n_savezh", [](Tf_zh& w) { save_bets(w.model()); });
-    c.add("n_loadzh", [](Tf_zh& w) { load_bets(w.model()); });
-    c.add("n_copyzh", [](Tf_zh& w) { copy_bets(w.model()); });
-    c.add("n_printzh", [](Tf_zh& w) {
+    zh_command_handler_table& c = zh_commands();
+    c.set(zh_command_id::n_savezh, [](Tf_zh& w) { save_bets(w.model()); });
+    c.set(zh_command_id::n_loadzh, [](Tf_zh& w) { load_bets(w.model()); });
+    c.set(zh_command_id::n_copyzh, [](Tf_zh& w) { copy_bets(w.model()); });
+    c.set(zh_command_id::n_printzh, [](Tf_zh& w) {
         if (current_bet_style() == bet_text_style::digits) {
             print_bets(w.model(), separator_of("无"));
             return;
         }
         if (const auto format = Tf_printzh::run({})) print_bets(w.model(), separator_of(format->between_numbers));
     });
-    c.add("n_zh_gs", [](Tf_zh&) {
+    c.set(zh_command_id::n_zh_gs, [](Tf_zh&) {
         if (const auto format = Tf_zh_gs::run({bets_per_line()})) set_bets_per_line(format->text);
     });
-    c.add("N5", [](Tf_zh& w) { add_to_forecast(w.model(), w.selected_grid_row()); });
-    c.add("n_clearpredict", [](Tf_zh& w) { clear_forecast(w.model()); });
-    c.add("N6", [](Tf_zh& w) {
+    c.set(zh_command_id::N5, [](Tf_zh& w) { add_to_forecast(w.model(), w.selected_grid_row()); });
+    c.set(zh_command_id::n_clearpredict, [](Tf_zh& w) { clear_forecast(w.model()); });
+    c.set(zh_command_id::N6, [](Tf_zh& w) {
         if (const auto typed = edit_bet(bet_texts::add_caption, "")) add_bet(w.model(), typed->main);
     });
-    c.add("N7", [](Tf_zh& w) { delete_bet(w.model(), w.selected_grid_row()); });
-    c.add("n_xgzh", [](Tf_zh& w) {
+    c.set(zh_command_id::N7, [](Tf_zh& w) { delete_bet(w.model(), w.selected_grid_row()); });
+    c.set(zh_command_id::n_xgzh, [](Tf_zh& w) {
         const int row = w.selected_grid_row();
         const int32_t bet = bet_of_grid_row(w.model(), row);
         if (bet == 0) {
@@ -135,9 +135,9 @@ void register_bet_list_commands() {
 }
 
 void register_condition_commands() {
-    named_registry<zh_command>& c = zh_commands();
-    c.add("N11", [](Tf_zh& w) { N11Click(w.model()); });
-    c.add("N13", [](Tf_zh& w) {
+    zh_command_handler_table& c = zh_commands();
+    c.set(zh_command_id::N11, [](Tf_zh& w) { N11Click(w.model()); });
+    c.set(zh_command_id::N13, [](Tf_zh& w) {
         N13Click(
             w.model(),
             []() -> std::optional<std::string> {
@@ -149,8 +149,8 @@ void register_condition_commands() {
                 return choice ? choice->mode : 0;
             });
     });
-    c.add("n_lcxd", [](Tf_zh& w) { n_lcxdClick(w.model()); });
-    c.add("N27", [](Tf_zh& w) { N27Click(w.model()); });
+    c.set(zh_command_id::n_lcxd, [](Tf_zh& w) { n_lcxdClick(w.model()); });
+    c.set(zh_command_id::N27, [](Tf_zh& w) { N27Click(w.model()); });
 }
 
 }  // namespace
@@ -163,8 +163,8 @@ void install_combination() {
                            return page_window{window, window};
                        }});
     // The frame's own commands; the rest of the window's entries are provided by its later pieces.
-    zh_commands().add("N4", [](Tf_zh& w) { w.resetallcond(); });
-    zh_commands().add("n_zq_clearzh", [](Tf_zh& w) { w.n_zq_clearzhClick(); });
+    zh_commands().set(zh_command_id::N4, [](Tf_zh& w) { w.resetallcond(); });
+    zh_commands().set(zh_command_id::n_zq_clearzh, [](Tf_zh& w) { w.n_zq_clearzhClick(); });
     register_condition_panels();
     register_advanced_conditions();
     register_condition_sets();

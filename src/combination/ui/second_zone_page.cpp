@@ -17,6 +17,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <optional>
+#include <utility>
+
 #include "combination/extra_zone_pages.h"
 #include "combination/ui/extra_zone_widgets.h"
 #include "combination/ui/tf_zh.h"
@@ -70,10 +73,11 @@ second_zone_page::second_zone_page(Tf_zh& window, QWidget* parent)
     m_fqdm = two_line_memo("m_fqdm", this);
     QPushButton* b_fqkxhm = button("副区可选号码  ", "b_fqkxhm", this);
     QPushButton* b_fqdm = button("副区胆码", "b_fqdm", this);
-    // The window's number chooser, registered under the buttons' names.
-    for (QPushButton* b : {b_fqkxhm, b_fqdm}) {
-        connect(b, &QPushButton::clicked, this, [this, b] {
-            if (const zh_command* run = zh_commands().find(b->objectName().toStdString())) (*run)(window_);
+    // The window's number chooser, registered at the buttons' commands.
+    for (const auto& [b, command] :
+         {std::pair{b_fqkxhm, zh_command_id::b_fqkxhm}, std::pair{b_fqdm, zh_command_id::b_fqdm}}) {
+        connect(b, &QPushButton::clicked, this, [this, command] {
+            if (const zh_command* run = zh_commands().find(command)) (*run)(window_);
             refresh();
         });
     }
@@ -215,11 +219,11 @@ std::optional<std::string> second_zone_page::edit_pair(const std::string& captio
 bool second_zone_page::eventFilter(QObject* watched, QEvent* event) {
     // A click on a memo fires its button.
     if (event->type() == QEvent::MouseButtonRelease) {
-        const char* button_name = watched == m_fqkxhm->viewport() ? "b_fqkxhm"
-                                  : watched == m_fqdm->viewport() ? "b_fqdm"
-                                                                  : nullptr;
-        if (button_name) {
-            if (const zh_command* run = zh_commands().find(button_name)) (*run)(window_);
+        const std::optional<zh_command_id> command = watched == m_fqkxhm->viewport() ? zh_command_id::b_fqkxhm
+                                                     : watched == m_fqdm->viewport() ? zh_command_id::b_fqdm
+                                                                                     : std::optional<zh_command_id>{};
+        if (command) {
+            if (const zh_command* run = zh_commands().find(*command)) (*run)(window_);
             refresh();
             return true;
         }

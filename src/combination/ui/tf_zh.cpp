@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "combination/ui/bet_grid_model.h"
 #include "combination/ui/zh_frame_registry.h"
@@ -106,8 +107,8 @@ QWidget* Tf_zh::make_options() {
     b_zqkxhm = button("可选号码", "b_zqkxhm", box);
     m_zqdm = extra_zone_ui::two_line_memo("m_zqdm", box);
     b_zqdm = button("红号胆码", "b_zqdm", box);
-    connect(b_zqkxhm, &QPushButton::clicked, this, [this] { run_command("b_zqkxhm"); });
-    connect(b_zqdm, &QPushButton::clicked, this, [this] { run_command("b_zqdm"); });
+    connect(b_zqkxhm, &QPushButton::clicked, this, [this] { run_command(zh_command_id::b_zqkxhm); });
+    connect(b_zqdm, &QPushButton::clicked, this, [this] { run_command(zh_command_id::b_zqdm); });
     // A click on a memo does what its button does.
     m_zqkxhm->viewport()->installEventFilter(this);
     m_zqdm->viewport()->installEventFilter(this);
@@ -282,8 +283,8 @@ QMenu* Tf_zh::make_menu(const char* name, const std::vector<zh_menu_entry>& entr
         QAction* a = into->addAction(q(e.caption));
         a->setObjectName(q(e.name));
         a->setVisible(e.visible);
-        const QString command = q(e.name);
-        connect(a, &QAction::triggered, this, [this, command] { run_command(command); });
+        if (const std::optional<zh_command_id> command = zh_command_of(e.name))
+            connect(a, &QAction::triggered, this, [this, id = *command] { run_command(id); });
     }
     return menu;
 }
@@ -312,8 +313,8 @@ int Tf_zh::selected_grid_row() const {
     return current.row() + 1;
 }
 
-void Tf_zh::run_command(const QString& name) {
-    guarded([&] { zh_commands().run(name.toStdString(), *this); });
+void Tf_zh::run_command(zh_command_id id) {
+    guarded([&] { run_zh_command(id, *this); });
 }
 
 // ---- Messages and the window's operations ----
@@ -337,11 +338,11 @@ void Tf_zh::n_zq_clearzhClick() { model_.n_zq_clearzhClick(); }
 bool Tf_zh::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == m_zqkxhm->viewport()) {
-            run_command("b_zqkxhm");
+            run_command(zh_command_id::b_zqkxhm);
             return true;
         }
         if (watched == m_zqdm->viewport()) {
-            run_command("b_zqdm");
+            run_command(zh_command_id::b_zqdm);
             return true;
         }
     }

@@ -41,8 +41,6 @@ public:
     void clear_zh_results();
     void n_zq_clearzhClick();
 
-    // The page a registered tab widget was put on, by tab name ("ts_zh_selfzb"); nullptr for none.
-    QWidget* tab_page(const QString& name) const;
     // The selected row of the bet grid, 1-based as the grid counts its data rows; 0 for none.
     int selected_grid_row() const;
 
@@ -57,7 +55,9 @@ private:
     QWidget* make_bet_list();
     QMenu* make_menu(const char* name, const std::vector<zh_menu_entry>& entries);
     void fill_tab(QWidget* page, const QString& name);
-    void run_command(const QString& name);
+    // The page a registered tab widget was put on, by tab name ("ts_zh_selfzb"); nullptr for none.
+    QWidget* tab_page(const QString& name) const;
+    void run_command(zh_command_id id);
     void refresh(unsigned changes);
     void refresh_controls();
     void refresh_tabs();

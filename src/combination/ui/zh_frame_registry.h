@@ -1,8 +1,8 @@
 #pragma once
 // What later pieces of the combination window plug into its frame from install_combination():
-// the widget of each tab, at the tab's place (a tab without one stays empty), and by name the
-// handler of each menu entry and button of the frame (one without a handler does nothing; the run
-// is noted). The window's own steps are zh_model::steps().
+// the widget of each tab, at the tab's place (a tab without one stays empty), and the handler of
+// each menu entry and button of the frame at its command's place (one without a handler does
+// nothing; the run is noted). The window's own steps are zh_model::steps().
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,7 +10,6 @@
 
 #include "combination/zh_frame_table.h"
 #include "store/enum_table.h"
-#include "store/named_registry.h"
 
 class QWidget;
 class Tf_zh;
@@ -21,7 +20,10 @@ using zh_tab_widget_table = enum_table<zh_tab, zh_tab_factory, zh_tab_count>;
 zh_tab_widget_table& zh_tab_widgets();
 
 using zh_command = std::function<void(Tf_zh& window)>;
-named_registry<zh_command>& zh_commands();
+using zh_command_handler_table = enum_table<zh_command_id, zh_command, zh_command_count>;
+zh_command_handler_table& zh_commands();
+// Runs the handler of `id` for `window`; without one the run is noted and false returned.
+bool run_zh_command(zh_command_id id, Tf_zh& window);
 
 struct zh_frame_item {
     std::string kind;  // "zh_tab", "zh_command", "zh_step" or "zh_builder" (an advanced builder)

@@ -99,7 +99,7 @@ TEST_F(bet_transforms_window, files_combine_in_the_dialog_and_the_result_becomes
 }
 
 TEST_F(bet_transforms_window, the_notepad_editor_writes_back_only_a_list_that_reads) {
-    zh_commands().run("b_chset_jsb", *window);
+    run_zh_command(zh_command_id::b_chset_jsb, *window);
     auto* editor = shared_instance<Tf_chset_jsb>();
     ASSERT_TRUE(editor->isVisible());
     EXPECT_FALSE(editor->isModal());
@@ -133,7 +133,7 @@ TEST_F(bet_transforms_window, the_notepad_editor_writes_back_only_a_list_that_re
     write_file_atomic(files("g.chs"), "05,01:3 容错\r\n");
     messages.files.push_back(files("g.chs"));
     messages.answers.push_back(answer::yes);
-    child<QPushButton>(window->tab_page("ts_zh_selfcond"), "b_chset_dr")->click();
+    child<QPushButton>(child<QWidget>(window.get(), "ts_zh_selfcond"), "b_chset_dr")->click();
     ASSERT_EQ(number_group_conds.count, 1);
     EXPECT_EQ(number_group_conds[1].number(2), 5);
     EXPECT_EQ(list->count(), 1);

@@ -244,7 +244,7 @@ TEST_F(condition_panels, the_batch_list_and_the_advanced_rows) {
     model().funcparts().parts = {{"和值范围", "z_hz>100", true, "和值大于100", false}, {"首尾", "", false, "", false}};
     model().notify(zh_changed::conditions);
     auto* sub = child<QTabWidget>(w.get(), "PageControl2");
-    sub->setCurrentWidget(w->tab_page("ts_advance"));
+    sub->setCurrentWidget(child<QWidget>(w.get(), "ts_advance"));
     EXPECT_EQ(child<QCheckBox>(w.get(), "cb_adv_sel_1")->text(), "首尾");
     EXPECT_EQ(child<QLineEdit>(w.get(), "e_adv_cond_0")->text(), "和值大于100");
     child<QCheckBox>(w.get(), "cb_adv_sel_0")->click();

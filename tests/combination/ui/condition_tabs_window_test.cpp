@@ -105,7 +105,7 @@ TEST_F(condition_tabs_window, the_number_group_tab_adds_through_its_dialog) {
         click(d, "cb_selfcondrc");
         click(d, "b_ok");
     });
-    click(w.tab_page("ts_zh_selfcond"), "b_addanyzh");
+    click(child<QWidget>(&w, "ts_zh_selfcond"), "b_addanyzh");
     EXPECT_EQ(rec.texts(), (std::vector<std::string>{"未选择号码"}));
     EXPECT_EQ(lines_of(child<QListWidget>(&w, "lb_selfcond")),
               (std::vector<std::string>{"号码组: 03 17 ;命中个数: 1 2 容错"}));
@@ -120,12 +120,12 @@ TEST_F(condition_tabs_window, the_custom_tab_deletes_the_selected_lines_and_hint
     ASSERT_EQ(list->count(), 5);
     list->item(1)->setSelected(true);
     list->item(3)->setSelected(true);
-    click(w.tab_page("ts_zh_selfzb"), "b_deleteselfzb");
+    click(child<QWidget>(&w, "ts_zh_selfzb"), "b_deleteselfzb");
     EXPECT_EQ(lines_of(list), (std::vector<std::string>{"z_num1 取值: 1 ", "z_num3 取值: 3 ", "z_num5 取值: 5 "}));
 
     w.resize(1260, 660);
     w.show();
-    child<QTabWidget>(&w, "PageControl2")->setCurrentWidget(w.tab_page("ts_zh_selfzb"));
+    child<QTabWidget>(&w, "PageControl2")->setCurrentWidget(child<QWidget>(&w, "ts_zh_selfzb"));
     const QPoint at = list->visualItemRect(list->item(2)).center();
     QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(list->viewport()->mapToGlobal(at)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
@@ -204,7 +204,7 @@ TEST_F(condition_tabs_window, the_alarm_window_s_group_lands_in_the_custom_list)
         << custom_indicator_conds[1].formula;
     EXPECT_EQ(lines_of(child<QListWidget>(&w, "lb_selfzb")),
               (std::vector<std::string>{custom_indicator_conds[1].caption}));
-    EXPECT_EQ(child<QTabWidget>(&w, "PageControl2")->currentWidget(), w.tab_page("ts_zh_selfzb"));
+    EXPECT_EQ(child<QTabWidget>(&w, "PageControl2")->currentWidget(), child<QWidget>(&w, "ts_zh_selfzb"));
     when_open(d, [&] {
         EXPECT_EQ(d->windowTitle(), "条件分组");
         click(d, "b_cancel");
@@ -220,7 +220,7 @@ TEST_F(condition_tabs_window, every_tab_and_dialog_fits_the_screen_over_the_real
     w.show();
     auto* tabs = child<QTabWidget>(&w, "PageControl2");
     for (const char* tab : {"ts_zh_selfzb", "ts_zh_selfcond", "ts_zh_selfcond_ws"}) {
-        tabs->setCurrentWidget(w.tab_page(tab));
+        tabs->setCurrentWidget(child<QWidget>(&w, tab));
         QApplication::processEvents();
         check_and_save(&w, tab);
     }

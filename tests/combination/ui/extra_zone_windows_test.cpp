@@ -55,7 +55,7 @@ protected:
     }
     void show_tab(const char* name) {
         auto* tabs = child<QTabWidget>(window.get(), "p_hmzh");
-        tabs->setCurrentWidget(window->tab_page(name));
+        tabs->setCurrentWidget(child<QWidget>(window.get(), name));
     }
     void TearDown() override {
         window.reset();
@@ -70,7 +70,7 @@ TEST_F(extra_zone_windows, the_blue_page_runs_its_ticked_conditions) {
     use_ssq();
     open();
     show_tab("ts_lhgl");
-    QWidget* page = window->tab_page("ts_lhgl");
+    QWidget* page = child<QWidget>(window.get(), "ts_lhgl");
     child<QPushButton>(page, "b_lhgl_reset")->click();
     auto* prime = child<QCheckBox>(page, "cb_bluezh");
     prime->click();
@@ -94,7 +94,7 @@ TEST_F(extra_zone_windows, the_blue_custom_list_hints_the_formula_of_the_line_un
     blue_indicator_conds.append(indicator("f_num1%3", {1, 2}));
     window->model().lines(zh_list::blue) = {"蓝奇偶 取值: 0 ", "f_num1%3 取值: 1 2 "};
     show_tab("ts_lhgl");  // the page shows the lists as it comes up
-    QWidget* page = window->tab_page("ts_lhgl");
+    QWidget* page = child<QWidget>(window.get(), "ts_lhgl");
     child<QTabWidget>(page, "pc_lhgl")->setCurrentWidget(child<QWidget>(page, "ts_lhgl_selfzb"));
     auto* list = child<QListWidget>(page, "lb_lhgl_selfzb");
     ASSERT_EQ(list->count(), 2);
@@ -121,7 +121,7 @@ TEST_F(extra_zone_windows, the_second_zone_page_lists_its_pairs) {
     type_extra_min = 1;
     open();
     show_tab("ts_fqgl");
-    QWidget* page = window->tab_page("ts_fqgl");
+    QWidget* page = child<QWidget>(window.get(), "ts_fqgl");
     child<QPushButton>(page, "b_fqgl_reset")->click();
     child<QPushButton>(page, "b_fqgl_start")->click();
     auto* grid = child<QTableView>(page, "sg_fqresult");
@@ -146,8 +146,8 @@ TEST_F(extra_zone_windows, pages_and_second_zone_lists_follow_what_other_windows
     zh_inbox zh = combination_inbox();
     zh.replace_extra_results(std::vector<int32_t>{1, 2, 16});
     zh.switch_pages("ts_lhgl");
-    EXPECT_EQ(pages->currentWidget(), window->tab_page("ts_lhgl"));
-    auto* results = child<QListWidget>(window->tab_page("ts_lhgl"), "lb_bluefilter");
+    EXPECT_EQ(pages->currentWidget(), child<QWidget>(window.get(), "ts_lhgl"));
+    auto* results = child<QListWidget>(child<QWidget>(window.get(), "ts_lhgl"), "lb_bluefilter");
     ASSERT_EQ(results->count(), 3);
     EXPECT_EQ(results->item(2)->text(), "16");
     // Shown again while the page is in front, the list follows.
@@ -157,15 +157,15 @@ TEST_F(extra_zone_windows, pages_and_second_zone_lists_follow_what_other_windows
 
     zh.switch_pages("ts_zqgl", "ts_zh_selfcond");
     EXPECT_EQ(pages->currentWidget()->objectName(), "ts_zqgl");
-    EXPECT_EQ(conditions->currentWidget(), window->tab_page("ts_zh_selfcond"));
+    EXPECT_EQ(conditions->currentWidget(), child<QWidget>(window.get(), "ts_zh_selfcond"));
     // 双色球 has no 副区过滤 page: asking for it leaves the window where it is.
     zh.switch_pages("ts_fqgl");
     EXPECT_EQ(pages->currentWidget()->objectName(), "ts_zqgl");
     // The user's own choice of page is what the next change keeps.
-    pages->setCurrentWidget(window->tab_page("ts_sqzh"));
+    pages->setCurrentWidget(child<QWidget>(window.get(), "ts_sqzh"));
     zh.switch_pages({}, "ts_zh_selfzb");
-    EXPECT_EQ(pages->currentWidget(), window->tab_page("ts_sqzh"));
-    EXPECT_EQ(conditions->currentWidget(), window->tab_page("ts_zh_selfzb"));
+    EXPECT_EQ(pages->currentWidget(), child<QWidget>(window.get(), "ts_sqzh"));
+    EXPECT_EQ(conditions->currentWidget(), child<QWidget>(window.get(), "ts_zh_selfzb"));
     blue_page().result_lines.clear();
 }
 
@@ -179,7 +179,7 @@ TEST_F(extra_zone_windows, the_double_zone_page_matches_and_checks_prizes) {
     append_extra_result(1);
     append_extra_result(2);
     show_tab("ts_sqzh");
-    QWidget* page = window->tab_page("ts_sqzh");
+    QWidget* page = child<QWidget>(window.get(), "ts_sqzh");
     child<QPushButton>(page, "b_kszh")->click();
     auto* grid = child<QTableView>(page, "sg_sqzh");
     ASSERT_EQ(grid->model()->rowCount(), 6);

@@ -11,6 +11,12 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "../combination_fixture.h"
@@ -101,6 +107,42 @@ TEST_F(zh_page, builds_its_pages_and_menus_from_the_frame_table) {
     EXPECT_EQ(custom_indicator_conds.count, 0);
 }
 
+// Each command's row names an entry or button of the window, and that entry or button runs the
+// command of its own row: a misspelt row, or a control wired to another command, fails here.
+TEST_F(zh_page, every_command_row_names_a_control_that_runs_that_command) {
+    std::vector<std::string_view> ran;  // by name, to read a failure
+    std::vector<std::unique_ptr<scoped_entry<zh_command_handler_table>>> spies;
+    for (const zh_command_def& c : zh_command_table)
+        spies.push_back(std::make_unique<scoped_entry<zh_command_handler_table>>(
+            zh_commands(), c.id, [&ran, name = c.name](Tf_zh&) { ran.push_back(name); }));
+    Tf_zh w;
+    for (const zh_command_def& c : zh_command_table) {
+        SCOPED_TRACE(std::string(c.name));
+        // The tail tab's generic button names are qualified by the tab.
+        const std::string name(c.name);
+        const std::size_t slash = name.find('/');
+        const QObject* scope = slash == std::string::npos ? &w : child<QWidget>(&w, name.substr(0, slash).c_str());
+        QObject* control = scope->findChild<QObject*>(QString::fromStdString(name.substr(slash + 1)));
+        ASSERT_NE(control, nullptr);
+        ran.clear();
+        if (auto* action = qobject_cast<QAction*>(control))
+            action->trigger();
+        else
+            child<QPushButton>(scope, name.substr(slash + 1).c_str())->click();
+        EXPECT_EQ(ran, std::vector<std::string_view>{c.name});
+    }
+}
+
+TEST(zh_frame_table, every_menu_entry_that_runs_something_has_a_command_row) {
+    for (const auto* entries : {&pm_gl_entries(), &pm_result_entries()}) {
+        for (const zh_menu_entry& e : *entries) {
+            const bool heads_a_submenu = std::any_of(entries->begin(), entries->end(),
+                                                     [&e](const zh_menu_entry& o) { return o.submenu == e.name; });
+            EXPECT_EQ(zh_command_of(e.name).has_value(), e.name != "-" && !heads_a_submenu) << e.name;
+        }
+    }
+}
+
 TEST_F(zh_page, the_controls_follow_the_model_and_the_messages) {
     Tf_zh w;
     w.handle_message(msg_draws_changed);
@@ -133,8 +175,8 @@ TEST_F(zh_page, a_registered_tab_widget_lands_on_its_page) {
     });
     Tf_zh w;
     auto* content = child<QLabel>(&w, "tail_content");
-    EXPECT_EQ(content->parentWidget(), w.tab_page("ts_zh_selfcond_ws"));
-    EXPECT_EQ(w.tab_page("ts_no_such_tab"), nullptr);
+    EXPECT_EQ(content->parentWidget(), child<QWidget>(&w, "ts_zh_selfcond_ws"));
+    EXPECT_EQ(w.findChild<QWidget*>("ts_no_such_tab"), nullptr);
 }
 
 TEST_F(zh_page, the_page_fits_a_1280_by_800_screen_over_the_real_history) {

@@ -151,14 +151,14 @@ TEST_F(forecast_transfer_window_test, extra_kills_leave_the_blue_result_list_and
     ints listed;
     for (int32_t r = 1; r <= extra_result_count(); ++r) listed.push_back(extra_result(r)[0]);
     EXPECT_EQ(listed, (ints{1, 2, 3, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16}));
-    auto* results = child<QListWidget>(zh->tab_page("ts_lhgl"), "lb_bluefilter");
+    auto* results = child<QListWidget>(child<QWidget>(zh.get(), "ts_lhgl"), "lb_bluefilter");
     EXPECT_EQ(texts_of(results), (std::vector<std::string>{"01", "02", "03", "05", "06", "07", "08", "09", "10", "12",
                                                            "13", "14", "15", "16"}));
     EXPECT_EQ(rec.log.size(), 1u);  // no tolerance question: only the report
     EXPECT_TRUE(rec.saw("预测期蓝球杀号后剩余号码已成功导至vava中的蓝球过滤结果栏。"));
     // The window turns to the page through its model and stays where it was: not shown, not raised.
     EXPECT_EQ(zh_window_model().active_page(), "ts_lhgl");
-    EXPECT_EQ(child<QTabWidget>(zh.get(), "p_hmzh")->currentWidget(), zh->tab_page("ts_lhgl"));
+    EXPECT_EQ(child<QTabWidget>(zh.get(), "p_hmzh")->currentWidget(), child<QWidget>(zh.get(), "ts_lhgl"));
     EXPECT_FALSE(zh->isVisible());
 
     zh->resize(1260, 660);
