@@ -18,6 +18,7 @@
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
 #include "trend/ui/tf_fxd.h"
+#include "support/shell/ui/main_window_page.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST_F(demo_folder_test, the_combination_and_pattern_tabs_open_on_their_starter_
         QApplication::processEvents();
         EXPECT_TRUE(rec.texts().empty()) << tab << ": " << rec.texts().front();
     }
-    auto* page = qobject_cast<Tf_fxd*>(w.page("f_fxd"));
+    auto* page = qobject_cast<Tf_fxd*>(page_of(w, "f_fxd"));
     ASSERT_NE(page, nullptr);
     auto* styles = child<QListWidget>(page, "lb_zbzhfx_style");
     ASSERT_GE(styles->count(), 3);

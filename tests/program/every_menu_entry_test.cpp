@@ -27,6 +27,7 @@
 #include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
 #include "support/store/saved_store_state.h"
+#include "support/shell/ui/main_window_page.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST_F(every_menu_entry_test, runs_nothing_unregistered_that_is_not_pending) {
         child<QTabBar>(&w, "PageControl1")->setTabVisible(w.tab_index(p.tab), true);  // "关闭当前页" hid one
         child<QTabBar>(&w, "PageControl1")->setCurrentIndex(w.tab_index(p.tab));
         EXPECT_EQ(child<QStackedWidget>(&w, "Panel1")->currentWidget(),
-                  w.page(QString::fromUtf8(p.name.data(), static_cast<qsizetype>(p.name.size()))))
+                  page_of(w, QString::fromUtf8(p.name.data(), static_cast<qsizetype>(p.name.size()))))
             << p.name;
     }
     w.quick_update();

@@ -19,6 +19,7 @@
 #include "support/store/saved_store_state.h"
 #include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
+#include "support/shell/ui/main_window_page.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST_F(pages_made_when_needed, the_start_makes_the_search_plan_page_alone_and_a_
     for (const page_def& p : page_table()) EXPECT_EQ(w.page_made(p.name), p.name == "f_zhgl") << p.name;
     ASSERT_TRUE(w.click_menu_item("n_fxd"));
     EXPECT_TRUE(w.page_made("f_fxd"));
-    EXPECT_EQ(child<QStackedWidget>(&w, "Panel1")->currentWidget(), w.page("f_fxd"));
+    EXPECT_EQ(child<QStackedWidget>(&w, "Panel1")->currentWidget(), page_of(w, "f_fxd"));
 }
 
 TEST_F(pages_made_when_needed, what_is_handed_to_the_combination_window_before_it_is_made_is_kept) {

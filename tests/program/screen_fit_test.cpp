@@ -13,6 +13,7 @@
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
 #include "support/ui/text_fit.h"
+#include "support/shell/ui/main_window_page.h"
 
 namespace {
 
@@ -31,9 +32,9 @@ TEST_F(screen_fit_test, the_kill_number_and_trend_pages_fit_the_screen_in_the_sk
         for (const auto& [entry, page] : pages) {
             ASSERT_TRUE(w.click_menu_item(entry)) << entry;
             QApplication::processEvents();
-            ASSERT_EQ(child<QStackedWidget>(&w, "Panel1")->currentWidget(), w.page(page)) << page;
+            ASSERT_EQ(child<QStackedWidget>(&w, "Panel1")->currentWidget(), page_of(w, page)) << page;
             EXPECT_LE(w.width(), usable_screen_width) << page << " in the " << look << " look";
-            expect_fits_screen(*w.page(page));
+            expect_fits_screen(*page_of(w, page));
             expect_text_fits(w);
             save_screenshot(&w, QStringLiteral("f_main_%1_%2").arg(QLatin1String(page), QLatin1String(look)));
         }

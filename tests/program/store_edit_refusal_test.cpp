@@ -34,6 +34,7 @@
 #include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
 #include "support/store/saved_store_state.h"
+#include "support/shell/ui/main_window_page.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ protected:
     QWidget* alarm_page(Tf_main& w) {
         alarm_list() = {{"甲", "z_hz>100", "5@0@123456@5@=@0", false}, {"乙", "z_kd<5", "5@0@123456@5@=@0", false}};
         w.open_page("f_set");
-        auto* page = child<alarm_settings_page>(w.page("f_set"), "alarm_page");
+        auto* page = child<alarm_settings_page>(page_of(w, "f_set"), "alarm_page");
         page->ts_alarmShow();
         auto* list = child<QListWidget>(page, "lb_alarm_set");
         list->setCurrentRow(0);
@@ -78,7 +79,7 @@ protected:
     }
     QWidget* settings_tab(Tf_main& w, const char* tab) {
         w.open_page("f_set");
-        QWidget* page = w.page("f_set");
+        QWidget* page = page_of(w, "f_set");
         child<QTabWidget>(page, "pc_set")->setCurrentWidget(child<QWidget>(page, tab));
         return page;
     }
@@ -90,7 +91,7 @@ protected:
         set.add("z_hz", "和值");
         set.add("z_kd", "跨度");
         w.open_page("f_zbpx");
-        QWidget* page = w.page("f_zbpx");
+        QWidget* page = page_of(w, "f_zbpx");
         child<QTabWidget>(page, "pg_zbcollect")->setCurrentIndex(0);
         w.send_to_pages(msg_indicators_changed);
         child<QListWidget>(page, "lb_save")->setCurrentRow(0);
@@ -124,11 +125,12 @@ protected:
 
     edit_entry alarm_entry(const char* what, const char* button) {
         return {what, store_id::alarm_settings, [this](Tf_main& w) { alarm_page(w); },
-                [button](Tf_main& w) { click(child<QWidget>(w.page("f_set"), "alarm_page"), button); }, alarm_captions};
+                [button](Tf_main& w) { click(child<QWidget>(page_of(w, "f_set"), "alarm_page"), button); },
+                alarm_captions};
     }
     edit_entry own_sets_entry(const char* what, const char* button) {
         return {what, store_id::indicator_sets, [this](Tf_main& w) { own_sets_page(w); },
-                [button](Tf_main& w) { click(w.page("f_zbpx"), button); }, own_sets_text};
+                [button](Tf_main& w) { click(page_of(w, "f_zbpx"), button); }, own_sets_text};
     }
 
     std::vector<edit_entry> entries() {
@@ -150,17 +152,17 @@ protected:
                  active->setChecked(!active->isChecked());
                  child<QSpinBox>(page, "e_alarm_delay")->setValue(cpdatainfo.i_alarm_delay / 1000 + 5);
              },
-             [](Tf_main& w) { click(child<QWidget>(w.page("f_set"), "alarm_page"), "Button2"); },
+             [](Tf_main& w) { click(child<QWidget>(page_of(w, "f_set"), "alarm_page"), "Button2"); },
              [] { return std::to_string(cpdatainfo.b_alarm_active) + " " + std::to_string(cpdatainfo.i_alarm_delay); }},
             {"冷温热设置", store_id::lwrset, [this](Tf_main& w) { settings_tab(w, "ts_lwrset"); },
-             [](Tf_main& w) { click(w.page("f_set"), "b_redlwr"); },
+             [](Tf_main& w) { click(page_of(w, "f_set"), "b_redlwr"); },
              [this] { return lwr_description(lwr_main_set) + read_file_bytes(path("save/lwrset.lwr")); }},
             {"更新设置 确认修改", store_id::datainfo,
              [this](Tf_main& w) {
                  child<QSpinBox>(settings_tab(w, "ts_other_set"), "e_nadrel_interval")
                      ->setValue(cpdatainfo.i_interval / 1000 + 10);
              },
-             [](Tf_main& w) { click(w.page("f_set"), "b_modify_ok"); },
+             [](Tf_main& w) { click(page_of(w, "f_set"), "b_modify_ok"); },
              [] { return std::to_string(cpdatainfo.i_interval); }},
             own_sets_entry("指标管理 添加", "b_add"),
             own_sets_entry("指标管理 修改", "b_modify"),

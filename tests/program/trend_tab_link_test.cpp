@@ -16,6 +16,7 @@
 #include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
 #include "trend/ui/tf_fxd.h"
+#include "support/shell/ui/main_window_page.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(trend_tab_link_test, an_extension_link_brings_up_its_trend_tab) {
     ASSERT_TRUE(w.startup().failed_step().empty()) << w.startup().failed_step();
     ASSERT_TRUE(w.click_menu_item("n_zh"));
     QApplication::processEvents();
-    auto* link = child<QLabel>(w.page("f_zh"), "l_hns");
+    auto* link = child<QLabel>(page_of(w, "f_zh"), "l_hns");
     EXPECT_TRUE(link->isEnabled());
     click(link);
     QApplication::processEvents();
@@ -53,7 +54,7 @@ TEST_F(trend_tab_link_test, an_extension_link_brings_up_its_trend_tab) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->active_tab_name(), "ts_hns");
 
-    click(child<QLabel>(w.page("f_zh"), "l_vergrid"));
+    click(child<QLabel>(page_of(w, "f_zh"), "l_vergrid"));
     QApplication::processEvents();
     EXPECT_EQ(page->active_tab_name(), "ts_ver_zsd");
 
@@ -64,7 +65,7 @@ TEST_F(trend_tab_link_test, an_extension_link_brings_up_its_trend_tab) {
                                                                         {"l_extend1", "ts_extend"},
                                                                         {"l_extend2", "ts_extend2"}};
     for (const auto& [label, tab] : series_links) {
-        click(child<QLabel>(w.page("f_zh"), label));
+        click(child<QLabel>(page_of(w, "f_zh"), label));
         QApplication::processEvents();
         EXPECT_EQ(page->active_tab_name(), tab) << label;
         EXPECT_NE(page->content(tab), nullptr) << tab;

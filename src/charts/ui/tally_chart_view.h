@@ -19,6 +19,7 @@ struct tally_bar_set {
 };
 
 class tally_chart_view final : public QChartView {
+    Q_OBJECT
 public:
     explicit tally_chart_view(QWidget* parent = nullptr);
 

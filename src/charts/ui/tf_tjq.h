@@ -27,7 +27,6 @@ public:
     void handle_message(int message) override;
     // "开始统计": the bar chart while its tab is active (the itemised tabs are never shown).
     void b_kstjClick();
-    const tally_chart_view& chart() const { return *chart_hmtj; }
     int chart_runs() const { return runs_; }
 
 protected:

@@ -25,7 +25,8 @@ void install_indicators() {
     c.offer<series_analysis_request>(open_series_analysis);
     c.offer<formula_input_request>(Tf_fzsr::run);
     c.offer<indicator_page_analysis_request>([](const indicator_page_analysis_request& r) {
-        if (auto* page = f_main ? qobject_cast<Tf_zbpx*>(f_main->page("f_zbpx")) : nullptr) {
+        // The page is made now when the main window's pages are open and it was not yet.
+        if (auto* page = f_main && f_main->make_page("f_zbpx") ? f_main->findChild<Tf_zbpx*>("f_zbpx") : nullptr) {
             page->analyse(r.formula, r.name);
             return;
         }

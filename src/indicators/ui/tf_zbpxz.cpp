@@ -80,7 +80,7 @@ void Tf_zbpxz::reset_for_series() {
     const analysis_window_model::reset_effects effects = model_.reset_for_series();
     for (analysis_tab* t : tabs_) t->series_reset(effects);
     show_names();
-    tab(active_page())->shown();
+    tabs_[static_cast<std::size_t>(active_page())]->shown();
 }
 
 void Tf_zbpxz::show_names() {

@@ -29,7 +29,6 @@ public:
     // Caption and status bar as the model holds them.
     void show_names();
 
-    analysis_tab* tab(analysis_page page) const { return tabs_[static_cast<std::size_t>(page)]; }
     analysis_page active_page() const;
 
 private:

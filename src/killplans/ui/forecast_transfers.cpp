@@ -1,7 +1,5 @@
 #include "killplans/ui/forecast_transfers.h"
 
-#include <QPushButton>
-
 #include "combination/zh_inbox.h"
 #include "killplans/kill_transfers.h"
 #include "killplans/ui/plan_tab_panel.h"
@@ -26,10 +24,6 @@ void hand_over(const extra_zone_transfer& t) {
         break;
     }
     if (!t.message.empty()) show_message(t.message);
-}
-
-QPushButton* transfer_button(Tf_tdsh& window, plan_kind kind, const char* name) {
-    return window.panel(kind)->findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
 }  // namespace
@@ -66,8 +60,7 @@ void extra_fixed_to_second_zone(Tf_tdsh& window) {
 const char* forecast_transfer_button(plan_kind kind) { return plan_traits(kind).transfer_button; }
 
 void wait_for_evaluation(Tf_tdsh& window, plan_kind kind) {
-    for (const char* name : plan_traits(kind).after_evaluation)
-        if (QPushButton* b = transfer_button(window, kind, name)) b->setEnabled(false);
+    for (const char* name : plan_traits(kind).after_evaluation) window.panel(kind)->enable_button(name, false);
 }
 
 void show_transfer_buttons(Tf_tdsh& window, plan_kind kind) {
@@ -79,11 +72,10 @@ void show_transfer_buttons(Tf_tdsh& window, plan_kind kind) {
         if (!shown || !shown->ran) return;  // a failed or cancelled run leaves the buttons as they were
         ready = true;
     }
-    for (const char* name : plan_traits(kind).after_evaluation)
-        if (QPushButton* b = transfer_button(window, kind, name)) b->setEnabled(ready);
+    for (const char* name : plan_traits(kind).after_evaluation) window.panel(kind)->enable_button(name, ready);
 }
 
 void enable_ddtj_transfers(Tf_tdsh& window) {
     for (const char* name : {"b_ddtj_convtocond", "b_ddtj_zztz"})
-        if (QPushButton* b = transfer_button(window, plan_kind::ddtj, name)) b->setEnabled(true);
+        window.panel(plan_kind::ddtj)->enable_button(name, true);
 }

@@ -296,3 +296,7 @@ void plan_tab_panel::set_edit_buttons_enabled(bool on) {
 void plan_tab_panel::add_own_control(QWidget* control, int stretch) { own_row_->addWidget(control, stretch); }
 
 void plan_tab_panel::end_own_row() { own_row_->addStretch(); }
+
+void plan_tab_panel::enable_button(const char* name, bool on) {
+    if (auto* b = findChild<QPushButton*>(QString::fromLatin1(name))) b->setEnabled(on);
+}

@@ -70,6 +70,9 @@ public:
     // The row under the common buttons that 大底推荐, 形态 and 自定义杀 fill with their own controls.
     void add_own_control(QWidget* control, int stretch = 0);
     void end_own_row();
+    // The tab's button of that object name on or off; a name the tab has no button of changes
+    // nothing.
+    void enable_button(const char* name, bool on);
 
 signals:
     void start_clicked();

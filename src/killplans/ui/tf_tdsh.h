@@ -40,6 +40,8 @@ public:
     void reload_plan_files();
 
     kill_plans_model& model() { return model_; }
+    // The tab of that kind for the page's commands, which use its typed calls; its controls stay
+    // inside it.
     plan_tab_panel* panel(plan_kind kind) const { return panels_[static_cast<std::size_t>(kind)]; }
     // The caption the tab shows for the lottery type.
     std::string tab_caption(plan_kind kind) const;

@@ -34,7 +34,7 @@ void install_shell() {
     register_frequency_counter();
     register_video_page();
     c.offer<page_request>([](const page_request& r) {
-        if (f_main) f_main->page(QString::fromStdString(r.page));
+        if (f_main) f_main->make_page(QString::fromStdString(r.page));
     });
     c.offer<wait_box_request>(
         [](const wait_box_request& r) { f_formwait()->show_text(QString::fromStdString(r.text)); });

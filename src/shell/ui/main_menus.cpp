@@ -62,6 +62,19 @@ QMenu* main_menus::menu(std::string_view name) const {
     return it == menus_.end() ? nullptr : it->second;
 }
 
+void main_menus::popup(std::string_view name, QPoint global) const {
+    if (QMenu* m = menu(name)) m->popup(global);
+}
+
+bool main_menus::checked(std::string_view item) const {
+    const QAction* a = action(item);
+    return a != nullptr && a->isChecked();
+}
+
+void main_menus::set_checked(std::string_view item, bool on) {
+    if (QAction* a = action(item)) a->setChecked(on);
+}
+
 void main_menus::enable_entries() {
     for (const menu_def& def : main_menu_table()) {
         for (const menu_item_def& d : def.items) {

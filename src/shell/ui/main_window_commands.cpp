@@ -49,14 +49,9 @@ void open_help(Tf_main& w) {
 }
 
 void toggle_tickers(Tf_main& w) {
-    QAction* roll = w.menu_action("n_ggroll");
-    if (roll->isChecked()) {
-        roll->setChecked(false);
-        w.run_tickers(false);
-    } else {
-        roll->setChecked(true);
-        w.run_tickers(true);
-    }
+    const bool on = !w.menu_item_checked("n_ggroll");
+    w.check_menu_item("n_ggroll", on);
+    w.run_tickers(on);
 }
 
 void load_skin(Tf_main&) {

@@ -66,8 +66,6 @@ Tf_main::Tf_main(QWidget* parent) : QMainWindow(parent) {
 
     menus_ = std::make_unique<main_menus>(this, [this](std::string_view item) { click_menu_item(item); });
     MainMenu1 = menuBar();
-    pm1 = menus_->menu("pm1");
-    pm_cpdatainfo = menus_->menu("pm_cpdatainfo");
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -123,7 +121,7 @@ Tf_main::Tf_main(QWidget* parent) : QMainWindow(parent) {
         wear_live_colours(live);
 
     connect(l_status2_info1, &hover_label::pressed, this, [this] { quick_update(); });
-    connect(l_status2_info2, &hover_label::pressed, this, [this] { pm_cpdatainfo->popup(QCursor::pos()); });
+    connect(l_status2_info2, &hover_label::pressed, this, [this] { menus_->popup("pm_cpdatainfo", QCursor::pos()); });
     connect(l_status_info1, &hover_label::pressed, this, [this] { open_notice_link(notice_list1()); });
     connect(l_status_info2, &hover_label::pressed, this, [this] { open_notice_link(notice_list2()); });
 
@@ -202,6 +200,8 @@ QWidget* Tf_main::page(const QString& name) {
     if (!p || p->name != key || pages_open_ != page_state::open) return nullptr;
     return create_page(p->name);
 }
+
+bool Tf_main::make_page(const QString& name) { return page(name) != nullptr; }
 
 bool Tf_main::page_made(std::string_view name) const { return made_page(name) != nullptr; }
 
@@ -403,9 +403,9 @@ bool Tf_main::click_menu_item(std::string_view item) {
     return true;
 }
 
-QAction* Tf_main::menu_action(std::string_view item) const { return menus_->action(item); }
+bool Tf_main::menu_item_checked(std::string_view item) const { return menus_->checked(item); }
 
-QMenu* Tf_main::menu(std::string_view name) const { return menus_->menu(name); }
+void Tf_main::check_menu_item(std::string_view item, bool on) { menus_->set_checked(item, on); }
 
 void Tf_main::play_click_sound() { desktop().play_sound("sound/mousedown.wav"); }
 
@@ -439,7 +439,9 @@ void Tf_main::apply_skin() {
         deactivate_skin();
 }
 
-void Tf_main::pagecontrol1MouseDown(const QPoint& pos) { pm1->popup(PageControl1->mapToGlobal(pos) + QPoint(5, 0)); }
+void Tf_main::pagecontrol1MouseDown(const QPoint& pos) {
+    menus_->popup("pm1", PageControl1->mapToGlobal(pos) + QPoint(5, 0));
+}
 
 // ---- Status line and tickers ----
 

@@ -5,7 +5,7 @@
 //
 // The page windows are made when first needed, not all at the start: the show handler opens them
 // (from then on any of them may be asked for) and makes only the one it brings to the front; a page
-// is made the first time it is shown, asked for through page(), or saved at the close. A page made
+// is made the first time it is shown, asked for through make_page(), or saved at the close. A page made
 // after the start's broadcast receives that broadcast's messages when made, so that it stands as if
 // it had been made at the start; the stores its settings live in are loaded and written by the
 // start and the close whether or not it was made.
@@ -63,10 +63,10 @@ public:
     // plays the click sound. The menu commands add their own steps around it.
     void open_page(const QString& name_or_caption);
     void select_page_by_caption(const QString& caption);
-    // The page of this object name, made now when it was not yet (and the pages are open: from the
-    // show handler on until the close has freed them); nullptr otherwise and for a name that is no
-    // page.
-    QWidget* page(const QString& name);
+    // The page of this object name made now when it was not yet (and the pages are open: from the
+    // show handler on until the close has freed them); true when the page stands then, false
+    // otherwise and for a name that is no page. The page's subsystem reaches its own page by type.
+    bool make_page(const QString& name);
     // True once the page was made (asking for this makes nothing).
     bool page_made(std::string_view name) const;
     int tab_index(std::string_view tab_name) const;
@@ -75,8 +75,9 @@ public:
     // page, a forwarder runs its target, a command its registered handler. False for a name that
     // is no entry (or a separator).
     bool click_menu_item(std::string_view item);
-    QAction* menu_action(std::string_view item) const;
-    QMenu* menu(std::string_view name) const;
+    // The tick of a checkable menu entry (a name that is no entry reads as not ticked).
+    bool menu_item_checked(std::string_view item) const;
+    void check_menu_item(std::string_view item, bool on);
     // app_dir + "sound/mousedown.wav", played without waiting, as every command that opens a page
     // or a window does.
     void play_click_sound();
@@ -123,13 +124,11 @@ protected:
 private:
     // The controls, by the object names tests find them by.
     QMenuBar* MainMenu1;
-    QMenu* pm1;            // the page row's pop-up menu
-    QMenu* pm_cpdatainfo;  // the data-view label's pop-up menu
     QTabBar* PageControl1;
     QStackedWidget* Panel1;
     QStatusBar* StatusBar2;
     hover_label* l_status2_info1;  // the latest draw; a press runs the quick update
-    hover_label* l_status2_info2;  // the data view; a press opens pm_cpdatainfo
+    hover_label* l_status2_info2;  // the data view; a press opens the pop-up menu pm_cpdatainfo
     QFrame* p_ad;                  // the notice panel
     ticker_label* l_status_info1;  // the rolling ticker in p_ad
     ticker_label* l_status_info2;  // the marquee
@@ -140,6 +139,8 @@ private:
 
     // When the pages may be made: from the show handler on, until the close has freed them.
     enum class page_state { not_open, open, freed };
+    // The page of this object name, made as make_page() says; nullptr where it says false.
+    QWidget* page(const QString& name);
     QWidget* create_page(std::string_view name);
     QWidget* made_page(std::string_view name) const;
     void make_pages_for_close();

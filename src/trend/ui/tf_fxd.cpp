@@ -268,13 +268,21 @@ void apply_chart_settings_to_charts() {
     }
 }
 
+namespace {
+
+// The trend page docked in the main window, made now when the main window's pages are open and it
+// was not made yet; nullptr before that (and for a stand-in page).
+Tf_fxd* trend_page() { return f_main->make_page("f_fxd") ? f_main->findChild<Tf_fxd*>("f_fxd") : nullptr; }
+
+}  // namespace
+
 void show_trend_tab(const std::string& tab_name) {
     if (!f_main) return;
-    auto* page = qobject_cast<Tf_fxd*>(f_main->page("f_fxd"));
+    Tf_fxd* page = trend_page();
     if (page) page->select_tab(tab_name);
     f_main->click_menu_item("n_fxd");
     if (!page) {
-        page = qobject_cast<Tf_fxd*>(f_main->page("f_fxd"));
+        page = trend_page();
         if (page) page->select_tab(tab_name);
     }
 }

@@ -71,17 +71,11 @@ public:
     int chart_index() const { return chart_index_; }
     int cell_size() const { return cell_size_; }
     void set_cell_size(int size);
-    vertical_chart_view* chart_view() const { return view_; }
-    QTreeWidget* tree() const { return tv_grid_; }
-    QMenu* settings_menu() const { return pm_ver_zsd_set_; }
 
     // ---- The chart at work (vertical_chart_menu.cpp)
     // A mouse button let go over the picture: the highlighted draw, picks in "选号区", and on the
     // right button the popup menu pm_ver_zsd over the column below (popup false: only its state).
     void chart_released(QPoint at, Qt::MouseButton button, bool popup = true);
-    QMenu* chart_menu() const { return pm_ver_zsd_; }
-    QAction* chart_action(const char* name) const;
-    Tf_xhq_to_gl* selection_window() const { return f_xhq_to_gl_; }
     // The commands of pm_ver_zsd on the column under the last right click.
     void column_to_filter();
     void analyse_column();
@@ -102,6 +96,8 @@ private:
     QWidget* make_chart_panel();
     void build_menu();
     void build_chart_menu();
+    // The entry of pm_ver_zsd (or one of its submenus) of that object name.
+    QAction* chart_action(const char* name) const;
     void scroll_menu_changed();
     void distribution_to_filter(const titem_data_info& c);
     void show_selection_window(const vertical_pick& pick, QPoint global);

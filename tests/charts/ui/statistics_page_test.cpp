@@ -38,7 +38,8 @@ protected:
         page_.reset();
         ssq_history_state::TearDown();
     }
-    const std::vector<tally_bar_set>& sets() { return page_->chart().sets(); }
+    const tally_chart_view& chart() const { return *child<tally_chart_view>(page_.get(), "chart_hmtj"); }
+    const std::vector<tally_bar_set>& sets() { return chart().sets(); }
     int64_t appearances() {
         const std::vector<int>& h = sets().at(0).heights;
         return std::accumulate(h.begin(), h.end(), int64_t{0});
@@ -61,10 +62,10 @@ TEST_F(statistics_page, shows_the_newest_hundred_draws_as_two_bar_sets) {
     const int32_t count = work_set.record_count();
     ASSERT_EQ(sets().size(), 2u);
     EXPECT_EQ(appearances(), 600);
-    EXPECT_EQ(page_->chart().categories().size(), 33);
-    EXPECT_EQ(page_->chart().categories().front().toStdString(), "01");
+    EXPECT_EQ(chart().categories().size(), 33);
+    EXPECT_EQ(chart().categories().front().toStdString(), "01");
     EXPECT_EQ(sets()[0].labels.front(), QString::number(sets()[0].heights.front()));
-    EXPECT_TRUE(page_->chart().three_d());
+    EXPECT_TRUE(chart().three_d());
     EXPECT_EQ(w<QScrollBar>("sb_fxtj")->maximum(), count);
     EXPECT_EQ(w<QScrollBar>("sb_fxtj")->value(), 100);
     EXPECT_EQ(w<QComboBox>("cb_fxtj_from")->currentIndex(), count - 100);
@@ -122,7 +123,7 @@ TEST_F(statistics_page, orders_percent_labels_and_shown_sets) {
     ASSERT_EQ(sets().size(), 1u);
     EXPECT_EQ(sets()[0].name.toStdString(), "出现次数");
     w<QCheckBox>("cb_hmtj_3d")->click();
-    EXPECT_FALSE(page_->chart().three_d());
+    EXPECT_FALSE(chart().three_d());
     save_screenshot(page_.get(), "statistics_page_percent");
 }
 
@@ -145,8 +146,8 @@ TEST_F(statistics_page, digit_games_label_bars_plainly_and_zone_captions_follow_
     w<QTabWidget>("pc_tjq")->setCurrentIndex(0);
     lottery_types[0].lotto_style = 0;
     w<QPushButton>("b_kstj")->click();
-    EXPECT_EQ(page_->chart().categories().front().toStdString(), "1");
-    EXPECT_EQ(page_->chart().categories().at(1).toStdString(), "2");
+    EXPECT_EQ(chart().categories().front().toStdString(), "1");
+    EXPECT_EQ(chart().categories().at(1).toStdString(), "2");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "analysis_tab_of.h"
 #include "store/analysis_fields.h"
 #include "formula/evaluation_context.h"
 #include "indicators/range_dialog.h"
@@ -111,7 +112,7 @@ TEST_F(analysis_tabs, count_chart_pages_twenty_bars_and_clamps_the_near_count) {
     open({.values = cycle(80, 35), .caption = "测试", .range = series_range{0, 35}});
     show_page(analysis_page::tjt);
     EXPECT_EQ(find<QScrollBar>("sb_tjt")->value(), 80);  // "100" on 80 generated_draws
-    const auto* charts = window_->tab(analysis_page::tjt)->findChild<count_chart_view*>();
+    const auto* charts = tab_of(*window_, analysis_page::tjt)->findChild<count_chart_view*>();
     ASSERT_NE(charts, nullptr);
     ASSERT_EQ(charts->bar_labels().size(), 20);
     EXPECT_EQ(find<QScrollBar>("sb_appcs_bar")->minimum(), 0);
@@ -135,7 +136,7 @@ TEST_F(analysis_tabs, itemised_statistics_recount_only_for_the_chosen_classifica
     prepare_evaluation_context();
     open({.formula = "z_num1", .caption = "红号一"});
     show_page(analysis_page::fxtj);
-    const auto* charts = window_->tab(analysis_page::fxtj)->findChild<count_chart_view*>();
+    const auto* charts = tab_of(*window_, analysis_page::fxtj)->findChild<count_chart_view*>();
     EXPECT_EQ(charts->bar_labels(), (QStringList{"奇", "偶"}));
     find<QComboBox>("combo_fq")->setCurrentText("4");
     EXPECT_EQ(charts->bar_labels().size(), 2);  // "奇偶" still chosen
@@ -151,7 +152,7 @@ TEST_F(analysis_tabs, the_grid_menu_sets_the_speed_and_stops_scrolling_on_anothe
     prepare_evaluation_context();
     open({.formula = "z_num1", .caption = "红号一"});
     show_page(analysis_page::ylfbd);
-    auto* tab = dynamic_cast<omission_tab*>(window_->tab(analysis_page::ylfbd));
+    auto* tab = dynamic_cast<omission_tab*>(tab_of(*window_, analysis_page::ylfbd));
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->table().row_count(), 100 + 1 + 6);
     auto* timer = tab->findChild<QTimer*>("t_ylfbd_scroll");
@@ -176,7 +177,7 @@ TEST_F(analysis_tabs, display_mode_and_pick_row_of_the_omission_grid) {
     use_draws(6, 1, generated_draws(30));
     open({.values = cycle(30, 9), .caption = "测试", .range = series_range{0, 9}});
     show_page(analysis_page::ylfbd);
-    auto* tab = dynamic_cast<omission_tab*>(window_->tab(analysis_page::ylfbd));
+    auto* tab = dynamic_cast<omission_tab*>(tab_of(*window_, analysis_page::ylfbd));
     tab->findChild<QMenu*>("pm1")->findChild<QAction*>("pm_item_square")->trigger();
     EXPECT_EQ(window_->model().ball_display_mode, 3);
     auto* grid = tab->findChild<lazy_grid_view*>("sg_ylfbd");
@@ -211,7 +212,7 @@ TEST_F(analysis_tabs, the_omission_count_runs_as_a_long_job_and_a_cancel_keeps_t
             completed = !control.cancelled();
         });
     show_page(analysis_page::ylfbd);
-    auto* tab = dynamic_cast<omission_tab*>(window_->tab(analysis_page::ylfbd));
+    auto* tab = dynamic_cast<omission_tab*>(tab_of(*window_, analysis_page::ylfbd));
     const int32_t rows = tab->table().row_count();
     ASSERT_GT(rows, 0);
     ASSERT_EQ(jobs, std::vector<std::string>{"正在统计中，请稍候..."});
@@ -227,7 +228,7 @@ TEST_F(analysis_tabs, components_and_range_of_the_characteristics_tab) {
     prepare_evaluation_context();
     open({.formula = "z_num1", .caption = "红号一", .range = series_range{1, 33}});
     show_page(analysis_page::txd);
-    auto* tab = dynamic_cast<characteristics_tab*>(window_->tab(analysis_page::txd));
+    auto* tab = dynamic_cast<characteristics_tab*>(tab_of(*window_, analysis_page::txd));
     EXPECT_EQ(tab->table().column_count(), 32);
     Tf_zj1* zj1 = shared_instance<Tf_zj1>();
     when_open(zj1, [zj1] {
@@ -316,7 +317,7 @@ TEST_F(analysis_tabs, the_segment_window_follows_its_scroll_bar) {
     use_draws(6, 1, generated_draws(250));
     open({.values = cycle(250, 9), .caption = "测试", .range = series_range{0, 9}});
     show_page(analysis_page::sjzfdzs);
-    auto* tab = dynamic_cast<segment_trend_tab*>(window_->tab(analysis_page::sjzfdzs));
+    auto* tab = dynamic_cast<segment_trend_tab*>(tab_of(*window_, analysis_page::sjzfdzs));
     EXPECT_EQ(tab->segments().size(), 51u);  // the newest of 4 generated_draws
     EXPECT_EQ(find<QScrollBar>("sb_sjzfdzs_h")->value(), 32);
     find<QComboBox>("cb_wztj")->setCurrentText("0");

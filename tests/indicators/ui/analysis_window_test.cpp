@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "analysis_tab_of.h"
 #include "store/analysis_fields.h"
 #include "formula/evaluation_context.h"
 #include "indicators/ui/analysis_opener.h"
@@ -140,7 +141,7 @@ TEST_F(analysis_window, a_registered_tab_is_reset_for_each_series_and_built_when
     auto panel = std::make_unique<QWidget>();
     std::unique_ptr<Tf_zbpxz> w(Tf_zbpxz::embedded_in(panel.get()));
     register_analysis_tab(analysis_page::ftc, previous);
-    auto* tab = dynamic_cast<counting_tab*>(w->tab(analysis_page::ftc));
+    auto* tab = dynamic_cast<counting_tab*>(tab_of(*w, analysis_page::ftc));
     ASSERT_NE(tab, nullptr);
     w->model().value_min = 1;
     w->model().value_max = 5;
@@ -150,7 +151,7 @@ TEST_F(analysis_window, a_registered_tab_is_reset_for_each_series_and_built_when
     pages(w.get())->setCurrentIndex(3);
     pages(w.get())->setCurrentIndex(0);
     EXPECT_EQ(tab->builds, 2);
-    EXPECT_EQ(dynamic_cast<counting_tab*>(w->tab(analysis_page::tjt)), nullptr);  // unregistered: the summary
+    EXPECT_EQ(dynamic_cast<counting_tab*>(tab_of(*w, analysis_page::tjt)), nullptr);  // unregistered: the summary
 }
 
 TEST_F(analysis_window, the_embedded_window_shows_in_its_panel_on_its_own_field) {

@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "analysis_tab_of.h"
 #include "store/indicator_sets.h"
 #include "store/tdm_record.h"
 #include "formula/evaluation_context.h"
@@ -76,7 +77,7 @@ TEST_F(indicator_windows, the_signal_chart_opens_on_the_series_with_its_threshol
     std::string threshold, divisor_threshold;
     int columns = 0;
     when_open(w, [&] {
-        auto* tab = dynamic_cast<signal_chart_tab*>(w->tab(analysis_page::ftc));
+        auto* tab = dynamic_cast<signal_chart_tab*>(tab_of(*w, analysis_page::ftc));
         ASSERT_NE(tab, nullptr);
         threshold = child<QComboBox>(tab, "cb_ftc_dxd")->currentText().toStdString();
         columns = child<QTableView>(tab, "sg_ftc_signal")->model()->columnCount();

@@ -40,6 +40,7 @@
 #include "support/ui/when_open.h"
 #include "support/ui/screenshot.h"
 #include "support/store/saved_store_state.h"
+#include "support/shell/ui/main_window_page.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ TEST_F(data_view_windows_test, play_way_and_order_change_the_running_program_s_v
     write_history_file(path("database/basedata0.rec"), "ssq.txt");
     Tf_main w;
     w.show();
-    auto* zh = dynamic_cast<placeholder_page*>(w.page("f_zh"));
+    auto* zh = dynamic_cast<placeholder_page*>(page_of(w, "f_zh"));
     ASSERT_NE(zh, nullptr);
     // The type starts with its original play way, all seven numbers.
     EXPECT_EQ(work_main_count, 6);

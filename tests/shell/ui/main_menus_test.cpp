@@ -45,6 +45,7 @@
 #include "support/ui/find_child.h"
 #include "shell/desktop.h"
 #include "support/store/saved_store_state.h"
+#include "support/shell/ui/main_window_page.h"
 
 namespace {
 
@@ -68,11 +69,12 @@ protected:
         program_folder_test::TearDown();
     }
     Tf_main& w() { return *window; }
-    QAction* action(const char* name) { return w().menu_action(name); }
+    // The menu entry of that object name; nullptr when there is none.
+    QAction* action(const char* name) { return w().findChild<QAction*>(QString::fromLatin1(name)); }
     QString current_tab() {
         return child<QTabBar>(&w(), "PageControl1")->tabText(child<QTabBar>(&w(), "PageControl1")->currentIndex());
     }
-    placeholder_page* stand_in(const char* name) { return dynamic_cast<placeholder_page*>(w().page(name)); }
+    placeholder_page* stand_in(const char* name) { return dynamic_cast<placeholder_page*>(page_of(w(), name)); }
     static void press(QWidget* target) {
         QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), target->mapToGlobal(QPointF(2, 2)), Qt::RightButton,
                       Qt::RightButton, Qt::NoModifier);
@@ -175,10 +177,10 @@ TEST_F(main_menus_test, an_entry_whose_window_is_not_there_is_off_with_a_tooltip
 
 TEST_F(main_menus_test, before_the_show_the_function_entries_are_disabled_but_the_tools_work) {
     Tf_main fresh;
-    EXPECT_FALSE(fresh.menu_action("n_zh")->isEnabled());
-    EXPECT_FALSE(fresh.menu_action("n_loadset")->isEnabled());
-    EXPECT_TRUE(fresh.menu_action("n_jsq")->isEnabled());
-    EXPECT_TRUE(fresh.menu_action("n_help")->isEnabled());
+    EXPECT_FALSE(child<QAction>(&fresh, "n_zh")->isEnabled());
+    EXPECT_FALSE(child<QAction>(&fresh, "n_loadset")->isEnabled());
+    EXPECT_TRUE(child<QAction>(&fresh, "n_jsq")->isEnabled());
+    EXPECT_TRUE(child<QAction>(&fresh, "n_help")->isEnabled());
 }
 
 TEST_F(main_menus_test, each_page_entry_brings_its_page_and_tab_to_the_front_with_the_click_sound) {
@@ -194,24 +196,24 @@ TEST_F(main_menus_test, each_page_entry_brings_its_page_and_tab_to_the_front_wit
     for (const auto& c : cases) {
         sounds.clear();
         action(c.item)->trigger();
-        EXPECT_EQ(child<QStackedWidget>(&w(), "Panel1")->currentWidget(), w().page(c.page)) << c.item;
+        EXPECT_EQ(child<QStackedWidget>(&w(), "Panel1")->currentWidget(), page_of(w(), c.page)) << c.item;
         EXPECT_EQ(current_tab(), QString::fromUtf8(c.caption)) << c.item;
         EXPECT_EQ(sounds, std::vector<std::string>{"sound/mousedown.wav"}) << c.item;
     }
     w().click_menu_item("n_vedio");  // the hidden video page has no visible tab but still comes to the front
-    EXPECT_EQ(child<QStackedWidget>(&w(), "Panel1")->currentWidget(), w().page("f_vedio"));
+    EXPECT_EQ(child<QStackedWidget>(&w(), "Panel1")->currentWidget(), page_of(w(), "f_vedio"));
 }
 
 TEST_F(main_menus_test, choosing_a_tab_runs_its_menu_entry_and_a_tab_set_from_code_runs_nothing) {
     append_forecast_row();
     child<QTabBar>(&w(), "PageControl1")->setCurrentIndex(w().tab_index("ts_tdsh"));  // as the user's click does
-    EXPECT_EQ(child<QStackedWidget>(&w(), "Panel1")->currentWidget(), w().page("f_tdsh"));
+    EXPECT_EQ(child<QStackedWidget>(&w(), "Panel1")->currentWidget(), page_of(w(), "f_tdsh"));
     EXPECT_FALSE(work_set_has_forecast_row());  // the entry's own step ran too
     EXPECT_EQ(sounds.size(), 1u);
 
     w().select_page_by_caption("统计区");
     EXPECT_EQ(current_tab(), "统计区");
-    EXPECT_EQ(child<QStackedWidget>(&w(), "Panel1")->currentWidget(), w().page("f_tdsh"));
+    EXPECT_EQ(child<QStackedWidget>(&w(), "Panel1")->currentWidget(), page_of(w(), "f_tdsh"));
     EXPECT_EQ(sounds.size(), 1u);
 }
 
@@ -261,7 +263,7 @@ TEST_F(main_menus_test, the_draw_maintenance_entry_shows_its_window_modally) {
 
 TEST_F(main_menus_test, closing_the_current_tab_keeps_the_tab_row_and_the_pages_in_step) {
     const auto page_of_current_tab = [this] {
-        return w().page(QString::fromUtf8(find_page(current_tab().toStdString())->name.data()));
+        return page_of(w(), QString::fromUtf8(find_page(current_tab().toStdString())->name.data()));
     };
     const auto click_current_tab = [this] {
         const QPoint at = child<QTabBar>(&w(), "PageControl1")
@@ -280,16 +282,16 @@ TEST_F(main_menus_test, closing_the_current_tab_keeps_the_tab_row_and_the_pages_
     // The tab now highlighted is the page in front; the closed page stays docked behind it.
     EXPECT_NE(current_tab(), "统计区");
     EXPECT_EQ(child<QStackedWidget>(&w(), "Panel1")->currentWidget(), page_of_current_tab());
-    EXPECT_GE(child<QStackedWidget>(&w(), "Panel1")->indexOf(w().page("f_tjq")), 0);
+    EXPECT_GE(child<QStackedWidget>(&w(), "Panel1")->indexOf(page_of(w(), "f_tjq")), 0);
 
     // The entry still brings the page back, without its tab; a click on the highlighted tab then
     // brings that tab's page to the front again.
     action("n_tjq")->trigger();
-    EXPECT_EQ(child<QStackedWidget>(&w(), "Panel1")->currentWidget(), w().page("f_tjq"));
+    EXPECT_EQ(child<QStackedWidget>(&w(), "Panel1")->currentWidget(), page_of(w(), "f_tjq"));
     EXPECT_FALSE(child<QTabBar>(&w(), "PageControl1")->isTabVisible(tab));
     click_current_tab();
     EXPECT_EQ(child<QStackedWidget>(&w(), "Panel1")->currentWidget(), page_of_current_tab());
-    EXPECT_NE(child<QStackedWidget>(&w(), "Panel1")->currentWidget(), w().page("f_tjq"));
+    EXPECT_NE(child<QStackedWidget>(&w(), "Panel1")->currentWidget(), page_of(w(), "f_tjq"));
 }
 
 TEST_F(main_menus_test, data_view_entries_and_their_popup_forwarders_run_the_same_command) {

@@ -36,6 +36,7 @@
 #include "shell/desktop.h"
 #include "support/ui/find_child.h"
 #include "support/store/saved_store_state.h"
+#include "support/shell/ui/main_window_page.h"
 
 namespace {
 
@@ -47,7 +48,9 @@ class main_window_test : public program_folder_test {
     saved_store_state kept_;  // the store's globals as the test found them, put back after it
 protected:
     void write_history(const std::string& name) { write_history_file(path("database/basedata0.rec"), name); }
-    placeholder_page* stand_in(Tf_main& w, const char* name) { return dynamic_cast<placeholder_page*>(w.page(name)); }
+    placeholder_page* stand_in(Tf_main& w, const char* name) {
+        return dynamic_cast<placeholder_page*>(page_of(w, name));
+    }
 
     recording_messages rec;
 };
@@ -61,18 +64,18 @@ TEST_F(main_window_test, first_start_on_an_empty_folder_docks_the_pages_and_open
     EXPECT_TRUE(file_exists(path("database/cps.typ")));
     EXPECT_TRUE(file_exists(path("database/basedata0.rec")));
     for (const char* name : page_names) {
-        ASSERT_NE(w.page(name), nullptr) << name;
+        ASSERT_NE(page_of(w, name), nullptr) << name;
         // The pages not written yet stand in and note what they receive.
         if (placeholder_page* p = stand_in(w, name)) {
             EXPECT_EQ(p->received(), (std::vector<int>{msg_lottery_changed, msg_draws_changed, msg_settings_loaded}))
                 << name;
         }
     }
-    EXPECT_NE(dynamic_cast<Tf_vedio*>(w.page("f_vedio")), nullptr);
+    EXPECT_NE(dynamic_cast<Tf_vedio*>(page_of(w, "f_vedio")), nullptr);
     EXPECT_EQ(stand_in(w, "f_zh")->windowTitle(), "vava");
     // A page not built yet says so in one line.
     EXPECT_EQ(stand_in(w, "f_fxd")->findChild<QLabel*>()->text(), "“综合分析”页面尚未提供，暂时不能使用。");
-    EXPECT_EQ(child<QStackedWidget>(&w, "Panel1")->currentWidget(), w.page("f_zhgl"));
+    EXPECT_EQ(child<QStackedWidget>(&w, "Panel1")->currentWidget(), page_of(w, "f_zhgl"));
     EXPECT_EQ(child<QTabBar>(&w, "PageControl1")->tabText(child<QTabBar>(&w, "PageControl1")->currentIndex()),
               "追号攻略");
     EXPECT_TRUE(child<QTabBar>(&w, "PageControl1")->isTabVisible(w.tab_index("ts_tjq")));
@@ -96,7 +99,7 @@ TEST_F(main_window_test, answering_no_keeps_the_program_running_and_writes_nothi
     EXPECT_EQ(rec.log.back().caption, "关闭软件确认");
     EXPECT_FALSE(file_exists(path("save/datainfo.ini")));
     EXPECT_EQ(file_size(path("database/basedata0.rec")), 0);
-    EXPECT_NE(w.page("f_zh"), nullptr);
+    EXPECT_NE(page_of(w, "f_zh"), nullptr);
 }
 
 TEST_F(main_window_test, answering_yes_saves_in_order_and_closes) {
@@ -107,7 +110,7 @@ TEST_F(main_window_test, answering_yes_saves_in_order_and_closes) {
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(file_exists(path("save/datainfo.ini")));
     EXPECT_EQ(file_size(path("database/basedata0.rec")), 248);  // the placeholder row
-    EXPECT_EQ(w.page("f_zh"), nullptr);                         // pages freed
+    EXPECT_EQ(page_of(w, "f_zh"), nullptr);                     // pages freed
 }
 
 TEST_F(main_window_test, a_stored_history_shows_its_newest_draw_and_survives_the_close) {
@@ -147,7 +150,7 @@ TEST_F(main_window_test, a_page_that_throws_does_not_stop_the_broadcast) {
     });
     Tf_main w;
     w.show();
-    for (const char* name : page_names) w.page(name);  // each hears the start's messages when made
+    for (const char* name : page_names) page_of(w, name);  // each hears the start's messages when made
     register_page_factory("f_tjq", {});
     EXPECT_TRUE(rec.saw("统计区出错 1035"));
     EXPECT_TRUE(rec.saw("统计区出错 1036"));
@@ -169,7 +172,7 @@ TEST_F(main_window_test, the_start_makes_only_the_page_it_opens_and_the_others_w
         return page_window{};
     });
     Tf_main w;
-    EXPECT_EQ(w.page("f_zh"), nullptr);  // nothing reaches the pages before the show handler
+    EXPECT_EQ(page_of(w, "f_zh"), nullptr);  // nothing reaches the pages before the show handler
     w.show();
     for (const page_def& p : page_table()) EXPECT_EQ(w.page_made(p.name), p.name == "f_zhgl") << p.name;
 
@@ -181,20 +184,20 @@ TEST_F(main_window_test, the_start_makes_only_the_page_it_opens_and_the_others_w
     EXPECT_EQ(tjq->received(), (std::vector<int>{msg_lottery_changed, msg_draws_changed, msg_settings_loaded}));
     w.send_to_chart_pages(msg_draws_changed);
     EXPECT_EQ(tjq->received().back(), msg_draws_changed);
-    EXPECT_EQ(w.page("f_tjq"), tjq);  // made once
+    EXPECT_EQ(page_of(w, "f_tjq"), tjq);  // made once
 
     // Shown through its tab or its menu entry, a page is made then.
     EXPECT_FALSE(w.page_made("f_tdsh"));
     child<QTabBar>(&w, "PageControl1")->setCurrentIndex(w.tab_index("ts_tdsh"));
     ASSERT_TRUE(w.page_made("f_tdsh"));
-    EXPECT_EQ(child<QStackedWidget>(&w, "Panel1")->currentWidget(), w.page("f_tdsh"));
+    EXPECT_EQ(child<QStackedWidget>(&w, "Panel1")->currentWidget(), page_of(w, "f_tdsh"));
     EXPECT_TRUE(w.click_menu_item("n_set"));
-    EXPECT_EQ(child<QStackedWidget>(&w, "Panel1")->currentWidget(), w.page("f_set"));
+    EXPECT_EQ(child<QStackedWidget>(&w, "Panel1")->currentWidget(), page_of(w, "f_set"));
     // Asked for by another subsystem (a request names the page).
     EXPECT_FALSE(w.page_made("f_moredb"));
     ask(page_request{"f_moredb"});
     EXPECT_TRUE(w.page_made("f_moredb"));
-    EXPECT_EQ(w.page("no_such_page"), nullptr);
+    EXPECT_EQ(page_of(w, "no_such_page"), nullptr);
     EXPECT_EQ(combination_pages_made, 0);
 
     // The close makes the page whose own settings it writes, then frees them all; none is made
@@ -202,7 +205,7 @@ TEST_F(main_window_test, the_start_makes_only_the_page_it_opens_and_the_others_w
     rec.answers.push_back(answer::yes);
     ASSERT_TRUE(w.close());
     EXPECT_EQ(combination_pages_made, 1);
-    EXPECT_EQ(w.page("f_zh"), nullptr);
+    EXPECT_EQ(page_of(w, "f_zh"), nullptr);
     EXPECT_FALSE(w.page_made("f_tjq"));
 }
 
@@ -224,9 +227,9 @@ TEST_F(main_window_test, choosing_a_tab_brings_its_page_to_the_front) {
     Tf_main w;
     w.show();
     child<QTabBar>(&w, "PageControl1")->setCurrentIndex(w.tab_index("ts_tjq"));
-    EXPECT_EQ(child<QStackedWidget>(&w, "Panel1")->currentWidget(), w.page("f_tjq"));
+    EXPECT_EQ(child<QStackedWidget>(&w, "Panel1")->currentWidget(), page_of(w, "f_tjq"));
     w.open_page("vava");
-    EXPECT_EQ(child<QStackedWidget>(&w, "Panel1")->currentWidget(), w.page("f_zh"));
+    EXPECT_EQ(child<QStackedWidget>(&w, "Panel1")->currentWidget(), page_of(w, "f_zh"));
     EXPECT_EQ(child<QTabBar>(&w, "PageControl1")->tabText(child<QTabBar>(&w, "PageControl1")->currentIndex()), "vava");
 }
 
@@ -272,7 +275,7 @@ TEST_F(main_window_test, a_settings_file_that_stops_the_start_leaves_every_file_
     w.show();
     ASSERT_FALSE(rec.texts().empty());
     EXPECT_EQ(w.startup().failed_step(), "datainfo");
-    EXPECT_NE(w.page("f_zhgl"), nullptr);  // the window still comes up with its pages
+    EXPECT_NE(page_of(w, "f_zhgl"), nullptr);  // the window still comes up with its pages
 
     // The draw maintenance window refuses edits of a history that was never loaded: they could
     // not be saved.

@@ -48,6 +48,7 @@
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
 #include "support/store/saved_store_state.h"
+#include "support/shell/ui/main_window_page.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ TEST_F(draw_poll_window_test, a_newer_draw_shows_the_notice_in_the_bottom_right_
     save_screenshot(notice, "notice");
 
     // "快速更新" runs the quick update (every page hears of the draws) and hides the notice.
-    auto* zh = dynamic_cast<placeholder_page*>(w.page("f_zh"));
+    auto* zh = dynamic_cast<placeholder_page*>(page_of(w, "f_zh"));
     const std::size_t before = zh->received().size();
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
@@ -163,7 +164,7 @@ TEST_F(draw_poll_window_test, automatic_update_runs_the_quick_update_once_withou
     draw_poll_host* host = start(w);
     cpdatainfo.b_auto_gxsjq = 1;
     answer_(true, "2026097 03,08,15,21,27,33|09 2026-08-20", 0);
-    auto* zh = dynamic_cast<placeholder_page*>(w.page("f_zh"));
+    auto* zh = dynamic_cast<placeholder_page*>(page_of(w, "f_zh"));
     const std::size_t before = zh->received().size();
     host->timer_nadrelTimer();
     ASSERT_TRUE(spin_until([&] { return host->poll().idle(); }));
@@ -200,7 +201,7 @@ TEST_F(draw_poll_window_test, while_a_job_runs_no_poll_starts_and_a_new_draw_wai
     draw_poll_host* host = start(w);
     cpdatainfo.b_auto_gxsjq = 1;
     answer_(true, "2026097 03,08,15,21,27,33|09 2026-08-20", 0);
-    auto* zh = dynamic_cast<placeholder_page*>(w.page("f_zh"));
+    auto* zh = dynamic_cast<placeholder_page*>(page_of(w, "f_zh"));
     const std::size_t before = zh->received().size();
     {
         const type_state_freeze job;

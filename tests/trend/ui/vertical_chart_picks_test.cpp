@@ -69,7 +69,7 @@ protected:
     }
     // A point of the picture inside cell (col, row) of the last drawing.
     QPoint point_of(int32_t col, int32_t row) const {
-        const QSize size = tab_->chart_view()->size();
+        const QSize size = chart_view()->size();
         for (int y = 0; y < size.height(); y += 2)
             for (int x = 0; x < size.width(); x += 2) {
                 const tgrid_hit h = tab_->grid().cell_at({x, y});
@@ -98,6 +98,12 @@ protected:
     }
     void use_ssq() { use_history("ssq.txt", 6, 1, 1, 33, 16); }
 
+    // The tab's controls, by the object names a user's eye would find them by.
+    vertical_chart_view* chart_view() const { return child<vertical_chart_view>(tab_.get(), "i_ver_zsd"); }
+    QTreeWidget* tree() const { return child<QTreeWidget>(tab_.get(), "tv_grid"); }
+    QMenu* chart_menu() const { return child<QMenu>(tab_.get(), "pm_ver_zsd"); }
+    QAction* chart_action(const char* name) const { return child<QAction>(tab_.get(), name); }
+    Tf_xhq_to_gl* selection_window() const { return child<Tf_xhq_to_gl>(tab_.get(), "f_xhq_to_gl"); }
     std::unique_ptr<vertical_chart_tab> tab_;
     int32_t custom_count_ = 0;
     int32_t blue_count_ = 0;
@@ -114,15 +120,15 @@ TEST_F(vertical_picks_test, a_second_pick_moves_the_first_and_a_click_on_it_remo
     click(trend + 3, row);
     EXPECT_EQ(picks(trend, 10), 1);
     EXPECT_EQ(tab_->grid().get_text(trend + 3, row), "3");
-    EXPECT_EQ(tab_->selection_window()->value(), 3);
-    EXPECT_EQ(tab_->selection_window()->formula(), "z_num1");
-    EXPECT_TRUE(tab_->selection_window()->isVisible());
+    EXPECT_EQ(selection_window()->value(), 3);
+    EXPECT_EQ(selection_window()->formula(), "z_num1");
+    EXPECT_TRUE(selection_window()->isVisible());
     click(trend + 5, row);
     EXPECT_EQ(picks(trend, 10), 1);
     EXPECT_EQ(tab_->grid().cell(trend + 5, row).tag, 1);
     click(trend + 5, row);
     EXPECT_EQ(picks(trend, 10), 0);
-    EXPECT_FALSE(tab_->selection_window()->isVisible());
+    EXPECT_FALSE(selection_window()->isVisible());
 
     // The attribute column: a gap cell takes no pick; a label cell does, with the label index.
     const int32_t parity = first_col(1);
@@ -130,8 +136,8 @@ TEST_F(vertical_picks_test, a_second_pick_moves_the_first_and_a_click_on_it_remo
     EXPECT_EQ(picks(parity, 3), 0);
     click(parity + 2, row);
     EXPECT_EQ(tab_->grid().get_text(parity + 2, row), "偶");
-    EXPECT_EQ(tab_->selection_window()->value(), 1);
-    EXPECT_EQ(tab_->selection_window()->formula(), "jo(z_num1)");
+    EXPECT_EQ(selection_window()->value(), 1);
+    EXPECT_EQ(selection_window()->formula(), "jo(z_num1)");
     // A list column takes none.
     click(first_col(2), row);
     EXPECT_EQ(tab_->grid().get_text(first_col(2), row), "");
@@ -163,8 +169,8 @@ TEST_F(vertical_picks_test, zoom_and_scroll_keep_the_picks_and_another_chart_cle
     EXPECT_EQ(tab_->grid().row_buffer(first_col(0) + 6).tag, 1);
     tab_->wheel_step(+3);
     EXPECT_EQ(picks(first_col(0), 33), 1);
-    tab_->tree()->setCurrentItem(tab_->tree()->topLevelItem(0)->child(1));
-    tab_->tree()->setCurrentItem(tab_->tree()->topLevelItem(0)->child(0));
+    tree()->setCurrentItem(tree()->topLevelItem(0)->child(1));
+    tree()->setCurrentItem(tree()->topLevelItem(0)->child(0));
     EXPECT_EQ(picks(first_col(0), 33), 0);
     EXPECT_EQ(picks(first_col(1), 33), 0);
     EXPECT_EQ(fbd_sel_active, 0);
@@ -175,7 +181,7 @@ TEST_F(vertical_picks_test, the_flag_items_act_on_the_column_under_the_last_righ
     add_chart("图", {column(column_trend, "z_num1", 0, 9), column(column_trend, "z_num1", 0, 9)});
     make_tab();
     click(first_col(1) + 1, 3, Qt::RightButton);
-    EXPECT_TRUE(tab_->chart_action("n_ver_zsd_ylz")->isChecked());
+    EXPECT_TRUE(chart_action("n_ver_zsd_ylz")->isChecked());
     // A left click elsewhere moves the highlight, not the menu column.
     click(first_col(0) + 1, 2);
     tab_->toggle_column_flag(vertical_chart_tab::column_flag::omissions);
@@ -183,7 +189,7 @@ TEST_F(vertical_picks_test, the_flag_items_act_on_the_column_under_the_last_righ
     EXPECT_TRUE(grid_admin.tgridsetting.items[0].items[0].bln_showylz);
     EXPECT_FALSE(grid_admin.tgridsetting.items[0].items[1].bln_showylz);
     EXPECT_TRUE(grid_admin.tgridsetting.items[0].items[1].bln_showcyli);
-    EXPECT_FALSE(tab_->chart_action("n_ver_zsd_ylz")->isChecked());
+    EXPECT_FALSE(chart_action("n_ver_zsd_ylz")->isChecked());
     EXPECT_FALSE(tab_->chart_data().columns[1].bln_showylz);
 }
 
@@ -318,7 +324,7 @@ TEST_F(vertical_picks_test, the_selection_window_hands_its_values_to_the_lists) 
     add_chart("图", {column(column_trend, "z_num1", 0, 9), column(column_trend, "f_num1", 0, 9)});
     make_tab();
     click(first_col(0) + 2, selection_row());
-    Tf_xhq_to_gl* w = tab_->selection_window();
+    Tf_xhq_to_gl* w = selection_window();
     child<QPushButton>(w, "b_add")->click();
     child<QPushButton>(w, "b_add")->click();
     EXPECT_EQ(child<QLineEdit>(w, "e_qz")->text(), "2 2 ");
@@ -340,7 +346,7 @@ TEST_F(vertical_picks_test, the_selection_window_hands_its_values_to_the_lists) 
     EXPECT_EQ(blue_indicator_conds.count, blue_before + 1);
     EXPECT_EQ(custom_indicator_conds.count, before + 1);
     // Unticking "选号区过滤提示" hides the window; picks then leave it hidden.
-    tab_->chart_action("n_xhq_gl_hint")->trigger();
+    chart_action("n_xhq_gl_hint")->trigger();
     click(first_col(0) + 4, selection_row());
     EXPECT_FALSE(w->isVisible());
 }
@@ -430,19 +436,19 @@ TEST_F(vertical_picks_test, the_popup_menu_on_the_real_history) {
     use_ssq();
     add_chart("红号", {column(column_trend, "z_num1", 1, 33), column(column_trend, "f_num1", 1, 16)});
     make_tab();
-    QMenu* menu = tab_->chart_menu();
-    menu->popup(tab_->chart_view()->mapToGlobal(QPoint(300, 200)));
+    QMenu* menu = chart_menu();
+    menu->popup(chart_view()->mapToGlobal(QPoint(300, 200)));
     QApplication::processEvents();
     save_screenshot(menu, "pm_ver_zsd");
     menu->hide();
     // The speed items set the timer's interval.
-    tab_->chart_action("mi_ver_zsd_quick")->trigger();
-    tab_->chart_action("mi_ver_zsd_start")->trigger();
+    chart_action("mi_ver_zsd_quick")->trigger();
+    chart_action("mi_ver_zsd_start")->trigger();
     const QTimer* timer = tab_->findChild<QTimer*>("t_ver_zsd");
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->interval(), 500);
     EXPECT_TRUE(timer->isActive());
-    tab_->chart_action("mi_ver_zsd_stop")->trigger();
+    chart_action("mi_ver_zsd_stop")->trigger();
     EXPECT_FALSE(timer->isActive());
 }
 

@@ -113,6 +113,9 @@ protected:
     }
     QScrollBar* vertical() const { return child<QScrollBar>(tab_.get(), "sb_ver_zsd_v"); }
 
+    // The tab's controls, by the object names a user's eye would find them by.
+    vertical_chart_view* chart_view() const { return child<vertical_chart_view>(tab_.get(), "i_ver_zsd"); }
+    QTreeWidget* tree() const { return child<QTreeWidget>(tab_.get(), "tv_grid"); }
     std::unique_ptr<vertical_chart_tab> tab_;
 };
 
@@ -131,8 +134,8 @@ TEST_F(vertical_chart_tab_test, the_first_chart_is_drawn_and_the_wheel_scrolls_t
     add_ssq_charts();
     make_tab();
     EXPECT_EQ(tab_->chart_index(), 0);
-    EXPECT_EQ(tab_->tree()->topLevelItemCount(), 2);
-    EXPECT_FALSE(all_white(tab_->chart_view()->picture()));
+    EXPECT_EQ(tree()->topLevelItemCount(), 2);
+    EXPECT_FALSE(all_white(chart_view()->picture()));
     EXPECT_EQ(tab_->grid().get_text(0, 0), "期数");
     save_screenshot(tab_.get(), "ts_ver_zsd_red");
 
@@ -144,9 +147,9 @@ TEST_F(vertical_chart_tab_test, the_first_chart_is_drawn_and_the_wheel_scrolls_t
 
     // With the tree focused the wheel leaves the draws alone.
     QApplication::setActiveWindow(tab_.get());
-    tab_->tree()->setFocus();
+    tree()->setFocus();
     QApplication::processEvents();
-    ASSERT_TRUE(tab_->tree()->hasFocus());
+    ASSERT_TRUE(tree()->hasFocus());
     tab_->wheel_step(-1);
     EXPECT_EQ(vertical()->value(), top - 1);
     // The auto-scroll timer steps upwards.
@@ -160,10 +163,10 @@ TEST_F(vertical_chart_tab_test, the_first_chart_is_drawn_and_the_wheel_scrolls_t
     tab_->tab_shown();
     EXPECT_EQ(tab_->grid().top_row, top);
 
-    QTreeWidget* tree = tab_->tree();
-    tree->setCurrentItem(tree->topLevelItem(1)->child(0));
+    QTreeWidget* classes = tree();
+    classes->setCurrentItem(classes->topLevelItem(1)->child(0));
     EXPECT_EQ(tab_->chart_index(), 1);
-    EXPECT_FALSE(all_white(tab_->chart_view()->picture()));
+    EXPECT_FALSE(all_white(chart_view()->picture()));
     save_screenshot(tab_.get(), "ts_ver_zsd_mixed");
 }
 
@@ -173,17 +176,17 @@ TEST_F(vertical_chart_tab_test, an_empty_chart_is_white_and_a_bad_code_shows_its
     add_chart(0, "空", {});
     add_chart(0, "坏", {column(column_single, "z_num1"), column(column_single, "nonsense(")});
     make_tab();
-    EXPECT_TRUE(all_white(tab_->chart_view()->picture()));
-    tab_->tree()->setCurrentItem(tab_->tree()->topLevelItem(0)->child(1));
+    EXPECT_TRUE(all_white(chart_view()->picture()));
+    tree()->setCurrentItem(tree()->topLevelItem(0)->child(1));
     EXPECT_TRUE(messages_.saw("此图表中，第2列指标你无权限使用，或指标有误"));
-    EXPECT_TRUE(all_white(tab_->chart_view()->picture()));
+    EXPECT_TRUE(all_white(chart_view()->picture()));
     // A formula that fails on a draw: its message, and the chart stays empty.
     add_chart(0, "失败", {column(column_distribution, "z_num1", 0, 9, "z_num1\\fbd_regular(60)")});
     tab_->fill_chart_tree();
-    tab_->tree()->setCurrentItem(tab_->tree()->topLevelItem(0)->child(2));
+    tree()->setCurrentItem(tree()->topLevelItem(0)->child(2));
     EXPECT_TRUE(messages_.saw("数值超出0..49"));
     EXPECT_TRUE(tab_->chart_data().empty());
-    EXPECT_TRUE(all_white(tab_->chart_view()->picture()));
+    EXPECT_TRUE(all_white(chart_view()->picture()));
 }
 
 TEST_F(vertical_chart_tab_test, the_scroll_bar_stands_on_the_rows_shown_after_the_first_chart_and_a_zoom) {
@@ -197,7 +200,7 @@ TEST_F(vertical_chart_tab_test, the_scroll_bar_stands_on_the_rows_shown_after_th
         return true;
     };
     tab_->add_chart();
-    tab_->tree()->setCurrentItem(tab_->tree()->topLevelItem(0)->child(0));
+    tree()->setCurrentItem(tree()->topLevelItem(0)->child(0));
     ASSERT_EQ(tab_->chart_index(), 0);
     const int placed = tab_->grid().top_row;
     EXPECT_GT(placed, vertical()->minimum() + 10);  // at the newest draws
@@ -213,7 +216,7 @@ TEST_F(vertical_chart_tab_test, the_scroll_bar_stands_on_the_rows_shown_after_th
 TEST_F(vertical_chart_tab_test, a_chart_added_while_there_is_no_class_goes_into_a_default_class_and_shows) {
     use_draws(1, 0, {{1}, {2}, {3}});
     make_tab();
-    ASSERT_EQ(tab_->tree()->topLevelItemCount(), 0);
+    ASSERT_EQ(tree()->topLevelItemCount(), 0);
     // The editor's OK with its class box empty, as on a fresh install.
     tab_->chart_editor = [](QWidget*, int, int chart, int) {
         grid_admin.tgridsetting.items[static_cast<std::size_t>(chart)] = chart_of({column(column_single, "z_num1")});
@@ -221,12 +224,12 @@ TEST_F(vertical_chart_tab_test, a_chart_added_while_there_is_no_class_goes_into_
         return true;
     };
     tab_->add_chart();
-    ASSERT_EQ(tab_->tree()->topLevelItemCount(), 1);
-    EXPECT_EQ(tab_->tree()->topLevelItem(0)->text(0), "默认分类");
-    ASSERT_EQ(tab_->tree()->topLevelItem(0)->childCount(), 1);
-    EXPECT_EQ(tab_->tree()->topLevelItem(0)->child(0)->text(0), "新图");
+    ASSERT_EQ(tree()->topLevelItemCount(), 1);
+    EXPECT_EQ(tree()->topLevelItem(0)->text(0), "默认分类");
+    ASSERT_EQ(tree()->topLevelItem(0)->childCount(), 1);
+    EXPECT_EQ(tree()->topLevelItem(0)->child(0)->text(0), "新图");
     EXPECT_EQ(tab_->chart_index(), 0);
-    EXPECT_FALSE(all_white(tab_->chart_view()->picture()));
+    EXPECT_FALSE(all_white(chart_view()->picture()));
 }
 
 TEST_F(vertical_chart_tab_test, three_digit_omission_counts_fit_their_cells) {
@@ -262,15 +265,15 @@ TEST_F(vertical_chart_tab_test, class_commands_renumber_and_refill_the_tree) {
     add_chart(0, "a", {column(column_single, "z_num1")});
     add_chart(1, "b", {column(column_single, "z_num1")});
     make_tab();
-    tab_->tree()->setCurrentItem(tab_->tree()->topLevelItem(0));
+    tree()->setCurrentItem(tree()->topLevelItem(0));
     messages_.answers.push_back(answer::yes);
     tab_->delete_class();
-    ASSERT_EQ(tab_->tree()->topLevelItemCount(), 1);
-    EXPECT_EQ(tab_->tree()->topLevelItem(0)->text(0), "乙");
+    ASSERT_EQ(tree()->topLevelItemCount(), 1);
+    EXPECT_EQ(tree()->topLevelItem(0)->text(0), "乙");
     EXPECT_EQ(grid_admin.tgridsetting.items[0].class_index, 0);
     {
-        const QSignalBlocker block(tab_->tree());
-        tab_->tree()->setCurrentItem(nullptr);
+        const QSignalBlocker block(tree());
+        tree()->setCurrentItem(nullptr);
     }
     tab_->move_class(-1);
     EXPECT_TRUE(messages_.saw("请先选中要上移的分类或该分类的某个图，再进行上移．"));
