@@ -50,7 +50,11 @@ void paint_tab(benchmark::State& state, analysis_page page, const char* formula)
     // The tab as the visible page, laid out at its size.
     w.window->findChild<QTabWidget*>("pc_zbpxz")->setCurrentIndex(static_cast<int>(page));
     QApplication::processEvents();
-    analysis_tab* tab = w.window->tab(page);
+    // The tab is the page's content, named by the page's sheet.
+    const std::string_view sheet = analysis_pages[static_cast<std::size_t>(page)].sheet;
+    auto* tab =
+        w.window->findChild<analysis_tab*>(QString::fromUtf8(sheet.data(), static_cast<qsizetype>(sheet.size())));
+    if (!tab) return state.SkipWithError("no analysis tab");
     state.counters["width"] = tab->width();
     state.counters["height"] = tab->height();
     tab->grab();  // warm-up: fonts, glyphs, picture sizes

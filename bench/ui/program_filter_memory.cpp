@@ -81,7 +81,7 @@ void whole_program_filter_without_conditions_6_of_49(benchmark::State& state, bo
 
     if (!window.click_menu_item("n_zh")) return state.SkipWithError("no menu entry n_zh");
     QApplication::processEvents();
-    auto* zh = qobject_cast<Tf_zh*>(window.page("f_zh"));
+    auto* zh = window.make_page("f_zh") ? window.findChild<Tf_zh*>("f_zh") : nullptr;
     if (!zh) return state.SkipWithError("the combination window did not open");
     // The window's own tests widen the play the same way: the main range only, over the same draws;
     // the window is told as on a change of type, so that every number of 1..49 may be chosen.
