@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "platform/text_codec.h"
 #include "shell/memo_lines.h"
+#include "store/named_registry.h"
 
 namespace {
 
@@ -71,9 +72,9 @@ void set_advanced_row(zh_model& m, int32_t row) {
     if (!p) return;
     for (const adv_kind& kind : adv_kinds()) {
         if (kind.part_name != p->part_name) continue;
-        const adv_builder_call* dialog = adv_builder_dialogs().find(kind.dialog);
+        const adv_builder_call* dialog = adv_builder_dialogs().find(kind.builder);
         if (!dialog) {
-            note_unregistered_run(adv_builder_dialogs().kind(), kind.dialog);
+            note_unregistered_run("zh_builder", kind.dialog);
             return;
         }
         const std::optional<adv_condition> built = (*dialog)({.caption = p->text, .formula = p->formula});
@@ -88,17 +89,17 @@ void set_advanced_row(zh_model& m, int32_t row) {
     }
 }
 
-named_registry<adv_builder_call>& adv_builder_dialogs() {
-    static named_registry<adv_builder_call> dialogs("zh_builder");
+adv_builder_table& adv_builder_dialogs() {
+    static adv_builder_table dialogs;
     return dialogs;
 }
 
-const std::array<adv_kind, 4>& adv_kinds() {
-    static const std::array<adv_kind, 4> kinds{{
-        {"数据类型", "f_adv_datastyle"},
-        {"定位匹配", "f_adv_dwpp"},
-        {"自由匹配", "f_adv_zypp"},
-        {"二码过滤", "f_adv_2mgl"},
+const std::array<adv_kind, adv_builder_count>& adv_kinds() {
+    static const std::array<adv_kind, adv_builder_count> kinds{{
+        {"数据类型", adv_builder_kind::datastyle, "f_adv_datastyle"},
+        {"定位匹配", adv_builder_kind::dwpp, "f_adv_dwpp"},
+        {"自由匹配", adv_builder_kind::zypp, "f_adv_zypp"},
+        {"二码过滤", adv_builder_kind::twomgl, "f_adv_2mgl"},
     }};
     return kinds;
 }

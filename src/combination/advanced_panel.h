@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "combination/adv_condition.h"
-#include "store/named_registry.h"
+#include "store/enum_table.h"
 
 class zh_model;
 
@@ -36,16 +36,20 @@ void set_advanced_tolerance(zh_model& m, int32_t row, bool ticked);
 // dialog's caption and formula into the row. A part of no known kind opens nothing.
 void set_advanced_row(zh_model& m, int32_t row);
 
-// The builder dialogs, registered by the window's install under their object names.
+// The builder dialogs, one per kind of part, set by the window's install.
+enum class adv_builder_kind : uint8_t { datastyle, dwpp, zypp, twomgl };
+inline constexpr std::size_t adv_builder_count = 4;
 using adv_builder_call = std::function<std::optional<adv_condition>(const adv_condition&)>;
-named_registry<adv_builder_call>& adv_builder_dialogs();
+using adv_builder_table = enum_table<adv_builder_kind, adv_builder_call, adv_builder_count>;
+adv_builder_table& adv_builder_dialogs();
 
 struct adv_kind {
     std::string_view part_name;  // as funcpart.fp names it
-    std::string_view dialog;     // the builder's object name
+    adv_builder_kind builder;
+    std::string_view dialog;  // the builder's object name
 };
 // "数据类型" f_adv_datastyle, "定位匹配" f_adv_dwpp, "自由匹配" f_adv_zypp, "二码过滤" f_adv_2mgl.
-const std::array<adv_kind, 4>& adv_kinds();
+const std::array<adv_kind, adv_builder_count>& adv_kinds();
 
 // What "显示条件" lists of the advanced conditions: after the title, one line per ticked row in row
 // order, "<" + j + ">" + part name + "：" + caption, then "（容错）" when its 容错 box is ticked.

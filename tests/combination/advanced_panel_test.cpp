@@ -90,10 +90,11 @@ TEST_F(advanced_panel, set_opens_the_builder_of_the_part_and_takes_back_its_ok) 
             return answer;
         };
     };
-    scoped_registration<adv_builder_call> pair_dialog(
-        adv_builder_dialogs(), "f_adv_2mgl", builder("f_adv_2mgl", adv_condition{"1|05,50:1;", "combine_cond(f,0,0)"}));
-    scoped_registration<adv_builder_call> place_dialog(adv_builder_dialogs(), "f_adv_dwpp",
-                                                       builder("f_adv_dwpp", std::nullopt));
+    scoped_entry<adv_builder_table> pair_dialog(
+        adv_builder_dialogs(), adv_builder_kind::twomgl,
+        builder("f_adv_2mgl", adv_condition{"1|05,50:1;", "combine_cond(f,0,0)"}));
+    scoped_entry<adv_builder_table> place_dialog(adv_builder_dialogs(), adv_builder_kind::dwpp,
+                                                 builder("f_adv_dwpp", std::nullopt));
 
     select_advanced_row(model, 0, true);
     set_advanced_row(model, 0);

@@ -72,10 +72,10 @@ void register_advanced_conditions() {
     zh_model::steps().loadfuncpart.set([](zh_model& m) { loadfuncpart(m); });
     zh_tab_widgets().set(zh_tab::advance,
                          [](Tf_zh& w, QWidget* page) { return new advanced_panel_view(w.model(), page); });
-    adv_builder_dialogs().add("f_adv_datastyle", Tf_adv_datastyle::run);
-    adv_builder_dialogs().add("f_adv_dwpp", Tf_adv_dwpp::run);
-    adv_builder_dialogs().add("f_adv_zypp", Tf_adv_zypp::run);
-    adv_builder_dialogs().add("f_adv_2mgl", Tf_adv_2mgl::run);
+    adv_builder_dialogs().set(adv_builder_kind::datastyle, Tf_adv_datastyle::run);
+    adv_builder_dialogs().set(adv_builder_kind::dwpp, Tf_adv_dwpp::run);
+    adv_builder_dialogs().set(adv_builder_kind::zypp, Tf_adv_zypp::run);
+    adv_builder_dialogs().set(adv_builder_kind::twomgl, Tf_adv_2mgl::run);
 }
 
 void register_condition_sets() {

@@ -35,6 +35,6 @@ std::vector<zh_frame_item> zh_frame_items() {
         items.push_back({"zh_command", std::string(c.name), zh_commands().has(c.id)});
     for (const auto& [name, filled] : zh_model::steps().filled()) items.push_back({"zh_step", name, filled});
     for (const adv_kind& k : adv_kinds())
-        items.push_back({"zh_builder", std::string(k.dialog), adv_builder_dialogs().has(k.dialog)});
+        items.push_back({"zh_builder", std::string(k.dialog), adv_builder_dialogs().has(k.builder)});
     return items;
 }
