@@ -52,6 +52,7 @@ private:
     void choose_preset(int columns, int rows);
     void rb_selfsizeClick();
     void custom_size_changed(bool columns_changed);
+    void take_custom_size();
     void rb_hns_dynamicClick();
     void rb_hns_staticClick();
     void dynamic_settings_changed();
