@@ -375,17 +375,23 @@ void hns_tab::cb_sortChange() {
         const int index =
             cb_sort->itemText(cb_sort->currentIndex()) == text ? cb_sort->currentIndex() : cb_sort->findText(text);
         const std::string file = hns_builtin_file_name(index);
-        if (index < 1 || !file_exists(file)) return;
-        const hns_file_read read = read_hns_file(file, view_.matrix.order);
-        if (!read.matrix) {
-            show_message(read.error);
-            return;
-        }
-        view_.matrix = *read.matrix;
-        e_hns_qm->setText(q(view_.matrix.name));
-        show_size();
+        if (index < 1 || !file_exists(file) || !load_matrix(file)) return;
     }
     repaint_page();
+}
+
+// The matrix of the file into the view, its name and size shown; false (the error shown) when the
+// file holds none.
+bool hns_tab::load_matrix(const std::string& file) {
+    const hns_file_read read = read_hns_file(file, view_.matrix.order);
+    if (!read.matrix) {
+        show_message(read.error);
+        return false;
+    }
+    view_.matrix = *read.matrix;
+    e_hns_qm->setText(q(view_.matrix.name));
+    show_size();
+    return true;
 }
 
 void hns_tab::choose_preset(int columns, int rows) {
@@ -517,15 +523,7 @@ void hns_tab::b_saverandsxClick() {
 
 void hns_tab::b_loadrandsxClick() {
     const auto chosen = messages().choose_open_file("保存矩阵文件", "矩阵文件(*.jz)|*.jz", app_dir());
-    if (!chosen) return;
-    const hns_file_read read = read_hns_file(*chosen, view_.matrix.order);
-    if (!read.matrix) {
-        show_message(read.error);
-        return;
-    }
-    view_.matrix = *read.matrix;
-    e_hns_qm->setText(q(view_.matrix.name));
-    show_size();
+    if (!chosen || !load_matrix(*chosen)) return;
     set_sort_text(hns_custom_order_name);
     cb_sortChange();
 }

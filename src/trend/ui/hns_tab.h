@@ -4,6 +4,7 @@
 // rows, columns, empty lines and line patterns to the combination window as conditions.
 #include <QWidget>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "trend/hns_dialogs.h"
@@ -53,6 +54,7 @@ private:
     void rb_selfsizeClick();
     void custom_size_changed(bool columns_changed);
     void take_custom_size();
+    bool load_matrix(const std::string& file);
     void rb_hns_dynamicClick();
     void rb_hns_staticClick();
     void dynamic_settings_changed();
