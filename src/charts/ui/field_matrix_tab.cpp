@@ -12,6 +12,7 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/text_codec.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 #include "trend/ui/tf_jzset.h"
 
@@ -20,8 +21,7 @@ namespace {
 constexpr const char* field_matrix_filter = "矩阵文件(*.jz)|*.jz";
 
 QComboBox* field_size_combo(const char* name, QWidget* parent) {
-    auto* box = named(new QComboBox(parent), name);
-    for (int i = 1; i <= 10; ++i) box->addItem(QString::number(i));
+    QComboBox* box = number_range_combo(parent, name, 1, 10);
     box->setEnabled(false);
     return box;
 }

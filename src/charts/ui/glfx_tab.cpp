@@ -26,6 +26,7 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/typed_requests.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 #include "shell/dialog_requests.h"
 #include "shell/ui/tf_zbchoose.h"
@@ -129,7 +130,7 @@ QGroupBox* glfx_tab::make_conditions_box() {
     cb_glfx_qhw->setObjectName("cb_glfx_qhw");
     cb_glfx_qhw->setEditable(true);
     cb_glfx_qhw->addItem("all");
-    for (int d = 0; d <= 9; ++d) cb_glfx_qhw->addItem(QString::number(d));
+    add_numbers(cb_glfx_qhw, 0, 9);
     cb_glfx_qhw->setMinimumContentsLength(3);
     position_row->addWidget(cb_glfx_qhw);
     b_glfx_tj = named_button("关联统计", "b_glfx_tj", conditions);

@@ -39,18 +39,11 @@ QPushButton* ellipsis_button(const char* name, QWidget* parent) {
     return b;
 }
 
-QComboBox* tolerance_combo(const char* name, const char* text, QWidget* parent) {
-    auto* c = named(new QComboBox(parent), name);
-    for (int i = 0; i <= 15; ++i) c->addItem(QString::number(i));
-    c->setCurrentText(QString::fromLatin1(text));
-    return c;
-}
-
 QHBoxLayout* make_tolerance_row(const char* name, QWidget* parent, QCheckBox*& on, QComboBox*& from, QComboBox*& to) {
     const std::string n(name);
     on = check_box("", ("cb_" + n).c_str(), parent);
-    from = tolerance_combo(("combo_" + n + "_from").c_str(), "0", parent);
-    to = tolerance_combo(("combo_" + n + "_to").c_str(), "3", parent);
+    from = number_range_combo(parent, ("combo_" + n + "_from").c_str(), 0, 15, 0);
+    to = number_range_combo(parent, ("combo_" + n + "_to").c_str(), 0, 15, 3);
     auto* layout = new QHBoxLayout;
     layout->addWidget(on);
     layout->addWidget(from);

@@ -1,6 +1,5 @@
 #include "combination/ui/tf_getchoiceextend.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -72,8 +71,8 @@ void Tf_getchoiceextend::connect_conditions() {
             refresh();
         });
     };
-    on_click(cb_jo, [&c](bool on) { c.classes.set_odd_even(on); });
-    on_click(cb_zh, [&c](bool on) { c.classes.set_prime_composite(on); });
+    on_click(odd_even.box(), [&c](bool on) { c.classes.set_odd_even(on); });
+    on_click(prime_composite.box(), [&c](bool on) { c.classes.set_prime_composite(on); });
     on_click(cb_change, [&c](bool on) { c.set_change(on); });
     on_click(cb_twojz, [&c](bool on) { c.set_two_mean(on); });
     on_click(cb_qzfw, [&c](bool on) { c.set_range(on); });
@@ -84,7 +83,7 @@ void Tf_getchoiceextend::connect_conditions() {
             on_click(cb_remainders[i][static_cast<std::size_t>(r)],
                      [&c, d, r](bool on) { c.set_remainder_value(d, r, on); });
     }
-    for (QRadioButton* rb : {rb_js, rb_os, rb_zs, rb_hs})
+    for (QRadioButton* rb : {odd_even.first(), odd_even.second(), prime_composite.first(), prime_composite.second()})
         connect(rb, &QRadioButton::clicked, this, [this] { read_conditions(); });
 }
 
@@ -130,17 +129,10 @@ void Tf_getchoiceextend::make_conditions_box() {
         b->setToolTip(hint);
         return b;
     };
-    cb_jo = box("奇偶", "cb_jo");
-    rb_js = named(new QRadioButton("奇数", GroupBox1), "rb_js");
-    rb_os = named(new QRadioButton("偶数", GroupBox1), "rb_os");
-    cb_zh = box("质合", "cb_zh");
-    rb_zs = named(new QRadioButton("质数", GroupBox1), "rb_zs");
-    rb_hs = named(new QRadioButton("合数", GroupBox1), "rb_hs");
-    for (auto [a, b] : {std::pair{rb_js, rb_os}, std::pair{rb_zs, rb_hs}}) {
-        auto* group = new QButtonGroup(GroupBox1);
-        group->addButton(a);
-        group->addButton(b);
-    }
+    odd_even = make_switched_choice(GroupBox1, {"奇偶", "奇数", "偶数"}, {"cb_jo", "rb_js", "rb_os"});
+    prime_composite = make_switched_choice(GroupBox1, {"质合", "质数", "合数"}, {"cb_zh", "rb_zs", "rb_hs"});
+    odd_even.box()->setToolTip(hint);
+    prime_composite.box()->setToolTip(hint);
     cb_change = box("振幅", "cb_change");
     me_changefrom = bound_edit("me_changefrom", "!99;1;_", GroupBox1);
     me_changeto = bound_edit("me_changeto", "!99;1;_", GroupBox1);
@@ -156,9 +148,12 @@ void Tf_getchoiceextend::make_conditions_box() {
     auto* grid = new QGridLayout(GroupBox1);
     grid->setHorizontalSpacing(8);
     auto* jo_row = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{cb_jo, rb_js, rb_os}) jo_row->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{odd_even.box(), odd_even.first(), odd_even.second()})
+        jo_row->addWidget(w);
     jo_row->addSpacing(24);
-    for (QWidget* w : std::initializer_list<QWidget*>{cb_zh, rb_zs, rb_hs}) jo_row->addWidget(w);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{prime_composite.box(), prime_composite.first(), prime_composite.second()})
+        jo_row->addWidget(w);
     jo_row->addStretch();
     grid->addLayout(jo_row, 0, 0, 1, 2);
     for (int d = 3; d <= 5; ++d) {
@@ -244,17 +239,10 @@ void Tf_getchoiceextend::refresh() {
     for (int v = model_.low(); v <= model_.high() && v < number_chooser_model::button_count; ++v)
         value_labels[static_cast<std::size_t>(v)]->setStyleSheet(style_of(model_.color(v)));
     const chooser_conditions& c = model_.conditions();
-    const QSignalBlocker blocks[] = {QSignalBlocker(cb_jo), QSignalBlocker(cb_zh), QSignalBlocker(cb_qzfw),
-                                     QSignalBlocker(cb_change), QSignalBlocker(cb_twojz)};
+    const QSignalBlocker blocks[] = {QSignalBlocker(cb_qzfw), QSignalBlocker(cb_change), QSignalBlocker(cb_twojz)};
     const value_tests& t = c.classes;
-    cb_jo->setChecked(t.odd_even);
-    rb_js->setEnabled(t.odd_even);
-    rb_os->setEnabled(t.odd_even);
-    (t.odd ? rb_js : rb_os)->setChecked(true);
-    cb_zh->setChecked(t.prime_composite);
-    rb_zs->setEnabled(t.prime_composite);
-    rb_hs->setEnabled(t.prime_composite);
-    (t.prime ? rb_zs : rb_hs)->setChecked(true);
+    odd_even.show(t.odd_even, t.odd);
+    prime_composite.show(t.prime_composite, t.prime);
     for (std::size_t i = 0; i < 3; ++i) {
         const QSignalBlocker block(cb_remainder[i]);
         cb_remainder[i]->setChecked(t.remainder[i]);
@@ -280,8 +268,8 @@ void Tf_getchoiceextend::refresh() {
 
 void Tf_getchoiceextend::read_conditions() {
     chooser_conditions& c = model_.conditions();
-    c.classes.odd = rb_js->isChecked();
-    c.classes.prime = rb_zs->isChecked();
+    c.classes.odd = odd_even.first()->isChecked();
+    c.classes.prime = prime_composite.first()->isChecked();
     c.range_from = me_qzfwfrom->text().toStdString();
     c.range_to = me_qzfwto->text().toStdString();
     c.change_from = me_changefrom->text().toStdString();

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "combination/number_chooser.h"
+#include "platform/ui/named_widgets.h"
 #include "shell/ui/shared_dialog.h"
 
 class QButtonGroup;
@@ -46,12 +47,8 @@ private:
     number_chooser_model model_;
     std::array<QLabel*, number_chooser_model::button_count> value_labels{};
     QGroupBox* GroupBox1;
-    QCheckBox* cb_jo;
-    QRadioButton* rb_js;
-    QRadioButton* rb_os;
-    QCheckBox* cb_zh;
-    QRadioButton* rb_zs;
-    QRadioButton* rb_hs;
+    switched_choice odd_even;         // cb_jo: rb_js, rb_os
+    switched_choice prime_composite;  // cb_zh: rb_zs, rb_hs
     QCheckBox* cb_change;
     QLineEdit* me_changefrom;
     QLineEdit* me_changeto;

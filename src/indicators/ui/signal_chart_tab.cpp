@@ -20,6 +20,7 @@
 #include "indicators/ui/signal_grid.h"
 #include "indicators/ui/tf_zbpxz.h"
 #include "platform/typed_events.h"
+#include "platform/ui/named_widgets.h"
 #include "shell/dialog_requests.h"
 #include "shell/shell_events.h"
 
@@ -55,9 +56,7 @@ const char* const explanation =
     "大小图：大数为Ｏ，小数为Ｘ。";
 
 QComboBox* number_combo(QWidget* parent, const char* name, int first, int last, bool editable) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    for (int i = first; i <= last; ++i) c->addItem(QString::number(i));
+    QComboBox* c = number_range_combo(parent, name, first, last);
     c->setEditable(editable);
     if (editable) c->setValidator(new QIntValidator(c));
     c->setMaxVisibleItems(20);

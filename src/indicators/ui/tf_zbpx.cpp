@@ -23,6 +23,7 @@
 #include "shell/store_edit_guard.h"
 #include "shell/ui/edit_mask.h"
 #include "shell/ui/indicator_tree.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 
 namespace {
@@ -228,8 +229,7 @@ void Tf_zbpx::show_own_sets() {
         cb_fz->setCurrentIndex(model_.set_index());
     }
     const QSignalBlocker block(lb_save);
-    lb_save->clear();
-    for (const std::string& line : model_.member_lines()) lb_save->addItem(q(line));
+    fill_lines(lb_save, model_.member_lines());
     lb_save->setCurrentRow(model_.selected_line);
     // Without a chosen set the member buttons have nowhere to write.
     for (QPushButton* b : member_buttons_) b->setEnabled(model_.has_set());

@@ -1,13 +1,12 @@
 #include "killplans/ui/plan_evaluation_view.h"
 
-#include <QFontMetrics>
 #include <QHeaderView>
-#include <QStyle>
 #include <QTableView>
 #include <memory>
 #include <optional>
 
 #include "combination/zh_bet_commands.h"
+#include "killplans/ui/plan_column_widths.h"
 #include "killplans/ui/plan_grid_model.h"
 #include "killplans/ui/plan_tab_panel.h"
 #include "killplans/ui/tdsh_frame_registry.h"
@@ -20,18 +19,7 @@ void show_plan_grid(QTableView* table, plan_grid_model* model, plan_grid grid, p
     std::vector<plan_column_width> widths = grid.widths;
     table->setUpdatesEnabled(false);
     model->set_grid(std::move(grid), style);
-    const QFontMetrics metrics(table->font());
-    // The cell's own margins come on top of the text, or a header as wide as its column is cut.
-    const int margin = 2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 6;
-    for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
-        const plan_column_width& w = widths[static_cast<std::size_t>(c)];
-        // A column one pixel wide is there only to be out of sight.
-        table->setColumnHidden(c, w.fixed == 1);
-        if (w.fixed > 0)
-            table->setColumnWidth(c, w.fixed);
-        else if (!w.sample.empty())
-            table->setColumnWidth(c, metrics.horizontalAdvance(q(w.sample)) * w.times + w.extra + margin);
-    }
+    set_plan_column_widths(table, widths);
     if (model->rowCount() > 0 && model->columnCount() > 0)
         table->setCurrentIndex(model->index(selected_row, selected_col));
     table->setUpdatesEnabled(true);

@@ -175,8 +175,12 @@ void Tf_fazh::open_from(Tf_tdsh& page) {
     w.form_show();
 }
 
-QGroupBox* Tf_fazh::make_box(QWidget* tab, const std::string& tab_name, const char* excel_name, QHBoxLayout* buttons) {
-    auto* box = named(new QGroupBox(tab), q("gb_" + tab_name));
+QGroupBox* Tf_fazh::make_tab(const char* caption, const std::string& tab_name, const char* excel_name, QWidget*& page,
+                             QTableWidget*& grid, QHBoxLayout* buttons) {
+    page = named(new QWidget, q("ts_" + tab_name));
+    PageControl1->addTab(page, caption);
+    grid = make_fazh_grid(page, ("sg_" + tab_name).c_str());
+    auto* box = named(new QGroupBox(page), q("gb_" + tab_name));
     const bool comparison = tab_name == "fabj";
     const auto button = [&](const char* caption, const std::string& name, auto clicked) {
         auto* b = named(new QPushButton(caption, box), q(name));
@@ -199,16 +203,15 @@ QGroupBox* Tf_fazh::make_box(QWidget* tab, const std::string& tab_name, const ch
             transfer_indicator(cb_fazh_style, e_fazh_zbm);
     });
     button("导出数据至excel", excel_name, [this, comparison] { export_tab(comparison); });
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(grid, 1);
+    v->addWidget(box, 0, Qt::AlignHCenter);
     return box;
 }
 
 void Tf_fazh::make_comparison_tab() {
-    ts_fabj = new QWidget;
-    ts_fabj->setObjectName("ts_fabj");
-    PageControl1->addTab(ts_fabj, "方案比较");
-    sg_fabj = make_fazh_grid(ts_fabj, "sg_fabj");
     auto* buttons = new QHBoxLayout;
-    QGroupBox* box = make_box(ts_fabj, "fabj", "Button1", buttons);
+    QGroupBox* box = make_tab("方案比较", "fabj", "Button1", ts_fabj, sg_fabj, buttons);
     cb_fabj_ycq = make_fazh_combo(box, "cb_fabj_ycq", {}, false);
     e_fabj_ycq = make_fazh_edit(box, "e_fabj_ycq", QColor(255, 0, 0));
     e_fabj_ycq->setMinimumWidth(e_fabj_ycq->fontMetrics().horizontalAdvance("03 08 15 21 27 30 -09 10 ") + 10);
@@ -236,9 +239,6 @@ void Tf_fazh::make_comparison_tab() {
     g->addWidget(l_fabj_zbz, 2, 4);
     g->addWidget(e_fabj_zbz, 2, 5);
     g->addLayout(buttons, 3, 0, 1, 6);
-    auto* v = new QVBoxLayout(ts_fabj);
-    v->addWidget(sg_fabj, 1);
-    v->addWidget(box, 0, Qt::AlignHCenter);
     sg_fabj->setItemDelegate(new fazh_list_delegate(
         sg_fabj, [](int col) { return col == 1; },
         [this](int) { return comparison_forecast_ ? std::string() : analysed_numbers_; }));
@@ -246,12 +246,8 @@ void Tf_fazh::make_comparison_tab() {
 }
 
 void Tf_fazh::make_combination_tab() {
-    ts_fazh = new QWidget;
-    ts_fazh->setObjectName("ts_fazh");
-    PageControl1->addTab(ts_fazh, "方案组合");
-    sg_fazh = make_fazh_grid(ts_fazh, "sg_fazh");
     auto* buttons = new QHBoxLayout;
-    QGroupBox* box = make_box(ts_fazh, "fazh", "Button2", buttons);
+    QGroupBox* box = make_tab("方案组合", "fazh", "Button2", ts_fazh, sg_fazh, buttons);
     cb_fazh_qsq = make_fazh_combo(box, "cb_fazh_qsq", {}, true);
     cb_fazh_gsgs = make_fazh_combo(box, "cb_fazh_gsgs", number_items(60), true);
     cb_fazh_gsgs->setCurrentText("5");
@@ -277,9 +273,6 @@ void Tf_fazh::make_combination_tab() {
     g->addWidget(l_fazh_zbm, 1, 4);
     g->addWidget(e_fazh_zbm, 1, 5, 1, 3);
     g->addLayout(buttons, 2, 0, 1, 8);
-    auto* v = new QVBoxLayout(ts_fazh);
-    v->addWidget(sg_fazh, 1);
-    v->addWidget(box, 0, Qt::AlignHCenter);
     sg_fazh->setItemDelegate(new fazh_list_delegate(
         sg_fazh, [](int col) { return col >= 3; },
         [this](int row) {

@@ -53,8 +53,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The group box under a tab's grid; its five buttons go into `buttons`, connected.
-    QGroupBox* make_box(QWidget* tab, const std::string& tab_name, const char* excel_name, QHBoxLayout* buttons);
+    // A tab of the page (ts_<tab_name>) with its grid (sg_<tab_name>) over the group box, which
+    // comes back; the box's five buttons go into `buttons`, connected.
+    QGroupBox* make_tab(const char* caption, const std::string& tab_name, const char* excel_name, QWidget*& page,
+                        QTableWidget*& grid, QHBoxLayout* buttons);
     void make_comparison_tab();
     void make_combination_tab();
     void connect_controls();

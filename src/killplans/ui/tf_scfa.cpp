@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 #include "combination/zh_bet_commands.h"
 #include "killplans/plan_value_job.h"
@@ -28,10 +29,8 @@
 
 namespace {
 
-QComboBox* scfa_combo(QWidget* parent, const char* name, int n, const char* text) {
-    auto* c = named(new QComboBox(parent), name);
-    for (int i = 1; i <= n; ++i) c->addItem(QString::number(i));
-    c->setCurrentText(q(text));
+QComboBox* scfa_combo(QWidget* parent, const char* name, int n, int chosen) {
+    QComboBox* c = number_range_combo(parent, name, 1, n, chosen);
     c->setMinimumContentsLength(4);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return c;
@@ -39,8 +38,21 @@ QComboBox* scfa_combo(QWidget* parent, const char* name, int n, const char* text
 
 void scfa_refill_counts(QComboBox* c, int32_t n, int32_t chosen) {
     c->clear();
-    for (int32_t i = 1; i <= n; ++i) c->addItem(QString::number(i));
+    add_numbers(c, 1, n);
     c->setCurrentText(QString::number(chosen));
+}
+
+// A limit of the generation in a row of the grid: the box over two columns, its limit, then
+// "适用前" formulas "个公式"; the two labels, for count_rows_.
+std::array<QLabel*, 2> add_limit_row(QWidget* dialog, QGridLayout* grid, int row, QCheckBox* box, QComboBox* limit,
+                                     QComboBox* formulas) {
+    const std::array<QLabel*, 2> labels{caption_label("适用前", dialog), caption_label("个公式", dialog)};
+    grid->addWidget(box, row, 0, 1, 2);
+    grid->addWidget(limit, row, 2);
+    grid->addWidget(labels[0], row, 3);
+    grid->addWidget(formulas, row, 4);
+    grid->addWidget(labels[1], row, 5);
+    return labels;
 }
 
 }  // namespace
@@ -110,28 +122,9 @@ void Tf_scfa::make_indicator_rows(QGridLayout* grid, int& row) {
 }
 
 void Tf_scfa::make_range_rows(QGridLayout* grid, int& row) {
-    const auto label = [this](const char* text) { return caption_label(text, this); };
-    e_hsqs = fixed_width_edit(this, "e_hsqs", 48, q("6"));
-    grid->addWidget(label("回溯期数："), row, 0);
-    grid->addWidget(e_hsqs, row, 1);
-    grid->addWidget(label("期"), row++, 2);
-
-    e_qzfrom = fixed_width_edit(this, "e_qzfrom", 80, q("1"));
-    e_qzto = fixed_width_edit(this, "e_qzto", 80, q("10"));
-    grid->addWidget(e_qzfrom, row, 0);
-    grid->addWidget(label("=<取值范围<="), row, 1, 1, 2);
-    grid->addWidget(e_qzto, row++, 3);
-
-    cb_ssfw_from = named(new QComboBox(this), "cb_ssfw_from");
-    cb_ssfw_to = named(new QComboBox(this), "cb_ssfw_to");
-    for (QComboBox* c : {cb_ssfw_from, cb_ssfw_to}) {
-        c->setMinimumContentsLength(8);
-        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    }
-    grid->addWidget(cb_ssfw_from, row, 0);
-    grid->addWidget(label("=<搜索范围<="), row, 1, 1, 2);
-    grid->addWidget(cb_ssfw_to, row, 3);
-    grid->addWidget(label("期"), row++, 4);
+    add_value_range_rows(this, grid, row, e_hsqs, e_qzfrom, e_qzto);
+    add_search_range_row(this, grid, row, cb_ssfw_from, cb_ssfw_to);
+    grid->addWidget(caption_label("期", this), row++, 4);
 }
 
 // The four limits of the generation, the target accuracy and the count of formulas: the rows
@@ -139,42 +132,24 @@ void Tf_scfa::make_range_rows(QGridLayout* grid, int& row) {
 void Tf_scfa::make_limit_rows(QGridLayout* grid, int& row) {
     const auto label = [this](const char* text) { return caption_label(text, this); };
     cb_fags_lastlc = check_box("方案中最后连错的期数>=", "cb_fags_lastlc", this);
-    combo_fags_lastlc = scfa_combo(this, "combo_fags_lastlc", 20, "1");
-    combo_fags_lastlc_gsgs = scfa_combo(this, "combo_fags_lastlc_gsgs", 5, "5");
-    auto* lastlc_before = label("适用前");
-    auto* lastlc_after = label("个公式");
-    grid->addWidget(cb_fags_lastlc, row, 0, 1, 2);
-    grid->addWidget(combo_fags_lastlc, row, 2);
-    grid->addWidget(lastlc_before, row, 3);
-    grid->addWidget(combo_fags_lastlc_gsgs, row, 4);
-    grid->addWidget(lastlc_after, row++, 5);
+    combo_fags_lastlc = scfa_combo(this, "combo_fags_lastlc", 20, 1);
+    combo_fags_lastlc_gsgs = scfa_combo(this, "combo_fags_lastlc_gsgs", 5, 5);
+    const auto lastlc = add_limit_row(this, grid, row++, cb_fags_lastlc, combo_fags_lastlc, combo_fags_lastlc_gsgs);
 
     cb_contwrong = check_box("方案中公式允许最大连错<=", "cb_contwrong", this);
-    combo_contwrong = scfa_combo(this, "combo_contwrong", 20, "3");
+    combo_contwrong = scfa_combo(this, "combo_contwrong", 20, 3);
     grid->addWidget(cb_contwrong, row, 0, 1, 2);
     grid->addWidget(combo_contwrong, row++, 2);
 
     cb_fa_contwrong = check_box("方案允许最大连错<=", "cb_fa_contwrong", this);
-    combo_fa_contwrong = scfa_combo(this, "combo_fa_contwrong", 20, "1");
-    cb_gsgs = scfa_combo(this, "cb_gsgs", 5, "5");
-    auto* fa_before = label("适用前");
-    auto* fa_after = label("个公式");
-    grid->addWidget(cb_fa_contwrong, row, 0, 1, 2);
-    grid->addWidget(combo_fa_contwrong, row, 2);
-    grid->addWidget(fa_before, row, 3);
-    grid->addWidget(cb_gsgs, row, 4);
-    grid->addWidget(fa_after, row++, 5);
+    combo_fa_contwrong = scfa_combo(this, "combo_fa_contwrong", 20, 1);
+    cb_gsgs = scfa_combo(this, "cb_gsgs", 5, 5);
+    const auto fa = add_limit_row(this, grid, row++, cb_fa_contwrong, combo_fa_contwrong, cb_gsgs);
 
     cb_wronggs_per_qs = check_box("每一期同时发生错误的公式数<=", "cb_wronggs_per_qs", this);
-    combo_wronggs_per_qs = scfa_combo(this, "combo_wronggs_per_qs", 20, "1");
-    combo_wronggs_gsgs = scfa_combo(this, "combo_wronggs_gsgs", 5, "5");
-    auto* per_before = label("适用前");
-    auto* per_after = label("个公式");
-    grid->addWidget(cb_wronggs_per_qs, row, 0, 1, 2);
-    grid->addWidget(combo_wronggs_per_qs, row, 2);
-    grid->addWidget(per_before, row, 3);
-    grid->addWidget(combo_wronggs_gsgs, row, 4);
-    grid->addWidget(per_after, row++, 5);
+    combo_wronggs_per_qs = scfa_combo(this, "combo_wronggs_per_qs", 20, 1);
+    combo_wronggs_gsgs = scfa_combo(this, "combo_wronggs_gsgs", 5, 5);
+    const auto per = add_limit_row(this, grid, row++, cb_wronggs_per_qs, combo_wronggs_per_qs, combo_wronggs_gsgs);
 
     e_mbzqlfrom = fixed_width_edit(this, "e_mbzqlfrom", 48, q("80"));
     e_mbzqlto = fixed_width_edit(this, "e_mbzqlto", 48, q("100"));
@@ -183,7 +158,7 @@ void Tf_scfa::make_limit_rows(QGridLayout* grid, int& row) {
     grid->addWidget(e_mbzqlto, row, 3);
     grid->addWidget(label("%"), row++, 4);
 
-    combo_yhcount = scfa_combo(this, "combo_yhcount", 5, "5");
+    combo_yhcount = scfa_combo(this, "combo_yhcount", 5, 5);
     auto* yh_before = label("通过搜索优化前");
     auto* yh_after = label("个公式");
     grid->addWidget(yh_before, row, 0);
@@ -194,17 +169,17 @@ void Tf_scfa::make_limit_rows(QGridLayout* grid, int& row) {
                    yh_after,
                    cb_fa_contwrong,
                    combo_fa_contwrong,
-                   fa_before,
+                   fa[0],
                    cb_gsgs,
-                   fa_after,
+                   fa[1],
                    cb_wronggs_per_qs,
                    combo_wronggs_per_qs,
-                   per_before,
+                   per[0],
                    combo_wronggs_gsgs,
-                   per_after,
-                   lastlc_before,
+                   per[1],
+                   lastlc[0],
                    combo_fags_lastlc_gsgs,
-                   lastlc_after};
+                   lastlc[1]};
 }
 
 void Tf_scfa::make_progress_and_buttons(QVBoxLayout* layout) {

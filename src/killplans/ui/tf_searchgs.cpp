@@ -16,6 +16,7 @@
 #include "killplans/ui/search_range_combos.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/fixed_width_edit.h"
 #include "shell/text_numbers.h"
@@ -48,16 +49,7 @@ Tf_searchgs::Tf_searchgs(QWidget* owner) : shared_dialog(owner) {
     grid->addWidget(label("公式所用指标："), row, 0);
     grid->addWidget(cb_gszb, row++, 1, 1, 4);
 
-    e_hsqs = fixed_width_edit(this, "e_hsqs", 48, q("6"));
-    grid->addWidget(label("回溯期数："), row, 0);
-    grid->addWidget(e_hsqs, row, 1);
-    grid->addWidget(label("期"), row++, 2);
-
-    e_qzfrom = fixed_width_edit(this, "e_qzfrom", 80, q("1"));
-    e_qzto = fixed_width_edit(this, "e_qzto", 80, q("10"));
-    grid->addWidget(e_qzfrom, row, 0);
-    grid->addWidget(label("=<取值范围<="), row, 1, 1, 2);
-    grid->addWidget(e_qzto, row++, 3);
+    add_value_range_rows(this, grid, row, e_hsqs, e_qzfrom, e_qzto);
 
     e_mbzql = fixed_width_edit(this, "e_mbzql", 80, q("80"));
     e_mbzqlto = fixed_width_edit(this, "e_mbzqlto", 80, q("100"));
@@ -66,20 +58,10 @@ Tf_searchgs::Tf_searchgs(QWidget* owner) : shared_dialog(owner) {
     grid->addWidget(e_mbzqlto, row, 3);
     grid->addWidget(label("%"), row++, 4);
 
-    cb_ssfw_from = named(new QComboBox(this), "cb_ssfw_from");
-    cb_ssfw_to = named(new QComboBox(this), "cb_ssfw_to");
-    for (QComboBox* c : {cb_ssfw_from, cb_ssfw_to}) {
-        c->setMinimumContentsLength(8);
-        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    }
-    grid->addWidget(cb_ssfw_from, row, 0);
-    grid->addWidget(label("=<搜索范围<="), row, 1, 1, 2);
-    grid->addWidget(cb_ssfw_to, row++, 3);
+    add_search_range_row(this, grid, row++, cb_ssfw_from, cb_ssfw_to);
 
     cb_contwrong = named(new QCheckBox(q("允许最大连错"), this), "cb_contwrong");
-    combo_contwrong = named(new QComboBox(this), "combo_contwrong");
-    for (int i = 1; i <= 20; ++i) combo_contwrong->addItem(QString::number(i));
-    combo_contwrong->setCurrentText("3");
+    combo_contwrong = number_range_combo(this, "combo_contwrong", 1, 20, 3);
     combo_contwrong->setEnabled(false);
     cb_quick = named(new QCheckBox(q("加速"), this), "cb_quick");
     cb_quick->setChecked(true);

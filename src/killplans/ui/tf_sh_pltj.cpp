@@ -23,6 +23,7 @@
 #include "killplans/ui/tf_tdsh.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 #include "shell/dialog_requests.h"
 #include "store/lottery_types.h"
@@ -31,20 +32,14 @@
 Tf_sh_pltj::Tf_sh_pltj(Tf_tdsh& page, QWidget* parent) : QDialog(parent), page_(page) {
     setObjectName("f_sh_pltj");
     setWindowTitle(q("多方案频率统计"));
-    const auto combo = [this](const char* name, int last, const char* text) {
-        auto* c = named(new QComboBox(this), name);
-        for (int i = 1; i <= last; ++i) c->addItem(QString::number(i));
-        c->setCurrentText(q(text));
-        return c;
-    };
     const auto edit = [this](const char* name, const char* text) {
         auto* e = named(new QLineEdit(q(text), this), name);
         e->setMaximumWidth(60);
         return e;
     };
-    combo_fa_from = combo("combo_fa_from", 10, "1");
-    combo_fa_to = combo("combo_fa_to", 10, "10");
-    cb_gsgs = combo("cb_gsgs", 100, "10");
+    combo_fa_from = number_range_combo(this, "combo_fa_from", 1, 10, 1);
+    combo_fa_to = number_range_combo(this, "combo_fa_to", 1, 10, 10);
+    cb_gsgs = number_range_combo(this, "cb_gsgs", 1, 100, 10);
     cb_gsgs->setEditable(true);
     cb_gsgs->setCurrentText("10");
     e_tjq = edit("e_tjq", "5");

@@ -24,27 +24,22 @@
 #include "killplans/ui/tf_tdsh.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 #include "store/lottery_types.h"
 
 Tf_tdsh_dctj::Tf_tdsh_dctj(Tf_tdsh& page, QWidget* parent) : QDialog(parent), page_(page) {
     setObjectName("f_tdsh_dctj");
     setWindowTitle(q("随机统计演绎（由于涉及对方案的随机化操作，原有方案将会发生改变）"));
-    const auto combo = [this](const char* name, int last, int index) {
-        auto* c = named(new QComboBox(this), name);
-        for (int i = 1; i <= last; ++i) c->addItem(QString::number(i));
-        c->setCurrentIndex(index);
-        return c;
-    };
     auto* box = new QGroupBox(q("统计方式"), this);
     const auto edit = [box](const char* name, const char* text) {
         auto* e = named(new QLineEdit(q(text), box), name);
         e->setMaximumWidth(60);
         return e;
     };
-    combo_fa_from = combo("combo_fa_from", 10, 0);
-    combo_fa_to = combo("combo_fa_to", 10, 4);
-    cb_gsgs = combo("cb_gsgs", 60, 59);
+    combo_fa_from = number_range_combo(this, "combo_fa_from", 1, 10, 1);
+    combo_fa_to = number_range_combo(this, "combo_fa_to", 1, 10, 5);
+    cb_gsgs = number_range_combo(this, "cb_gsgs", 1, 60, 60);
     e_cs = edit("e_cs", "5");
     e_tjqs = edit("e_tjqs", "1");
     e_1_csfrom = edit("e_1_csfrom", "8");

@@ -37,6 +37,12 @@ QComboBox* number_range_combo(QWidget* parent, const char* name, int from, int t
     return c;
 }
 
+QComboBox* number_range_combo(QWidget* parent, const char* name, int from, int to, int chosen) {
+    QComboBox* c = number_range_combo(parent, name, from, to);
+    c->setCurrentText(QString::number(chosen));
+    return c;
+}
+
 QComboBox* editable_number_combo(QWidget* parent, const char* name, int from, int to, const QString& text) {
     QComboBox* c = number_range_combo(parent, name, from, to);
     c->setEditable(true);

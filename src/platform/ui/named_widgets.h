@@ -33,9 +33,11 @@ struct tick_steps {
 };
 tick_buttons_row tick_buttons(QWidget* parent, const std::array<const char*, 3>& names, tick_steps steps);
 
-// A combo box (object name given) listing the whole numbers from..to, the first one chosen; the
-// editable form shows `text` in its edit. add_numbers appends the same items to a combo box.
+// A combo box (object name given) listing the whole numbers from..to, the first one chosen, or
+// `chosen` where given; the editable form shows `text` in its edit. add_numbers appends the same
+// items to a combo box.
 QComboBox* number_range_combo(QWidget* parent, const char* name, int from, int to);
+QComboBox* number_range_combo(QWidget* parent, const char* name, int from, int to, int chosen);
 QComboBox* editable_number_combo(QWidget* parent, const char* name, int from, int to, const QString& text);
 void add_numbers(QComboBox* combo, int from, int to);
 

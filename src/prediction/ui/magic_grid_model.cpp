@@ -1,11 +1,10 @@
 #include "prediction/ui/magic_grid_model.h"
 
 #include <QAbstractItemView>
-#include <QFontMetrics>
 #include <QHeaderView>
-#include <QStyle>
 #include <QTableView>
 
+#include "killplans/ui/plan_column_widths.h"
 #include "platform/ui/qt_text.h"
 #include "shell/startup_objects.h"
 
@@ -76,18 +75,8 @@ void show_magic_grid(QTableView* view, magic_grid_model* model, const plan_grid&
                      const magic_cell_painter& paint) {
     view->setUpdatesEnabled(false);
     model->set_table(magic_grid_columns(grid.cols), magic_grid_rows(grid, paint));
-    const QFontMetrics metrics(view->font());
-    // The cell's own margins come on top of the text, or a header as wide as its column is cut.
-    const int margin = 2 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 6;
-    for (int32_t c = 0; c < grid.cols; ++c) {
-        const plan_column_width& w = grid.widths[static_cast<std::size_t>(c)];
-        // A column one pixel wide is there only to be out of sight.
-        view->setColumnHidden(c, w.fixed == 1);
-        if (w.fixed > 0)
-            view->setColumnWidth(c, w.fixed);
-        else if (!w.sample.empty())
-            view->setColumnWidth(c, metrics.horizontalAdvance(q(w.sample)) * w.times + w.extra + margin);
-    }
+    set_plan_column_widths(view,
+                           std::span<const plan_column_width>(grid.widths).first(static_cast<std::size_t>(grid.cols)));
     // The scroll bars follow the new columns first: the current cell is scrolled into the view as
     // the horizontal bar leaves it, or the last rows stay half hidden under the bar.
     view->doItemsLayout();

@@ -18,6 +18,7 @@
 #include "combination/zh_bet_commands.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 #include "prediction/ui/magic_grid_model.h"
 #include "prediction/ui/magic_grid_support.h"
@@ -27,14 +28,6 @@
 #include "store/lottery_types.h"
 
 namespace {
-
-QComboBox* groups_tab_combo(const QString& name, int last, const QString& text, QWidget* parent) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    for (int i = 1; i <= last; ++i) c->addItem(QString::number(i));
-    c->setCurrentText(text);
-    return c;
-}
 
 // The grid's colours: the title row, the three summary rows, the issue, draw and value columns,
 // and per scheme its groups. 断组 marks a group holding one of the row's digits; 胆组 puts each
@@ -82,8 +75,8 @@ magic_groups_tab::magic_groups_tab(magic_groups_kind kind, QWidget* parent) : QW
     qsq = new QComboBox(box);
     qsq->setObjectName("cb_" + p + "_qsq");
     qsq->setMinimumContentsLength(10);
-    faz_from = groups_tab_combo(split ? "cb_faz_from" : "cb_mldz_faz_from", 20, "1", box);
-    faz_to = groups_tab_combo(split ? "cb_faz_to" : "cb_mldz_faz_to", 20, split ? "5" : "6", box);
+    faz_from = number_range_combo(box, split ? "cb_faz_from" : "cb_mldz_faz_from", 1, 20, 1);
+    faz_to = number_range_combo(box, split ? "cb_faz_to" : "cb_mldz_faz_to", 1, 20, split ? 5 : 6);
     start = named_button("开始分析", "b_" + p + "_start", box);
     tjz = named_button("形成条件组", "b_" + p + "_tjz", box);
     history_rc = named_button("历史容错", "b_" + p + "_history_rc", box);
@@ -96,7 +89,7 @@ magic_groups_tab::magic_groups_tab(magic_groups_kind kind, QWidget* parent) : QW
     row->addWidget(new QLabel(QStringLiteral("至"), box));
     row->addWidget(faz_to);
     if (!split) {
-        dzgs = groups_tab_combo("cb_mldz_dzgs", 5, "3", box);
+        dzgs = number_range_combo(box, "cb_mldz_dzgs", 1, 5, 3);
         row->addWidget(new QLabel(QStringLiteral("胆组个数"), box));
         row->addWidget(dzgs);
         onlyone = new QCheckBox(QStringLiteral("重复号不累加"), box);
@@ -190,18 +183,9 @@ void magic_groups_tab::history_rcClick() {
         split ? magic_split_history_rows(result_.grid, result_.walked, from, to)
               : magic_fixed_history_rows(result_.grid, result_.walked, from, to);
     if (rows.empty()) return;
-    std::vector<int32_t> values;
-    for (const magic_kill_history_row& r : rows) values.push_back(r.errors);
-    int32_t low = *std::min_element(values.begin(), values.end());
-    int32_t high = *std::max_element(values.begin(), values.end());
-    if (low == high) high = low + work_main_count - 1;
     const std::string range = "(方案" + faz_from->currentText().toStdString() + "至方案" +
                               faz_to->currentText().toStdString() + ")历史容错情况(即错误个数)";
-    const std::string caption = split ? "断组方案组" + range : dzgs->currentText().toStdString() + "码胆组" + range;
-    series_analysis_request request{
-        .values = values, .caption = caption, .formula_text = std::string(), .range = series_range{low, high}};
-    const magic_series_in_work_set in_work_set(rows);
-    ask(request);
+    ask_magic_series(rows, split ? "断组方案组" + range : dzgs->currentText().toStdString() + "码胆组" + range);
 }
 
 void magic_groups_tab::sjfxClick() {
@@ -212,15 +196,7 @@ void magic_groups_tab::sjfxClick() {
         return;
     }
     if (series->rows.empty()) return;
-    std::vector<int32_t> values;
-    for (const magic_kill_history_row& r : series->rows) values.push_back(r.errors);
-    int32_t low = *std::min_element(values.begin(), values.end());
-    int32_t high = *std::max_element(values.begin(), values.end());
-    if (low == high) high = low + work_main_count - 1;
     const std::string caption = dzgs->currentText().toStdString() + "码胆组(方案" + std::to_string(series->scheme) +
                                 ")" + (series->status ? "方案状态(0代表错误，1代表正确)" : "命中个数");
-    series_analysis_request request{
-        .values = values, .caption = caption, .formula_text = std::string(), .range = series_range{low, high}};
-    const magic_series_in_work_set in_work_set(series->rows);
-    ask(request);
+    ask_magic_series(series->rows, caption);
 }

@@ -330,17 +330,7 @@ void magic_kill_tab::b_mlszh_historyClick() {
     const std::vector<magic_kill_history_row> rows =
         magic_kill_history_rows(result_.grid, result_.walked, static_cast<int32_t>(numbers.size()));
     if (rows.empty()) return;
-    std::vector<int32_t> values;
-    for (const magic_kill_history_row& r : rows) values.push_back(r.errors);
-    int32_t low = *std::min_element(values.begin(), values.end());
-    int32_t high = *std::max_element(values.begin(), values.end());
-    if (low == high) high = low + work_main_count - 1;
-    series_analysis_request request{.values = values,
-                                    .caption = "魔力杀组合（方案：" + plan_list + "）历史容错情况（即错误个数）",
-                                    .formula_text = std::string(),
-                                    .range = series_range{low, high}};
-    const magic_series_in_work_set in_work_set(rows);
-    ask(request);
+    ask_magic_series(rows, "魔力杀组合（方案：" + plan_list + "）历史容错情况（即错误个数）");
 }
 
 void magic_kill_tab::b_mlszh_addfaClick() {

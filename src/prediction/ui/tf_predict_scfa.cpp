@@ -20,12 +20,6 @@
 
 namespace {
 
-QComboBox* scfa_counts(const char* name, int chosen, QWidget* parent) {
-    QComboBox* c = number_range_combo(parent, name, 1, 20);
-    c->setCurrentIndex(chosen - 1);
-    return c;
-}
-
 std::optional<int32_t> scfa_ticked(const QCheckBox* box, const QComboBox* combo) {
     if (!box->isChecked()) return std::nullopt;
     return combo->currentText().toInt();
@@ -51,13 +45,13 @@ Tf_predict_scfa::Tf_predict_scfa(QWidget* owner) : shared_dialog(owner), pool_(m
     cb_ssfw_to = new QComboBox(this);
     cb_ssfw_to->setObjectName("cb_ssfw_to");
     cb_fags_lastlc = check_box("方案中公式最后连错的期数>=", "cb_fags_lastlc", this);
-    combo_fags_lastlc = scfa_counts("combo_fags_lastlc", 1, this);
+    combo_fags_lastlc = number_range_combo(this, "combo_fags_lastlc", 1, 20, 1);
     cb_fa_contwrong = check_box("方案允许最大连错<=", "cb_fa_contwrong", this);
-    combo_fa_contwrong = scfa_counts("combo_fa_contwrong", 3, this);
+    combo_fa_contwrong = number_range_combo(this, "combo_fa_contwrong", 1, 20, 3);
     cb_wronggs_per_qs = check_box("每一期同时发生错误的公式数<=", "cb_wronggs_per_qs", this);
-    combo_wronggs_per_qs = scfa_counts("combo_wronggs_per_qs", 1, this);
+    combo_wronggs_per_qs = number_range_combo(this, "combo_wronggs_per_qs", 1, 20, 1);
     cb_contwrong = check_box("方案中公式允许最大连错<=", "cb_contwrong", this);
-    combo_contwrong = scfa_counts("combo_contwrong", 3, this);
+    combo_contwrong = number_range_combo(this, "combo_contwrong", 1, 20, 3);
     cb_simple = check_box("精简算法", "cb_simple", this);
     cb_simple->setChecked(true);
     b_yh = new QPushButton(QStringLiteral("开始优化"), this);

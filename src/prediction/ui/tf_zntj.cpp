@@ -25,6 +25,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 #include "prediction/plan_optimiser.h"
 #include "prediction/ui/recommendation_lucky_dialogs.h"
@@ -46,14 +47,6 @@ QComboBox* plan_selector(const char* name, QWidget* parent) {
     for (int i = 1; i <= recommendation_plan_count; ++i) box->addItem(QStringLiteral("方案%1").arg(i));
     box->setCurrentIndex(0);
     return box;
-}
-
-QSpinBox* count_edit(const char* name, int value, int high, QWidget* parent) {
-    auto* e = new QSpinBox(parent);
-    e->setObjectName(name);
-    e->setRange(1, high);
-    e->setValue(value);
-    return e;
 }
 
 // A selector's index, a missing selection taken as the first entry.
@@ -130,7 +123,7 @@ QWidget* Tf_zntj::make_single_page() {
     m_dztj->setFont(fixed);
     m_dztj->setMouseTracking(true);
     auto* single_box = new QGroupBox(page);
-    e_tjzs = count_edit("e_tjzs", 100, 9999, single_box);
+    e_tjzs = spin_box(single_box, "e_tjzs", 1, 9999, 100);
     cb_fa = plan_selector("cb_fa", single_box);
     cb_ycqh = new QComboBox(single_box);
     cb_ycqh->setObjectName("cb_ycqh");
@@ -187,8 +180,8 @@ QWidget* Tf_zntj::make_compound_page() {
     cb_fstj_qsq = new QComboBox(compound_box);
     cb_fstj_qsq->setObjectName("cb_fstj_qsq");
     cb_fstj_qsq->setMinimumWidth(110);
-    e_fstj_zh = count_edit("e_fstj_zh", 12, 1000, compound_box);
-    e_fstj_fh = count_edit("e_fstj_fh", 3, 1000, compound_box);
+    e_fstj_zh = spin_box(compound_box, "e_fstj_zh", 1, 1000, 12);
+    e_fstj_fh = spin_box(compound_box, "e_fstj_fh", 1, 1000, 3);
     pb_fstj = new QProgressBar(compound_box);
     pb_fstj->setObjectName("pb_fstj");
     pb_fstj->setValue(0);

@@ -27,19 +27,14 @@
 
 namespace {
 
+// The largest count of issues or occurrences an alarm condition takes.
+constexpr int alarm_count_limit = 10000;
+
 QComboBox* combo(QWidget* parent, const char* name, const std::vector<std::string>& items) {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
     for (const std::string& item : items) c->addItem(QString::fromStdString(item));
     return c;
-}
-
-// A count edit with its up-down control.
-QSpinBox* count_edit(QWidget* parent, const char* name, int low) {
-    auto* s = new QSpinBox(parent);
-    s->setObjectName(name);
-    s->setRange(low, 10000);
-    return s;
 }
 
 QLineEdit* line(QWidget* parent, const char* name, bool read_only) {
@@ -91,10 +86,10 @@ QWidget* group_row(QWidget* parent, const std::string& kind, const char* caption
     QHBoxLayout* row = kind_row(frame, parent);
     w.hm = line(frame, ("e_" + kind + "_hm").c_str(), picked);
     w.style = combo(frame, ("combo_" + kind + "_style").c_str(), alarm_style_items());
-    w.qs = count_edit(frame, ("e_" + kind + "_qs").c_str(), 1);
+    w.qs = spin_box(frame, ("e_" + kind + "_qs").c_str(), 1, alarm_count_limit, 1);
     w.compare = combo(frame, ("combo_" + kind + "_compare").c_str(), alarm_compare_items());
     w.l_cs = caption_label("出现次数", frame);
-    w.cs = count_edit(frame, ("e_" + kind + "_cs").c_str(), 0);
+    w.cs = spin_box(frame, ("e_" + kind + "_cs").c_str(), 0, alarm_count_limit, 0);
     row->addWidget(caption_label(caption, frame));
     row->addWidget(w.hm, 1);
     row->addWidget(w.style);
@@ -214,10 +209,10 @@ QWidget* Tf_alarm_set::make_number_row() {
     QHBoxLayout* row = kind_row(frame, this);
     combo_dm_hm = combo(frame, "combo_dm_hm", alarm_number_items());
     combo_dm_style = combo(frame, "combo_dm_style", alarm_style_items());
-    e_dm_qs = count_edit(frame, "e_dm_qs", 1);
+    e_dm_qs = spin_box(frame, "e_dm_qs", 1, alarm_count_limit, 1);
     combo_dm_compare = combo(frame, "combo_dm_compare", alarm_compare_items());
     l_dm_cs = caption_label("出现次数", frame);
-    e_dm_cs = count_edit(frame, "e_dm_cs", 0);
+    e_dm_cs = spin_box(frame, "e_dm_cs", 0, alarm_count_limit, 0);
     cb_dm_onlyone = new QCheckBox("重复号码不累加", frame);
     cb_dm_onlyone->setObjectName("cb_dm_onlyone");
     row->addWidget(caption_label("号码", frame));
@@ -238,7 +233,7 @@ QWidget* Tf_alarm_set::make_tail_shape_row() {
     QHBoxLayout* row = kind_row(frame, this);
     combo_xt_w = combo(frame, "combo_xt_w", alarm_tail_position_items());
     combo_xt_xt = combo(frame, "combo_xt_xt", alarm_shape_items());
-    e_xt_qs = count_edit(frame, "e_xt_qs", 1);
+    e_xt_qs = spin_box(frame, "e_xt_qs", 1, alarm_count_limit, 1);
     row->addWidget(caption_label("位置", frame));
     row->addWidget(combo_xt_w);
     row->addWidget(caption_label("形态", frame));
@@ -269,14 +264,14 @@ QWidget* Tf_alarm_set::make_indicator_frame() {
     zb_subkinds_->addButton(rb_zb_cs, indicator_value_count);
     rb_zb_yl->setChecked(true);
     e_zb_yl_z = line(zb_frame, "e_zb_yl_z", true);
-    e_zb_yl_qs = count_edit(zb_frame, "e_zb_yl_qs", 1);
+    e_zb_yl_qs = spin_box(zb_frame, "e_zb_yl_qs", 1, alarm_count_limit, 1);
     e_zb_cs_z = line(zb_frame, "e_zb_cs_z", true);
     e_zb_yl_z->setMinimumWidth(140);
     e_zb_cs_z->setMinimumWidth(140);
-    e_zb_cs_qs = count_edit(zb_frame, "e_zb_cs_qs", 1);
+    e_zb_cs_qs = spin_box(zb_frame, "e_zb_cs_qs", 1, alarm_count_limit, 1);
     combo_zb_cs_compare = combo(zb_frame, "combo_zb_cs_compare", alarm_compare_items());
-    e_zb_cs_cs = count_edit(zb_frame, "e_zb_cs_cs", 0);
-    e_zb_yc_qs = count_edit(zb_frame, "e_zb_yc_qs", 1);
+    e_zb_cs_cs = spin_box(zb_frame, "e_zb_cs_cs", 0, alarm_count_limit, 0);
+    e_zb_yc_qs = spin_box(zb_frame, "e_zb_yc_qs", 1, alarm_count_limit, 1);
     auto* pick_row = new QHBoxLayout;
     pick_row->addWidget(caption_label("指标", zb_frame));
     pick_row->addWidget(e_zb_sel, 1);
@@ -317,9 +312,9 @@ QWidget* Tf_alarm_set::make_base_frame() {
     m_dd_content->setObjectName("m_dd_content");
     m_dd_content->setMaximumHeight(70);
     combo_dd_style = combo(gb_dd, "combo_dd_style", alarm_base_style_items());
-    e_dd_qs = count_edit(gb_dd, "e_dd_qs", 1);
+    e_dd_qs = spin_box(gb_dd, "e_dd_qs", 1, alarm_count_limit, 1);
     combo_dd_compare = combo(gb_dd, "combo_dd_compare", alarm_compare_items());
-    e_dd_cs = count_edit(gb_dd, "e_dd_cs", 0);
+    e_dd_cs = spin_box(gb_dd, "e_dd_cs", 0, alarm_count_limit, 0);
     dd_layout->addWidget(m_dd_content);
     dd->addWidget(combo_dd_style);
     dd->addWidget(caption_label("统计期数", gb_dd));

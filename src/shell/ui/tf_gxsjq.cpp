@@ -36,6 +36,7 @@
 #include "shell/ui/tf_addsj.h"
 #include "shell/ui/tf_main.h"
 #include "shell/ui/tf_xgzh.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 
 namespace {}  // namespace
@@ -118,16 +119,8 @@ void Tf_gxsjq::make_update_box() {
     gb_update->hide();
     cb_gxsjq_limit = new QCheckBox("当超过", gb_update);
     cb_gxsjq_limit->setObjectName("cb_gxsjq_limit");
-    const auto count_box = [this](const char* name) {
-        auto* s = new QSpinBox(gb_update);
-        s->setObjectName(name);
-        s->setRange(1, 30000);
-        return s;
-    };
-    e_over_qs = count_box("e_over_qs");
-    e_over_qs->setValue(5000);
-    e_retain_qs = count_box("e_retain_qs");
-    e_retain_qs->setValue(500);
+    e_over_qs = spin_box(gb_update, "e_over_qs", 1, 30000, 5000);
+    e_retain_qs = spin_box(gb_update, "e_retain_qs", 1, 30000, 500);
     cb_gxsjq_overjq = new QCheckBox("与原有数据发生交集时，用下载数据进行覆盖", gb_update);
     cb_gxsjq_overjq->setObjectName("cb_gxsjq_overjq");
     auto* limits = new QHBoxLayout(gb_update);

@@ -22,6 +22,7 @@
 #include "platform/app_dir.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 #include "store/draw_tables.h"
 #include "store/ui/qt_canvas.h"
@@ -156,9 +157,7 @@ QGroupBox* hns_tab::make_order_box(QWidget* page) {
     combo_hns_dynamic->setPlaceholderText(q("按遗漏排序"));
     combo_hns_dynamic->setCurrentIndex(-1);
     combo_hns_dynamic->setMinimumWidth(combo_hns_dynamic->fontMetrics().horizontalAdvance(q("按出现次数排序")) + 36);
-    e_hns_dynamic_qs = named(new QSpinBox(order), "e_hns_dynamic_qs");
-    e_hns_dynamic_qs->setRange(1, 1000);
-    e_hns_dynamic_qs->setValue(5);
+    e_hns_dynamic_qs = spin_box(order, "e_hns_dynamic_qs", 1, 1000, 5);
     combo_hns_sort_sx = named(new QComboBox(order), "combo_hns_sort_sx");
     combo_hns_sort_sx->addItems({q("升序"), q("降序")});
     combo_hns_sort_sx->setCurrentIndex(1);
@@ -376,17 +375,23 @@ void hns_tab::cb_sortChange() {
         const int index =
             cb_sort->itemText(cb_sort->currentIndex()) == text ? cb_sort->currentIndex() : cb_sort->findText(text);
         const std::string file = hns_builtin_file_name(index);
-        if (index < 1 || !file_exists(file)) return;
-        const hns_file_read read = read_hns_file(file, view_.matrix.order);
-        if (!read.matrix) {
-            show_message(read.error);
-            return;
-        }
-        view_.matrix = *read.matrix;
-        e_hns_qm->setText(q(view_.matrix.name));
-        show_size();
+        if (index < 1 || !file_exists(file) || !load_matrix(file)) return;
     }
     repaint_page();
+}
+
+// The matrix of the file into the view, its name and size shown; false (the error shown) when the
+// file holds none.
+bool hns_tab::load_matrix(const std::string& file) {
+    const hns_file_read read = read_hns_file(file, view_.matrix.order);
+    if (!read.matrix) {
+        show_message(read.error);
+        return false;
+    }
+    view_.matrix = *read.matrix;
+    e_hns_qm->setText(q(view_.matrix.name));
+    show_size();
+    return true;
 }
 
 void hns_tab::choose_preset(int columns, int rows) {
@@ -398,27 +403,23 @@ void hns_tab::choose_preset(int columns, int rows) {
 }
 
 void hns_tab::rb_selfsizeClick() {
-    int c = cb_selfsize_col->currentText().toInt();
-    const int r = cb_selfsize_row->currentText().toInt();
     // The size check of the custom combos holds here as well, so no matrix outgrows the grid.
-    // The custom combos stop one cell below the grid's 100, which the matrix dialog and files take.
-    if (c * r > 99) {
-        show_message("行乘列不能大于99");
-        c = std::max(1, 40 / std::max(1, r));
-        cb_selfsize_col->setCurrentText(QString::number(c));
-    }
-    view_.matrix.columns = c;
-    view_.matrix.rows = r;
-    show_size();
+    take_custom_size();
     set_sort_text(hns_plain_order_name);
     cb_sortChange();
 }
 
 void hns_tab::custom_size_changed(bool) {
     if (!rb_selfsize->isChecked()) return;
+    take_custom_size();
+    repaint_page();
+}
+
+// The custom combos' size into the view. The combos stop one cell below the grid's 100, which the
+// matrix dialog and files take: a larger size is refused and its columns cut back.
+void hns_tab::take_custom_size() {
     int c = cb_selfsize_col->currentText().toInt();
     const int r = cb_selfsize_row->currentText().toInt();
-    // The custom combos stop one cell below the grid's 100, which the matrix dialog and files take.
     if (c * r > 99) {
         show_message("行乘列不能大于99");
         c = std::max(1, 40 / std::max(1, r));
@@ -427,7 +428,6 @@ void hns_tab::custom_size_changed(bool) {
     view_.matrix.columns = c;
     view_.matrix.rows = r;
     show_size();
-    repaint_page();
 }
 
 void hns_tab::rb_hns_staticClick() {
@@ -523,15 +523,7 @@ void hns_tab::b_saverandsxClick() {
 
 void hns_tab::b_loadrandsxClick() {
     const auto chosen = messages().choose_open_file("保存矩阵文件", "矩阵文件(*.jz)|*.jz", app_dir());
-    if (!chosen) return;
-    const hns_file_read read = read_hns_file(*chosen, view_.matrix.order);
-    if (!read.matrix) {
-        show_message(read.error);
-        return;
-    }
-    view_.matrix = *read.matrix;
-    e_hns_qm->setText(q(view_.matrix.name));
-    show_size();
+    if (!chosen || !load_matrix(*chosen)) return;
     set_sort_text(hns_custom_order_name);
     cb_sortChange();
 }

@@ -4,6 +4,7 @@
 // rows, columns, empty lines and line patterns to the combination window as conditions.
 #include <QWidget>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "trend/hns_dialogs.h"
@@ -52,6 +53,8 @@ private:
     void choose_preset(int columns, int rows);
     void rb_selfsizeClick();
     void custom_size_changed(bool columns_changed);
+    void take_custom_size();
+    bool load_matrix(const std::string& file);
     void rb_hns_dynamicClick();
     void rb_hns_staticClick();
     void dynamic_settings_changed();

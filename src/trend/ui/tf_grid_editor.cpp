@@ -19,6 +19,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 #include "shell/memo_lines.h"
 #include "shell/text_numbers.h"
@@ -69,16 +70,13 @@ void Tf_grid_editor::build() {
 QGridLayout* Tf_grid_editor::make_chart_panel() {
     auto* left = new QGridLayout;
     left->addWidget(new QLabel("图表名称", this), 0, 0);
-    e_grid_mm_ = new QLineEdit(this);
-    e_grid_mm_->setObjectName("e_grid_mm");
+    e_grid_mm_ = named(new QLineEdit(this), "e_grid_mm");
     left->addWidget(e_grid_mm_, 0, 1);
     left->addWidget(new QLabel("图表分类", this), 1, 0);
-    cb_grid_class_ = new QComboBox(this);
-    cb_grid_class_->setObjectName("cb_grid_class");
+    cb_grid_class_ = named(new QComboBox(this), "cb_grid_class");
     left->addWidget(cb_grid_class_, 1, 1);
     left->addWidget(new QLabel("指标", this), 2, 0, 1, 2);
-    tv_zb_ = new QTreeWidget(this);
-    tv_zb_->setObjectName("tv_zb");
+    tv_zb_ = named(new QTreeWidget(this), "tv_zb");
     tv_zb_->setHeaderHidden(true);
     tv_zb_->setMinimumWidth(200);
     left->addWidget(tv_zb_, 3, 0, 1, 2);
@@ -105,50 +103,36 @@ QGroupBox* Tf_grid_editor::make_column_box() {
     for (int i = 0; i < 6; ++i) g->addWidget(kinds_[static_cast<std::size_t>(kind_order[i])], i / 3, i % 3);
     kinds_[1]->setChecked(true);
 
-    cb_tz_style_ = new QCheckBox("特征类型", group);
-    cb_tz_style_->setObjectName("cb_tz_style");
-    combo_tz_style_ = new QComboBox(group);
-    combo_tz_style_->setObjectName("combo_tz_style");
+    cb_tz_style_ = check_box("特征类型", "cb_tz_style", group);
+    combo_tz_style_ = named(new QComboBox(group), "combo_tz_style");
     for (const std::string& n : attribute_style_names()) combo_tz_style_->addItem(q(n));
     g->addWidget(cb_tz_style_, 2, 0);
     g->addWidget(combo_tz_style_, 2, 1, 1, 2);
 
-    cb_wz_replace_ = new QCheckBox("用文字替换数值", group);
-    cb_wz_replace_->setObjectName("cb_wz_replace");
-    e_wz_replace_ = new QLineEdit(group);
-    e_wz_replace_->setObjectName("e_wz_replace");
-    b_wz_replace_ = new QPushButton("编辑", group);
-    b_wz_replace_->setObjectName("b_wz_replace");
+    cb_wz_replace_ = check_box("用文字替换数值", "cb_wz_replace", group);
+    e_wz_replace_ = named(new QLineEdit(group), "e_wz_replace");
+    b_wz_replace_ = named(new QPushButton("编辑", group), "b_wz_replace");
     g->addWidget(cb_wz_replace_, 3, 0);
     g->addWidget(e_wz_replace_, 3, 1);
     g->addWidget(b_wz_replace_, 3, 2);
 
-    cb_szws_ = new QCheckBox("数值指定位数", group);
-    cb_szws_->setObjectName("cb_szws");
-    combo_szws_ = new QComboBox(group);
-    combo_szws_->setObjectName("combo_szws");
-    for (int d = 0; d <= 9; ++d) combo_szws_->addItem(QString::number(d));
-    combo_szws_->setEditable(true);
+    cb_szws_ = check_box("数值指定位数", "cb_szws", group);
+    combo_szws_ = editable_number_combo(group, "combo_szws", 0, 9, QStringLiteral("0"));
     g->addWidget(cb_szws_, 4, 0);
     g->addWidget(combo_szws_, 4, 1);
 
-    cb_showcyli_ = new QCheckBox("显示遗漏柱", group);
-    cb_showcyli_->setObjectName("cb_showcyli");
-    cb_vari_bgcolor_ = new QCheckBox("不同文字使用不同背景色", group);
-    cb_vari_bgcolor_->setObjectName("cb_vari_bgcolor");
+    cb_showcyli_ = check_box("显示遗漏柱", "cb_showcyli", group);
+    cb_vari_bgcolor_ = check_box("不同文字使用不同背景色", "cb_vari_bgcolor", group);
     g->addWidget(cb_showcyli_, 5, 0);
     g->addWidget(cb_vari_bgcolor_, 5, 1, 1, 2);
 
     g->addWidget(new QLabel("分布图或列表指令", group), 6, 0);
-    e_fbd_param_ = new QLineEdit(group);
-    e_fbd_param_->setObjectName("e_fbd_param");
+    e_fbd_param_ = named(new QLineEdit(group), "e_fbd_param");
     g->addWidget(e_fbd_param_, 6, 1, 1, 2);
 
     auto* range = new QHBoxLayout;
-    me_zbqzfrom_ = new QLineEdit(group);
-    me_zbqzfrom_->setObjectName("me_zbqzfrom");
-    me_zbqzto_ = new QLineEdit(group);
-    me_zbqzto_->setObjectName("me_zbqzto");
+    me_zbqzfrom_ = named(new QLineEdit(group), "me_zbqzfrom");
+    me_zbqzto_ = named(new QLineEdit(group), "me_zbqzto");
     for (QLineEdit* e : {me_zbqzfrom_, me_zbqzto_}) e->setMaxLength(8);
     range->addWidget(me_zbqzfrom_);
     range->addWidget(new QLabel("<=取值范围<=", group));
@@ -156,18 +140,14 @@ QGroupBox* Tf_grid_editor::make_column_box() {
     g->addLayout(range, 7, 0, 1, 3);
 
     g->addWidget(new QLabel("标    题", group), 8, 0);
-    e_zb_mm_ = new QLineEdit(group);
-    e_zb_mm_->setObjectName("e_zb_mm");
+    e_zb_mm_ = named(new QLineEdit(group), "e_zb_mm");
     g->addWidget(e_zb_mm_, 8, 1, 1, 2);
     g->addWidget(new QLabel("解释：", group), 9, 0);
-    m_zb_note_ = new QPlainTextEdit(group);
-    m_zb_note_->setObjectName("m_zb_note");
+    m_zb_note_ = named(new QPlainTextEdit(group), "m_zb_note");
     g->addWidget(m_zb_note_, 10, 0, 1, 3);
     auto* extra = new QHBoxLayout;
-    b_zbjg_ = new QPushButton("指标加工", group);
-    b_zbjg_->setObjectName("b_zbjg");
-    b_nxzb_ = new QPushButton("另选指标", group);
-    b_nxzb_->setObjectName("b_nxzb");
+    b_zbjg_ = named(new QPushButton("指标加工", group), "b_zbjg");
+    b_nxzb_ = named(new QPushButton("另选指标", group), "b_nxzb");
     extra->addWidget(b_zbjg_);
     extra->addWidget(b_nxzb_);
     g->addLayout(extra, 11, 0, 1, 3);
@@ -186,8 +166,7 @@ QGroupBox* Tf_grid_editor::make_column_box() {
 QGridLayout* Tf_grid_editor::make_list_panel() {
     auto* right = new QGridLayout;
     right->addWidget(new QLabel("走势图栏目列表", this), 0, 0, 1, 2);
-    lb_grid_ = new QListWidget(this);
-    lb_grid_->setObjectName("lb_grid");
+    lb_grid_ = named(new QListWidget(this), "lb_grid");
     lb_grid_->setMinimumWidth(220);
     right->addWidget(lb_grid_, 1, 0, 1, 2);
     right->setRowStretch(1, 1);
@@ -207,10 +186,8 @@ QGridLayout* Tf_grid_editor::make_list_panel() {
         {"b_savezt", "保存子图", &Tf_grid_editor::save_sub_chart_clicked},
         {"b_loadzt", "载入子图", &Tf_grid_editor::load_sub_chart_clicked},
     };
-    auto* up = new QPushButton("上移", this);
-    up->setObjectName("b_up");
-    auto* down = new QPushButton("下移", this);
-    down->setObjectName("b_down");
+    auto* up = named(new QPushButton("上移", this), "b_up");
+    auto* down = named(new QPushButton("下移", this), "b_down");
     right->addWidget(up, 2, 0);
     right->addWidget(down, 2, 1);
     int r = 3;
@@ -225,10 +202,8 @@ QGridLayout* Tf_grid_editor::make_list_panel() {
             ++r;
         }
     }
-    auto* ok = new QPushButton("确定", this);
-    ok->setObjectName("b_ok");
-    auto* cancel = new QPushButton("取消", this);
-    cancel->setObjectName("b_cancel");
+    auto* ok = named(new QPushButton("确定", this), "b_ok");
+    auto* cancel = named(new QPushButton("取消", this), "b_cancel");
     right->addWidget(ok, r + 1, 0);
     right->addWidget(cancel, r + 1, 1);
     connect(lb_grid_, &QListWidget::itemClicked, this, &Tf_grid_editor::show_column);

@@ -20,6 +20,7 @@
 #include "combination/zh_inbox.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 #include "platform/typed_requests.h"
 #include "shell/dialog_requests.h"
@@ -40,15 +41,6 @@ constexpr const char* divisor_refused_text = "除数必须是1以上的整数";
 constexpr std::array<const char*, 4> speed_captions{"慢速", "中速", "快速", "特快"};
 constexpr std::array<const char*, 4> speed_names{"pm_zbzs_item_slow", "pm_zbzs_item_mid", "pm_zbzs_item_quick",
                                                  "pm_zbzs_item_veryquick"};
-
-QComboBox* number_combo(const char* name, int from, int to, const char* text, QWidget* parent) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setEditable(true);
-    for (int i = from; i <= to; ++i) c->addItem(QString::number(i));
-    c->setEditText(QString::fromUtf8(text));
-    return c;
-}
 
 }  // namespace
 
@@ -130,8 +122,8 @@ QGroupBox* ts_zbzs::make_feature_box() {
     cb_zbzs_tz = new QComboBox(gb_zbzs_tzxx);
     cb_zbzs_tz->setObjectName("cb_zbzs_tz");
     for (const char* t : trend_feature_names) cb_zbzs_tz->addItem(QString::fromUtf8(t));
-    cb_zbzs_zjz = number_combo("cb_zbzs_zjz", 1, 1000, "17", gb_zbzs_tzxx);
-    cb_zbzs_ys = number_combo("cb_zbzs_ys", 4, 20, "4", gb_zbzs_tzxx);
+    cb_zbzs_zjz = editable_number_combo(gb_zbzs_tzxx, "cb_zbzs_zjz", 1, 1000, QStringLiteral("17"));
+    cb_zbzs_ys = editable_number_combo(gb_zbzs_tzxx, "cb_zbzs_ys", 4, 20, QStringLiteral("4"));
     auto* tzxx = new QGridLayout(gb_zbzs_tzxx);
     tzxx->addWidget(rb_zbzs_tz, 0, 0);
     tzxx->addWidget(cb_zbzs_tz, 0, 1, 1, 2);

@@ -23,6 +23,7 @@
 #include "platform/messages.h"
 #include "platform/text_codec.h"
 #include "platform/typed_requests.h"
+#include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
 #include "shell/dialog_requests.h"
 #include "shell/ui/long_job_bar.h"
@@ -134,14 +135,8 @@ QWidget* zhb_tab::make_kill_page() {
     cb_zhb1sh_zb = named(new QLineEdit(q("和尾    z_hw"), box), "cb_zhb1sh_zb");
     cb_zhb1sh_zb->setReadOnly(true);
     auto* Button2 = button("选择指标", "Button2", box);
-    cb_zhb1sh_param1 = named(new QComboBox(box), "cb_zhb1sh_param1");
-    cb_zhb1sh_param2 = named(new QComboBox(box), "cb_zhb1sh_param2");
-    for (QComboBox* c : {cb_zhb1sh_param1, cb_zhb1sh_param2}) {
-        c->setEditable(true);
-        for (int k = 1; k <= conversion_depth; ++k) c->addItem(QString::number(k));
-    }
-    cb_zhb1sh_param1->setCurrentIndex(0);
-    cb_zhb1sh_param2->setCurrentText("100");
+    cb_zhb1sh_param1 = editable_number_combo(box, "cb_zhb1sh_param1", 1, conversion_depth, QStringLiteral("1"));
+    cb_zhb1sh_param2 = editable_number_combo(box, "cb_zhb1sh_param2", 1, conversion_depth, QStringLiteral("100"));
     cb_zhs_qs = named(new QComboBox(box), "cb_zhs_qs");
     cb_zhs_qs->setEditable(true);
     cb_zhs_qs->setMinimumContentsLength(5);
@@ -197,7 +192,7 @@ void zhb_tab::draws_changed() {
     combo_zhb_dyz_qs->addItem(q("未开奖期"));
     combo_zhb_dyz_qs->setCurrentIndex(combo_zhb_dyz_qs->count() - 1);
     cb_zhs_qs->clear();
-    for (int i = 1; i <= 1000; ++i) cb_zhs_qs->addItem(QString::number(i));
+    add_numbers(cb_zhs_qs, 1, 1000);
     cb_zhs_qs->setCurrentText("50");
 }
 
