@@ -70,12 +70,6 @@ foreach(header IN LISTS headers)
   endforeach()
 endforeach()
 
-if(count GREATER 0)
-  foreach(problem IN LISTS problems)
-    message(NOTICE "${problem}")
-  endforeach()
-  message(FATAL_ERROR "Public widget check: ${count} problem(s) above. A window keeps its widgets and models "
-                      "private and offers a small typed interface (a value in, a value or a signal out); tests "
-                      "find the widgets by object name.")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/report_problems.cmake")
+report_problems("Public widget check" "A window keeps its widgets and models private and offers a small typed interface (a value in, a value or a signal out); tests find the widgets by object name." ${problems})
 message(STATUS "Public widget check: ${checked} widget headers keep their widgets private")

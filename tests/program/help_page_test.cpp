@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ssq_program_fixture.h"
 #include "support/platform/build_paths.h"
 #include "indicators/ui/analysis_opener.h"
 #include "indicators/ui/tf_zbpxz.h"
@@ -66,15 +67,7 @@ std::set<std::string> captions_of(const QWidget* root) {
     return captions;
 }
 
-class help_page_test : public program_folder_test {
-    saved_store_state kept_;  // the store's globals as the test found them, put back after it
-protected:
-    void SetUp() override {
-        program_folder_test::SetUp();
-        write_history_file(path("database/basedata0.rec"), "ssq.txt");
-    }
-    recording_messages rec;
-};
+class help_page_test : public ssq_program_fixture {};
 
 TEST_F(help_page_test, names_every_tab_button_and_menu_entry_of_the_pages_and_the_analysis_window) {
     const std::string page = read_file_bytes(program_build_folder() + "/database/help.html");

@@ -14,6 +14,7 @@
 #include "shell/ui/tf_main.h"
 #include "store/combo_list.h"
 #include "store/condition_records.h"
+#include "ssq_program_fixture.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
 #include "support/store/saved_store_state.h"
@@ -23,16 +24,7 @@
 
 namespace {
 
-class pages_made_when_needed : public program_folder_test {
-    saved_store_state kept_;
-
-protected:
-    void SetUp() override {
-        program_folder_test::SetUp();
-        write_history_file(path("database/basedata0.rec"), "ssq.txt");
-    }
-    recording_messages rec;
-};
+class pages_made_when_needed : public ssq_program_fixture {};
 
 TEST_F(pages_made_when_needed, the_start_makes_the_search_plan_page_alone_and_a_menu_entry_makes_its_page) {
     Tf_main w;

@@ -10,6 +10,7 @@
 
 #include "platform/files.h"
 #include "shell/ui/tf_main.h"
+#include "ssq_program_fixture.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
 #include "support/store/saved_store_state.h"
@@ -20,16 +21,7 @@
 
 namespace {
 
-class trend_tab_link_test : public program_folder_test {
-    saved_store_state kept_;
-
-protected:
-    void SetUp() override {
-        program_folder_test::SetUp();
-        write_history_file(path("database/basedata0.rec"), "ssq.txt");
-    }
-    recording_messages rec;
-};
+class trend_tab_link_test : public ssq_program_fixture {};
 
 void click(QWidget* w) {
     const QPointF at(w->width() / 2.0, w->height() / 2.0);
