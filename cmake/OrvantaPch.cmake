@@ -3,7 +3,13 @@
 # headers once. It is built by a small host target of its own: a target reusing a header waits
 # until its host is built, and the host should not be a whole test program. Libraries and programs
 # form separate groups because their code generation flags differ (-fPIC, -fPIE).
-option(ORVANTA_PRECOMPILED_HEADERS "Precompile the Qt and GoogleTest headers" ON)
+# Off in the batch build: a fresh clone builds them anew, and ccache reuses nothing compiled with a
+# header that differs.
+if(ORVANTA_BATCH_BUILD)
+  option(ORVANTA_PRECOMPILED_HEADERS "Precompile the Qt and GoogleTest headers" OFF)
+else()
+  option(ORVANTA_PRECOMPILED_HEADERS "Precompile the Qt and GoogleTest headers" ON)
+endif()
 
 set(orvanta_pch_std <algorithm> <array> <cstdint> <functional> <map> <memory> <optional> <string> <string_view>
     <vector>)

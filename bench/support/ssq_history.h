@@ -1,5 +1,5 @@
 #pragma once
-// The real 双色球 history for the benchmarks: read once from the shared data folder into a table,
+// The real 双色球 history for the benchmarks: read once from tests/data into a table,
 // field 0 the issue and fields 1..7 the numbers, with the globals of a 6 + 1 working set.
 #include <fstream>
 #include <sstream>
@@ -9,11 +9,11 @@
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
 
-// Fills the table with a history file of the shared data folder, each line an issue and then
+// Fills the table with a history file of tests/data, each line an issue and then
 // `numbers` numbers (sorted, last row current), and returns its row count.
 inline int32_t fill_with_history(t_s_dm& table, const std::string& file, int numbers) {
-    std::ifstream in(std::string(ORVANTA_SHARED_DATA) + "/" + file);
-    if (!in) throw std::runtime_error(file + " not found in " ORVANTA_SHARED_DATA);
+    std::ifstream in(std::string(ORVANTA_TEST_DATA) + "/" + file);
+    if (!in) throw std::runtime_error(file + " not found in " ORVANTA_TEST_DATA);
     table.clear(false);
     std::string line;
     while (std::getline(in, line)) {

@@ -59,10 +59,10 @@ protected:
         for (int32_t r = 1; r <= base_set.record_count(); ++r) out.push_back(base_set.row(r).fields[0]);
         return out;
     }
-    // The shared ssq.txt copied into this test's folder.
+    // The real ssq.txt copied into this test's folder.
     std::string copy_of_ssq() {
         const std::string p = path("ssq.txt");
-        write_file_atomic(p, read_file_bytes(shared_data_path("ssq.txt")));
+        write_file_atomic(p, read_file_bytes(test_data_path("ssq.txt")));
         return p;
     }
     recording_messages rec;

@@ -13,7 +13,7 @@
 
 class stats_fixture : public work_set_fixture {
 protected:
-    // work_set := 双色球 (6 of 1..33 + 1 of 1..16) from the shared data folder.
+    // work_set := 双色球 (6 of 1..33 + 1 of 1..16) from tests/data.
     void use_ssq() {
         use_history("ssq.txt", 6, 1, 1, 33, 16);
         ASSERT_GT(work_set.record_count(), 1000);

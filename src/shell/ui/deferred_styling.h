@@ -9,8 +9,7 @@
 // Installed on the application, the filter looks at each event's type before anything else.
 #include <QObject>
 #include <QSet>
-
-class QWidget;
+#include <QWidget>
 
 class deferred_styling final : public QObject {
 public:

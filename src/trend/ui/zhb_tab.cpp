@@ -30,6 +30,7 @@
 #include "shell/ui/tf_zbchoose.h"
 #include "shell/wait_box.h"
 #include "store/draw_tables.h"
+#include "store/condition_records.h"
 #include "store/evaluation_job.h"
 #include "store/lottery_types.h"
 #include "store/tdm_record.h"

@@ -263,7 +263,7 @@ TEST_F(type_switch_test, from_the_double_colour_ball_to_3d_and_back_each_type_ke
     EXPECT_EQ(text(child<hover_label>(&w, "l_status2_info1")), "");  // no draws of 3D yet
     EXPECT_TRUE(file_exists(path("database/basedata1.rec")));
 
-    rec.files.push_back(shared_data_path("fc3d.txt"));
+    rec.files.push_back(test_data_path("fc3d.txt"));
     rec.answers.push_back(answer::no);  // the file has no extra numbers
     EXPECT_EQ(grid_summary(w, [] { child<QPushButton>(f_gxsjq(), "b_adddr2")->click(); }), "7726: 2026223 09 04 08");
     EXPECT_EQ(text(child<hover_label>(&w, "l_status2_info1")).rfind(" 期号:2026223 奖号:09,04,08 ", 0), 0u)

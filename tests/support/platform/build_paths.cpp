@@ -1,6 +1,6 @@
 #include "support/platform/build_paths.h"
 
-std::string shared_data_folder() { return ORVANTA_SHARED_DATA; }
+std::string test_data_folder() { return ORVANTA_TEST_DATA; }
 std::string program_build_folder() { return ORVANTA_PROGRAM_FOLDER; }
 std::string source_folder() { return ORVANTA_SOURCE_FOLDER; }
 std::string shipped_files_folder() { return ORVANTA_SHIPPED_FILES; }

@@ -4,8 +4,8 @@
 // serves them to a clone in any folder.
 #include <string>
 
-// The real draw histories beside the repository (../shared/data).
-std::string shared_data_folder();
+// The real draw histories (tests/data of the source tree).
+std::string test_data_folder();
 // The build folder, where the files that ship in the program folder are copied.
 std::string program_build_folder();
 // The source tree.

@@ -9,12 +9,12 @@
 
 #include "platform/app_dir.h"
 
-std::string shared_data_path(const std::string& name) { return shared_data_folder() + "/" + name; }
+std::string test_data_path(const std::string& name) { return test_data_folder() + "/" + name; }
 
 std::vector<parsed_draw> read_history_text(const std::string& name) {
-    std::ifstream in(shared_data_path(name));
-    // Without the shared data folder every history test would fail obscurely; say why at once.
-    if (!in) throw std::runtime_error("draw history not found: " + shared_data_path(name));
+    std::ifstream in(test_data_path(name));
+    // Without tests/data every history test would fail obscurely; say why at once.
+    if (!in) throw std::runtime_error("draw history not found: " + test_data_path(name));
     std::vector<parsed_draw> out;
     std::string line;
     while (std::getline(in, line)) {

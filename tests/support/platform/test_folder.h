@@ -1,13 +1,13 @@
 #pragma once
 // Test helpers: a fresh program folder per test (app_dir points at it, with database/ and save/),
-// and paths of the real draw histories in the shared data folder.
+// and paths of the real draw histories in tests/data.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 // The real histories: "ssq.txt", "qlc.txt", "fc3d.txt", "pls.txt".
-std::string shared_data_path(const std::string& name);
+std::string test_data_path(const std::string& name);
 
 struct parsed_draw {
     int issue;

@@ -17,10 +17,10 @@
 // newest row is current and the table is in browse state.
 void fill_work_set(const std::vector<int32_t>& issues, const std::vector<std::vector<int32_t>>& rows);
 
-// Issues and number rows of a real history from the shared data folder.
+// Issues and number rows of a real history from tests/data.
 void read_history_rows(const std::string& name, std::vector<int32_t>& issues, std::vector<std::vector<int32_t>>& rows);
 
-// Writes a real history from the shared data folder as a draw-table file (a program folder's
+// Writes a real history from tests/data as a draw-table file (a program folder's
 // "database/basedataN.rec").
 void write_history_file(const std::string& file, const std::string& name);
 
@@ -32,7 +32,7 @@ protected:
     // work_set := the draws, issues 1, 2, ..; counts and ranges as given.
     void use_draws(int main_count, int extra_count, const std::vector<std::vector<int32_t>>& draws, int low = 1,
                    int high = 33, int extra_high = 16);
-    // work_set := a real history from the shared data folder.
+    // work_set := a real history from tests/data.
     void use_history(const std::string& name, int main_count, int extra_count, int low, int high, int extra_high = 16);
     // Field i of record r, read without the cursor.
     static int32_t at(int32_t r, int i) { return work_set.row(r).fields[static_cast<std::size_t>(i)]; }
