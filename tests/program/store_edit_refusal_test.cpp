@@ -69,9 +69,9 @@ protected:
     // The settings page with two alarms listed, both selected, the first current.
     QWidget* alarm_page(Tf_main& w) {
         alarm_list() = {{"甲", "z_hz>100", "5@0@123456@5@=@0", false}, {"乙", "z_kd<5", "5@0@123456@5@=@0", false}};
-        w.open_page("f_set");
-        auto* page = child<alarm_settings_page>(page_of(w, "f_set"), "alarm_page");
-        page->ts_alarmShow();
+        // The list fills whenever its tab comes up: to another tab and back, as the user goes.
+        settings_tab(w, "ts_fqsm");
+        auto* page = child<alarm_settings_page>(settings_tab(w, "ts_alarm"), "alarm_page");
         auto* list = child<QListWidget>(page, "lb_alarm_set");
         list->setCurrentRow(0);
         list->item(1)->setSelected(true);
