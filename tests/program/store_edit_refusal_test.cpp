@@ -35,6 +35,7 @@
 #include "support/ui/find_child.h"
 #include "support/store/saved_store_state.h"
 #include "support/shell/ui/main_window_page.h"
+#include "support/shell/ui/menu_entry.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ protected:
     std::vector<edit_entry> entries() {
         const auto nothing = [](Tf_main&) {};
         return {
-            {"更新数据库", store_id::history, nothing, [](Tf_main& w) { w.click_menu_item("n_gxsjq"); },
+            {"更新数据库", store_id::history, nothing, [](Tf_main& w) { choose_menu_entry(w, "n_gxsjq"); },
              [this] { return read_file_bytes(path("database/basedata0.rec")); }},
             alarm_entry("警报设置 添加", "b_alarm_add"),
             alarm_entry("警报设置 修改", "b_alarm_modify"),
@@ -170,7 +171,7 @@ protected:
             own_sets_entry("指标管理 简易编辑", "b_simplemodify"),
             own_sets_entry("指标管理 导入", "b_drselfzb"),
             own_sets_entry("指标管理 编辑分组", "b_editfz"),
-            {"玩法设置", store_id::playway_list, nothing, [](Tf_main& w) { w.click_menu_item("n_playway"); },
+            {"玩法设置", store_id::playway_list, nothing, [](Tf_main& w) { choose_menu_entry(w, "n_playway"); },
              [] { return read_file_bytes(playway_list_file()); }},
         };
     }

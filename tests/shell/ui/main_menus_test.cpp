@@ -205,7 +205,7 @@ TEST_F(main_menus_test, each_page_entry_brings_its_page_and_tab_to_the_front_wit
         EXPECT_EQ(current_tab(), QString::fromUtf8(c.caption)) << c.item;
         EXPECT_EQ(sounds, std::vector<std::string>{"sound/mousedown.wav"}) << c.item;
     }
-    w().click_menu_item("n_vedio");  // the hidden video page has no visible tab but still comes to the front
+    action("n_vedio")->trigger();  // the hidden video page has no visible tab but still comes to the front
     EXPECT_EQ(child<QStackedWidget>(&w(), "Panel1")->currentWidget(), page_of(w(), "f_vedio"));
 }
 
@@ -372,7 +372,7 @@ TEST_F(main_menus_test, a_skin_file_is_a_style_sheet_and_a_bad_one_keeps_the_ski
     // The file's rules follow the plain colours of the live labels.
     const std::string sheet = plain_style_sheet().toStdString() + own;
     rec.files.push_back(path("mine.qss"));
-    w().click_menu_item("N16");
+    action("N16")->trigger();
     ASSERT_FALSE(rec.log.empty());
     EXPECT_EQ(rec.log[0].kind, "open");
     EXPECT_EQ(rec.log[0].caption, "载入");
@@ -381,15 +381,15 @@ TEST_F(main_menus_test, a_skin_file_is_a_style_sheet_and_a_bad_one_keeps_the_ski
     EXPECT_EQ(cpdatainfo.i_skin_index, 2);  // nothing saved
 
     rec.files.push_back(path("missing.qss"));
-    w().click_menu_item("N16");
+    action("N16")->trigger();
     EXPECT_EQ(qApp->styleSheet().toStdString(), sheet);
     EXPECT_EQ(boxes(), 1);
     write_file_atomic(path("big.qss"), std::string(skin_file_limit + 1, ' '));
     rec.files.push_back(path("big.qss"));
-    w().click_menu_item("N16");
+    action("N16")->trigger();
     EXPECT_EQ(qApp->styleSheet().toStdString(), sheet);
     EXPECT_EQ(boxes(), 2);
-    w().click_menu_item("N16");  // cancelled
+    action("N16")->trigger();  // cancelled
     EXPECT_EQ(qApp->styleSheet().toStdString(), sheet);
 }
 
