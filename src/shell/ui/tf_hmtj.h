@@ -12,12 +12,12 @@ class Tf_hmtj final : public QWidget {
 public:
     Tf_hmtj();
 
-    void Button1Click();  // "开始统计"
-
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void Button1Click();  // "开始统计"
+
     QLineEdit* e_qzfrom;
     QLineEdit* e_qzto;
     QPlainTextEdit* memo1;

@@ -39,10 +39,6 @@ public:
     explicit Tf_main(QWidget* parent = nullptr);
     ~Tf_main() override;
 
-    // The three handlers of the window's life.
-    void FormCreate();
-    void FormShow();
-    bool FormCloseQuery();
     // An end without the close (termination signal, desktop logout, the application quitting):
     // the loaded stores are written without asking; errors go to the standard error stream.
     void save_unattended();
@@ -88,8 +84,6 @@ public:
     void show_data_view_status();
     // One tick of both tickers (Timer1).
     void Timer1Timer();
-    void StatusBar2Resize();
-    void p_adResize();
     // The draw-maintenance window, when it exists and is showing, is closed.
     void close_draw_maintenance();
 
@@ -122,6 +116,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The three handlers of the window's life.
+    void FormCreate();
+    void FormShow();
+    bool FormCloseQuery();
+
     // The controls, by the object names tests find them by.
     QMenuBar* MainMenu1;
     QTabBar* PageControl1;
@@ -149,6 +148,8 @@ private:
     void free_pages();
     void pagecontrol1Change(int index);
     void pagecontrol1MouseDown(const QPoint& pos);
+    void StatusBar2Resize();
+    void p_adResize();
     void open_page_command(std::string_view item);
     void open_notice_link(tnoticeinfo& list);
 

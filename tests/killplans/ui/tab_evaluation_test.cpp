@@ -371,7 +371,7 @@ TEST_F(tab_evaluation_test, period_statistics_open_and_count_the_last_rows) {
         for (const QString& line : child<QPlainTextEdit>(d, "m_tj")->toPlainText().split('\n'))
             memo.push_back(ss(line));
         child<QLineEdit>(d, "e_tjqs")->setText("12");  // more than the 10 draws and the forecast row
-        d->b_starttjClick();
+        child<QPushButton>(d, "b_starttj")->click();
         save_screenshot(d, "tdsh_tj");
         d->close();
     });
@@ -399,13 +399,13 @@ TEST_F(tab_evaluation_test, multi_plan_statistics_mark_the_value_that_came) {
         EXPECT_EQ(d->value_to, 28);
         child<QComboBox>(d, "combo_fa_to")->setCurrentIndex(1);  // plans 1..2
         child<QLineEdit>(d, "e_tjq")->setText("3");
-        d->b_starttjClick();
+        child<QPushButton>(d, "b_starttj")->click();
         for (const QString& line : child<QPlainTextEdit>(d, "m_tj")->toPlainText().split('\n'))
             memo.push_back(ss(line));
         save_screenshot(d, "sh_pltj");
         before_bad = child<QPlainTextEdit>(d, "m_tj")->toPlainText();
         child<QLineEdit>(d, "e_tjq")->setText("3a");
-        d->b_starttjClick();  // refused before any plan runs
+        child<QPushButton>(d, "b_starttj")->click();  // refused before any plan runs
         EXPECT_EQ(child<QPlainTextEdit>(d, "m_tj")->toPlainText(), before_bad);
         d->close();
     });
@@ -440,7 +440,7 @@ TEST_F(tab_evaluation_test, multi_plan_statistics_evaluate_each_plan_they_count)
         ASSERT_NE(d, nullptr);
         child<QComboBox>(d, "combo_fa_to")->setCurrentIndex(1);  // plans 1..2
         child<QLineEdit>(d, "e_tjq")->setText("3");
-        d->b_starttjClick();
+        child<QPushButton>(d, "b_starttj")->click();
         for (const QString& line : child<QPlainTextEdit>(d, "m_tj")->toPlainText().split('\n'))
             memo.push_back(ss(line));
         d->close();
@@ -469,13 +469,13 @@ TEST_F(tab_evaluation_test, random_pass_statistics_run_one_pass_and_write_the_pl
         child<QComboBox>(d, "combo_fa_to")->setCurrentIndex(0);  // plans 1..1
         child<QLineEdit>(d, "e_cs")->setText("1");
         child<QLineEdit>(d, "e_1_csfrom")->setText("1");
-        d->b_starttjClick();
+        child<QPushButton>(d, "b_starttj")->click();
         for (const QString& line : child<QPlainTextEdit>(d, "m_tj")->toPlainText().split('\n'))
             memo.push_back(ss(line));
         save_screenshot(d, "tdsh_dctj");
         const QString kept = child<QPlainTextEdit>(d, "m_tj")->toPlainText();
         child<QLineEdit>(d, "e_2_csto")->setText("1o0");
-        d->b_starttjClick();
+        child<QPushButton>(d, "b_starttj")->click();
         EXPECT_EQ(child<QPlainTextEdit>(d, "m_tj")->toPlainText(), kept);
         EXPECT_TRUE(child<QPushButton>(d, "b_starttj")->isEnabled());
         EXPECT_FALSE(child<QPushButton>(d, "b_stop")->isEnabled());
@@ -646,7 +646,7 @@ TEST_F(tab_evaluation_test, random_pass_statistics_name_the_indicator_of_the_hid
     EXPECT_EQ(rec.texts().back(), "指标有误");
     child<QComboBox>(&d, "combo_fa_to")->setCurrentIndex(0);
     child<QLineEdit>(&d, "e_cs")->setText("1");
-    d.b_starttjClick();
+    child<QPushButton>(&d, "b_starttj")->click();
     EXPECT_EQ(ss(child<QPlainTextEdit>(&d, "m_tj")->toPlainText().split('\n').value(1)),
               "随机公式中由指标：z_hz组成，统计最后1期（包括预测期）。");
     d.reject();  // the randomised plans are written

@@ -37,6 +37,7 @@
 #include "support/ui/find_child.h"
 #include "support/store/saved_store_state.h"
 #include "support/shell/ui/main_window_page.h"
+#include "support/shell/ui/menu_entry.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ TEST_F(main_window_test, the_start_makes_only_the_page_it_opens_and_the_others_w
     child<QTabBar>(&w, "PageControl1")->setCurrentIndex(w.tab_index("ts_tdsh"));
     ASSERT_TRUE(w.page_made("f_tdsh"));
     EXPECT_EQ(child<QStackedWidget>(&w, "Panel1")->currentWidget(), page_of(w, "f_tdsh"));
-    EXPECT_TRUE(w.click_menu_item("n_set"));
+    EXPECT_TRUE(choose_menu_entry(w, "n_set"));
     EXPECT_EQ(child<QStackedWidget>(&w, "Panel1")->currentWidget(), page_of(w, "f_set"));
     // Asked for by another subsystem (a request names the page).
     EXPECT_FALSE(w.page_made("f_moredb"));
@@ -286,7 +287,7 @@ TEST_F(main_window_test, a_settings_file_that_stops_the_start_leaves_every_file_
         shown = true;
         f_gxsjq()->done(modal_result_ok);
     });
-    w.click_menu_item("n_gxsjq");
+    choose_menu_entry(w, "n_gxsjq");
     EXPECT_FALSE(shown);
     ASSERT_EQ(rec.texts().size(), 1u);
     EXPECT_NE(rec.texts()[0].find("开奖数据"), std::string::npos) << rec.texts()[0];
