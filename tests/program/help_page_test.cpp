@@ -70,8 +70,33 @@ std::set<std::string> captions_of(const QWidget* root) {
 
 class help_page_test : public ssq_program_fixture {};
 
+std::string shipped_page() { return read_file_bytes(program_build_folder() + "/database/help.html"); }
+
+// Every page and window is built and no export needs a spreadsheet program, so the page promises
+// neither a later version nor an install of one.
+TEST(help_page_words_test, speaks_of_no_unfinished_part_and_of_no_spreadsheet_program_to_install) {
+    const std::string page = shipped_page();
+    for (const char* words : {"开发中", "尚未提供", "暂不能使用", "Microsoft Excel", "安装了Excel", "安装Excel"})
+        EXPECT_EQ(page.find(words), std::string::npos) << words;
+}
+
+// A paragraph, list or table left open or closed twice shows as text run together or a stray
+// fragment in the viewer: each element of the page is opened as often as it is closed.
+TEST(help_page_words_test, opens_and_closes_each_element_in_pairs) {
+    const std::string page = shipped_page();
+    const auto count = [&page](const std::string& text) {
+        std::size_t n = 0;
+        for (std::size_t at = page.find(text); at != std::string::npos; at = page.find(text, at + 1)) ++n;
+        return n;
+    };
+    for (const std::string tag : {"p", "li", "ul", "table", "tr", "td", "th", "h2", "h3", "b", "code", "pre"}) {
+        const std::size_t opened = count("<" + tag + ">") + count("<" + tag + " ");
+        EXPECT_EQ(opened, count("</" + tag + ">")) << tag;
+    }
+}
+
 TEST_F(help_page_test, names_every_tab_button_and_menu_entry_of_the_pages_and_the_analysis_window) {
-    const std::string page = read_file_bytes(program_build_folder() + "/database/help.html");
+    const std::string page = shipped_page();
     Tf_main w;
     w.show();
     ASSERT_TRUE(w.startup().failed_step().empty()) << w.startup().failed_step();
