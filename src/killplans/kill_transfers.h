@@ -53,6 +53,10 @@ std::vector<std::string> xtjs_pick_items(const xtjs_choice& choice, const xtjs_s
 kill_indicator_transfer xtjs_picked_condition(const xtjs_style& style, std::span<const int> ticked,
                                               const std::string& name, bool tolerant);
 
+// What 自定义杀's buttons say before a file of custom kills is loaded: they have no indicator yet.
+inline constexpr const char* selfsh_no_file_text =
+    "还没有载入自定义杀号文件，请先点击“载入指标杀值”打开一个，或点击“新建指标杀值”新建一个。";
+
 // 自定义杀: the indicator's values from..to not killed by the forecast.
 kill_indicator_transfer selfsh_transfer(std::span<const int32_t> forecast, int from, int to, const std::string& caption,
                                         const std::string& code, bool tolerant);

@@ -39,6 +39,16 @@ int32_t plan_cell_whole_number(const std::string& text) {
     throw conversion_error("“" + text + "”不是有效的整数");
 }
 
+std::string field_number_text(const std::string& field) { return "请在“" + field + "”中填写一个整数。"; }
+
+int32_t field_whole_number(const std::string& field, const std::string& text) {
+    try {
+        return plan_cell_whole_number(text);
+    } catch (const conversion_error&) {
+        throw conversion_error(field_number_text(field));
+    }
+}
+
 row_frequency_range row_frequency_range_of(plan_kind kind, ddtj_style style) {
     row_frequency_range r;
     switch (plan_traits(kind).numbers) {

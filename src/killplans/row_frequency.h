@@ -45,3 +45,7 @@ row_frequency_result row_frequency(plan_kind kind, const plan_grid& grid, int32_
 // naming the text when it is none); the exports read the grid's cells the same way.
 std::string plan_cell_trimmed(const std::string& text);
 int32_t plan_cell_whole_number(const std::string& text);
+// A number field of a statistics dialog, read as a cell is; a text that is no whole number raises
+// conversion_error with field_number_text, which names the field instead of quoting the text.
+int32_t field_whole_number(const std::string& field, const std::string& text);
+std::string field_number_text(const std::string& field);

@@ -43,6 +43,10 @@ void register_tab_filter_commands() {
     tdsh_commands().set(b_hmsw_filter, [](Tf_tdsh&) { combination_inbox().add_tail_group(); });
     // The loaded file's indicator, as formula and as caption; nothing loaded, nothing to pick.
     tdsh_commands().set(b_selfsh_filter, [](Tf_tdsh& w) {
+        if (!w.model().selfsh_file()) {
+            show_message(selfsh_no_file_text);
+            return;
+        }
         const std::string& code = w.model().selfsh().code;
         combination_inbox().add_indicator_condition(code, code);
     });

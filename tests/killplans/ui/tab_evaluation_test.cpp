@@ -29,6 +29,8 @@
 #include "killplans/ui/plan_grid_model.h"
 #include "killplans/ui/plan_grid_export_view.h"
 #include "killplans/ui/plan_tab_panel.h"
+#include "killplans/kill_transfers.h"
+#include "killplans/row_frequency.h"
 #include "killplans/ui/row_frequency_view.h"
 #include "killplans/ui/tf_resultjq.h"
 #include "killplans/ui/tdsh_frame_registry.h"
@@ -424,6 +426,52 @@ TEST_F(tab_evaluation_test, multi_plan_statistics_mark_the_value_that_came) {
     EXPECT_EQ(memo[13], "====总共0次，平均0次====");
     EXPECT_EQ(memo[14].rfind("   共0次：1,2,", 0), 0u);
     ASSERT_EQ(rec.log.size(), 2u);  // the file chooser and the bad parameter
+}
+
+// 多方案统计 before a file is loaded says so instead of quoting the empty range fields; in the
+// dialog, an empty number field is named.
+TEST_F(tab_evaluation_test, multi_plan_statistics_name_what_is_missing) {
+    register_multi_plan_statistics();
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* d = page->findChild<Tf_sh_pltj*>("f_sh_pltj"); d && d->isVisible()) {
+            opened = true;
+            d->close();
+        }
+    });
+    child<QPushButton>(page.get(), "b_selfsh_pltj")->click();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(rec.texts(), std::vector<std::string>{selfsh_no_file_text});
+
+    load_first_number_plans();
+    const struct {
+        const char* field;
+        const char* named;
+    } fields[] = {
+        {"e_tjq", "统计最后的期数"}, {"e_tjcs_from", "统计号码要求频率次数"}, {"e_tjcs_to", "统计号码要求频率次数"}};
+    std::vector<std::string> said;
+    QTimer::singleShot(0, [&] {
+        auto* d = page->findChild<Tf_sh_pltj*>("f_sh_pltj");
+        ASSERT_NE(d, nullptr);
+        for (const auto& f : fields) {
+            const QString kept = child<QLineEdit>(d, f.field)->text();
+            child<QLineEdit>(d, f.field)->clear();
+            rec.clear();
+            child<QPushButton>(d, "b_starttj")->click();
+            said.push_back(rec.texts().empty() ? std::string() : rec.texts().back());
+            child<QLineEdit>(d, f.field)->setText(kept);
+        }
+        child<QComboBox>(d, "cb_gsgs")->setCurrentText("");
+        rec.clear();
+        child<QPushButton>(d, "b_starttj")->click();
+        said.push_back(rec.texts().empty() ? std::string() : rec.texts().back());
+        child<QComboBox>(d, "cb_gsgs")->setCurrentText("10");
+        d->close();
+    });
+    child<QPushButton>(page.get(), "b_selfsh_pltj")->click();
+    EXPECT_EQ(said,
+              (std::vector<std::string>{field_number_text("统计最后的期数"), field_number_text("统计号码要求频率次数"),
+                                        field_number_text("统计号码要求频率次数"), field_number_text("使用公式个数")}));
 }
 
 // Each plan is evaluated as the user's choice of it in the plan box evaluates it: with plan 2

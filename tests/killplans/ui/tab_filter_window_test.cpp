@@ -23,6 +23,7 @@
 #include "combination/zh_model.h"
 #include "formula/evaluation_context.h"
 #include "formula/functions_aggregate.h"
+#include "killplans/kill_transfers.h"
 #include "killplans/scs_file.h"
 #include "killplans/ui/plan_tab_panel.h"
 #include "killplans/ui/tab_filter_commands.h"
@@ -218,7 +219,9 @@ TEST_F(tab_filter_window_test, the_custom_kill_filter_picks_values_of_the_loaded
         return std::optional<value_choice_result>(
             value_choice_result{.values = {4, 9}, .value_min = 1, .value_max = 28, .name = r.name});
     });
-    click("b_selfsh_filter");  // nothing loaded: nothing to pick from
+    rec.clear();
+    click("b_selfsh_filter");  // nothing loaded: nothing to pick from, and the button says so
+    EXPECT_EQ(rec.texts(), std::vector<std::string>{selfsh_no_file_text});
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(custom_indicator_conds.count, 0);
 
