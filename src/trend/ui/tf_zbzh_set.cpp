@@ -148,8 +148,8 @@ void Tf_zbzh_set::b_modifyClick() {
         show_message(combination_modify_unselected_text);
         return;
     }
-    item->setText(
-        QString::fromStdString(combination_entry_line(e_zbcode->text().toStdString(), e_zbmm->text().toStdString())));
+    // Written as typed: only 添加 trims the code and the name.
+    item->setText(e_zbcode->text() + " " + e_zbmm->text());
     clear_edits();
 }
 
