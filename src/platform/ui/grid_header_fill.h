@@ -11,7 +11,8 @@ inline const QColor grid_header_salmon{255, 203, 179};
 
 inline void fill_grid_header(QHeaderView* header, const QColor& fill = grid_header_salmon) {
     header->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background-color: %1; color: black; border: 1px solid rgb(128, 128, 128); "
-                       "padding: 2px 4px; }")
+        QStringLiteral(
+            "QHeaderView::section { background-color: %1; color: black; border: 1px solid rgb(128, 128, 128); "
+            "padding: 2px 4px; }")
             .arg(fill.name()));
 }

@@ -46,7 +46,7 @@ public:
                 child<QRadioButton>(page_, "rb_yyzb")->isChecked()};
     }
 
-    int requests = 0;                             // "指标剖析" handed to the page
+    int requests = 0;                               // "指标剖析" handed to the page
     std::vector<series_analysis_request> analysed;  // started by the page's "开始剖析"
 
 private:
