@@ -321,8 +321,12 @@ void Tf_tdsh::add_xtjs_controls(plan_tab_panel* p) {
 
 void Tf_tdsh::add_selfsh_controls(plan_tab_panel* p) {
     auto* load = button("载入指标杀值", "b_selfsh_load", p);
-    const auto field = [&](const char* label, const char* name, int chars) {
-        p->add_own_control(new QLabel(label, p));
+    const auto caption = [&](const char* text, const char* name) {
+        auto* label = named(new QLabel(text, p), name);
+        p->add_own_control(label);
+        return label;
+    };
+    const auto field = [&](const char* name, int chars) {
         auto* e = named(new QLineEdit(p), name);
         e->setReadOnly(true);
         e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(chars, '0')) + 12);
@@ -333,10 +337,15 @@ void Tf_tdsh::add_selfsh_controls(plan_tab_panel* p) {
     auto* create = button("新建指标杀值", "b_selfsh_new", p);
     p->add_own_control(load);
     p->add_own_control(create);
-    e_selfsh_zb = field("指标：", "e_selfsh_zb", 12);
-    e_selfsh_zb_caption = field("名称：", "e_selfsh_zb_caption", 10);
-    e_qzfrom = field("最低值：", "e_qzfrom", 5);
-    e_qzto = field("最高值：", "e_qzto", 5);
+    QLabel* code_label = caption("指标代码", "l_selfsh_zb");
+    e_selfsh_zb = field("e_selfsh_zb", 12);
+    code_label->setBuddy(e_selfsh_zb);
+    QLabel* name_label = caption("指标名称", "l_selfsh_zb_caption");
+    e_selfsh_zb_caption = field("e_selfsh_zb_caption", 10);
+    name_label->setBuddy(e_selfsh_zb_caption);
+    e_qzfrom = field("e_qzfrom", 5);
+    caption("<=指标取值范围<=", "l_selfsh_qzfw");
+    e_qzto = field("e_qzto", 5);
     auto* multi_plan = button("多方案统计", tdsh_command_name(tdsh_command_id::b_selfsh_pltj), p);
     p->add_own_control(multi_plan);
     p->end_own_row();

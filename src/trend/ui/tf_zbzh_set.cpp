@@ -156,9 +156,9 @@ void Tf_zbzh_set::b_modifyClick() {
         show_message(combination_modify_unselected_text);
         return;
     }
-    const std::optional<std::string> line = entry_of_edits();
-    if (!line) return;
-    item->setText(QString::fromStdString(*line));
+    if (!entry_of_edits()) return;
+    // Written as typed: only 添加 and 插入 trim the code and the name.
+    item->setText(e_zbcode->text() + " " + e_zbmm->text());
     clear_edits();
 }
 

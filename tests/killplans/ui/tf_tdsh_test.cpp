@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -14,6 +15,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -361,6 +363,33 @@ TEST_F(tf_tdsh_test, the_custom_kill_tab_waits_for_a_file) {
     child<QPushButton>(page.get(), "b_selfgs_gene")->click();  // nothing loaded: nothing to show
     EXPECT_EQ(child<QComboBox>(page.get(), "cb_selfsh_shgs")->currentText(), "1");
     EXPECT_TRUE(child<QPlainTextEdit>(page.get(), "m_selfsh_hm")->toPlainText().startsWith("单击"));
+}
+
+// The captions the user reads beside a tab's formula count and the custom kill tab's indicator.
+TEST_F(tf_tdsh_test, the_count_and_indicator_fields_carry_their_captions) {
+    page->show();
+    const std::vector<std::pair<const char*, const char*>> counts{{"l_hmsh_gsgs", "可用杀号公式个数"},
+                                                                  {"l_lmsh_gsgs", "可用杀号公式个数"},
+                                                                  {"l_hmtd_gsgs", "可用定胆公式个数"},
+                                                                  {"l_fqtd_gsgs", "可用定胆公式个数"},
+                                                                  {"l_selfsh_gsgs", "可用杀值公式个数"}};
+    for (const auto& [name, text] : counts) {
+        auto* label = child<QLabel>(page.get(), name);
+        EXPECT_EQ(label->text(), text) << name;
+        EXPECT_EQ(label->buddy()->objectName(), QString(name).replace("l_", "cb_")) << name;
+    }
+    EXPECT_EQ(child<QLabel>(page.get(), "l_selfsh_zb")->text(), "指标代码");
+    EXPECT_EQ(child<QLabel>(page.get(), "l_selfsh_zb")->buddy(), child<QWidget>(page.get(), "e_selfsh_zb"));
+    EXPECT_EQ(child<QLabel>(page.get(), "l_selfsh_zb_caption")->text(), "指标名称");
+    EXPECT_EQ(child<QLabel>(page.get(), "l_selfsh_zb_caption")->buddy(),
+              child<QWidget>(page.get(), "e_selfsh_zb_caption"));
+    // The range's caption stands between its two ends.
+    tabs()->setCurrentIndex(index_of("ts_selfsh"));
+    QApplication::processEvents();
+    auto* range = child<QLabel>(page.get(), "l_selfsh_qzfw");
+    EXPECT_EQ(range->text(), "<=指标取值范围<=");
+    EXPECT_LT(child<QWidget>(page.get(), "e_qzfrom")->geometry().right(), range->geometry().left());
+    EXPECT_LT(range->geometry().right(), child<QWidget>(page.get(), "e_qzto")->geometry().left());
 }
 
 // Each tab as the user sees it (saved as a picture when asked): the tab is in front, its grid and

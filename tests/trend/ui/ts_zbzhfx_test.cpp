@@ -211,19 +211,19 @@ TEST_F(combination_tab, the_combination_list_editor_edits_and_writes_zbzh_zbz) {
         d->lb_zbzh_setClick();
         EXPECT_EQ(code->text(), "z_jsgs");
         EXPECT_EQ(name->text(), "奇数个数");
-        name->setText("奇数 个数");
+        name->setText(" 奇数 个数");  // 修改 writes the edits as typed
         press("b_modify");
         // 删除 removes the selected line and selects the first.
         list->setCurrentRow(2);
         press("b_delete");
         EXPECT_EQ(list->currentRow(), 0);
-        EXPECT_EQ(lines(), (std::vector<std::string>{"z_hz 和值", "zf(z_hz) 和值振幅", "z_jsgs 奇数 个数"}));
+        EXPECT_EQ(lines(), (std::vector<std::string>{"z_hz 和值", "zf(z_hz) 和值振幅", "z_jsgs  奇数 个数"}));
         save_screenshot(d, "f_zbzh_set");
         press("b_ok");
     });
     child<QPushButton>(&tab, "b_zbzh_set")->click();
     EXPECT_EQ(told, 1);
-    EXPECT_EQ(read_file_bytes(file), utf8_to_gbk("z_hz 和值\r\nzf(z_hz) 和值振幅\r\nz_jsgs 奇数 个数\r\n"));
+    EXPECT_EQ(read_file_bytes(file), utf8_to_gbk("z_hz 和值\r\nzf(z_hz) 和值振幅\r\nz_jsgs  奇数 个数\r\n"));
 
     // Cancel writes nothing and tells nothing.
     when_open(d, [&] {
