@@ -49,6 +49,8 @@ public:
     // An end without the close (termination signal, desktop logout, the application quitting):
     // the loaded stores are written without asking; errors go to the standard error stream.
     void save_unattended();
+    // True once the close has been allowed: the program's own quit follows.
+    bool closing() const { return closing_; }
 
     void send_to_pages(int message);
     void send_to_chart_pages(int message);
