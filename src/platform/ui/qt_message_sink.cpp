@@ -14,6 +14,8 @@
 #include <QHeaderView>
 #include <QTreeView>
 
+#include <cstdio>
+
 namespace {
 
 constexpr int size_column = 1;  // name, size, type, date
@@ -76,15 +78,26 @@ std::optional<std::string> choose_file(QWidget* parent, const std::string& capti
     return chosen.front().toStdString();
 }
 
+void report_box(const std::string& text) {
+    static const bool wanted = qEnvironmentVariableIsSet("ORVANTA_MESSAGE_REPORT");
+    if (!wanted) return;
+    std::fprintf(stderr, "message: %s\n", text.c_str());
+    std::fflush(stderr);
+}
+
 }  // namespace
 
 void qt_message_sink::show_message(const std::string& text, const std::string& caption) {
+    if (instead_) return instead_->show_message(text, caption);
+    report_box(text);
     QMessageBox box(QMessageBox::Information, q(caption), q(text), QMessageBox::Ok, parent_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 bool qt_message_sink::ask_yes_no(const std::string& text, const std::string& caption, answer default_button) {
+    if (instead_) return instead_->ask_yes_no(text, caption, default_button);
+    report_box(text);
     QMessageBox box(QMessageBox::Question, q(caption), q(text), QMessageBox::Yes | QMessageBox::No, parent_);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(default_button == answer::yes ? QMessageBox::Yes : QMessageBox::No);
@@ -93,6 +106,8 @@ bool qt_message_sink::ask_yes_no(const std::string& text, const std::string& cap
 }
 
 answer qt_message_sink::ask_yes_no_cancel(const std::string& text, const std::string& caption) {
+    if (instead_) return instead_->ask_yes_no_cancel(text, caption);
+    report_box(text);
     QMessageBox box(QMessageBox::Question, q(caption), q(text),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
     box.setTextFormat(Qt::PlainText);
@@ -119,10 +134,12 @@ QString qt_message_sink::qt_filter(const std::string& filter) {
 
 std::optional<std::string> qt_message_sink::choose_open_file(const std::string& caption, const std::string& filter,
                                                              const std::string& folder) {
+    if (instead_) return instead_->choose_open_file(caption, filter, folder);
     return choose_file(parent_, caption, filter, folder, false);
 }
 
 std::optional<std::string> qt_message_sink::choose_save_file(const std::string& caption, const std::string& filter,
                                                              const std::string& folder) {
+    if (instead_) return instead_->choose_save_file(caption, filter, folder);
     return choose_file(parent_, caption, filter, folder, true);
 }
