@@ -90,7 +90,8 @@ private:
     void add_ddtj_controls(plan_tab_panel* panel);
     void add_xtjs_controls(plan_tab_panel* panel);
     void add_selfsh_controls(plan_tab_panel* panel);
-    // The row of formula-set tools under a tab's controls (the 形态 tab has them in its menu).
+    // The row of formula-set tools under a tab's controls (the 形态 tab has them in its menu and
+    // only the button that opens it).
     void add_tool_buttons(plan_tab_panel* panel);
     void b_selfsh_loadClick();
     // "新建指标杀值": a picked indicator, its range over the history and the tab's plans written as

@@ -319,7 +319,7 @@ TEST_F(tab_evaluation_test, row_statistics_count_the_forecast_row_from_the_butto
         shown = read_result_box();
         f_resultjq()->close();
     });
-    page->findChild<QAction*>("n_hpltj")->trigger();
+    page->findChild<QAction*>("n_currow_pltj")->trigger();
     EXPECT_FALSE(shown.by_count.empty());
     EXPECT_TRUE(rec.log.empty()) << (rec.log.empty() ? "" : rec.log[0].text);
 }
