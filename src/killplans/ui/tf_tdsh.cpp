@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QStringListModel>
 #include <QTabWidget>
@@ -409,8 +411,21 @@ plan_kind Tf_tdsh::active_kind() const {
     return p ? p->kind() : plan_kind::hmsh;
 }
 
-void Tf_tdsh::evaluate(plan_kind kind) {
-    guarded([&] { run_tdsh_evaluation(*this, kind); });
+void Tf_tdsh::evaluate(plan_kind kind) { run_evaluation(kind, false); }
+
+void Tf_tdsh::run_evaluation(plan_kind kind, bool on_show) {
+    // A press that runs while a shown tab's evaluation lets events in is the user's own again.
+    const bool before = std::exchange(evaluating_on_show_, on_show);
+    const auto restore = qScopeGuard([&] { evaluating_on_show_ = before; });
+    if (on_show) {
+        // Showing the page says nothing; the start button runs the same evaluation and says it.
+        try {
+            run_tdsh_evaluation(*this, kind);
+        } catch (const orvanta_error&) {
+        }
+    } else {
+        guarded([&] { run_tdsh_evaluation(*this, kind); });
+    }
     show_transfer_buttons(*this, kind);
 }
 
@@ -442,7 +457,7 @@ void Tf_tdsh::evaluate_shown() {
     const plan_kind kind = active_kind();
     // 自定义杀 shows nothing until a file is loaded; its "产生指标杀值" runs the empty plans.
     if (kind == plan_kind::selfsh && !model_.selfsh_file()) return;
-    evaluate(kind);
+    run_evaluation(kind, true);
 }
 
 void Tf_tdsh::handle_message(int message) {
