@@ -77,7 +77,8 @@ std::vector<tcombo_row> ddtj_bets(std::span<const int32_t> codes, int digits);
 
 // The forecast row of a tab's grid (the third row from the bottom, "预测期" in column 1): the cells
 // of formulas 1..count from column first_col, trimmed (a cell that also holds "正确" read up to that
-// word), as integers. conversion_error for a cell that is not one, so a transfer stops before it
+// word), as integers; an empty cell (a formula without values) is left out. conversion_error for a
+// cell that is not one, or for a formula beyond the grid's columns, so a transfer stops before it
 // adds anything; none when the grid shows no forecast row.
 std::optional<std::vector<int32_t>> forecast_cells(const plan_grid& grid, int first_col, int count);
 

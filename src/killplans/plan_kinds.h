@@ -75,6 +75,7 @@ inline constexpr const char* lmsh_after[]{"b_lmsh_convtocond"};
 inline constexpr const char* hmtd_after[]{"b_hmtd_convtocond", "b_hmtd_more", "b_hmtd_jq"};
 inline constexpr const char* fqtd_after[]{"b_fqtd_convtocond"};
 inline constexpr const char* ddtj_after[]{"b_ddtj_more", "b_ddtj_convtocond", "b_ddtj_zztz", "b_ddtj_jq"};
+inline constexpr const char* xtjs_after[]{"b_xtjs_more"};
 inline constexpr const char* selfsh_after[]{"b_selfsh_save",       "b_selfsh_gsss",   "b_selfsh_rebuildfa",
                                             "b_selfsh_convtocond", "b_selfsh_sort_1", "b_selfsh_collectgs",
                                             "b_selfsh_dr",         "b_selfsh_jq",     "b_selfsh_dcsj"};
@@ -102,7 +103,7 @@ inline constexpr std::array<plan_kind_traits, plan_kind_count> plan_kind_table{{
     {plan_kind::ddtj, "ddtj", "ts_ddtj", 1000, plan_zone::codes, "50", "_ddgs", "Button7", ddtj_memo_hint,
      plain_count_label, "b_ddtj_dcddsj", "导出大底数据", std::nullopt, nullptr, nullptr, plan_kind_detail::ddtj_after},
     {plan_kind::xtjs, "xtjs", "ts_xtjs", 100, plan_zone::values, "10", "_shgs", "Button9", kill_memo_hint,
-     kill_count_label, "n_dcshsj", "导出杀号数据", std::nullopt, nullptr, nullptr, plan_kind_detail::nothing_after},
+     kill_count_label, "n_dcsj", "导出杀号数据", std::nullopt, nullptr, nullptr, plan_kind_detail::xtjs_after},
     {plan_kind::selfsh, "selfsh", "ts_selfsh", 100, plan_zone::values, "5", "_shgs", "Button11", selfsh_memo_hint,
      value_count_label, "b_selfsh_dcsj", "导出杀值数据", std::nullopt, "b_selfsh_filter", "b_selfsh_convtocond",
      plan_kind_detail::selfsh_after},

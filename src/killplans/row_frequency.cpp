@@ -79,6 +79,9 @@ row_frequency_result row_frequency(plan_kind kind, const plan_grid& grid, int32_
         const int32_t col = i + (shifted ? 3 : 2);
         const std::string cell = col < grid.cols ? grid.text(row, col) : std::string();
         const std::string text = plan_cell_trimmed(cell.substr(0, cell.find("正确")));
+        // The column of a formula without values (an empty slot) counts nothing; a count beyond
+        // the grid's columns still reads as no number.
+        if (col < grid.cols && text.empty()) continue;
         int32_t v = -1;
         if (range.cells_hold_labels) {
             for (int32_t c = range.lo; c <= range.hi && v < 0; ++c)

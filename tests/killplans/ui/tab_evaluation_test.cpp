@@ -108,6 +108,15 @@ protected:
         child<QPushButton>(page.get(), "b_selfsh_load")->click();
     }
     void load_first_number_plans() { load_plans(first_number_plans("z_num1")); }
+    // Every way the tab in front is shown again: the page, a turn to another tab and back, new draws.
+    void show_again(plan_tab_panel* p) {
+        auto* tabs = child<QTabWidget>(page.get(), "pc_tdsh");
+        page->hide();
+        page->show();
+        tabs->setCurrentIndex(0);
+        tabs->setCurrentWidget(p);
+        page->handle_message(msg_draws_changed);
+    }
 
     recording_messages rec;
     std::unique_ptr<Tf_tdsh> page;
@@ -197,16 +206,86 @@ TEST_F(tab_evaluation_test, self_defined_kill_runs_its_empty_plans_on_request_an
     child<QPushButton>(page.get(), "b_selfgs_gene")->click();
     ASSERT_EQ(grid_rows(p), 4 + 4);
     EXPECT_EQ(cell(p, 0, 3), "指标");
-    EXPECT_EQ(cell(p, 1, 3), "");
-    EXPECT_EQ(cell(p, 1, 4), "");
     EXPECT_EQ(cell(p, 5, 1), "预测期");
-    const std::string last = ss(formula_count_box(p)->currentText());  // the last formula in use fails last
-    EXPECT_EQ(rec.texts(), std::vector<std::string>{"第" + last + "条公式有误："});
+    // No indicator, no formula: the draws alone, and the one box says what is missing.
+    const int formulas = formula_count_box(p)->currentText().toInt();
+    for (int r : {1, 4, 5, 7})
+        for (int c = 3; c <= formulas + 6; ++c) EXPECT_EQ(cell(p, r, c), "") << r << "," << c;
+    EXPECT_EQ(rec.texts(), std::vector<std::string>{no_selfsh_file_text});
     EXPECT_EQ(enabled(tools), std::vector<bool>(tools.size(), false));
     save_screenshot(page.get(), "tdsh_selfsh_empty_plans");
 
     load_first_number_plans();
     EXPECT_EQ(enabled(tools), std::vector<bool>(tools.size(), true));
+}
+
+// A new user's first steps: 自定义杀, "新建指标杀值", indicator z_hw, a file name. The new file's
+// plans are empty: the grid shows the draws and the indicator's values, no formula column holds a
+// value or "正确", one box says the plan holds no formula, and showing the page or the tab again,
+// or new draws, shows no box.
+TEST_F(tab_evaluation_test, a_new_indicator_kill_file_with_empty_plans_shows_no_value_and_says_so_once) {
+    page->resize(1280, 800);
+    page->show();
+    auto* tabs = child<QTabWidget>(page.get(), "pc_tdsh");
+    plan_tab_panel* p = page->panel(plan_kind::selfsh);
+    tabs->setCurrentWidget(p);
+    when_open(f_zbchoose(), [&] {
+        child<QLineEdit>(f_zbchoose(), "e_zbcode")->setText("z_hw");
+        child<QLineEdit>(f_zbchoose(), "e_zbname")->setText(q("和尾"));
+        child<QPushButton>(f_zbchoose(), "b_ok")->click();
+    });
+    rec.files.push_back(path("save/tdsh/和尾"));
+    child<QPushButton>(page.get(), "b_selfsh_new")->click();
+    const auto boxes = [&] {
+        std::vector<std::string> shown;
+        for (const recording_messages::entry& e : rec.log)
+            if (e.kind == "message") shown.push_back(e.text);
+        return shown;
+    };
+    EXPECT_EQ(boxes(), std::vector<std::string>{empty_plan_text});
+
+    const int rows = grid_rows(p);
+    const int n = start_issue_box(p)->count() - start_issue_box(p)->currentIndex();
+    ASSERT_EQ(rows, n + 4);
+    const int formulas = formula_count_box(p)->currentText().toInt();
+    ASSERT_EQ(grid_cols(p), formulas + 7);
+    EXPECT_EQ(cell(p, 0, 3), "指标z_hw");
+    int32_t sum = 0;  // z_hw: the tail of the sum of the main numbers
+    for (int f = 1; f <= 6; ++f) sum += at(work_set.record_count(), f);
+    EXPECT_EQ(cell(p, n, 3), QString::number(sum % 10));
+    for (int r = 1; r <= n; ++r) EXPECT_FALSE(cell(p, r, 3).isEmpty()) << r;  // the indicator's value
+    for (int r = 1; r < rows; ++r) {
+        if (r == n + 2) continue;  // the titles again
+        for (int c = 4; c < grid_cols(p); ++c) EXPECT_EQ(cell(p, r, c), "") << r << "," << c;
+    }
+
+    rec.clear();
+    show_again(p);
+    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    EXPECT_EQ(grid_rows(p), rows);
+    save_screenshot(page.get(), "tdsh_selfsh_new_indicator");
+}
+
+// Showing the page, turning to a tab and new draws evaluate the tab in front without a box; its
+// start button says what is wrong: here 形态 on a 常用指标 that does not compile.
+TEST_F(tab_evaluation_test, showing_the_page_shows_no_box_that_the_start_button_shows) {
+    page.reset();
+    write_file_atomic(path("save/tdsh/xtjs_zb.txt"), utf8_to_gbk("坏    z_num1+(\r\n"));
+    page = std::make_unique<Tf_tdsh>();
+    page->handle_message(msg_lottery_changed);
+    page->handle_message(msg_draws_changed);
+    page->show();
+    auto* tabs = child<QTabWidget>(page.get(), "pc_tdsh");
+    plan_tab_panel* p = page->panel(plan_kind::xtjs);
+    tabs->setCurrentWidget(p);
+    child<QRadioButton>(page.get(), "rb_xtjs_zb")->click();
+    EXPECT_TRUE(rec.saw(indicator_wrong_text));  // the choice says it
+
+    rec.clear();
+    show_again(p);
+    EXPECT_EQ(rec.texts(), std::vector<std::string>{});
+    start_button(p)->click();
+    EXPECT_EQ(rec.texts(), std::vector<std::string>{indicator_wrong_text});
 }
 
 // "新建指标杀值": the picked indicator, its range over the history and the tab's plans go into a
@@ -321,7 +400,7 @@ TEST_F(tab_evaluation_test, row_statistics_count_the_forecast_row_from_the_butto
         shown = read_result_box();
         f_resultjq()->close();
     });
-    page->findChild<QAction*>("n_hpltj")->trigger();
+    page->findChild<QAction*>("n_currow_pltj")->trigger();
     EXPECT_FALSE(shown.by_count.empty());
     EXPECT_TRUE(rec.log.empty()) << (rec.log.empty() ? "" : rec.log[0].text);
 }
