@@ -10,7 +10,9 @@
 #                                       (or of the fallback where no folder above it has sources);
 #                                       a header that its own .cpp includes first is checked there
 #
-# Both do nothing unless ORVANTA_STANDALONE_CHECK is on.
+# Both do nothing unless ORVANTA_STANDALONE_CHECK is on. ORVANTA_STANDALONE_SKIP_FROM may name the
+# folder of a batch build of the same tree: a source that opens one of its unity batches was
+# compiled there with nothing before it, so it is not compiled again.
 option(ORVANTA_STANDALONE_CHECK "Compile each source and header on its own, syntax only, and link nothing" OFF)
 
 macro(orvanta_standalone_check_setup)
@@ -62,6 +64,31 @@ function(_orvanta_first_in_own_source header out_var)
   endif()
 endfunction()
 
+# Marks the sources that open a unity batch of the batch build in ORVANTA_STANDALONE_SKIP_FROM as
+# not to be compiled, for the targets of the current folder: only batches compiled there, after the
+# last change of the batch and of its opening source (scripts/check-standalone.sh brings that build
+# up to date first).
+function(_orvanta_skip_batch_openers)
+  if(NOT ORVANTA_STANDALONE_SKIP_FROM)
+    return()
+  endif()
+  file(GLOB_RECURSE batches "${ORVANTA_STANDALONE_SKIP_FROM}/*unity_*.cxx")
+  list(FILTER batches INCLUDE REGEX "/Unity/unity_[0-9]+_cxx\\.cxx$")
+  foreach(batch IN LISTS batches)
+    if(NOT EXISTS "${batch}.o" OR "${batch}" IS_NEWER_THAN "${batch}.o")
+      continue()
+    endif()
+    file(STRINGS "${batch}" first REGEX "^#include \"" LIMIT_COUNT 1)
+    if(first MATCHES "^#include \"([^\"]+)\"")
+      get_filename_component(batch_folder "${batch}" DIRECTORY)
+      get_filename_component(opener "${CMAKE_MATCH_1}" ABSOLUTE BASE_DIR "${batch_folder}")
+      if(NOT "${opener}" IS_NEWER_THAN "${batch}.o")
+        set_source_files_properties("${opener}" PROPERTIES HEADER_FILE_ONLY ON)
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
 function(orvanta_standalone_check_headers)
   if(NOT ORVANTA_STANDALONE_CHECK)
     return()
@@ -90,6 +117,8 @@ function(orvanta_standalone_check_headers)
       endif()
     endforeach()
   endforeach()
+
+  _orvanta_skip_batch_openers()
 
   set(headers "")
   foreach(folder IN LISTS arg_UNPARSED_ARGUMENTS)

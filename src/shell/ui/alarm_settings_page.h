@@ -38,6 +38,8 @@ private:
     void fill_list(int current);
     void show_window_settings();
     std::vector<std::size_t> selected_rows() const;
+    // The current line when it is selected; otherwise -1 after the message `unselected`.
+    int current_row_or_say(const char* unselected) const;
 
     QListWidget* lb_alarm_set;
     QPushButton* b_alarm_add;

@@ -12,8 +12,11 @@
 #include <QMainWindow>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/held_messages.h"
 #include "shell/page_broadcaster.h"
 #include "shell/program_stores.h"
 #include "shell/shutdown.h"
@@ -42,6 +45,8 @@ public:
     // An end without the close (termination signal, desktop logout, the application quitting):
     // the loaded stores are written without asking; errors go to the standard error stream.
     void save_unattended();
+    // True once the close has been allowed: the program's own quit follows.
+    bool closing() const { return closing_; }
 
     void send_to_pages(int message);
     void send_to_chart_pages(int message);
@@ -160,6 +165,8 @@ private:
     shutdown_sequence shutdown_{stores_, startup_};
     page_broadcaster pages_;
     std::map<QString, QWidget*> page_widgets_;
+    // What a page made only for the close would have said when made: said when it is first opened.
+    std::map<std::string, std::vector<held_messages::box>, std::less<>> unsaid_;
     deferred_styling* page_styling_;  // the pages wait with their styling until first shown
     page_state pages_open_ = page_state::not_open;
     bool start_broadcast_sent_ = false;  // a page made from now on receives it when made

@@ -265,13 +265,20 @@ TEST_F(magic_kill_tab_test, deleting_the_only_set_empties_both_lists) {
     EXPECT_EQ(tab->schemes().current(), -1);
 }
 
-TEST_F(magic_kill_tab_test, start_without_a_set_says_why_nothing_runs) {
+TEST_F(magic_kill_tab_test, start_and_the_optimisers_without_a_set_say_why_nothing_runs) {
     mlszh_schemes().clear();
     open_tab();
-    auto* start = tab->findChild<QPushButton*>("b_mlszh_start");
-    ASSERT_NE(start, nullptr);
-    start->click();
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{no_scheme_to_analyse_text});
+    const struct {
+        const char* button;
+        const char* says;
+    } cases[] = {{"b_mlszh_start", no_scheme_to_analyse_text},
+                 {"b_mlszh_yhfa", no_scheme_to_optimise_text},
+                 {"b_mlsz_yhfa_gss", no_scheme_to_optimise_text}};
+    for (const auto& c : cases) {
+        messages.clear();
+        child<QPushButton>(tab.get(), c.button)->click();  // an optimiser's dialog would stay open here
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{c.says}) << c.button;
+    }
     EXPECT_EQ(cells()->rowCount(), 0);
     EXPECT_FALSE(child<QPushButton>(tab.get(), "b_mlszh_history")->isEnabled());
 }

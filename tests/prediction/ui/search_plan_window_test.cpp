@@ -154,14 +154,41 @@ TEST_F(search_plan_window_test, a_type_change_reloads_the_list_and_a_draw_change
     EXPECT_FALSE(on_page<QLineEdit>("e_ssjh_fix_qsq")->text().isEmpty());
 }
 
-TEST_F(search_plan_window_test, an_empty_item_list_shows_and_runs_nothing) {
+TEST_F(search_plan_window_test, without_items_the_page_says_how_to_add_one_and_every_formula_button_says_why) {
     zhgl_ssjh_items() = tzhgl_ssjh_item{};
     open_page();
-    on_page<QPushButton>("b_ssjh_apply")->click();
-    on_page<QPushButton>("b_ssjh_savegs")->click();
-    EXPECT_TRUE(memo().isEmpty());
+    EXPECT_EQ(memo().toStdString(), no_plan_items_hint);
     EXPECT_TRUE(messages.log.empty());
+    save_screenshot(page.get(), "zhgl_page_without_items");
+    on_page<QLineEdit>("e_ssjh_gs")->setText(QStringLiteral("ref(z_hz,1)*3.7"));
+    for (const char* button : {"b_ssjh_apply", "b_ssjh_search", "b_cond", "b_ssjh_savegs", "b_ssjh_rand"}) {
+        messages.clear();
+        on_page<QPushButton>(button)->click();
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{no_plan_item_text}) << button;
+    }
+    EXPECT_EQ(zhgl_item_count(zhgl_ssjh_items()), 0);
     EXPECT_TRUE(ssjh_gs_library().empty());
+    EXPECT_EQ(memo().toStdString(), no_plan_items_hint);
+}
+
+TEST_F(search_plan_window_test, the_first_item_added_gets_a_made_up_formula_and_runs_without_a_message) {
+    zhgl_ssjh_items() = tzhgl_ssjh_item{};
+    open_page();
+    auto* editor = shared_instance<Tf_zhgl_ssjh_editor>();
+    when_open(editor, [&] {
+        child<QListWidget>(editor, "lb_jhxm")->clear();
+        child<QComboBox>(editor, "combo_jhlx")->setCurrentIndex(3);  // 杀尾
+        child<QPushButton>(editor, "b_add")->click();
+        child<QPushButton>(editor, "b_ok")->click();
+    });
+    on_page<QPushButton>("b_ssjh_editor")->click();
+    EXPECT_TRUE(messages.log.empty()) << messages.texts().front();
+    ASSERT_EQ(zhgl_item_count(zhgl_ssjh_items()), 1);
+    const std::string made = zhgl_ssjh_items().data[0].a_str_ssjh_gs[0];
+    EXPECT_FALSE(made.empty());
+    EXPECT_EQ(on_page<QLineEdit>("e_ssjh_gs")->text().toStdString(), made);
+    EXPECT_TRUE(memo().contains(QString::fromStdString("当前使用的公式:" + made)));
+    EXPECT_TRUE(memo().contains(QStringLiteral("正确率:")));
 }
 
 TEST_F(search_plan_window_test, an_item_store_that_did_not_load_refuses_and_nothing_changes) {
@@ -220,7 +247,7 @@ TEST_F(search_plan_window_test, typing_runs_on_every_key_release) {
     EXPECT_EQ(zhgl_ssjh_items().data[0].i_ssjh_zq, 5);
 }
 
-TEST_F(search_plan_window_test, the_formula_buttons_apply_and_an_empty_edit_stops) {
+TEST_F(search_plan_window_test, the_formula_buttons_apply_and_an_empty_scheme_gets_a_made_up_formula) {
     open_page();
     on_page<QLineEdit>("e_ssjh_gs")->setText(QStringLiteral("ref(z_num2,1)*7.1"));
     on_page<QPushButton>("b_ssjh_apply")->click();
@@ -239,12 +266,22 @@ TEST_F(search_plan_window_test, the_formula_buttons_apply_and_an_empty_edit_stop
     EXPECT_TRUE(memo().contains(QStringLiteral("正确率:")));
     on_page<QPushButton>("b_ssjh_rand")->click();
     EXPECT_NE(on_page<QLineEdit>("e_ssjh_gs")->text().toStdString(), made);
-    // Another scheme brings its own (empty) formula into the edit; the run says so and makes
-    // nothing up.
+    // Another scheme brings its own formula into the edit; an empty one is made up as 随机生成公式
+    // makes it, stored for that scheme and run, without a message.
+    const std::string scheme_1 = on_page<QLineEdit>("e_ssjh_gs")->text().toStdString();
     on_page<QComboBox>("combo_ssjh_fa")->setCurrentIndex(3);
-    EXPECT_TRUE(on_page<QLineEdit>("e_ssjh_gs")->text().isEmpty());
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{plan_formula_empty_text});
-    EXPECT_EQ(zhgl_ssjh_items().data[0].b_ssjh_fa, 0);
+    const std::string scheme_4 = on_page<QLineEdit>("e_ssjh_gs")->text().toStdString();
+    EXPECT_EQ(std::count(scheme_4.begin(), scheme_4.end(), '$'), 3);
+    EXPECT_EQ(zhgl_ssjh_items().data[0].a_str_ssjh_gs[3], scheme_4);
+    EXPECT_EQ(zhgl_ssjh_items().data[0].a_str_ssjh_gs[0], scheme_1) << "the first scheme keeps its formula";
+    EXPECT_EQ(zhgl_ssjh_items().data[0].b_ssjh_fa, 3);
+    EXPECT_TRUE(memo().contains(QString::fromStdString("当前使用的公式:" + scheme_4)));
+    EXPECT_TRUE(messages.log.empty()) << messages.texts().front();
+    // 应用当前公式 with the edit emptied: the same.
+    on_page<QLineEdit>("e_ssjh_gs")->clear();
+    on_page<QPushButton>("b_ssjh_apply")->click();
+    EXPECT_FALSE(on_page<QLineEdit>("e_ssjh_gs")->text().isEmpty());
+    EXPECT_TRUE(messages.log.empty()) << messages.texts().front();
 }
 
 TEST_F(search_plan_window_test, random_formula_without_an_item_says_so) {
@@ -327,7 +364,8 @@ TEST_F(search_plan_window_test, the_editor_replaces_names_and_types_and_keeps_fo
     page->b_ssjh_editorClick();
     ASSERT_EQ(zhgl_item_count(zhgl_ssjh_items()), 3);
     EXPECT_EQ(zhgl_ssjh_items().data[0].str_ssjh_mm, "不定位杀码");
-    EXPECT_TRUE(zhgl_ssjh_items().data[0].a_str_ssjh_gs[0].empty());
+    // The new item, shown first, had no formula: it got one made up.
+    EXPECT_FALSE(zhgl_ssjh_items().data[0].a_str_ssjh_gs[0].empty());
     EXPECT_EQ(zhgl_ssjh_items().data[1].str_ssjh_mm, "不定位胆码");
     EXPECT_EQ(zhgl_ssjh_items().data[1].a_str_ssjh_gs[0], "ref(z_hz,1)*3.7$ref(z_num1,2)");
     EXPECT_EQ(on_page<QListWidget>("lb_ssjh_item_style")->item(0)->text(), QStringLiteral("不定位杀码"));

@@ -214,14 +214,24 @@ TEST_F(main_window_test, an_end_without_the_close_also_makes_the_page_whose_sett
     int combination_pages_made = 0;
     const scoped_registration<page_factory> counted(page_windows(), "f_zh", [&](QWidget*) {
         ++combination_pages_made;
+        show_message("缺少高级条件的相关文件。");  // as the page says when a file of its own is missing
         return page_window{};
     });
     Tf_main w;
     w.show();
     EXPECT_EQ(combination_pages_made, 0);
+    rec.clear();
     w.save_unattended();
     EXPECT_EQ(combination_pages_made, 1);
     EXPECT_TRUE(w.page_made("f_zh"));
+    // Made only for the save: what it says when made waits until the user first opens it.
+    EXPECT_TRUE(rec.log.empty());
+    ASSERT_TRUE(w.click_menu_item("n_zh"));
+    EXPECT_EQ(rec.texts(), std::vector<std::string>{"缺少高级条件的相关文件。"});
+    ASSERT_TRUE(w.click_menu_item("n_zhgl"));
+    ASSERT_TRUE(w.click_menu_item("n_zh"));
+    EXPECT_EQ(rec.texts().size(), 1u);
+    EXPECT_EQ(combination_pages_made, 1);
 }
 
 TEST_F(main_window_test, choosing_a_tab_brings_its_page_to_the_front) {

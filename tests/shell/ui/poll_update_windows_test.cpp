@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QColor>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPixmap>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <cstdlib>
@@ -34,6 +38,8 @@
 #include "shell/ui/draw_poll_host.h"
 #include "shell/ui/main_window_registry.h"
 #include "shell/ui/placeholder_page.h"
+#include "shell/frequency_counter.h"
+#include "shell/ui/skins.h"
 #include "shell/ui/tf_hmtj.h"
 #include "shell/ui/tf_inform.h"
 #include "shell/ui/tf_main.h"
@@ -360,6 +366,28 @@ TEST_F(poll_update_windows_test, frequency_counter_counts_the_pasted_groups) {
     delete counter;
     rec.answers.push_back(answer::yes);
     w.close();
+}
+
+TEST_F(poll_update_windows_test, frequency_counter_wears_the_skin_says_when_nothing_is_to_count_and_closes_on_esc) {
+    activate_skin(0);  // 经典蓝: its windows are #eef3fa
+    Tf_hmtj* counter = f_hmtj();
+    counter->show();
+    EXPECT_EQ(counter->grab().toImage().pixelColor(3, 3), QColor("#eef3fa"));
+    save_screenshot(counter, "frequency_counter_skinned");
+    auto* memo1 = child<QPlainTextEdit>(counter, "memo1");
+    auto* result = child<QPlainTextEdit>(counter, "Memo2");
+    result->setPlainText("======一共6次，平均1次=====");
+    for (const char* typed : {"", " ,;\n  \n"}) {
+        rec.clear();
+        memo1->setPlainText(typed);
+        child<QPushButton>(counter, "Button1")->click();
+        EXPECT_EQ(rec.texts(), std::vector<std::string>{frequency_counter_no_numbers_text}) << typed;
+        EXPECT_EQ(result->toPlainText(), "======一共6次，平均1次=====");
+    }
+    QTest::keyClick(memo1, Qt::Key_Escape);
+    EXPECT_FALSE(counter->isVisible());
+    deactivate_skin();
+    delete counter;
 }
 
 TEST_F(poll_update_windows_test, video_page_opens_the_type_page_or_a_blank_page) {
