@@ -16,6 +16,7 @@
 
 #include "platform/ui/qt_message_sink.h"
 #include "platform/ui/qt_translations.h"
+#include "support/ui/eventually.h"
 
 namespace {
 
@@ -67,13 +68,13 @@ TEST(qt_message_sink, the_file_dialog_writes_the_dates_in_the_program_s_locale) 
         const QAbstractItemModel* files = dialog->findChild<QTreeView*>("treeView")->model();
         // The folder is read in the background.
         QModelIndex name;
-        for (int tries = 0; tries < 200 && !name.isValid(); ++tries) {
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        eventually([&] {
             const QModelIndexList found =
                 files->match(files->index(0, 0, dialog->findChild<QTreeView*>("treeView")->rootIndex()),
                              Qt::DisplayRole, QStringLiteral("history.txt"), 1, Qt::MatchExactly);
             if (!found.isEmpty()) name = found.front();
-        }
+            return name.isValid();
+        });
         if (name.isValid()) shown = name.siblingAtColumn(3).data().toString();
         dialog->reject();
     });

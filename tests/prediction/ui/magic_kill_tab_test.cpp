@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTest>
 #include <filesystem>
 #include <memory>
 #include <regex>
@@ -40,6 +39,7 @@
 #include "support/platform/recording_messages.h"
 #include "support/shell/recorded_long_jobs.h"
 #include "support/store/work_set_fixture.h"
+#include "support/ui/eventually.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
 
@@ -414,7 +414,8 @@ TEST_F(magic_kill_tab_test, the_analysis_and_the_optimiser_run_as_jobs_of_the_sh
     recorded_long_jobs runner;
     int followed = -1;
     runner.after_work = [&] {
-        QTest::qWait(150);  // the runner turns the events while the job ends
+        // The runner turns the events while the job ends, and the bar's follower catches up.
+        eventually([&] { return bar.value() == bar.maximum(); });
         followed = bar.value();
     };
     pick(0);
