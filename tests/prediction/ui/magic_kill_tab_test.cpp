@@ -240,13 +240,13 @@ TEST_F(magic_kill_tab_test, deleting_moving_and_clearing_sets) {
     EXPECT_EQ(plan_lines()->count(), 2);
     EXPECT_EQ(cells()->columnCount(), 3 + 3);
     messages.answers.push_back(answer::yes);
-    choose(tab.get(), "n_mlszh_clear");
+    choose_menu_entry(tab.get(), "n_mlszh_clear");
     EXPECT_TRUE(mlszh_schemes().empty());
     EXPECT_EQ(sets()->count(), 0);
     EXPECT_EQ(plan_lines()->count(), 0);
     EXPECT_EQ(tab->schemes().current(), -1);
     messages.clear();
-    choose(tab.get(), "N_mlszh_addaclone");
+    choose_menu_entry(tab.get(), "N_mlszh_addaclone");
     EXPECT_TRUE(messages.saw("请先在右边方案列表中选择要克隆的方案，再点击此处。"));
 }
 
@@ -286,7 +286,7 @@ TEST_F(magic_kill_tab_test, history_without_ticks_leaves_work_set) {
 TEST_F(magic_kill_tab_test, clone_to_every_type_writes_all_21_type_nodes) {
     open_tab();
     messages.answers.push_back(answer::yes);
-    choose(tab.get(), "n_mlszh_clone");
+    choose_menu_entry(tab.get(), "n_mlszh_clone");
     const std::vector<tmlszh_fa> cloned = mlszh_schemes();
     const uint8_t type = cur_lottery_type;
     for (uint8_t t = 0; t <= 20; ++t) {
@@ -477,7 +477,7 @@ TEST_F(magic_kill_tab_test, a_lotto_kill_from_the_grid_menu_counts_the_number_it
     // A right click on a cell of the column, then 当前魔力定杀形成条件 from the grid's menu.
     const auto condition_of_column = [&page](int col) {
         right_click_item(child<QTableView>(&page, "sg_mlszh"), 0, col);
-        choose(&page, "n_mlszh_tj");
+        choose_menu_entry(&page, "n_mlszh_tj");
         child<QMenu>(&page, "pm_mlszh")->close();
     };
     custom_indicator_conds.count = 0;

@@ -493,18 +493,18 @@ TEST_F(search_plan_window_test, the_bet_panel_lays_out_saves_loads_and_clears_th
     {
         scoped_slot<std::function<void(std::string)>> clipboard(desktop().to_clipboard,
                                                                 [&](std::string t) { copied.push_back(std::move(t)); });
-        choose(page.get(), "n_copyzh");
+        choose_menu_entry(page.get(), "n_copyzh");
     }
     ASSERT_EQ(copied.size(), 1u);
     EXPECT_EQ(copied[0], "100 101 102 103 104\r\n105 106 107 108 109\r\n110 111");
 
     messages.files.push_back(path("plan"));
-    choose(page.get(), "n_savezh");
-    choose(page.get(), "n_zq_clearzh");
+    choose_menu_entry(page.get(), "n_savezh");
+    choose_menu_entry(page.get(), "n_zq_clearzh");
     EXPECT_TRUE(on_page<QPlainTextEdit>("m_zh_result")->toPlainText().isEmpty());
     EXPECT_EQ(on_page<QLabel>("l_zh_count")->text(), QStringLiteral("计划组号：0注"));
     messages.files.push_back(path("plan.txt"));
-    choose(page.get(), "n_loadzh");
+    choose_menu_entry(page.get(), "n_loadzh");
     EXPECT_EQ(on_page<QPlainTextEdit>("m_zh_result")->toPlainText(), shown);
     EXPECT_EQ(on_page<QLabel>("l_zh_count")->text(), QStringLiteral("计划组号：12注"));
 
@@ -512,11 +512,11 @@ TEST_F(search_plan_window_test, the_bet_panel_lays_out_saves_loads_and_clears_th
     // leaves the list as it was.
     write_file_atomic(path("zh.txt"), "100 101 102 103 104 105 106 107 108 109\r\n");
     messages.files.push_back(path("zh.txt"));
-    choose(page.get(), "n_loadzh");
+    choose_menu_entry(page.get(), "n_loadzh");
     EXPECT_EQ(on_page<QPlainTextEdit>("m_zh_result")->toPlainText(),
               QStringLiteral("100 101 102 103 104\n105 106 107 108 109"));
     messages.files.push_back(path("missing.txt"));
-    choose(page.get(), "n_loadzh");
+    choose_menu_entry(page.get(), "n_loadzh");
     EXPECT_EQ(on_page<QLabel>("l_zh_count")->text(), QStringLiteral("计划组号：10注"));
     EXPECT_TRUE(messages.saw_containing("missing.txt"));
     cpdatainfo.i_zhgl_zh_count_per_row = saved_per_row;
@@ -529,7 +529,7 @@ TEST_F(search_plan_window_test, the_menu_shows_its_visible_entries_and_single_to
         if (a->isVisible()) visible << a->text();
     EXPECT_EQ(visible,
               (QStringList{"复制组号", "保存组号", "载入组号", "打印组号", "滤除组号", "清空组号", "交集运算"}));
-    choose(page.get(), "n_dtoz");
+    choose_menu_entry(page.get(), "n_dtoz");
     EXPECT_TRUE(messages.saw("试试单转组"));
     page->show_bet_list({"0102030405"});
     EXPECT_EQ(on_page<QPlainTextEdit>("m_zh_result")->toPlainText(), QStringLiteral("01 02 03 04 05"));
@@ -584,18 +584,18 @@ TEST_F(search_plan_window_test, a_plan_configuration_saves_and_loads_through_the
     for (QAction* a : on_page<QMenu>("pm")->actions()) entries << a->text();
     EXPECT_EQ(entries, (QStringList{"保存玩法计划配置", "载入玩法计划配置"}));
     messages.files.push_back(path("set"));
-    choose(page.get(), "n_ssjh_save_set");
+    choose_menu_entry(page.get(), "n_ssjh_save_set");
     ASSERT_TRUE(std::filesystem::exists(path("set.ini")));
     zhgl_ssjh_items().data[0].str_ssjh_mm = "改名";
     zhgl_ssjh_items().data[0].b_ssjh_style = 0;
     messages.files.push_back(path("set.ini"));
-    choose(page.get(), "n_ssjh_load_set");
+    choose_menu_entry(page.get(), "n_ssjh_load_set");
     ASSERT_EQ(on_page<QListWidget>("lb_ssjh_item_style")->count(), 3);
     EXPECT_EQ(on_page<QListWidget>("lb_ssjh_item_style")->item(0)->text(), QStringLiteral("不定位胆码"));
     EXPECT_TRUE(memo().startsWith(QStringLiteral("【双色球】预测 <不定位胆码>")));
     // A cancelled chooser does nothing.
     messages.files.push_back(std::nullopt);
-    choose(page.get(), "n_ssjh_load_set");
+    choose_menu_entry(page.get(), "n_ssjh_load_set");
     EXPECT_EQ(on_page<QListWidget>("lb_ssjh_item_style")->count(), 3);
     on_page<QMenu>("pm")->popup(
         on_page<QPushButton>("b_ssjh_more")->mapToGlobal(QPoint(0, on_page<QPushButton>("b_ssjh_more")->height())));

@@ -173,7 +173,7 @@ TEST_F(zhb_window, a_conversion_that_raises_leaves_no_wait_box_up) {
         texts.push_back(r.text);
         if (!r.text.empty()) discard_evaluation_context();
     }};
-    EXPECT_THROW(tab_->b_zhb1_refreshClick(), state_error);
+    EXPECT_THROW(click("b_zhb1_refresh"), state_error);
     prepare_evaluation_context();
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.front(), "正在转换计算中，请稍候...");
