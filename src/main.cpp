@@ -1,7 +1,6 @@
 // The program: the splash window while the main window loads, then the message loop.
 #include <QApplication>
 #include <QPointer>
-#include <QSessionManager>
 
 #include <cstdio>
 
@@ -9,7 +8,7 @@
 #include "platform/messages.h"
 #include "platform/process_figures.h"
 #include "platform/ui/qt_message_sink.h"
-#include "platform/ui/termination_signals.h"
+#include "platform/ui/unattended_end.h"
 #include "shell/ui/orvanta_application.h"
 #include "shell/ui/tf_main.h"
 #include "shell/ui/tf_runpic.h"
@@ -33,35 +32,35 @@ void report_start() {
 
 int main(int argc, char** argv) {
     orvanta_application app(argc, argv);
+    qt_message_sink sink;
+    set_message_sink(&sink);
+    // Ends that skip the close question still save what was loaded, from the first moment on: a
+    // kill or Ctrl+C, a desktop logout, and any other way the application quits. The main window
+    // may be asked while it is being made (a message of its start is open then).
+    unattended_end end(sink, [] {
+        if (f_main) f_main->save_unattended();
+    });
+    // The session's quit ends the program like a signal; the program's own quit, after the close,
+    // closes the windows as usual.
+    app.take_quit_requests([&end] {
+        if (f_main && f_main->closing()) return false;
+        end.end_now();
+        return true;
+    });
+
     QPointer<Tf_runpic> splash = new Tf_runpic;  // a click closes and frees it
     splash->show();
     QApplication::processEvents();
-
-    qt_message_sink sink;
-    set_message_sink(&sink);
-
     install_all_subsystems();
     int rc = 0;
-    {
+    if (!end.ending()) {
         Tf_main window;  // its creation loads the settings, the lottery types and the history
         sink.set_parent(&window);
         if (splash) splash->finish_after_start();
-        // Ends that skip the close question still save what was loaded: a kill or Ctrl+C, a desktop
-        // logout, and any other way the application quits.
-        termination_signals ends;
-        bool ending = false;
-        QObject::connect(&ends, &termination_signals::requested, &window, [&window, &ending] {
-            window.save_unattended();
-            ending = true;
-            QApplication::exit(0);  // also ends a modal loop, such as a message box of the start
-        });
-        QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
-                         [&window](QSessionManager&) { window.save_unattended(); });
-        QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&window] { window.save_unattended(); });
-        window.show();  // the first show opens the pages and sends the first messages
+        if (!end.ending()) window.show();  // the first show opens the pages and sends the first messages
         if (start_report_wanted())
             report_start();
-        else if (!ending)
+        else if (!end.ending())
             rc = QApplication::exec();
     }
     set_message_sink(nullptr);

@@ -32,6 +32,10 @@ struct association_indicator {
     std::vector<int32_t> accepted{};
 };
 
+// "确定" with no indicator ticked and none in use: it would change nothing, so it says what it needs.
+inline constexpr const char* association_no_indicator_text =
+    "请先勾选指标一、指标二或指标三，并点击“选择”选好指标，再点击确定。";
+
 struct association_draw {
     int32_t issue = 0;
     std::vector<int32_t> numbers{};  // main, then extra numbers

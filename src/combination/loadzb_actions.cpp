@@ -1,9 +1,7 @@
 #include "combination/loadzb_actions.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "combination/loadzb_panel.h"
+#include "indicators/indicator_page_request.h"
 #include "stats/stats_ranges.h"
 #include "store/draw_tables.h"
 #include "formula/tmycompiler.h"
@@ -59,16 +57,11 @@ quick_pick_request loadzb_quick_pick_request(const tloadzbinfo_data& row, series
     return r;
 }
 
-bool loadzb_analysis_available() { return is_provided<series_analysis_request>(); }
+bool loadzb_analysis_available() { return is_provided<indicator_page_analysis_request>(); }
 
 void loadzb_analyse(const tloadzbinfo_data& row) {
-    if (!loadzb_analysis_available()) return;
-    std::string formula = row.formula;
-    std::transform(formula.begin(), formula.end(), formula.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (compiled_or_said(formula).is_nil()) return;
-    ask<series_analysis_request>(
-        {.formula = formula, .caption = row.caption, .series_code = row.caption, .status_shows_signal_chart = true});
+    // The page compiles the formula in lower case and says so when it does not compile.
+    ask(indicator_page_analysis_request{.formula = row.formula, .name = row.caption});
 }
 
 bool loadzb_picker_available() { return is_provided<value_choice_request>(); }

@@ -23,8 +23,9 @@ series_range loadzb_pick_range(const tloadzbinfo_data& row, series_range indicat
 // indicator's range when it has none).
 quick_pick_request loadzb_quick_pick_request(const tloadzbinfo_data& row, series_range indicator);
 
-// The indicator analysis of a row's formula (in lower case), named by the row, offered while the
-// analysis window is there; "无权限使用该指标，或指标有误" when the formula does not compile.
+// The indicator analysis of a row: its formula and name go into the indicator management page,
+// whose "开始剖析" runs ("无权限使用该指标，或指标有误" when the formula does not compile); offered
+// while that page is there.
 bool loadzb_analysis_available();
 void loadzb_analyse(const tloadzbinfo_data& row);
 

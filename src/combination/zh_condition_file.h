@@ -10,8 +10,8 @@
 //   {尾号设置}    digits \ hit counts \ same-digit byte \ tolerance
 //   {高级条件}    caption \ formula \ panel row \ tolerance
 //
-// Text in GBK on disk with CR LF line ends. Fields are split as the earlier program's string
-// lists split them (platform/delimited_text.h): a blank ends a field and a field that starts with
+// Text in GBK on disk with CR LF line ends. Fields are split by the rules of
+// platform/delimited_text.h: a blank ends a field and a field that starts with
 // a double quote is read up to its closing quote. So that every text reads back as written, a
 // caption or formula holding a blank, a "\" or a leading quote is written quoted; every other
 // field is written as it stands.

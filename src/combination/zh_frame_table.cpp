@@ -8,8 +8,8 @@ const std::vector<zh_tab_def>& zh_tab_table() {
         {zh_tab::zh_selfzb, "ts_zh_selfzb", "自定义指标", true, false},
         {zh_tab::zh_selfcond, "ts_zh_selfcond", "出号设置", true, false},
         {zh_tab::zh_selfcond_ws, "ts_zh_selfcond_ws", "尾号设置", true, false},
-        // Shown, unlike the earlier program: a loaded condition set may tick advanced rows, and
-        // every condition that filters must be seen and can be unticked.
+        // Shown: a loaded condition set may tick advanced rows, and every condition that filters
+        // must be seen and can be unticked.
         {zh_tab::advance, "ts_advance", "高级条件", true, false},
         {zh_tab::extend, "ts_extend", "扩展条件", true, false},
         {zh_tab::lhgl, "ts_lhgl", "蓝号过滤", false, false},

@@ -56,7 +56,7 @@ void load_control_ini() {
 }
 
 void save_control_ini() {
-    // Errors stay here, as the earlier program caught them: the close goes on with the other saves.
+    // Errors stay here: the close goes on with the other saves.
     ini_file ini;
     try {
         ini.load(control_file_name());

@@ -16,11 +16,16 @@ std::vector<double> accuracy_keys(const plan_evaluation_result& result) {
 
 std::vector<double> frequency_keys(const plan_value_matrix& matrix, int32_t row) {
     if (row < 0 || row > matrix.walked) throw range_error("排序依据的行越界：" + std::to_string(row));
+    // A formula without values (an empty slot) shares no value with another and comes last.
+    const auto valued = [&](int32_t i) {
+        return matrix.no_value.empty() || !matrix.no_value[static_cast<std::size_t>(i)];
+    };
     std::map<int32_t, int> counts;
-    for (int32_t i = 0; i < matrix.formulas; ++i) ++counts[matrix.at(row, i)];
+    for (int32_t i = 0; i < matrix.formulas; ++i)
+        if (valued(i)) ++counts[matrix.at(row, i)];
     std::vector<double> keys;
     keys.reserve(static_cast<std::size_t>(matrix.formulas));
-    for (int32_t i = 0; i < matrix.formulas; ++i) keys.push_back(counts[matrix.at(row, i)]);
+    for (int32_t i = 0; i < matrix.formulas; ++i) keys.push_back(valued(i) ? counts[matrix.at(row, i)] : 0);
     return keys;
 }
 

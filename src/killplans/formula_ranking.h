@@ -11,7 +11,8 @@
 // Formula i's share of right draws: its right count over the walked draws.
 std::vector<double> accuracy_keys(const plan_evaluation_result& result);
 // For each formula, how many formulas of the plan share its value in row `row` of the value
-// matrix (0 .. walked - 1 a draw, walked the forecast row). range_error for another row.
+// matrix (0 .. walked - 1 a draw, walked the forecast row); 0 for a formula without values.
+// range_error for another row.
 std::vector<double> frequency_keys(const plan_value_matrix& matrix, int32_t row);
 // The formula numbers (0-based) in ranked order: highest key first or lowest key first.
 std::vector<int> ranked_order(const std::vector<double>& keys, bool high_first);

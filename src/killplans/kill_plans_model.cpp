@@ -125,7 +125,9 @@ void kill_plans_model::load_xtjs() {
         t.formula = tables_.of(plan_kind::xtjs).at(t.plan, 0);
 }
 
-std::optional<xtjs_style> kill_plans_model::xtjs_style_now() const { return get_xtjs_style(xtjs_, loaded_type_); }
+std::optional<xtjs_style> kill_plans_model::xtjs_style_now(bool say_why) const {
+    return get_xtjs_style(xtjs_, loaded_type_, say_why);
+}
 
 int kill_plans_model::slots_in_use(plan_kind kind) const {
     return kind == plan_kind::ddtj ? ddtj_style_slots(ddtj_) : plan_slots(kind);

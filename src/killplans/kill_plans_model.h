@@ -69,7 +69,8 @@ public:
     void set_xtjs_choice(const xtjs_choice& choice);
     // The items of combo_xtjs_zb.
     const std::vector<std::string>& xtjs_items() const { return xtjs_items_; }
-    std::optional<xtjs_style> xtjs_style_now() const;
+    // The style of the 形态 choice; a refused one is said why unless say_why is false.
+    std::optional<xtjs_style> xtjs_style_now(bool say_why = true) const;
 
     // The plan or the selector changed: the formula edit shows that formula.
     void show_formula(plan_kind kind);

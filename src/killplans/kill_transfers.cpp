@@ -111,9 +111,11 @@ std::optional<std::vector<int32_t>> forecast_cells(const plan_grid& grid, int fi
     std::vector<int32_t> values;
     for (int k = 0; k < count; ++k) {
         const int32_t col = first_col + k;
-        // A formula the grid has no column for reads as an empty cell, which is no integer.
+        // A formula the grid has no column for reads as an empty cell, which is no integer; the
+        // empty cell of a formula without values (an empty slot) predicts nothing.
         std::string text = col < grid.cols ? grid.text(row, col) : std::string();
         if (const std::size_t right = text.find("正确"); right != std::string::npos) text.resize(right);
+        if (col < grid.cols && trimmed(text).empty()) continue;
         values.push_back(text_to_int(trimmed(text)));
     }
     return values;

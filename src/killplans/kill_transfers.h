@@ -53,6 +53,10 @@ std::vector<std::string> xtjs_pick_items(const xtjs_choice& choice, const xtjs_s
 kill_indicator_transfer xtjs_picked_condition(const xtjs_style& style, std::span<const int> ticked,
                                               const std::string& name, bool tolerant);
 
+// What 自定义杀's buttons say before a file of custom kills is loaded: they have no indicator yet.
+inline constexpr const char* selfsh_no_file_text =
+    "还没有载入自定义杀号文件，请先点击“载入指标杀值”打开一个，或点击“新建指标杀值”新建一个。";
+
 // 自定义杀: the indicator's values from..to not killed by the forecast.
 kill_indicator_transfer selfsh_transfer(std::span<const int32_t> forecast, int from, int to, const std::string& caption,
                                         const std::string& code, bool tolerant);
@@ -73,7 +77,8 @@ std::vector<tcombo_row> ddtj_bets(std::span<const int32_t> codes, int digits);
 
 // The forecast row of a tab's grid (the third row from the bottom, "预测期" in column 1): the cells
 // of formulas 1..count from column first_col, trimmed (a cell that also holds "正确" read up to that
-// word), as integers. conversion_error for a cell that is not one, so a transfer stops before it
+// word), as integers; an empty cell (a formula without values) is left out. conversion_error for a
+// cell that is not one, or for a formula beyond the grid's columns, so a transfer stops before it
 // adds anything; none when the grid shows no forecast row.
 std::optional<std::vector<int32_t>> forecast_cells(const plan_grid& grid, int first_col, int count);
 

@@ -4,6 +4,7 @@
 
 #include "killplans/kill_plans_model.h"
 #include "killplans/plan_run.h"
+#include "shell/text_numbers.h"
 #include "store/evaluation_job.h"
 #include "store/lottery_types.h"
 #include "store/tdm_record.h"
@@ -50,6 +51,34 @@ std::vector<plan_eval::walked_draw> read_draws(const t_s_dm& table, int32_t firs
     return draws;
 }
 
+// The job's result over the formulas that are not empty, spread over all fc slots: an empty slot
+// fails on every row with the value 1 and is no compiled formula, as an empty text always was for
+// the readers of the matrix, and has no value; a failure is named by its slot.
+plan_value_job_result spread_over_slots(plan_value_job_result job, const std::vector<int32_t>& slot_of, int32_t fc) {
+    plan_value_matrix& from = job.matrix;
+    plan_value_matrix m;
+    m.walked = from.walked;
+    m.formulas = fc;
+    m.actual = std::move(from.actual);
+    const std::size_t rows = static_cast<std::size_t>(from.walked) + 1;
+    m.values.assign(rows * fc, 1);
+    m.failed.assign(m.values.size(), 1);
+    m.not_compiled.assign(static_cast<std::size_t>(fc), 1);
+    m.no_value.assign(static_cast<std::size_t>(fc), 1);
+    for (std::size_t k = 0; k < slot_of.size(); ++k) {
+        const auto j = static_cast<std::size_t>(slot_of[k]);
+        m.not_compiled[j] = from.not_compiled[k];
+        m.no_value[j] = 0;
+        for (std::size_t i = 0; i < rows; ++i) {
+            m.values[i * fc + j] = from.values[i * from.formulas + k];
+            m.failed[i * fc + j] = from.failed[i * from.formulas + k];
+        }
+    }
+    if (job.error_formula != -1) job.error_formula = slot_of[static_cast<std::size_t>(job.error_formula - 1)] + 1;
+    job.matrix = std::move(m);
+    return job;
+}
+
 }  // namespace
 
 plan_evaluation_result evaluate_plan(const history_snapshot& history, const plan_evaluation_input& in,
@@ -82,19 +111,31 @@ plan_evaluation_result evaluate_plan(const history_snapshot& history, const plan
     }
     run.has_actual = !actual_code.empty();
 
+    // Only the slots that hold a formula are evaluated.
     plan_value_job job;
+    std::vector<int32_t> slot_of;
+    for (int32_t j = 0; j < run.fc; ++j) {
+        const std::string& formula = in.formulas[static_cast<std::size_t>(j)];
+        if (trimmed(formula).empty()) continue;
+        slot_of.push_back(j);
+        job.formulas.push_back(formula);
+    }
     job.actual_code = actual_code;
     job.table = &table;
     job.first_row = start_row;
     job.rows = run.n + 1;
-    job.formulas = in.formulas;
     job.threads = in.threads > 0 ? in.threads : default_job_threads();
     run.threads = job.threads;
-    run.job = run_plan_value_job(job, control);
+    run.job = spread_over_slots(run_plan_value_job(job, control), slot_of, run.fc);
     if (run.job.cancelled) {
         out.cancelled = true;
         return out;
     }
+    // On 自定义杀 a formula that did not compile shows no value either.
+    if (in.kind == plan_kind::selfsh)
+        for (int32_t j = 0; j < run.fc; ++j)
+            if (run.job.matrix.not_compiled[static_cast<std::size_t>(j)])
+                run.job.matrix.no_value[static_cast<std::size_t>(j)] = 1;
     out.ran = true;
     out.matrix = run.job.matrix;
     for (const plan_eval::walked_draw& d : run.draws) out.issues.push_back(d.issue);
@@ -106,11 +147,13 @@ plan_evaluation_result evaluate_plan(const history_snapshot& history, const plan
     case plan_kind::selfsh: plan_eval::build_selfsh_grid(run); break;
     default: plan_eval::build_number_grid(run); break;
     }
+    if (slot_of.empty() && !out.message)
+        out.message = in.kind == plan_kind::selfsh && in.selfsh_code.empty() ? no_selfsh_file_text : empty_plan_text;
     return out;
 }
 
 std::optional<plan_evaluation_input> tab_evaluation_input(const kill_plans_model& model, plan_kind kind,
-                                                          int32_t start_issue) {
+                                                          int32_t start_issue, bool say_why) {
     plan_evaluation_input in;
     in.kind = kind;
     in.start_issue = start_issue;
@@ -119,7 +162,7 @@ std::optional<plan_evaluation_input> tab_evaluation_input(const kill_plans_model
     // 自定义杀 before a file was loaded runs its empty plans: no indicator, formulas that give 1.
     if (kind == plan_kind::selfsh) in.selfsh_code = model.selfsh().code;
     if (kind == plan_kind::xtjs) {
-        std::optional<xtjs_style> style = model.xtjs_style_now();
+        std::optional<xtjs_style> style = model.xtjs_style_now(say_why);
         if (!style) return std::nullopt;
         in.xtjs = std::move(*style);
         in.xtjs_labels = fill_xtjs_labels(model.xtjs());

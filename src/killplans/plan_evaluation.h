@@ -85,7 +85,11 @@ struct plan_value_matrix {
     std::vector<int32_t> values;
     std::vector<uint8_t> failed;        // the formula failed there and counts as 1
     std::vector<uint8_t> not_compiled;  // per formula
-    std::vector<int32_t> actual;        // per walked row: the style's or indicator's value
+    // Per formula: the formula shows and predicts nothing: an empty slot of the plan (which also
+    // counts as failed and not compiled, so that it is never taken for a value) or, on 自定义杀, a
+    // formula that did not compile. Its cells stay empty and it is never right.
+    std::vector<uint8_t> no_value;
+    std::vector<int32_t> actual;  // per walked row: the style's or indicator's value
     int32_t at(int32_t row, int32_t formula) const {
         return values[static_cast<std::size_t>(row) * formulas + formula];
     }
@@ -104,9 +108,14 @@ struct plan_evaluation_result {
 
 // Runs the evaluation over the history's working rows (a forecast row of the history is replaced by
 // a clean one). A start issue that no working row has runs nothing. state_error when the
-// evaluation context is not ready.
+// evaluation context is not ready. An empty formula slot is no formula: it is not evaluated and not
+// reported as wrong; when every formula in use is empty the grid shows the draws alone and the
+// message says that the plan holds no formula (自定义杀 without an indicator: that none is loaded).
 plan_evaluation_result evaluate_plan(const history_snapshot& history, const plan_evaluation_input& input,
                                      job_control* control = nullptr);
+
+inline constexpr const char* empty_plan_text = "当前方案没有公式：请先输入公式，再按“确认修改”。";
+inline constexpr const char* no_selfsh_file_text = "还没有指标杀值：请先“载入指标杀值”或“新建指标杀值”。";
 
 // right / n rounded to three decimals (halves to the even neighbour), times 100, in its shortest
 // decimal form: 45 of 50 gives "90", 1 of 3 gives "33.3".
@@ -115,6 +124,7 @@ std::string accuracy_text(int32_t right, int32_t n);
 class kill_plans_model;
 // What the tab's controls ask for: formulas 1..count of the chosen plan (the count kept within
 // the plan's slots), the list order, the tab's style or indicator (自定义杀 before a file was loaded:
-// none, over its empty plans). None when a 形态 style gives no style (its message shown).
+// none, over its empty plans). None when a 形态 style gives no style (its message shown unless
+// say_why is false).
 std::optional<plan_evaluation_input> tab_evaluation_input(const kill_plans_model& model, plan_kind kind,
-                                                          int32_t start_issue);
+                                                          int32_t start_issue, bool say_why = true);

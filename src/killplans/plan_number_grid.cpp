@@ -124,6 +124,7 @@ void build_number_grid(plan_run& run) {
     }
     const int32_t flag_lo = r.fixed ? std::max(1, lo) : lo;
     std::string (*value_text)(int32_t) = r.tails ? plain_text : ball_text;
+    const int32_t valued = run.valued_formulas();
 
     for_each_row(run, [&](int32_t i) {
         const bool walked = i < n;
@@ -138,6 +139,7 @@ void build_number_grid(plan_run& run) {
         std::vector<uint8_t> number_flag(static_cast<std::size_t>(hi + 1), 0);
         int32_t hits = 0;
         for (int32_t j = 0; j < fc; ++j) {
+            if (!run.has_value(j)) continue;
             const int32_t v = run.value(i, j);
             const std::string text = value_text(v);
             // The hit is a text search in the drawn text, as the tab has always done it: a value of
@@ -153,12 +155,12 @@ void build_number_grid(plan_run& run) {
             if (occurs && v >= flag_lo && v <= hi) number_flag[static_cast<std::size_t>(v)] = 1;
         }
         g.set(i + 1, fc + 3, list_text(row_values(run, i), run.in.list_order, lo, hi, value_text, true));
-        if (!walked) return;
-        const bool nothing_to_list = r.fixed ? hits == 0 : hits == fc;
+        if (!walked || valued == 0) return;  // no formula judged: no counts either
+        const bool nothing_to_list = r.fixed ? hits == 0 : hits == valued;
         std::vector<int32_t> numbers;
         for (int32_t m = flag_lo; m <= hi; ++m)
             if (number_flag[static_cast<std::size_t>(m)]) numbers.push_back(m);
-        g.set(i + 1, fc + 4, decimal(r.fixed ? hits : fc - hits));
+        g.set(i + 1, fc + 4, decimal(r.fixed ? hits : valued - hits));
         g.set(i + 1, fc + 5,
               nothing_to_list ? "" : formula_numbers(wrong_or_hit_formulas, r.formula_sep, r.formula_ball));
         if (r.number_columns) {

@@ -50,7 +50,10 @@ row_list_value_listing row_list_listing_of(plan_kind kind) {
 
 std::optional<plan_row_list> plan_row_listing(plan_kind kind, const plan_grid& grid, int32_t row,
                                               int32_t formula_count) {
-    if (row < 0 || row >= grid.rows || grid.cols <= 4 || grid.text(row, 4).empty()) return std::nullopt;
+    // Every row an evaluation wrote has its number or its label (an issue, "预测期", a title, the
+    // accuracy label); a formula column may be empty, for an empty slot of the plan.
+    if (row < 0 || row >= grid.rows || grid.cols <= 4 || (grid.text(row, 0).empty() && grid.text(row, 1).empty()))
+        return std::nullopt;
     plan_row_list result;
     result.codes = kind == plan_kind::ddtj;
     const int32_t n = grid.rows - 4;

@@ -57,9 +57,16 @@ std::string list_text(const std::vector<int32_t>& values, int order, int32_t lo,
     return text;
 }
 
+int32_t plan_run::valued_formulas() const {
+    int32_t count = 0;
+    for (int32_t j = 0; j < fc; ++j) count += has_value(j) ? 1 : 0;
+    return count;
+}
+
 std::vector<int32_t> row_values(const plan_run& run, int32_t i) {
-    std::vector<int32_t> v(static_cast<std::size_t>(run.fc));
-    for (int32_t j = 0; j < run.fc; ++j) v[static_cast<std::size_t>(j)] = run.value(i, j);
+    std::vector<int32_t> v;
+    for (int32_t j = 0; j < run.fc; ++j)
+        if (run.has_value(j)) v.push_back(run.value(i, j));
     return v;
 }
 
@@ -76,12 +83,14 @@ void write_frame(plan_run& run, int32_t first_formula_col, const char* accuracy_
     }
     g.set(run.n + 3, 1, accuracy_label);
     for (int32_t j = 0; j < run.fc; ++j)
-        g.set(run.n + 3, first_formula_col + j, accuracy_text(run.out.right_count[static_cast<std::size_t>(j)], run.n),
-              plan_cell_mark::accuracy);
+        if (run.has_value(j))
+            g.set(run.n + 3, first_formula_col + j,
+                  accuracy_text(run.out.right_count[static_cast<std::size_t>(j)], run.n), plan_cell_mark::accuracy);
 }
 
 // A formula's cell: the text, "    正确" when right (hit tests are the caller's).
 void write_formula_cell(plan_run& run, int32_t i, int32_t j, int32_t col, const std::string& text, bool right) {
+    if (!run.has_value(j)) return;
     plan_grid& g = run.out.grid;
     if (i == run.n) {
         g.set(i + 1, col, text, plan_cell_mark::prediction);

@@ -74,6 +74,7 @@ void build_xtjs_grid(plan_run& run) {
     const bool pair_style = in.xtjs.formula.empty();  // 组选二码
     const int32_t lo = std::max(0, in.xtjs.lo);
     const int32_t hi = std::min(2000, in.xtjs.hi);
+    const int32_t valued = run.valued_formulas();
 
     for_each_row(run, [&](int32_t i) {
         const bool walked = i < n;
@@ -90,6 +91,7 @@ void build_xtjs_grid(plan_run& run) {
         std::vector<int32_t> wrong;
         int32_t hits = 0;
         for (int32_t j = 0; j < fc; ++j) {
+            if (!run.has_value(j)) continue;
             const int32_t v = run.value(i, j);
             bool right = true;
             if (walked && pair_style) {
@@ -110,8 +112,8 @@ void build_xtjs_grid(plan_run& run) {
                 wrong.push_back(j + 1);
         }
         g.set(i + 1, fc + 4, list_text(row_values(run, i), in.list_order, lo, hi, value_text, true));
-        if (!walked) return;
-        g.set(i + 1, fc + 5, decimal(fc - hits));
+        if (!walked || valued == 0) return;  // no formula judged: no counts either
+        g.set(i + 1, fc + 5, decimal(valued - hits));
         g.set(i + 1, fc + 6, formula_numbers(wrong, ",", false));
     });
     write_frame(run, 4, "正确率(%)");
@@ -149,6 +151,7 @@ void build_ddtj_grid(plan_run& run) {
         }
     };
 
+    const int32_t valued = run.valued_formulas();
     for_each_row(run, [&](int32_t i) {
         const bool walked = i < n;
         int32_t target = -2;
@@ -168,6 +171,7 @@ void build_ddtj_grid(plan_run& run) {
         }
         int32_t hits = 0;
         for (int32_t j = 0; j < fc; ++j) {
+            if (!run.has_value(j)) continue;
             const int32_t v = run.value(i, j);
             const int32_t code = code_of(v);
             const bool outside = style != 0 && code < 0;
@@ -176,7 +180,7 @@ void build_ddtj_grid(plan_run& run) {
             write_formula_cell(run, i, j, j + 4, text, right);
             if (right) ++hits;
         }
-        if (!walked) return;
+        if (!walked || valued == 0) return;  // no formula judged: no verdict
         std::string verdict = "否";
         if (hits > 0)
             verdict = "是";
@@ -214,6 +218,7 @@ void build_selfsh_grid(plan_run& run) {
     g.widths[static_cast<std::size_t>(fc + 5)] = {"杀错的公式个数", 1, 0, 0};
     g.widths[static_cast<std::size_t>(fc + 6)] = {"杀错的公式个数", 1, 20, 0};
     const std::function<std::string(int32_t)> padded = [](int32_t v) { return format_int_padded(v, 3, true); };
+    const int32_t valued = run.valued_formulas();
 
     for_each_row(run, [&](int32_t i) {
         const bool walked = i < n;
@@ -235,9 +240,10 @@ void build_selfsh_grid(plan_run& run) {
         std::vector<int32_t> wrong;
         int32_t hits = 0;
         for (int32_t j = 0; j < fc; ++j) {
+            // A formula that did not compile shows nothing and kills nothing.
+            if (!run.has_value(j)) continue;
             const int32_t v = run.value(i, j);
-            // A formula that did not compile shows nothing, though it kills the value 1.
-            const std::string text = run.job.matrix.not_compiled[static_cast<std::size_t>(j)] ? "" : decimal(v);
+            const std::string text = decimal(v);
             if (walked && !judged) {
                 g.set(i + 1, j + 4, text);
                 continue;
@@ -251,8 +257,8 @@ void build_selfsh_grid(plan_run& run) {
                 wrong.push_back(j + 1);
         }
         g.set(i + 1, fc + 4, list_text(row_values(run, i), run.in.list_order, 0, 999, padded, false));
-        if (!walked || !judged) return;
-        g.set(i + 1, fc + 5, decimal(fc - hits));
+        if (!walked || !judged || valued == 0) return;
+        g.set(i + 1, fc + 5, decimal(valued - hits));
         g.set(i + 1, fc + 6, formula_numbers(wrong, " ", false));
     });
     if (judged) {

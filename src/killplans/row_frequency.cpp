@@ -39,6 +39,16 @@ int32_t plan_cell_whole_number(const std::string& text) {
     throw conversion_error("“" + text + "”不是有效的整数");
 }
 
+std::string field_number_text(const std::string& field) { return "请在“" + field + "”中填写一个整数。"; }
+
+int32_t field_whole_number(const std::string& field, const std::string& text) {
+    try {
+        return plan_cell_whole_number(text);
+    } catch (const conversion_error&) {
+        throw conversion_error(field_number_text(field));
+    }
+}
+
 row_frequency_range row_frequency_range_of(plan_kind kind, ddtj_style style) {
     row_frequency_range r;
     switch (plan_traits(kind).numbers) {
@@ -69,6 +79,9 @@ row_frequency_result row_frequency(plan_kind kind, const plan_grid& grid, int32_
         const int32_t col = i + (shifted ? 3 : 2);
         const std::string cell = col < grid.cols ? grid.text(row, col) : std::string();
         const std::string text = plan_cell_trimmed(cell.substr(0, cell.find("正确")));
+        // The column of a formula without values (an empty slot) counts nothing; a count beyond
+        // the grid's columns still reads as no number.
+        if (col < grid.cols && text.empty()) continue;
         int32_t v = -1;
         if (range.cells_hold_labels) {
             for (int32_t c = range.lo; c <= range.hi && v < 0; ++c)

@@ -35,8 +35,9 @@ inline constexpr const char* row_frequency_row_message = "请先在上面图表�
 row_frequency_range row_frequency_range_of(plan_kind kind, ddtj_style style);
 
 // row: the grid's selected row; n: the draws the grid evaluated (rows 1..n, forecast n+1);
-// count_text: the tab's formula-count combo. Raises state_error with the row message for a row
-// outside 1..n+1, conversion_error for a count or a value cell that is no whole number, and
+// count_text: the tab's formula-count combo; an empty cell (a formula without values) counts
+// nothing. Raises state_error with the row message for a row outside 1..n+1, conversion_error for a
+// count or a value cell that is no whole number (or a formula beyond the grid's columns), and
 // range_error for a value outside the count array; nothing is returned then.
 row_frequency_result row_frequency(plan_kind kind, const plan_grid& grid, int32_t row, int32_t n,
                                    const std::string& count_text, const row_frequency_range& range);
@@ -45,3 +46,7 @@ row_frequency_result row_frequency(plan_kind kind, const plan_grid& grid, int32_
 // naming the text when it is none); the exports read the grid's cells the same way.
 std::string plan_cell_trimmed(const std::string& text);
 int32_t plan_cell_whole_number(const std::string& text);
+// A number field of a statistics dialog, read as a cell is; a text that is no whole number raises
+// conversion_error with field_number_text, which names the field instead of quoting the text.
+int32_t field_whole_number(const std::string& field, const std::string& text);
+std::string field_number_text(const std::string& field);

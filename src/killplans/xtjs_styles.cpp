@@ -111,7 +111,7 @@ bool is_safe_file_key(const std::string& key) {
     return true;
 }
 
-std::optional<xtjs_style> get_xtjs_style(const xtjs_choice& choice, int type) {
+std::optional<xtjs_style> get_xtjs_style(const xtjs_choice& choice, int type, bool say_why) {
     xtjs_style style;
     std::string stem;
     if (choice.button >= 0 && choice.button < xtjs_pattern_buttons) {
@@ -128,7 +128,7 @@ std::optional<xtjs_style> get_xtjs_style(const xtjs_choice& choice, int type) {
         style.formula = blank == std::string::npos ? item : trimmed(item.substr(blank));
         const auto range = indicator_range(style.formula);
         if (!range) {
-            show_message(indicator_wrong_text);
+            if (say_why) show_message(indicator_wrong_text);
             return std::nullopt;
         }
         style.lo = range->first;
@@ -150,8 +150,9 @@ std::optional<xtjs_style> get_xtjs_style(const xtjs_choice& choice, int type) {
     }
     style.path = tdsh_file_name(stem, type);
     if (!is_safe_file_key(stem) || !lies_in_tdsh_folder(style.path)) {
-        show_message("指标名称“" + style.caption +
-                     "”不能用作方案文件名（不可含有路径符号、“..”或控制字符），未读写方案文件。");
+        if (say_why)
+            show_message("指标名称“" + style.caption +
+                         "”不能用作方案文件名（不可含有路径符号、“..”或控制字符），未读写方案文件。");
         return std::nullopt;
     }
     return style;

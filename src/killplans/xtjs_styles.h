@@ -46,7 +46,8 @@ inline constexpr const char* indicator_wrong_text = "无权限使用该指标，
 // its range taken over the working set; a code that does not compile gives "无权限使用该指标，或
 // 指标有误", and a name that cannot be a file name below save/tdsh (path separators, "..",
 // control characters) a message naming it; both give no style, so no file is read or written.
-std::optional<xtjs_style> get_xtjs_style(const xtjs_choice& choice, int type);
+// With say_why false the style is refused without the messages.
+std::optional<xtjs_style> get_xtjs_style(const xtjs_choice& choice, int type, bool say_why = true);
 // The labels of the values 0..hi of a pattern style (8, 27, 4 or 10); none for the indicator and
 // two-digit styles.
 std::vector<std::string> fill_xtjs_labels(const xtjs_choice& choice);

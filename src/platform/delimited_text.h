@@ -1,6 +1,6 @@
 #pragma once
-// Splitting a delimited text the way the earlier program's string lists did, so that files it
-// wrote read the same: blanks and control characters (codes 1..32) before a piece are skipped, a
+// Splitting a delimited text, the rule of the condition, plan and settings files that hold lists in
+// one line: blanks and control characters (codes 1..32) before a piece are skipped, a
 // piece ends at the delimiter or at any character with a code up to 32, and a piece that starts
 // with a double quote is read as a quoted text (a doubled quote inside stands for one). A delimiter
 // at the very end adds an empty last piece; an empty text gives no pieces. A NUL ends the text.

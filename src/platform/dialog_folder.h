@@ -1,8 +1,7 @@
 #pragma once
-// The folder the file choosers open in. The earlier program used the process's current directory,
-// which its file dialogs moved to the folder of the file chosen and some commands set outright;
-// this keeps the same behaviour in one value of the program's own, so no command changes the
-// process's working directory under another.
+// The folder the file choosers open in: the folder of the file last chosen, or the one a command
+// set outright. It is one value of the program's own rather than the process's working directory,
+// so no command changes the working directory under another.
 #include <string>
 
 // At first the working directory the program started in.

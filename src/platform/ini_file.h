@@ -1,6 +1,5 @@
 #pragma once
-// INI files with the semantics of the Windows profile functions, so that files written by earlier
-// versions read the same way:
+// INI files, read and written by these rules (the files in save/ and database/ follow them):
 //  - section and key names compare ignoring ASCII case; the first matching section and, inside it,
 //    the first matching key win;
 //  - a value is read with surrounding blanks (space, tab) trimmed and one pair of enclosing quotes
@@ -39,7 +38,7 @@ public:
     bool last_save_lossy() const { return last_save_lossy_; }
 
     std::string read_string(std::string_view section, std::string_view key, std::string_view default_value) const;
-    // A decimal integer, or hexadecimal with a "$" or "0x" prefix (as the earlier program accepted),
+    // A decimal integer, or hexadecimal with a "$" or "0x" prefix ,
     // optionally signed. A missing key, or a value that is not such a number or does not fit in
     // 32 bits, gives the default. Hexadecimal takes up to 8 digits read as a 32-bit pattern
     // ("$FFFFFFFF" is -1).

@@ -1,7 +1,6 @@
 #pragma once
-// Settings XML documents as the earlier program wrote them, so that its files open unchanged:
-// declaration version "1.0", encoding "GB2312" (the bytes are GBK, as Windows wrote them), one root,
-// every value an attribute, no indentation. UTF-8 in memory; conversion only at the file boundary.
+// Settings XML documents, byte for byte: declaration version "1.0", encoding "GB2312" (the bytes
+// are GBK), one root, every value an attribute, no indentation. UTF-8 in memory; conversion only at the file boundary.
 //
 // Readers take list children by position; looking a child up by name creates it when missing, so
 // a file that lacks a node reads as empty there and gains the node with the next save.

@@ -108,6 +108,7 @@ limit_history_outcome verify_limit_search(const history_snapshot& history, const
 // "共验证" + draws + "期：" + the message of a check over all the hits.
 std::string limit_history_message(const limit_history_outcome& o);
 inline constexpr const char* limit_history_no_indicator_text = "没有待搜索的指标，请先追加指标，再进行历史验证。";
+inline constexpr const char* limit_search_no_indicator_text = "没有待搜索的指标，请先追加指标，再开始搜索。";
 
 // "优化整理": true for every hit whose formula passes check_formula_balance with the limit d over
 // the whole working set (a value outside 0 .. 2000 fails), evaluated on `threads` workers.
@@ -119,6 +120,7 @@ void keep_flagged_hits(std::vector<tselfzbnode>& hits, std::vector<std::string>&
 // flag. A list without room for all of them is left as it is and false returned.
 bool export_limit_hits(tselfzb& list, const std::vector<tselfzbnode>& hits, bool tolerance);
 inline constexpr const char* limit_export_full_text = "条件列表已满(最多2000个条件)，不能全部导出，请先删除一些条件。";
+inline constexpr const char* limit_export_nothing_text = "右下角列表中没有条件可以导出，请先开始搜索。";
 
 // "追加系统指标": the rows of the set chooser (the system sets, then the own sets, by name) and the
 // input lines of the ticked rows (0-based), in row order: caption, four blanks, code per entry.

@@ -10,6 +10,13 @@
 #include "prediction/search_plan_engine.h"
 #include "prediction/ssjh_library.h"
 
+// What the evaluation text shows while the page has no plan item (a fresh install): how to add one.
+inline constexpr const char* no_plan_items_hint =
+    "还没有计划项目。\n\n"
+    "请点击下方的“编辑项目”，添加计划项目（如不定位胆码、杀尾或某个指标）并确定。\n"
+    "之后可在“当前公式”中输入公式并点击“应用当前公式”，\n"
+    "或点击“随机生成公式”、“智能搜索公式”、“导入公式”得到公式。";
+
 // What the controls show of one plan item.
 struct plan_item_view {
     int style_index = 0;

@@ -23,7 +23,7 @@ std::vector<std::string> make_number_items() {
     return items;
 }
 
-// Blanks and control characters at both ends go, as the earlier program's Trim did.
+// Blanks and control characters (codes up to 32) at both ends go.
 std::string trimmed_of_controls(const std::string& text) {
     std::size_t b = 0, e = text.size();
     while (b < e && static_cast<unsigned char>(text[b]) <= ' ') ++b;

@@ -16,6 +16,13 @@ std::string newest_period_text() {
     return issue == forecast_issue ? "预测期" : std::to_string(issue) + "期";
 }
 
+bool alarm_history_recorded() {
+    const talarm_calc& h = alarm_history();
+    for (std::size_t slot = 0; slot < h.history.size(); ++slot)
+        if (!h.history[slot].empty() || !h.str_qs[slot].empty()) return true;
+    return false;
+}
+
 void alarm_window_model::set_checked(std::size_t i, bool checked) {
     if (i < items_.size()) items_[i].checked = checked;
 }

@@ -13,6 +13,11 @@ std::string alarm_window_title(const std::string& period);
 // forecast row.
 std::string newest_period_text();
 
+// Whether any evaluation has fired an alarm since the history began: "历史信息" has something to
+// page through. Until then it says so instead of showing an empty window without a period.
+bool alarm_history_recorded();
+inline constexpr const char* alarm_history_empty_text = "还没有警报历史信息：有警报条件成立时才会记录。";
+
 class alarm_window_model {
 public:
     struct item {

@@ -19,6 +19,10 @@ bool may_edit_alarm_list();
 // "任意码条件已转换成" + n + "个具体的警报条件。". Returns the number added.
 std::size_t add_alarms(const alarm_texts& texts);
 
+// What 修改 and 修改名称 say without a current line.
+inline constexpr const char* alarm_modify_unselected = "请先在列表中选中要修改的警报条件！";
+inline constexpr const char* alarm_rename_unselected = "请先在列表中选中要修改名称的警报条件！";
+
 // The parameter text of the alarm to modify, or nothing (with "此条件不能修改!") for a compound alarm.
 std::optional<std::string> alarm_param_for_modify(std::size_t index);
 // Replaces the alarm with the editor's new texts; several parts ("任意码") are refused with

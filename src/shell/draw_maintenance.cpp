@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/app_dir.h"
 #include "platform/files.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
@@ -235,7 +236,7 @@ bool clear_draws() {
 bool import_draws_command(import_mode mode) {
     const auto file = messages().choose_open_file(
         mode == import_mode::append ? draw_texts::import_title_append : draw_texts::import_title_replace,
-        draw_texts::import_filter, working_folder());
+        draw_texts::import_filter, app_dir());
     if (!file) return false;
     // Yes is the default: files hold the extra numbers as a rule, and Enter must not give every
     // imported draw the extra number 1.
@@ -253,8 +254,7 @@ bool import_draws_command(import_mode mode) {
 }
 
 bool export_draws_command() {
-    const auto chosen =
-        messages().choose_save_file(draw_texts::export_title, draw_texts::export_filter, working_folder());
+    const auto chosen = messages().choose_save_file(draw_texts::export_title, draw_texts::export_filter, app_dir());
     if (!chosen) return false;
     const std::string path = with_extension(*chosen, ".txt");
     const bool with_extra = ask_yes_no(draw_texts::ask_has_extra + current_extra_label() + "？",

@@ -70,6 +70,8 @@ bool delete_draw(int32_t grid_row);
 bool clear_draws();
 
 // ---- Import and export commands (file chooser, question, messages) ----
+// Both choosers start in the program folder, where the draw files live, wherever the program was
+// started from.
 
 // "追加导入" / "覆盖导入". True when base_set changed.
 bool import_draws_command(import_mode mode);

@@ -76,3 +76,9 @@ std::vector<std::string> count_frequencies(std::vector<std::string>& lines, cons
     }
     return out;
 }
+
+bool holds_numbers(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+        if (std::any_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
+    return false;
+}

@@ -12,3 +12,8 @@
 // raises range_error; an empty range (to = from - 1) raises division_error.
 std::vector<std::string> count_frequencies(std::vector<std::string>& lines, const std::string& from_text,
                                            const std::string& to_text, bool two_digit);
+
+// Whether the lines hold a number to count at all; without one "开始统计" says so and counts nothing.
+bool holds_numbers(const std::vector<std::string>& lines);
+inline constexpr const char* frequency_counter_no_numbers_text =
+    "请先在上面输入要统计的号码组（不同号码间请以空格或其他符号隔开），再点击开始统计。";

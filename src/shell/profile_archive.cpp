@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t block_size = 16534;  // the copy buffer of the earlier program
+constexpr std::size_t block_size = 16534;  // bytes the compressor reads or writes per step
 constexpr std::array<char, 5> header{3, 'q', 'v', 'x', 1};
 constexpr std::size_t header_size = header.size() + 4;
 
@@ -33,7 +33,7 @@ std::string without_trailing_separator(std::string name) {
     throw io_error("用户配置文件已损坏（" + why + "）：" + archive);
 }
 
-// Names compared as the file system of the earlier program listed them: ASCII case ignored.
+// The archive lists its files by name with ASCII case ignored.
 bool name_before(const fs::path& a, const fs::path& b) {
     const std::string x = a.filename().string();
     const std::string y = b.filename().string();

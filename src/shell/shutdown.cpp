@@ -52,7 +52,8 @@ bool shutdown_sequence::save_all() {
 
 std::vector<std::string> shutdown_sequence::save_unattended() {
     std::vector<std::string> errors;
-    if (!startup_.tables_created() || released_ || stopped_) return errors;
+    // A save under way (an end that came in a loop the close's save runs) is left to finish.
+    if (!startup_.tables_created() || released_ || stopped_ || writing_) return errors;
     collected_errors_ = &errors;
     write_stores();
     collected_errors_ = nullptr;
@@ -71,6 +72,11 @@ bool shutdown_sequence::save_stores() {
 bool shutdown_sequence::keeps_edits(store_id id) const { return startup_.tables_created() && stores_.loaded(id); }
 
 void shutdown_sequence::write_stores() {
+    writing_ = true;
+    struct done_writing {
+        bool& writing;
+        ~done_writing() { writing = false; }
+    } done{writing_};
     failed_ = false;
     for (const sequence_item& item : program_sequence(&sequence_keys::close, stores_, startup_.steps(),
                                                       [](program_stores&st, store_id id) { st.save(id); }))

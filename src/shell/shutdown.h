@@ -58,5 +58,6 @@ private:
     bool failed_ = false;
     bool released_ = false;
     bool stopped_ = false;
+    bool writing_ = false;
     std::vector<std::string>* collected_errors_ = nullptr;  // set while saving unattended
 };

@@ -14,7 +14,7 @@ tproperty_table property_sx;
 
 namespace {
 
-// The integer rule of the earlier program's string conversion (sign, decimal or "$"/"0x" hex);
+// The integer rule of the property files (sign, decimal or "$"/"0x" hex);
 // anything else, the empty text included, is a conversion error.
 int32_t to_integer(const std::string& text) {
     int32_t v = 0;

@@ -14,10 +14,10 @@ std::string common_combination_line(const std::string& name, const std::string& 
 // (a line without a blank is all name).
 std::pair<std::string, std::string> split_common_combination(const std::string& line);
 
-inline constexpr const char* modify_unselected_text = "请先选择你要修改的指标组合";
-inline constexpr const char* delete_unselected_text = "请先选择你要删除的指标组合";
-inline constexpr const char* up_unselected_text = "请先选择要上移的指标组合";
-inline constexpr const char* down_unselected_text = "请先选择要下移的指标组合";
+inline constexpr const char* common_combination_modify_unselected_text = "请先选择你要修改的指标组合";
+inline constexpr const char* common_combination_delete_unselected_text = "请先选择你要删除的指标组合";
+inline constexpr const char* common_combination_up_unselected_text = "请先选择要上移的指标组合";
+inline constexpr const char* common_combination_down_unselected_text = "请先选择要下移的指标组合";
 
 // "上移"/"下移" of line `selected`: the new place of the line, or nothing on the first/last line.
 std::optional<std::size_t> move_line(std::vector<std::string>& lines, std::size_t selected, bool up);

@@ -28,6 +28,8 @@ inline constexpr const char* combination_file_filter = "指标组合格式文件
 inline constexpr const char* combination_modify_unselected_text = "请先在列表中选中要修改的指标组合";
 // A list line: the trimmed code (an indicator code or formula), one blank, the trimmed name.
 std::string combination_entry_line(const std::string& code, const std::string& name);
+// A line needs its code: without one it would be a blank line, or a name read back as the code.
+inline constexpr const char* combination_code_empty_text = "指标代码不能为空，请输入指标代码或点击“辅助输入”。";
 // A line split at its first blank into code and name (no blank: all code).
 std::pair<std::string, std::string> split_combination_entry(const std::string& line);
 // The message when the list holds its 50 lines and one more is added.

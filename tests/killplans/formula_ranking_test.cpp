@@ -37,6 +37,10 @@ TEST(formula_ranking, frequency_counts_formulas_sharing_a_value_on_a_draw_or_the
     EXPECT_EQ(frequency_keys(m, 1), (std::vector<double>{3, 2, 3, 3, 2}));
     EXPECT_THROW(frequency_keys(m, 2), range_error);
     EXPECT_THROW(frequency_keys(m, -1), range_error);
+    // An empty slot (its value 1 stands for no value) shares nothing and comes last.
+    m.values = {7, 1, 7, 1, 12, 0, 0, 0, 0, 0};
+    m.no_value = {0, 1, 0, 0, 0};
+    EXPECT_EQ(frequency_keys(m, 0), (std::vector<double>{2, 0, 2, 1, 1}));
 }
 
 TEST(formula_ranking, formulas_beyond_the_ranked_ones_stay_put) {

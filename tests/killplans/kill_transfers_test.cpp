@@ -141,8 +141,10 @@ TEST(kill_transfers, forecast_cells_are_read_as_integers_and_a_bad_cell_stops_th
     EXPECT_EQ(forecast_cells(g, 3, 5), (ints{4, 11, 4, -3, 7}));
     EXPECT_EQ(forecast_cells(g, 3, 2), (ints{4, 11}));
     EXPECT_EQ(forecast_cells(g, 4, 1), (ints{11}));
-    for (const char* bad : {"", "1.5", "四", "0x1", "1 2"})
+    for (const char* bad : {"1.5", "四", "0x1", "1 2"})
         EXPECT_THROW(forecast_cells(grid_with_forecast({"04", bad}), 3, 2), orvanta_error) << bad;
+    // An empty slot of the plan shows no value and predicts nothing.
+    EXPECT_EQ(forecast_cells(grid_with_forecast({"04", "", " 9 "}), 3, 3), (ints{4, 9}));
     // A count beyond the grid's formula columns reads an empty cell.
     EXPECT_THROW(forecast_cells(g, 3, 6), orvanta_error);
     EXPECT_FALSE(forecast_cells(plan_grid{}, 3, 1));

@@ -185,6 +185,71 @@ TEST_F(plan_evaluation_test, fixed_numbers_count_the_formulas_that_hit) {
     EXPECT_EQ(*td2.message, "第4条公式有误:");
 }
 
+// An empty slot of a plan is no formula, on every tab: the grid is the one of the plan without it,
+// with an empty column in its place (never "正确", no accuracy), and no message names it. A plan of
+// empty slots only shows the draws, judges nothing and says once that it holds no formula.
+TEST_F(plan_evaluation_test, an_empty_slot_is_no_formula_and_an_empty_plan_says_so) {
+    struct kind_case {
+        plan_kind kind;
+        int32_t first_formula_col;
+    };
+    const std::vector<kind_case> kinds{{plan_kind::hmsh, 3}, {plan_kind::lmsh, 3},  {plan_kind::hmtd, 3},
+                                       {plan_kind::fqtd, 3}, {plan_kind::hmsw, 3},  {plan_kind::ddtj, 4},
+                                       {plan_kind::xtjs, 4}, {plan_kind::selfsh, 4}};
+    const auto run_on = [](plan_kind kind, std::vector<std::string> formulas) {
+        plan_evaluation_input in;
+        in.kind = kind;
+        in.formulas = std::move(formulas);
+        in.start_issue = 2;
+        in.selfsh_code = "z_num1";
+        in.xtjs.caption = "首号";
+        in.xtjs.formula = "z_num1";
+        in.xtjs.lo = 1;
+        in.xtjs.hi = 33;
+        return evaluate_plan(history_for_plan_job(), in);
+    };
+    for (const kind_case& c : kinds) {
+        const std::string kind(kind_name(c.kind));
+        const plan_evaluation_result one = run_on(c.kind, {"z_num1+6"});
+        const plan_evaluation_result with_empty = run_on(c.kind, {"z_num1+6", "", "  "});
+        const plan_grid& g = with_empty.grid;
+        ASSERT_EQ(g.rows, one.grid.rows) << kind;
+        ASSERT_EQ(g.cols, one.grid.cols + 2) << kind;
+        const int32_t empty_from = c.first_formula_col + 1, empty_to = c.first_formula_col + 2;
+        for (int32_t r = 0; r < g.rows; ++r) {
+            const bool titles = r == 0 || r == g.rows - 2;
+            for (int32_t col = 0; col < g.cols; ++col) {
+                if (col < empty_from) {
+                    EXPECT_EQ(g.text(r, col), one.grid.text(r, col)) << kind << " " << r << "," << col;
+                } else if (col > empty_to) {
+                    EXPECT_EQ(g.text(r, col), one.grid.text(r, col - 2)) << kind << " " << r << "," << col;
+                } else if (!titles) {
+                    EXPECT_EQ(g.text(r, col), "") << kind << " " << r << "," << col;
+                    EXPECT_EQ(g.mark(r, col), plan_cell_mark::plain) << kind << " " << r << "," << col;
+                }
+            }
+        }
+        EXPECT_EQ(with_empty.right_count[1] + with_empty.right_count[2], 0) << kind;
+        EXPECT_EQ(with_empty.message, one.message) << kind;
+
+        const plan_evaluation_result empty = run_on(c.kind, {"", " "});
+        ASSERT_TRUE(empty.ran) << kind;
+        EXPECT_EQ(empty.message, std::string(empty_plan_text)) << kind;
+        EXPECT_EQ(empty.grid.rows, 3 + 4) << kind;
+        EXPECT_EQ(empty.grid.text(1, 1), "2") << kind;
+        EXPECT_EQ(empty.grid.text(4, 1), "预测期") << kind;
+        for (int32_t r = 1; r < empty.grid.rows; ++r)
+            for (int32_t col = c.first_formula_col; col < empty.grid.cols && r != empty.grid.rows - 2; ++col)
+                EXPECT_EQ(empty.grid.text(r, col), "") << kind << " " << r << "," << col;
+    }
+    // 自定义杀 before an indicator was loaded: that is what it says.
+    plan_evaluation_input none;
+    none.kind = plan_kind::selfsh;
+    none.formulas = {"", ""};
+    none.start_issue = 2;
+    EXPECT_EQ(evaluate_plan(history_for_plan_job(), none).message, std::string(no_selfsh_file_text));
+}
+
 TEST_F(plan_evaluation_test, one_and_eight_threads_give_the_same_grids_on_the_real_history) {
     use_history("ssq.txt", 6, 1, 1, 33, 16);
     prepare_evaluation_context();

@@ -171,8 +171,13 @@ TEST_F(plan_grid_look_test, a_row_click_lists_the_plan_values_of_a_draw_or_the_f
     EXPECT_EQ(plan_row_listing(plan_kind::hmsh, g, 5, 3)->line, "");
     EXPECT_EQ(plan_row_listing(plan_kind::hmtd, g, 1, 3)->line, "5 12 ");
     EXPECT_EQ(plan_row_listing(plan_kind::lmsh, g, 1, 3)->line, "5  12  ");
-    g.set(3, 4, "");
-    EXPECT_FALSE(plan_row_listing(plan_kind::hmsh, g, 3, 3));  // column 4 empty: nothing happens
+    g.set(3, 4, "");  // an empty slot of the plan: the others are listed
+    EXPECT_EQ(plan_row_listing(plan_kind::hmsh, g, 3, 3)->line, "");
+    g.set(3, 3, "07");
+    EXPECT_EQ(plan_row_listing(plan_kind::hmsh, g, 3, 3)->line, "07 ");
+    g.set(3, 0, "");
+    g.set(3, 1, "");
+    EXPECT_FALSE(plan_row_listing(plan_kind::hmsh, g, 3, 3));  // a row the evaluation did not write
     EXPECT_FALSE(plan_row_listing(plan_kind::hmsh, g, 9, 3));  // outside the cells
 }
 

@@ -24,7 +24,7 @@ TEST(plan_kinds, each_kind_keeps_its_names_files_counts_and_export) {
         {plan_kind::fqtd, "fqtd", 10, "2", "b_fqtd_dcshsj", "导出定胆数据", "保存定胆数据"},
         {plan_kind::hmsw, "hmsw", 30, "5", "b_hmsw_dcshsj", "导出杀号数据", "保存杀尾数据"},
         {plan_kind::ddtj, "ddtj", 1000, "50", "b_ddtj_dcddsj", "导出大底数据", nullptr},
-        {plan_kind::xtjs, "xtjs", 100, "10", "n_dcshsj", "导出杀号数据", nullptr},
+        {plan_kind::xtjs, "xtjs", 100, "10", "n_dcsj", "导出杀号数据", nullptr},
         {plan_kind::selfsh, "selfsh", 100, "5", "b_selfsh_dcsj", "导出杀值数据", nullptr},
     };
     ASSERT_EQ(std::size(rows), page_order_kinds.size());

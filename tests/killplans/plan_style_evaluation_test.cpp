@@ -195,10 +195,12 @@ TEST_F(selfsh_evaluation_test, formula_equal_to_the_indicator_is_wrong) {
     EXPECT_EQ(g.text(1, 3), "1");
     EXPECT_EQ(g.text(1, 6), "1");  // formula 3, wrong
     EXPECT_EQ(g.text(1, 4), "40    正确");
-    EXPECT_EQ(g.text(1, 13), "");  // formula 10 did not compile: empty text, value 1 = the indicator
+    // Formula 10 did not compile: no value on any row, never right, in no list or count.
+    for (int32_t row : {1, 2, 3, 5}) EXPECT_EQ(g.text(row, 13), "") << row;
     EXPECT_EQ(g.text(1, 14), "  1  40 ");
-    EXPECT_EQ(g.text(1, 15), "2");
-    EXPECT_EQ(g.text(1, 16), "3 10 ");
+    EXPECT_EQ(g.text(1, 15), "1");
+    EXPECT_EQ(g.text(1, 16), "3 ");
+    EXPECT_EQ(g.text(2, 15), "1");
     EXPECT_EQ(g.text(3, 6), "0");  // forecast row: z_num1 of the clean row
     EXPECT_EQ(r.message, "第10条公式有误：");
 }

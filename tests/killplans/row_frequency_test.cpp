@@ -111,7 +111,10 @@ TEST_F(row_frequency_test, bad_rows_counts_and_cells_raise_their_errors) {
         }
     }
     EXPECT_THROW(row_frequency(plan_kind::hmsh, g, 1, 3, "x", hmsh), conversion_error);
-    EXPECT_THROW(row_frequency(plan_kind::hmsh, g, 1, 3, "2", hmsh), conversion_error);  // an empty cell
+    EXPECT_THROW(row_frequency(plan_kind::hmsh, g, 1, 3, "9", hmsh), conversion_error);  // beyond the columns
+    // The empty cell of an empty slot counts nothing.
+    EXPECT_EQ(row_frequency(plan_kind::hmsh, g, 1, 3, "2", hmsh).by_number,
+              row_frequency(plan_kind::hmsh, g, 1, 3, "1", hmsh).by_number);
     const plan_grid far = grid_with(3, 3, 1, {"50"});
     EXPECT_THROW(row_frequency(plan_kind::hmsh, far, 1, 3, "1", hmsh), range_error);
     row_frequency_range beyond = row_frequency_range_of(plan_kind::selfsh, ddtj_style::single);

@@ -1,4 +1,4 @@
-// Delimited-text splitting as the earlier program's string lists did it.
+// Delimited-text splitting: blanks, quotes and delimiters as the list files hold them.
 #include "platform/delimited_text.h"
 
 #include <string>

@@ -175,7 +175,7 @@ TEST_F(zhgl_xml_test, formulas_with_blanks_backslashes_or_a_leading_quote_surviv
     zhgl_ssjh_items() = tzhgl_ssjh_item{};
     load_zhgl_xml();
     EXPECT_EQ(zhgl_ssjh_items().data[0].a_str_ssjh_gs, written);
-    // Formulas without such characters stand unquoted, as the earlier program wrote them.
+    // Formulas without such characters stand unquoted in the file.
     EXPECT_EQ(split_zhgl_formulas("a\\b").size(), 2u);
     std::array<std::string, 20> plain{};
     plain[0] = "z_hz";

@@ -23,6 +23,7 @@
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
 #include "support/ui/when_open.h"
+#include "support/shell/ui/menu_entry.h"
 
 namespace {
 
@@ -68,21 +69,21 @@ TEST_F(data_view_menu_test, both_menu_entries_open_their_window_and_leave_their_
         save_screenshot(bh, "program_f_bh");
         child<QPushButton>(bh, "b_ok")->click();
     });
-    ASSERT_TRUE(w.click_menu_item("n_sjbh"));
+    ASSERT_TRUE(choose_menu_entry(w, "n_sjbh"));
     EXPECT_TRUE(opened);
     EXPECT_EQ(data_transform_index, 1);
     const QString status = child<hover_label>(&w, "l_status2_info2")->text();
     EXPECT_TRUE(status.endsWith(QString::fromUtf8("变换1"))) << status.toStdString();
 
     // While a transform is in force the interval view refuses to open.
-    ASSERT_TRUE(w.click_menu_item("n_gqcl"));
+    ASSERT_TRUE(choose_menu_entry(w, "n_gqcl"));
     EXPECT_TRUE(rec.saw(interval_refused_text));
 
     when_open(bh, [&] {
         child<QPushButton>(bh, "Button1")->click();
         child<QPushButton>(bh, "b_ok")->click();
     });
-    ASSERT_TRUE(w.click_menu_item("n_sjbh"));
+    ASSERT_TRUE(choose_menu_entry(w, "n_sjbh"));
     EXPECT_EQ(data_transform_index, 0);
 
     Tf_jgcl* jgcl = shared_instance<Tf_jgcl>();
@@ -94,7 +95,7 @@ TEST_F(data_view_menu_test, both_menu_entries_open_their_window_and_leave_their_
         child<QRadioButton>(jgcl, "rb_jgqs")->click();
         child<QPushButton>(jgcl, "b_ok")->click();
     });
-    ASSERT_TRUE(w.click_menu_item("n_gqcl"));
+    ASSERT_TRUE(choose_menu_entry(w, "n_gqcl"));
     EXPECT_TRUE(opened);
     EXPECT_EQ(cpdatainfo.types[cur_lottery_type].b_jgcl_style, 1);
     EXPECT_LT(work_set.record_count(), draws / 2);

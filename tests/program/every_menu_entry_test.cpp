@@ -28,6 +28,7 @@
 #include "support/ui/find_child.h"
 #include "support/store/saved_store_state.h"
 #include "support/shell/ui/main_window_page.h"
+#include "support/shell/ui/menu_entry.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ protected:
             else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                 dialog->reject();
         });
-        EXPECT_TRUE(w.click_menu_item(entry)) << entry;
+        EXPECT_TRUE(choose_menu_entry(w, entry)) << entry;
         QApplication::processEvents();
     }
 

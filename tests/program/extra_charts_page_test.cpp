@@ -15,6 +15,7 @@
 #include "store/draw_tables.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
+#include "support/shell/ui/menu_entry.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST_F(extra_charts_page_test, opens_on_the_pattern_grid_of_every_draw_and_count
     ASSERT_TRUE(prepare_demo_folder());
     Tf_main w;
     w.show();
-    ASSERT_TRUE(w.click_menu_item("n_moredb"));
+    ASSERT_TRUE(choose_menu_entry(w, "n_moredb"));
     QApplication::processEvents();
     QWidget* page = child<QStackedWidget>(&w, "Panel1")->currentWidget();
     ASSERT_EQ(page->objectName().toStdString(), "f_moredb");

@@ -1,5 +1,6 @@
 // A first start and close on an empty program folder, with the whole program installed: the close
-// writes every file it names, whichever subsystem owns it.
+// writes every file it names, whichever subsystem owns it, and says nothing after its question of
+// the windows the user never opened.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -46,6 +47,40 @@ TEST_F(first_close_test, a_first_start_and_close_on_an_empty_folder_writes_every
         ASSERT_TRUE(w.close());
     }
     for (const std::string& file : files) EXPECT_TRUE(file_exists(file)) << file;
+}
+
+TEST_F(first_close_test, the_close_says_nothing_of_a_page_the_user_never_opened) {
+    // The combination window's files are missing (funcpart.fp, the 常用指标 catalogue); the close
+    // makes that window to write its exit conditions.
+    Tf_main w;
+    w.show();
+    ASSERT_FALSE(w.page_made("f_zh"));
+    rec.clear();
+    rec.answers.push_back(answer::yes);
+    ASSERT_TRUE(w.close());
+    EXPECT_EQ(rec.texts(), std::vector<std::string>{"是否退出本软件？"});
+    EXPECT_TRUE(file_exists(app_path(zh_exit_file)));
+}
+
+TEST_F(first_close_test, the_combination_window_says_its_missing_files_when_the_user_first_opens_it) {
+    const std::vector<std::string> said{"缺少高级条件的相关文件。", "vava中缺少常用指标的相关文件。"};
+    // Opened at once, and made first by an end that went on (a logout the user cancelled).
+    for (const bool made_for_an_end : {false, true}) {
+        SCOPED_TRACE(made_for_an_end ? "made for an end" : "opened at once");
+        Tf_main w;
+        w.show();
+        rec.clear();
+        if (made_for_an_end) {
+            w.save_unattended();
+            EXPECT_TRUE(rec.log.empty());
+        }
+        ASSERT_TRUE(w.click_menu_item("n_zh"));
+        EXPECT_EQ(rec.texts(), said);
+        rec.clear();
+        ASSERT_TRUE(w.click_menu_item("n_zhgl"));
+        ASSERT_TRUE(w.click_menu_item("n_zh"));
+        EXPECT_TRUE(rec.log.empty());
+    }
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
 #include "support/store/saved_store_state.h"
+#include "support/shell/ui/menu_entry.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST_F(help_page_test, names_every_tab_button_and_menu_entry_of_the_pages_and_th
                                        {"n_moredb", 10},
                                        {"n_tjq", 4},
                                        {"n_predict", 10}}) {
-        ASSERT_TRUE(w.click_menu_item(entry)) << entry;
+        ASSERT_TRUE(choose_menu_entry(w, entry)) << entry;
         QApplication::processEvents();
         windows.emplace_back(child<QStackedWidget>(&w, "Panel1")->currentWidget(), least);
     }

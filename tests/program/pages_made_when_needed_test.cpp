@@ -21,6 +21,7 @@
 #include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
 #include "support/shell/ui/main_window_page.h"
+#include "support/shell/ui/menu_entry.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST_F(pages_made_when_needed, the_start_makes_the_search_plan_page_alone_and_a_
     w.show();
     ASSERT_TRUE(w.startup().failed_step().empty()) << w.startup().failed_step();
     for (const page_def& p : page_table()) EXPECT_EQ(w.page_made(p.name), p.name == "f_zhgl") << p.name;
-    ASSERT_TRUE(w.click_menu_item("n_fxd"));
+    ASSERT_TRUE(choose_menu_entry(w, "n_fxd"));
     EXPECT_TRUE(w.page_made("f_fxd"));
     EXPECT_EQ(child<QStackedWidget>(&w, "Panel1")->currentWidget(), page_of(w, "f_fxd"));
 }
@@ -54,7 +55,7 @@ TEST_F(pages_made_when_needed, what_is_handed_to_the_combination_window_before_i
     ASSERT_TRUE(combination_inbox().hand_over_bets(bets, true));
     EXPECT_TRUE(w.page_made("f_zh"));  // made before the hand-over, whose creation would drop it
 
-    ASSERT_TRUE(w.click_menu_item("n_zh"));
+    ASSERT_TRUE(choose_menu_entry(w, "n_zh"));
     const std::vector<std::string>& lines = zh_window_model().lines(zh_list::custom);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "和值 条件"), lines.end());
     EXPECT_EQ(combination_inbox().bets().size(), 2u);

@@ -14,6 +14,7 @@
 #include "support/ui/screenshot.h"
 #include "support/ui/text_fit.h"
 #include "support/shell/ui/main_window_page.h"
+#include "support/shell/ui/menu_entry.h"
 
 namespace {
 
@@ -27,10 +28,10 @@ TEST_F(screen_fit_test, the_kill_number_and_trend_pages_fit_the_screen_in_the_sk
     const std::vector<std::pair<const char*, const char*>> pages{{"n_tdsh", "f_tdsh"}, {"n_fxd", "f_fxd"}};
     for (const char* look : {"skin", "plain"}) {
         if (std::string(look) == "plain") {
-            ASSERT_TRUE(w.click_menu_item("n_forbiddenskin"));
+            ASSERT_TRUE(choose_menu_entry(w, "n_forbiddenskin"));
         }
         for (const auto& [entry, page] : pages) {
-            ASSERT_TRUE(w.click_menu_item(entry)) << entry;
+            ASSERT_TRUE(choose_menu_entry(w, entry)) << entry;
             QApplication::processEvents();
             ASSERT_EQ(child<QStackedWidget>(&w, "Panel1")->currentWidget(), page_of(w, page)) << page;
             EXPECT_LE(w.width(), usable_screen_width) << page << " in the " << look << " look";

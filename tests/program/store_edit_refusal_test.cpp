@@ -35,6 +35,7 @@
 #include "support/ui/find_child.h"
 #include "support/store/saved_store_state.h"
 #include "support/shell/ui/main_window_page.h"
+#include "support/shell/ui/menu_entry.h"
 
 namespace {
 
@@ -69,9 +70,9 @@ protected:
     // The settings page with two alarms listed, both selected, the first current.
     QWidget* alarm_page(Tf_main& w) {
         alarm_list() = {{"甲", "z_hz>100", "5@0@123456@5@=@0", false}, {"乙", "z_kd<5", "5@0@123456@5@=@0", false}};
-        w.open_page("f_set");
-        auto* page = child<alarm_settings_page>(page_of(w, "f_set"), "alarm_page");
-        page->ts_alarmShow();
+        // The list fills whenever its tab comes up: to another tab and back, as the user goes.
+        settings_tab(w, "ts_fqsm");
+        auto* page = child<alarm_settings_page>(settings_tab(w, "ts_alarm"), "alarm_page");
         auto* list = child<QListWidget>(page, "lb_alarm_set");
         list->setCurrentRow(0);
         list->item(1)->setSelected(true);
@@ -136,7 +137,7 @@ protected:
     std::vector<edit_entry> entries() {
         const auto nothing = [](Tf_main&) {};
         return {
-            {"更新数据库", store_id::history, nothing, [](Tf_main& w) { w.click_menu_item("n_gxsjq"); },
+            {"更新数据库", store_id::history, nothing, [](Tf_main& w) { choose_menu_entry(w, "n_gxsjq"); },
              [this] { return read_file_bytes(path("database/basedata0.rec")); }},
             alarm_entry("警报设置 添加", "b_alarm_add"),
             alarm_entry("警报设置 修改", "b_alarm_modify"),
@@ -170,7 +171,7 @@ protected:
             own_sets_entry("指标管理 简易编辑", "b_simplemodify"),
             own_sets_entry("指标管理 导入", "b_drselfzb"),
             own_sets_entry("指标管理 编辑分组", "b_editfz"),
-            {"玩法设置", store_id::playway_list, nothing, [](Tf_main& w) { w.click_menu_item("n_playway"); },
+            {"玩法设置", store_id::playway_list, nothing, [](Tf_main& w) { choose_menu_entry(w, "n_playway"); },
              [] { return read_file_bytes(playway_list_file()); }},
         };
     }

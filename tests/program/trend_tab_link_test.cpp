@@ -18,6 +18,7 @@
 #include "support/ui/find_child.h"
 #include "trend/ui/tf_fxd.h"
 #include "support/shell/ui/main_window_page.h"
+#include "support/shell/ui/menu_entry.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_F(trend_tab_link_test, an_extension_link_brings_up_its_trend_tab) {
     Tf_main w;
     w.show();
     ASSERT_TRUE(w.startup().failed_step().empty()) << w.startup().failed_step();
-    ASSERT_TRUE(w.click_menu_item("n_zh"));
+    ASSERT_TRUE(choose_menu_entry(w, "n_zh"));
     QApplication::processEvents();
     auto* link = child<QLabel>(page_of(w, "f_zh"), "l_hns");
     EXPECT_TRUE(link->isEnabled());

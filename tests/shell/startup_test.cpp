@@ -1,6 +1,7 @@
 // Start-up and close of the program without windows: the order of the loading steps, the files a
 // first start creates, and that the close writes only what was loaded.
 #include <algorithm>
+#include <utility>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -167,6 +168,27 @@ TEST_F(sequence_test, a_failing_save_is_reported_the_others_still_run_and_the_us
 
     rec.answers.push_back(answer::yes);
     EXPECT_TRUE(shutdown.save_all());
+}
+
+TEST_F(sequence_test, an_end_that_comes_while_a_save_runs_leaves_that_save_to_finish) {
+    ASSERT_TRUE(startup.run_create());
+    // The end arrives in a loop the first save of the settings runs (a signal, a logout).
+    bool ended = false;
+    change(store_id::datainfo, [this, &ended](store_hooks& h) {
+        h.save = [this, &ended] {
+            log.push_back("save datainfo");
+            if (!std::exchange(ended, true)) {
+                EXPECT_TRUE(shutdown.save_unattended().empty());
+            }
+        };
+    });
+    const auto saves_of_history = [this] { return std::count(log.begin(), log.end(), "save history"); };
+    log.clear();
+    ASSERT_TRUE(shutdown.save_stores());
+    EXPECT_EQ(saves_of_history(), 1);
+    log.clear();
+    EXPECT_TRUE(shutdown.save_unattended().empty());  // and a later end writes again, once
+    EXPECT_EQ(saves_of_history(), 1);
 }
 
 TEST_F(sequence_test, what_nobody_registered_has_no_place_in_the_sequences_and_is_noted_when_asked_for) {

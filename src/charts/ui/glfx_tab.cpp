@@ -279,6 +279,16 @@ void glfx_tab::rebuild_glfx() {
 }
 
 void glfx_tab::b_glfx_okClick() {
+    // Unticking every indicator that was in use is a change to show; nothing ticked before or now is none.
+    bool ticked = false, in_use = false;
+    for (std::size_t k = 0; k < 3; ++k) {
+        ticked = ticked || ticks_[k]->isChecked();
+        in_use = in_use || context_.state.glfx_in_use[k];
+    }
+    if (!ticked && !in_use) {
+        show_message(association_no_indicator_text);
+        return;
+    }
     for (std::size_t k = 0; k < 3; ++k) context_.state.glfx_in_use[k] = ticks_[k]->isChecked();
     rebuild_glfx();
 }

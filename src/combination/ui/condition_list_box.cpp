@@ -1,6 +1,5 @@
 #include "combination/ui/condition_list_box.h"
 
-#include <QMenu>
 #include <QMouseEvent>
 #include <QToolTip>
 
@@ -48,11 +47,4 @@ void condition_list_box::mouseMoveEvent(QMouseEvent* event) {
     // The hint's carriage return is its line break.
     const QString hint = q(hint_(at.row(), count(), text)).replace(QChar('\r'), QChar('\n'));
     QToolTip::showText(event->globalPosition().toPoint(), hint, viewport());
-}
-
-void pop_up_below(QPushButton* button, QMenu* menu) {
-    QObject::connect(button, &QPushButton::pressed, button, [button, menu] {
-        menu->popup(button->mapToGlobal(button->rect().bottomLeft()));
-        button->setDown(false);
-    });
 }

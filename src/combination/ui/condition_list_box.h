@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/menu_button.h"
 #include "platform/ui/qt_text.h"
-
-class QMenu;
 
 class condition_list_box final : public QListWidget {
     Q_OBJECT
@@ -34,6 +33,3 @@ protected:
 private:
     hint_text hint_;
 };
-
-// Pops the menu up below the button, at its lower-left corner, when the button is pressed.
-void pop_up_below(QPushButton* button, QMenu* menu);

@@ -43,8 +43,8 @@ void rank_active_tab(Tf_tdsh& window, bool by_frequency) {
 }  // namespace
 
 void register_formula_ranking_commands() {
-    tdsh_commands().set(tdsh_command_id::n_zqlpx, [](Tf_tdsh& w) { rank_active_tab(w, false); });
-    tdsh_commands().set(tdsh_command_id::n_plpx, [](Tf_tdsh& w) { rank_active_tab(w, true); });
-    tdsh_commands().set(tdsh_command_id::n_xtjs_zqlpx, [](Tf_tdsh& w) { rank_formulas(w, plan_kind::xtjs, false); });
-    tdsh_commands().set(tdsh_command_id::n_xtjs_plpx, [](Tf_tdsh& w) { rank_formulas(w, plan_kind::xtjs, true); });
+    tdsh_commands().set(tdsh_command_id::n_gszqlsort, [](Tf_tdsh& w) { rank_active_tab(w, false); });
+    tdsh_commands().set(tdsh_command_id::n_gsplsort, [](Tf_tdsh& w) { rank_active_tab(w, true); });
+    tdsh_commands().set(tdsh_command_id::N16, [](Tf_tdsh& w) { rank_formulas(w, plan_kind::xtjs, false); });
+    tdsh_commands().set(tdsh_command_id::N17, [](Tf_tdsh& w) { rank_formulas(w, plan_kind::xtjs, true); });
 }

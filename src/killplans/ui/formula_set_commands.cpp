@@ -168,6 +168,6 @@ void xtjs_forecast_to_condition(Tf_tdsh& window) {
 
 void register_formula_set_commands() {
     tdsh_commands().set(tdsh_command_id::n_savegsz, [](Tf_tdsh& w) { save_formula_set(w, plan_kind::xtjs); });
-    tdsh_commands().set(tdsh_command_id::n_drgswj, [](Tf_tdsh& w) { import_formula_set(w, plan_kind::xtjs); });
+    tdsh_commands().set(tdsh_command_id::n_drgs, [](Tf_tdsh& w) { import_formula_set(w, plan_kind::xtjs); });
     tdsh_commands().set(tdsh_command_id::n_yctogl, [](Tf_tdsh& w) { xtjs_forecast_to_condition(w); });
 }

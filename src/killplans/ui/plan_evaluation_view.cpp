@@ -38,7 +38,10 @@ void run_tab_evaluation(Tf_tdsh& window, plan_kind kind) {
     if (!panel) return;
     const std::optional<int32_t> start = panel->choices().start_issue;
     if (!start) return;  // no start issue: nothing runs
-    const std::optional<plan_evaluation_input> input = tab_evaluation_input(window.model(), kind, *start);
+    // An evaluation run by showing the page or a tab says nothing: what went wrong is said when
+    // the user runs it.
+    const bool say = !window.evaluating_on_show();
+    const std::optional<plan_evaluation_input> input = tab_evaluation_input(window.model(), kind, *start, say);
     if (!input) return;
 
     // The job reads this snapshot, taken here on the thread that owns work_set.
@@ -51,7 +54,7 @@ void run_tab_evaluation(Tf_tdsh& window, plan_kind kind) {
     panel->show_grid(std::move(result.grid), grid_style_of(window.model(), kind));
     const std::optional<std::string> message = result.message;
     window.keep_shown_result(kind, std::make_shared<const plan_evaluation_result>(std::move(result)));
-    if (message) show_message(*message);
+    if (message && say) show_message(*message);
 }
 
 void register_tab_evaluations() {

@@ -6,5 +6,5 @@
 class Tf_tdsh;
 
 void export_plan_grid(Tf_tdsh& page, plan_kind kind);
-// Registers the commands of the seven buttons and of "n_dcshsj".
+// Registers the commands of the seven buttons and of "n_dcsj".
 void register_plan_grid_exports();

@@ -145,7 +145,10 @@ void plan_tab_panel::lay_out_controls() {
     };
     add(0, "起始期：", start_issue_);
     add(0, "方案选择：", plan_);
-    add(0, "可用公式个数：", formula_count_);
+    auto* count_label = named(new QLabel(plan_traits(kind_).count_label, box_), tab_control("l_", kind_, "_gsgs"));
+    count_label->setBuddy(formula_count_);
+    controls->addWidget(count_label, 0, column++);
+    add(0, nullptr, formula_count_);
     if (list_order_) add(0, "列表显示：", list_order_);
     const int columns = column;
     column = 0;

@@ -62,10 +62,9 @@ void register_row_frequency_commands() {
         tdsh_commands().set(tdsh_statistics_command(kind), [kind](Tf_tdsh& page) { show_row_frequency(page, kind); });
     // "当前行频率统计" of pm: the statistics of the tab in front, also while its button is disabled;
     // the 形态 tab has its own menu.
-    tdsh_commands().set(tdsh_command_id::n_hpltj, [](Tf_tdsh& page) {
+    tdsh_commands().set(tdsh_command_id::n_currow_pltj, [](Tf_tdsh& page) {
         const plan_kind kind = page.active_kind();
         if (kind != plan_kind::xtjs) show_row_frequency(page, kind);
     });
-    tdsh_commands().set(tdsh_command_id::n_xtjs_hpltj,
-                        [](Tf_tdsh& page) { show_row_frequency(page, plan_kind::xtjs); });
+    tdsh_commands().set(tdsh_command_id::N14, [](Tf_tdsh& page) { show_row_frequency(page, plan_kind::xtjs); });
 }

@@ -8,5 +8,5 @@ class Tf_tdsh;
 // Counts the selected row of the tab's grid and shows the two texts modally; a bad row, count or
 // cell shows its message and no box.
 void show_row_frequency(Tf_tdsh& page, plan_kind kind);
-// Registers the eight buttons' commands, "n_hpltj" (the tab in front) and "n_xtjs_hpltj".
+// Registers the eight buttons' commands, "n_currow_pltj" (the tab in front) and "N14".
 void register_row_frequency_commands();

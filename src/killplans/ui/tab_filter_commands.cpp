@@ -37,12 +37,16 @@ void xtjs_picked_to_condition(Tf_tdsh& window) {
 
 void register_tab_filter_commands() {
     using enum tdsh_command_id;
-    tdsh_commands().set(n_gltj, [](Tf_tdsh& w) { xtjs_picked_to_condition(w); });
+    tdsh_commands().set(n_glcond, [](Tf_tdsh& w) { xtjs_picked_to_condition(w); });
     for (const tdsh_command_id id : {b_hmsh_filter, b_hmtd_filter})
         tdsh_commands().set(id, [](Tf_tdsh&) { combination_inbox().add_number_group(); });
     tdsh_commands().set(b_hmsw_filter, [](Tf_tdsh&) { combination_inbox().add_tail_group(); });
     // The loaded file's indicator, as formula and as caption; nothing loaded, nothing to pick.
     tdsh_commands().set(b_selfsh_filter, [](Tf_tdsh& w) {
+        if (!w.model().selfsh_file()) {
+            show_message(selfsh_no_file_text);
+            return;
+        }
         const std::string& code = w.model().selfsh().code;
         combination_inbox().add_indicator_condition(code, code);
     });

@@ -29,7 +29,7 @@ enum class tdsh_command_id {
     b_fqtd_dcshsj,
     b_hmsw_dcshsj,
     b_ddtj_dcddsj,
-    n_dcshsj,
+    n_dcsj,
     b_selfsh_dcsj,
     // "单个公式搜索" (红码杀尾 has none: its button stores the edit as "确认修改" does).
     b_hmsh_gsss,
@@ -53,7 +53,7 @@ enum class tdsh_command_id {
     b_hmtd_filter,
     b_hmsw_filter,
     b_selfsh_filter,
-    n_gltj,
+    n_glcond,
     // The tabs' own buttons: 多期统计, 随机统计演绎, 多方案统计 and the 形态 tab's "编辑".
     b_hmsh_tj,
     b_hmsh_dctj,
@@ -61,19 +61,20 @@ enum class tdsh_command_id {
     b_xtjs_zbchoose,
     // The rest of the grid menus: pm on every grid but the 形态 one, pm1 on the 形态 grid.
     n_fazh,
-    n_hpltj,
-    n_zqlpx,
-    n_plpx,
+    n_currow_pltj,
+    n_gszqlsort,
+    n_gsplsort,
     n_collectgs,
     n_savegsz,
-    n_drgswj,
+    n_drgs,
     n_yctogl,
-    n_xtjs_hpltj,
-    n_xtjs_zqlpx,
-    n_xtjs_plpx,
+    // The 形态 grid's own "当前行频率统计", "公式按准确率排序" and "公式按频率排序".
+    N14,
+    N16,
+    N17,
 };
 
-inline constexpr std::size_t tdsh_command_count = static_cast<std::size_t>(tdsh_command_id::n_xtjs_plpx) + 1;
+inline constexpr std::size_t tdsh_command_count = static_cast<std::size_t>(tdsh_command_id::N17) + 1;
 
 struct tdsh_command_row {
     tdsh_command_id id;
@@ -96,7 +97,7 @@ inline constexpr std::array<tdsh_command_row, tdsh_command_count> tdsh_command_r
     {tdsh_command_id::b_fqtd_dcshsj, "b_fqtd_dcshsj"},
     {tdsh_command_id::b_hmsw_dcshsj, "b_hmsw_dcshsj"},
     {tdsh_command_id::b_ddtj_dcddsj, "b_ddtj_dcddsj"},
-    {tdsh_command_id::n_dcshsj, "n_dcshsj"},
+    {tdsh_command_id::n_dcsj, "n_dcsj"},
     {tdsh_command_id::b_selfsh_dcsj, "b_selfsh_dcsj"},
     {tdsh_command_id::b_hmsh_gsss, "b_hmsh_gsss"},
     {tdsh_command_id::b_lmsh_gsss, "b_lmsh_gsss"},
@@ -117,22 +118,22 @@ inline constexpr std::array<tdsh_command_row, tdsh_command_count> tdsh_command_r
     {tdsh_command_id::b_hmtd_filter, "b_hmtd_filter"},
     {tdsh_command_id::b_hmsw_filter, "b_hmsw_filter"},
     {tdsh_command_id::b_selfsh_filter, "b_selfsh_filter"},
-    {tdsh_command_id::n_gltj, "n_gltj"},
+    {tdsh_command_id::n_glcond, "n_glcond"},
     {tdsh_command_id::b_hmsh_tj, "b_hmsh_tj"},
     {tdsh_command_id::b_hmsh_dctj, "b_hmsh_dctj"},
     {tdsh_command_id::b_selfsh_pltj, "b_selfsh_pltj"},
     {tdsh_command_id::b_xtjs_zbchoose, "b_xtjs_zbchoose"},
     {tdsh_command_id::n_fazh, "n_fazh"},
-    {tdsh_command_id::n_hpltj, "n_hpltj"},
-    {tdsh_command_id::n_zqlpx, "n_zqlpx"},
-    {tdsh_command_id::n_plpx, "n_plpx"},
+    {tdsh_command_id::n_currow_pltj, "n_currow_pltj"},
+    {tdsh_command_id::n_gszqlsort, "n_gszqlsort"},
+    {tdsh_command_id::n_gsplsort, "n_gsplsort"},
     {tdsh_command_id::n_collectgs, "n_collectgs"},
     {tdsh_command_id::n_savegsz, "n_savegsz"},
-    {tdsh_command_id::n_drgswj, "n_drgswj"},
+    {tdsh_command_id::n_drgs, "n_drgs"},
     {tdsh_command_id::n_yctogl, "n_yctogl"},
-    {tdsh_command_id::n_xtjs_hpltj, "n_xtjs_hpltj"},
-    {tdsh_command_id::n_xtjs_zqlpx, "n_xtjs_zqlpx"},
-    {tdsh_command_id::n_xtjs_plpx, "n_xtjs_plpx"},
+    {tdsh_command_id::N14, "N14"},
+    {tdsh_command_id::N16, "N16"},
+    {tdsh_command_id::N17, "N17"},
 }};
 
 constexpr const char* tdsh_command_name(tdsh_command_id id) {
@@ -147,7 +148,7 @@ using maybe_by_kind = std::array<std::optional<tdsh_command_id>, plan_kind_count
 inline constexpr by_kind statistics{b_hmsh_jq, b_lmsh_jq, b_hmtd_jq, b_fqtd_jq,
                                     b_hmsw_jq, b_ddtj_jq, b_xtjs_jq, b_selfsh_jq};
 inline constexpr by_kind exports{b_hmsh_dcshsj, b_lmsh_dcshsj, b_hmtd_dcshsj, b_fqtd_dcshsj,
-                                 b_hmsw_dcshsj, b_ddtj_dcddsj, n_dcshsj,      b_selfsh_dcsj};
+                                 b_hmsw_dcshsj, b_ddtj_dcddsj, n_dcsj,        b_selfsh_dcsj};
 inline constexpr maybe_by_kind searches{b_hmsh_gsss,  b_lmsh_gsss, b_hmtd_gsss, b_fqtd_gsss,
                                         std::nullopt, b_ddtj_gsss, n_gsss,      b_selfsh_gsss};
 inline constexpr by_kind optimisations{b_hmsh_rebuildfa, b_lmsh_rebuildfa, b_hmtd_rebuildfa, b_fqtd_rebuildfa,

@@ -26,18 +26,20 @@ void run_tdsh_command(Tf_tdsh& window, tdsh_command_id id) {
 
 const std::vector<tdsh_menu_entry>& tdsh_pm_entries() {
     using enum tdsh_command_id;
-    static const std::vector<tdsh_menu_entry> entries{
-        {n_fazh, "方案综合"}, {n_hpltj, "当前行频率统计"}, {n_zqlpx, "公式按准确率排序"}, {n_plpx, "公式按频率排序"}};
+    static const std::vector<tdsh_menu_entry> entries{{n_fazh, "方案综合"},
+                                                      {n_currow_pltj, "当前行频率统计", "N1"},
+                                                      {n_gszqlsort, "公式按准确率排序", "N2"},
+                                                      {n_gsplsort, "公式按频率排序"}};
     return entries;
 }
 
 const std::vector<tdsh_menu_entry>& tdsh_pm1_entries() {
     using enum tdsh_command_id;
     static const std::vector<tdsh_menu_entry> entries{
-        {n_gsss, "单个公式搜索"},           {n_yhfa, "优化当前方案"},       {n_dcshsj, "导出杀号数据"},
-        {n_collectgs, "收集当前公式"},      {n_savegsz, "保存公式组"},      {n_drgswj, "导入公式文件"},
-        {n_yctogl, "预测转至过滤"},         {n_gltj, "过滤条件"},           {n_xtjs_hpltj, "当前行频率统计"},
-        {n_xtjs_zqlpx, "公式按准确率排序"}, {n_xtjs_plpx, "公式按频率排序"}};
+        {n_gsss, "单个公式搜索"},          {n_yhfa, "优化当前方案"},  {n_dcsj, "导出杀号数据", "N7"},
+        {n_collectgs, "收集当前公式"},     {n_savegsz, "保存公式组"}, {n_drgs, "导入公式文件"},
+        {n_yctogl, "预测转至过滤", "N10"}, {n_glcond, "过滤条件"},    {N14, "当前行频率统计", "N13"},
+        {N16, "公式按准确率排序", "N15"},  {N17, "公式按频率排序"}};
     return entries;
 }
 

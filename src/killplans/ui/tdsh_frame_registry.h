@@ -31,16 +31,19 @@ tdsh_command_table& tdsh_commands();
 void run_tdsh_command(Tf_tdsh& window, tdsh_command_id id);
 
 // The command entries of the grid menus: pm on every grid but sg_xtjs, pm1 on sg_xtjs. Each menu
-// ends with "随机所有方案", which the frame handles itself.
+// ends with "随机所有方案", which the frame handles itself, after a separator.
 struct tdsh_menu_entry {
     tdsh_command_id command;
     const char* caption;
+    const char* separator_before = nullptr;  // the object name of the separator above the entry
 };
 const std::vector<tdsh_menu_entry>& tdsh_pm_entries();
 const std::vector<tdsh_menu_entry>& tdsh_pm1_entries();
-// "随机所有方案" of the two menus.
+// "随机所有方案" of the two menus and the separators above it.
 inline constexpr const char* tdsh_random_entry_pm = "n_randfa";
 inline constexpr const char* tdsh_random_entry_pm1 = "N5";
+inline constexpr const char* tdsh_random_separator_pm = "N3";
+inline constexpr const char* tdsh_random_separator_pm1 = "N4";
 inline constexpr const char* tdsh_random_entry_caption = "随机所有方案";
 
 struct tdsh_frame_item {

@@ -17,6 +17,7 @@
 #include "killplans/row_frequency.h"
 #include "killplans/ui/plan_indicator_picker.h"
 #include "killplans/ui/page_dialog.h"
+#include "killplans/kill_transfers.h"
 #include "killplans/ui/plan_tab_panel.h"
 #include "killplans/ui/statistics_result_save.h"
 #include "killplans/ui/tdsh_frame_registry.h"
@@ -28,6 +29,13 @@
 #include "shell/dialog_requests.h"
 #include "store/lottery_types.h"
 #include "store/tdm_record.h"
+
+namespace {
+
+// The field between the two frequency edits, as its label names it.
+constexpr const char* multi_plan_count_field = "统计号码要求频率次数";
+
+}  // namespace
 
 Tf_sh_pltj::Tf_sh_pltj(Tf_tdsh& page, QWidget* parent) : QDialog(parent), page_(page) {
     setObjectName("f_sh_pltj");
@@ -95,13 +103,13 @@ std::optional<multi_plan_counter> Tf_sh_pltj::counted_plans() {
     plan_tab_panel* p = page_.panel(plan_kind::selfsh);
     try {
         multi_plan_request request;
-        request.last_rows = plan_cell_whole_number(ss(e_tjq->text()));
-        request.formulas = plan_cell_whole_number(ss(cb_gsgs->currentText()));
+        request.last_rows = field_whole_number("统计最后的期数", ss(e_tjq->text()));
+        request.formulas = field_whole_number("使用公式个数", ss(cb_gsgs->currentText()));
         request.value_from = value_from;
         request.value_to = value_to;
         request.only_highest = rb_onlyhighest->isChecked();
-        request.count_from = plan_cell_whole_number(ss(e_tjcs_from->text()));
-        request.count_to = plan_cell_whole_number(ss(e_tjcs_to->text()));
+        request.count_from = field_whole_number(multi_plan_count_field, ss(e_tjcs_from->text()));
+        request.count_to = field_whole_number(multi_plan_count_field, ss(e_tjcs_to->text()));
         const int32_t from = combo_fa_from->currentIndex() + 1;
         const int32_t to = combo_fa_to->currentIndex() + 1;
         multi_plan_counter counter(request);  // the range checked before any plan runs
@@ -160,6 +168,11 @@ void Tf_sh_pltj::b_saveClick() { save_statistics_result(*m_tj); }
 
 void register_multi_plan_statistics() {
     tdsh_commands().set(tdsh_command_id::b_selfsh_pltj, [](Tf_tdsh& page) {
+        // The value range comes from the loaded file; without one there are no plans to count.
+        if (!page.model().selfsh_file()) {
+            show_message(selfsh_no_file_text);
+            return;
+        }
         Tf_sh_pltj& dialog = page_dialog<Tf_sh_pltj>(page);
         const auto range_end = [&](const char* name) {
             const QLineEdit* e = page.findChild<QLineEdit*>(name);

@@ -18,6 +18,12 @@ class Tf_sh_pltj final : public QDialog {
     Q_OBJECT
 public:
     explicit Tf_sh_pltj(Tf_tdsh& page, QWidget* parent = nullptr);
+    // Set by the opener from the custom-kill range and plan combo.
+    int32_t value_from = 0;
+    int32_t value_to = 0;
+    int32_t plan_index = 0;
+
+private:
     // "开始统计": every parameter and the value range are checked before a plan is evaluated; a bad
     // one shows its message and leaves the memo as it was.
     void b_starttjClick();
@@ -26,12 +32,7 @@ public:
     void b_hitoryClick();
     // "保存结果": the memo into a text file the user names.
     void b_saveClick();
-    // Set by the opener from the custom-kill range and plan combo.
-    int32_t value_from = 0;
-    int32_t value_to = 0;
-    int32_t plan_index = 0;
 
-private:
     // Evaluates the chosen plans on the 自定义杀 tab and counts them; a bad parameter, range or cell
     // shows its message and gives nothing.
     std::optional<multi_plan_counter> counted_plans();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QStringListModel>
 #include <QTabWidget>
@@ -29,6 +31,7 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/typed_requests.h"
+#include "platform/ui/menu_button.h"
 #include "platform/ui/qt_text.h"
 #include "shell/dialog_requests.h"
 #include "shell/messages_ids.h"
@@ -63,13 +66,12 @@ Tf_tdsh::Tf_tdsh(QWidget* owner) : QWidget(owner) {
         pc_tdsh->addTab(panel, QString());
         connect_panel(panel);
     }
+    pm = make_menu("pm", false);
+    pm1 = make_menu("pm1", true);
     add_ddtj_controls(panel(plan_kind::ddtj));
     add_xtjs_controls(panel(plan_kind::xtjs));
     add_selfsh_controls(panel(plan_kind::selfsh));
-    pm = make_menu("pm", false);
-    pm1 = make_menu("pm1", true);
-    for (plan_kind kind : page_order_kinds)
-        if (kind != plan_kind::xtjs) add_tool_buttons(panel(kind));
+    for (plan_kind kind : page_order_kinds) add_tool_buttons(panel(kind));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pc_tdsh);
@@ -90,7 +92,11 @@ Tf_tdsh::~Tf_tdsh() {
 
 QMenu* Tf_tdsh::make_menu(const char* name, bool xtjs) {
     auto* menu = named(new QMenu(this), name);
+    const auto separator = [menu](const char* separator_name) {
+        menu->addSeparator()->setObjectName(QString::fromLatin1(separator_name));
+    };
     for (const tdsh_menu_entry& e : xtjs ? tdsh_pm1_entries() : tdsh_pm_entries()) {
+        if (e.separator_before) separator(e.separator_before);
         QAction* a = menu->addAction(q(e.caption));
         a->setObjectName(QString::fromLatin1(tdsh_command_name(e.command)));
         const tdsh_command_id command = e.command;
@@ -102,6 +108,7 @@ QMenu* Tf_tdsh::make_menu(const char* name, bool xtjs) {
                 guarded([&] { run_tdsh_command(*this, command); });
         });
     }
+    separator(xtjs ? tdsh_random_separator_pm1 : tdsh_random_separator_pm);
     QAction* random = menu->addAction(q(tdsh_random_entry_caption));
     random->setObjectName(QString::fromLatin1(xtjs ? tdsh_random_entry_pm1 : tdsh_random_entry_pm));
     connect(random, &QAction::triggered, this, [this] { randomise_active_tab(); });
@@ -225,7 +232,7 @@ struct tdsh_tool_names {
     const char* more;
 };
 
-// Indexed by plan_kind; the 形态 tab has its tools in its grid menu.
+// Indexed by plan_kind; the 形态 tab has its tools in its grid menu, which its "更多操作" opens.
 constexpr std::array<tdsh_tool_names, plan_kind_count> tdsh_tool_buttons{{
     {"b_hmsh_collect", "b_hmsh_dr", "b_hmsh_savegsz", "b_hmsh_more"},
     {"b_lmsh_collectgs", "b_lmsh_dr", "b_lmsh_savegsz", "b_lmsh_sort_1"},
@@ -233,7 +240,7 @@ constexpr std::array<tdsh_tool_names, plan_kind_count> tdsh_tool_buttons{{
     {"b_fqtd_collectgs", "b_fqtd_dr", "b_fqtd_savegsz", "b_fqtd_sort_1"},
     {"b_hmsw_collectgs", "b_hmsw_dr", "b_hmsw_savegsz", "b_hmsw_sort_1"},
     {"b_ddtj_collect", "Button16", "Button18", "b_ddtj_more"},
-    {nullptr, nullptr, nullptr, nullptr},
+    {nullptr, nullptr, nullptr, "b_xtjs_more"},
     {"b_selfsh_collectgs", "b_selfsh_dr", "b_selfsh_savegsz", "b_selfsh_sort_1"},
 }};
 
@@ -248,18 +255,15 @@ void Tf_tdsh::add_tool_buttons(plan_tab_panel* p) {
         row->addWidget(b);
         return b;
     };
-    connect(button(names.collect, "收集当前公式"), &QPushButton::clicked, this,
-            [p] { f_collectgs()->collect(ss(p->formula_text())); });
-    connect(button(names.import, "导入公式文件"), &QPushButton::clicked, this,
-            [this, kind] { guarded([&] { import_formula_set(*this, kind); }); });
-    connect(button(names.save_group, "保存公式组"), &QPushButton::clicked, this,
-            [this, kind] { guarded([&] { save_formula_set(*this, kind); }); });
-    // The menu opens on the press, its corner at the button's lower-left corner.
-    QPushButton* more = button(names.more, "更多操作");
-    connect(more, &QPushButton::pressed, this, [this, more] {
-        pm->popup(more->mapToGlobal(QPoint(0, more->height())));
-        more->setDown(false);
-    });
+    if (names.collect) {
+        connect(button(names.collect, "收集当前公式"), &QPushButton::clicked, this,
+                [p] { f_collectgs()->collect(ss(p->formula_text())); });
+        connect(button(names.import, "导入公式文件"), &QPushButton::clicked, this,
+                [this, kind] { guarded([&] { import_formula_set(*this, kind); }); });
+        connect(button(names.save_group, "保存公式组"), &QPushButton::clicked, this,
+                [this, kind] { guarded([&] { save_formula_set(*this, kind); }); });
+    }
+    pop_up_below(button(names.more, "更多操作"), kind == plan_kind::xtjs ? pm1 : pm);
     // "过滤条件": the combination window's own dialog, registered as the button's command.
     if (const std::optional<tdsh_command_id> filter = tdsh_filter_command(kind))
         connect(button(tdsh_command_name(*filter), "过滤条件"), &QPushButton::clicked, this,
@@ -306,6 +310,7 @@ void Tf_tdsh::add_ddtj_controls(plan_tab_panel* p) {
 void Tf_tdsh::add_xtjs_controls(plan_tab_panel* p) {
     xtjs_styles = new xtjs_style_box(p);
     p->add_own_control(xtjs_styles, 1);
+    // The tab's tools are entries of its grid's menu, which this button opens too.
     xtjs_styles->on_change = [this](const xtjs_choice& choice) {
         guarded([&] { model_.set_xtjs_choice(choice); });
         show_tab(plan_kind::xtjs);
@@ -321,8 +326,12 @@ void Tf_tdsh::add_xtjs_controls(plan_tab_panel* p) {
 
 void Tf_tdsh::add_selfsh_controls(plan_tab_panel* p) {
     auto* load = button("载入指标杀值", "b_selfsh_load", p);
-    const auto field = [&](const char* label, const char* name, int chars) {
-        p->add_own_control(new QLabel(label, p));
+    const auto caption = [&](const char* text, const char* name) {
+        auto* label = named(new QLabel(text, p), name);
+        p->add_own_control(label);
+        return label;
+    };
+    const auto field = [&](const char* name, int chars) {
         auto* e = named(new QLineEdit(p), name);
         e->setReadOnly(true);
         e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(chars, '0')) + 12);
@@ -333,10 +342,15 @@ void Tf_tdsh::add_selfsh_controls(plan_tab_panel* p) {
     auto* create = button("新建指标杀值", "b_selfsh_new", p);
     p->add_own_control(load);
     p->add_own_control(create);
-    e_selfsh_zb = field("指标：", "e_selfsh_zb", 12);
-    e_selfsh_zb_caption = field("名称：", "e_selfsh_zb_caption", 10);
-    e_qzfrom = field("最低值：", "e_qzfrom", 5);
-    e_qzto = field("最高值：", "e_qzto", 5);
+    QLabel* code_label = caption("指标代码", "l_selfsh_zb");
+    e_selfsh_zb = field("e_selfsh_zb", 12);
+    code_label->setBuddy(e_selfsh_zb);
+    QLabel* name_label = caption("指标名称", "l_selfsh_zb_caption");
+    e_selfsh_zb_caption = field("e_selfsh_zb_caption", 10);
+    name_label->setBuddy(e_selfsh_zb_caption);
+    e_qzfrom = field("e_qzfrom", 5);
+    caption("<=指标取值范围<=", "l_selfsh_qzfw");
+    e_qzto = field("e_qzto", 5);
     auto* multi_plan = button("多方案统计", tdsh_command_name(tdsh_command_id::b_selfsh_pltj), p);
     p->add_own_control(multi_plan);
     p->end_own_row();
@@ -406,8 +420,21 @@ plan_kind Tf_tdsh::active_kind() const {
     return p ? p->kind() : plan_kind::hmsh;
 }
 
-void Tf_tdsh::evaluate(plan_kind kind) {
-    guarded([&] { run_tdsh_evaluation(*this, kind); });
+void Tf_tdsh::evaluate(plan_kind kind) { run_evaluation(kind, false); }
+
+void Tf_tdsh::run_evaluation(plan_kind kind, bool on_show) {
+    // A press that runs while a shown tab's evaluation lets events in is the user's own again.
+    const bool before = std::exchange(evaluating_on_show_, on_show);
+    const auto restore = qScopeGuard([&] { evaluating_on_show_ = before; });
+    if (on_show) {
+        // Showing the page says nothing; the start button runs the same evaluation and says it.
+        try {
+            run_tdsh_evaluation(*this, kind);
+        } catch (const orvanta_error&) {
+        }
+    } else {
+        guarded([&] { run_tdsh_evaluation(*this, kind); });
+    }
     show_transfer_buttons(*this, kind);
 }
 
@@ -439,7 +466,7 @@ void Tf_tdsh::evaluate_shown() {
     const plan_kind kind = active_kind();
     // 自定义杀 shows nothing until a file is loaded; its "产生指标杀值" runs the empty plans.
     if (kind == plan_kind::selfsh && !model_.selfsh_file()) return;
-    evaluate(kind);
+    run_evaluation(kind, true);
 }
 
 void Tf_tdsh::handle_message(int message) {

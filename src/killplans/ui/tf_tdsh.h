@@ -51,6 +51,9 @@ public:
     void choose_plan(plan_kind kind, int plan);
     // Runs the tab's evaluation (its start button).
     void evaluate(plan_kind kind);
+    // Whether the evaluation running now was started by showing the page or a tab, which shows no
+    // message box.
+    bool evaluating_on_show() const { return evaluating_on_show_; }
     // "随机所有方案" on the tab in front.
     void randomise_active_tab();
     // The start issue the tab's combo shows (0 when it shows none).
@@ -77,6 +80,7 @@ private:
     void form_show();
     // The tab in front is evaluated as its showing does.
     void evaluate_shown();
+    void run_evaluation(plan_kind kind, bool on_show);
     void wm_draws_changed();
     void wm_lottery_changed();
     void show_tab(plan_kind kind);
@@ -90,7 +94,8 @@ private:
     void add_ddtj_controls(plan_tab_panel* panel);
     void add_xtjs_controls(plan_tab_panel* panel);
     void add_selfsh_controls(plan_tab_panel* panel);
-    // The row of formula-set tools under a tab's controls (the 形态 tab has them in its menu).
+    // The row of formula-set tools under a tab's controls (the 形态 tab has them in its menu and
+    // only the button that opens it).
     void add_tool_buttons(plan_tab_panel* panel);
     void b_selfsh_loadClick();
     // "新建指标杀值": a picked indicator, its range over the history and the tab's plans written as
@@ -114,4 +119,5 @@ private:
     QMenu* pm = nullptr;
     QMenu* pm1 = nullptr;
     std::array<std::shared_ptr<const plan_evaluation_result>, plan_kind_count> shown_{};
+    bool evaluating_on_show_ = false;
 };

@@ -13,6 +13,12 @@ class Tf_tdsh_dctj final : public QDialog {
     Q_OBJECT
 public:
     explicit Tf_tdsh_dctj(Tf_tdsh& page, QWidget* parent = nullptr);
+
+protected:
+    // The randomised plans of 不定位杀号 are written to the plan file.
+    void done(int result) override;
+
+private:
     // "开始统计": parameters checked first (a message, nothing run); then a job per pass.
     void b_starttjClick();
     // "停止统计": the run ends before the next plan or pass.
@@ -20,11 +26,6 @@ public:
     // "保存结果": the memo into a text file the user names.
     void b_saveClick();
 
-protected:
-    // The randomised plans of 不定位杀号 are written to the plan file.
-    void done(int result) override;
-
-private:
     Tf_tdsh& page_;
     QComboBox* combo_fa_from;
     QComboBox* combo_fa_to;

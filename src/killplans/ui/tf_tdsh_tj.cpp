@@ -58,9 +58,9 @@ void Tf_tdsh_tj::b_starttjClick() {
     const plan_tab_panel* p = page_.panel(plan_kind::hmsh);
     try {
         multi_period_request request;
-        request.last_rows = plan_cell_whole_number(ss(e_tjqs->text()));
-        request.count_from = plan_cell_whole_number(ss(e_tjcs_from->text()));
-        request.count_to = plan_cell_whole_number(ss(e_tjcs_to->text()));
+        request.last_rows = field_whole_number("统计最后的期数", ss(e_tjqs->text()));
+        request.count_from = field_whole_number("每一期统计提取号码要求次数", ss(e_tjcs_from->text()));
+        request.count_to = field_whole_number("每一期统计提取号码要求次数", ss(e_tjcs_to->text()));
         const plan_tab_choices c = p->choices();
         request.formulas = plan_cell_whole_number(c.formula_count);
         request.n = c.rows_from_start;

@@ -11,13 +11,14 @@ class Tf_tdsh_tj final : public QDialog {
     Q_OBJECT
 public:
     explicit Tf_tdsh_tj(Tf_tdsh& page, QWidget* parent = nullptr);
-    // "开始统计": a parameter that is no whole number or too many rows show a message, no text.
-    void b_starttjClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // "开始统计": a parameter that is no whole number or too many rows show a message, no text.
+    void b_starttjClick();
+
     Tf_tdsh& page_;
     QLineEdit* e_tjqs;
     QLineEdit* e_tjcs_from;

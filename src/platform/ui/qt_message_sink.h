@@ -1,5 +1,7 @@
 #pragma once
-// Message boxes and file choosers of the program, shown with Qt.
+// Message boxes and file choosers of the program, shown with Qt. With ORVANTA_MESSAGE_REPORT set,
+// each box also writes "message: <text>" to the standard error stream as it opens, so that a
+// program run from a script can tell when it waits for its user.
 #include "platform/messages.h"
 
 class QWidget;
@@ -9,6 +11,9 @@ class qt_message_sink final : public message_sink {
 public:
     explicit qt_message_sink(QWidget* parent = nullptr) : parent_(parent) {}
     void set_parent(QWidget* parent) { parent_ = parent; }
+    // From now on every box and question goes to `instead` and nothing opens (nullptr: shown
+    // again). Set on the sink that shows, it holds whichever sink is installed at the moment.
+    void redirect_to(message_sink* instead) { instead_ = instead; }
 
     void show_message(const std::string& text, const std::string& caption) override;
     bool ask_yes_no(const std::string& text, const std::string& caption, answer default_button) override;
@@ -23,4 +28,5 @@ public:
 
 private:
     QWidget* parent_;
+    message_sink* instead_ = nullptr;
 };

@@ -16,7 +16,7 @@ inline std::string ss(const QString& text) { return text.toStdString(); }
 // An edit's text as UTF-8.
 std::string text_of(const QLineEdit* edit);
 
-// The widget with its object name (the control name of the earlier program).
+// The widget with its object name (the control name that tests and saved control states use).
 template <class W>
 W* named(W* w, const char* name) {
     w->setObjectName(QString::fromLatin1(name));

@@ -418,6 +418,10 @@ void magic_kill_tab::n_mlszh_cloneClick() {
 }
 
 void magic_kill_tab::b_mlszh_yhfaClick() {
+    if (!list_.has_current()) {
+        show_message(no_scheme_to_optimise_text);
+        return;
+    }
     show_message(
         "此功能是通过修改魔力杀中的参数来优化当前方案，但仅针对方案中用到魔力杀的那部分项目（不修改公式杀）。优化后，将"
         "影响所有"
@@ -436,6 +440,10 @@ void magic_kill_tab::b_mlszh_yhfaClick() {
 }
 
 void magic_kill_tab::b_mlsz_yhfa_gssClick() {
+    if (!list_.has_current()) {
+        show_message(no_scheme_to_optimise_text);
+        return;
+    }
     if (tmlszh_fa* s = list_.current_scheme()) {
         if (const auto found = Tf_predict_scfa::run({*s, 1}); found && may_edit_store(predict_xml_store))
             *s = found->scheme;

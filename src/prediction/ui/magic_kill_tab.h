@@ -25,6 +25,9 @@ class value_table_model;
 // "开始分析" without a set to analyse (none made yet, or the last one deleted).
 inline constexpr const char* no_scheme_to_analyse_text =
     "没有可分析的方案，请先在方案列表中选择一个方案（或点击“增加”新建方案），再点击开始分析。";
+// The two optimisers without a set to optimise.
+inline constexpr const char* no_scheme_to_optimise_text =
+    "没有可优化的方案，请先在方案列表中选择一个方案（或点击“增加”新建方案），再点击优化。";
 
 class magic_kill_tab final : public QWidget {
     Q_OBJECT

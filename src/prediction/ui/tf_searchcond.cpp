@@ -416,7 +416,10 @@ void Tf_searchcond::b_searchClick() {
     QStringList kept;
     for (const std::string& l : lines) kept << QString::fromStdString(l);
     m_searchcond->setPlainText(kept.join('\n'));
-    if (lines.empty()) return;
+    if (lines.empty()) {
+        show_message(limit_search_no_indicator_text);
+        return;
+    }
     const std::optional<limit_search_params> p = params_or_say();
     if (!p) return;
     limit_search_outcome found;
@@ -484,6 +487,11 @@ void Tf_searchcond::b_yhzlClick() {
 void Tf_searchcond::b_fitcond_clearClick() { set_hits({}, {}); }
 
 void Tf_searchcond::b_gencondClick() {
+    // Nothing to export is no success to report, nor a zone to ask for.
+    if (hits_.empty()) {
+        show_message(limit_export_nothing_text);
+        return;
+    }
     const tcpstyle& type = lottery_types[cur_lottery_type];
     answer a = answer::yes;
     if (work_extra_count > 0)

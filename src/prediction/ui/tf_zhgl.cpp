@@ -342,7 +342,16 @@ void Tf_zhgl::fill_item_list() {
     const int32_t n = zhgl_item_count(zhgl_ssjh_items());
     for (int32_t i = 0; i < n; ++i)
         lb_ssjh_item_style->addItem(q(zhgl_ssjh_items().data[static_cast<std::size_t>(i)].str_ssjh_mm));
-    if (n > 0) lb_ssjh_item_style->setCurrentRow(0);
+    if (n > 0)
+        lb_ssjh_item_style->setCurrentRow(0);
+    else
+        m_ssjh->setPlainText(q(no_plan_items_hint));
+}
+
+bool Tf_zhgl::has_item_or_say() const {
+    if (selected_item_type()) return true;
+    show_message(no_plan_item_text);
+    return false;
 }
 
 void Tf_zhgl::apply_bet_panel() {
@@ -392,6 +401,12 @@ void Tf_zhgl::show_lines(const std::vector<std::string>& lines) { m_ssjh->setPla
 
 void Tf_zhgl::run_search_plan() {
     if (showing_item_ || selected_item() < 0) return;
+    // A scheme without a formula gets one made up, as "随机生成公式" makes it; the run follows
+    // from there with the formula in the edit.
+    if (text_of(e_ssjh_gs).empty()) {
+        b_ssjh_randClick();
+        return;
+    }
     // Every run writes the controls into the item.
     if (!may_edit_store(zhgl_xml_store)) return;
     guarded([&] {
@@ -417,9 +432,8 @@ void Tf_zhgl::lb_ssjh_item_styleClick() {
 }
 
 void Tf_zhgl::b_ssjh_applyClick() {
+    if (!has_item_or_say() || !may_edit_store(zhgl_xml_store)) return;
     const int item = selected_item();
-    if (item < 0 || item >= zhgl_item_count(zhgl_ssjh_items())) return;
-    if (!may_edit_store(zhgl_xml_store)) return;
     zhgl_ssjh_items()
         .data[static_cast<std::size_t>(item)]
         .a_str_ssjh_gs[static_cast<std::size_t>(std::max(0, combo_ssjh_fa->currentIndex()))] = text_of(e_ssjh_gs);
@@ -452,13 +466,19 @@ void Tf_zhgl::b_ssjh_randClick() {
     }
     if (!may_edit_store(zhgl_xml_store)) return;
     guarded([&] {
-        e_ssjh_gs->setText(q(random_item_formula(*type, plan_random_engine())));
+        const std::string made = random_item_formula(*type, plan_random_engine());
+        // An empty edit would run this again: apply only what was made.
+        if (made.empty()) {
+            show_message(plan_formula_empty_text);
+            return;
+        }
+        e_ssjh_gs->setText(q(made));
         b_ssjh_applyClick();
     });
 }
 
 void Tf_zhgl::b_ssjh_searchClick() {
-    if (selected_item() < 0) return;
+    if (!has_item_or_say()) return;
     const std::optional<std::string> formula = ask(plan_formula_search_request{controls()});
     if (!formula || formula->empty()) return;
     e_ssjh_gs->setText(QString::fromStdString(*formula));
@@ -485,7 +505,7 @@ void Tf_zhgl::b_ssjh_loadgsClick() {
 }
 
 void Tf_zhgl::b_ssjh_savegsClick() {
-    if (selected_item() < 0) return;
+    if (!has_item_or_say()) return;
     guarded([&] {
         const std::vector<std::string> lines = memo_lines(m_ssjh->toPlainText().toStdString());
         // Every field is read before the entry is added.
@@ -594,8 +614,8 @@ void Tf_zhgl::b_yctozhClick() {
 }
 
 void Tf_zhgl::b_condClick() {
+    if (!has_item_or_say()) return;
     const std::optional<std::string> type = selected_item_type();
-    if (!type) return;
     guarded([&] {
         const int32_t k = tmycompiler::to_integer(text_of(e_ssjh_hmgs));
         const std::optional<plan_condition_transfer> t =

@@ -100,6 +100,8 @@ private:
     int selected_item() const;
     // The item type of the selected item; nothing without one.
     std::optional<std::string> selected_item_type() const;
+    // True with an item selected; otherwise says that there is none.
+    bool has_item_or_say() const;
     void show_lines(const std::vector<std::string>& lines);
     void apply_bet_panel();
 

@@ -12,7 +12,9 @@
 #include <QVBoxLayout>
 
 #include "store/settings.h"
+#include "platform/messages.h"
 #include "shell/alarm_data.h"
+#include "shell/alarm_evaluation.h"
 #include "shell/alarm_list_editing.h"
 #include "shell/store_edit_guard.h"
 #include "shell/ui/tf_alarm.h"
@@ -104,6 +106,16 @@ std::vector<std::size_t> alarm_settings_page::selected_rows() const {
     return rows;
 }
 
+int alarm_settings_page::current_row_or_say(const char* unselected) const {
+    const int row = lb_alarm_set->currentRow();
+    // A current line the user unselected again is no choice either.
+    if (row < 0 || !lb_alarm_set->item(row)->isSelected()) {
+        show_message(unselected);
+        return -1;
+    }
+    return row;
+}
+
 void alarm_settings_page::ts_alarmShow() {
     fill_list(-1);
     show_window_settings();
@@ -123,7 +135,7 @@ void alarm_settings_page::b_alarm_addClick() {
 }
 
 void alarm_settings_page::b_alarm_modifyClick() {
-    const int row = lb_alarm_set->currentRow();
+    const int row = current_row_or_say(alarm_modify_unselected);
     if (row < 0 || !may_edit_alarm_list()) return;
     const auto param = alarm_param_for_modify(static_cast<std::size_t>(row));
     if (!param) return;
@@ -134,7 +146,7 @@ void alarm_settings_page::b_alarm_modifyClick() {
 }
 
 void alarm_settings_page::b_alarm_nameClick() {
-    const int row = lb_alarm_set->currentRow();
+    const int row = current_row_or_say(alarm_rename_unselected);
     if (row < 0 || !may_edit_alarm_list()) return;
     const auto name = Tf_edit::run({"修改", "警报条件的名称：", lb_alarm_set->item(row)->text().toStdString()});
     if (!name) return;
@@ -186,4 +198,10 @@ void alarm_settings_page::Button2Click() {
     cpdatainfo.i_alarm_delay = e_alarm_delay->value() * 1000;
 }
 
-void alarm_settings_page::b_alarm_historyClick() { f_alarm()->show_history(); }
+void alarm_settings_page::b_alarm_historyClick() {
+    if (!alarm_history_recorded()) {
+        show_message(alarm_history_empty_text);
+        return;
+    }
+    f_alarm()->show_history();
+}

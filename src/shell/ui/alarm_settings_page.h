@@ -19,6 +19,10 @@ public:
     // Fills the list and the switch and delay from alarm_list() and the settings (done on every show).
     void ts_alarmShow();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
     void b_alarm_addClick();
     void b_alarm_modifyClick();
     void b_alarm_nameClick();
@@ -31,13 +35,11 @@ public:
     void Button2Click();
     void b_alarm_historyClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
     void fill_list(int current);
     void show_window_settings();
     std::vector<std::size_t> selected_rows() const;
+    // The current line when it is selected; otherwise -1 after the message `unselected`.
+    int current_row_or_say(const char* unselected) const;
 
     QListWidget* lb_alarm_set;
     QPushButton* b_alarm_add;

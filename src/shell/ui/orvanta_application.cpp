@@ -27,3 +27,8 @@ bool orvanta_application::notify(QObject* receiver, QEvent* event) {
     }
     return false;
 }
+
+bool orvanta_application::event(QEvent* event) {
+    if (event->type() == QEvent::Quit && take_quit_ && take_quit_()) return true;
+    return QApplication::event(event);
+}

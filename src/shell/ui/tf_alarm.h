@@ -35,13 +35,6 @@ public:
     void refresh();
     bool sliding() const;
 
-    void b_topClick();
-    void b_priorClick();
-    void b_nextClick();
-    void b_bottomClick();
-    void b_condClick();
-    void n_allClick();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -49,6 +42,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void b_topClick();
+    void b_priorClick();
+    void b_nextClick();
+    void b_bottomClick();
+    void b_condClick();
+    void n_allClick();
+
     void Timer1Timer();
     void item_changed();
     void update_cond_button();

@@ -30,6 +30,11 @@ public:
     // Modal; the texts of the alarm(s) on OK. Every formula compiled before the dialog closes.
     static std::optional<alarm_texts> run(const alarm_edit_request& request);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend struct modal_call;
     void Button1Click();
     void combo_dm_styleChange();
     void combo_fs_styleChange();
@@ -38,12 +43,6 @@ public:
     void e_zb_yl_zClick();
     void e_zb_cs_zClick();
     void b_zb_selClick();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    friend struct modal_call;
     void make_kind_buttons();
     QWidget* make_number_row();
     QWidget* make_tail_shape_row();

@@ -17,7 +17,9 @@
 #include "shell/program_title.h"
 #include "shell/ui/main_window_registry.h"
 
-Tf_hmtj::Tf_hmtj() : QWidget(nullptr) {
+Tf_hmtj::Tf_hmtj() : QDialog(nullptr) {
+    // A window of the desktop with the usual frame buttons, not a dialog over another window.
+    setWindowFlags(Qt::Window);
     setObjectName("f_hmtj");
     setWindowTitle(QStringLiteral("频率统计器"));
     resize(511, 478);
@@ -58,7 +60,7 @@ Tf_hmtj::Tf_hmtj() : QWidget(nullptr) {
 }
 
 void Tf_hmtj::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+    QDialog::showEvent(event);
     e_qzfrom->setText(QString::number(main_min));
     e_qzto->setText(QString::number(main_max));
 }
@@ -68,6 +70,10 @@ void Tf_hmtj::Button1Click() {
     for (const QString& line : memo1->toPlainText().split(QLatin1Char('\n'))) lines.push_back(line.toStdString());
     // A trailing line break is no group of its own.
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    if (!holds_numbers(lines)) {
+        show_message(frequency_counter_no_numbers_text, program_title);
+        return;
+    }
     const auto show_lines = [](QPlainTextEdit* memo, const std::vector<std::string>& text) {
         QStringList list;
         for (const std::string& l : text) list << QString::fromStdString(l);

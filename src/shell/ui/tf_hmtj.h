@@ -1,23 +1,25 @@
 #pragma once
 // The frequency counter "频率统计器": a window of its own on the desktop (its own task-bar entry,
-// it may stand behind the main window) that counts the numbers of pasted groups.
-#include <QWidget>
+// it may stand behind the main window) that counts the numbers of pasted groups. A dialog without
+// a parent, not modal: Esc closes it like the program's other windows, and it wears the skin
+// that dialogs wear.
+#include <QDialog>
 
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-class Tf_hmtj final : public QWidget {
+class Tf_hmtj final : public QDialog {
     Q_OBJECT
 public:
     Tf_hmtj();
-
-    void Button1Click();  // "开始统计"
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void Button1Click();  // "开始统计"
+
     QLineEdit* e_qzfrom;
     QLineEdit* e_qzto;
     QPlainTextEdit* memo1;

@@ -322,6 +322,11 @@ void Tf_main::open_page(const QString& key) {
     if (!info) return;
     QWidget* w = page(q(info->name));  // made now when first shown
     if (!w) return;
+    if (const auto unsaid = unsaid_.find(info->name); unsaid != unsaid_.end()) {
+        const std::vector<held_messages::box> boxes = std::move(unsaid->second);
+        unsaid_.erase(unsaid);
+        show_messages(boxes);
+    }
     if (Panel1->indexOf(w) < 0) Panel1->addWidget(w);
     Panel1->setCurrentWidget(w);
     w->show();
@@ -364,9 +369,17 @@ bool Tf_main::FormCloseQuery() {
 
 void Tf_main::make_pages_for_close() {
     // A page whose own settings the close writes is made first when it was not yet, so that they
-    // are written as they stand (no page is made before the show handler or after the close).
+    // are written as they stand (no page is made before the show handler or after the close). The
+    // user did not open it: what it says when made (a file of its own missing) waits until the user
+    // does, and the close or an unattended end goes on without a box.
     for (const page_def& p : page_table()) {
-        if (p.made_for_close) page(q(p.name));
+        if (!p.made_for_close || page_made(p.name)) continue;
+        held_messages said;
+        {
+            const scoped_message_sink quiet(&said);
+            page(q(p.name));
+        }
+        if (!said.boxes().empty()) unsaid_[std::string(p.name)] = said.take();
     }
 }
 

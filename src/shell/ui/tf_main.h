@@ -12,8 +12,11 @@
 #include <QMainWindow>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/held_messages.h"
 #include "shell/page_broadcaster.h"
 #include "shell/program_stores.h"
 #include "shell/shutdown.h"
@@ -39,13 +42,11 @@ public:
     explicit Tf_main(QWidget* parent = nullptr);
     ~Tf_main() override;
 
-    // The three handlers of the window's life.
-    void FormCreate();
-    void FormShow();
-    bool FormCloseQuery();
     // An end without the close (termination signal, desktop logout, the application quitting):
     // the loaded stores are written without asking; errors go to the standard error stream.
     void save_unattended();
+    // True once the close has been allowed: the program's own quit follows.
+    bool closing() const { return closing_; }
 
     void send_to_pages(int message);
     void send_to_chart_pages(int message);
@@ -88,8 +89,6 @@ public:
     void show_data_view_status();
     // One tick of both tickers (Timer1).
     void Timer1Timer();
-    void StatusBar2Resize();
-    void p_adResize();
     // The draw-maintenance window, when it exists and is showing, is closed.
     void close_draw_maintenance();
 
@@ -122,6 +121,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The three handlers of the window's life.
+    void FormCreate();
+    void FormShow();
+    bool FormCloseQuery();
+
     // The controls, by the object names tests find them by.
     QMenuBar* MainMenu1;
     QTabBar* PageControl1;
@@ -149,6 +153,8 @@ private:
     void free_pages();
     void pagecontrol1Change(int index);
     void pagecontrol1MouseDown(const QPoint& pos);
+    void StatusBar2Resize();
+    void p_adResize();
     void open_page_command(std::string_view item);
     void open_notice_link(tnoticeinfo& list);
 
@@ -159,6 +165,8 @@ private:
     shutdown_sequence shutdown_{stores_, startup_};
     page_broadcaster pages_;
     std::map<QString, QWidget*> page_widgets_;
+    // What a page made only for the close would have said when made: said when it is first opened.
+    std::map<std::string, std::vector<held_messages::box>, std::less<>> unsaid_;
     deferred_styling* page_styling_;  // the pages wait with their styling until first shown
     page_state pages_open_ = page_state::not_open;
     bool start_broadcast_sent_ = false;  // a page made from now on receives it when made

@@ -27,8 +27,13 @@ public:
 
     void handle_message(int message) override;
 
-    void FormShow();
     void wm_lottery_changed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormShow();
     void ts_fqsmShow();
     void TabSheet1Show();
     void ts_lwrsetShow();
@@ -46,10 +51,6 @@ public:
     void Button5Click();  // zodiac "确定"
     void Button6Click();  // zodiac "取消"
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
     QWidget* make_alarm_tab();
     QWidget* make_zone_tab();
     QWidget* make_shape_tab();

@@ -46,13 +46,14 @@ public:
     // For tests and the screenshot: starts the request without the modal loop.
     void begin(const update_request& request);
     update_stage stage() const { return stage_; }
-    void btn_nextClick();
-    void btn_cancelClick();
 
 protected:
     void reject() override;
 
 private:
+    void btn_nextClick();
+    void btn_cancelClick();
+
     void set_stage(update_stage stage);
     void start_download();
     void install();

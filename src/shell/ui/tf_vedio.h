@@ -22,8 +22,6 @@ public:
     // The show step: the page of the current type, or "about:blank" when it has none or the site
     // does not answer. The link check runs beside the window; the browser opens when it answered.
     void load_current_page();
-    void Button1Click();  // "关闭网页"
-    void Button2Click();  // "刷新网页"
 
     // The address on show ("about:blank" when none).
     QString current_address() const;
@@ -36,6 +34,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void Button1Click();  // "关闭网页"
+    void Button2Click();  // "刷新网页"
+
     QGroupBox* GroupBox1;
     QPushButton* Button1;
     QPushButton* Button2;

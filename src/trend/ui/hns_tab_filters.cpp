@@ -12,6 +12,7 @@
 #include <QSpinBox>
 
 #include "combination/zh_inbox.h"
+#include "indicators/indicator_page_request.h"
 #include "platform/messages.h"
 #include "platform/typed_requests.h"
 #include "platform/ui/qt_text.h"
@@ -107,8 +108,9 @@ QWidget* hns_tab::make_formula_page(hns_formula_page kind_page) {
     row->addWidget(to_filter);
     row->addStretch(1);
     connect(history, &QPushButton::clicked, this, [this, kind_page] {
+        // Through the indicator management page: its "开始剖析" evaluates the formula over the draws.
         const hns_formula_texts t = formula_of(kind_page);
-        ask(series_analysis_request{.formula = t.formula, .caption = t.caption, .series_code = t.caption});
+        ask(indicator_page_analysis_request{.formula = t.formula, .name = t.caption});
     });
     connect(to_filter, &QPushButton::clicked, this, [this, kind_page] {
         const hns_formula_texts t = formula_of(kind_page);

@@ -25,6 +25,7 @@
 #include "combination/zh_inbox.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/ui/grid_header_fill.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/value_table_model.h"
 #include "shell/dialog_requests.h"
@@ -388,7 +389,7 @@ ts_zhxtdb::ts_zhxtdb(QWidget* parent) : QWidget(parent) {
     sg_zhxtdb->verticalHeader()->setDefaultSectionSize(sg_zhxtdb->fontMetrics().height() + 8);
     sg_zhxtdb->setContextMenuPolicy(Qt::CustomContextMenu);
     sg_zhxtdb->setItemDelegate(new pattern_cell_delegate(5, sg_zhxtdb));
-    sg_zhxtdb->horizontalHeader()->setStyleSheet("QHeaderView::section { background: rgb(255,203,179); }");
+    fill_grid_header(sg_zhxtdb->horizontalHeader());
     v->addWidget(sg_zhxtdb, 1);
 
     auto* group = new QGroupBox(this);

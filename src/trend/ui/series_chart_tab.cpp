@@ -9,10 +9,8 @@
 #include <QVBoxLayout>
 
 #include "combination/zh_inbox.h"
-#include "platform/errors.h"
-#include "platform/messages.h"
+#include "indicators/indicator_page_request.h"
 #include "platform/typed_requests.h"
-#include "shell/dialog_requests.h"
 #include "trend/ui/series_chart_view.h"
 
 series_chart_tab::series_chart_tab(const QString& prefix, const std::string& title, QColor top, bool diagonal,
@@ -105,12 +103,9 @@ void series_chart_tab::smaller_click() {
 }
 
 void series_chart_tab::zbpx_click() {
+    // The formula is code and name on the indicator management page, whose "开始剖析" analyses it.
     const std::string text = build_formula();
-    try {
-        ask(series_analysis_request{.formula = text, .caption = text, .series_code = text});
-    } catch (const orvanta_error& e) {
-        show_message(e.what());
-    }
+    ask(indicator_page_analysis_request{.formula = text, .name = text});
 }
 
 void series_chart_tab::tofilter_click() {

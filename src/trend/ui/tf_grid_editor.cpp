@@ -290,7 +290,6 @@ void Tf_grid_editor::kind_clicked(int k) {
         b_wz_replace_->setEnabled(false);
         untick(cb_vari_bgcolor_);
     }
-    if (!cb_tz_style_->isChecked() && cb_szws_->isEnabled() && !cb_wz_replace_->isChecked()) cb_szws_->setEnabled(true);
     digits_ticked();
     if (k == column_spacer) {
         cb_szws_->setEnabled(false);
@@ -323,7 +322,7 @@ void Tf_grid_editor::replacement_ticked() {
     b_wz_replace_->setEnabled(on);
     cb_vari_bgcolor_->setEnabled(on);
     if (!on) {
-        cb_szws_->setEnabled(!cb_tz_style_->isChecked());
+        cb_szws_->setEnabled(true);
         cb_vari_bgcolor_->setChecked(false);
         return;
     }
@@ -484,8 +483,11 @@ void Tf_grid_editor::show_column() {
     combo_szws_->setCurrentText(QString::number(c.b_szws));
     digits_ticked();
     cb_showcyli_->setChecked(c.bln_showcyli);
-    cb_wz_replace_->setChecked(!c.str_a.empty());
-    replacement_ticked();
+    // The box's rule runs when its tick changes, as a click would: a 特征 column keeps its digits off.
+    if (!c.str_a.empty() || cb_wz_replace_->isChecked()) {
+        cb_wz_replace_->setChecked(!c.str_a.empty());
+        replacement_ticked();
+    }
     if (!c.str_a.empty()) {
         e_wz_replace_->setText(q(c.str_a));
         cb_vari_bgcolor_->setChecked(c.bln_vari_bgcolor);

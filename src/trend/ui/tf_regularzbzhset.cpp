@@ -105,7 +105,7 @@ void Tf_regularzbzhset::b_zbzhfx_addClick() {
 void Tf_regularzbzhset::b_zbzhfx_modifyClick() {
     QListWidgetItem* item = lb_zbzhfx_style->currentItem();
     if (!item || !item->isSelected()) {
-        show_message(modify_unselected_text);
+        show_message(common_combination_modify_unselected_text);
         return;
     }
     const auto [name, codes] = split_common_combination(item->text().toStdString());
@@ -116,7 +116,7 @@ void Tf_regularzbzhset::b_zbzhfx_modifyClick() {
 void Tf_regularzbzhset::b_zbzhfx_deleteClick() {
     QListWidgetItem* item = lb_zbzhfx_style->currentItem();
     if (!item || !item->isSelected()) {
-        show_message(delete_unselected_text);
+        show_message(common_combination_delete_unselected_text);
         return;
     }
     delete item;
@@ -125,7 +125,7 @@ void Tf_regularzbzhset::b_zbzhfx_deleteClick() {
 void Tf_regularzbzhset::move_click(bool up) {
     QListWidgetItem* item = lb_zbzhfx_style->currentItem();
     if (!item || !item->isSelected()) {
-        show_message(up ? up_unselected_text : down_unselected_text);
+        show_message(up ? common_combination_up_unselected_text : common_combination_down_unselected_text);
         return;
     }
     std::vector<std::string> lines = read();

@@ -111,6 +111,14 @@ std::optional<std::string> Tf_zbzh_set::new_entry() const {
         show_message(combination_list_full_text());
         return std::nullopt;
     }
+    return entry_of_edits();
+}
+
+std::optional<std::string> Tf_zbzh_set::entry_of_edits() const {
+    if (e_zbcode->text().trimmed().isEmpty()) {
+        show_message(combination_code_empty_text);
+        return std::nullopt;
+    }
     return combination_entry_line(e_zbcode->text().toStdString(), e_zbmm->text().toStdString());
 }
 
@@ -148,8 +156,9 @@ void Tf_zbzh_set::b_modifyClick() {
         show_message(combination_modify_unselected_text);
         return;
     }
-    item->setText(
-        QString::fromStdString(combination_entry_line(e_zbcode->text().toStdString(), e_zbmm->text().toStdString())));
+    if (!entry_of_edits()) return;
+    // Written as typed: only 添加 and 插入 trim the code and the name.
+    item->setText(e_zbcode->text() + " " + e_zbmm->text());
     clear_edits();
 }
 

@@ -42,6 +42,8 @@ private:
     void show_lines(const std::vector<std::string>& lines);
     // The entry of the two edits, or nothing after a message when the list is full.
     std::optional<std::string> new_entry() const;
+    // The line of the two edits, or nothing after a message when the code is empty.
+    std::optional<std::string> entry_of_edits() const;
     void clear_edits();
     void confirm();
 

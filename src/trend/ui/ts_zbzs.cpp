@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 #include "combination/zh_inbox.h"
-#include "platform/errors.h"
+#include "indicators/indicator_page_request.h"
 #include "platform/messages.h"
 #include "platform/ui/named_widgets.h"
 #include "platform/ui/qt_text.h"
@@ -441,12 +441,8 @@ void ts_zbzs::m_zbzs_tztozqClick() {
 void ts_zbzs::b_zbzs_pxClick() {
     const auto chosen = tree_.selected();
     if (!chosen) return;
-    try {
-        ask(series_analysis_request{
-            .formula = chosen->code, .caption = chosen->caption, .series_code = chosen->caption});
-    } catch (const orvanta_error& e) {
-        show_message(e.what());
-    }
+    // Through the indicator management page, which keeps the indicator in its fields afterwards.
+    ask(indicator_page_analysis_request{.formula = chosen->code, .name = chosen->caption});
 }
 
 void ts_zbzs::set_scroll_running(bool running) {

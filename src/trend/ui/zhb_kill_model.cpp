@@ -3,6 +3,7 @@
 #include <QColor>
 #include <utility>
 
+#include "platform/ui/grid_header_fill.h"
 #include "platform/ui/qt_text.h"
 
 namespace {
@@ -26,6 +27,10 @@ QVariant kill_cell(const zhb_kill_row& row, int column, int role) {
 }
 
 }  // namespace
+
+zhb_kill_model::zhb_kill_model(QObject* parent) : value_table_model({}, parent) {
+    set_header_style([](int role) { return role == Qt::BackgroundRole ? QVariant(grid_header_salmon) : QVariant(); });
+}
 
 void zhb_kill_model::show(std::vector<zhb_kill_row> rows, const std::string& extra_label, const std::string& name) {
     const char* headers[] = {"期数", "开奖号", extra_label.c_str(), name.c_str(), "杀值", "是否正确", "杀值位置"};

@@ -24,6 +24,7 @@
 #include "platform/text_codec.h"
 #include "platform/typed_requests.h"
 #include "platform/ui/named_widgets.h"
+#include "platform/ui/grid_header_fill.h"
 #include "platform/ui/qt_text.h"
 #include "shell/dialog_requests.h"
 #include "shell/ui/long_job_bar.h"
@@ -73,6 +74,7 @@ QWidget* zhb_tab::make_table_page() {
     sg_zhb1 = named(new QTableView(page), "sg_zhb1");
     sg_zhb1->setModel(model_);
     sg_zhb1->verticalHeader()->hide();
+    fill_grid_header(sg_zhb1->horizontalHeader());
     sg_zhb1->horizontalHeader()->setDefaultSectionSize(sg_zhb1->fontMetrics().horizontalAdvance(q(" 转换100 ")) + 8);
     sg_zhb1->verticalHeader()->setDefaultSectionSize(sg_zhb1->fontMetrics().height() + 6);
     auto* box = new QGroupBox(page);
@@ -132,6 +134,7 @@ QWidget* zhb_tab::make_kill_page() {
     sg_shaccozhb1 = named(new QTableView(page), "sg_shaccozhb1");
     sg_shaccozhb1->setModel(kill_model_);
     sg_shaccozhb1->verticalHeader()->hide();
+    fill_grid_header(sg_shaccozhb1->horizontalHeader());
     auto* box = new QGroupBox(page);
     cb_zhb1sh_zb = named(new QLineEdit(q("和尾    z_hw"), box), "cb_zhb1sh_zb");
     cb_zhb1sh_zb->setReadOnly(true);
@@ -333,7 +336,7 @@ void zhb_tab::b_zhb1_filterClick() {
         const reverse_conversion reverse(table_, chosen_last_position(), k);
         for (const int32_t c : chosen->values) {
             const auto x = reverse.raw_of(k, c);
-            if (!x || entry.values.contains(*x)) continue;  // a value without a raw value is left out
+            if (!x) continue;  // a value without a raw value is left out
             entry.values.push_back(*x);
             values_text += std::to_string(*x) + "  ";
         }

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <utility>
 
+#include "platform/ui/grid_header_fill.h"
 #include "platform/ui/qt_text.h"
 
 namespace {
@@ -12,8 +13,7 @@ constexpr int zhb_columns = 209;
 }  // namespace
 
 zhb_table_model::zhb_table_model(QObject* parent) : value_table_model({}, parent) {
-    set_header_style(
-        [](int role) { return role == Qt::BackgroundRole ? QVariant(QColor(255, 203, 179)) : QVariant(); });
+    set_header_style([](int role) { return role == Qt::BackgroundRole ? QVariant(grid_header_salmon) : QVariant(); });
     fill(nullptr, {}, {}, {});
 }
 

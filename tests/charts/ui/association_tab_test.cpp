@@ -17,6 +17,7 @@
 
 #include <stdexcept>
 
+#include "charts/association_grid.h"
 #include "charts/moredb_state.h"
 #include "charts/ui/association_grid_model.h"
 #include "charts/ui/glfx_tab.h"
@@ -114,6 +115,22 @@ TEST_F(association_tab, refused_combos_and_indicators_leave_the_grid) {
     // Ticking alone changes nothing until "确定".
     EXPECT_TRUE(child<QLineEdit>(tab_.get(), "e_glfx_zb2_choice")->isEnabled());
     EXPECT_FALSE(child<QLineEdit>(tab_.get(), "e_glfx_zb2_qz")->isEnabled());
+}
+
+TEST_F(association_tab, ok_says_what_it_needs_with_no_indicator_and_drops_unticked_ones) {
+    tab_->tab_shown();
+    child<QPushButton>(tab_.get(), "b_glfx_ok")->click();
+    EXPECT_EQ(rec.texts(), std::vector<std::string>{association_no_indicator_text});
+    EXPECT_EQ(grid().column_count(), 16);
+    // Unticking the one in use and pressing 确定 takes its columns away, without a word.
+    use_indicator(1, "z_hz");
+    child<QPushButton>(tab_.get(), "b_glfx_ok")->click();
+    EXPECT_EQ(grid().column_count(), 18);
+    child<QCheckBox>(tab_.get(), "cb_glfx_zb1")->setChecked(false);
+    rec.clear();
+    child<QPushButton>(tab_.get(), "b_glfx_ok")->click();
+    EXPECT_TRUE(rec.log.empty());
+    EXPECT_EQ(grid().column_count(), 16);
 }
 
 TEST_F(association_tab, indicators_one_and_three_give_two_columns_in_each_half) {

@@ -23,7 +23,6 @@
 #include "combination/ui/extension_links_tab.h"
 #include "combination/ui/group_notepad.h"
 #include "combination/ui/tf_zh.h"
-#include "combination/ui/zh_frame_registry.h"
 #include "combination/zh_model.h"
 #include "platform/files.h"
 #include "shell/dialog_requests.h"
@@ -99,7 +98,7 @@ TEST_F(bet_transforms_window, files_combine_in_the_dialog_and_the_result_becomes
 }
 
 TEST_F(bet_transforms_window, the_notepad_editor_writes_back_only_a_list_that_reads) {
-    run_zh_command(zh_command_id::b_chset_jsb, *window);
+    child<QPushButton>(child<QWidget>(window.get(), "ts_zh_selfcond"), "b_chset_jsb")->click();
     auto* editor = shared_instance<Tf_chset_jsb>();
     ASSERT_TRUE(editor->isVisible());
     EXPECT_FALSE(editor->isModal());

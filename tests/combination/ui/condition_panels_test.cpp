@@ -28,12 +28,11 @@
 #include "combination/ui/tf_zh.h"
 #include "combination/zh_model.h"
 #include "store/draw_tables.h"
-#include "indicators/ui/analysis_opener.h"
-#include "indicators/ui/tf_zbpxz.h"
 #include "platform/files.h"
 #include "shell/messages_ids.h"
 #include "shell/ui/skins.h"
 #include "shell/ui/tf_hint.h"
+#include "support/indicators/management_page_probe.h"
 #include "support/ui/find_child.h"
 #include "support/ui/when_open.h"
 #include "support/ui/screenshot.h"
@@ -124,14 +123,15 @@ TEST_F(condition_panels, the_panel_shows_the_catalogue_and_takes_ticks_and_value
     EXPECT_FALSE(tolerance_shown);
     EXPECT_EQ(model().loadzb_rows().rows[1].values, (value_list{0, 1}));
 
-    // A name opens the indicator analysis on its formula.
-    QString analysed;
-    when_open(f_zbpxz(), [&] {
-        analysed = f_zbpxz()->windowTitle();
-        f_zbpxz()->reject();
-    });
-    QTest::mouseClick(image(), Qt::LeftButton, {}, at(loadzb_column::name, 3));
-    EXPECT_EQ(analysed, "跨度");
+    // A name goes into the indicator management page as code and name, whose "开始剖析" analyses it.
+    {
+        management_page_probe page;
+        QTest::mouseClick(image(), Qt::LeftButton, {}, at(loadzb_column::name, 3));
+        EXPECT_EQ(page.shown(), management_page_probe::handed("z_kd", "跨度"));
+        ASSERT_EQ(page.analysed.size(), 1u);
+        EXPECT_EQ(page.analysed[0].formula, "z_kd");
+        EXPECT_EQ(page.analysed[0].caption, "跨度");
+    }
     EXPECT_TRUE(messages.texts().size() == 1);
 
     // Choosing a group's tab brings its header to the top.

@@ -50,6 +50,11 @@ protected:
         combination_fixture::TearDown();
     }
     static void click(QWidget* w, const char* name) { child<QAbstractButton>(w, name)->click(); }
+    // The line chosen in the list and its "修改" pressed.
+    static void modify_line(QWidget* w, const char* list, int line, const char* modify) {
+        child<QListWidget>(w, list)->setCurrentRow(line);
+        click(w, modify);
+    }
     static void tick(QListWidget* list, int row) { list->item(row)->setCheckState(Qt::Checked); }
     static std::vector<std::string> lines_of(QListWidget* list) {
         std::vector<std::string> lines;
@@ -209,7 +214,7 @@ TEST_F(condition_tabs_window, the_alarm_window_s_group_lands_in_the_custom_list)
         EXPECT_EQ(d->windowTitle(), "条件分组");
         click(d, "b_cancel");
     });
-    b_addfzClick(zh_window_model());
+    click(&w, "b_addfz");
 }
 
 TEST_F(condition_tabs_window, every_tab_and_dialog_fits_the_screen_over_the_real_history) {
@@ -231,14 +236,14 @@ TEST_F(condition_tabs_window, every_tab_and_dialog_fits_the_screen_over_the_real
         check_and_save(numbers, "f_selfcond");
         click(numbers, "Button1");
     });
-    modify_group_condition(zh_window_model(), group_kind::number_group, 0);
+    modify_line(&w, "lb_selfcond", 0, "b_selfcond_modify");
     Tf_wsset* tails = f_wsset();
     when_open(tails, [&] {
         EXPECT_TRUE(child<QCheckBox>(tails, "cb_onlyone")->isChecked());
         check_and_save(tails, "f_wsset");
         click(tails, "Button1");
     });
-    modify_group_condition(zh_window_model(), group_kind::tail_group, 0);
+    modify_line(&w, "lb_wsset", 0, "b_wsset_modify");
     Tf_tjfz* group = f_tjfz();
     when_open(group, [&] {
         EXPECT_EQ(child<QListWidget>(group, "lb_tjfz")->count(), 2);
@@ -246,7 +251,7 @@ TEST_F(condition_tabs_window, every_tab_and_dialog_fits_the_screen_over_the_real
         check_and_save(group, "f_tjfz");
         click(group, "b_cancel");
     });
-    b_selfzb_modifyClick(zh_window_model(), 2);
+    modify_line(&w, "lb_selfzb", 2, "b_selfzb_modify");
     EXPECT_TRUE(rec.log.empty());
 }
 

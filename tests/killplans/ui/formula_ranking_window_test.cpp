@@ -36,7 +36,7 @@ protected:
         use_ssq_for_evaluation();
         for (plan_kind kind : page_order_kinds) evaluations_.push_back(tdsh_evaluations().set(kind, {}));
         register_tab_evaluations();
-        for (tdsh_command_id id : {tdsh_command_id::n_zqlpx, tdsh_command_id::n_plpx})
+        for (tdsh_command_id id : {tdsh_command_id::n_gszqlsort, tdsh_command_id::n_gsplsort})
             commands_.emplace_back(tdsh_commands(), id, tdsh_command{});
         register_formula_ranking_commands();
         page = std::make_unique<Tf_tdsh>();
@@ -68,11 +68,11 @@ private:
 TEST_F(formula_ranking_window_test, accuracy_ranking_stores_the_plan_from_high_to_low) {
     const std::vector<std::string> before = plan();
     rec.answers.push_back(answer::cancel);
-    trigger("n_zqlpx");
+    trigger("n_gszqlsort");
     EXPECT_EQ(plan(), before);
 
     rec.answers.push_back(answer::yes);
-    trigger("n_zqlpx");
+    trigger("n_gszqlsort");
     const plan_evaluation_result* shown = page->shown_result(plan_kind::hmsh);
     ASSERT_NE(shown, nullptr);
     ASSERT_EQ(shown->right_count.size(), 8u);
@@ -85,7 +85,7 @@ TEST_F(formula_ranking_window_test, accuracy_ranking_stores_the_plan_from_high_t
 
 TEST_F(formula_ranking_window_test, frequency_ranking_needs_a_draw_or_the_forecast_row) {
     const std::vector<std::string> before = plan();
-    trigger("n_plpx");  // the evaluation leaves the accuracy row selected
+    trigger("n_gsplsort");  // the evaluation leaves the accuracy row selected
     EXPECT_TRUE(rec.saw("请先在上面图表中选中排序要依据的那一期所在行。"));
     EXPECT_EQ(plan(), before);
 
@@ -93,7 +93,7 @@ TEST_F(formula_ranking_window_test, frequency_ranking_needs_a_draw_or_the_foreca
     const int forecast = page->shown_result(plan_kind::hmsh)->matrix.walked + 1;
     grid_view(p)->setCurrentIndex(grid_view(p)->model()->index(forecast, 2));
     rec.answers.push_back(answer::no);
-    trigger("n_plpx");
+    trigger("n_gsplsort");
     const plan_value_matrix& m = page->shown_result(plan_kind::hmsh)->matrix;
     std::vector<int> counts;
     for (int i = 0; i < m.formulas; ++i) {

@@ -86,7 +86,7 @@ protected:
     std::unique_ptr<Tf_tdsh> page;
 
 private:
-    const std::vector<tdsh_command_id> ids_{tdsh_command_id::n_savegsz, tdsh_command_id::n_drgswj,
+    const std::vector<tdsh_command_id> ids_{tdsh_command_id::n_savegsz, tdsh_command_id::n_drgs,
                                             tdsh_command_id::n_yctogl};
     tcpstyle saved_type_;
     std::string saved_page_, saved_subtab_;
@@ -130,7 +130,7 @@ TEST_F(formula_set_window_test, an_import_fills_the_plan_from_the_first_slot_and
 
     // The 形态 tab takes a blank line as an empty formula, through its grid menu.
     rec.files.push_back(file("set.txt"));
-    trigger("n_drgswj");
+    trigger("n_drgs");
     EXPECT_EQ(plan(plan_kind::xtjs)[1], "   ");
     EXPECT_EQ(page->model().tab(plan_kind::xtjs).formula_count, "3");
 }
@@ -158,12 +158,12 @@ TEST_F(formula_set_window_test, a_file_that_cannot_be_read_or_holds_nothing_chan
     const std::vector<std::string> before = plan(plan_kind::xtjs);
     const std::string count = page->model().tab(plan_kind::xtjs).formula_count;
     rec.files.push_back(file("missing.txt"));
-    trigger("n_drgswj");
+    trigger("n_drgs");
     ASSERT_FALSE(rec.log.empty());
     EXPECT_EQ(rec.log.back().kind, "message");
     write_file_atomic(file("empty.txt"), "");
     rec.files.push_back(file("empty.txt"));
-    trigger("n_drgswj");
+    trigger("n_drgs");
     EXPECT_EQ(plan(plan_kind::xtjs), before);
     EXPECT_EQ(page->model().tab(plan_kind::xtjs).formula_count, count);
 }

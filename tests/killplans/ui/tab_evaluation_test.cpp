@@ -29,6 +29,8 @@
 #include "killplans/ui/plan_grid_model.h"
 #include "killplans/ui/plan_grid_export_view.h"
 #include "killplans/ui/plan_tab_panel.h"
+#include "killplans/kill_transfers.h"
+#include "killplans/row_frequency.h"
 #include "killplans/ui/row_frequency_view.h"
 #include "killplans/ui/tf_resultjq.h"
 #include "killplans/ui/tdsh_frame_registry.h"
@@ -107,6 +109,15 @@ protected:
         child<QPushButton>(page.get(), "b_selfsh_load")->click();
     }
     void load_first_number_plans() { load_plans(first_number_plans("z_num1")); }
+    // Every way the tab in front is shown again: the page, a turn to another tab and back, new draws.
+    void show_again(plan_tab_panel* p) {
+        auto* tabs = child<QTabWidget>(page.get(), "pc_tdsh");
+        page->hide();
+        page->show();
+        tabs->setCurrentIndex(0);
+        tabs->setCurrentWidget(p);
+        page->handle_message(msg_draws_changed);
+    }
 
     recording_messages rec;
     std::unique_ptr<Tf_tdsh> page;
@@ -198,16 +209,86 @@ TEST_F(tab_evaluation_test, self_defined_kill_runs_its_empty_plans_on_request_an
     child<QPushButton>(page.get(), "b_selfgs_gene")->click();
     ASSERT_EQ(grid_rows(p), 4 + 4);
     EXPECT_EQ(cell(p, 0, 3), "指标");
-    EXPECT_EQ(cell(p, 1, 3), "");
-    EXPECT_EQ(cell(p, 1, 4), "");
     EXPECT_EQ(cell(p, 5, 1), "预测期");
-    const std::string last = ss(formula_count_box(p)->currentText());  // the last formula in use fails last
-    EXPECT_EQ(rec.texts(), std::vector<std::string>{"第" + last + "条公式有误："});
+    // No indicator, no formula: the draws alone, and the one box says what is missing.
+    const int formulas = formula_count_box(p)->currentText().toInt();
+    for (int r : {1, 4, 5, 7})
+        for (int c = 3; c <= formulas + 6; ++c) EXPECT_EQ(cell(p, r, c), "") << r << "," << c;
+    EXPECT_EQ(rec.texts(), std::vector<std::string>{no_selfsh_file_text});
     EXPECT_EQ(enabled(tools), std::vector<bool>(tools.size(), false));
     save_screenshot(page.get(), "tdsh_selfsh_empty_plans");
 
     load_first_number_plans();
     EXPECT_EQ(enabled(tools), std::vector<bool>(tools.size(), true));
+}
+
+// A new user's first steps: 自定义杀, "新建指标杀值", indicator z_hw, a file name. The new file's
+// plans are empty: the grid shows the draws and the indicator's values, no formula column holds a
+// value or "正确", one box says the plan holds no formula, and showing the page or the tab again,
+// or new draws, shows no box.
+TEST_F(tab_evaluation_test, a_new_indicator_kill_file_with_empty_plans_shows_no_value_and_says_so_once) {
+    page->resize(1280, 800);
+    page->show();
+    auto* tabs = child<QTabWidget>(page.get(), "pc_tdsh");
+    plan_tab_panel* p = page->panel(plan_kind::selfsh);
+    tabs->setCurrentWidget(p);
+    when_open(f_zbchoose(), [&] {
+        child<QLineEdit>(f_zbchoose(), "e_zbcode")->setText("z_hw");
+        child<QLineEdit>(f_zbchoose(), "e_zbname")->setText(q("和尾"));
+        child<QPushButton>(f_zbchoose(), "b_ok")->click();
+    });
+    rec.files.push_back(path("save/tdsh/和尾"));
+    child<QPushButton>(page.get(), "b_selfsh_new")->click();
+    const auto boxes = [&] {
+        std::vector<std::string> shown;
+        for (const recording_messages::entry& e : rec.log)
+            if (e.kind == "message") shown.push_back(e.text);
+        return shown;
+    };
+    EXPECT_EQ(boxes(), std::vector<std::string>{empty_plan_text});
+
+    const int rows = grid_rows(p);
+    const int n = start_issue_box(p)->count() - start_issue_box(p)->currentIndex();
+    ASSERT_EQ(rows, n + 4);
+    const int formulas = formula_count_box(p)->currentText().toInt();
+    ASSERT_EQ(grid_cols(p), formulas + 7);
+    EXPECT_EQ(cell(p, 0, 3), "指标z_hw");
+    int32_t sum = 0;  // z_hw: the tail of the sum of the main numbers
+    for (int f = 1; f <= 6; ++f) sum += at(work_set.record_count(), f);
+    EXPECT_EQ(cell(p, n, 3), QString::number(sum % 10));
+    for (int r = 1; r <= n; ++r) EXPECT_FALSE(cell(p, r, 3).isEmpty()) << r;  // the indicator's value
+    for (int r = 1; r < rows; ++r) {
+        if (r == n + 2) continue;  // the titles again
+        for (int c = 4; c < grid_cols(p); ++c) EXPECT_EQ(cell(p, r, c), "") << r << "," << c;
+    }
+
+    rec.clear();
+    show_again(p);
+    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    EXPECT_EQ(grid_rows(p), rows);
+    save_screenshot(page.get(), "tdsh_selfsh_new_indicator");
+}
+
+// Showing the page, turning to a tab and new draws evaluate the tab in front without a box; its
+// start button says what is wrong: here 形态 on a 常用指标 that does not compile.
+TEST_F(tab_evaluation_test, showing_the_page_shows_no_box_that_the_start_button_shows) {
+    page.reset();
+    write_file_atomic(path("save/tdsh/xtjs_zb.txt"), utf8_to_gbk("坏    z_num1+(\r\n"));
+    page = std::make_unique<Tf_tdsh>();
+    page->handle_message(msg_lottery_changed);
+    page->handle_message(msg_draws_changed);
+    page->show();
+    auto* tabs = child<QTabWidget>(page.get(), "pc_tdsh");
+    plan_tab_panel* p = page->panel(plan_kind::xtjs);
+    tabs->setCurrentWidget(p);
+    child<QRadioButton>(page.get(), "rb_xtjs_zb")->click();
+    EXPECT_TRUE(rec.saw(indicator_wrong_text));  // the choice says it
+
+    rec.clear();
+    show_again(p);
+    EXPECT_EQ(rec.texts(), std::vector<std::string>{});
+    start_button(p)->click();
+    EXPECT_EQ(rec.texts(), std::vector<std::string>{indicator_wrong_text});
 }
 
 // "新建指标杀值": the picked indicator, its range over the history and the tab's plans go into a
@@ -322,7 +403,7 @@ TEST_F(tab_evaluation_test, row_statistics_count_the_forecast_row_from_the_butto
         shown = read_result_box();
         f_resultjq()->close();
     });
-    page->findChild<QAction*>("n_hpltj")->trigger();
+    page->findChild<QAction*>("n_currow_pltj")->trigger();
     EXPECT_FALSE(shown.by_count.empty());
     EXPECT_TRUE(rec.log.empty()) << (rec.log.empty() ? "" : rec.log[0].text);
 }
@@ -374,7 +455,7 @@ TEST_F(tab_evaluation_test, period_statistics_open_and_count_the_last_rows) {
         for (const QString& line : child<QPlainTextEdit>(d, "m_tj")->toPlainText().split('\n'))
             memo.push_back(ss(line));
         child<QLineEdit>(d, "e_tjqs")->setText("12");  // more than the 10 draws and the forecast row
-        d->b_starttjClick();
+        child<QPushButton>(d, "b_starttj")->click();
         save_screenshot(d, "tdsh_tj");
         d->close();
     });
@@ -402,13 +483,13 @@ TEST_F(tab_evaluation_test, multi_plan_statistics_mark_the_value_that_came) {
         EXPECT_EQ(d->value_to, 28);
         child<QComboBox>(d, "combo_fa_to")->setCurrentIndex(1);  // plans 1..2
         child<QLineEdit>(d, "e_tjq")->setText("3");
-        d->b_starttjClick();
+        child<QPushButton>(d, "b_starttj")->click();
         for (const QString& line : child<QPlainTextEdit>(d, "m_tj")->toPlainText().split('\n'))
             memo.push_back(ss(line));
         save_screenshot(d, "sh_pltj");
         before_bad = child<QPlainTextEdit>(d, "m_tj")->toPlainText();
         child<QLineEdit>(d, "e_tjq")->setText("3a");
-        d->b_starttjClick();  // refused before any plan runs
+        child<QPushButton>(d, "b_starttj")->click();  // refused before any plan runs
         EXPECT_EQ(child<QPlainTextEdit>(d, "m_tj")->toPlainText(), before_bad);
         d->close();
     });
@@ -429,6 +510,52 @@ TEST_F(tab_evaluation_test, multi_plan_statistics_mark_the_value_that_came) {
     ASSERT_EQ(rec.log.size(), 2u);  // the file chooser and the bad parameter
 }
 
+// 多方案统计 before a file is loaded says so instead of quoting the empty range fields; in the
+// dialog, an empty number field is named.
+TEST_F(tab_evaluation_test, multi_plan_statistics_name_what_is_missing) {
+    register_multi_plan_statistics();
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* d = page->findChild<Tf_sh_pltj*>("f_sh_pltj"); d && d->isVisible()) {
+            opened = true;
+            d->close();
+        }
+    });
+    child<QPushButton>(page.get(), "b_selfsh_pltj")->click();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(rec.texts(), std::vector<std::string>{selfsh_no_file_text});
+
+    load_first_number_plans();
+    const struct {
+        const char* field;
+        const char* named;
+    } fields[] = {
+        {"e_tjq", "统计最后的期数"}, {"e_tjcs_from", "统计号码要求频率次数"}, {"e_tjcs_to", "统计号码要求频率次数"}};
+    std::vector<std::string> said;
+    QTimer::singleShot(0, [&] {
+        auto* d = page->findChild<Tf_sh_pltj*>("f_sh_pltj");
+        ASSERT_NE(d, nullptr);
+        for (const auto& f : fields) {
+            const QString kept = child<QLineEdit>(d, f.field)->text();
+            child<QLineEdit>(d, f.field)->clear();
+            rec.clear();
+            child<QPushButton>(d, "b_starttj")->click();
+            said.push_back(rec.texts().empty() ? std::string() : rec.texts().back());
+            child<QLineEdit>(d, f.field)->setText(kept);
+        }
+        child<QComboBox>(d, "cb_gsgs")->setCurrentText("");
+        rec.clear();
+        child<QPushButton>(d, "b_starttj")->click();
+        said.push_back(rec.texts().empty() ? std::string() : rec.texts().back());
+        child<QComboBox>(d, "cb_gsgs")->setCurrentText("10");
+        d->close();
+    });
+    child<QPushButton>(page.get(), "b_selfsh_pltj")->click();
+    EXPECT_EQ(said,
+              (std::vector<std::string>{field_number_text("统计最后的期数"), field_number_text("统计号码要求频率次数"),
+                                        field_number_text("统计号码要求频率次数"), field_number_text("使用公式个数")}));
+}
+
 // Each plan is evaluated as the user's choice of it in the plan box evaluates it: with plan 2
 // killing the value after the one that came, the value that came is killed by one plan only, and
 // the tab is left on plan 2.
@@ -443,7 +570,7 @@ TEST_F(tab_evaluation_test, multi_plan_statistics_evaluate_each_plan_they_count)
         ASSERT_NE(d, nullptr);
         child<QComboBox>(d, "combo_fa_to")->setCurrentIndex(1);  // plans 1..2
         child<QLineEdit>(d, "e_tjq")->setText("3");
-        d->b_starttjClick();
+        child<QPushButton>(d, "b_starttj")->click();
         for (const QString& line : child<QPlainTextEdit>(d, "m_tj")->toPlainText().split('\n'))
             memo.push_back(ss(line));
         d->close();
@@ -472,13 +599,13 @@ TEST_F(tab_evaluation_test, random_pass_statistics_run_one_pass_and_write_the_pl
         child<QComboBox>(d, "combo_fa_to")->setCurrentIndex(0);  // plans 1..1
         child<QLineEdit>(d, "e_cs")->setText("1");
         child<QLineEdit>(d, "e_1_csfrom")->setText("1");
-        d->b_starttjClick();
+        child<QPushButton>(d, "b_starttj")->click();
         for (const QString& line : child<QPlainTextEdit>(d, "m_tj")->toPlainText().split('\n'))
             memo.push_back(ss(line));
         save_screenshot(d, "tdsh_dctj");
         const QString kept = child<QPlainTextEdit>(d, "m_tj")->toPlainText();
         child<QLineEdit>(d, "e_2_csto")->setText("1o0");
-        d->b_starttjClick();
+        child<QPushButton>(d, "b_starttj")->click();
         EXPECT_EQ(child<QPlainTextEdit>(d, "m_tj")->toPlainText(), kept);
         EXPECT_TRUE(child<QPushButton>(d, "b_starttj")->isEnabled());
         EXPECT_FALSE(child<QPushButton>(d, "b_stop")->isEnabled());
@@ -649,7 +776,7 @@ TEST_F(tab_evaluation_test, random_pass_statistics_name_the_indicator_of_the_hid
     EXPECT_EQ(rec.texts().back(), "指标有误");
     child<QComboBox>(&d, "combo_fa_to")->setCurrentIndex(0);
     child<QLineEdit>(&d, "e_cs")->setText("1");
-    d.b_starttjClick();
+    child<QPushButton>(&d, "b_starttj")->click();
     EXPECT_EQ(ss(child<QPlainTextEdit>(&d, "m_tj")->toPlainText().split('\n').value(1)),
               "随机公式中由指标：z_hz组成，统计最后1期（包括预测期）。");
     d.reject();  // the randomised plans are written

@@ -23,6 +23,7 @@
 #include "combination/zh_model.h"
 #include "formula/evaluation_context.h"
 #include "formula/functions_aggregate.h"
+#include "killplans/kill_transfers.h"
 #include "killplans/scs_file.h"
 #include "killplans/ui/plan_tab_panel.h"
 #include "killplans/ui/tab_filter_commands.h"
@@ -45,7 +46,7 @@ namespace {
 
 using ints = std::vector<int32_t>;
 
-const std::vector<tdsh_command_id> filter_commands{tdsh_command_id::n_gltj, tdsh_command_id::b_hmsh_filter,
+const std::vector<tdsh_command_id> filter_commands{tdsh_command_id::n_glcond, tdsh_command_id::b_hmsh_filter,
                                                    tdsh_command_id::b_hmtd_filter, tdsh_command_id::b_hmsw_filter,
                                                    tdsh_command_id::b_selfsh_filter};
 
@@ -109,7 +110,7 @@ private:
 TEST_F(tab_filter_window_test, the_pattern_menu_s_filter_lands_the_ticked_values_in_the_custom_list) {
     // 单选奇偶, the style the tab starts on: eight patterns, values 0..7.
     answer_picker({2, 5}, "奇偶形态", true, "b_ok", "tdsh_xtjs_value_picker");
-    trigger("n_gltj");
+    trigger("n_glcond");
     EXPECT_TRUE(picker_opened);
     ASSERT_EQ(picker_items.size(), 8u);
     EXPECT_EQ(picker_items[2], "奇偶奇=  2");
@@ -126,7 +127,7 @@ TEST_F(tab_filter_window_test, the_pattern_menu_s_filter_lands_the_ticked_values
     // "返回" adds nothing and says nothing.
     rec.clear();
     answer_picker({0}, nullptr, false, "b_cancel");
-    trigger("n_gltj");
+    trigger("n_glcond");
     EXPECT_TRUE(picker_opened);
     EXPECT_EQ(custom_indicator_conds.count, 1);
     EXPECT_EQ(lines(zh_list::custom).size(), 1u);
@@ -138,7 +139,7 @@ TEST_F(tab_filter_window_test, the_pattern_menu_s_filter_refuses_group_pairs_and
         rec.clear();
         picker_opened = false;
         answer_picker({0}, nullptr, false, "b_cancel");
-        trigger("n_gltj");
+        trigger("n_glcond");
         QApplication::processEvents();  // the player runs now if no dialog took it
         EXPECT_FALSE(picker_opened);
         EXPECT_TRUE(rec.saw(message)) << message;
@@ -153,7 +154,7 @@ TEST_F(tab_filter_window_test, the_pattern_menu_s_filter_refuses_group_pairs_and
     pairs.two_digit_item = 1;  // 百十二码: the picker offers 00..99
     page->model().set_xtjs_choice(pairs);
     answer_picker({7, 42}, nullptr, false, "b_ok");
-    trigger("n_gltj");
+    trigger("n_glcond");
     ASSERT_EQ(picker_items.size(), 100u);
     EXPECT_EQ(picker_items[7], "07");
     EXPECT_EQ(lines(zh_list::custom), std::vector<std::string>{"百十二码值  取值: 7  42  "});
@@ -218,7 +219,9 @@ TEST_F(tab_filter_window_test, the_custom_kill_filter_picks_values_of_the_loaded
         return std::optional<value_choice_result>(
             value_choice_result{.values = {4, 9}, .value_min = 1, .value_max = 28, .name = r.name});
     });
-    click("b_selfsh_filter");  // nothing loaded: nothing to pick from
+    rec.clear();
+    click("b_selfsh_filter");  // nothing loaded: nothing to pick from, and the button says so
+    EXPECT_EQ(rec.texts(), std::vector<std::string>{selfsh_no_file_text});
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(custom_indicator_conds.count, 0);
 
@@ -243,7 +246,7 @@ TEST_F(tab_filter_window_test, screenshots_of_the_pattern_menu) {
     menu()->popup(QPoint(40, 40));
     save_screenshot(menu(), "tdsh_xtjs_menu");
     menu()->hide();
-    EXPECT_EQ(child<QAction>(menu(), "n_gltj")->text(), QString::fromUtf8("过滤条件"));
+    EXPECT_EQ(child<QAction>(menu(), "n_glcond")->text(), QString::fromUtf8("过滤条件"));
 }
 
 }  // namespace

@@ -5,21 +5,25 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "../kill_plans_fixture.h"
 #include "killplans/plan_files.h"
+#include "killplans/plan_evaluation.h"
 #include "killplans/plan_tables.h"
 #include "killplans/ui/plan_tab_panel.h"
 #include "killplans/ui/tdsh_frame_registry.h"
@@ -355,12 +359,134 @@ TEST_F(tf_tdsh_test, a_command_without_a_registration_is_noted_under_its_control
     clear_unregistered_runs();
 }
 
+// The two grid menus hold their entries and separators, each under its own object name, in order.
+TEST_F(tf_tdsh_test, the_grid_menus_hold_their_named_entries_and_separators_in_order) {
+    using entries = std::vector<std::pair<std::string, std::string>>;  // object name, caption or "-"
+    const auto shown = [&](const char* menu) {
+        entries out;
+        for (const QAction* a : child<QMenu>(page.get(), menu)->actions())
+            out.emplace_back(ss(a->objectName()), a->isSeparator() ? "-" : ss(a->text()));
+        return out;
+    };
+    EXPECT_EQ(shown("pm"), (entries{{"n_fazh", "方案综合"},
+                                    {"N1", "-"},
+                                    {"n_currow_pltj", "当前行频率统计"},
+                                    {"N2", "-"},
+                                    {"n_gszqlsort", "公式按准确率排序"},
+                                    {"n_gsplsort", "公式按频率排序"},
+                                    {"N3", "-"},
+                                    {"n_randfa", "随机所有方案"}}));
+    EXPECT_EQ(shown("pm1"), (entries{{"n_gsss", "单个公式搜索"},
+                                     {"n_yhfa", "优化当前方案"},
+                                     {"N7", "-"},
+                                     {"n_dcsj", "导出杀号数据"},
+                                     {"n_collectgs", "收集当前公式"},
+                                     {"n_savegsz", "保存公式组"},
+                                     {"n_drgs", "导入公式文件"},
+                                     {"N10", "-"},
+                                     {"n_yctogl", "预测转至过滤"},
+                                     {"n_glcond", "过滤条件"},
+                                     {"N13", "-"},
+                                     {"N14", "当前行频率统计"},
+                                     {"N15", "-"},
+                                     {"N16", "公式按准确率排序"},
+                                     {"N17", "公式按频率排序"},
+                                     {"N4", "-"},
+                                     {"N5", "随机所有方案"}}));
+}
+
+// Every tab's "更多操作" opens its grid menu with the menu's corner at the button's lower-left
+// corner, on a press of the left or the right mouse button anywhere on it, and the button does not
+// stay down; before its tab has a result (自定义杀: a file) the button is off and opens nothing.
+TEST_F(tf_tdsh_test, every_more_button_opens_its_menu_below_it_on_a_left_or_right_press) {
+    const std::vector<std::pair<const char*, const char*>> buttons{
+        {"b_hmsh_more", "pm"},   {"b_lmsh_sort_1", "pm"}, {"b_hmtd_more", "pm"},  {"b_fqtd_sort_1", "pm"},
+        {"b_hmsw_sort_1", "pm"}, {"b_ddtj_more", "pm"},   {"b_xtjs_more", "pm1"}, {"b_selfsh_sort_1", "pm"}};
+    const auto in_front = [&](plan_kind kind) {
+        // 大底推荐 shows for digit games only, 副区定胆 with two extra numbers.
+        lottery_types[0].lotto_style = kind == plan_kind::ddtj ? 0 : 1;
+        work_extra_count = 2;
+        page->handle_message(msg_lottery_changed);
+        tabs()->setCurrentWidget(page->panel(kind));
+        QApplication::processEvents();
+        return tabs()->currentWidget() == page->panel(kind);
+    };
+    std::deque<scoped_entry<tdsh_evaluation_table>> results;
+    for (plan_kind kind : page_order_kinds)
+        results.emplace_back(tdsh_evaluations(), kind, [](Tf_tdsh& w, plan_kind k) {
+            auto r = std::make_shared<plan_evaluation_result>();
+            r->ran = true;
+            w.keep_shown_result(k, std::move(r));
+        });
+    const auto press = [](QPushButton* b, Qt::MouseButton mouse) {
+        QTest::mousePress(b, mouse, {}, QPoint(b->width() - 3, b->height() / 2));
+        QTest::mouseRelease(b, mouse, {}, QPoint(b->width() - 3, b->height() / 2));
+    };
+    for (const char* name : {"b_hmsh_more", "b_hmtd_more", "b_ddtj_more", "b_xtjs_more", "b_selfsh_sort_1"}) {
+        auto* b = child<QPushButton>(page.get(), name);
+        EXPECT_FALSE(b->isEnabled()) << name;
+        press(b, Qt::RightButton);
+        EXPECT_FALSE(child<QMenu>(page.get(), "pm")->isVisible()) << name;
+        EXPECT_FALSE(child<QMenu>(page.get(), "pm1")->isVisible()) << name;
+    }
+    page->show();
+    page->move(0, -250);  // the longer menu fits under the buttons
+
+    for (plan_kind kind : page_order_kinds) page->evaluate(kind);
+    write_scs_file(path("save/one.scs"), first_number_plans("z_num1"));
+    rec.files.push_back(path("save/one.scs"));
+    child<QPushButton>(page.get(), "b_selfsh_load")->click();
+    rec.clear();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const auto& [name, menu_name] = buttons[i];
+        ASSERT_TRUE(in_front(page_order_kinds[i])) << name;
+        auto* b = child<QPushButton>(page.get(), name);
+        auto* menu = child<QMenu>(page.get(), menu_name);
+        ASSERT_TRUE(b->isEnabled()) << name;
+        for (Qt::MouseButton mouse : {Qt::LeftButton, Qt::RightButton}) {
+            press(b, mouse);
+            ASSERT_TRUE(menu->isVisible()) << name << " " << mouse;
+            EXPECT_EQ(menu->pos(), b->mapToGlobal(QPoint(0, b->height()))) << name << " " << mouse;
+            EXPECT_FALSE(b->isDown()) << name;
+            menu->hide();
+        }
+    }
+    EXPECT_EQ(rec.texts(), std::vector<std::string>{});
+}
+
 TEST_F(tf_tdsh_test, the_custom_kill_tab_waits_for_a_file) {
     for (const char* name : {"b_selfsh_save", "b_selfsh_gsss", "b_selfsh_rebuildfa"})
         EXPECT_FALSE(child<QPushButton>(page.get(), name)->isEnabled()) << name;
     child<QPushButton>(page.get(), "b_selfgs_gene")->click();  // nothing loaded: nothing to show
     EXPECT_EQ(child<QComboBox>(page.get(), "cb_selfsh_shgs")->currentText(), "1");
     EXPECT_TRUE(child<QPlainTextEdit>(page.get(), "m_selfsh_hm")->toPlainText().startsWith("单击"));
+}
+
+// The captions the user reads beside a tab's formula count and the custom kill tab's indicator.
+TEST_F(tf_tdsh_test, the_count_and_indicator_fields_carry_their_captions) {
+    page->show();
+    const std::vector<std::pair<const char*, const char*>> counts{{"l_hmsh_gsgs", "可用杀号公式个数"},
+                                                                  {"l_lmsh_gsgs", "可用杀号公式个数"},
+                                                                  {"l_hmtd_gsgs", "可用定胆公式个数"},
+                                                                  {"l_fqtd_gsgs", "可用定胆公式个数"},
+                                                                  {"l_selfsh_gsgs", "可用杀值公式个数"}};
+    for (const auto& [name, text] : counts) {
+        auto* label = child<QLabel>(page.get(), name);
+        EXPECT_EQ(label->text(), text) << name;
+        EXPECT_EQ(label->buddy()->objectName(), QString(name).replace("l_", "cb_")) << name;
+    }
+    EXPECT_EQ(child<QLabel>(page.get(), "l_selfsh_zb")->text(), "指标代码");
+    EXPECT_EQ(child<QLabel>(page.get(), "l_selfsh_zb")->buddy(), child<QWidget>(page.get(), "e_selfsh_zb"));
+    EXPECT_EQ(child<QLabel>(page.get(), "l_selfsh_zb_caption")->text(), "指标名称");
+    EXPECT_EQ(child<QLabel>(page.get(), "l_selfsh_zb_caption")->buddy(),
+              child<QWidget>(page.get(), "e_selfsh_zb_caption"));
+    // The range's caption stands between its two ends.
+    tabs()->setCurrentIndex(index_of("ts_selfsh"));
+    QApplication::processEvents();
+    auto* range = child<QLabel>(page.get(), "l_selfsh_qzfw");
+    EXPECT_EQ(range->text(), "<=指标取值范围<=");
+    EXPECT_LT(child<QWidget>(page.get(), "e_qzfrom")->geometry().right(), range->geometry().left());
+    EXPECT_LT(range->geometry().right(), child<QWidget>(page.get(), "e_qzto")->geometry().left());
 }
 
 // Each tab as the user sees it (saved as a picture when asked): the tab is in front, its grid and
@@ -392,7 +518,7 @@ TEST_F(tf_tdsh_test, screenshots) {
     auto* menu = child<QMenu>(page.get(), "pm1");
     menu->popup(page->mapToGlobal(QPoint(100, 100)));
     EXPECT_TRUE(menu->isVisible());
-    EXPECT_EQ(menu->actions().size(), 12);
+    EXPECT_EQ(menu->actions().size(), 17);
     save_screenshot(menu, "tdsh_pm1");
     menu->hide();
 }

@@ -127,6 +127,26 @@ TEST_F(limit_condition_search_window_test, the_request_opens_the_window_which_se
     EXPECT_TRUE(opened);
 }
 
+TEST_F(limit_condition_search_window_test, search_and_export_with_empty_lists_say_why_and_add_nothing) {
+    Tf_searchcond* w = shared_instance<Tf_searchcond>();
+    child<QPlainTextEdit>(w, "m_searchcond")->setPlainText(QStringLiteral("\n  \n"));
+    press(w, "b_fitcond_clear");
+    const int32_t had = custom_indicator_conds.count;
+    const struct {
+        const char* button;
+        const char* says;
+    } cases[] = {{"b_search", limit_search_no_indicator_text}, {"b_gencond", limit_export_nothing_text}};
+    for (const auto& c : cases) {
+        messages.clear();
+        messages.answers.push_back(answer::yes);  // taken only by a zone question, which must not come
+        button(w, c.button)->click();
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{c.says}) << c.button;
+        messages.answers.clear();
+    }
+    EXPECT_TRUE(w->hits().empty());
+    EXPECT_EQ(custom_indicator_conds.count, had);
+}
+
 TEST_F(limit_condition_search_window_test, analysis_opens_the_selected_hit_or_asks_for_one) {
     std::vector<series_analysis_request> asked;
     const provided_request<series_analysis_request> analysis(

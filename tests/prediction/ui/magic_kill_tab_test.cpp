@@ -240,13 +240,13 @@ TEST_F(magic_kill_tab_test, deleting_moving_and_clearing_sets) {
     EXPECT_EQ(plan_lines()->count(), 2);
     EXPECT_EQ(cells()->columnCount(), 3 + 3);
     messages.answers.push_back(answer::yes);
-    choose_menu_entry(tab.get(), "n_mlszh_clear");
+    trigger_action(tab.get(), "n_mlszh_clear");
     EXPECT_TRUE(mlszh_schemes().empty());
     EXPECT_EQ(sets()->count(), 0);
     EXPECT_EQ(plan_lines()->count(), 0);
     EXPECT_EQ(tab->schemes().current(), -1);
     messages.clear();
-    choose_menu_entry(tab.get(), "N_mlszh_addaclone");
+    trigger_action(tab.get(), "N_mlszh_addaclone");
     EXPECT_TRUE(messages.saw("请先在右边方案列表中选择要克隆的方案，再点击此处。"));
 }
 
@@ -261,13 +261,20 @@ TEST_F(magic_kill_tab_test, deleting_the_only_set_empties_both_lists) {
     EXPECT_EQ(tab->schemes().current(), -1);
 }
 
-TEST_F(magic_kill_tab_test, start_without_a_set_says_why_nothing_runs) {
+TEST_F(magic_kill_tab_test, start_and_the_optimisers_without_a_set_say_why_nothing_runs) {
     mlszh_schemes().clear();
     open_tab();
-    auto* start = tab->findChild<QPushButton*>("b_mlszh_start");
-    ASSERT_NE(start, nullptr);
-    start->click();
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{no_scheme_to_analyse_text});
+    const struct {
+        const char* button;
+        const char* says;
+    } cases[] = {{"b_mlszh_start", no_scheme_to_analyse_text},
+                 {"b_mlszh_yhfa", no_scheme_to_optimise_text},
+                 {"b_mlsz_yhfa_gss", no_scheme_to_optimise_text}};
+    for (const auto& c : cases) {
+        messages.clear();
+        child<QPushButton>(tab.get(), c.button)->click();  // an optimiser's dialog would stay open here
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{c.says}) << c.button;
+    }
     EXPECT_EQ(cells()->rowCount(), 0);
     EXPECT_FALSE(child<QPushButton>(tab.get(), "b_mlszh_history")->isEnabled());
 }
@@ -286,7 +293,7 @@ TEST_F(magic_kill_tab_test, history_without_ticks_leaves_work_set) {
 TEST_F(magic_kill_tab_test, clone_to_every_type_writes_all_21_type_nodes) {
     open_tab();
     messages.answers.push_back(answer::yes);
-    choose_menu_entry(tab.get(), "n_mlszh_clone");
+    trigger_action(tab.get(), "n_mlszh_clone");
     const std::vector<tmlszh_fa> cloned = mlszh_schemes();
     const uint8_t type = cur_lottery_type;
     for (uint8_t t = 0; t <= 20; ++t) {
@@ -477,7 +484,7 @@ TEST_F(magic_kill_tab_test, a_lotto_kill_from_the_grid_menu_counts_the_number_it
     // A right click on a cell of the column, then 当前魔力定杀形成条件 from the grid's menu.
     const auto condition_of_column = [&page](int col) {
         right_click_item(child<QTableView>(&page, "sg_mlszh"), 0, col);
-        choose_menu_entry(&page, "n_mlszh_tj");
+        trigger_action(&page, "n_mlszh_tj");
         child<QMenu>(&page, "pm_mlszh")->close();
     };
     custom_indicator_conds.count = 0;

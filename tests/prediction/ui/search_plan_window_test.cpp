@@ -152,14 +152,41 @@ TEST_F(search_plan_window_test, a_type_change_reloads_the_list_and_a_draw_change
     EXPECT_FALSE(on_page<QLineEdit>("e_ssjh_fix_qsq")->text().isEmpty());
 }
 
-TEST_F(search_plan_window_test, an_empty_item_list_shows_and_runs_nothing) {
+TEST_F(search_plan_window_test, without_items_the_page_says_how_to_add_one_and_every_formula_button_says_why) {
     zhgl_ssjh_items() = tzhgl_ssjh_item{};
     open_page();
-    on_page<QPushButton>("b_ssjh_apply")->click();
-    on_page<QPushButton>("b_ssjh_savegs")->click();
-    EXPECT_TRUE(memo().isEmpty());
+    EXPECT_EQ(memo().toStdString(), no_plan_items_hint);
     EXPECT_TRUE(messages.log.empty());
+    save_screenshot(page.get(), "zhgl_page_without_items");
+    on_page<QLineEdit>("e_ssjh_gs")->setText(QStringLiteral("ref(z_hz,1)*3.7"));
+    for (const char* button : {"b_ssjh_apply", "b_ssjh_search", "b_cond", "b_ssjh_savegs", "b_ssjh_rand"}) {
+        messages.clear();
+        on_page<QPushButton>(button)->click();
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{no_plan_item_text}) << button;
+    }
+    EXPECT_EQ(zhgl_item_count(zhgl_ssjh_items()), 0);
     EXPECT_TRUE(ssjh_gs_library().empty());
+    EXPECT_EQ(memo().toStdString(), no_plan_items_hint);
+}
+
+TEST_F(search_plan_window_test, the_first_item_added_gets_a_made_up_formula_and_runs_without_a_message) {
+    zhgl_ssjh_items() = tzhgl_ssjh_item{};
+    open_page();
+    auto* editor = shared_instance<Tf_zhgl_ssjh_editor>();
+    when_open(editor, [&] {
+        child<QListWidget>(editor, "lb_jhxm")->clear();
+        child<QComboBox>(editor, "combo_jhlx")->setCurrentIndex(3);  // 杀尾
+        child<QPushButton>(editor, "b_add")->click();
+        child<QPushButton>(editor, "b_ok")->click();
+    });
+    on_page<QPushButton>("b_ssjh_editor")->click();
+    EXPECT_TRUE(messages.log.empty()) << messages.texts().front();
+    ASSERT_EQ(zhgl_item_count(zhgl_ssjh_items()), 1);
+    const std::string made = zhgl_ssjh_items().data[0].a_str_ssjh_gs[0];
+    EXPECT_FALSE(made.empty());
+    EXPECT_EQ(on_page<QLineEdit>("e_ssjh_gs")->text().toStdString(), made);
+    EXPECT_TRUE(memo().contains(QString::fromStdString("当前使用的公式:" + made)));
+    EXPECT_TRUE(memo().contains(QStringLiteral("正确率:")));
 }
 
 TEST_F(search_plan_window_test, an_item_store_that_did_not_load_refuses_and_nothing_changes) {
@@ -218,7 +245,7 @@ TEST_F(search_plan_window_test, typing_runs_on_every_key_release) {
     EXPECT_EQ(zhgl_ssjh_items().data[0].i_ssjh_zq, 5);
 }
 
-TEST_F(search_plan_window_test, the_formula_buttons_apply_and_an_empty_edit_stops) {
+TEST_F(search_plan_window_test, the_formula_buttons_apply_and_an_empty_scheme_gets_a_made_up_formula) {
     open_page();
     on_page<QLineEdit>("e_ssjh_gs")->setText(QStringLiteral("ref(z_num2,1)*7.1"));
     on_page<QPushButton>("b_ssjh_apply")->click();
@@ -237,12 +264,22 @@ TEST_F(search_plan_window_test, the_formula_buttons_apply_and_an_empty_edit_stop
     EXPECT_TRUE(memo().contains(QStringLiteral("正确率:")));
     on_page<QPushButton>("b_ssjh_rand")->click();
     EXPECT_NE(on_page<QLineEdit>("e_ssjh_gs")->text().toStdString(), made);
-    // Another scheme brings its own (empty) formula into the edit; the run says so and makes
-    // nothing up.
+    // Another scheme brings its own formula into the edit; an empty one is made up as 随机生成公式
+    // makes it, stored for that scheme and run, without a message.
+    const std::string scheme_1 = on_page<QLineEdit>("e_ssjh_gs")->text().toStdString();
     on_page<QComboBox>("combo_ssjh_fa")->setCurrentIndex(3);
-    EXPECT_TRUE(on_page<QLineEdit>("e_ssjh_gs")->text().isEmpty());
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{plan_formula_empty_text});
-    EXPECT_EQ(zhgl_ssjh_items().data[0].b_ssjh_fa, 0);
+    const std::string scheme_4 = on_page<QLineEdit>("e_ssjh_gs")->text().toStdString();
+    EXPECT_EQ(std::count(scheme_4.begin(), scheme_4.end(), '$'), 3);
+    EXPECT_EQ(zhgl_ssjh_items().data[0].a_str_ssjh_gs[3], scheme_4);
+    EXPECT_EQ(zhgl_ssjh_items().data[0].a_str_ssjh_gs[0], scheme_1) << "the first scheme keeps its formula";
+    EXPECT_EQ(zhgl_ssjh_items().data[0].b_ssjh_fa, 3);
+    EXPECT_TRUE(memo().contains(QString::fromStdString("当前使用的公式:" + scheme_4)));
+    EXPECT_TRUE(messages.log.empty()) << messages.texts().front();
+    // 应用当前公式 with the edit emptied: the same.
+    on_page<QLineEdit>("e_ssjh_gs")->clear();
+    on_page<QPushButton>("b_ssjh_apply")->click();
+    EXPECT_FALSE(on_page<QLineEdit>("e_ssjh_gs")->text().isEmpty());
+    EXPECT_TRUE(messages.log.empty()) << messages.texts().front();
 }
 
 TEST_F(search_plan_window_test, random_formula_without_an_item_says_so) {
@@ -324,7 +361,8 @@ TEST_F(search_plan_window_test, the_editor_replaces_names_and_types_and_keeps_fo
     press(page.get(), "b_ssjh_editor");
     ASSERT_EQ(zhgl_item_count(zhgl_ssjh_items()), 3);
     EXPECT_EQ(zhgl_ssjh_items().data[0].str_ssjh_mm, "不定位杀码");
-    EXPECT_TRUE(zhgl_ssjh_items().data[0].a_str_ssjh_gs[0].empty());
+    // The new item, shown first, had no formula: it got one made up.
+    EXPECT_FALSE(zhgl_ssjh_items().data[0].a_str_ssjh_gs[0].empty());
     EXPECT_EQ(zhgl_ssjh_items().data[1].str_ssjh_mm, "不定位胆码");
     EXPECT_EQ(zhgl_ssjh_items().data[1].a_str_ssjh_gs[0], "ref(z_hz,1)*3.7$ref(z_num1,2)");
     EXPECT_EQ(on_page<QListWidget>("lb_ssjh_item_style")->item(0)->text(), QStringLiteral("不定位杀码"));
@@ -493,18 +531,18 @@ TEST_F(search_plan_window_test, the_bet_panel_lays_out_saves_loads_and_clears_th
     {
         scoped_slot<std::function<void(std::string)>> clipboard(desktop().to_clipboard,
                                                                 [&](std::string t) { copied.push_back(std::move(t)); });
-        choose_menu_entry(page.get(), "n_copyzh");
+        trigger_action(page.get(), "n_copyzh");
     }
     ASSERT_EQ(copied.size(), 1u);
     EXPECT_EQ(copied[0], "100 101 102 103 104\r\n105 106 107 108 109\r\n110 111");
 
     messages.files.push_back(path("plan"));
-    choose_menu_entry(page.get(), "n_savezh");
-    choose_menu_entry(page.get(), "n_zq_clearzh");
+    trigger_action(page.get(), "n_savezh");
+    trigger_action(page.get(), "n_zq_clearzh");
     EXPECT_TRUE(on_page<QPlainTextEdit>("m_zh_result")->toPlainText().isEmpty());
     EXPECT_EQ(on_page<QLabel>("l_zh_count")->text(), QStringLiteral("计划组号：0注"));
     messages.files.push_back(path("plan.txt"));
-    choose_menu_entry(page.get(), "n_loadzh");
+    trigger_action(page.get(), "n_loadzh");
     EXPECT_EQ(on_page<QPlainTextEdit>("m_zh_result")->toPlainText(), shown);
     EXPECT_EQ(on_page<QLabel>("l_zh_count")->text(), QStringLiteral("计划组号：12注"));
 
@@ -512,11 +550,11 @@ TEST_F(search_plan_window_test, the_bet_panel_lays_out_saves_loads_and_clears_th
     // leaves the list as it was.
     write_file_atomic(path("zh.txt"), "100 101 102 103 104 105 106 107 108 109\r\n");
     messages.files.push_back(path("zh.txt"));
-    choose_menu_entry(page.get(), "n_loadzh");
+    trigger_action(page.get(), "n_loadzh");
     EXPECT_EQ(on_page<QPlainTextEdit>("m_zh_result")->toPlainText(),
               QStringLiteral("100 101 102 103 104\n105 106 107 108 109"));
     messages.files.push_back(path("missing.txt"));
-    choose_menu_entry(page.get(), "n_loadzh");
+    trigger_action(page.get(), "n_loadzh");
     EXPECT_EQ(on_page<QLabel>("l_zh_count")->text(), QStringLiteral("计划组号：10注"));
     EXPECT_TRUE(messages.saw_containing("missing.txt"));
     cpdatainfo.i_zhgl_zh_count_per_row = saved_per_row;
@@ -529,7 +567,7 @@ TEST_F(search_plan_window_test, the_menu_shows_its_visible_entries_and_single_to
         if (a->isVisible()) visible << a->text();
     EXPECT_EQ(visible,
               (QStringList{"复制组号", "保存组号", "载入组号", "打印组号", "滤除组号", "清空组号", "交集运算"}));
-    choose_menu_entry(page.get(), "n_dtoz");
+    trigger_action(page.get(), "n_dtoz");
     EXPECT_TRUE(messages.saw("试试单转组"));
     page->show_bet_list({"0102030405"});
     EXPECT_EQ(on_page<QPlainTextEdit>("m_zh_result")->toPlainText(), QStringLiteral("01 02 03 04 05"));
@@ -584,18 +622,18 @@ TEST_F(search_plan_window_test, a_plan_configuration_saves_and_loads_through_the
     for (QAction* a : on_page<QMenu>("pm")->actions()) entries << a->text();
     EXPECT_EQ(entries, (QStringList{"保存玩法计划配置", "载入玩法计划配置"}));
     messages.files.push_back(path("set"));
-    choose_menu_entry(page.get(), "n_ssjh_save_set");
+    trigger_action(page.get(), "n_ssjh_save_set");
     ASSERT_TRUE(std::filesystem::exists(path("set.ini")));
     zhgl_ssjh_items().data[0].str_ssjh_mm = "改名";
     zhgl_ssjh_items().data[0].b_ssjh_style = 0;
     messages.files.push_back(path("set.ini"));
-    choose_menu_entry(page.get(), "n_ssjh_load_set");
+    trigger_action(page.get(), "n_ssjh_load_set");
     ASSERT_EQ(on_page<QListWidget>("lb_ssjh_item_style")->count(), 3);
     EXPECT_EQ(on_page<QListWidget>("lb_ssjh_item_style")->item(0)->text(), QStringLiteral("不定位胆码"));
     EXPECT_TRUE(memo().startsWith(QStringLiteral("【双色球】预测 <不定位胆码>")));
     // A cancelled chooser does nothing.
     messages.files.push_back(std::nullopt);
-    choose_menu_entry(page.get(), "n_ssjh_load_set");
+    trigger_action(page.get(), "n_ssjh_load_set");
     EXPECT_EQ(on_page<QListWidget>("lb_ssjh_item_style")->count(), 3);
     on_page<QMenu>("pm")->popup(
         on_page<QPushButton>("b_ssjh_more")->mapToGlobal(QPoint(0, on_page<QPushButton>("b_ssjh_more")->height())));

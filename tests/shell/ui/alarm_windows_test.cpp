@@ -17,6 +17,8 @@
 #include "store/draw_tables.h"
 #include "store/settings.h"
 #include "shell/alarm_data.h"
+#include "shell/alarm_evaluation.h"
+#include "shell/alarm_list_editing.h"
 #include "shell/ui/alarm_settings_page.h"
 #include "shell/messages_ids.h"
 #include "shell/page_broadcaster.h"
@@ -197,6 +199,37 @@ TEST_F(alarm_windows_test, the_alarm_page_adds_combines_and_deletes) {
     EXPECT_EQ(list->count(), 30);
     EXPECT_EQ(list->item(0)->text(), "单码04遗漏5期以上");
     EXPECT_EQ(list->currentRow(), 0);
+}
+
+TEST_F(alarm_windows_test, the_alarm_page_says_why_without_a_chosen_line_or_a_history) {
+    alarm_list() = {{"甲", "1", "", false}, {"乙", "z_hz<0", "", false}};
+    alarm_settings_page page;
+    page.resize(900, 520);
+    page.show();
+    auto* list = child<QListWidget>(&page, "lb_alarm_set");
+    list->setCurrentItem(nullptr);
+    list->clearSelection();
+    const struct {
+        const char* button;
+        const char* says;
+    } cases[] = {{"b_alarm_modify", alarm_modify_unselected},
+                 {"b_alarm_name", alarm_rename_unselected},
+                 {"b_alarm_history", alarm_history_empty_text}};
+    for (const auto& c : cases) {
+        messages_.clear();
+        child<QPushButton>(&page, c.button)->click();
+        EXPECT_EQ(messages_.texts(), std::vector<std::string>{c.says}) << c.button;
+    }
+    EXPECT_FALSE(f_alarm()->isVisible()) << "no window without a period to show";
+    EXPECT_EQ(alarm_list()[0].str_caption, "甲");
+
+    // Once an alarm held, 历史信息 shows it with its period.
+    run_alarm_evaluation();
+    messages_.clear();
+    child<QPushButton>(&page, "b_alarm_history")->click();
+    EXPECT_TRUE(messages_.log.empty());
+    EXPECT_TRUE(f_alarm()->isVisible());
+    EXPECT_EQ(child<QLabel>(f_alarm(), "title")->text().toStdString(), "警报信息（截至" + newest_period() + "）");
 }
 
 TEST_F(alarm_windows_test, the_settings_page_reaches_the_alarm_page_and_refills_it_for_a_new_play_way) {

@@ -41,6 +41,7 @@
 #include "support/ui/screenshot.h"
 #include "support/store/saved_store_state.h"
 #include "support/shell/ui/main_window_page.h"
+#include "support/shell/ui/menu_entry.h"
 
 namespace {
 
@@ -188,7 +189,7 @@ TEST_F(data_view_windows_test, play_way_and_order_change_the_running_program_s_v
         child<QLineEdit>(f_playway(), "e_site")->setText("123456");
         child<QPushButton>(f_playway(), "b_ok")->click();
     });
-    w.click_menu_item("n_cpdatainfo_playway");
+    choose_menu_entry(w, "n_cpdatainfo_playway");
     EXPECT_EQ(work_main_count, 6);
     EXPECT_EQ(work_extra_count, 0);
     EXPECT_EQ(cpdatainfo.types[0].str_playway_site, "123456");
@@ -201,7 +202,7 @@ TEST_F(data_view_windows_test, play_way_and_order_change_the_running_program_s_v
         child<QRadioButton>(f_perm_style(), "rb_zx")->click();
         child<QPushButton>(f_perm_style(), "b_ok")->click();
     });
-    w.click_menu_item("n_perm_style");
+    choose_menu_entry(w, "n_perm_style");
     EXPECT_NE(child<hover_label>(&w, "l_status2_info2")->text().toStdString().find("组选排列"), std::string::npos);
     EXPECT_EQ(cpdatainfo.types[0].b_permstyle, 1);
     EXPECT_EQ(zh->received().back(), msg_draws_changed);
@@ -227,7 +228,7 @@ protected:
             save_screenshot(f_cpstyle(), "f_cpstyle");
             child<QPushButton>(f_cpstyle(), "b_ok")->click();
         });
-        w.click_menu_item("n_cpstyle");
+        choose_menu_entry(w, "n_cpstyle");
     }
     // The maintenance grid's row count and its last row's issue and numbers, read while it is open.
     std::string grid_summary(Tf_main& w, const std::function<void()>& act = {}) {
@@ -241,7 +242,7 @@ protected:
                 summary += " " + m->index(last, c).data().toString().toStdString();
             child<QPushButton>(f_gxsjq(), "b_return")->click();
         });
-        w.click_menu_item("n_gxsjq");
+        choose_menu_entry(w, "n_gxsjq");
         return summary;
     }
     static std::string text(const QLabel* l) { return l->text().toStdString(); }

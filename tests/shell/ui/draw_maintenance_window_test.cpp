@@ -15,9 +15,13 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "../draw_test_fixture.h"
+#include "platform/app_dir.h"
+#include "platform/files.h"
 #include "store/work_set_rebuild.h"
 #include "shell/ui/edit_mask.h"
 #include "shell/draw_maintenance.h"
@@ -25,6 +29,7 @@
 #include "shell/ui/tf_addsj.h"
 #include "shell/ui/tf_gxsjq.h"
 #include "shell/ui/tf_xgzh.h"
+#include "support/platform/recording_messages.h"
 #include "support/ui/find_child.h"
 #include "support/ui/when_open.h"
 
@@ -280,6 +285,13 @@ TEST_F(draw_window, import_and_export_buttons) {
     click("b_dc");
     const std::string text = read_file_bytes(path("all.txt"));
     EXPECT_EQ(text.substr(0, 32), "2003001 10 11 12 13 26 28 11 \r\n2");
+    // Every chooser starts in the program folder, not where the program was started from.
+    ASSERT_FALSE(std::filesystem::equivalent(working_folder(), app_dir()));
+    for (const recording_messages::entry& e : rec.log) {
+        if (e.kind == "open" || e.kind == "save") {
+            EXPECT_EQ(e.folder, app_dir()) << e.caption;
+        }
+    }
 }
 
 TEST_F(draw_window, limit_options_and_close) {

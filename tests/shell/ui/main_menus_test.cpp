@@ -74,6 +74,11 @@ protected:
     QString current_tab() {
         return child<QTabBar>(&w(), "PageControl1")->tabText(child<QTabBar>(&w(), "PageControl1")->currentIndex());
     }
+    // The menu opened as the user opens it (its entries are refreshed then) and closed again.
+    static void open_and_close(QMenu* menu) {
+        menu->popup(QPoint(0, 0));
+        menu->hide();
+    }
     placeholder_page* stand_in(const char* name) { return dynamic_cast<placeholder_page*>(page_of(w(), name)); }
     static void press(QWidget* target) {
         QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), target->mapToGlobal(QPointF(2, 2)), Qt::RightButton,
@@ -165,13 +170,13 @@ TEST_F(main_menus_test, an_entry_whose_window_is_not_there_is_off_with_a_tooltip
         // The data transformation arrives: its two entries turn on when their menus open.
         const provided_request<transform_request> transform([](const transform_request&) {});
         for (QMenu* m : {qobject_cast<QMenu*>(action("n_sjbh")->parent()), child<QMenu>(&w(), "pm_cpdatainfo")})
-            emit m->aboutToShow();
+            open_and_close(m);
         EXPECT_TRUE(action("n_sjbh")->isEnabled());
         EXPECT_TRUE(action("n_cpdatainfo_sjbh")->isEnabled());
         EXPECT_EQ(action("n_sjbh")->toolTip(), action("n_sjbh")->text());
         EXPECT_FALSE(action("n_zntj")->isEnabled());
     }
-    emit child<QMenu>(&w(), "pm_cpdatainfo")->aboutToShow();
+    open_and_close(child<QMenu>(&w(), "pm_cpdatainfo"));
     EXPECT_FALSE(action("n_cpdatainfo_sjbh")->isEnabled());
 }
 
@@ -200,7 +205,7 @@ TEST_F(main_menus_test, each_page_entry_brings_its_page_and_tab_to_the_front_wit
         EXPECT_EQ(current_tab(), QString::fromUtf8(c.caption)) << c.item;
         EXPECT_EQ(sounds, std::vector<std::string>{"sound/mousedown.wav"}) << c.item;
     }
-    w().click_menu_item("n_vedio");  // the hidden video page has no visible tab but still comes to the front
+    action("n_vedio")->trigger();  // the hidden video page has no visible tab but still comes to the front
     EXPECT_EQ(child<QStackedWidget>(&w(), "Panel1")->currentWidget(), page_of(w(), "f_vedio"));
 }
 
@@ -312,8 +317,8 @@ TEST_F(main_menus_test, data_view_entries_and_their_popup_forwarders_run_the_sam
     const provided_request<recommendation_request> recommendation(
         [](const recommendation_request&) { return std::optional<recommendation_result>{}; });
     const provided_request<condition_search_request> search([](const condition_search_request&) {});
-    for (QAction* menu : child<QMenuBar>(&w(), "MainMenu1")->actions()) emit menu->menu()->aboutToShow();
-    emit child<QMenu>(&w(), "pm_cpdatainfo")->aboutToShow();
+    for (QAction* menu : child<QMenuBar>(&w(), "MainMenu1")->actions()) open_and_close(menu->menu());
+    open_and_close(child<QMenu>(&w(), "pm_cpdatainfo"));
     for (QAction* a : child<QMenu>(&w(), "pm_cpdatainfo")->actions()) a->trigger();
     EXPECT_EQ(ran, (std::vector<std::string>{"cpstyle", "playway", "gqcl", "perm", "sjbh"}));
     ran.clear();
@@ -367,7 +372,7 @@ TEST_F(main_menus_test, a_skin_file_is_a_style_sheet_and_a_bad_one_keeps_the_ski
     // The file's rules follow the plain colours of the live labels.
     const std::string sheet = plain_style_sheet().toStdString() + own;
     rec.files.push_back(path("mine.qss"));
-    w().click_menu_item("N16");
+    action("N16")->trigger();
     ASSERT_FALSE(rec.log.empty());
     EXPECT_EQ(rec.log[0].kind, "open");
     EXPECT_EQ(rec.log[0].caption, "载入");
@@ -376,15 +381,15 @@ TEST_F(main_menus_test, a_skin_file_is_a_style_sheet_and_a_bad_one_keeps_the_ski
     EXPECT_EQ(cpdatainfo.i_skin_index, 2);  // nothing saved
 
     rec.files.push_back(path("missing.qss"));
-    w().click_menu_item("N16");
+    action("N16")->trigger();
     EXPECT_EQ(qApp->styleSheet().toStdString(), sheet);
     EXPECT_EQ(boxes(), 1);
     write_file_atomic(path("big.qss"), std::string(skin_file_limit + 1, ' '));
     rec.files.push_back(path("big.qss"));
-    w().click_menu_item("N16");
+    action("N16")->trigger();
     EXPECT_EQ(qApp->styleSheet().toStdString(), sheet);
     EXPECT_EQ(boxes(), 2);
-    w().click_menu_item("N16");  // cancelled
+    action("N16")->trigger();  // cancelled
     EXPECT_EQ(qApp->styleSheet().toStdString(), sheet);
 }
 
@@ -600,7 +605,6 @@ TEST_F(main_menus_test, a_press_on_the_latest_draw_label_runs_the_quick_update) 
 
 TEST_F(main_menus_test, status_bar_labels_follow_the_bar_width) {
     child<QStatusBar>(&w(), "StatusBar2")->resize(801, child<QStatusBar>(&w(), "StatusBar2")->height());
-    w().StatusBar2Resize();
     const QRect client = child<QStatusBar>(&w(), "StatusBar2")->contentsRect();
     const status_bar_layout l =
         layout_status_bar(client.width(), client.height(), child<QStatusBar>(&w(), "StatusBar2")->width());
@@ -635,7 +639,6 @@ TEST_F(main_menus_test, tickers_show_the_default_notices_and_open_only_web_links
 TEST_F(main_menus_test, the_notice_panel_resize_restarts_the_rolling_ticker_from_above) {
     child<QTimer>(&w(), "Timer1")->stop();
     child<QFrame>(&w(), "p_ad")->resize(640, child<QFrame>(&w(), "p_ad")->height());
-    w().p_adResize();
     EXPECT_TRUE(child<QTimer>(&w(), "Timer1")->isActive());
     EXPECT_EQ(child<ticker_label>(&w(), "l_status_info1")->geometry(),
               QRect(4, 4, 636, child<QFrame>(&w(), "p_ad")->height() - 2));

@@ -38,6 +38,7 @@
 #include "support/ui/when_open.h"
 #include "support/store/saved_store_state.h"
 #include "support/shell/ui/main_window_page.h"
+#include "support/shell/ui/menu_entry.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ TEST_F(main_window_test, the_start_makes_only_the_page_it_opens_and_the_others_w
     child<QTabBar>(&w, "PageControl1")->setCurrentIndex(w.tab_index("ts_tdsh"));
     ASSERT_TRUE(w.page_made("f_tdsh"));
     EXPECT_EQ(child<QStackedWidget>(&w, "Panel1")->currentWidget(), page_of(w, "f_tdsh"));
-    EXPECT_TRUE(w.click_menu_item("n_set"));
+    EXPECT_TRUE(choose_menu_entry(w, "n_set"));
     EXPECT_EQ(child<QStackedWidget>(&w, "Panel1")->currentWidget(), page_of(w, "f_set"));
     // Asked for by another subsystem (a request names the page).
     EXPECT_FALSE(w.page_made("f_moredb"));
@@ -214,14 +215,24 @@ TEST_F(main_window_test, an_end_without_the_close_also_makes_the_page_whose_sett
     int combination_pages_made = 0;
     const scoped_registration<page_factory> counted(page_windows(), "f_zh", [&](QWidget*) {
         ++combination_pages_made;
+        show_message("缺少高级条件的相关文件。");  // as the page says when a file of its own is missing
         return page_window{};
     });
     Tf_main w;
     w.show();
     EXPECT_EQ(combination_pages_made, 0);
+    rec.clear();
     w.save_unattended();
     EXPECT_EQ(combination_pages_made, 1);
     EXPECT_TRUE(w.page_made("f_zh"));
+    // Made only for the save: what it says when made waits until the user first opens it.
+    EXPECT_TRUE(rec.log.empty());
+    ASSERT_TRUE(w.click_menu_item("n_zh"));
+    EXPECT_EQ(rec.texts(), std::vector<std::string>{"缺少高级条件的相关文件。"});
+    ASSERT_TRUE(w.click_menu_item("n_zhgl"));
+    ASSERT_TRUE(w.click_menu_item("n_zh"));
+    EXPECT_EQ(rec.texts().size(), 1u);
+    EXPECT_EQ(combination_pages_made, 1);
 }
 
 TEST_F(main_window_test, choosing_a_tab_brings_its_page_to_the_front) {
@@ -283,7 +294,7 @@ TEST_F(main_window_test, a_settings_file_that_stops_the_start_leaves_every_file_
     rec.clear();
     {
         const open_watch maintenance(f_gxsjq());
-        w.click_menu_item("n_gxsjq");
+        choose_menu_entry(w, "n_gxsjq");
         EXPECT_FALSE(maintenance.opened());
     }
     ASSERT_EQ(rec.texts().size(), 1u);

@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QColor>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPixmap>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <cstdlib>
@@ -34,6 +38,8 @@
 #include "shell/ui/draw_poll_host.h"
 #include "shell/ui/main_window_registry.h"
 #include "shell/ui/placeholder_page.h"
+#include "shell/frequency_counter.h"
+#include "shell/ui/skins.h"
 #include "shell/ui/tf_hmtj.h"
 #include "shell/ui/tf_inform.h"
 #include "shell/ui/tf_main.h"
@@ -270,7 +276,7 @@ TEST_F(update_dialog_test, download_then_install_saves_first_and_ends_the_progra
     save_screenshot(&dialog, "update_dialog");
 
     rec.answers.push_back(answer::yes);  // the warning that the program closes without its saves
-    dialog.btn_nextClick();
+    next()->click();
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(rec.log.front().kind, "yes_no");
     EXPECT_EQ(caption(), "正下载文件..");
@@ -282,7 +288,7 @@ TEST_F(update_dialog_test, download_then_install_saves_first_and_ends_the_progra
     EXPECT_FALSE(cancel()->isEnabled());
     save_screenshot(&dialog, "update_dialog_staged");
 
-    dialog.btn_nextClick();
+    next()->click();
     EXPECT_EQ(read_file_bytes(path("orvanta.bin")), "new program");
     EXPECT_EQ(read_file_bytes(path("setup.run")), "installer");
     EXPECT_DOUBLE_EQ(data_version, 1.6);
@@ -296,9 +302,9 @@ TEST_F(update_dialog_test, an_unsigned_file_is_refused_listed_and_nothing_change
     serve("bad.bin", "bad", false);
     dialog.begin({"good.bin,good.bin,2,n|bad.bin,bad.bin,2,n|evil,../evil,3,r", server.base_address() + "/dl/"});
     rec.answers.push_back(answer::yes);
-    dialog.btn_nextClick();
+    next()->click();
     ASSERT_TRUE(spin_until([&] { return dialog.stage() == update_stage::staged; }));
-    dialog.btn_nextClick();
+    next()->click();
     ASSERT_GE(rec.texts().size(), 2u);
     EXPECT_NE(rec.texts()[1].find("../evil"), std::string::npos);  // the skipped entry, told first
     EXPECT_TRUE(rec.saw("以下文件未通过签名校验，已删除。为避免新旧文件混用，本次没有复制任何文件：\nbad.bin"));
@@ -312,7 +318,7 @@ TEST_F(update_dialog_test, a_failed_download_is_told_and_the_discard_button_come
     server.set_reply_for("/dl/a.bin", {404, "", false});
     dialog.begin({"a.bin,a.bin,2,n", server.base_address() + "/dl/"});
     rec.answers.push_back(answer::yes);
-    dialog.btn_nextClick();
+    next()->click();
     ASSERT_TRUE(spin_until([&] { return dialog.stage() == update_stage::failed; }));
     EXPECT_TRUE(rec.saw("下载文件失败：a.bin（HTTP 404）"));
     EXPECT_TRUE(cancel()->isEnabled());
@@ -323,7 +329,7 @@ TEST_F(update_dialog_test, saying_no_to_the_warning_downloads_and_saves_nothing)
     serve("a.bin", "a", true);
     dialog.begin({"a.bin,a.bin,2,n", server.base_address() + "/dl/"});
     rec.answers.push_back(answer::no);
-    dialog.btn_nextClick();
+    next()->click();
     EXPECT_EQ(dialog.stage(), update_stage::start);
     EXPECT_EQ(saves, 0);
     EXPECT_TRUE(server.paths().empty());
@@ -345,21 +351,43 @@ TEST_F(poll_update_windows_test, frequency_counter_counts_the_pasted_groups) {
     e_qzfrom->setText("1");
     e_qzto->setText("4");
     memo1->setPlainText("01 02 03\n02,03;04");
-    counter->Button1Click();
+    child<QPushButton>(counter, "Button1")->click();
     EXPECT_EQ(memo1->toPlainText(), "01 02 03\n02 03 04");
     EXPECT_EQ(child<QPlainTextEdit>(counter, "Memo2")->toPlainText(),
               "======一共6次，平均1次=====\n共0次:\n共1次:01,04,\n共2次:02,03,");
     e_qzfrom->setText("1");
     e_qzto->setText("33");
     memo1->setPlainText("03 08 15 21 27 33\n01 08 12 21 30 33\n05,08,15,19,21,32");
-    counter->Button1Click();
+    child<QPushButton>(counter, "Button1")->click();
     save_screenshot(counter, "frequency_counter");
     e_qzto->setText("x");
-    counter->Button1Click();
+    child<QPushButton>(counter, "Button1")->click();
     EXPECT_TRUE(rec.saw("'x' 不是有效的整数"));
     delete counter;
     rec.answers.push_back(answer::yes);
     w.close();
+}
+
+TEST_F(poll_update_windows_test, frequency_counter_wears_the_skin_says_when_nothing_is_to_count_and_closes_on_esc) {
+    activate_skin(0);  // 经典蓝: its windows are #eef3fa
+    Tf_hmtj* counter = f_hmtj();
+    counter->show();
+    EXPECT_EQ(counter->grab().toImage().pixelColor(3, 3), QColor("#eef3fa"));
+    save_screenshot(counter, "frequency_counter_skinned");
+    auto* memo1 = child<QPlainTextEdit>(counter, "memo1");
+    auto* result = child<QPlainTextEdit>(counter, "Memo2");
+    result->setPlainText("======一共6次，平均1次=====");
+    for (const char* typed : {"", " ,;\n  \n"}) {
+        rec.clear();
+        memo1->setPlainText(typed);
+        child<QPushButton>(counter, "Button1")->click();
+        EXPECT_EQ(rec.texts(), std::vector<std::string>{frequency_counter_no_numbers_text}) << typed;
+        EXPECT_EQ(result->toPlainText(), "======一共6次，平均1次=====");
+    }
+    QTest::keyClick(memo1, Qt::Key_Escape);
+    EXPECT_FALSE(counter->isVisible());
+    deactivate_skin();
+    delete counter;
 }
 
 TEST_F(poll_update_windows_test, video_page_opens_the_type_page_or_a_blank_page) {
@@ -378,7 +406,7 @@ TEST_F(poll_update_windows_test, video_page_opens_the_type_page_or_a_blank_page)
 
     // An unreachable page falls back to the blank page and opens nothing.
     page.reachable = [](const std::string&) { return false; };
-    page.Button2Click();
+    child<QPushButton>(&page, "Button2")->click();
     ASSERT_TRUE(spin_until([&] { return page.current_address() == "about:blank"; }));
     EXPECT_EQ(opened.size(), 1u);
 

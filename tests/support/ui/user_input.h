@@ -25,8 +25,9 @@
 // Presses the button of that object name (a disabled button does nothing, as for the user).
 inline void press(const QObject* window, const char* button) { child<QAbstractButton>(window, button)->click(); }
 
-// Chooses the menu entry (a QAction) of that object name; a disabled entry does nothing.
-inline void choose_menu_entry(const QObject* window, const char* entry) { child<QAction>(window, entry)->trigger(); }
+// Chooses the menu entry of that object name anywhere in the window, the pages' own menus too: its
+// QAction is triggered (a disabled entry does nothing).
+inline void trigger_action(const QObject* window, const char* entry) { child<QAction>(window, entry)->trigger(); }
 
 // Where the item shows in the view's viewport, scrolled into sight (a tree opens its parents).
 inline QPoint point_of(QAbstractItemView* view, const QModelIndex& at) {

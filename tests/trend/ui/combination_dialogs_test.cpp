@@ -71,8 +71,9 @@ TEST(combination_dialogs_ui, list_edits_need_a_selection_and_moves_stop_at_the_e
     ASSERT_TRUE(lines);
     EXPECT_EQ(*lines, (std::vector<std::string>{"后二        z_num4 z_num5", "前三        z_num1 z_num2 z_num3",
                                                 "和值        z_hz  z_kd"}));
-    EXPECT_EQ(rec.texts(), (std::vector<std::string>{modify_unselected_text, delete_unselected_text, up_unselected_text,
-                                                     down_unselected_text}));
+    EXPECT_EQ(rec.texts(), (std::vector<std::string>{
+                               common_combination_modify_unselected_text, common_combination_delete_unselected_text,
+                               common_combination_up_unselected_text, common_combination_down_unselected_text}));
 
     // Cancel gives nothing back.
     when_open(d, [d] { child<QPushButton>(d, "Button2")->click(); });

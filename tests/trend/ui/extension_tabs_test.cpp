@@ -15,12 +15,15 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
 #include "combination/zh_model.h"
 #include "formula/functions_aggregate.h"
 #include "formula/functions_draw_filter.h"
 #include "platform/app_dir.h"
 #include "shell/dialog_requests.h"
+#include "support/indicators/management_page_probe.h"
 #include "support/platform/provided_request.h"
 #include "ssq_trend_fixture.h"
 #include "store/condition_records.h"
@@ -107,6 +110,26 @@ TEST_F(extension_tabs, to_filter_hands_the_formula_to_the_custom_conditions) {
     EXPECT_EQ(asked, "e_fq(0,4,1)");
     EXPECT_EQ(custom_indicator_conds[custom_indicator_conds.count].formula, "e_fq(0,4,1)");
     zh_window_model().reset_every_zone();
+}
+
+// "指标剖析" of both tabs puts the tab's formula into the management page as code and name and runs
+// its "开始剖析".
+TEST_F(extension_tabs, analysis_runs_the_formula_on_the_management_page) {
+    management_page_probe page;
+    ts_extend first;
+    first.tab_shown();
+    ts_extend2 second;
+    second.tab_shown();
+    const std::vector<std::tuple<QWidget*, const char*, std::string>> cases{
+        {&first, "b_extend_zbpx", "e_fq(0,4,1)"}, {&second, "b_extend2_zbpx", "e_twyc(0,0,0)"}};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& [tab, button, formula] = cases[i];
+        child<QPushButton>(tab, button)->click();
+        EXPECT_EQ(page.shown(), management_page_probe::handed(formula, formula)) << button;
+        ASSERT_EQ(page.analysed.size(), i + 1) << button;
+        EXPECT_EQ(page.analysed[i].formula, formula);
+        EXPECT_EQ(page.analysed[i].caption, formula);
+    }
 }
 
 TEST_F(extension_tabs, second_tab_enables_the_chosen_kind_and_partitions_an_indicator) {

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "combination/zh_model.h"
 #include "formula/evaluation_context.h"
@@ -19,6 +21,7 @@
 #include "platform/text_codec.h"
 #include "store/condition_records.h"
 #include "shell/dialog_requests.h"
+#include "support/indicators/management_page_probe.h"
 #include "support/platform/provided_request.h"
 #include "support/platform/recording_messages.h"
 #include "support/platform/test_folder.h"
@@ -173,24 +176,39 @@ TEST_F(hns_window, a_dynamic_export_follows_the_ranking_as_of_the_draw_to_come) 
 TEST_F(hns_window, the_filter_assistants_and_the_formula_hand_over) {
     prepare_evaluation_context();
     register_matrix_functions();
-    std::vector<series_analysis_request> opened;
-    provided_request<series_analysis_request> analysis{[&](const series_analysis_request& r) { opened.push_back(r); }};
+    // The count assistant opens the analysis window on its own series; the formula pages' assistants
+    // go through the indicator management page, whose "开始剖析" evaluates their formula.
+    management_page_probe page;
+    const std::vector<series_analysis_request>& opened = page.analysed;
     child<QTabWidget>(w(), "pc_hns")->setCurrentIndex(1);
     click("cb_r1");
     click("cb_c2");
     click("b_hns_glzs");
     ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(page.requests, 0);
     EXPECT_EQ(opened[0].caption, "行：1, 列：2, 的奖号出现个数走势图（过滤助手）");
     ASSERT_TRUE(opened[0].values && opened[0].range);
     EXPECT_EQ(opened[0].values->size(), static_cast<std::size_t>(work_set.record_count()));
     EXPECT_EQ(opened[0].range->high, 6);
 
-    child<QTabWidget>(w(), "pc_hns")->setCurrentIndex(3);
-    click("rb_nzhxt");
-    click("b_hns_filter3_glzs");
-    ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[1].caption, "6列Ｘ6行（01,02,03,04,05,06,07,...）列组合形态");
-    EXPECT_TRUE(opened[1].formula.starts_with("e_hns_zhxt_extend(1,6,6,0,1,2,3,"));
+    const std::vector<std::tuple<int, const char*, const char*, std::string, std::string>> formula_pages{
+        {2, "rb_khgs", "b_hns_filter2_history", "e_hns_khkn_extend(0,6,6,0,1,2,",
+         "6列Ｘ6行（01,02,03,04,05,06,07,...）空行个数"},
+        {3, "rb_nzhxt", "b_hns_filter3_glzs", "e_hns_zhxt_extend(1,6,6,0,1,2,3,",
+         "6列Ｘ6行（01,02,03,04,05,06,07,...）列组合形态"}};
+    for (const auto& [index, kind, assistant, start, caption] : formula_pages) {
+        child<QTabWidget>(w(), "pc_hns")->setCurrentIndex(index);
+        click(kind);
+        const std::size_t before = opened.size();
+        click(assistant);
+        const management_page_probe::fields shown = page.shown();
+        EXPECT_TRUE(shown.formula.starts_with(start)) << shown;
+        EXPECT_EQ(shown, management_page_probe::handed(shown.formula, caption)) << assistant;
+        ASSERT_EQ(opened.size(), before + 1) << assistant;
+        EXPECT_EQ(opened.back().formula, shown.formula);
+        EXPECT_EQ(opened.back().caption, caption);
+    }
+    EXPECT_EQ(page.requests, 2);
 
     provided_request<value_choice_request> picker{[](const value_choice_request& r) {
         value_choice_result c;

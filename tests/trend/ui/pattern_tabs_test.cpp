@@ -25,6 +25,7 @@
 #include "shell/ui/tf_xtqz.h"
 #include "ssq_trend_fixture.h"
 #include "store/condition_records.h"
+#include "support/indicators/management_page_probe.h"
 #include "support/platform/provided_request.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
@@ -119,6 +120,18 @@ TEST_F(pattern_tabs, pattern_trend_of_the_first_common_combination_with_its_lege
     child<QComboBox>(&tab, "cb_zbzhxt_style")->setCurrentIndex(1);
     EXPECT_EQ(child<QLineEdit>(&tab, "e_zbzhxt_zb2")->text(), "");
     EXPECT_EQ(child<QLineEdit>(&tab, "e_zbzhxt_zb3")->text(), "");
+}
+
+TEST_F(pattern_tabs, analysis_runs_the_pattern_formula_on_the_management_page) {
+    management_page_probe page;
+    ts_zbzhxt tab;
+    tab.lottery_changed();
+    tab.tab_shown();
+    child<QPushButton>(&tab, "b_zbzhxt_zbpx")->click();
+    const std::string formula = "e_3zbxt(z_num1,z_num2,z_num3,0)";
+    EXPECT_EQ(page.shown(), management_page_probe::handed(formula, formula));
+    ASSERT_EQ(page.analysed.size(), 1u);
+    EXPECT_EQ(page.analysed[0].formula, formula);
 }
 
 TEST_F(pattern_tabs, an_empty_style_list_opens_both_tabs_empty_without_a_message) {

@@ -182,6 +182,18 @@ TEST_F(combination_tab, the_combination_list_editor_edits_and_writes_zbzh_zbz) {
         list->setCurrentItem(nullptr);
         press("b_modify");
         EXPECT_TRUE(rec.saw("请先在列表中选中要修改的指标组合"));
+        // 添加, 插入 and 修改 refuse a line without a code: it would be blank, or its name read as the code.
+        list->setCurrentRow(0);
+        for (const char* name_typed : {"", "和值"}) {
+            code->setText("  ");
+            name->setText(name_typed);
+            for (const char* refusing : {"b_add", "b_insert", "b_modify"}) {
+                rec.clear();
+                press(refusing);
+                EXPECT_EQ(rec.texts(), std::vector<std::string>{combination_code_empty_text}) << refusing;
+            }
+        }
+        EXPECT_EQ(lines(), (std::vector<std::string>{"z_hz 和值", "z_kd 跨度"}));
         // 添加 appends the trimmed code and name and empties the edits.
         code->setText(" z_jsgs ");
         name->setText(" 奇数个数 ");
@@ -198,19 +210,19 @@ TEST_F(combination_tab, the_combination_list_editor_edits_and_writes_zbzh_zbz) {
         click_item(list, 3);
         EXPECT_EQ(code->text(), "z_jsgs");
         EXPECT_EQ(name->text(), "奇数个数");
-        name->setText("奇数 个数");
+        name->setText(" 奇数 个数");  // 修改 writes the edits as typed
         press("b_modify");
         // 删除 removes the selected line and selects the first.
         list->setCurrentRow(2);
         press("b_delete");
         EXPECT_EQ(list->currentRow(), 0);
-        EXPECT_EQ(lines(), (std::vector<std::string>{"z_hz 和值", "zf(z_hz) 和值振幅", "z_jsgs 奇数 个数"}));
+        EXPECT_EQ(lines(), (std::vector<std::string>{"z_hz 和值", "zf(z_hz) 和值振幅", "z_jsgs  奇数 个数"}));
         save_screenshot(d, "f_zbzh_set");
         press("b_ok");
     });
     child<QPushButton>(&tab, "b_zbzh_set")->click();
     EXPECT_EQ(told, 1);
-    EXPECT_EQ(read_file_bytes(file), utf8_to_gbk("z_hz 和值\r\nzf(z_hz) 和值振幅\r\nz_jsgs 奇数 个数\r\n"));
+    EXPECT_EQ(read_file_bytes(file), utf8_to_gbk("z_hz 和值\r\nzf(z_hz) 和值振幅\r\nz_jsgs  奇数 个数\r\n"));
 
     // Cancel writes nothing and tells nothing.
     when_open(d, [&] {
@@ -232,6 +244,7 @@ TEST_F(combination_tab, combination_files_are_saved_loaded_and_refused_whole_whe
     write_file_atomic(file, utf8_to_gbk("z_hz 和值\r\n"));
     Tf_zbzh_set* d = shared_instance<Tf_zbzh_set>();
     auto* list = child<QListWidget>(d, "lb_zbzh_set");
+    auto* code = child<QLineEdit>(d, "e_zbcode");
     auto press = [d](const char* button) { child<QPushButton>(d, button)->click(); };
     when_open(d, [&] {
         // 保存指标组合: ".zbz" added to a name without it.
@@ -249,8 +262,12 @@ TEST_F(combination_tab, combination_files_are_saved_loaded_and_refused_whole_whe
         press("b_load");
         EXPECT_EQ(list->count(), 2);
         // The list holds 50 lines: the 51st is refused with a message.
-        for (int i = list->count(); i < 50; ++i) press("b_add");
+        for (int i = list->count(); i < 50; ++i) {
+            code->setText("z_hz");
+            press("b_add");
+        }
         rec.clear();
+        code->setText("z_hz");
         press("b_add");
         EXPECT_EQ(list->count(), 50);
         EXPECT_TRUE(rec.saw("指标组合最多50个，不能再添加。"));

@@ -18,6 +18,7 @@
 #include "shell/messages_ids.h"
 #include "shell/ui/tf_xtqz.h"
 #include "store/condition_records.h"
+#include "support/indicators/management_page_probe.h"
 #include "support/store/scoped_registration.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
@@ -138,6 +139,29 @@ TEST_F(indicator_trend_tab, a_picked_feature_goes_to_the_custom_list_with_its_ow
     EXPECT_EQ(zh_window_model().lines(zh_list::custom).back(), "主区和值升降  取值: 0    容错");
     EXPECT_TRUE(rec.saw("主区和值升降的过滤取值已设置好,可在vava的自定义指标中查看"));
     zh_window_model().reset_every_zone();
+}
+
+// "剖析" and the chart menu's "指标剖析" put the chosen indicator into the management page's fields
+// and run its "开始剖析".
+TEST_F(indicator_trend_tab, analysis_from_the_button_and_the_menu_runs_on_the_management_page) {
+    management_page_probe page;
+    ts_zbzs tab;
+    tab.resize(1000, 600);
+    tab.show();
+    tab.tab_shown();
+    child<QPushButton>(&tab, "b_zbzs_px")->click();
+    EXPECT_EQ(page.shown(), management_page_probe::handed("z_hz", "主区和值"));
+    ASSERT_EQ(page.analysed.size(), 1u);
+    EXPECT_EQ(page.analysed[0].formula, "z_hz");
+    EXPECT_EQ(page.analysed[0].caption, "主区和值");
+
+    auto* tree = child<QTreeWidget>(&tab, "tv_zbzs");
+    tree->setCurrentItem(tree->topLevelItem(0)->child(1));
+    child<QAction>(&tab, "N3")->trigger();
+    EXPECT_EQ(page.requests, 2);
+    EXPECT_EQ(page.shown(), management_page_probe::handed("z_kd", "主区跨度"));
+    ASSERT_EQ(page.analysed.size(), 2u);
+    EXPECT_EQ(page.analysed[1].formula, "z_kd");
 }
 
 TEST_F(indicator_trend_tab, auto_scroll_runs_at_the_chosen_speed_and_stops_itself_on_another_tab) {

@@ -66,6 +66,12 @@ protected:
         c.class_index = k;
         c.str_grid_mm = name;
     }
+    // The 双色球 history and one chart without columns in one class, for the chart editor.
+    void ssq_with_one_empty_chart() {
+        use_ssq();
+        add_class("类");
+        add_chart(0, "图", {});
+    }
     // The two charts of the screenshots: six red balls, and a distribution with data columns.
     static void add_ssq_charts() {
         add_class("红号走势");
@@ -284,9 +290,7 @@ TEST_F(vertical_chart_tab_test, class_commands_renumber_and_refill_the_tree) {
 }
 
 TEST_F(vertical_chart_tab_test, the_chart_editor_adds_features_and_refuses_a_62nd_column) {
-    use_ssq();
-    add_class("类");
-    add_chart(0, "图", {});
+    ssq_with_one_empty_chart();
     Tf_grid_editor editor;
     editor.start(1, 0, 0);
     editor.show();
@@ -322,10 +326,28 @@ TEST_F(vertical_chart_tab_test, the_chart_editor_adds_features_and_refuses_a_62n
     EXPECT_EQ(messages_.log.size(), 1u);
 }
 
+// "用文字替换数值" and "数值指定位数" exclude each other: ticking the first turns the second off,
+// unticking it turns the second on again, also on a column with a feature.
+TEST_F(vertical_chart_tab_test, unticking_text_replacement_turns_the_digits_box_on) {
+    ssq_with_one_empty_chart();
+    Tf_grid_editor editor;
+    editor.start(1, 0, 0);
+    editor.show();
+    auto* replace = child<QCheckBox>(&editor, "cb_wz_replace");
+    auto* digits = child<QCheckBox>(&editor, "cb_szws");
+    for (const bool feature : {false, true}) {
+        if (feature) child<QCheckBox>(&editor, "cb_tz_style")->click();
+        replace->click();
+        ASSERT_TRUE(replace->isChecked()) << feature;
+        EXPECT_FALSE(digits->isEnabled()) << feature;
+        replace->click();
+        EXPECT_TRUE(digits->isEnabled()) << feature;
+        EXPECT_FALSE(child<QWidget>(&editor, "e_wz_replace")->isEnabled()) << feature;
+    }
+}
+
 TEST_F(vertical_chart_tab_test, indicator_wrapping_renames_the_column_and_takes_the_wrapped_range) {
-    use_ssq();
-    add_class("类");
-    add_chart(0, "图", {});
+    ssq_with_one_empty_chart();
     Tf_grid_editor editor;
     editor.start(1, 0, 0);
     editor.show();
@@ -366,9 +388,7 @@ TEST_F(vertical_chart_tab_test, indicator_wrapping_renames_the_column_and_takes_
 }
 
 TEST_F(vertical_chart_tab_test, sub_charts_saved_and_loaded_add_their_columns_with_the_file_defaults) {
-    use_ssq();
-    add_class("类");
-    add_chart(0, "图", {});
+    ssq_with_one_empty_chart();
     Tf_grid_editor editor;
     editor.start(1, 0, 0);
     child<QCheckBox>(&editor, "cb_tz_style")->click();

@@ -6,12 +6,15 @@
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string_view>
 
 #include "combination/ui/tf_getchoiceextend_plus.h"
 #include "combination/zh_model.h"
@@ -216,6 +219,17 @@ TEST_F(zhb_window, kill_values_fill_the_grid_with_the_forecast_and_accuracy_rows
     // A cell's text; none for a cell the run left out.
     const auto cell = [grid](int r, int c) { return grid->index(r, c).data(); };
     ASSERT_EQ(grid->rowCount(), 52);
+    // The header row is salmon in every skin, as that of the conversion table.
+    for (const char* name : {"sg_shaccozhb1", "sg_zhb1"}) {
+        QHeaderView* header = child<QTableView>(w(), name)->horizontalHeader();
+        child<QTabWidget>(w(), "pc_zhb")->setCurrentIndex(std::string_view(name) == "sg_zhb1" ? 0 : 1);
+        QApplication::processEvents();
+        const QImage shown = header->grab().toImage();
+        EXPECT_EQ(QColor(shown.pixel(header->sectionViewportPosition(0) + 4, header->height() / 2)),
+                  QColor(255, 203, 179))
+            << name;
+    }
+    child<QTabWidget>(w(), "pc_zhb")->setCurrentIndex(1);
     EXPECT_EQ(cell(50, 0).toString(), "预测期");
     EXPECT_EQ(cell(51, 0).toString(), "正确率");
     EXPECT_FALSE(cell(0, 4).isValid());  // row 1 has no kill text

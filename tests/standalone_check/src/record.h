@@ -1,0 +1,4 @@
+#pragma once
+struct record {
+    int issue;
+};

@@ -1,0 +1,3 @@
+#include "sound.h"
+
+std::string sound_name() { return "ding"; }
