@@ -1,12 +1,13 @@
 // A stand-in for libnadrel.so in the draw-poll tests: the same export, with an answer the test sets
-// through fake_nadrel_answer, and counters of the calls it got.
+// through fake_nadrel_answer, counters of the calls it got, and a hold that keeps a call waiting
+// inside the library until the test releases it.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "fetcher/nadrel_api.h"
 
@@ -14,7 +15,10 @@ namespace {
 std::mutex answer_mutex;
 bool answer_newer = false;
 std::string answer_text;
-int answer_delay_ms = 0;
+bool held = false;
+std::condition_variable released;
+// A call held longer than this goes on by itself: a test that forgets the release fails, not hangs.
+constexpr auto longest_hold = std::chrono::seconds(60);
 std::atomic<int> calls{0};
 std::atomic<int> running{0};
 std::atomic<int> most_running{0};
@@ -22,13 +26,26 @@ std::string last_name;
 int32_t last_issue = 0;
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) void fake_nadrel_answer(bool newer, const char* text, int delay_ms) {
+extern "C" __attribute__((visibility("default"))) void fake_nadrel_answer(bool newer, const char* text) {
     std::lock_guard lock(answer_mutex);
     answer_newer = newer;
     answer_text = text;
-    answer_delay_ms = delay_ms;
     calls = 0;
     most_running = 0;
+}
+
+// From now on a call waits inside the library until fake_nadrel_release.
+extern "C" __attribute__((visibility("default"))) void fake_nadrel_hold() {
+    std::lock_guard lock(answer_mutex);
+    held = true;
+}
+
+extern "C" __attribute__((visibility("default"))) void fake_nadrel_release() {
+    {
+        std::lock_guard lock(answer_mutex);
+        held = false;
+    }
+    released.notify_all();
 }
 
 extern "C" __attribute__((visibility("default"))) int fake_nadrel_calls() { return calls; }
@@ -52,16 +69,14 @@ extern "C" __attribute__((visibility("default"))) bool CreateDLLForm(void*, void
     ++calls;
     bool newer = false;
     std::string text;
-    int delay = 0;
     {
-        std::lock_guard lock(answer_mutex);
+        std::unique_lock lock(answer_mutex);
         newer = answer_newer;
         text = answer_text;
-        delay = answer_delay_ms;
         last_name = lottery_name;
         last_issue = newest_issue;
+        released.wait_for(lock, longest_hold, [] { return !held; });
     }
-    if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
     const std::size_t n = std::min<std::size_t>(text.size(), NADREL_RESULT_BUFFER_SIZE - 1);
     std::memcpy(result_buffer, text.data(), n);
     result_buffer[n] = '\0';

@@ -4,6 +4,7 @@
 // allowed only as the engine's own error kinds.
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -41,21 +42,23 @@ public:
     hang_watch()
         : thread_([this] {
               std::size_t seen = 0;
-              auto since = std::chrono::steady_clock::now();
-              while (!stop_) {
-                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+              std::unique_lock lock(stop_mutex_);
+              while (!stopping_.wait_for(lock, std::chrono::seconds(30), [this] { return stop_; })) {
                   if (finished_ != seen) {
                       seen = finished_;
-                      since = std::chrono::steady_clock::now();
-                  } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(30)) {
-                      std::lock_guard<std::mutex> lock(mutex_);
-                      std::fprintf(stderr, "formula does not finish: \"%s\"\n", current_.c_str());
-                      std::abort();
+                      continue;
                   }
+                  std::lock_guard<std::mutex> current(mutex_);
+                  std::fprintf(stderr, "formula does not finish: \"%s\"\n", current_.c_str());
+                  std::abort();
               }
           }) {}
     ~hang_watch() {
-        stop_ = true;
+        {
+            std::lock_guard lock(stop_mutex_);
+            stop_ = true;
+        }
+        stopping_.notify_all();
         thread_.join();
     }
     void start(const std::string& text) {
@@ -65,7 +68,9 @@ public:
     void done() { ++finished_; }
 
 private:
-    std::atomic<bool> stop_{false};
+    std::mutex stop_mutex_;
+    std::condition_variable stopping_;
+    bool stop_ = false;
     std::atomic<std::size_t> finished_{0};
     std::mutex mutex_;
     std::string current_;

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -29,28 +31,36 @@ class fake_gui {
 public:
     gui_handoff::post_fn post() {
         return [this](std::function<void()> step) {
-            std::lock_guard lock(mutex_);
-            queue_.push_back(std::move(step));
-        };
-    }
-    // Runs queued steps until the poll is idle again.
-    void pump_until_idle(const draw_poll& poll) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < end) {
-            std::vector<std::function<void()>> steps;
             {
                 std::lock_guard lock(mutex_);
-                steps.swap(queue_);
+                queue_.push_back(std::move(step));
             }
-            for (auto& s : steps) s();
-            if (steps.empty() && poll.idle()) return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        FAIL() << "the poll did not end";
+            posted_.notify_all();
+        };
+    }
+    // Runs the posted steps, on a thread of its own, until the running poll has ended.
+    void pump_until_ended(draw_poll& poll) {
+        const std::jthread gui([this](std::stop_token stop) {
+            std::unique_lock lock(mutex_);
+            while (posted_.wait(lock, stop, [this] { return !queue_.empty(); })) {
+                std::vector<std::function<void()>> steps;
+                steps.swap(queue_);
+                lock.unlock();
+                for (auto& s : steps) s();
+                lock.lock();
+            }
+        });
+        poll.wait();
+    }
+    // Waits until the poll's worker has posted a step (and waits for it to run).
+    bool wait_for_a_step() {
+        std::unique_lock lock(mutex_);
+        return posted_.wait_for(lock, std::chrono::seconds(30), [this] { return !queue_.empty(); });
     }
 
 private:
     std::mutex mutex_;
+    std::condition_variable_any posted_;
     std::vector<std::function<void()>> queue_;
 };
 
@@ -73,7 +83,9 @@ protected:
         // The test talks to the same loaded module the poll binds (same path, same module).
         module_ = ::dlopen(library_.c_str(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(module_, nullptr) << ::dlerror();
-        answer_ = reinterpret_cast<void (*)(bool, const char*, int)>(::dlsym(module_, "fake_nadrel_answer"));
+        answer_ = reinterpret_cast<void (*)(bool, const char*)>(::dlsym(module_, "fake_nadrel_answer"));
+        hold_ = reinterpret_cast<void (*)()>(::dlsym(module_, "fake_nadrel_hold"));
+        release_ = reinterpret_cast<void (*)()>(::dlsym(module_, "fake_nadrel_release"));
         calls_ = reinterpret_cast<int (*)()>(::dlsym(module_, "fake_nadrel_calls"));
         most_running_ = reinterpret_cast<int (*)()>(::dlsym(module_, "fake_nadrel_most_running"));
         last_issue_ = reinterpret_cast<int32_t (*)()>(::dlsym(module_, "fake_nadrel_last_issue"));
@@ -103,7 +115,7 @@ protected:
     // One tick with the main window active, run to its end.
     void poll_once(draw_poll& poll, const poll_request& r) {
         ASSERT_TRUE(poll.tick(true, [&] { return r; }));
-        gui.pump_until_idle(poll);
+        gui.pump_until_ended(poll);
         poll.wait();
     }
 
@@ -111,7 +123,9 @@ protected:
     gui_record record;
     std::string library_;
     void* module_ = nullptr;
-    void (*answer_)(bool, const char*, int) = nullptr;
+    void (*answer_)(bool, const char*) = nullptr;
+    void (*hold_)() = nullptr;
+    void (*release_)() = nullptr;
     int (*calls_)() = nullptr;
     int (*most_running_)() = nullptr;
     int32_t (*last_issue_)() = nullptr;
@@ -127,7 +141,7 @@ TEST(draw_poll_notice, text_shows_issue_and_numbers_but_not_the_time) {
 }
 
 TEST_F(draw_poll_test, a_newer_draw_shows_the_notice_with_the_issue_and_numbers) {
-    answer_(true, "2024051 01,05,12,19,23,31|07 2024-05-07 21:15:00", 0);
+    answer_(true, "2024051 01,05,12,19,23,31|07 2024-05-07 21:15:00");
     draw_poll poll(gui.post(), steps());
     poll_once(poll, request());
     EXPECT_EQ(record.notices, std::vector<std::string>{"第【2024051】期 开奖号码【01,05,12,19,23,31|07】"});
@@ -143,7 +157,7 @@ TEST_F(draw_poll_test, a_newer_draw_shows_the_notice_with_the_issue_and_numbers)
 }
 
 TEST_F(draw_poll_test, automatic_update_runs_one_quick_update_and_shows_no_notice) {
-    answer_(true, "2024051 01,05,12,19,23,31|07 2024-05-07", 0);
+    answer_(true, "2024051 01,05,12,19,23,31|07 2024-05-07");
     draw_poll poll(gui.post(), steps());
     poll_once(poll, request(true));
     EXPECT_TRUE(record.notices.empty());
@@ -151,7 +165,7 @@ TEST_F(draw_poll_test, automatic_update_runs_one_quick_update_and_shows_no_notic
 }
 
 TEST_F(draw_poll_test, no_newer_draw_hides_the_notice) {
-    answer_(false, "2024050 01,02,03,04,05,06|07 2024-05-05", 0);
+    answer_(false, "2024050 01,02,03,04,05,06|07 2024-05-05");
     draw_poll poll(gui.post(), steps());
     poll_once(poll, request(true));
     EXPECT_EQ(record.hides, 1);
@@ -183,7 +197,7 @@ TEST_F(draw_poll_test, a_library_without_the_export_is_skipped) {
 
 TEST_F(draw_poll_test, a_library_that_others_can_write_is_refused_and_never_called) {
     ::chmod(library_.c_str(), 0775);
-    answer_(true, "2024051 01,02,03,04,05,06|07 x", 0);
+    answer_(true, "2024051 01,02,03,04,05,06|07 x");
     draw_poll poll(gui.post(), steps());
     poll_once(poll, request());
     EXPECT_EQ(record.refusals, std::vector<library_check>{library_check::writable_by_others});
@@ -199,23 +213,22 @@ TEST_F(draw_poll_test, a_library_that_others_can_write_is_refused_and_never_call
 }
 
 TEST_F(draw_poll_test, ticks_while_a_poll_runs_start_nothing_and_the_next_tick_after_it_polls_again) {
-    answer_(true, "2024051 01,02,03,04,05,06|07 x", 300);
+    answer_(true, "2024051 01,02,03,04,05,06|07 x");
     draw_poll poll(gui.post(), steps());
     int taken = 0;
     const auto take = [&] {
         ++taken;
         return request();
     };
+    hold_();  // the first poll stays inside the library while the ticks come
     EXPECT_TRUE(poll.tick(true, take));
-    for (int i = 0; i < 20; ++i) {
-        EXPECT_FALSE(poll.tick(true, take));
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    gui.pump_until_idle(poll);
+    for (int i = 0; i < 20; ++i) EXPECT_FALSE(poll.tick(true, take));
+    release_();
+    gui.pump_until_ended(poll);
     EXPECT_EQ(taken, 1);
     EXPECT_EQ(calls_(), 1);
     EXPECT_TRUE(poll.tick(true, take));
-    gui.pump_until_idle(poll);
+    gui.pump_until_ended(poll);
     poll.wait();
     EXPECT_EQ(calls_(), 2);
     EXPECT_EQ(most_running_(), 1);
@@ -223,7 +236,7 @@ TEST_F(draw_poll_test, ticks_while_a_poll_runs_start_nothing_and_the_next_tick_a
 }
 
 TEST_F(draw_poll_test, no_poll_while_another_window_is_active) {
-    answer_(true, "2024051 01,02,03,04,05,06|07 x", 0);
+    answer_(true, "2024051 01,02,03,04,05,06|07 x");
     draw_poll poll(gui.post(), steps());
     EXPECT_FALSE(poll.tick(false, [&] { return request(); }));
     EXPECT_TRUE(poll.idle());
@@ -231,7 +244,7 @@ TEST_F(draw_poll_test, no_poll_while_another_window_is_active) {
 }
 
 TEST_F(draw_poll_test, the_quick_update_runs_before_the_poll_counts_as_ended) {
-    answer_(true, "2024051 01,02,03,04,05,06|07 x", 0);
+    answer_(true, "2024051 01,02,03,04,05,06|07 x");
     bool idle_during_update = true;
     draw_poll* self = nullptr;
     poll_gui_steps s = steps();
@@ -243,11 +256,11 @@ TEST_F(draw_poll_test, the_quick_update_runs_before_the_poll_counts_as_ended) {
 }
 
 TEST_F(draw_poll_test, closing_during_a_poll_does_not_wait_for_the_gui) {
-    answer_(true, "2024051 01,02,03,04,05,06|07 x", 0);
+    answer_(true, "2024051 01,02,03,04,05,06|07 x");
     {
         draw_poll poll(gui.post(), steps());
         EXPECT_TRUE(poll.tick(true, [&] { return request(); }));
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_TRUE(gui.wait_for_a_step());
         // The worker now waits for a GUI step nobody runs; destroying the poll must still return.
     }
     EXPECT_TRUE(record.notices.empty());

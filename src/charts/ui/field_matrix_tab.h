@@ -24,11 +24,6 @@ public:
     // The matrix dialog "矩阵设置"; tests may replace it.
     std::function<std::optional<jzset_result>(const jzset_request&)> matrix_dialog;
 
-    // A style was chosen (or the list changed): its matrix is read again and the picture rebuilt.
-    void cb_tyzsd_styleChange();
-    void b_tyzsd_modifyClick();
-    void b_tyzsd_saveClick();
-    void b_tyzsd_loadClick();
     const hns_matrix& matrix() const { return matrix_; }
 
 protected:
@@ -37,6 +32,13 @@ protected:
     image_pick_style pick_style() const override { return field_pick_style(); }
 
 private:
+    // What the controls do, connected to them when the window is built.
+    // A style was chosen (or the list changed): its matrix is read again and the picture rebuilt.
+    void cb_tyzsd_styleChange();
+    void b_tyzsd_modifyClick();
+    void b_tyzsd_saveClick();
+    void b_tyzsd_loadClick();
+
     // The current style's name in the list and in the style file.
     void rename_style(const std::string& name);
     void show_matrix();

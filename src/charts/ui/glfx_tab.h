@@ -35,6 +35,7 @@ public:
     // The group "关联统计" opens on; none while a combo is not acceptable.
     std::optional<association_group> association_group_of_combos() const;
 
+private:
     // The handlers of the grid and the buttons, as the user's double click and presses run them.
     void sg_glfxDblClick(int column);
     void b_glfx_next_dcClick();
@@ -43,7 +44,6 @@ public:
     void choose_values(int k);
     void b_glfx_okClick();
 
-private:
     void set_up_grid();
     QGroupBox* make_conditions_box();
     void add_indicator_row(int k, QGroupBox* conditions, QGridLayout* cgrid);

@@ -58,9 +58,6 @@ public:
     // A new choice: the grid forgets its first draw, offset, highlight and picks, then refresh.
     void restart();
 
-    // A press on the picture as the mouse gives it.
-    void press_at(QPoint at, Qt::MouseButton button, QPoint global = {});
-
     // The tab's grid, its cells created on first use.
     t_s_grid& grid();
     const image_grid_place& place() const { return place_; }
@@ -80,6 +77,9 @@ protected:
     moredb_tab_context& context_;
 
 private:
+    // A press on the picture as the mouse gives it.
+    void press_at(QPoint at, Qt::MouseButton button, QPoint global = {});
+
     t_s_grid& grid_;
     grid_painter painter_;
     image_grid_place place_;

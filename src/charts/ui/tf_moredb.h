@@ -33,9 +33,6 @@ public:
 
     void handle_message(int message) override;
 
-    // One wheel event over the page with its delta (FormMouseWheel).
-    void FormMouseWheel(int delta);
-
     // The content of a tab by name; null for a placeholder.
     moredb_tab* tab(std::string_view name) const;
     moredb_state& state() { return state_; }
@@ -47,6 +44,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // One wheel event over the page with its delta, as its event filter sees it.
+    void FormMouseWheel(int delta);
+
     void build_scroll_menu();
     void sync_scroll_menu();
     // The tab index of the active sheet when it is an image tab with a timer, else -1.

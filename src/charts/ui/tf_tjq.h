@@ -25,14 +25,16 @@ public:
     explicit Tf_tjq(QWidget* owner = nullptr);
 
     void handle_message(int message) override;
-    // "开始统计": the bar chart while its tab is active (the itemised tabs are never shown).
-    void b_kstjClick();
     int chart_runs() const { return runs_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // What the controls do, connected to them when the window is built.
+    // "开始统计": the bar chart while its tab is active (the itemised tabs are never shown).
+    void b_kstjClick();
+
     QGroupBox* make_range_box();
     QWidget* make_chart_tab();
     void add_itemised_tabs();

@@ -28,11 +28,8 @@ public:
     // The start issues: every draw, the one 100 before the newest selected (the first with fewer).
     void draws_changed();
 
-    // Handlers, public for the page and the tests.
+    // 开始分析; the page runs it too as the tab shows.
     void startClick();
-    void history_rcClick();
-    // 当前列数据分析 (胆组) on the column of the last right click.
-    void sjfxClick();
 
     const magic_group_result& last_result() const { return result_; }
     magic_groups_kind kind() const { return kind_; }
@@ -51,6 +48,11 @@ signals:
     void condition_requested(int32_t col);
 
 private:
+    // What the controls do, connected to them when the window is built.
+    void history_rcClick();
+    // 当前列数据分析 (胆组) on the column of the last right click.
+    void sjfxClick();
+
     void set_results_enabled(bool on);
 
     magic_groups_kind kind_;

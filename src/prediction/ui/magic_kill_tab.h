@@ -40,8 +40,22 @@ public:
     // no line highlighted, nothing run.
     void lottery_changed();
 
-    // Handlers, public for the page and the tests.
+    // 开始分析 on the picked set; the page runs it too as the tab shows.
     void b_mlszh_startClick();
+
+    const magic_kill_scheme_list& schemes() const { return list_; }
+    const magic_kill_result& last_result() const { return result_; }
+    // The page's bar that follows the analysis; none (the default) when the tab stands alone.
+    void set_progress_bar(QProgressBar* bar) { progress = bar; }
+
+signals:
+    // 形成条件组: the page turns the forecast predictions into conditions.
+    void conditions_requested();
+    // 当前魔力定杀形成条件: the plan under the last right click into a single condition.
+    void condition_requested(int32_t col);
+
+private:
+    // What the controls do, connected to them when the window is built.
     void lb_mlszhClick();
     void clb_mlszhClickCheck();
     void b_mlszh_historyClick();
@@ -56,18 +70,6 @@ public:
     void b_mlszh_yhfaClick();
     void b_mlsz_yhfa_gssClick();
 
-    const magic_kill_scheme_list& schemes() const { return list_; }
-    const magic_kill_result& last_result() const { return result_; }
-    // The page's bar that follows the analysis; none (the default) when the tab stands alone.
-    void set_progress_bar(QProgressBar* bar) { progress = bar; }
-
-signals:
-    // 形成条件组: the page turns the forecast predictions into conditions.
-    void conditions_requested();
-    // 当前魔力定杀形成条件: the plan under the last right click into a single condition.
-    void condition_requested(int32_t col);
-
-private:
     // The panels: the scheme sets with their buttons (left), the plans and the analysis controls
     // (right), the result grid with its menu (below).
     QGroupBox* make_schemes_panel();

@@ -20,10 +20,11 @@ public:
     explicit Tf_luckyparam(QWidget* owner = nullptr);
     static std::optional<int32_t> run(int32_t lucky_number);
 
+private:
+    // What the controls do, connected to them when the window is built.
     void e_luckyChange();
     void Button2Click();  // 提示
 
-private:
     friend struct modal_call;
     void start(int32_t lucky_number);
     int32_t read() const;

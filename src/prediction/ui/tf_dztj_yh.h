@@ -37,13 +37,14 @@ public:
     explicit Tf_dztj_set(QWidget* owner = nullptr);
     static std::optional<tdztj_cond> run();
 
-    void count_change();
-    void b_addClick();
-
     int32_t last_from = -1;
     int32_t last_to = -1;
 
 private:
+    // What the controls do, connected to them when the window is built.
+    void count_change();
+    void b_addClick();
+
     friend struct modal_call;
     void start(int);
     tdztj_cond read() const;
@@ -68,13 +69,6 @@ public:
     explicit Tf_dztj_yh(QWidget* owner = nullptr);
     static std::optional<int32_t> run(const plan_optimiser_request& request);
 
-    void b_addClick();
-    void b_deleteClick();
-    void b_clearClick();
-    void b_stopyhClick();
-    void b_yhClick();
-    void Button1Click();  // 保存条件
-    void Button2Click();  // 载入条件
     void refresh_cond_list();
 
     std::vector<tdztj_cond> conds;
@@ -88,6 +82,15 @@ protected:
     void reject() override;
 
 private:
+    // What the controls do, connected to them when the window is built.
+    void b_addClick();
+    void b_deleteClick();
+    void b_clearClick();
+    void b_stopyhClick();
+    void b_yhClick();
+    void Button1Click();  // 保存条件
+    void Button2Click();  // 载入条件
+
     friend struct modal_call;
     void start(const plan_optimiser_request& r);
     void set_running(bool running);

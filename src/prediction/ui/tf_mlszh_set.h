@@ -33,6 +33,10 @@ public:
     tmlszh_fa read() const;
     void set_random_seed(uint64_t seed) { random_.seed(seed); }
 
+    void refresh_list();
+
+private:
+    // What the controls do, connected to them when the window is built.
     void b_addClick();
     void b_modifyClick();
     void b_deleteClick();
@@ -43,9 +47,7 @@ public:
     void lb_mlszhClick();
     void Button3Click();
     void method_changed();
-    void refresh_list();
 
-private:
     uint8_t category() const;
     // The formula of the formula method checked over work_set; false when it may not be stored.
     bool formula_usable(const std::string& formula, int32_t low, int32_t high);

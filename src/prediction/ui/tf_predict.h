@@ -19,17 +19,7 @@ public:
     explicit Tf_predict(QWidget* owner = nullptr);
 
     void handle_message(int message) override;
-    // Which tabs show for the current lottery type.
-    void FormShow();
 
-    // The transfers of the forecast row to the combination window: condition groups ("形成条件组")
-    // and single conditions ("当前方案形成条件", on the column of the last right click).
-    void b_dz_tjzClick();
-    void b_mldz_tjzClick();
-    void b_mlszh_tjzClick();
-    void n_dz_tjClick(int32_t col);
-    void n_mldz_tjClick(int32_t col);
-    void n_mlszh_tjClick(int32_t col);
     // The dialog of the 断组 single condition; tests answer it through this hook.
     std::function<bool(class Tf_fwfs&)> show_fwfs;
 
@@ -37,6 +27,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Which tabs show for the current lottery type.
+    void FormShow();
+    // The transfers of the forecast row to the combination window, on the tabs' requests: condition
+    // groups ("形成条件组") and single conditions ("当前方案形成条件", on the column of the last right
+    // click).
+    void b_dz_tjzClick();
+    void b_mldz_tjzClick();
+    void b_mlszh_tjzClick();
+    void n_dz_tjClick(int32_t col);
+    void n_mldz_tjClick(int32_t col);
+    void n_mlszh_tjClick(int32_t col);
+
     void tab_shown(int index);
 
     QTabWidget* pc_predict;

@@ -39,9 +39,11 @@ public:
     std::optional<magic_optimiser_result> read() const { return found_; }
     // The request of a search as the controls stand.
     magic_optimise_request search_request() const;
-    void b_yhClick();
 
 private:
+    // What the controls do, connected to them when the window is built.
+    void b_yhClick();
+
     std::vector<int32_t> working_plans() const;  // indexes of the set's plans the search works on
 
     magic_optimiser_request request_;

@@ -30,6 +30,18 @@ public:
     // The menu's request: the window, modally.
     static void run(const condition_search_request&);
 
+    // The input lines and the hits (line i of m_fitcond shows hit i + 1).
+    std::vector<std::string> input_lines() const;
+    const std::vector<tselfzbnode>& hits() const { return hits_; }
+    std::vector<std::string> hit_lines() const;
+    // The search parameters as the controls stand; a divisor that is no number gives nothing.
+    std::optional<limit_search_params> params() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // What the window's show and its controls do.
     void FormShow();
     void b_syszbClick();
     void b_zbpsClick();
@@ -48,17 +60,6 @@ public:
     void rb_nearqsClick();
     void range_chosen_by_hand();
 
-    // The input lines and the hits (line i of m_fitcond shows hit i + 1).
-    std::vector<std::string> input_lines() const;
-    const std::vector<tselfzbnode>& hits() const { return hits_; }
-    std::vector<std::string> hit_lines() const;
-    // The search parameters as the controls stand; a divisor that is no number gives nothing.
-    std::optional<limit_search_params> params() const;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
     // The panels, left to right: the input list, the features, the theories, the range, the
     // action buttons, the hits.
     QGroupBox* make_input_panel();

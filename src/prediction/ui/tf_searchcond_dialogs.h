@@ -59,13 +59,14 @@ public:
     explicit Tf_history_param(QWidget* owner = nullptr);
     // Modal; the choice on OK.
     static std::optional<history_check_choice> run();
-    // Every issue of work_set but the newest; the last of them chosen as the end and the fifth from
-    // the end (the first when there are fewer) as the start.
+
+private:
+    // At each opening: every issue of work_set but the newest; the last of them chosen as the end
+    // and the fifth from the end (the first when there are fewer) as the start.
     void FormShow();
     // "共验证" + (end index - start index + 1) + "期".
     void range_changed();
 
-private:
     friend struct modal_call;
     void start(int) { FormShow(); }
     history_check_choice read() const;

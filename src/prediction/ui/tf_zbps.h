@@ -27,14 +27,16 @@ public:
     // Modal; every line of the result list on "确定追加".
     static std::optional<std::vector<std::string>> run();
 
-    void Button1Click();  // 追加系统指标
-    void Button2Click();  // 追加载入
-    void Button4Click();  // 保存 (the result list)
-    void b_scClick();     // 开始生成
     // The engine of the random methods; tests seed it.
     std::mt19937_64& random() { return random_; }
 
 private:
+    // What the controls do, connected to them when the window is built.
+    void Button1Click();  // 追加系统指标
+    void Button2Click();  // 追加载入
+    void Button4Click();  // 保存 (the result list)
+    void b_scClick();     // 开始生成
+
     friend struct modal_call;
     // The three method tabs, each with its settings.
     QWidget* make_regular_page();

@@ -41,6 +41,16 @@ public:
     // Runs the engine and shows its text; errors are shown and end the run.
     void run_search_plan();
 
+    // The bet list: shown in the panel's layout with its count, and read back by the read rule.
+    void show_bet_list(const std::vector<std::string>& bets);
+    std::vector<std::string> read_bet_memo() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // What the controls do, connected to them when the window is built.
     void ts_ssjhShow();
     void wm_lottery_changed();
     void lb_ssjh_item_styleClick();
@@ -65,10 +75,6 @@ public:
     void b_ssjh_moreMouseDown();
     void n_ssjh_save_setClick();
     void n_ssjh_load_setClick();
-
-    // The bet list: shown in the panel's layout with its count, and read back by the read rule.
-    void show_bet_list(const std::vector<std::string>& bets);
-    std::vector<std::string> read_bet_memo() const;
     void BitBtn1MouseDown();
     void n_dtozClick();
     void n_copyzhClick();
@@ -79,11 +85,6 @@ public:
     void n_zq_clearzhClick();
     void n_jqysClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void build();
     // The builders of build(), one panel each, in the order the widgets are made.
     void make_plan_splitter();

@@ -31,11 +31,6 @@ public:
     explicit Tf_zhgl_searchgs(QWidget* owner = nullptr);
     static std::optional<std::string> run(const plan_formula_search_request& request);
 
-    void b_okClick();  // 开始生成
-    void b_tjClick();  // 统计结果
-    void b_saveallClick();
-    void header_clicked(int column);
-    void sg_resultDblClick(int row);
     // The settings of the request with the dialog's filters; nothing (after the message) when an
     // edit holds no integer.
     std::optional<plan_search_settings> settings() const;
@@ -46,6 +41,13 @@ public:
     std::string chosen_formula;
 
 private:
+    // What the controls do, connected to them when the window is built.
+    void b_okClick();  // 开始生成
+    void b_tjClick();  // 统计结果
+    void b_saveallClick();
+    void header_clicked(int column);
+    void sg_resultDblClick(int row);
+
     friend struct modal_call;
     void start(const plan_formula_search_request& request);
     std::string read() const { return chosen_formula; }

@@ -24,6 +24,8 @@ public:
     // Modal; the lines on OK, nothing on cancel.
     static std::optional<std::vector<std::string>> run(const plan_item_editor_request& request);
 
+private:
+    // What the controls do, connected to them when the window is built.
     void b_selClick();
     void combo_jhlxChange();
     void lb_jhxmClick();
@@ -36,7 +38,6 @@ public:
     void b_saveClick();
     void b_loadClick();
 
-private:
     friend struct modal_call;
     void start(const plan_item_editor_request& request);
     std::vector<std::string> read() const;

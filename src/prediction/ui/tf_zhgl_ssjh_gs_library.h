@@ -26,12 +26,13 @@ public:
     // Modal; the text of the formula edit on "载入公式", nothing on "退出".
     static std::optional<std::string> run(const plan_library_request& request);
 
+private:
+    // What the controls do, connected to them when the window is built.
     void combo_jhmmChange();
     void sg_libraryClick();
     void Button3Click();  // 清空当前类型所有公式
     void Button4Click();  // 删除选中公式
 
-private:
     friend struct modal_call;
     void start(const plan_library_request& request);
     std::string read() const;

@@ -37,6 +37,14 @@ public:
     // The plans of the type shown last, written back after every close (recommendation_taken).
     void save_plans() const;
 
+    recommendation_plan_set plans;
+    std::vector<std::array<uint8_t, 9>> tickets;
+    std::array<uint8_t, 50> compound_numbers{};
+    bool to_combination = false;
+    std::mt19937_64 random{std::random_device{}()};
+
+private:
+    // What the controls do, connected to them when the window is built.
     void b_jsClick();
     void b_rewardClick();
     void b_historyClick();
@@ -56,13 +64,6 @@ public:
     void b_fstj_savefaClick();
     void cb_fstj_loadfaClick();
 
-    recommendation_plan_set plans;
-    std::vector<std::array<uint8_t, 9>> tickets;
-    std::array<uint8_t, 50> compound_numbers{};
-    bool to_combination = false;
-    std::mt19937_64 random{std::random_device{}()};
-
-private:
     friend struct modal_call;
     // The two tabs, each built with its controls and their layout.
     QWidget* make_single_page();

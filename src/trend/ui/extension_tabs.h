@@ -34,6 +34,8 @@ public:
     extend2_params params() const;
     void fill_chart() override;
 
+private:
+    // What the controls do, connected to them when the window is built.
     void e_hmzhClick();
     void e_hmzh2Click();
     void b_zbfq_chooseClick();
@@ -41,7 +43,6 @@ public:
     void b_zbfq_randClick();
     void e_zbfq_fqClick();
 
-private:
     void apply_enabling();
     void set_partition(const std::string& text);
     std::map<extend2_kind, QRadioButton*> radios_;

@@ -30,13 +30,14 @@ public:
     bool three() const;
     std::vector<std::string> codes() const;
 
+private:
+    // What the controls do, connected to them when the window is built.
     void rb_zbzhxt_2Click();
     void rb_zbzhxt_3Click();
     void cb_zbzhxt_styleChange();
     void b_zbzhxt_filtersetClick();
     void pick_indicator(int index);
 
-private:
     void show_group();
     QRadioButton* rb_zbzhxt_2;
     QRadioButton* rb_zbzhxt_3;
@@ -58,12 +59,14 @@ public:
 
     bool three() const;
     void fill_pattern_table();
-    void cb_zhxtdb_styleChange();
-    // "过滤设置" of the right-clicked column.
-    void n_xtdb_filterClick(int column);
     const pattern_table& table() const { return table_; }
 
 private:
+    // What the controls do, connected to them when the window is built.
+    void cb_zhxtdb_styleChange();
+    // "过滤设置" of the right-clicked column.
+    void n_xtdb_filterClick(int column);
+
     void show_group();
     value_table_model<std::vector<std::string>>* table_model_;
     QTableView* sg_zhxtdb;

@@ -23,9 +23,10 @@ public:
     // On OK the numbers in the order typed (at most 9).
     static std::optional<std::vector<int32_t>> run(const addpredict_request& request);
 
+private:
+    // What the controls do, connected to them when the window is built.
     void b_okClick();
 
-private:
     friend struct modal_call;
     void start(const addpredict_request& request);
     std::vector<int32_t> read() const { return numbers_; }

@@ -36,10 +36,6 @@ public:
     void wm_indicators_changed();
     // Every tab's chart_options_changed.
     void apply_chart_options();
-    // The show handler: every tab's page_shown, then the active tab shown.
-    void FormShow();
-    // One wheel turn of the given delta (120 a notch; a positive delta turns away from the user).
-    void FormMouseWheel(int delta);
 
     // The content of a tab, nullptr while it shows a placeholder.
     trend_tab* content(const std::string& tab_name) const;
@@ -57,6 +53,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The show handler: every tab's page_shown, then the active tab shown.
+    void FormShow();
+    // One wheel turn of the given delta (120 a notch; a positive delta turns away from the user).
+    void FormMouseWheel(int delta);
+
     void pc_redfxdChange(int index);
     trend_tab* active_content() const;
     void refire_active_if(std::initializer_list<const char*> names);

@@ -20,9 +20,11 @@ public:
     // Modal with the caption and the two edits; name and codes on OK.
     static std::optional<std::pair<std::string, std::string>> run(const std::string& caption, const std::string& name,
                                                                   const std::string& codes);
-    void b_fzsrClick();
 
 private:
+    // What the controls do, connected to them when the window is built.
+    void b_fzsrClick();
+
     QLineEdit* Edit1;
     QLineEdit* Edit2;
 };
@@ -34,12 +36,13 @@ public:
     // Modal over the lines; the lines in order on OK.
     static std::optional<std::vector<std::string>> run(const std::vector<std::string>& lines);
 
+private:
+    // What the controls do, connected to them when the window is built.
     void b_zbzhfx_addClick();
     void b_zbzhfx_modifyClick();
     void b_zbzhfx_deleteClick();
     void move_click(bool up);
 
-private:
     friend struct modal_call;
     void start(const std::vector<std::string>& lines);
     std::vector<std::string> read() const;

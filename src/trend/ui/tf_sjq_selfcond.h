@@ -35,11 +35,12 @@ public:
     explicit Tf_sjq_selfcond(QWidget* owner = nullptr);
     static std::optional<sjq_selfcond_result> run(const sjq_selfcond_request& request);
 
+private:
+    // What the controls do, connected to them when the window is built.
     void b_okClick();
     void b_filterzsClick();
     void combo_ws_selChange(int index);
 
-private:
     friend struct modal_call;
     void start(const sjq_selfcond_request& request);
     sjq_selfcond_result read() const { return result_; }

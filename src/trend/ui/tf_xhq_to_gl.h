@@ -22,12 +22,13 @@ public:
     const std::string& caption() const { return caption_; }
     int32_t value() const { return value_; }
 
+private:
+    // What the controls do, connected to them when the window is built.
     void b_addClick();
     // "转过滤": the condition at the end of its list, then hidden; a message and nothing else on
     // bad input.
     void Button1Click();
 
-private:
     std::string formula_;
     std::string caption_;
     int32_t value_ = 0;

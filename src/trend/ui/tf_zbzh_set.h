@@ -21,6 +21,11 @@ public:
     // a message and the dialog does not open, so the file is never written over.
     static std::optional<std::vector<std::string>> run();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // What the controls do, connected to them when the window is built.
     void b_fzsrClick();
     void b_addClick();
     void b_insertClick();
@@ -31,10 +36,6 @@ public:
     void b_loadClick();
     void lb_zbzh_setClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
     friend struct modal_call;
     void start(const std::vector<std::string>& lines);
     std::vector<std::string> read() const;

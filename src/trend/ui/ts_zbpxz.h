@@ -19,11 +19,12 @@ public:
     void settings_loaded() override { tree_.fill(); }
     void indicators_changed() override { tree_.fill(); }
 
+private:
+    // What the controls do, connected to them when the window is built.
     void ts_zbpxzShow();
     // Analyses the selected indicator, or the first when none is selected.
     void tv_zbpxzClick();
 
-private:
     void b_zbpxz_filterClick();
 
     QTreeWidget* tv_zbpxz;

@@ -25,21 +25,21 @@ public:
     void lottery_changed() override;
 
     combination_params params() const;
-    void lb_zbzhfx_styleClick();
-    void e_ztjClick();
-    void b_zbzhfx_setClick();
     // "指标剖析": the formula goes to the indicator management page, which analyses it.
     void zbpx_click() override;
-    // "指标组合设置": the list of database/zbzh.zbz in its editor; OK (the file written) is told.
-    void b_zbzh_setClick();
 
 signals:
     void combination_list_changed();
 
-public:
+private:
+    // What the controls do, connected to them when the window is built.
+    void lb_zbzhfx_styleClick();
+    void e_ztjClick();
+    void b_zbzhfx_setClick();
+    // "指标组合设置": the list of database/zbzh.zbz in its editor; OK (the file written) is told.
+    void b_zbzh_setClick();
     void pick_indicator(int index);
 
-private:
     void set_function(combination_function f);
     std::array<QLineEdit*, 7> edits_{};
     QListWidget* lb_zbzhfx_style;

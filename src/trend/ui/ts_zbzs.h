@@ -40,12 +40,14 @@ public:
     // What the picture shows now (for tests and screenshots).
     const QImage& picture() const;
 
-    void ts_zbzsShow();
-    void b_zbzs_refreshClick();
     void refresh();
     void draw();
 
 private:
+    // What the controls do, connected to them when the window is built.
+    void ts_zbzsShow();
+    void b_zbzs_refreshClick();
+
     void make_control_panel();
     QGroupBox* make_feature_box();
     QWidget* make_main_panel();

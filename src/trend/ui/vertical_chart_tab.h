@@ -76,6 +76,8 @@ public:
     // A mouse button let go over the picture: the highlighted draw, picks in "选号区", and on the
     // right button the popup menu pm_ver_zsd over the column below (popup false: only its state).
     void chart_released(QPoint at, Qt::MouseButton button, bool popup = true);
+
+private:
     // The commands of pm_ver_zsd on the column under the last right click.
     void column_to_filter();
     void analyse_column();
@@ -88,7 +90,6 @@ public:
     // "导出数据至excel": every column of the chart, or only the menu column, as a workbook.
     void export_columns();
 
-private:
     void build_controls();
     QWidget* make_control_panel();
     QGroupBox* make_buttons_box();

@@ -30,11 +30,12 @@ public:
     void refresh_after_draws() override;
     void draws_changed() override;
 
+private:
+    // What the controls do, connected to them when the window is built.
     // "开始转换" and "开始计算" (tests click the buttons; the page calls these after new draws).
     void b_zhb1_refreshClick();
     void b_zhbsz_startClick();
 
-private:
     QWidget* make_table_page();
     QWidget* make_kill_page();
     void choose_indicator(QLineEdit* edit, bool rebuild);

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@
 #include "support/platform/recording_messages.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
+#include "support/ui/user_input.h"
 #include "support/ui/when_open.h"
 
 namespace {
@@ -169,17 +171,19 @@ TEST_F(association_tab, a_column_goes_to_the_analysis_window_and_work_set_is_reb
         EXPECT_EQ(req.values->size(), static_cast<std::size_t>(matches - 1));
         EXPECT_EQ(req.formula_text, std::string());
     });
-    tab_->sg_glfxDblClick(0);
-    tab_->sg_glfxDblClick(grid().half_width());
+    tab_->show();
+    auto* view = child<QTableView>(tab_.get(), "sg_glfx");
+    double_click_item(view, 0, 0);
+    double_click_item(view, 0, grid().half_width());
     EXPECT_EQ(calls, 0);  // issue columns do nothing
-    tab_->sg_glfxDblClick(grid().half_width() + 2);
+    double_click_item(view, 0, grid().half_width() + 2);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(work_set.record_count(), r);
     EXPECT_EQ(work_set.row(r).fields[0], base_set.row(r).fields[0]);
 
     provided_request<series_analysis_request> raising(
         [](const series_analysis_request&) { throw std::runtime_error("window failed"); });
-    EXPECT_THROW(tab_->sg_glfxDblClick(1), std::runtime_error);
+    EXPECT_THROW(double_click_item(view, 0, 1), std::runtime_error);
     EXPECT_EQ(work_set.record_count(), r);
 }
 
@@ -188,11 +192,11 @@ TEST_F(association_tab, export_writes_the_next_draws_and_a_cancel_writes_nothing
     tab_->tab_shown();
     const std::string path = folder.path().toStdString() + "/next";
     rec.files.push_back(std::nullopt);
-    tab_->b_glfx_next_dcClick();
+    press(tab_.get(), "b_glfx_next_dc");
     EXPECT_FALSE(file_exists(path + ".txt"));
     rec.files.push_back(path);
     rec.answers.push_back(answer::no);
-    tab_->b_glfx_next_dcClick();
+    press(tab_.get(), "b_glfx_next_dc");
     const std::string text = read_file_bytes(path + ".txt");
     const std::string first = std::to_string(work_set.row(2).fields[0]) + " ";
     EXPECT_EQ(text.substr(0, first.size()), first);

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,6 +22,7 @@
 #include "charts/ui/extend_image_tab.h"
 #include "charts/ui/feature_image_tab.h"
 #include "charts/ui/field_matrix_tab.h"
+#include "charts/ui/image_chart_tab.h"
 #include "charts/ui/install.h"
 #include "charts/ui/tf_moredb.h"
 #include "formula/evaluation_context.h"
@@ -73,6 +75,10 @@ protected:
         return {tab.grid().bounds.left + c.left - tab.grid().scroll_x + c.width / 2,
                 tab.grid().bounds.top + c.top + c.height / 2};
     }
+    // A click of the mouse button on the picture at that point, as the user gives it.
+    static void click_picture(image_chart_tab& tab, QPoint at, Qt::MouseButton button) {
+        QTest::mouseClick(tab.findChild<image_chart_view*>(), button, {}, at);
+    }
     static int32_t selection_row(image_chart_tab& tab) {
         const t_s_grid& g = tab.grid();
         return g.fixed_rows + (tab.place().draw_count - tab.place().first_row + 1);
@@ -106,7 +112,7 @@ TEST_F(image_tabs, feature_tab_shows_the_newest_draw_above_the_selection_row_and
 
     // 奇偶: a left press in the selection row picks, the line comes from the newest ball.
     child<QRadioButton>(&page, "rb_txfb_jo")->setChecked(true);
-    tab->press_at(centre_of(*tab, 2, pick_row), Qt::LeftButton);
+    click_picture(*tab, centre_of(*tab, 2, pick_row), Qt::LeftButton);
     EXPECT_EQ(g.get_text(2, pick_row), "偶");
     EXPECT_EQ(g.cell(2, pick_row).tag, image_picked);
     const int32_t newest = at(work_set.record_count(), 1) % 2 != 0 ? 1 : 2;
@@ -120,7 +126,7 @@ TEST_F(image_tabs, feature_tab_shows_the_newest_draw_above_the_selection_row_and
     EXPECT_EQ(g.get_text(2, pick_row), "偶");
 
     // A right press on a draw row highlights it and opens the scrolling menu.
-    tab->press_at(centre_of(*tab, 30, 5), Qt::RightButton, page.mapToGlobal(QPoint(300, 300)));
+    click_picture(*tab, centre_of(*tab, 30, 5), Qt::RightButton);
     EXPECT_EQ(g.hl_row, tab->place().first_row + 3);
     auto* scroll_menu = child<QMenu>(&page, "pm_zsd");
     EXPECT_TRUE(scroll_menu->isVisible());
@@ -129,7 +135,7 @@ TEST_F(image_tabs, feature_tab_shows_the_newest_draw_above_the_selection_row_and
     // 清除选号区 from the menu, then another attribute starts again from the newest draws.
     page.findChild<QAction*>("n_clear")->trigger();
     EXPECT_EQ(g.get_text(2, pick_row), "");
-    tab->press_at(centre_of(*tab, 1, pick_row), Qt::LeftButton);
+    click_picture(*tab, centre_of(*tab, 1, pick_row), Qt::LeftButton);
     child<QRadioButton>(&page, "rb_txfb_c5ys")->setChecked(true);
     EXPECT_EQ(g.hl_row, 0);
     EXPECT_EQ(selection_row(*tab), pick_row);
@@ -153,7 +159,7 @@ TEST_F(image_tabs, field_tab_shows_the_default_style_and_edits_saves_and_loads_m
     const int32_t pick_row = selection_row(*tab);
     EXPECT_EQ(g.get_text(0, pick_row), "选号区");
     EXPECT_EQ(pick_row, g.fixed_rows + g.visible_rows - 1);
-    tab->press_at(centre_of(*tab, 3, pick_row), Qt::LeftButton);
+    click_picture(*tab, centre_of(*tab, 3, pick_row), Qt::LeftButton);
     EXPECT_EQ(g.cell(3, pick_row).tag, image_picked);
     save_screenshot(&page, "moredb_tyzsd");
 
@@ -233,7 +239,7 @@ TEST_F(image_tabs, extend_tab_shows_its_three_pictures_and_the_zone_count_redraw
 
     child<QRadioButton>(&page, "rb_extend_hz")->setChecked(true);
     EXPECT_EQ(g.get_text(3, 0), "红球和值分布");
-    tab->press_at(centre_of(*tab, 5, pick_row), Qt::LeftButton);
+    click_picture(*tab, centre_of(*tab, 5, pick_row), Qt::LeftButton);
     EXPECT_EQ(g.get_text(5, pick_row), "2");
     save_screenshot(&page, "moredb_extend_sums");
     EXPECT_TRUE(rec.texts().empty());

@@ -43,6 +43,7 @@
 #include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
+#include "support/ui/user_input.h"
 #include "trend/wheel_step_counter.h"
 
 namespace {
@@ -150,24 +151,25 @@ TEST_F(moredb_page, six_tabs_in_order_all_shown_and_the_style_list_written) {
 }
 
 TEST_F(moredb_page, every_fifth_wheel_event_moves_the_image_and_the_trend_page_counts_along) {
+    page().show();
     tabs()->setCurrentIndex(3);
-    for (int i = 0; i < 4; ++i) page().FormMouseWheel(120);
+    for (int i = 0; i < 4; ++i) turn_wheel(&page(), 120);
     EXPECT_TRUE(image_->steps.empty());
-    page().FormMouseWheel(120);
+    turn_wheel(&page(), 120);
     EXPECT_EQ(image_->steps, std::vector<int>{-1});
 
     // Two events over the trend page, three here: the fifth again, towards the user.
     count_wheel_event();
     count_wheel_event();
-    page().FormMouseWheel(-120);
-    page().FormMouseWheel(-120);
+    turn_wheel(&page(), -120);
+    turn_wheel(&page(), -120);
     EXPECT_EQ(image_->steps.size(), 1u);
-    page().FormMouseWheel(-120);
+    turn_wheel(&page(), -120);
     EXPECT_EQ(image_->steps, (std::vector<int>{-1, 1}));
 
     // On a grid tab the wheel counts but moves nothing.
     tabs()->setCurrentIndex(0);
-    for (int i = 0; i < 5; ++i) page().FormMouseWheel(120);
+    for (int i = 0; i < 5; ++i) turn_wheel(&page(), 120);
     EXPECT_EQ(image_->steps.size(), 2u);
     EXPECT_EQ(wheel_step_counter(), 0);
 }

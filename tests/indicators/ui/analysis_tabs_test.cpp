@@ -41,6 +41,7 @@
 #include "support/platform/recording_messages.h"
 #include "support/store/scoped_registration.h"
 #include "support/store/work_set_fixture.h"
+#include "support/ui/eventually.h"
 #include "support/ui/find_child.h"
 #include "support/ui/when_open.h"
 
@@ -167,8 +168,8 @@ TEST_F(analysis_tabs, the_grid_menu_sets_the_speed_and_stops_scrolling_on_anothe
     menu->findChild<QAction*>("pm_item_startmove")->trigger();
     EXPECT_TRUE(timer->isActive());
     show_page(analysis_page::txd);
-    QTest::qWait(450);
-    EXPECT_FALSE(timer->isActive());
+    // The timer's next tick finds its page hidden and stops it.
+    EXPECT_TRUE(eventually([&] { return !timer->isActive(); }));
     EXPECT_TRUE(menu->findChild<QAction*>("N_stopmove")->isChecked());
     EXPECT_FALSE(window_->model().grid_scroll.running);
 }

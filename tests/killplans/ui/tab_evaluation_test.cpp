@@ -49,6 +49,7 @@
 #include "support/platform/recording_messages.h"
 #include "support/shell/recorded_long_jobs.h"
 #include "support/store/saved_store_state.h"
+#include "support/ui/eventually.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
 #include "support/ui/when_open.h"
@@ -155,8 +156,10 @@ TEST_F(tab_evaluation_test, the_evaluation_runs_through_the_shared_runner_with_t
     recorded_long_jobs runner;
     int followed = -1;
     runner.after_work = [&] {
-        QTest::qWait(150);  // the runner turns the events while the job ends
-        followed = tab_control<QProgressBar>(p, "pb_")->value();
+        // The runner turns the events while the job ends, and the bar's follower catches up.
+        auto* bar = tab_control<QProgressBar>(p, "pb_");
+        eventually([&] { return bar->value() == bar->maximum(); });
+        followed = bar->value();
     };
     start_issue_box(p)->setCurrentIndex(start_issue_box(p)->count() - 5);
     start_button(p)->click();

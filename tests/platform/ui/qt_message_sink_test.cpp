@@ -22,6 +22,7 @@
 
 #include "platform/ui/qt_message_sink.h"
 #include "platform/ui/qt_translations.h"
+#include "support/ui/eventually.h"
 #include "support/ui/screenshot.h"
 
 namespace {
@@ -86,8 +87,7 @@ TEST(qt_message_sink, the_file_dialog_writes_its_columns_in_chinese_and_shows_th
         auto* view = dialog->findChild<QTreeView*>("treeView");
         const QAbstractItemModel* files = view->model();
         // The folder is read in the background.
-        for (int tries = 0; tries < 200 && files->rowCount(view->rootIndex()) < 3; ++tries)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        eventually([&] { return files->rowCount(view->rootIndex()) >= 3; });
         for (int r = 0; r < files->rowCount(view->rootIndex()); ++r) {
             const QModelIndex name = files->index(r, 0, view->rootIndex());
             shown[name.data().toString()] = {name.siblingAtColumn(1).data().toString(),

@@ -31,6 +31,7 @@
 #include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
+#include "support/ui/user_input.h"
 #include "support/ui/when_open.h"
 
 namespace {
@@ -57,6 +58,13 @@ protected:
         work_set_fixture::TearDown();
     }
     static QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, name); }
+    // Opens the window as the menu does (its show fills the issue selectors) and plays the user on
+    // it with act, which closes it.
+    template <class Act>
+    static void with_window_open(Act act) {
+        when_open(shared_instance<Tf_searchcond>(), act);
+        ask(condition_search_request{});
+    }
 
     recording_messages messages;
 
@@ -69,7 +77,7 @@ private:
 
 TEST_F(limit_condition_search_window_test, the_request_opens_the_window_which_searches_tidies_and_exports) {
     Tf_searchcond* w = shared_instance<Tf_searchcond>();
-    w->b_fitcond_clearClick();
+    press(w, "b_fitcond_clear");
     child<QPlainTextEdit>(w, "m_searchcond")
         ->setPlainText(
             QStringLiteral("和值    z_hz\n\n奇数个数    z_jsgs\n首位    z_num1\n末位    z_num6\n跨度    z_kd"));
@@ -85,7 +93,7 @@ TEST_F(limit_condition_search_window_test, the_request_opens_the_window_which_se
         EXPECT_EQ(child<QComboBox>(w, "cb_startfrom")->currentIndex(), rows - 50);
         child<QSpinBox>(w, "e_nearqs")->setValue(300);
         EXPECT_EQ(child<QComboBox>(w, "cb_startfrom")->currentIndex(), rows - 300);
-        w->Button1Click();  // every feature
+        press(w, "Button1");  // every feature
         child<QCheckBox>(w, "cb_ll_xl")->setChecked(true);
         child<QComboBox>(w, "combo_ll_xl_from")->setCurrentText("3");
         button(w, "b_search")->click();
@@ -104,13 +112,13 @@ TEST_F(limit_condition_search_window_test, the_request_opens_the_window_which_se
             save_screenshot(d, "limit_condition_search_tidy");
             d->ok();
         });
-        w->b_yhzlClick();
+        press(w, "b_yhzl");
         EXPECT_EQ(w->hits().size(), before);
 
         // 形成条件 into the red zone.
         messages.answers.push_back(answer::yes);
         const int32_t had = custom_indicator_conds.count;
-        w->b_gencondClick();
+        press(w, "b_gencond");
         EXPECT_EQ(custom_indicator_conds.count, had + static_cast<int32_t>(before));
         EXPECT_TRUE(messages.saw_containing("成功导出到vava红号过滤"));
         child<QPushButton>(w, "b_return")->click();
@@ -122,7 +130,7 @@ TEST_F(limit_condition_search_window_test, the_request_opens_the_window_which_se
 TEST_F(limit_condition_search_window_test, search_and_export_with_empty_lists_say_why_and_add_nothing) {
     Tf_searchcond* w = shared_instance<Tf_searchcond>();
     child<QPlainTextEdit>(w, "m_searchcond")->setPlainText(QStringLiteral("\n  \n"));
-    w->b_fitcond_clearClick();
+    press(w, "b_fitcond_clear");
     const int32_t had = custom_indicator_conds.count;
     const struct {
         const char* button;
@@ -145,20 +153,22 @@ TEST_F(limit_condition_search_window_test, analysis_opens_the_selected_hit_or_as
         [&](const series_analysis_request& r) { asked.push_back(r); });
     Tf_searchcond* w = shared_instance<Tf_searchcond>();
     child<QPlainTextEdit>(w, "m_searchcond")->setPlainText(QStringLiteral("和值    z_hz\n首位    z_num1"));
-    w->Button1Click();
     child<QRadioButton>(w, "rb_allqs")->setChecked(true);
-    w->FormShow();  // the issue selectors, as a show fills them
-    w->b_searchClick();
-    ASSERT_FALSE(w->hits().empty());
-    child<QListWidget>(w, "m_fitcond")->clearSelection();
-    w->b_fitcond_zbpxClick();
-    EXPECT_TRUE(messages.saw("请先在右边的列表框中选中要剖析的指标项目,再点击指标剖析"));
-    EXPECT_TRUE(asked.empty());
-    child<QListWidget>(w, "m_fitcond")->setCurrentRow(0);
-    w->b_fitcond_zbpxClick();
-    ASSERT_EQ(asked.size(), 1U);
-    EXPECT_EQ(asked[0].formula, w->hits()[0].formula);
-    EXPECT_EQ(asked[0].caption, w->hits()[0].caption);
+    with_window_open([&] {
+        press(w, "Button1");
+        press(w, "b_search");
+        ASSERT_FALSE(w->hits().empty());
+        child<QListWidget>(w, "m_fitcond")->clearSelection();
+        press(w, "b_fitcond_zbpx");
+        EXPECT_TRUE(messages.saw("请先在右边的列表框中选中要剖析的指标项目,再点击指标剖析"));
+        EXPECT_TRUE(asked.empty());
+        child<QListWidget>(w, "m_fitcond")->setCurrentRow(0);
+        press(w, "b_fitcond_zbpx");
+        ASSERT_EQ(asked.size(), 1U);
+        EXPECT_EQ(asked[0].formula, w->hits()[0].formula);
+        EXPECT_EQ(asked[0].caption, w->hits()[0].caption);
+        press(w, "b_return");
+    });
 }
 
 TEST_F(limit_condition_search_window_test, the_set_chooser_adds_the_entries_of_the_ticked_sets) {
@@ -174,7 +184,7 @@ TEST_F(limit_condition_search_window_test, the_set_chooser_adds_the_entries_of_t
         save_screenshot(d, "limit_condition_search_sets");
         d->ok();
     });
-    w->b_syszbClick();
+    press(w, "b_syszb");
     EXPECT_EQ(w->input_lines(), (std::vector<std::string>{"跨度    z_kd"}));
 }
 
@@ -185,7 +195,7 @@ TEST_F(limit_condition_search_window_test, derived_indicators_are_appended_on_ok
     when_open(d, [d] {
         child<QPlainTextEdit>(d, "m_searchcond")->setPlainText(QStringLiteral("和值    z_hz\n跨度    z_kd"));
         child<QCheckBox>(d, "cb_yl")->setChecked(true);
-        d->b_scClick();
+        press(d, "b_sc");
         EXPECT_EQ(child<QListWidget>(d, "m_fitcond")->count(), 4);
         child<QTabWidget>(d, "PageControl1")->setCurrentIndex(1);
         save_screenshot(d, "indicator_derivation_combination");
@@ -194,13 +204,13 @@ TEST_F(limit_condition_search_window_test, derived_indicators_are_appended_on_ok
         save_screenshot(d, "indicator_derivation_number_groups");
         child<QSpinBox>(d, "e_hm_from")->setValue(30);
         child<QSpinBox>(d, "e_hm_to")->setValue(40);
-        d->b_scClick();
+        press(d, "b_sc");
         EXPECT_EQ(child<QListWidget>(d, "m_fitcond")->count(), 4);
         child<QTabWidget>(d, "PageControl1")->setCurrentIndex(0);
         save_screenshot(d, "indicator_derivation");
         d->ok();
     });
-    w->b_zbpsClick();
+    press(w, "b_zbps");
     EXPECT_EQ(w->input_lines(),
               (std::vector<std::string>{"和值的振幅    zf(z_hz)", "和值的30期遗漏    ylz_limit(z_hz,30)",
                                         "跨度的振幅    zf(z_kd)", "跨度的30期遗漏    ylz_limit(z_kd,30)"}));
@@ -211,88 +221,98 @@ TEST_F(limit_condition_search_window_test, check_marks_each_hit_once_and_a_bad_d
     Tf_searchcond* w = shared_instance<Tf_searchcond>();
     child<QPlainTextEdit>(w, "m_searchcond")
         ->setPlainText(QStringLiteral("和值    z_hz\n首位    z_num1\n末位    z_num6"));
-    w->Button1Click();
     child<QRadioButton>(w, "rb_allqs")->setChecked(true);
-    w->FormShow();
-    w->b_searchClick();
-    const std::size_t hits = w->hits().size();
-    ASSERT_GT(hits, 0U);
-    const std::string newest = std::to_string(work_set.row(work_set.record_count()).fields[0]);
-    for (int round = 0; round < 2; ++round) {
-        when_open(f_qh(), [newest] {
-            child<QComboBox>(f_qh(), "cb_qh")->setEditText(QString::fromStdString(newest));
-            f_qh()->ok();
-        });
-        w->b_checkClick();
-    }
-    for (const std::string& l : w->hit_lines()) {
-        const bool right = l.ends_with("---正确");
-        EXPECT_TRUE(right || l.ends_with("---错误")) << l;
-        EXPECT_EQ(l.find("---"), l.size() - std::string("---正确").size()) << l;
-    }
-    EXPECT_TRUE(messages.saw_containing("一共" + std::to_string(hits) + "个条件"));
+    with_window_open([&] {
+        press(w, "Button1");
+        press(w, "b_search");
+        const std::size_t hits = w->hits().size();
+        ASSERT_GT(hits, 0U);
+        const std::string newest = std::to_string(work_set.row(work_set.record_count()).fields[0]);
+        for (int round = 0; round < 2; ++round) {
+            when_open(f_qh(), [newest] {
+                child<QComboBox>(f_qh(), "cb_qh")->setEditText(QString::fromStdString(newest));
+                f_qh()->ok();
+            });
+            press(w, "b_check");
+        }
+        for (const std::string& l : w->hit_lines()) {
+            const bool right = l.ends_with("---正确");
+            EXPECT_TRUE(right || l.ends_with("---错误")) << l;
+            EXPECT_EQ(l.find("---"), l.size() - std::string("---正确").size()) << l;
+        }
+        EXPECT_TRUE(messages.saw_containing("一共" + std::to_string(hits) + "个条件"));
 
-    child<QComboBox>(w, "combo_tx_ys")->setCurrentText("x");
-    w->b_searchClick();
-    EXPECT_TRUE(messages.saw("除数和序列长度必须是正整数"));
-    EXPECT_EQ(w->hits().size(), hits);
-    child<QComboBox>(w, "combo_tx_ys")->setCurrentText("7");
+        child<QComboBox>(w, "combo_tx_ys")->setCurrentText("x");
+        press(w, "b_search");
+        EXPECT_TRUE(messages.saw("除数和序列长度必须是正整数"));
+        EXPECT_EQ(w->hits().size(), hits);
+        child<QComboBox>(w, "combo_tx_ys")->setCurrentText("7");
+        press(w, "b_return");
+    });
 }
 
 TEST_F(limit_condition_search_window_test, history_check_verifies_the_chosen_draws_or_says_what_is_missing) {
     Tf_searchcond* w = shared_instance<Tf_searchcond>();
     child<QPlainTextEdit>(w, "m_searchcond")->clear();
-    w->b_fitcond_clearClick();
-    child<QPushButton>(w, "b_hitory")->click();
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{limit_history_no_indicator_text});
-
-    child<QPlainTextEdit>(w, "m_searchcond")
-        ->setPlainText(QStringLiteral("和值    z_hz\n首位    z_num1\n末位    z_num6"));
-    w->Button1Click();
     child<QRadioButton>(w, "rb_nearqs")->setChecked(true);
     child<QSpinBox>(w, "e_nearqs")->setValue(30);
-    w->FormShow();
-    const std::optional<limit_search_params> p = w->params();
-    ASSERT_TRUE(p);
-    const int rows = work_set.record_count();
-    // The dialog's default: the five draws before the newest, each checked against the one after it.
-    const limit_history_outcome expected =
-        verify_limit_search(work_set_snapshot(), w->input_lines(), *p, rows - 5, rows - 1, std::nullopt, 1);
-    ASSERT_GT(expected.right + expected.wrong, 0);
-    Tf_history_param* d = shared_instance<Tf_history_param>();
-    child<QCheckBox>(d, "cb_yhzl")->setChecked(false);
-    messages.clear();
-    when_open(d, [d] {
-        EXPECT_EQ(child<QLabel>(d, "l_count")->text(), "共验证5期");
-        d->ok();
-    });
-    child<QPushButton>(w, "b_hitory")->click();
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{limit_history_message(expected)});
-    EXPECT_TRUE(w->hits().empty());  // the hit list is not the check's
+    with_window_open([&] {
+        press(w, "b_fitcond_clear");
+        press(w, "b_hitory");
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{limit_history_no_indicator_text});
 
-    // Cancelled: nothing runs, nothing said.
-    messages.clear();
-    when_open(d, [d] { d->reject(); });
-    child<QPushButton>(w, "b_hitory")->click();
-    EXPECT_TRUE(messages.log.empty());
+        child<QPlainTextEdit>(w, "m_searchcond")
+            ->setPlainText(QStringLiteral("和值    z_hz\n首位    z_num1\n末位    z_num6"));
+        press(w, "Button1");
+        const std::optional<limit_search_params> p = w->params();
+        ASSERT_TRUE(p);
+        const int rows = work_set.record_count();
+        // The dialog's default: the five draws before the newest, each checked against the one after it.
+        const limit_history_outcome expected =
+            verify_limit_search(work_set_snapshot(), w->input_lines(), *p, rows - 5, rows - 1, std::nullopt, 1);
+        ASSERT_GT(expected.right + expected.wrong, 0);
+        Tf_history_param* d = shared_instance<Tf_history_param>();
+        child<QCheckBox>(d, "cb_yhzl")->setChecked(false);
+        messages.clear();
+        when_open(d, [d] {
+            EXPECT_EQ(child<QLabel>(d, "l_count")->text(), "共验证5期");
+            d->ok();
+        });
+        press(w, "b_hitory");
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{limit_history_message(expected)});
+        EXPECT_TRUE(w->hits().empty());  // the hit list is not the check's
+
+        // Cancelled: nothing runs, nothing said.
+        messages.clear();
+        when_open(d, [d] { d->reject(); });
+        press(w, "b_hitory");
+        EXPECT_TRUE(messages.log.empty());
+        press(w, "b_return");
+    });
 }
 
 TEST_F(limit_condition_search_window_test, the_history_range_ends_before_the_newest_issue) {
     Tf_history_param* d = shared_instance<Tf_history_param>();
-    d->FormShow();
     const int rows = work_set.record_count();
-    ASSERT_EQ(child<QComboBox>(d, "cb_to")->count(), rows - 1);
-    EXPECT_EQ(child<QComboBox>(d, "cb_to")->currentIndex(), rows - 2);
-    EXPECT_EQ(child<QComboBox>(d, "cb_startfrom")->currentIndex(), rows - 6);
-    EXPECT_EQ(child<QLabel>(d, "l_count")->text(), "共验证5期");
-    child<QComboBox>(d, "cb_startfrom")->setCurrentIndex(rows - 11);
-    EXPECT_EQ(child<QLabel>(d, "l_count")->text(), "共验证10期");
-    save_screenshot(d, "limit_condition_search_history");
+    when_open(d, [&] {
+        ASSERT_EQ(child<QComboBox>(d, "cb_to")->count(), rows - 1);
+        EXPECT_EQ(child<QComboBox>(d, "cb_to")->currentIndex(), rows - 2);
+        EXPECT_EQ(child<QComboBox>(d, "cb_startfrom")->currentIndex(), rows - 6);
+        EXPECT_EQ(child<QLabel>(d, "l_count")->text(), "共验证5期");
+        child<QComboBox>(d, "cb_startfrom")->setCurrentIndex(rows - 11);
+        EXPECT_EQ(child<QLabel>(d, "l_count")->text(), "共验证10期");
+        save_screenshot(d, "limit_condition_search_history");
+        d->reject();
+    });
+    Tf_history_param::run();
     // Fewer than five issues: the first is the start.
     use_draws(3, 0, {{1, 2, 3}, {2, 3, 4}, {3, 4, 5}});
-    d->FormShow();
-    EXPECT_EQ(child<QComboBox>(d, "cb_startfrom")->currentIndex(), 0);
-    EXPECT_EQ(child<QLabel>(d, "l_count")->text(), "共验证2期");
+    when_open(d, [d] {
+        EXPECT_EQ(child<QComboBox>(d, "cb_startfrom")->currentIndex(), 0);
+        EXPECT_EQ(child<QLabel>(d, "l_count")->text(), "共验证2期");
+        d->reject();
+    });
+    Tf_history_param::run();
 }
 
 }  // namespace

@@ -35,8 +35,17 @@
 #include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
+#include "support/ui/user_input.h"
 
 namespace {
+
+// A right click on a cell of the grid's column, then 当前方案形成条件 from the tab's menu.
+void condition_of_column(QWidget* page, const char* kind, int col) {
+    const std::string p(kind);
+    right_click_item(child<QTableView>(page, ("sg_" + p).c_str()), 0, col);
+    trigger_action(page, ("n_" + p + "_tj").c_str());
+    child<QMenu>(page, ("pm_" + p).c_str())->close();
+}
 
 class magic_groups_tab_test : public work_set_fixture {
 protected:
@@ -78,6 +87,7 @@ protected:
     QAbstractItemModel* cells() const { return grid()->model(); }
     QString cell(int r, int c) const { return cells()->index(r, c).data().toString(); }
     QComboBox* start_issue() const { return tab_child<QComboBox>("cb_mldz_qsq", "cb_dz_qsq"); }
+    void start_analysis() const { tab_child<QPushButton>("b_mldz_start", "b_dz_start")->click(); }
 
     std::unique_ptr<magic_groups_tab> tab;
 
@@ -90,7 +100,7 @@ TEST_F(magic_groups_tab_test, fixed_groups_on_the_real_history_and_their_series)
     open_tab(magic_groups_kind::fixed);
     EXPECT_EQ(start_issue()->currentIndex(), start_issue()->count() - 100);
     EXPECT_FALSE(tab_child<QPushButton>("b_mldz_history_rc", "b_dz_history_rc")->isEnabled());
-    tab->startClick();
+    start_analysis();
     ASSERT_EQ(cells()->rowCount(), 105);
     EXPECT_EQ(cells()->columnCount(), 4 * 6 + 3);
     EXPECT_EQ(cell(0, 5), QStringLiteral("3码胆组"));
@@ -104,19 +114,23 @@ TEST_F(magic_groups_tab_test, fixed_groups_on_the_real_history_and_their_series)
         opened.push_back(r);
         rows_while_open = work_set.record_count();
     }};
-    tab->history_rcClick();
+    tab_child<QPushButton>("b_mldz_history_rc", "b_dz_history_rc")->click();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].caption, "3码胆组(方案1至方案6)历史容错情况(即错误个数)");
     EXPECT_EQ(rows_while_open, 100);
     // Afterwards work_set is rebuilt from the draw tables (none loaded here).
     EXPECT_NE(work_set.record_count(), 100);
 
-    tab->popup_col = 6;  // the first scheme's hits
-    tab->sjfxClick();
+    // 当前列数据分析 from the menu of a right click on the column.
+    const auto analyse_column = [&](int col) {
+        right_click_item(grid(), 0, col);
+        trigger_action(tab.get(), "n_mldz_sjfx");
+        child<QMenu>(tab.get(), "pm_mldz")->close();
+    };
+    analyse_column(6);  // the first scheme's hits
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[1].caption, "3码胆组(方案1)命中个数");
-    tab->popup_col = 5;  // a group column
-    tab->sjfxClick();
+    analyse_column(5);  // a group column
     EXPECT_EQ(opened.size(), 2u);
     ASSERT_EQ(messages.texts().size(), 1u);
     EXPECT_EQ(messages.texts().front(), magic_column_refusal);
@@ -126,7 +140,7 @@ TEST_F(magic_groups_tab_test, fixed_groups_on_the_real_history_and_their_series)
 TEST_F(magic_groups_tab_test, split_groups_on_the_real_digit_history_and_refused_for_lotto) {
     use_fc3d();
     open_tab(magic_groups_kind::split);
-    tab->startClick();
+    start_analysis();
     ASSERT_EQ(cells()->rowCount(), 105);
     EXPECT_EQ(cells()->columnCount(), 5 * 5 + 3);
     EXPECT_EQ(cell(0, 4), QStringLiteral("方案1"));
@@ -135,7 +149,7 @@ TEST_F(magic_groups_tab_test, split_groups_on_the_real_digit_history_and_refused
     save_screenshot(tab.get(), "magic_split_groups_tab");
 
     use_ssq();
-    tab->startClick();
+    start_analysis();
     EXPECT_EQ(cells()->rowCount(), 1);
     ASSERT_EQ(messages.texts().size(), 1u);
     EXPECT_EQ(messages.texts().front(), magic_split_refusal);
@@ -153,7 +167,7 @@ TEST_F(magic_groups_tab_test, the_grid_model_shows_the_analysis_with_its_marks) 
             use_ssq();
         open_tab(kind);
         QAbstractItemModelTester tester(cells(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-        tab->startClick();
+        start_analysis();
         const plan_grid& g = tab->last_result().grid;
         ASSERT_EQ(cells()->rowCount(), g.rows);
         ASSERT_EQ(cells()->columnCount(), g.cols);
@@ -189,10 +203,8 @@ TEST_F(magic_groups_tab_test, the_grid_model_shows_the_analysis_with_its_marks) 
 TEST_F(magic_groups_tab_test, a_right_click_on_the_grid_picks_the_cell_under_the_mouse) {
     use_fc3d();
     open_tab(magic_groups_kind::split);
-    tab->startClick();
-    const QModelIndex target = cells()->index(3, 6);
-    grid()->scrollTo(target);
-    emit grid()->customContextMenuRequested(grid()->visualRect(target).center());
+    start_analysis();
+    right_click_item(grid(), 3, 6);
     EXPECT_EQ(tab->popup_row, 3);
     EXPECT_EQ(tab->popup_col, 6);
     auto* menu = child<QMenu>(tab.get(), "pm_dz");
@@ -253,7 +265,7 @@ TEST_F(magic_groups_tab_test, the_forecast_groups_become_a_condition_group_and_a
         groups.push_back(r);
         return true;
     }};
-    page.b_dz_tjzClick();
+    press(&page, "b_dz_tjz");
     ASSERT_EQ(groups.size(), 1u);
     ASSERT_EQ(groups[0].lines.size(), 5u);
     ASSERT_EQ(cond_group_members.count, 5);
@@ -265,7 +277,7 @@ TEST_F(magic_groups_tab_test, the_forecast_groups_become_a_condition_group_and_a
     // From 3 to 1: no member, and the dialog still opens.
     child<QComboBox>(&page, "cb_faz_from")->setCurrentText("3");
     child<QComboBox>(&page, "cb_faz_to")->setCurrentText("1");
-    page.b_dz_tjzClick();
+    press(&page, "b_dz_tjz");
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_TRUE(groups[1].lines.empty());
     EXPECT_EQ(cond_group_members.count, 0);
@@ -281,9 +293,9 @@ TEST_F(magic_groups_tab_test, the_forecast_groups_become_a_condition_group_and_a
         save_screenshot(&d, "magic_split_single_condition_dialog");
         return true;
     };
-    page.n_dz_tjClick(1);  // outside a scheme: nothing
+    condition_of_column(&page, "dz", 1);  // outside a scheme: nothing
     EXPECT_EQ(custom_indicator_conds.count, 0);
-    page.n_dz_tjClick(6);
+    condition_of_column(&page, "dz", 6);
     ASSERT_EQ(custom_indicator_conds.count, 1);
     EXPECT_EQ(custom_indicator_conds[1].formula, magic_split_cells_formula(g1, g2, g3));
     EXPECT_EQ(custom_indicator_conds[1].caption, "分位不定位垃圾复式(" + g1 + "," + g2 + "," + g3 + ")");
@@ -318,9 +330,9 @@ TEST_F(magic_groups_tab_test, the_fixed_group_single_condition_goes_through_the_
         picked.push_back(q);
         return std::optional<value_choice_result>(value_choice_result{.values = {1, 2}, .name = m.entry.caption});
     }};
-    page.n_mldz_tjClick(1);  // outside a scheme: nothing
+    condition_of_column(&page, "mldz", 1);  // outside a scheme: nothing
     EXPECT_TRUE(picked.empty());
-    page.n_mldz_tjClick(4);
+    condition_of_column(&page, "mldz", 4);
     ASSERT_EQ(picked.size(), 1u);
     ASSERT_EQ(custom_indicator_conds.count, 1);
     EXPECT_EQ(custom_indicator_conds[1].formula, m.entry.formula);
@@ -357,12 +369,14 @@ TEST_F(magic_groups_tab_test, a_full_custom_list_refuses_the_transfers) {
     }};
     int fwfs_dialogs = 0;
     page.show_fwfs = [&](Tf_fwfs&) { return ++fwfs_dialogs > 0; };
-    page.n_dz_tjClick(6);
+    condition_of_column(&page, "dz", 6);
     EXPECT_EQ(messages.texts().back(), custom_indicator_full_text());
     messages.log.clear();
-    page.n_mldz_tjClick(4);
+    tabs->setCurrentWidget(fixed);
+    condition_of_column(&page, "mldz", 4);
     EXPECT_EQ(messages.texts().back(), custom_indicator_full_text());
-    page.b_dz_tjzClick();
+    tabs->setCurrentWidget(split);
+    press(&page, "b_dz_tjz");
     EXPECT_EQ(messages.texts().back(), custom_indicator_full_text());
     EXPECT_EQ(group_dialogs, 0);
     EXPECT_EQ(pickers, 0);
@@ -371,7 +385,7 @@ TEST_F(magic_groups_tab_test, a_full_custom_list_refuses_the_transfers) {
     EXPECT_EQ(zh_window_model().lines(zh_list::custom).size(), lines);
     // One place left: the single condition takes it, the last entry the list holds.
     custom_indicator_conds.count = tselfzb::capacity - 1;
-    page.n_dz_tjClick(6);
+    condition_of_column(&page, "dz", 6);
     EXPECT_EQ(fwfs_dialogs, 1);
     EXPECT_EQ(custom_indicator_conds.count, tselfzb::capacity);
     EXPECT_EQ(zh_window_model().lines(zh_list::custom).size(), lines + 1);
@@ -388,7 +402,7 @@ TEST_F(magic_groups_tab_test, the_last_summary_row_stands_whole_above_the_scroll
         tab->resize(1260, height);
         tab->show();
         QApplication::processEvents();
-        tab->startClick();
+        start_analysis();
         QApplication::processEvents();
         ASSERT_TRUE(grid()->horizontalScrollBar()->isVisible());
         const QRect last = grid()->visualRect(cells()->index(cells()->rowCount() - 1, 0));

@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTest>
 #include <filesystem>
 #include <memory>
 #include <regex>
@@ -40,8 +39,10 @@
 #include "support/platform/recording_messages.h"
 #include "support/shell/recorded_long_jobs.h"
 #include "support/store/work_set_fixture.h"
+#include "support/ui/eventually.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
+#include "support/ui/user_input.h"
 
 namespace {
 
@@ -117,10 +118,7 @@ protected:
     QTableView* grid() const { return child<QTableView>(tab.get(), "sg_mlszh"); }
     QAbstractItemModel* cells() const { return grid()->model(); }
     QString cell(int r, int c) const { return cells()->index(r, c).data().toString(); }
-    void pick(int row) {
-        sets()->setCurrentRow(row);
-        tab->lb_mlszhClick();
-    }
+    void pick(int row) { click_item(sets(), row); }
 
     recording_messages messages;
     std::unique_ptr<magic_kill_tab> tab;
@@ -210,9 +208,7 @@ TEST_F(magic_kill_tab_test, the_grid_menu_asks_for_the_column_under_the_mouse) {
     pick(0);
     std::vector<int32_t> asked;
     QObject::connect(tab.get(), &magic_kill_tab::condition_requested, [&](int32_t col) { asked.push_back(col); });
-    const QModelIndex target = cells()->index(5, 7);
-    grid()->scrollTo(target);
-    emit grid()->customContextMenuRequested(grid()->visualRect(target).center());
+    right_click_item(grid(), 5, 7);
     auto* menu = child<QMenu>(tab.get(), "pm_mlszh");
     EXPECT_TRUE(menu->isVisible());
     menu->close();
@@ -223,34 +219,34 @@ TEST_F(magic_kill_tab_test, the_grid_menu_asks_for_the_column_under_the_mouse) {
 TEST_F(magic_kill_tab_test, deleting_moving_and_clearing_sets) {
     open_tab();
     pick(2);
-    tab->b_mlszh_upClick();
+    press(tab.get(), "b_mlszh_up");
     EXPECT_EQ(tab->schemes().current(), 1);
     EXPECT_EQ(sets()->currentRow(), 1);
     EXPECT_EQ(sets()->item(1)->text(), QStringLiteral("备用方案"));
-    tab->b_mlszh_downClick();
+    press(tab.get(), "b_mlszh_down");
     EXPECT_EQ(tab->schemes().current(), 2);
     EXPECT_EQ(plan_lines()->count(), 1);
     // No: nothing goes.
-    tab->b_mlszh_deleteClick();
+    press(tab.get(), "b_mlszh_delete");
     ASSERT_EQ(messages.log.size(), 1u);
     EXPECT_EQ(messages.log[0].text, "是否真的要删除当前方案？");
     EXPECT_EQ(messages.log[0].caption, "确认");
     EXPECT_EQ(mlszh_schemes().size(), 3u);
     // Deleting the last of several picks the new last and runs it.
     messages.answers.push_back(answer::yes);
-    tab->b_mlszh_deleteClick();
+    press(tab.get(), "b_mlszh_delete");
     EXPECT_EQ(tab->schemes().current(), 1);
     EXPECT_EQ(sets()->currentRow(), 1);
     EXPECT_EQ(plan_lines()->count(), 2);
     EXPECT_EQ(cells()->columnCount(), 3 + 3);
     messages.answers.push_back(answer::yes);
-    tab->n_mlszh_clearClick();
+    trigger_action(tab.get(), "n_mlszh_clear");
     EXPECT_TRUE(mlszh_schemes().empty());
     EXPECT_EQ(sets()->count(), 0);
     EXPECT_EQ(plan_lines()->count(), 0);
     EXPECT_EQ(tab->schemes().current(), -1);
     messages.clear();
-    tab->N_mlszh_addacloneClick();
+    trigger_action(tab.get(), "N_mlszh_addaclone");
     EXPECT_TRUE(messages.saw("请先在右边方案列表中选择要克隆的方案，再点击此处。"));
 }
 
@@ -259,7 +255,7 @@ TEST_F(magic_kill_tab_test, deleting_the_only_set_empties_both_lists) {
     open_tab();
     pick(0);
     messages.answers.push_back(answer::yes);
-    tab->b_mlszh_deleteClick();
+    press(tab.get(), "b_mlszh_delete");
     EXPECT_EQ(sets()->count(), 0);
     EXPECT_EQ(plan_lines()->count(), 0);
     EXPECT_EQ(tab->schemes().current(), -1);
@@ -289,7 +285,7 @@ TEST_F(magic_kill_tab_test, history_without_ticks_leaves_work_set) {
     for (int i = 0; i < plan_lines()->count(); ++i) plan_lines()->item(i)->setCheckState(Qt::Unchecked);
     const int32_t rows = work_set.record_count();
     const int32_t issue = work_set.row(rows).fields[0];
-    tab->b_mlszh_historyClick();
+    press(tab.get(), "b_mlszh_history");
     EXPECT_EQ(work_set.record_count(), rows);
     EXPECT_EQ(work_set.row(rows).fields[0], issue);
 }
@@ -297,7 +293,7 @@ TEST_F(magic_kill_tab_test, history_without_ticks_leaves_work_set) {
 TEST_F(magic_kill_tab_test, clone_to_every_type_writes_all_21_type_nodes) {
     open_tab();
     messages.answers.push_back(answer::yes);
-    tab->n_mlszh_cloneClick();
+    trigger_action(tab.get(), "n_mlszh_clone");
     const std::vector<tmlszh_fa> cloned = mlszh_schemes();
     const uint8_t type = cur_lottery_type;
     for (uint8_t t = 0; t <= 20; ++t) {
@@ -318,7 +314,7 @@ TEST_F(magic_kill_tab_test, editor_adds_random_formulas_and_edits_its_plans) {
     auto* editor_lines = child<QListWidget>(&editor, "lb_mlszh");
     ASSERT_TRUE(child<QRadioButton>(&editor, "rb_gss")->isChecked());
     ASSERT_TRUE(child<QRadioButton>(&editor, "rb_bdws")->isChecked());
-    editor.b_addClick();
+    press(&editor, "b_add");
     ASSERT_EQ(editor.work_scheme().i_count, 1);
     const tmlszh_fa_data& added = editor.work_scheme().data[0];
     const std::regex shape(R"(\[q\]\((\(\d{1,3}\*ref\(z_hw,[1-6]\)\)\+){5}\(\d{1,3}\*ref\(z_hw,6\)\)\)%33\+1)");
@@ -331,7 +327,7 @@ TEST_F(magic_kill_tab_test, editor_adds_random_formulas_and_edits_its_plans) {
     child<QComboBox>(&editor, "cb_mlszh_index")->setCurrentIndex(3);
     child<QCheckBox>(&editor, "cb_show_ws")->setChecked(true);
     child<QComboBox>(&editor, "combo_show_ws")->setCurrentText("2");
-    editor.b_addClick();
+    press(&editor, "b_add");
     ASSERT_EQ(editor.work_scheme().i_count, 2);
     EXPECT_EQ(editor.work_scheme().data[1].b_method, 0);
     EXPECT_EQ(editor.work_scheme().data[1].b_kind, 2);
@@ -341,17 +337,17 @@ TEST_F(magic_kill_tab_test, editor_adds_random_formulas_and_edits_its_plans) {
     // Moving the first line up changes nothing.
     const tmlszh_fa before = editor.work_scheme();
     editor_lines->setCurrentRow(0);
-    editor.b_upClick();
+    press(&editor, "b_up");
     EXPECT_EQ(editor.work_scheme(), before);
-    editor.b_downClick();
+    press(&editor, "b_down");
     EXPECT_EQ(editor.work_scheme().data[1], before.data[0]);
     // Copy needs exactly one line.
     editor_lines->clearSelection();
     messages.clear();
-    editor.b_copyClick();
+    press(&editor, "b_copy");
     EXPECT_TRUE(messages.saw("请先在上面列表中选中一个要修改的项目！"));
     editor_lines->item(0)->setSelected(true);
-    editor.b_copyClick();
+    press(&editor, "b_copy");
     EXPECT_EQ(editor.work_scheme().i_count, 3);
     EXPECT_EQ(editor_lines->count(), 3);
     child<QLineEdit>(&editor, "e_fa_name")->setText(QStringLiteral("新方案"));
@@ -360,7 +356,7 @@ TEST_F(magic_kill_tab_test, editor_adds_random_formulas_and_edits_its_plans) {
     save_with_dialog(*tab, &editor, "magic_kill_editor.png");
     // Deleting every line leaves no plan.
     editor_lines->selectAll();
-    editor.b_deleteClick();
+    press(&editor, "b_delete");
     EXPECT_EQ(editor.work_scheme().i_count, 0);
     EXPECT_EQ(editor_lines->count(), 0);
 }
@@ -398,8 +394,7 @@ TEST_F(magic_kill_tab_test, the_page_docks_the_tab_and_a_type_change_shows_the_f
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("魔力定杀组合"));
     EXPECT_EQ(tabs->currentWidget(), kill);
     EXPECT_FALSE(tabs->isTabVisible(2));  // 魔力断组: digit games with three numbers only
-    child<QListWidget>(&page, "lb_mlszh")->setCurrentRow(1);
-    kill->lb_mlszhClick();
+    click_item(child<QListWidget>(&page, "lb_mlszh"), 1);
     mlszh_schemes() = {mlszh_schemes()[2], mlszh_schemes()[1]};
     page.handle_message(msg_lottery_changed);
     EXPECT_EQ(child<QListWidget>(&page, "lb_mlszh")->count(), 2);
@@ -421,7 +416,8 @@ TEST_F(magic_kill_tab_test, the_analysis_and_the_optimiser_run_as_jobs_of_the_sh
     recorded_long_jobs runner;
     int followed = -1;
     runner.after_work = [&] {
-        QTest::qWait(150);  // the runner turns the events while the job ends
+        // The runner turns the events while the job ends, and the bar's follower catches up.
+        eventually([&] { return bar.value() == bar.maximum(); });
         followed = bar.value();
     };
     pick(0);
@@ -436,7 +432,7 @@ TEST_F(magic_kill_tab_test, the_analysis_and_the_optimiser_run_as_jobs_of_the_sh
     Tf_predict_scfa d(tab.get());
     d.start({mlszh_schemes()[0], 0});
     child<QLineEdit>(&d, "e_mbzqlfrom")->setText("0");
-    d.b_yhClick();
+    press(&d, "b_yh");
     ASSERT_EQ(runner.jobs.size(), 2u);
     EXPECT_EQ(runner.jobs[1].text, "正在优化中，请稍候...");
     EXPECT_TRUE(runner.jobs[1].frozen);
@@ -449,7 +445,7 @@ TEST_F(magic_kill_tab_test, optimiser_searches_hand_back_formulas_and_keep_the_m
     const std::array<std::string, 4> before = predict_method_formulas;
     d.start({mlszh_schemes()[0], 0});
     child<QLineEdit>(&d, "e_mbzqlfrom")->setText("0");
-    d.b_yhClick();
+    press(&d, "b_yh");
     EXPECT_EQ(d.windowTitle(), QStringLiteral("优化完毕!"));
     const std::optional<magic_optimiser_result> methods = d.read();
     ASSERT_TRUE(methods);
@@ -458,7 +454,7 @@ TEST_F(magic_kill_tab_test, optimiser_searches_hand_back_formulas_and_keep_the_m
 
     d.start({mlszh_schemes()[0], 1});
     child<QLineEdit>(&d, "e_mbzqlfrom")->setText("0");
-    d.b_yhClick();
+    press(&d, "b_yh");
     const std::optional<magic_optimiser_result> result = d.read();
     ASSERT_TRUE(result);
     const tmlszh_fa& found = result->scheme;
@@ -480,17 +476,22 @@ TEST_F(magic_kill_tab_test, a_lotto_kill_from_the_grid_menu_counts_the_number_it
     QApplication::processEvents();
     auto* kill = child<magic_kill_tab>(&page, "ts_mlszh");
     auto* bar = child<QProgressBar>(&page, "pb_predict");
-    child<QListWidget>(&page, "lb_mlszh")->setCurrentRow(0);
     bar->setValue(0);
-    kill->lb_mlszhClick();
+    click_item(child<QListWidget>(&page, "lb_mlszh"), 0);
     EXPECT_EQ(bar->value(), bar->maximum());  // the page's bar follows the run
     const magic_kill_result& r = kill->last_result();
     ASSERT_FALSE(r.forecast_values.empty());
+    // A right click on a cell of the column, then 当前魔力定杀形成条件 from the grid's menu.
+    const auto condition_of_column = [&page](int col) {
+        right_click_item(child<QTableView>(&page, "sg_mlszh"), 0, col);
+        trigger_action(&page, "n_mlszh_tj");
+        child<QMenu>(&page, "pm_mlszh")->close();
+    };
     custom_indicator_conds.count = 0;
     zh_window_model().lines(zh_list::custom).clear();
     zh_window_model().note_shown_subtab("ts_loadzb");
     messages.answers.push_back(answer::yes);  // 是否进行容错?
-    page.n_mlszh_tjClick(4);
+    condition_of_column(4);
     ASSERT_EQ(custom_indicator_conds.count, 1);
     const std::string v = std::to_string(r.forecast_values[0]);
     const std::string caption = "号码<" + v + ">是否滤除(结果:0代表滤除,1代表保留)";
@@ -501,13 +502,13 @@ TEST_F(magic_kill_tab_test, a_lotto_kill_from_the_grid_menu_counts_the_number_it
     EXPECT_EQ(zh_window_model().active_subtab(), "ts_zh_selfzb");
     EXPECT_EQ(messages.texts().back(),
               "已将“" + r.grid.text(0, 4) + "”预测期的推荐数据转换成过滤条件，可在vava中的自定义指标列表中查看。");
-    page.n_mlszh_tjClick(2);  // outside a plan column: nothing
+    condition_of_column(2);  // outside a plan column: nothing
     EXPECT_EQ(custom_indicator_conds.count, 1);
 
     // A full list: refused with the capacity message before the tolerance question.
     custom_indicator_conds.count = tselfzb::capacity;
     const std::size_t asked = messages.log.size();
-    page.n_mlszh_tjClick(4);
+    condition_of_column(4);
     ASSERT_EQ(messages.log.size(), asked + 1);
     EXPECT_EQ(messages.texts().back(), custom_indicator_full_text());
     EXPECT_EQ(zh_window_model().lines(zh_list::custom).size(), 1u);

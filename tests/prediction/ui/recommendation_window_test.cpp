@@ -341,7 +341,8 @@ TEST_F(recommendation_window_test, a_stopped_search_keeps_the_plan) {
     show([&] {
         const int32_t old = w->plans.single[0].plan_param;
         when_open(yh, [&] {
-            QTimer::singleShot(100, yh, [yh] {
+            // Fires at the first turn of the events inside the running search.
+            QTimer::singleShot(0, yh, [yh] {
                 EXPECT_TRUE(child<QPushButton>(yh, "b_stopyh")->isEnabled());
                 EXPECT_FALSE(child<QPushButton>(yh, "b_ok")->isEnabled());
                 EXPECT_FALSE(child<QPushButton>(yh, "b_cancel")->isEnabled());

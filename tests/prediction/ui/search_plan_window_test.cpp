@@ -49,6 +49,7 @@
 #include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
+#include "support/ui/user_input.h"
 #include "support/ui/when_open.h"
 
 namespace {
@@ -98,10 +99,7 @@ protected:
         page->show();
         QApplication::processEvents();
     }
-    void select(int row) {
-        on_page<QListWidget>("lb_ssjh_item_style")->setCurrentRow(row);
-        page->lb_ssjh_item_styleClick();
-    }
+    void select(int row) { click_item(on_page<QListWidget>("lb_ssjh_item_style"), row); }
     // A widget of the page by its object name.
     template <class T>
     T* on_page(const char* name) const {
@@ -346,22 +344,21 @@ TEST_F(search_plan_window_test, the_editor_replaces_names_and_types_and_keeps_fo
         EXPECT_EQ(items->item(2)->text(), QStringLiteral("和值|和值 z_hz"));
         // The empty name is refused.
         name->setText(QStringLiteral("   "));
-        editor->b_addClick();
+        press(editor, "b_add");
         EXPECT_TRUE(messages.saw("计划命名不能为空！"));
-        child<QComboBox>(editor, "combo_jhlx")->setCurrentIndex(1);
-        editor->combo_jhlxChange();
+        pick_entry(child<QComboBox>(editor, "combo_jhlx"), 1);
         EXPECT_EQ(name->text(), QStringLiteral("不定位杀码"));
-        editor->b_addClick();
+        press(editor, "b_add");
         // Move the new line to the top; the first line then swaps down.
         items->setCurrentRow(3);
-        for (int i = 0; i < 4; ++i) editor->b_upClick();
+        for (int i = 0; i < 4; ++i) press(editor, "b_up");
         EXPECT_EQ(items->currentRow(), 0);
         items->setCurrentRow(3);
-        editor->b_deleteClick();
+        press(editor, "b_delete");
         save_with_dialog(*page, editor, "zhgl_editor.png");
         editor->ok();
     });
-    page->b_ssjh_editorClick();
+    press(page.get(), "b_ssjh_editor");
     ASSERT_EQ(zhgl_item_count(zhgl_ssjh_items()), 3);
     EXPECT_EQ(zhgl_ssjh_items().data[0].str_ssjh_mm, "不定位杀码");
     // The new item, shown first, had no formula: it got one made up.
@@ -377,24 +374,22 @@ TEST_F(search_plan_window_test, editor_lines_load_into_the_edits_and_round_trip_
     when_open(editor, [&] {
         auto* items = child<QListWidget>(editor, "lb_jhxm");
         auto* type = child<QComboBox>(editor, "combo_jhlx");
-        items->setCurrentRow(0);
-        editor->lb_jhxmClick();
+        click_item(items, 0);
         EXPECT_TRUE(child<QLineEdit>(editor, "e_jhmm")->text().isEmpty());
         EXPECT_EQ(type->currentText(), QStringLiteral("红球"));
-        items->setCurrentRow(1);
-        editor->lb_jhxmClick();
+        click_item(items, 1);
         EXPECT_EQ(type->currentText(), QStringLiteral("指标"));
         EXPECT_EQ(child<QLineEdit>(editor, "e_zb_caption")->text(), QStringLiteral("和值"));
         EXPECT_EQ(child<QLineEdit>(editor, "e_zb_code")->text(), QStringLiteral("z_hz"));
         EXPECT_FALSE(child<QGroupBox>(editor, "gb_zb")->isHidden());
         child<QLineEdit>(editor, "e_zb_code")->clear();
-        editor->b_modifyClick();
+        press(editor, "b_modify");
         EXPECT_TRUE(messages.saw("指标代码不能为空，请点击“选择指标”按钮选择好指标!"));
         messages.files.push_back(file);
-        editor->b_saveClick();
-        editor->b_clearClick();
+        press(editor, "b_save");
+        press(editor, "b_clear");
         messages.files.push_back(file);
-        editor->b_loadClick();
+        press(editor, "b_load");
         editor->reject();
     });
     const auto lines = Tf_zhgl_ssjh_editor::run({.lines = {"红球", "和值|和值 z_hz", ""}});
@@ -420,12 +415,11 @@ TEST_F(search_plan_window_test, the_library_browser_lists_deletes_and_hands_back
         EXPECT_EQ(grid->currentIndex().row(), 3);
         save_with_dialog(*page, browser, "zhgl_library.png");
         grid->setCurrentIndex(model->index(1, 1));
-        browser->Button4Click();
+        press(browser, "Button4");
         ASSERT_EQ(model->rowCount(), 3);
         EXPECT_EQ(model->index(1, 0).data().toString(), QStringLiteral("2"));
         EXPECT_EQ(model->index(1, 1).data().toString(), QStringLiteral("3"));
-        grid->setCurrentIndex(model->index(1, 1));
-        browser->sg_libraryClick();
+        click_item(grid, 1, 1);
         EXPECT_EQ(child<QPlainTextEdit>(browser, "Memo1")->toPlainText(), QStringLiteral("统计3"));
         child<QLineEdit>(browser, "e_gs")->setText(QStringLiteral("ref( z_hz ,1)*5.3"));
         child<QPushButton>(browser, "Button1")->click();
@@ -437,10 +431,10 @@ TEST_F(search_plan_window_test, the_library_browser_lists_deletes_and_hands_back
     // Clearing asks first; No keeps everything.
     when_open(browser, [&] {
         QAbstractItemModel* model = child<QTableView>(browser, "sg_library")->model();
-        browser->Button3Click();
+        press(browser, "Button3");
         EXPECT_EQ(model->rowCount(), 3);
         messages.answers.push_back(answer::yes);
-        browser->Button3Click();
+        press(browser, "Button3");
         EXPECT_EQ(model->rowCount(), 0);
         child<QPushButton>(browser, "Button2")->click();
     });
@@ -463,18 +457,18 @@ TEST_F(search_plan_window_test, the_formula_search_finds_sorts_counts_stores_and
         d->fixed_seed = 7;
         child<QLineEdit>(d, "e_zql_from")->setText("x");
         const std::vector<plan_result_row> kept = d->rows();
-        d->b_okClick();  // no integer: a message and no search
+        press(d, "b_ok");  // no integer: a message and no search
         EXPECT_EQ(d->rows(), kept);
         child<QLineEdit>(d, "e_zql_from")->setText("0");
         child<QLineEdit>(d, "e_gs_count")->setText("5");
-        d->b_okClick();
+        press(d, "b_ok");
         ASSERT_EQ(d->rows().size(), 5U);
         EXPECT_EQ(model->rowCount(), 5);
         EXPECT_EQ(child<QPlainTextEdit>(d, "m_state")->toPlainText(), "搜索进度：5 / 5");
         searchgs_sort_column() = -1;
-        d->header_clicked(2);
+        click_header(grid, 2);
         for (int r = 1; r < 5; ++r) EXPECT_LE(cell(r - 1, 2).toDouble(), cell(r, 2).toDouble());
-        d->header_clicked(2);
+        click_header(grid, 2);
         for (int r = 1; r < 5; ++r) EXPECT_GE(cell(r - 1, 2).toDouble(), cell(r, 2).toDouble());
         save_screenshot(d, "zhgl_formula_search");
 
@@ -483,8 +477,8 @@ TEST_F(search_plan_window_test, the_formula_search_finds_sorts_counts_stores_and
             EXPECT_EQ(memo->windowTitle(), "统计结果");
             memo->reject();
         });
-        d->b_tjClick();
-        d->b_saveallClick();
+        press(d, "b_tj");
+        press(d, "b_saveall");
         EXPECT_EQ(ssjh_gs_library().size(), library_before + 5);
         EXPECT_EQ(ssjh_gs_library().back().plan_type, "不定位胆码");
 
@@ -493,7 +487,7 @@ TEST_F(search_plan_window_test, the_formula_search_finds_sorts_counts_stores_and
         QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(1) + 5, 5));
         EXPECT_TRUE(d->isVisible());
         chosen = d->rows()[2][0];
-        d->sg_resultDblClick(2);
+        double_click_item(grid, 2);
     });
     on_page<QPushButton>("b_ssjh_search")->click();
     EXPECT_TRUE(messages.saw_containing("x"));
@@ -537,18 +531,18 @@ TEST_F(search_plan_window_test, the_bet_panel_lays_out_saves_loads_and_clears_th
     {
         scoped_slot<std::function<void(std::string)>> clipboard(desktop().to_clipboard,
                                                                 [&](std::string t) { copied.push_back(std::move(t)); });
-        page->n_copyzhClick();
+        trigger_action(page.get(), "n_copyzh");
     }
     ASSERT_EQ(copied.size(), 1u);
     EXPECT_EQ(copied[0], "100 101 102 103 104\r\n105 106 107 108 109\r\n110 111");
 
     messages.files.push_back(path("plan"));
-    page->n_savezhClick();
-    page->n_zq_clearzhClick();
+    trigger_action(page.get(), "n_savezh");
+    trigger_action(page.get(), "n_zq_clearzh");
     EXPECT_TRUE(on_page<QPlainTextEdit>("m_zh_result")->toPlainText().isEmpty());
     EXPECT_EQ(on_page<QLabel>("l_zh_count")->text(), QStringLiteral("计划组号：0注"));
     messages.files.push_back(path("plan.txt"));
-    page->n_loadzhClick();
+    trigger_action(page.get(), "n_loadzh");
     EXPECT_EQ(on_page<QPlainTextEdit>("m_zh_result")->toPlainText(), shown);
     EXPECT_EQ(on_page<QLabel>("l_zh_count")->text(), QStringLiteral("计划组号：12注"));
 
@@ -556,11 +550,11 @@ TEST_F(search_plan_window_test, the_bet_panel_lays_out_saves_loads_and_clears_th
     // leaves the list as it was.
     write_file_atomic(path("zh.txt"), "100 101 102 103 104 105 106 107 108 109\r\n");
     messages.files.push_back(path("zh.txt"));
-    page->n_loadzhClick();
+    trigger_action(page.get(), "n_loadzh");
     EXPECT_EQ(on_page<QPlainTextEdit>("m_zh_result")->toPlainText(),
               QStringLiteral("100 101 102 103 104\n105 106 107 108 109"));
     messages.files.push_back(path("missing.txt"));
-    page->n_loadzhClick();
+    trigger_action(page.get(), "n_loadzh");
     EXPECT_EQ(on_page<QLabel>("l_zh_count")->text(), QStringLiteral("计划组号：10注"));
     EXPECT_TRUE(messages.saw_containing("missing.txt"));
     cpdatainfo.i_zhgl_zh_count_per_row = saved_per_row;
@@ -573,7 +567,7 @@ TEST_F(search_plan_window_test, the_menu_shows_its_visible_entries_and_single_to
         if (a->isVisible()) visible << a->text();
     EXPECT_EQ(visible,
               (QStringList{"复制组号", "保存组号", "载入组号", "打印组号", "滤除组号", "清空组号", "交集运算"}));
-    page->n_dtozClick();
+    trigger_action(page.get(), "n_dtoz");
     EXPECT_TRUE(messages.saw("试试单转组"));
     page->show_bet_list({"0102030405"});
     EXPECT_EQ(on_page<QPlainTextEdit>("m_zh_result")->toPlainText(), QStringLiteral("01 02 03 04 05"));
@@ -590,7 +584,7 @@ TEST_F(search_plan_window_test, cancelling_the_issue_chooser_of_the_fixed_start_
     search_plan_bet_step() = [&] { ++runs; };
     const QString before = on_page<QLineEdit>("e_ssjh_fix_qsq")->text();
     when_open(f_qh(), [] { f_qh()->reject(); });
-    page->e_ssjh_fix_qsqClick();
+    QTest::mouseClick(on_page<QLineEdit>("e_ssjh_fix_qsq"), Qt::LeftButton);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(on_page<QLineEdit>("e_ssjh_fix_qsq")->text(), before);
     const std::string newest = std::to_string(work_set.row(work_set.record_count()).fields[0]);
@@ -598,7 +592,7 @@ TEST_F(search_plan_window_test, cancelling_the_issue_chooser_of_the_fixed_start_
         child<QComboBox>(f_qh(), "cb_qh")->setEditText(QString::fromStdString(newest));
         f_qh()->ok();
     });
-    page->e_ssjh_fix_qsqClick();
+    QTest::mouseClick(on_page<QLineEdit>("e_ssjh_fix_qsq"), Qt::LeftButton);
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(on_page<QLineEdit>("e_ssjh_fix_qsq")->text().toStdString(), newest);
 }
@@ -610,7 +604,7 @@ TEST_F(search_plan_window_test, the_prediction_goes_to_one_condition_of_the_comb
     const std::string saved_subtab = zh_window_model().active_subtab();
     const int32_t before = number_group_conds.count;
     messages.answers.push_back(answer::yes);
-    page->b_condClick();
+    press(page.get(), "b_cond");
     ASSERT_EQ(number_group_conds.count, before + 1);
     EXPECT_EQ(number_group_conds[before + 1].tolerance, 1);
     EXPECT_EQ(number_group_conds[before + 1].number_count, 6);
@@ -628,18 +622,18 @@ TEST_F(search_plan_window_test, a_plan_configuration_saves_and_loads_through_the
     for (QAction* a : on_page<QMenu>("pm")->actions()) entries << a->text();
     EXPECT_EQ(entries, (QStringList{"保存玩法计划配置", "载入玩法计划配置"}));
     messages.files.push_back(path("set"));
-    page->n_ssjh_save_setClick();
+    trigger_action(page.get(), "n_ssjh_save_set");
     ASSERT_TRUE(std::filesystem::exists(path("set.ini")));
     zhgl_ssjh_items().data[0].str_ssjh_mm = "改名";
     zhgl_ssjh_items().data[0].b_ssjh_style = 0;
     messages.files.push_back(path("set.ini"));
-    page->n_ssjh_load_setClick();
+    trigger_action(page.get(), "n_ssjh_load_set");
     ASSERT_EQ(on_page<QListWidget>("lb_ssjh_item_style")->count(), 3);
     EXPECT_EQ(on_page<QListWidget>("lb_ssjh_item_style")->item(0)->text(), QStringLiteral("不定位胆码"));
     EXPECT_TRUE(memo().startsWith(QStringLiteral("【双色球】预测 <不定位胆码>")));
     // A cancelled chooser does nothing.
     messages.files.push_back(std::nullopt);
-    page->n_ssjh_load_setClick();
+    trigger_action(page.get(), "n_ssjh_load_set");
     EXPECT_EQ(on_page<QListWidget>("lb_ssjh_item_style")->count(), 3);
     on_page<QMenu>("pm")->popup(
         on_page<QPushButton>("b_ssjh_more")->mapToGlobal(QPoint(0, on_page<QPushButton>("b_ssjh_more")->height())));

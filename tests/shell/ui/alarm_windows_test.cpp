@@ -5,13 +5,11 @@
 #include <memory>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -32,6 +30,7 @@
 #include "support/platform/recording_messages.h"
 #include "shell/dialog_requests.h"
 #include "support/platform/provided_request.h"
+#include "support/ui/eventually.h"
 #include "support/ui/find_child.h"
 #include "support/ui/when_open.h"
 #include "support/ui/screenshot.h"
@@ -40,18 +39,6 @@
 #include "shell/desktop.h"
 
 namespace {
-
-// Runs the event loop until the condition holds or the time is up.
-template <class Condition>
-bool wait_until(Condition done, int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms) {
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-    return done();
-}
 
 class alarm_windows_test : public alarm_history_fixture {
 protected:
@@ -102,7 +89,7 @@ TEST_F(alarm_windows_test, the_alarm_window_lists_what_held_and_pages_through_th
     EXPECT_EQ(list->item(1)->text(), "指标值遗漏报警：和值的值（1,2）遗漏5期以上");
 
     // Let the slide finish, then page.
-    EXPECT_TRUE(wait_until([w] { return !w->sliding(); }, 5000));
+    EXPECT_TRUE(eventually([w] { return !w->sliding(); }));
     EXPECT_EQ(w->height(), 185);
     save_screenshot(w, "alarm_window");
     child<QPushButton>(w, "b_prior")->click();

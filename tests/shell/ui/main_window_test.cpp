@@ -35,6 +35,7 @@
 #include "support/store/work_set_fixture.h"
 #include "shell/desktop.h"
 #include "support/ui/find_child.h"
+#include "support/ui/when_open.h"
 #include "support/store/saved_store_state.h"
 #include "support/shell/ui/main_window_page.h"
 #include "support/shell/ui/menu_entry.h"
@@ -291,14 +292,11 @@ TEST_F(main_window_test, a_settings_file_that_stops_the_start_leaves_every_file_
     // The draw maintenance window refuses edits of a history that was never loaded: they could
     // not be saved.
     rec.clear();
-    bool shown = false;
-    QTimer::singleShot(200, [&shown] {
-        if (!f_gxsjq()->isVisible()) return;
-        shown = true;
-        f_gxsjq()->done(modal_result_ok);
-    });
-    choose_menu_entry(w, "n_gxsjq");
-    EXPECT_FALSE(shown);
+    {
+        const open_watch maintenance(f_gxsjq());
+        choose_menu_entry(w, "n_gxsjq");
+        EXPECT_FALSE(maintenance.opened());
+    }
     ASSERT_EQ(rec.texts().size(), 1u);
     EXPECT_NE(rec.texts()[0].find("开奖数据"), std::string::npos) << rec.texts()[0];
 

@@ -100,7 +100,7 @@ protected:
         ::chmod(library.c_str(), 0755);
         module_ = ::dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(module_, nullptr);
-        answer_ = reinterpret_cast<void (*)(bool, const char*, int)>(::dlsym(module_, "fake_nadrel_answer"));
+        answer_ = reinterpret_cast<void (*)(bool, const char*)>(::dlsym(module_, "fake_nadrel_answer"));
         calls_ = reinterpret_cast<int (*)()>(::dlsym(module_, "fake_nadrel_calls"));
     }
     void TearDown() override {
@@ -117,7 +117,7 @@ protected:
         return host;
     }
     void* module_ = nullptr;
-    void (*answer_)(bool, const char*, int) = nullptr;
+    void (*answer_)(bool, const char*) = nullptr;
     int (*calls_)() = nullptr;
 };
 
@@ -126,7 +126,7 @@ TEST_F(draw_poll_window_test, a_newer_draw_shows_the_notice_in_the_bottom_right_
     std::vector<std::string> sounds;
     const auto previous = desktop().play_sound.set([&](const std::string& s) { sounds.push_back(s); });
     draw_poll_host* host = start(w);
-    answer_(true, "2026097 03,08,15,21,27,33|09 2026-08-20 21:15:00", 0);
+    answer_(true, "2026097 03,08,15,21,27,33|09 2026-08-20 21:15:00");
     host->timer_nadrelTimer();
     ASSERT_TRUE(spin_until([&] { return host->poll().idle() && f_inform() && f_inform()->isVisible(); }));
     Tf_inform* notice = f_inform();
@@ -157,7 +157,7 @@ TEST_F(draw_poll_window_test, a_newer_draw_shows_the_notice_in_the_bottom_right_
 
     // A later poll without a newer draw hides a notice on show.
     notice->show_notice(QStringLiteral("x"));
-    answer_(false, "2026096 01,02,03,04,05,06|07 x", 0);
+    answer_(false, "2026096 01,02,03,04,05,06|07 x");
     host->timer_nadrelTimer();
     ASSERT_TRUE(spin_until([&] { return host->poll().idle() && !notice->isVisible(); }));
     rec.answers.push_back(answer::yes);
@@ -169,7 +169,7 @@ TEST_F(draw_poll_window_test, automatic_update_runs_the_quick_update_once_withou
     Tf_main w;
     draw_poll_host* host = start(w);
     cpdatainfo.b_auto_gxsjq = 1;
-    answer_(true, "2026097 03,08,15,21,27,33|09 2026-08-20", 0);
+    answer_(true, "2026097 03,08,15,21,27,33|09 2026-08-20");
     auto* zh = dynamic_cast<placeholder_page*>(page_of(w, "f_zh"));
     const std::size_t before = zh->received().size();
     host->timer_nadrelTimer();
@@ -185,7 +185,7 @@ TEST_F(draw_poll_window_test, automatic_update_runs_the_quick_update_once_withou
 TEST_F(draw_poll_window_test, no_poll_with_an_interval_of_zero_or_polling_off_or_another_window_active) {
     Tf_main w;
     draw_poll_host* host = start(w);
-    answer_(true, "2026097 03,08,15,21,27,33|09 x", 0);
+    answer_(true, "2026097 03,08,15,21,27,33|09 x");
     cpdatainfo.i_interval = 0;
     child<QTimer>(&w, "timer_nadrel")->start(1000);
     host->timer_nadrelTimer();
@@ -206,7 +206,7 @@ TEST_F(draw_poll_window_test, while_a_job_runs_no_poll_starts_and_a_new_draw_wai
     Tf_main w;
     draw_poll_host* host = start(w);
     cpdatainfo.b_auto_gxsjq = 1;
-    answer_(true, "2026097 03,08,15,21,27,33|09 2026-08-20", 0);
+    answer_(true, "2026097 03,08,15,21,27,33|09 2026-08-20");
     auto* zh = dynamic_cast<placeholder_page*>(page_of(w, "f_zh"));
     const std::size_t before = zh->received().size();
     {

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <chrono>
-#include <thread>
+#include <semaphore>
 
 #include <gtest/gtest.h>
 
@@ -378,18 +378,28 @@ TEST(wait_box, a_raising_step_or_job_leaves_no_wait_window_up) {
     EXPECT_TRUE(shown);
     EXPECT_FALSE(box->isVisible());
 
+    // The job holds still until the test has seen the runner's bar come up; then it raises.
     bool bar_shown = false, frozen = false;
-    QTimer::singleShot(400, [&] {
+    std::binary_semaphore seen{0};
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             bar_shown = bar_shown || (w->objectName() == "job_progress" && w->isVisible());
+        if (!bar_shown) return;
+        watch.stop();
         frozen = type_state_frozen();
+        seen.release();
     });
-    EXPECT_THROW(run_long_job("正在计算中，请稍候...",
-                              [](job_control&) {
-                                  std::this_thread::sleep_for(std::chrono::milliseconds(700));
-                                  throw range_error("数值超出范围");
-                              }),
-                 range_error);
+    watch.start();
+    EXPECT_THROW(
+        run_long_job("正在计算中，请稍候...",
+                     [&](job_control&) {
+                         (void)seen.try_acquire_for(std::chrono::seconds(30));  // a bar that never shows fails below
+                         throw range_error("数值超出范围");
+                     }),
+        range_error);
+    watch.stop();
     EXPECT_TRUE(bar_shown);
     EXPECT_TRUE(frozen);
     for (QWidget* w : QApplication::topLevelWidgets())

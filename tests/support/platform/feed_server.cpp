@@ -60,7 +60,11 @@ feed_server::feed_server() {
 }
 
 feed_server::~feed_server() {
-    stop_ = true;
+    {
+        std::lock_guard lock(mutex_);  // a hanging reply waits on it
+        stop_ = true;
+    }
+    stopping_.notify_all();
     thread_.join();
     ::close(listener_);
 }
@@ -122,8 +126,8 @@ void feed_server::serve(int client) {
         }
     }
     if (reply.hang) {
-        const auto hang_end = clock_type::now() + longest_hang;
-        while (!stop_ && clock_type::now() < hang_end) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::unique_lock lock(mutex_);
+        stopping_.wait_for(lock, longest_hang, [this] { return stop_.load(); });
         return;
     }
     std::string answer = "HTTP/1.1 " + std::to_string(reply.status) + " " + reason(reply.status) +

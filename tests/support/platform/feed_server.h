@@ -4,6 +4,7 @@
 // reply, one connection at a time, and records the request targets. It stops when destroyed, and by
 // itself after a minute in any case.
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <cstdint>
 #include <mutex>
@@ -41,6 +42,7 @@ private:
     std::uint16_t port_ = 0;
     std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
+    std::condition_variable stopping_;  // wakes a hanging reply when the server stops
     feed_reply reply_;
     std::map<std::string, feed_reply> replies_by_path_;
     std::vector<std::string> paths_;

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -176,16 +177,18 @@ TEST_F(extension_tabs, partition_settings_take_the_edited_text_and_refuse_an_emp
     set_app_dir(folder.path().toStdString());
     QDir(folder.path()).mkpath("save");
     ts_extend2 tab;
+    tab.resize(1280, 700);
+    tab.show();
     child<QRadioButton>(&tab, "rb_zbfq")->setChecked(true);
 
     answer_partition_editor(&tab, "1,2\\3\\4,5");
-    tab.e_zbfq_fqClick();
+    QTest::mouseClick(child<QLineEdit>(&tab, "e_zbfq_fq"), Qt::LeftButton);
     EXPECT_EQ(partition(tab), "1,2\\3\\4,5");
     EXPECT_EQ(child<QComboBox>(&tab, "combo_zbfq_fqgs")->currentText(), "3");
     EXPECT_EQ(tab.model().title, "扩展指标：e_zbfq(z_num1,0,1,2,jgf,3,jgf,4,5)的走势图");
 
     answer_partition_editor(&tab, "  ");
-    tab.e_zbfq_fqClick();
+    QTest::mouseClick(child<QLineEdit>(&tab, "e_zbfq_fq"), Qt::LeftButton);
     EXPECT_EQ(partition(tab), "1,2\\3\\4,5");
     EXPECT_TRUE(rec.saw(empty_partition_text));
     set_app_dir(previous);

@@ -29,6 +29,7 @@
 #include "support/platform/provided_request.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
+#include "support/ui/user_input.h"
 #include "support/ui/when_open.h"
 #include "trend/ui/series_chart_view.h"
 
@@ -195,9 +196,13 @@ TEST_F(pattern_tabs, table_of_two_indicators_and_the_filter_of_a_right_clicked_c
 
     // A fixed column does nothing; 奇偶 lists four values and appends the picked ones.
     const int32_t before = custom_indicator_conds.count;
-    tab.n_xtdb_filterClick(3);
+    // A right click on a cell of the column, then 过滤设置 from the menu it opens.
+    const auto filter_column = [grid](int column) { right_click_item(grid, 0, column); };
+    choose_in_next_menu("过滤设置");
+    filter_column(3);
     EXPECT_EQ(custom_indicator_conds.count, before);
     Tf_xtqz* picker = shared_instance<Tf_xtqz>();
+    choose_in_next_menu("过滤设置");
     when_open(picker, [picker] {
         auto* list = child<QListWidget>(picker, "cb_xtqz");
         ASSERT_EQ(list->count(), 4);
@@ -207,7 +212,7 @@ TEST_F(pattern_tabs, table_of_two_indicators_and_the_filter_of_a_right_clicked_c
         list->item(3)->setCheckState(Qt::Checked);
         child<QPushButton>(picker, "b_ok")->click();
     });
-    tab.n_xtdb_filterClick(4);
+    filter_column(4);
     ASSERT_EQ(custom_indicator_conds.count, before + 1);
     const tselfzbnode& e = custom_indicator_conds[custom_indicator_conds.count];
     EXPECT_EQ(e.formula, "e_2zbxt(z_num1,z_num2,0)");
@@ -216,7 +221,8 @@ TEST_F(pattern_tabs, table_of_two_indicators_and_the_filter_of_a_right_clicked_c
     EXPECT_TRUE(rec.saw(pattern_filter_done_text));
 
     // Cancel leaves the conditions as they were.
+    choose_in_next_menu("过滤设置");
     when_open(picker, [picker] { child<QPushButton>(picker, "b_cancel")->click(); });
-    tab.n_xtdb_filterClick(5);
+    filter_column(5);
     EXPECT_EQ(custom_indicator_conds.count, before + 1);
 }

@@ -24,6 +24,7 @@
 #include "support/platform/recording_messages.h"
 #include "support/store/scoped_registration.h"
 #include "support/ui/find_child.h"
+#include "support/ui/user_input.h"
 #include "support/ui/when_open.h"
 #include "trend/ui/tf_zbzh_set.h"
 #include "trend/ui/trend_tab.h"
@@ -135,15 +136,17 @@ TEST_F(trend_page, settings_and_indicator_messages_act_only_while_the_page_shows
 
 TEST_F(trend_page, four_wheel_notches_do_nothing_and_the_fifth_steps_the_active_tab_once) {
     Tf_fxd page;
-    for (int i = 0; i < 4; ++i) page.FormMouseWheel(120);
+    page.resize(800, 600);
+    page.show();
+    for (int i = 0; i < 4; ++i) turn_wheel(&page, 120);
     EXPECT_EQ(zbzs_calls["wheel_-1"], 0);
-    page.FormMouseWheel(120);
+    turn_wheel(&page, 120);
     EXPECT_EQ(zbzs_calls["wheel_-1"], 1);
     EXPECT_EQ(wheel_step_counter(), 0);
     // Small touchpad deltas add up to notches; towards the user steps forward.
-    for (int i = 0; i < 20; ++i) page.FormMouseWheel(-30);
+    for (int i = 0; i < 20; ++i) turn_wheel(&page, -30);
     EXPECT_EQ(zbzs_calls["wheel_1"], 1);
-    page.FormMouseWheel(0);
+    turn_wheel(&page, 0);
     EXPECT_EQ(wheel_step_counter(), 0);
     // Only the active tab steps.
     EXPECT_EQ(fbd_calls["wheel_-1"] + fbd_calls["wheel_1"], 0);

@@ -11,6 +11,7 @@
 #include "support/store/scoped_registration.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
+#include "support/ui/user_input.h"
 #include "ssq_trend_fixture.h"
 #include "trend/ui/tf_fxd.h"
 
@@ -46,8 +47,7 @@ TEST_F(embedded_analysis_tab, showing_with_an_empty_tree_fills_it_and_analyses_t
 
     // A code that does not compile: the message, and the window keeps its series.
     auto* tree = child<QTreeWidget>(&page, "tv_zbpxz");
-    tree->setCurrentItem(tree->topLevelItem(1)->child(0));
-    dynamic_cast<ts_zbpxz*>(page.content("ts_zbpxz"))->tv_zbpxzClick();
+    click_item(tree, tree->model()->index(0, 0, tree->model()->index(1, 0)));
     EXPECT_TRUE(rec.saw("无权限使用该指标，或指标有误"));
     EXPECT_EQ(w->model().caption, "主区和值");
 }

@@ -28,6 +28,7 @@
 #include "support/platform/provided_request.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
+#include "support/ui/user_input.h"
 #include "support/ui/when_open.h"
 #include "trend/trend_page_files.h"
 #include "trend/ui/tf_zbzh_set.h"
@@ -81,8 +82,7 @@ TEST_F(combination_tab, saved_set_feature_and_function_kinds_over_the_history) {
     EXPECT_EQ(child<QScrollBar>(&tab, "sb_zbzhfx_h")->value(), n + 1 - 70);
 
     auto* features = child<QListWidget>(&tab, "lb_zbzhfx");
-    features->setCurrentRow(7);
-    tab.fill_chart();
+    click_item(features, 7);
     EXPECT_EQ(tab.model().title, "当前指标组合的跨度的走势图");
     EXPECT_EQ(tab.model().line.back().y, std::abs(sum - (at(n, 6) - at(n, 1))));
 
@@ -103,7 +103,7 @@ TEST_F(combination_tab, saved_set_feature_and_function_kinds_over_the_history) {
         return std::optional<value_choice_result>(
             value_choice_result{.values = {0, 3}, .value_min = 0, .value_max = 200});
     });
-    tab.e_ztjClick();
+    QTest::mouseClick(child<QLineEdit>(&tab, "e_ztj"), Qt::LeftButton);
     EXPECT_EQ(tab.model().title, "combine_count_v(z_hz,z_kd,jgf,0,3)的走势图");
 }
 
@@ -207,8 +207,7 @@ TEST_F(combination_tab, the_combination_list_editor_edits_and_writes_zbzh_zbz) {
         EXPECT_EQ(lines(),
                   (std::vector<std::string>{"z_hz 和值", "zf(z_hz) 和值振幅", "z_kd 跨度", "z_jsgs 奇数个数"}));
         // A click splits the line at its first blank; 修改 writes the edits back.
-        list->setCurrentRow(3);
-        d->lb_zbzh_setClick();
+        click_item(list, 3);
         EXPECT_EQ(code->text(), "z_jsgs");
         EXPECT_EQ(name->text(), "奇数个数");
         name->setText(" 奇数 个数");  // 修改 writes the edits as typed

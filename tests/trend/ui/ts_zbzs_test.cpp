@@ -22,6 +22,7 @@
 #include "support/store/scoped_registration.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
+#include "support/ui/user_input.h"
 #include "support/ui/when_open.h"
 #include "ssq_trend_fixture.h"
 #include "trend/ui/tf_fxd.h"
@@ -106,7 +107,7 @@ TEST_F(indicator_trend_tab, the_page_builds_it_as_its_first_tab_and_a_draw_messa
     auto* tab = dynamic_cast<ts_zbzs*>(page.content("ts_zbzs"));
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->model().code(), "z_hz");
-    for (int i = 0; i < 5; ++i) page.FormMouseWheel(120);
+    for (int i = 0; i < 5; ++i) turn_wheel(&page, 120);
     const int32_t n = work_set.record_count();
     EXPECT_EQ(tab->model().indicator.first_visible, n - 61);
     page.handle_message(msg_draws_changed);

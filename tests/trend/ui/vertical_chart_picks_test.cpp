@@ -27,6 +27,7 @@
 #include "support/platform/zip_entries.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
+#include "support/ui/user_input.h"
 #include "support/ui/when_open.h"
 #include "shell/ui/tf_xtqz.h"
 #include "trend/ui/tf_addpredict.h"
@@ -184,8 +185,8 @@ TEST_F(vertical_picks_test, the_flag_items_act_on_the_column_under_the_last_righ
     EXPECT_TRUE(chart_action("n_ver_zsd_ylz")->isChecked());
     // A left click elsewhere moves the highlight, not the menu column.
     click(first_col(0) + 1, 2);
-    tab_->toggle_column_flag(vertical_chart_tab::column_flag::omissions);
-    tab_->toggle_column_flag(vertical_chart_tab::column_flag::omission_bars);
+    chart_action("n_ver_zsd_ylz")->trigger();
+    chart_action("n_ver_zsd_cyli")->trigger();
     EXPECT_TRUE(grid_admin.tgridsetting.items[0].items[0].bln_showylz);
     EXPECT_FALSE(grid_admin.tgridsetting.items[0].items[1].bln_showylz);
     EXPECT_TRUE(grid_admin.tgridsetting.items[0].items[1].bln_showcyli);
@@ -219,18 +220,18 @@ TEST_F(vertical_picks_test, menu_commands_by_column_kind) {
     });
     // 列表 and 分布图 are no indicators.
     click(first_col(0), 2, Qt::RightButton);
-    tab_->column_to_filter();
+    chart_action("n_ver_zsd_zq")->trigger();
     EXPECT_TRUE(messages_.saw("列表图暂不支持形成过滤条件。"));
     click(first_col(1), 2, Qt::RightButton);
     messages_.clear();
-    tab_->analyse_column();
-    tab_->show_column_code();
+    chart_action("mi_ver_zsd_zbpx")->trigger();
+    chart_action("n_verzsd_zbcode")->trigger();
     EXPECT_EQ(messages_.log.size(), 2u);
     EXPECT_TRUE(messages_.saw("空列、分布图或列表图都不是指标!"));
     EXPECT_EQ(seen.series, 0);
     // A trend column goes to the indicator management page's analysis; its code can be copied.
     click(first_col(2) + 1, 2, Qt::RightButton);
-    tab_->analyse_column();
+    chart_action("mi_ver_zsd_zbpx")->trigger();
     EXPECT_EQ(seen.series, 1);
     EXPECT_EQ(seen.formula, "z_num1");
     EXPECT_EQ(analysed_name.rfind("图", 0), 0u) << analysed_name;
@@ -240,11 +241,11 @@ TEST_F(vertical_picks_test, menu_commands_by_column_kind) {
         save_screenshot(text, "f_text_zbcode");
         child<QPushButton>(text, "b_ok")->click();
     });
-    tab_->show_column_code();
+    chart_action("n_verzsd_zbcode")->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), "z_num1");
     // A second-zone column without a picker range goes through the combination window's entry.
     click(first_col(3) + 1, 2, Qt::RightButton);
-    tab_->column_to_filter();
+    chart_action("n_ver_zsd_zq")->trigger();
     EXPECT_EQ(seen.values, 1);
     EXPECT_EQ(seen.formula, "f_num1");
 }
@@ -294,7 +295,7 @@ TEST_F(vertical_picks_test, labelled_columns_go_through_the_labelled_picker_and_
             child<QCheckBox>(picker, "cb_xtqz_rc")->setChecked(true);
             child<QPushButton>(picker, "b_ok")->click();
         });
-        tab_->column_to_filter();
+        chart_action("n_ver_zsd_zq")->trigger();
         ASSERT_EQ(custom_indicator_conds.count, before + 1);
         const tselfzbnode& e = custom_indicator_conds[before + 1];
         EXPECT_EQ(e.formula, t.formula);
@@ -314,7 +315,7 @@ TEST_F(vertical_picks_test, labelled_columns_go_through_the_labelled_picker_and_
         child<QListWidget>(picker, "cb_xtqz")->item(0)->setCheckState(Qt::Checked);
         child<QPushButton>(picker, "b_ok")->click();
     });
-    tab_->column_to_filter();
+    chart_action("n_ver_zsd_zq")->trigger();
     EXPECT_EQ(custom_indicator_conds.count, tselfzb::capacity);
     EXPECT_EQ(messages_.log.size(), 1u);
 }
@@ -364,7 +365,7 @@ TEST_F(vertical_picks_test, the_forecast_row_is_added_once_and_cleared) {
             save_screenshot(d, "f_addpredict");
             child<QPushButton>(d, "b_ok")->click();
         });
-        tab_->add_forecast();
+        chart_action("n_ver_zsd_addpredict")->trigger();
     }
     ASSERT_EQ(work_set.record_count(), count + 1);
     EXPECT_EQ(at(count + 1, 0), forecast_issue);
@@ -380,10 +381,10 @@ TEST_F(vertical_picks_test, the_forecast_row_is_added_once_and_cleared) {
         EXPECT_TRUE(messages_.saw("所有号码格不能为空或字符"));
         child<QPushButton>(d, "Button1")->click();
     });
-    tab_->add_forecast();
-    tab_->clear_forecast();
+    chart_action("n_ver_zsd_addpredict")->trigger();
+    chart_action("n_ver_zsd_clearpredict")->trigger();
     EXPECT_EQ(work_set.record_count(), count);
-    tab_->clear_forecast();
+    chart_action("n_ver_zsd_clearpredict")->trigger();
     EXPECT_EQ(work_set.record_count(), count);
 }
 
@@ -409,7 +410,7 @@ TEST_F(vertical_picks_test, a_distribution_column_becomes_a_number_selection_con
         child<QPushButton>(d, "b_filterzs")->click();
         child<QPushButton>(d, "b_ok")->click();
         EXPECT_TRUE(messages_.saw("请先选择号码！"));
-        d->combo_ws_selChange(3);  // 质数
+        pick_entry(child<QComboBox>(d, "combo_ws_sel"), 3);  // 质数
         EXPECT_EQ(values->item(0)->checkState(), Qt::Checked);
         EXPECT_EQ(values->item(3)->checkState(), Qt::Unchecked);
         child<QPushButton>(d, "b_ok")->click();
@@ -422,7 +423,7 @@ TEST_F(vertical_picks_test, a_distribution_column_becomes_a_number_selection_con
     });
     click(first_col(0), 2, Qt::RightButton);
     const int32_t before = custom_indicator_conds.count;
-    tab_->column_to_filter();
+    chart_action("n_ver_zsd_zq")->trigger();
     EXPECT_EQ(helper_runs, 1);
     ASSERT_EQ(custom_indicator_conds.count, before + 1);
     const tselfzbnode& e = custom_indicator_conds[before + 1];
@@ -470,7 +471,7 @@ TEST_F(vertical_picks_test, the_export_writes_every_draw_and_stops_at_a_bad_colu
     std::filesystem::create_directories(folder);
     messages_.answers.push_back(answer::yes);
     messages_.files.push_back((folder / "all").string());
-    tab_->export_columns();
+    chart_action("excel1")->trigger();
     EXPECT_TRUE(messages_.saw("无权限使用该指标，或指标有误"));
     const auto files = read_zip_entries((folder / "all.xlsx").string());
     ASSERT_TRUE(files.contains("xl/worksheets/sheet1.xml"));
@@ -498,7 +499,7 @@ TEST_F(vertical_picks_test, the_export_writes_every_draw_and_stops_at_a_bad_colu
     click(first_col(1), 2, Qt::RightButton);
     messages_.answers.push_back(answer::no);
     messages_.files.push_back((folder / "one.xlsx").string());
-    tab_->export_columns();
+    chart_action("excel1")->trigger();
     const std::string one = read_zip_entries((folder / "one.xlsx").string()).at("xl/worksheets/sheet1.xml");
     EXPECT_NE(one.find("r=\"B5\""), std::string::npos);
     EXPECT_EQ(one.find("r=\"C1\""), std::string::npos);

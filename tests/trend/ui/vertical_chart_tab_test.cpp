@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPainter>
-#include <QTest>
 #include <QCheckBox>
 #include <QTimer>
 #include <QListWidget>
@@ -21,6 +20,7 @@
 #include "platform/files.h"
 #include "store/draw_tables.h"
 #include "support/platform/test_folder.h"
+#include "support/ui/eventually.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
 #include "support/ui/when_open.h"
@@ -160,7 +160,7 @@ TEST_F(vertical_chart_tab_test, the_first_chart_is_drawn_and_the_wheel_scrolls_t
     EXPECT_EQ(vertical()->value(), top - 1);
     // The auto-scroll timer steps upwards.
     tab_->set_auto_scroll(true, false, 5);
-    QTRY_VERIFY_WITH_TIMEOUT(vertical()->value() < top - 1, 5000);
+    EXPECT_TRUE(eventually([&] { return vertical()->value() < top - 1; }));
     tab_->set_auto_scroll(false, false, 1000);
 
     // Draws changed: the next drawing starts at the newest draws again.

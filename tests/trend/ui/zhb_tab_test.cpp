@@ -12,7 +12,6 @@
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string_view>
@@ -28,6 +27,7 @@
 #include "support/platform/provided_request.h"
 #include "support/platform/recording_messages.h"
 #include "support/store/work_set_fixture.h"
+#include "support/ui/eventually.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
 #include "support/ui/when_open.h"
@@ -176,7 +176,7 @@ TEST_F(zhb_window, a_conversion_that_raises_leaves_no_wait_box_up) {
         texts.push_back(r.text);
         if (!r.text.empty()) discard_evaluation_context();
     }};
-    EXPECT_THROW(tab_->b_zhb1_refreshClick(), state_error);
+    EXPECT_THROW(click("b_zhb1_refresh"), state_error);
     prepare_evaluation_context();
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.front(), "正在转换计算中，请稍候...");
@@ -191,7 +191,8 @@ TEST_F(zhb_window, the_kill_run_goes_through_the_runner_and_its_bar_follows_the_
     recorded_long_jobs runner;
     int followed = -1;
     runner.after_work = [&] {
-        QTest::qWait(150);  // the runner turns the events while the job ends
+        // The runner turns the events while the job ends, and the bar's follower catches up.
+        eventually([&] { return bar->value() == bar->maximum(); });
         followed = bar->value();
     };
     when_open(f_zhfsz_set(), [] { child<QAbstractButton>(f_zhfsz_set(), "b_ok")->click(); });
