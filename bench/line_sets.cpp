@@ -10,6 +10,7 @@
 
 #include "combination/line_sets.h"
 #include "platform/files.h"
+#include "platform/text_lines.h"
 
 namespace {
 
@@ -67,8 +68,8 @@ void combine_two_files(benchmark::State& state) {
 // The combining alone, the lines already read.
 void combine_two_lists(benchmark::State& state) {
     static const bench_files files;
-    static const std::vector<std::string> a = read_text_lines(files.first);
-    static const std::vector<std::string> b = read_text_lines(files.second);
+    static const std::vector<std::string> a = read_gbk_lines(files.first, line_breaks::any);
+    static const std::vector<std::string> b = read_gbk_lines(files.second, line_breaks::any);
     const auto mode = static_cast<line_set_mode>(state.range(0));
     std::size_t lines = 0;
     for (auto _ : state) {

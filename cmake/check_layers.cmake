@@ -2,14 +2,21 @@
 # logic, or of the fetcher (and when the fetcher includes the program). The layers and their order
 # come from OrvantaLayers.cmake beside this script.
 #   cmake -DORVANTA_SRC=<src folder> -P cmake/check_layers.cmake
+# A relative folder is taken from the working folder; a folder without a source file fails (a check
+# of nothing would pass).
 # Only #include "..." lines count; a name that is neither beside the including file nor below src/
 # (a generated or system header) is not the program's and is skipped.
 cmake_minimum_required(VERSION 3.25)
-if(NOT DEFINED ORVANTA_SRC OR NOT IS_DIRECTORY "${ORVANTA_SRC}")
-  message(FATAL_ERROR "usage: cmake -DORVANTA_SRC=<src folder> -P ${CMAKE_CURRENT_LIST_FILE}")
+set(usage "usage: cmake -DORVANTA_SRC=<src folder> -P ${CMAKE_CURRENT_LIST_FILE}")
+if(NOT DEFINED ORVANTA_SRC OR ORVANTA_SRC STREQUAL "")
+  message(FATAL_ERROR "${usage}")
 endif()
-cmake_path(SET src NORMALIZE "${ORVANTA_SRC}")
+# In script mode the current source folder is the working folder.
+cmake_path(ABSOLUTE_PATH ORVANTA_SRC NORMALIZE OUTPUT_VARIABLE src)
 string(REGEX REPLACE "/$" "" src "${src}")
+if(NOT IS_DIRECTORY "${src}")
+  message(FATAL_ERROR "Layer check: ${ORVANTA_SRC} (${src}) is no folder. ${usage}")
+endif()
 include("${CMAKE_CURRENT_LIST_DIR}/OrvantaLayers.cmake")
 
 # layer_of_<folder>, rank_of_<layer> (logic order; a widget layer has its logic layer's rank),
@@ -81,6 +88,10 @@ endfunction()
 
 file(GLOB_RECURSE files RELATIVE "${src}" "${src}/*.h" "${src}/*.hpp" "${src}/*.cpp" "${src}/*.c")
 list(SORT files)
+list(LENGTH files checked)
+if(checked EQUAL 0)
+  message(FATAL_ERROR "Layer check: no source file (.h, .hpp, .cpp, .c) below ${src}: nothing was checked. ${usage}")
+endif()
 set(problems "")
 set(count 0)
 foreach(file IN LISTS files)
@@ -126,5 +137,4 @@ endforeach()
 
 include("${CMAKE_CURRENT_LIST_DIR}/report_problems.cmake")
 report_problems("Layer check" "A file may include headers of its own layer and of the layers below it, in the order of cmake/OrvantaLayers.cmake." ${problems})
-list(LENGTH files checked)
 message(STATUS "Layer check: ${checked} files keep to their layers")

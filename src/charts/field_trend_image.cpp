@@ -2,11 +2,11 @@
 
 #include <sstream>
 
-#include "combination/line_sets.h"
 #include "platform/app_dir.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
+#include "platform/text_lines.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
 #include "store/tdm_record.h"
@@ -123,7 +123,7 @@ field_matrix_load field_matrix_from_file(const std::string& path) {
     field_matrix_load out;
     std::vector<std::string> lines;
     try {
-        lines = read_text_lines(path);
+        lines = read_gbk_lines(path, line_breaks::any);
     } catch (const io_error&) {
         out.error = "无法读取矩阵文件：" + path;
         return out;

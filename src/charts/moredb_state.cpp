@@ -1,9 +1,9 @@
 #include "charts/moredb_state.h"
 
-#include "combination/line_sets.h"
 #include "platform/app_dir.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
+#include "platform/text_lines.h"
 #include "store/t_s_dm.h"
 
 moredb_state::moredb_state() = default;
@@ -25,7 +25,7 @@ std::vector<std::string> load_tyzsd_styles() {
         make_folders(app_path("save"));
         write_file_atomic(file, utf8_to_gbk(text));
     }
-    return read_text_lines(file);
+    return read_gbk_lines(file, line_breaks::any);
 }
 
 bool clear_selection_row(t_s_grid& grid, const image_grid_place& place) {

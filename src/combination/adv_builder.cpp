@@ -7,7 +7,7 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/text_codec.h"
-#include "shell/memo_lines.h"
+#include "platform/text_lines.h"
 
 namespace {
 
@@ -19,9 +19,7 @@ std::optional<std::string> noted(std::optional<std::string> chosen) {
     return chosen;
 }
 
-std::vector<std::string> text_file_lines(const std::string& file) {
-    return memo_lines(gbk_to_utf8(read_file_bytes(file)));
-}
+std::vector<std::string> text_file_lines(const std::string& file) { return read_gbk_lines(file, line_breaks::any); }
 
 }  // namespace
 

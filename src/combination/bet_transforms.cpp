@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/text_codec.h"
+#include "platform/text_lines.h"
 #include "shell/memo_lines.h"
 #include "shell/text_numbers.h"
 #include "shell/startup_objects.h"
@@ -162,7 +163,7 @@ std::vector<std::string> digit_lines(const std::vector<std::string>& lines) {
 }
 
 std::vector<std::string> read_removal_file(const std::string& path) {
-    std::vector<std::string> lines = memo_lines(gbk_to_utf8(read_file_bytes(path)));
+    std::vector<std::string> lines = read_gbk_lines(path, line_breaks::any);
     for (std::string& line : lines) line = trimmed(line);
     return lines;
 }

@@ -4,6 +4,7 @@
 
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
+#include "platform/text_lines.h"
 #include "shell/text_numbers.h"
 
 namespace {
@@ -247,10 +248,7 @@ std::string fz_file_text(const group_file& g) {
 }
 
 group_file read_fz_text(std::string_view text) {
-    std::vector<std::string> lines = split(text, '\n');
-    for (std::string& l : lines)
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-    if (!lines.empty() && lines.back().empty()) lines.pop_back();  // the end of the last line
+    const std::vector<std::string> lines = split_lines(text, line_breaks::lf);
     const auto line_at = [&lines](std::size_t i) { return i < lines.size() ? lines[i] : std::string(); };
     const auto refuse = [](std::size_t line, const std::string& why) {
         return conversion_error("条件分组文件第" + std::to_string(line + 1) + "行：" + why);

@@ -5,13 +5,13 @@
 #include "combination/zh_capacity.h"
 #include "combination/zh_desktop.h"
 #include "platform/app_dir.h"
+#include "platform/text_lines.h"
 #include "store/lottery_types.h"
 #include "store/number_lists.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/text_codec.h"
-#include "shell/memo_lines.h"
 #include "shell/text_numbers.h"
 
 namespace {
@@ -132,9 +132,7 @@ void save_notepad_file(const std::string& path, const std::vector<std::string>& 
     write_file_atomic(path, utf8_to_gbk(text));
 }
 
-std::vector<std::string> read_notepad_file(const std::string& path) {
-    return memo_lines(gbk_to_utf8(read_file_bytes(path)));
-}
+std::vector<std::string> read_notepad_file(const std::string& path) { return read_gbk_lines(path, line_breaks::any); }
 
 void save_group_file(const std::string& path, group_kind kind) {
     std::vector<std::string> lines;

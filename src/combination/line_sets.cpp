@@ -15,8 +15,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/messages.h"
-#include "platform/text_codec.h"
-#include "shell/memo_lines.h"
+#include "platform/text_lines.h"
 #include "shell/text_numbers.h"
 
 namespace {
@@ -142,10 +141,6 @@ void combine_lines(std::vector<std::string>& r, const std::vector<std::string>& 
     }
 }
 
-std::vector<std::string> read_text_lines(const std::string& path) {
-    return memo_lines(gbk_to_utf8(read_file_bytes(path)));
-}
-
 void line_set_state::modify(int selected, const std::string& file) {
     if (selected >= 0 && selected < static_cast<int>(files.size())) files[static_cast<std::size_t>(selected)] = file;
 }
@@ -174,7 +169,7 @@ void line_set_state::start() {
             return;
         }
         try {
-            std::vector<std::string> b = read_text_lines(files[i]);
+            std::vector<std::string> b = read_gbk_lines(files[i], line_breaks::any);
             if (i == 0)
                 r = std::move(b);
             else

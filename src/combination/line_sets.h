@@ -27,9 +27,6 @@ inline constexpr const char* count_head = "注数：";
 // R combined with B by the mode; R's order is kept and appended lines come in B's order.
 void combine_lines(std::vector<std::string>& r, const std::vector<std::string>& b, line_set_mode mode);
 
-// The lines of a text file (GBK on disk) as a string list reads them. io_error naming the file.
-std::vector<std::string> read_text_lines(const std::string& path);
-
 // The dialog's state, kept while the program runs.
 struct line_set_state {
     std::vector<std::string> files;  // ListBox1

@@ -1,6 +1,7 @@
 #include "combination/loadzb_catalogue.h"
 
 #include "platform/char_classes.h"
+#include "platform/text_lines.h"
 #include "store/lottery_types.h"
 #include "platform/app_dir.h"
 
@@ -22,12 +23,10 @@ std::string loadzb_catalogue_file() { return loadzb_catalogue_file(work_main_cou
 
 loadzb_catalogue parse_loadzb_catalogue(std::string_view text) {
     loadzb_catalogue c;
-    std::size_t from = 0;
-    while (from < text.size() && static_cast<int32_t>(c.lines.size()) < loadzb_line_capacity) {
-        std::size_t end = text.find('\n', from);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = trimmed(text.substr(from, end - from));
-        from = end + 1;
+    const std::vector<std::string> lines = split_lines(text, line_breaks::lf);
+    for (const std::string_view whole_line : lines) {
+        if (static_cast<int32_t>(c.lines.size()) >= loadzb_line_capacity) break;
+        const std::string_view line = trimmed(whole_line);
         if (line.empty()) continue;
         if (const std::size_t mark = line.find("<<<"); mark != std::string_view::npos) {
             const std::string name(line.substr(mark + 3));

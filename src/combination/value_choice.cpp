@@ -17,7 +17,7 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/text_codec.h"
-#include "shell/memo_lines.h"
+#include "platform/text_lines.h"
 #include "shell/text_numbers.h"
 
 namespace {
@@ -279,7 +279,7 @@ void value_choice_model::load_typed_list() {
                                                   working_folder());
     if (!file) return;
     std::string text;
-    for (const std::string& line : memo_lines(gbk_to_utf8(read_file_bytes(*file)))) text += line + " ";
+    for (const std::string& line : read_gbk_lines(*file, line_breaks::any)) text += line + " ";
     tests_.typed_text = text;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/delimited_text.h"
 #include "platform/errors.h"
+#include "platform/text_lines.h"
 #include "shell/text_numbers.h"
 
 namespace {
@@ -203,15 +204,10 @@ zh_read_result read_zh_text(std::string_view text, const zh_read_limits& limits)
     zh_condition_set set;
     section current = section::general;
     int32_t line_no = 0;
-    std::size_t from = 0;
     try {
-        while (from < text.size()) {
-            std::size_t end = text.find('\n', from);
-            if (end == std::string_view::npos) end = text.size();
-            std::string_view line = text.substr(from, end - from);
-            from = end + 1;
+        for (const std::string& whole_line : split_lines(text, line_breaks::lf)) {
+            const std::string_view line = whole_line;
             ++line_no;
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
             if (line.empty()) continue;
             bool head = false;
             for (std::size_t s = 0; s < zh_section_heads.size(); ++s) {

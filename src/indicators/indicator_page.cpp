@@ -13,8 +13,8 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/text_codec.h"
+#include "platform/text_lines.h"
 #include "shell/dialog_requests.h"
-#include "shell/memo_lines.h"
 #include "shell/text_numbers.h"
 
 namespace {
@@ -263,7 +263,7 @@ void indicator_page_model::import_set() {
     if (!file) return;
     std::vector<own_member> members;
     std::vector<std::string> lines;
-    const std::vector<std::string> file_lines = memo_lines(gbk_to_utf8(read_file_bytes(*file)));
+    const std::vector<std::string> file_lines = read_gbk_lines(*file, line_breaks::any);
     for (std::size_t i = 0; i < file_lines.size(); ++i) {
         const std::string t = trimmed(file_lines[i]);
         // A blank line names no indicator; it is passed over rather than stored as an empty member.

@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/text_codec.h"
+#include "platform/text_lines.h"
 
 namespace {
 
@@ -232,17 +233,7 @@ void load_field_rows(int32_t row_count, field_rows& rows) {
             for (int32_t j = 0; j < row_count; ++j) chart[static_cast<std::size_t>(j)] = format_ball_number(j + 1);
         save_field_rows(row_count, defaults);
     }
-    const std::string text = gbk_to_utf8(read_file_bytes(path));
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
+    const std::vector<std::string> lines = read_gbk_lines(path, line_breaks::lf);
     for (int k = 0; k < field_chart_count; ++k) {
         for (int32_t j = 0; j < field_row_limit; ++j) {
             const auto line = static_cast<std::size_t>(k * row_count + j);

@@ -1,7 +1,7 @@
 #include "killplans/plan_lines.h"
 
 #include "platform/text_codec.h"
-#include "shell/memo_lines.h"
+#include "platform/text_lines.h"
 
 std::string plan_line(std::string_view text) {
     std::string line;
@@ -14,7 +14,7 @@ std::string plan_line(std::string_view text) {
 }
 
 std::vector<std::string> plan_text_lines(std::string_view gbk_bytes) {
-    std::vector<std::string> lines = memo_lines(gbk_to_utf8(gbk_bytes));
+    std::vector<std::string> lines = gbk_lines(gbk_bytes, line_breaks::any);
     for (std::string& line : lines) line = plan_line(line);
     return lines;
 }

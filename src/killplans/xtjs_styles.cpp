@@ -10,7 +10,7 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/text_codec.h"
-#include "shell/memo_lines.h"
+#include "platform/text_lines.h"
 #include "shell/text_numbers.h"
 #include "stats/stats_ranges.h"
 #include "store/draw_tables.h"
@@ -175,7 +175,7 @@ std::vector<std::string> load_xtjs_list() {
             throw io_error("无法建立文件夹 " + tdsh_folder());
         write_plan_lines(path, {"百位    z_num1", "十位    z_num2", "个位    z_num3"});
     }
-    return memo_lines(gbk_to_utf8(read_file_bytes(path)));
+    return read_gbk_lines(path, line_breaks::any);
 }
 
 bool load_xtjs_plans(const xtjs_choice& choice, int type, plan_table& table, std::mt19937_64& random) {

@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
+#include "platform/text_lines.h"
 
 namespace {
 
@@ -105,24 +106,17 @@ ini_file::ini_file() { load_text(""); }
 ini_file::ini_file(const std::string& path) { load(path); }
 
 void ini_file::load(const std::string& path) {
-    std::string content;
     if (folder_exists(path)) throw io_error("无法读取文件：" + path);
-    if (file_exists(path)) content = gbk_to_utf8(read_file_bytes(path));
-    load_text(content);
+    load_lines(file_exists(path) ? read_gbk_lines(path, line_breaks::lf) : std::vector<std::string>{});
     path_ = path;
 }
 
-void ini_file::load_text(std::string_view utf8) {
+void ini_file::load_text(std::string_view utf8) { load_lines(split_lines(utf8, line_breaks::lf)); }
+
+void ini_file::load_lines(const std::vector<std::string>& lines) {
     blocks_.clear();
     blocks_.emplace_back();  // lines before the first header
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        std::size_t end = utf8.find('\n', pos);
-        if (end == std::string_view::npos) end = utf8.size();
-        std::string_view raw = utf8.substr(pos, end - pos);
-        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-        pos = end + 1;
-
+    for (const std::string_view raw : lines) {
         const std::string_view t = trim(raw);
         if (!t.empty() && t.front() == '[') {
             section_block block;

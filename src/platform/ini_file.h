@@ -75,6 +75,8 @@ private:
         std::vector<line> lines;
     };
 
+    // The content from the file's lines, each without its line end.
+    void load_lines(const std::vector<std::string>& lines);
     const section_block* find_section(std::string_view name) const;
     section_block* find_section(std::string_view name);
     const line* find_key(std::string_view section, std::string_view key) const;

@@ -48,9 +48,13 @@ converter& gbk_encoder() {
     return c;
 }
 
+bool is_gbk_trail_byte(unsigned char c) { return c >= 0x40 && c <= 0xFE && c != 0x7F; }
+
+// 2 for a lead byte with its trail byte; 1 for anything else, also for a lead byte before a byte
+// that cannot trail it (a line break, a blank, a digit): that byte stays a character of its own.
 std::size_t gbk_sequence_length(std::string_view s, std::size_t i) {
     const auto c = static_cast<unsigned char>(s[i]);
-    if (c >= 0x81 && c <= 0xFE && i + 1 < s.size()) return 2;
+    if (c >= 0x81 && c <= 0xFE && i + 1 < s.size() && is_gbk_trail_byte(static_cast<unsigned char>(s[i + 1]))) return 2;
     return 1;
 }
 
@@ -100,7 +104,7 @@ std::string convert_runs(std::string_view in, converter& c, RunEnd run_end, Char
 }
 
 // A run of GBK characters: bytes from 0x80 up, a lead byte taking its trail along (trail bytes
-// may lie in the ASCII range).
+// may lie in the ASCII range, from 0x40 up).
 std::size_t gbk_run_end(std::string_view s, std::size_t i) {
     while (i < s.size() && static_cast<unsigned char>(s[i]) >= 0x80) i += gbk_sequence_length(s, i);
     return std::min(i, s.size());

@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
-// GBK bytes -> UTF-8. A byte sequence that is not GBK (a dangling lead byte) becomes '?'.
+// GBK bytes -> UTF-8. A byte sequence that is not GBK (a dangling lead byte) becomes '?'. A lead
+// byte before a byte below 0x40 (a line break, a blank, a digit), which never trails one, becomes
+// '?' alone: the byte after it stays what it is.
 std::string gbk_to_utf8(std::string_view gbk);
 
 // UTF-8 -> GBK. A character without a GBK form becomes '?'; `lossy`, when given, tells whether

@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <optional>
 #include <set>
-#include <sstream>
 
 #include "formula/attribute_rules.h"
 #include "formula/tmycompiler.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
+#include "platform/text_lines.h"
 #include "stats/stats_formula_text.h"
 #include "store/draw_tables.h"
 #include "store/evaluation_job.h"
@@ -498,16 +498,7 @@ std::vector<std::string> indicator_set_lines(const std::vector<int>& ticked_rows
     return lines;
 }
 
-std::vector<std::string> read_condition_lines(const std::string& path) {
-    std::vector<std::string> out;
-    std::istringstream in(gbk_to_utf8(read_file_bytes(path)));
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        out.push_back(line);
-    }
-    return out;
-}
+std::vector<std::string> read_condition_lines(const std::string& path) { return read_gbk_lines(path, line_breaks::lf); }
 
 void write_condition_lines(const std::string& path, const std::vector<std::string>& lines) {
     std::string text;

@@ -6,8 +6,7 @@
 
 #include "formula/codes/digit_codes.h"
 #include "platform/app_dir.h"
-#include "platform/files.h"
-#include "platform/text_codec.h"
+#include "platform/text_lines.h"
 #include "prediction/magic_kill_schemes.h"
 #include "store/evaluation_job.h"
 
@@ -126,18 +125,9 @@ magic_optimise_outcome run_magic_optimise(const history_snapshot& history, const
 std::vector<std::string> magic_formula_pool() {
     const std::string file = app_dir() + "database/mlszh_pool.txt";
     std::vector<std::string> pool;
-    if (std::filesystem::exists(file)) {
-        const std::string text = gbk_to_utf8(read_file_bytes(file));
-        std::size_t at = 0;
-        while (at < text.size()) {
-            std::size_t end = text.find('\n', at);
-            if (end == std::string::npos) end = text.size();
-            std::string line = text.substr(at, end - at);
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (!line.empty()) pool.push_back(line);
-            at = end + 1;
-        }
-    }
+    if (std::filesystem::exists(file))
+        for (std::string& line : read_gbk_lines(file, line_breaks::lf))
+            if (!line.empty()) pool.push_back(std::move(line));
     if (pool.empty()) pool = {"z_num1", "z_num2", "z_num3", "z_hz", "z_ac", "z_js", "(z_num1+z_num2)%10", "z_hz%3"};
     return pool;
 }

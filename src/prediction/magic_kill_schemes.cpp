@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/text_codec.h"
 #include "platform/errors.h"
+#include "platform/text_lines.h"
 #include "formula/tgs.h"
 #include "formula/tmycompiler.h"
 #include "formula/tnode_cell.h"
@@ -27,17 +28,9 @@ void save_predict_method_formulas(const std::array<std::string, 4>& formulas) {
 void load_predict_method_formulas() {
     const std::string file = predict_method_formula_file();
     if (!std::filesystem::exists(file)) save_predict_method_formulas({"z_hz", "z_hz", "z_hz", "z_hz"});
-    const std::string text = gbk_to_utf8(read_file_bytes(file));
-    std::size_t at = 0;
-    for (std::string& formula : predict_method_formulas) {
-        formula.clear();
-        if (at >= text.size()) continue;
-        std::size_t end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
-        formula = text.substr(at, end - at);
-        if (!formula.empty() && formula.back() == '\r') formula.pop_back();
-        at = end + 1;
-    }
+    const std::vector<std::string> lines = read_gbk_lines(file, line_breaks::lf);
+    for (std::size_t i = 0; i < predict_method_formulas.size(); ++i)
+        predict_method_formulas[i] = i < lines.size() ? lines[i] : std::string();
 }
 
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
-#include "shell/memo_lines.h"
+#include "platform/text_lines.h"
 #include "store/draw_tables.h"
 #include "store/lottery_types.h"
 #include "prediction/zhgl_items.h"
@@ -109,9 +109,7 @@ void write_plan_text_file(const std::string& path, const std::vector<std::string
     write_file_atomic(path, text);
 }
 
-std::vector<std::string> read_plan_text_file(const std::string& path) {
-    return memo_lines(gbk_to_utf8(read_file_bytes(path)));
-}
+std::vector<std::string> read_plan_text_file(const std::string& path) { return read_gbk_lines(path, line_breaks::any); }
 
 std::vector<std::string> plan_item_lines() {
     std::vector<std::string> lines;

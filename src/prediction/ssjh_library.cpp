@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/text_codec.h"
+#include "platform/text_lines.h"
 
 std::vector<tzhgl_ssjh_gs_library>& ssjh_gs_library() {
     static std::vector<tzhgl_ssjh_gs_library> value;
@@ -83,26 +84,16 @@ bool load_ssjh_gs_library() {
     file_damaged = false;
     const std::string file = ssjh_gs_library_file_name();
     if (!file_exists(file)) return true;
-    std::string text;
+    std::vector<std::string> lines;
     try {
-        text = gbk_to_utf8(read_file_bytes(file));
+        lines = read_gbk_lines(file, line_breaks::any);
     } catch (const io_error&) {
         file_damaged = true;
         show_message("搜索计划公式库文件有误！");
         return false;
     }
-    std::string_view rest = text;
     bool whole = true;
-    while (!rest.empty()) {
-        // A line ends at CR LF, LF or CR; the end of the last line may be missing.
-        const auto end = rest.find_first_of("\r\n");
-        const std::string_view line = rest.substr(0, end);
-        if (end == std::string_view::npos) {
-            rest = {};
-        } else {
-            const bool crlf = rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n';
-            rest.remove_prefix(end + (crlf ? 2 : 1));
-        }
+    for (const std::string& line : lines) {
         tzhgl_ssjh_gs_library entry;
         if (!parse_ssjh_gs_library_line(line, entry)) {
             whole = false;

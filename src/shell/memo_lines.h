@@ -1,6 +1,7 @@
 #pragma once
-// A memo's text as its lines: a line break ends a line ("\r\n", "\n" or "\r"), so a text ending in
-// a line break has no empty last line, and an empty text has no line.
+// A memo's text as its lines, as a file's are read (platform/text_lines.h, line_breaks::any): a
+// line break ends a line ("\r\n", "\n" or "\r"), so a text ending in a line break has no empty
+// last line, and an empty text has no line.
 #include <string>
 #include <vector>
 

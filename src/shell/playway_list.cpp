@@ -8,7 +8,7 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/text_codec.h"
-#include "shell/memo_lines.h"
+#include "platform/text_lines.h"
 #include "shell/text_numbers.h"
 
 std::string playway_list_file() { return app_path("save/cpplaywayset.cps"); }
@@ -28,7 +28,7 @@ void load_playway_list() {
         make_folders(app_path("save"));
         write_file_atomic(file, utf8_to_gbk(playway_default_entry()) + "\r\n");
     }
-    playway_entries() = memo_lines(gbk_to_utf8(read_file_bytes(file)));
+    playway_entries() = read_gbk_lines(file, line_breaks::any);
 }
 
 void save_playway_list() {

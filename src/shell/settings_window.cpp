@@ -13,7 +13,7 @@
 #include "platform/ini_file.h"
 #include "platform/messages.h"
 #include "platform/text_codec.h"
-#include "shell/memo_lines.h"
+#include "platform/text_lines.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ poll_settings_outcome apply_poll_settings(const poll_settings_choice& choice) {
 std::vector<std::string> read_property_file_lines(property_kind kind) {
     const std::string path = property_file(kind);
     if (!file_exists(path)) return {};
-    return memo_lines(gbk_to_utf8(read_file_bytes(path)));
+    return read_gbk_lines(path, line_breaks::any);
 }
 
 void save_property_file_lines(property_kind kind, const std::vector<std::string>& lines) {

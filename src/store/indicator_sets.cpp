@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/char_classes.h"
+#include "platform/text_lines.h"
 #include "store/evaluation_state.h"
 #include "store/lottery_types.h"
 #include "platform/app_dir.h"
@@ -89,10 +90,9 @@ std::string own_indicator_sets_file_name() { return app_path("save\\selfzbcollec
 
 std::vector<tzbcollect_node> parse_indicator_sets(std::string_view text) {
     std::vector<tzbcollect_node> sets;
-    while (!text.empty()) {
-        const auto end = text.find_first_of("\r\n");
-        const std::string_view line = trim(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    const std::vector<std::string> lines = split_lines(text, line_breaks::any);
+    for (const std::string_view whole_line : lines) {
+        const std::string_view line = trim(whole_line);
         if (line.empty()) continue;
         const auto marker = line.find(set_marker);
         if (marker != std::string_view::npos) {

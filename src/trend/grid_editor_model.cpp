@@ -5,7 +5,7 @@
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/text_codec.h"
-#include "shell/memo_lines.h"
+#include "platform/text_lines.h"
 #include "shell/text_numbers.h"
 #include "stats/stats_formula_text.h"
 #include "stats/stats_ranges.h"
@@ -140,9 +140,7 @@ titem_data_info load_sub_chart(const std::string& file) {
     return c;
 }
 
-std::vector<std::string> read_line_list(const std::string& file) {
-    return memo_lines(gbk_to_utf8(read_file_bytes(file)));
-}
+std::vector<std::string> read_line_list(const std::string& file) { return read_gbk_lines(file, line_breaks::any); }
 
 void write_line_list(const std::string& file, const std::vector<std::string>& lines) {
     std::string text;

@@ -5,11 +5,11 @@
 #include <sstream>
 #include <utility>
 
-#include "combination/line_sets.h"
 #include "platform/app_dir.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
+#include "platform/text_lines.h"
 #include "store/draw_tables.h"
 
 std::string hns_size_limit_text() { return "行乘列不能大于" + std::to_string(hns_max_cells); }
@@ -81,11 +81,12 @@ std::string hns_trimmed(std::string s) {
 hns_file_read parse_hns_file(const std::string& text, const number_order& base) {
     static const std::string bad_file = "矩阵文件格式有误，无法载入";
     hns_file_read result;
-    std::string name;
-    std::size_t pos = text.find('\n');
-    name = text.substr(0, pos);
-    if (!name.empty() && name.back() == '\r') name.pop_back();
-    std::istringstream rest(pos == std::string::npos ? std::string{} : text.substr(pos + 1));
+    // The name on the first line, then numbers apart by any blanks and line ends.
+    const std::vector<std::string> lines = split_lines(text, line_breaks::lf);
+    const std::string name = lines.empty() ? std::string() : lines[0];
+    std::string numbers;
+    for (std::size_t i = 1; i < lines.size(); ++i) numbers += lines[i] + "\n";
+    std::istringstream rest(numbers);
     std::string word;
     int32_t columns = 0, rows = 0;
     if (!(rest >> word) || !hns_parse_int(word, columns) || !(rest >> word) || !hns_parse_int(word, rows)) {
@@ -184,7 +185,7 @@ void write_hns_sort_lines(const std::vector<std::string>& lines) {
 
 std::vector<std::string> load_hns_sort_names() {
     if (!file_exists(hns_sort_file_name())) write_hns_sort_lines(hns_default_sort_names());
-    return read_text_lines(hns_sort_file_name());
+    return read_gbk_lines(hns_sort_file_name(), line_breaks::any);
 }
 
 void save_hns_sort_names(const std::vector<std::string>& slot_names) {

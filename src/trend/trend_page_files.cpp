@@ -1,9 +1,9 @@
 #include "trend/trend_page_files.h"
 
-#include "combination/line_sets.h"
 #include "platform/app_dir.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/text_lines.h"
 #include "shell/text_numbers.h"
 #include "trend/combination_dialogs.h"
 
@@ -19,13 +19,13 @@ std::string combination_list_file_name() { return app_dir() + "database/zbzh.zbz
 
 std::vector<std::string> load_style_lines(const std::string& file) {
     if (!file_exists(file)) write_file_atomic(file, "");
-    return read_text_lines(file);
+    return read_gbk_lines(file, line_breaks::any);
 }
 
 std::vector<std::string> load_combination_list() {
     const std::string file = combination_list_file_name();
     if (!file_exists(file)) return {};
-    std::vector<std::string> lines = read_text_lines(file);
+    std::vector<std::string> lines = read_gbk_lines(file, line_breaks::any);
     if (lines.size() > max_combination_lines) lines.resize(max_combination_lines);
     return lines;
 }
@@ -45,7 +45,7 @@ std::string combination_list_full_text() {
 }
 
 std::vector<std::string> load_combination_file(const std::string& file) {
-    std::vector<std::string> lines = read_text_lines(file);
+    std::vector<std::string> lines = read_gbk_lines(file, line_breaks::any);
     if (lines.size() > max_combination_lines)
         throw range_error("文件“" + file + "”有" + std::to_string(lines.size()) + "行，指标组合最多" +
                           std::to_string(max_combination_lines) + "个，未载入。");

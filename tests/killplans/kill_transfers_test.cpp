@@ -194,6 +194,12 @@ TEST(formula_set_file, lines_round_trip_as_they_stand_and_the_plan_size_caps_the
     EXPECT_TRUE(parse_formula_set("", 10).empty());
 }
 
+TEST(formula_set_file, a_bad_byte_before_a_line_break_keeps_the_break) {
+    // A lone GBK lead byte ends the first formula: the break after it is no trail byte.
+    const std::string bytes = "z_hz%33+1\x81\nz_kd%33+1\nz_ac%33+1";
+    EXPECT_EQ(parse_formula_set(bytes, 60), (std::vector<std::string>{"z_hz%33+1?", "z_kd%33+1", "z_ac%33+1"}));
+}
+
 TEST(formula_set_file, save_name_gets_txt_only_when_it_holds_none) {
     EXPECT_EQ(with_extension("/s/a", ".txt"), "/s/a.txt");
     EXPECT_EQ(with_extension("/s/a.txt", ".txt"), "/s/a.txt");

@@ -40,9 +40,36 @@ TEST(text_codec, trail_bytes_in_the_ascii_range_and_bad_bytes_amid_long_ascii_te
     // "丂" is 0x81 0x40 in GBK: its trail byte is "@" and must not be read as ASCII.
     const std::string ascii(5000, 'x');
     const std::string gbk = ascii + "\x81\x40" + ascii + "\x81\x20" + "y" + utf8_to_gbk("红") + "\xC9";
-    EXPECT_EQ(gbk_to_utf8(gbk), ascii + "丂" + ascii + "?y红?");
+    EXPECT_EQ(gbk_to_utf8(gbk), ascii + "丂" + ascii + "? y红?");
     bool lossy = false;
     EXPECT_EQ(utf8_to_gbk(ascii + "红\xF0\x9F\x98\x80" + "球" + ascii, &lossy),
               ascii + utf8_to_gbk("红") + "?" + utf8_to_gbk("球") + ascii);
     EXPECT_TRUE(lossy);
+}
+
+// A lead byte (0x81..0xFE) takes the next byte along only when that byte can trail it (0x40..0x7E,
+// 0x80..0xFE); otherwise the lead byte is a bad character of its own and the next byte stays, so a
+// line break after it still ends the line.
+TEST(text_codec, lead_byte_takes_along_only_a_trail_byte) {
+    struct read_case {
+        const char* what;
+        std::string gbk;
+        std::string utf8;
+    };
+    const read_case cases[] = {
+        {"before LF", "z\x81\nz", "z?\nz"},
+        {"before CR LF", "z\x81\r\nz", "z?\r\nz"},
+        {"before a lone CR", "\xC9\r", "?\r"},
+        {"before a blank and a digit",
+         "\xC9 \xFE"
+         "1",
+         "? ?1"},
+        {"before DEL", "\x81\x7F", "?\x7F"},
+        {"at the end", "ab\xFE", "ab?"},
+        {"two leads before LF", "\xC9\xC9\n", "缮\n"},  // a pair: the second lead trails the first
+        {"lowest and highest trail of the ASCII range", "\x81\x40\x81\x7E", "丂亊"},
+        {"trail 0x80", "\x81\x80", "亐"},
+        {"common characters", utf8_to_gbk("红球 01"), "红球 01"},
+    };
+    for (const read_case& c : cases) EXPECT_EQ(gbk_to_utf8(c.gbk), c.utf8) << c.what;
 }

@@ -281,3 +281,23 @@ TEST_F(combination_tab, combination_files_are_saved_loaded_and_refused_whole_whe
     EXPECT_TRUE(rec.saw_containing("zbzh.zbz"));
     EXPECT_EQ(read_file_bytes(file), utf8_to_gbk(long_text));
 }
+
+TEST_F(combination_tab, a_utf8_file_of_51_lines_ending_in_chinese_is_refused_whole) {
+    // Read as GBK, the last byte of each "红" is a lead byte right before the LF: the break stays a
+    // break, so the file keeps its 51 lines and is refused whole; the list stays as it was.
+    QDir(folder_.path()).mkpath("database");
+    std::string utf8_text;
+    for (int i = 1; i <= 51; ++i) utf8_text += "z_num" + std::to_string(i % 6 + 1) + " 红\n";
+    const std::string loaded = app_dir() + "save/utf8.zbz";
+    write_file_atomic(loaded, utf8_text);
+    write_file_atomic(app_dir() + "database/zbzh.zbz", utf8_to_gbk("z_hz 和值\r\nz_kd 跨度\r\n"));
+    Tf_zbzh_set* d = shared_instance<Tf_zbzh_set>();
+    when_open(d, [&] {
+        rec.files.push_back(loaded);
+        child<QPushButton>(d, "b_load")->click();
+        EXPECT_TRUE(rec.saw("文件“" + loaded + "”有51行，指标组合最多50个，未载入。"));
+        EXPECT_EQ(child<QListWidget>(d, "lb_zbzh_set")->count(), 2);
+        child<QPushButton>(d, "b_cancel")->click();
+    });
+    ASSERT_FALSE(Tf_zbzh_set::run());
+}
