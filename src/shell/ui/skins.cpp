@@ -92,7 +92,9 @@ QString build_style_sheet(const skin_colours& c) {
         "QTabBar { background: %3; }\n"
         "QTabBar::tab { background: %3; color: %4; padding: 3px 14px; border: 1px solid %8; }\n"
         "QTabBar::tab:selected { background: %5; color: %6; }\n"
-        "QTabBar::tab:hover:!selected { background: %5; color: %6; }\n"
+        // A tab under the pointer lifts to the window's colours with an outline of the accent: it
+        // must not look like the selected tab, which the accent fills.
+        "QTabBar::tab:hover:!selected { background: %1; color: %2; border-color: %5; }\n"
         "QStatusBar { background: %1; border-top: 1px solid %8; }\n"
         "QFrame#p_ad { background: %1; border: 1px solid %8; }\n"
         "QPushButton { background: %7; border: 1px solid %8; padding: 3px 12px; }\n"
