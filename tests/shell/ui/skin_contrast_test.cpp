@@ -187,6 +187,42 @@ TEST(skin_contrast, unticked_boxes_and_the_arrows_of_combo_boxes_stand_out_in_ev
     deactivate_skin();
 }
 
+// The ring of a ticked radio button, where the circle meets the middle of its box's left and right
+// sides, against the colour the button stands on.
+double ring_contrast(const QImage& image, const QRect& circle, const QColor& around) {
+    double strongest = 1.0;
+    for (const int x : {circle.left(), circle.left() + 1, circle.right() - 1, circle.right()})
+        for (int y = circle.center().y() - 1; y <= circle.center().y() + 1; ++y)
+            strongest = std::max(strongest, contrast(QColor(image.pixel(x, y)), around));
+    return strongest;
+}
+
+TEST(skin_contrast, the_ring_of_a_ticked_radio_button_stands_out_in_every_skin) {
+    for (int i = 0; i < skin_count(); ++i) {
+        activate_skin(i);
+        QWidget window;
+        window.setObjectName("ticked");
+        auto* row = new QHBoxLayout(&window);
+        auto* radio = new QRadioButton(QStringLiteral("静态类型"), &window);
+        radio->setChecked(true);
+        row->addWidget(radio);
+        window.show();
+        QApplication::processEvents();
+        const QImage shown = window.grab().toImage();
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        const QRect circle =
+            radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio).translated(radio->pos());
+        const QColor around =
+            skin_check{skin_name(i), parse_sheet(skin_style_sheet(i))}.colour("QRadioButton", "background");
+        ASSERT_TRUE(around.isValid());
+        EXPECT_GE(ring_contrast(shown, circle, around), 3.0)
+            << skin_name(i).toStdString() << ": the ring of a ticked radio button fades into the window";
+        save_screenshot(&window, QStringLiteral("skin_ticked_radio_%1").arg(i));
+    }
+    deactivate_skin();
+}
+
 TEST(skin_contrast, a_tab_under_the_pointer_looks_neither_selected_nor_untouched_in_every_skin) {
     for (int i = 0; i < skin_count(); ++i) {
         activate_skin(i);
