@@ -16,22 +16,19 @@
 #include <QPushButton>
 
 #include <malloc.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
 #include "combination/candidate_space.h"
 #include "combination/ui/tf_zh.h"
 #include "formula/evaluation_context.h"
 #include "install_all_subsystems.h"
-#include "platform/app_dir.h"
 #include "shell/messages_ids.h"
 #include "shell/ui/tf_main.h"
 #include "store/combo_list.h"
 #include "store/lottery_types.h"
 #include "store/settings.h"
-#include "support/platform/demo_folder.h"
+#include "support/demo_program_folder.h"
 #include "support/platform/recording_messages.h"
 #include "support/process_memory.h"
 #include "support/ui/find_child.h"
@@ -41,32 +38,10 @@ namespace {
 constexpr double mib = 1 << 20;
 constexpr int64_t every_6_of_49 = 13'983'816;
 
-// The demo folder of this run, removed again at its end.
-class demo_program_folder {
-public:
-    demo_program_folder()
-        : folder_(std::filesystem::temp_directory_path() /
-                  ("orvanta-bench-program-filter-memory." + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        set_app_dir(folder_.string() + "/");
-        failed_ = fill_demo_folder(folder_.string() + "/");
-    }
-    ~demo_program_folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-    const std::string& failed() const { return failed_; }
-
-private:
-    std::filesystem::path folder_;
-    std::string failed_;
-};
-
 // The program as the demo folder's settings show it (a built-in skin), or, with `plain_look`, as
 // after 精简版皮肤.
 void whole_program_filter_without_conditions_6_of_49(benchmark::State& state, bool plain_look) {
-    demo_program_folder folder;
+    demo_program_folder folder("program-filter-memory");
     if (!folder.failed().empty()) return state.SkipWithError(("the demo folder failed: " + folder.failed()).c_str());
     // The start's notice of a screen smaller than 1024 x 768 (the offscreen one) is answered here.
     recording_messages messages;

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "platform/delimited_text.h"
+#include "platform/text_codec.h"
 #include "store/draw_tables.h"
 #include "store/tdm_record.h"
 #include "store/indicators/indicators_counts.h"
@@ -53,8 +54,14 @@ private:
     int32_t limit_to_view();
     bool has_cells(std::size_t i) const;
     // Sets the cell's text, its font made smaller (down to 2 points) until the text fits the
-    // column: omission counts and statistics of a long range reach three or four digits.
+    // column: omission counts and statistics of a long range reach three or four digits, the value
+    // labels of a sum three digits.
     void set_fitting_text(int32_t col, int32_t r, const std::string& text);
+    // Sets a chart column's caption across its merged cells of row 0: its font made smaller down to
+    // two points below the draw rows' size, then cut with "…" at its end until it fits. The painter
+    // centres a text on its cell without clipping it, so a longer caption ran into its neighbours.
+    void set_caption(const column_place& p, const std::string& caption);
+    int32_t measured(const std::string& text, const t_s_font& font);
 
     t_s_grid& g_;
     const vertical_chart_data& d_;
@@ -67,16 +74,32 @@ private:
     std::map<std::tuple<std::string, int32_t, uint8_t>, int32_t> text_widths_;  // measured once a drawing
 };
 
+int32_t vertical_layout::measured(const std::string& text, const t_s_font& font) {
+    const auto key = std::make_tuple(text, font.size, font.style);
+    auto found = text_widths_.find(key);
+    if (found == text_widths_.end()) found = text_widths_.emplace(key, text_width_(text, font)).first;
+    return found->second;
+}
+
 void vertical_layout::set_fitting_text(int32_t col, int32_t r, const std::string& text) {
     t_s_cell& cell = g_.cell(col, r);
     cell.text = text;
     const int32_t room = g_.col_width(col) - 2;
-    while (cell.font.size > 2) {
-        const auto key = std::make_tuple(text, cell.font.size, cell.font.style);
-        auto found = text_widths_.find(key);
-        if (found == text_widths_.end()) found = text_widths_.emplace(key, text_width_(text, cell.font)).first;
-        if (found->second <= room) break;
-        --cell.font.size;
+    while (cell.font.size > 2 && measured(text, cell.font) > room) --cell.font.size;
+}
+
+void vertical_layout::set_caption(const column_place& p, const std::string& caption) {
+    t_s_cell& cell = g_.cell(p.first, 0);
+    int32_t room = -2;
+    for (int32_t col = p.first; col < p.first + p.width; ++col) room += g_.col_width(col);
+    const int32_t smallest = std::max(data_font_.size - 2, int32_t{2});
+    while (cell.font.size > smallest && measured(caption, cell.font) > room) --cell.font.size;
+    std::string kept = caption;
+    cell.text = kept;
+    while (!kept.empty() && measured(cell.text, cell.font) > room) {
+        const std::string shorter = gbk_cut(kept, gbk_byte_length(kept) - 1);  // one whole character less
+        kept = shorter.size() < kept.size() ? shorter : std::string();
+        cell.text = kept + "…";
     }
 }
 
@@ -221,23 +244,23 @@ void vertical_layout::lay_headers() {
             g_.merge_in_col(p.first, 0, 1, g_.cell(p.first, 1));
             break;
         case column_groups: {
-            g_.set_text(p.first, 0, c.str_caption);
+            set_caption(p, c.str_caption);
             g_.merge_in_row(0, p.first, last, g_.cell(last, 0));
             const std::vector<std::string> items = delimited_split(c.str_b, '\\');
             if (!items.empty()) {
                 const std::vector<std::string> labels = delimited_split(items.back(), '$');
                 for (std::size_t k = 0; k < labels.size() && static_cast<int32_t>(k) < p.width; ++k)
-                    g_.set_text(p.first + static_cast<int32_t>(k), 1, labels[k]);
+                    set_fitting_text(p.first + static_cast<int32_t>(k), 1, labels[k]);
             }
             break;
         }
         default: {
-            g_.set_text(p.first, 0, c.str_caption);
+            set_caption(p, c.str_caption);
             g_.merge_in_row(0, p.first, last, g_.cell(last, 0));
             if (c.gridtype == column_trend && c.tzstyle != 0) {
                 const std::vector<std::string>& names = attribute_value_names(c.tzstyle);
                 for (std::size_t k = 0; k < names.size(); ++k)
-                    g_.set_text(p.first + 2 * static_cast<int32_t>(k), 1, names[k]);
+                    set_fitting_text(p.first + 2 * static_cast<int32_t>(k), 1, names[k]);
                 break;
             }
             const vertical_column_values& v = d_.column(i);
@@ -245,7 +268,7 @@ void vertical_layout::lay_headers() {
                 std::string label = vertical_value_text(c, x);
                 if (c.gridtype == column_trend && x == c.i_qz_from && v.below) label += "-";
                 if (c.gridtype == column_trend && x == c.i_qz_to && v.above) label += "+";
-                g_.set_text(p.first + x - c.i_qz_from, 1, label);
+                set_fitting_text(p.first + x - c.i_qz_from, 1, label);
             }
         }
         }

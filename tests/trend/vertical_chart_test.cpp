@@ -2,6 +2,7 @@
 // the statistics looked up from the hit rows, and the grid laid out from them.
 #include <gtest/gtest.h>
 
+#include "platform/text_codec.h"
 #include "store/draw_tables.h"
 #include "store/indicators/fbd_globals.h"
 #include "store/paint/t_s_grid.h"
@@ -201,6 +202,42 @@ TEST_F(vertical_chart_test, only_the_chart_columns_reaching_into_the_picture_are
     lay_vertical_chart(grid, d, {400, 400, 20},
                        [](const std::string& s, const t_s_font&) { return static_cast<int32_t>(s.size()) * 6; });
     EXPECT_EQ(grid.cols_drawn, 1 + 50);
+}
+
+// The header's texts stay inside their cells, which the painter does not clip: a long caption over
+// a narrow column and the three-digit labels of a sum column in 20-pixel cells.
+TEST_F(vertical_chart_test, captions_and_value_labels_fit_their_header_cells) {
+    use_draws(1, 0, {{170}, {171}, {190}});
+    titem_data_info parity = column(column_trend, "z_num1", 0, 1, "", 1);
+    parity.str_caption = "主区和值（特征：奇偶）";
+    titem_data_info sum = column(column_trend, "z_num1", 165, 180);
+    sum.str_caption = "主区和值";
+    const vertical_chart_data d = evaluate_all(chart_of({parity, sum}));
+    // About as wide as the screen's font: a Chinese character as wide as the size, a digit or sign half.
+    const auto width = [](const std::string& s, const t_s_font& f) {
+        int32_t w = 0;
+        for (std::size_t i = 0; i < s.size(); i += utf8_sequence_length(static_cast<unsigned char>(s[i])))
+            w += static_cast<unsigned char>(s[i]) < 0x80 ? f.size * 2 / 3 : f.size * 4 / 3;
+        return w;
+    };
+    grid.top_row = 0;
+    lay_vertical_chart(grid, d, {1200, 800, 20}, width);
+    // The parity column takes cells 1..3 (奇 gap 偶), the sum column 4..19.
+    const struct {
+        int32_t col, row, cells;
+    } header[] = {{1, 0, 3}, {1, 1, 1}, {3, 1, 1}, {4, 0, 16}, {4, 1, 1}, {10, 1, 1}, {19, 1, 1}};
+    for (const auto& h : header) {
+        const t_s_cell& c = grid.cell(h.col, h.row);
+        EXPECT_LE(width(c.text, c.font), h.cells * 20 - 2) << c.text << " at " << h.col << "," << h.row;
+        EXPECT_GE(c.font.size, 2);
+    }
+    // The long caption keeps its beginning, and readable: at most two points smaller than the rows.
+    EXPECT_EQ(grid.cell(1, 0).text.rfind("主区", 0), 0u) << grid.cell(1, 0).text;
+    EXPECT_EQ(grid.cell(1, 0).text.substr(grid.cell(1, 0).text.size() - 3), "…");
+    EXPECT_GE(grid.cell(1, 0).font.size, vertical_font_size(20) - 2);
+    EXPECT_EQ(grid.cell(4, 0).text, "主区和值");
+    EXPECT_EQ(grid.cell(10, 1).text, "171");
+    EXPECT_EQ(grid.cell(19, 1).text, "180+");
 }
 
 TEST_F(vertical_chart_test, a_digit_game_colours_the_winning_number_by_its_repeated_digits) {

@@ -31,8 +31,10 @@ mean_trend_tab::mean_trend_tab(Tf_zbpxz& window)
     b_dczbz = named(new QPushButton("导出指标值", this), "b_dczbz");
     controls()->addWidget(b_dczbz);
     controls()->addStretch(1);
+    // The legend stands under the picture: beside the check boxes it made the analysis window wider
+    // than the trend page leaves it on a 1280 x 800 screen.
     auto* legend = named(new QLabel(QString::fromUtf8(mean_trend_legend), this), "Label1");
-    controls()->addWidget(legend);
+    layout()->addWidget(legend);
     connect(b_dczbz, &QPushButton::clicked, this, [this] { b_dczbzClick(); });
 }
 

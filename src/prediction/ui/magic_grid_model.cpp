@@ -6,6 +6,7 @@
 
 #include "killplans/ui/plan_column_widths.h"
 #include "platform/ui/qt_text.h"
+#include "prediction/ui/title_row_header.h"
 #include "shell/startup_objects.h"
 
 std::optional<magic_cell_colours> magic_frame_cell(int32_t r, int32_t rows, int32_t c) {
@@ -63,7 +64,8 @@ QTableView* make_magic_grid_view(const QString& name, magic_grid_model* model, Q
     view->setObjectName(name);
     model->setParent(view);
     view->setModel(model);
-    view->horizontalHeader()->setVisible(false);
+    // The grid opens on its newest rows; its title row stays in view above them.
+    keep_title_row_in_view(view);
     view->verticalHeader()->setVisible(false);
     view->verticalHeader()->setDefaultSectionSize(24);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);

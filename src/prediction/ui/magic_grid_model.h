@@ -3,7 +3,7 @@
 // analysis's plan_grid: the texts and colours of a run are worked out once as it is shown, so the
 // view's many questions of a whole-history grid (thousands of rows) are answered from values.
 // Row 0 holds the column titles and the last three rows the summaries, as the analysis made them;
-// the view hides its own headers.
+// the view shows row 0 as its column header (prediction/ui/title_row_header.h).
 #include <QColor>
 #include <QString>
 #include <cstdint>
@@ -47,8 +47,9 @@ std::vector<magic_grid_row> magic_grid_rows(const plan_grid& grid, const magic_c
 // A column per grid column, its cells centred at the top as the grid always showed them.
 std::vector<table_column<magic_grid_row>> magic_grid_columns(int32_t count);
 
-// The tab's result grid: no headers (row 0 holds the titles), rows 24 pixels high, read-only, a
-// context menu of the tab's own; the view takes the model as its child.
+// The tab's result grid: row 0, the titles, as its column header, which stays in view; no row
+// header; rows 24 pixels high, read-only, a context menu of the tab's own; the view takes the model
+// as its child.
 QTableView* make_magic_grid_view(const QString& name, magic_grid_model* model, QWidget* parent);
 // The analysis grid into the view's model, with the column widths and the current cell it asks for.
 void show_magic_grid(QTableView* view, magic_grid_model* model, const plan_grid& grid, const magic_cell_painter& paint);

@@ -29,6 +29,7 @@
 #include "platform/ui/qt_text.h"
 #include "prediction/plan_optimiser.h"
 #include "prediction/ui/recommendation_lucky_dialogs.h"
+#include "prediction/ui/title_row_header.h"
 #include "prediction/ui/recommendation_models.h"
 #include "prediction/ui/tf_dztj_yh.h"
 #include "shell/wait_box.h"
@@ -167,7 +168,8 @@ QWidget* Tf_zntj::make_compound_page() {
     sg_fstj->setObjectName("sg_fstj");
     compound_lines = new compound_history_model(compound_history_columns(), sg_fstj);
     sg_fstj->setModel(compound_lines);
-    sg_fstj->horizontalHeader()->setVisible(false);
+    // The grid opens on its newest rows; its title row stays in view above them.
+    keep_title_row_in_view(sg_fstj);
     sg_fstj->verticalHeader()->setVisible(false);
     sg_fstj->verticalHeader()->setDefaultSectionSize(24);
     sg_fstj->setEditTriggers(QAbstractItemView::NoEditTriggers);

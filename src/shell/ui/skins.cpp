@@ -92,7 +92,9 @@ QString build_style_sheet(const skin_colours& c) {
         "QTabBar { background: %3; }\n"
         "QTabBar::tab { background: %3; color: %4; padding: 3px 14px; border: 1px solid %8; }\n"
         "QTabBar::tab:selected { background: %5; color: %6; }\n"
-        "QTabBar::tab:hover:!selected { background: %5; color: %6; }\n"
+        // A tab under the pointer lifts to the window's colours with an outline of the accent: it
+        // must not look like the selected tab, which the accent fills.
+        "QTabBar::tab:hover:!selected { background: %1; color: %2; border-color: %5; }\n"
         "QStatusBar { background: %1; border-top: 1px solid %8; }\n"
         "QFrame#p_ad { background: %1; border: 1px solid %8; }\n"
         "QPushButton { background: %7; border: 1px solid %8; padding: 3px 12px; }\n"
@@ -126,6 +128,11 @@ QString build_style_sheet(const skin_colours& c) {
         // dark window: the sheet draws it in the text colour, on the colour of the fields.
         "QCheckBox::indicator:unchecked { border: 1px solid %2; background: %7; }\n"
         "QRadioButton::indicator:unchecked { border: 1px solid %2; border-radius: 7px; background: %7; }\n"
+        // A ticked circle too: the style's own ring, a shade of the window colour, is dark on the
+        // dark skin's window. The sheet draws the ring and the dot in the text colour on the field.
+        "QRadioButton::indicator:checked { border: 1px solid %2; border-radius: 7px;\n"
+        "  background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 %2, stop: 0.45 %2,\n"
+        "  stop: 0.5 %7, stop: 1 %7); }\n"
         "QGroupBox { border: 1px solid %8; margin-top: 8px; }\n"
         "QGroupBox::title { subcontrol-origin: margin; left: 8px; }\n"
         "ticker_label#l_status_info1, ticker_label#l_status_info2 { background: %1; }\n");

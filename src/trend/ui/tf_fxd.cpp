@@ -80,8 +80,12 @@ Tf_fxd::Tf_fxd(QWidget* owner) : QWidget(owner) {
     layout->addWidget(pc_redfxd);
     const auto& rows = trend_tab_rows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        auto* sheet = new QWidget(pc_redfxd);
+        // A tab never shown gets no place on the tab row: a scrolling row whose last tabs are
+        // hidden scrolls the chosen tab to its right end and disables its arrows. Its content is
+        // made all the same and its hooks run.
+        auto* sheet = new QWidget(rows[i].hidden ? static_cast<QWidget*>(this) : pc_redfxd);
         sheet->setObjectName(rows[i].name);
+        sheets_[i] = sheet;
         auto* sheet_layout = new QVBoxLayout(sheet);
         sheet_layout->setContentsMargins(0, 0, 0, 0);
         if (const trend_tab_factory* factory = trend_tab_contents().find(rows[i].sheet)) {
@@ -93,8 +97,10 @@ Tf_fxd::Tf_fxd(QWidget* owner) : QWidget(owner) {
             label->setAlignment(Qt::AlignCenter);
             sheet_layout->addWidget(label);
         }
-        pc_redfxd->addTab(sheet, QString::fromUtf8(rows[i].caption));
-        if (rows[i].hidden) pc_redfxd->setTabVisible(static_cast<int>(i), false);
+        if (rows[i].hidden)
+            sheet->hide();
+        else
+            pc_redfxd->addTab(sheet, QString::fromUtf8(rows[i].caption));
     }
     pc_redfxd->setCurrentIndex(0);
     connect(pc_redfxd, &QTabWidget::currentChanged, this, &Tf_fxd::pc_redfxdChange);
@@ -122,15 +128,27 @@ void Tf_fxd::for_each_content(F&& f) {
 }
 
 trend_tab* Tf_fxd::content(const std::string& tab_name) const {
-    const int i = tab_index(tab_name);
-    return i < 0 ? nullptr : contents_[static_cast<std::size_t>(i)];
+    const int row = row_of(tab_name);
+    return row < 0 ? nullptr : contents_[static_cast<std::size_t>(row)];
 }
 
-int Tf_fxd::tab_index(const std::string& tab_name) const {
+int Tf_fxd::row_of(const std::string& tab_name) {
     const auto& rows = trend_tab_rows();
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (tab_name == rows[i].name) return static_cast<int>(i);
     return -1;
+}
+
+int Tf_fxd::row_on_bar(int index) const {
+    const QWidget* sheet = pc_redfxd->widget(index);
+    for (std::size_t i = 0; i < sheets_.size(); ++i)
+        if (sheet && sheets_[i] == sheet) return static_cast<int>(i);
+    return -1;
+}
+
+int Tf_fxd::tab_index(const std::string& tab_name) const {
+    const int row = row_of(tab_name);
+    return row < 0 ? -1 : pc_redfxd->indexOf(sheets_[static_cast<std::size_t>(row)]);
 }
 
 void Tf_fxd::select_tab(const std::string& tab_name) {
@@ -139,22 +157,23 @@ void Tf_fxd::select_tab(const std::string& tab_name) {
 }
 
 std::string Tf_fxd::active_tab_name() const {
-    const int i = pc_redfxd->currentIndex();
-    return i < 0 ? std::string() : std::string(trend_tab_rows()[static_cast<std::size_t>(i)].name);
+    const int row = row_on_bar(pc_redfxd->currentIndex());
+    return row < 0 ? std::string() : std::string(trend_tab_rows()[static_cast<std::size_t>(row)].name);
 }
 
 trend_tab* Tf_fxd::active_content() const {
-    const int i = pc_redfxd->currentIndex();
-    return i < 0 ? nullptr : contents_[static_cast<std::size_t>(i)];
+    const int row = row_on_bar(pc_redfxd->currentIndex());
+    return row < 0 ? nullptr : contents_[static_cast<std::size_t>(row)];
 }
 
 void Tf_fxd::pc_redfxdChange(int index) {
-    if (shown_index_ >= 0 && shown_index_ != index && contents_[static_cast<std::size_t>(shown_index_)])
-        contents_[static_cast<std::size_t>(shown_index_)]->tab_hidden();
-    shown_index_ = index;
+    const int row = row_on_bar(index);
+    if (shown_row_ >= 0 && shown_row_ != row && contents_[static_cast<std::size_t>(shown_row_)])
+        contents_[static_cast<std::size_t>(shown_row_)]->tab_hidden();
+    shown_row_ = row;
     // A tab shows itself only on a page that shows; FormShow shows it otherwise.
-    if (isVisible() && index >= 0)
-        if (trend_tab* t = contents_[static_cast<std::size_t>(index)]) t->tab_shown();
+    if (isVisible() && row >= 0)
+        if (trend_tab* t = contents_[static_cast<std::size_t>(row)]) t->tab_shown();
 }
 
 void Tf_fxd::showEvent(QShowEvent* event) {
@@ -164,7 +183,7 @@ void Tf_fxd::showEvent(QShowEvent* event) {
 
 void Tf_fxd::FormShow() {
     for_each_content([](trend_tab& t) { t.page_shown(); });
-    shown_index_ = pc_redfxd->currentIndex();
+    shown_row_ = row_on_bar(pc_redfxd->currentIndex());
     if (trend_tab* t = active_content()) t->tab_shown();
 }
 

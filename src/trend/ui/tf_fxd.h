@@ -17,7 +17,7 @@ struct trend_tab_row {
     trend_sheet sheet;  // the place of its content in trend_tab_contents()
     const char* name;
     const char* caption;
-    bool hidden;  // never shown in the tab row; its hooks still run where the page calls them
+    bool hidden;  // not on the tab row; its content is made and its hooks run where the page calls them
 };
 inline constexpr std::size_t trend_tab_count = 19;
 // The tabs in their order.
@@ -39,6 +39,7 @@ public:
 
     // The content of a tab, nullptr while it shows a placeholder.
     trend_tab* content(const std::string& tab_name) const;
+    // The tab's place on the tab row; -1 for a tab that is not on it.
     int tab_index(const std::string& tab_name) const;
     // Makes the named tab the active one (nothing for an unknown name).
     void select_tab(const std::string& tab_name);
@@ -59,14 +60,18 @@ private:
     void FormMouseWheel(int delta);
 
     void pc_redfxdChange(int index);
+    // The place of a tab in trend_tab_rows(), and the row of the tab at a place of the tab row.
+    static int row_of(const std::string& tab_name);
+    int row_on_bar(int index) const;
     trend_tab* active_content() const;
     void refire_active_if(std::initializer_list<const char*> names);
     template <class F>
     void for_each_content(F&& f);
 
     QTabWidget* pc_redfxd;
+    std::array<QWidget*, trend_tab_count> sheets_{};  // each row's sheet, on the tab row or not
     std::array<trend_tab*, trend_tab_count> contents_{};
-    int shown_index_ = -1;  // the tab whose tab_shown ran last
+    int shown_row_ = -1;  // the row whose tab_shown ran last
     std::vector<std::string> combination_styles_;
     std::vector<std::string> pattern_styles_;
     std::vector<std::string> combination_list_;

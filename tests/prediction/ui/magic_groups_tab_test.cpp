@@ -34,6 +34,7 @@
 #include "support/platform/recording_messages.h"
 #include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
+#include "support/ui/grid_rows_in_view.h"
 #include "support/ui/screenshot.h"
 #include "support/ui/user_input.h"
 
@@ -105,6 +106,9 @@ TEST_F(magic_groups_tab_test, fixed_groups_on_the_real_history_and_their_series)
     EXPECT_EQ(cells()->columnCount(), 4 * 6 + 3);
     EXPECT_EQ(cell(0, 5), QStringLiteral("3码胆组"));
     EXPECT_EQ(cell(101, 1), QStringLiteral("预测期"));
+    // The grid opens on its newest rows with its titles still in view.
+    EXPECT_TRUE(last_row_in_view(*grid()));
+    EXPECT_TRUE(title_row_in_view(*grid(), QColor(251, 183, 166)));
     EXPECT_TRUE(tab_child<QPushButton>("b_mldz_history_rc", "b_dz_history_rc")->isEnabled());
     EXPECT_TRUE(messages.log.empty());
 

@@ -32,6 +32,7 @@
 #include "support/platform/recording_messages.h"
 #include "support/store/work_set_fixture.h"
 #include "support/ui/find_child.h"
+#include "support/ui/grid_rows_in_view.h"
 #include "support/ui/screenshot.h"
 #include "support/ui/when_open.h"
 
@@ -128,6 +129,10 @@ TEST_F(recommendation_window_test, a_show_lists_issues_tickets_and_the_compound)
         EXPECT_EQ(combo_count, bets_);
         save_screenshot(w, "zntj_single");
         child<QTabWidget>(w, "pc")->setCurrentWidget(child<QWidget>(w, "ts_fstj"));
+        // The compound opens on its newest lines with its titles still in view.
+        auto* grid = child<QTableView>(w, "sg_fstj");
+        EXPECT_TRUE(last_row_in_view(*grid));
+        EXPECT_TRUE(title_row_in_view(*grid, QColor(251, 183, 166)));
         save_screenshot(w, "zntj_compound");
         child<QTabWidget>(w, "pc")->setCurrentWidget(child<QWidget>(w, "ts_dztj"));
     });

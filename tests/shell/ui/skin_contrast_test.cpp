@@ -9,8 +9,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QRadioButton>
-#include <QTabWidget>
+#include <QHoverEvent>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -181,6 +183,69 @@ TEST(skin_contrast, unticked_boxes_and_the_arrows_of_combo_boxes_stand_out_in_ev
         EXPECT_GE(contrast_within(shown, arrow.translated(combo->pos())), seen)
             << skin_name(i).toStdString() << ": the arrow of a combo box fades into its field";
         save_screenshot(&window, QStringLiteral("skin_controls_%1").arg(i));
+    }
+    deactivate_skin();
+}
+
+// The ring of a ticked radio button, where the circle meets the middle of its box's left and right
+// sides, against the colour the button stands on.
+double ring_contrast(const QImage& image, const QRect& circle, const QColor& around) {
+    double strongest = 1.0;
+    for (const int x : {circle.left(), circle.left() + 1, circle.right() - 1, circle.right()})
+        for (int y = circle.center().y() - 1; y <= circle.center().y() + 1; ++y)
+            strongest = std::max(strongest, contrast(QColor(image.pixel(x, y)), around));
+    return strongest;
+}
+
+TEST(skin_contrast, the_ring_of_a_ticked_radio_button_stands_out_in_every_skin) {
+    for (int i = 0; i < skin_count(); ++i) {
+        activate_skin(i);
+        QWidget window;
+        window.setObjectName("ticked");
+        auto* row = new QHBoxLayout(&window);
+        auto* radio = new QRadioButton(QStringLiteral("静态类型"), &window);
+        radio->setChecked(true);
+        row->addWidget(radio);
+        window.show();
+        QApplication::processEvents();
+        const QImage shown = window.grab().toImage();
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        const QRect circle =
+            radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio).translated(radio->pos());
+        const QColor around =
+            skin_check{skin_name(i), parse_sheet(skin_style_sheet(i))}.colour("QRadioButton", "background");
+        ASSERT_TRUE(around.isValid());
+        EXPECT_GE(ring_contrast(shown, circle, around), 3.0)
+            << skin_name(i).toStdString() << ": the ring of a ticked radio button fades into the window";
+        save_screenshot(&window, QStringLiteral("skin_ticked_radio_%1").arg(i));
+    }
+    deactivate_skin();
+}
+
+TEST(skin_contrast, a_tab_under_the_pointer_looks_neither_selected_nor_untouched_in_every_skin) {
+    for (int i = 0; i < skin_count(); ++i) {
+        activate_skin(i);
+        QTabBar bar;
+        for (const char* caption : {"指标走势", "纵向走势", "指标剖析"}) bar.addTab(QString::fromUtf8(caption));
+        bar.setCurrentIndex(0);
+        bar.show();
+        QApplication::processEvents();
+        const QPoint over = bar.tabRect(1).center();
+        QHoverEvent enter(QEvent::HoverEnter, over, bar.mapToGlobal(over), QPoint(-1, -1));
+        QApplication::sendEvent(&bar, &enter);
+        QHoverEvent move(QEvent::HoverMove, over, bar.mapToGlobal(over), over);
+        QApplication::sendEvent(&bar, &move);
+        const QImage shown = bar.grab().toImage();
+        // A point of each tab's background: inside its border, above its text.
+        const auto background = [&](int tab) {
+            const QRect r = bar.tabRect(tab);
+            return QColor(shown.pixel(r.left() + 3, r.top() + 2));
+        };
+        const std::string skin = skin_name(i).toStdString();
+        EXPECT_NE(background(1), background(0)) << skin << ": the tab under the pointer looks selected";
+        EXPECT_NE(background(1), background(2)) << skin << ": the tab under the pointer does not change";
+        save_screenshot(&bar, QStringLiteral("skin_tab_hover_%1").arg(i));
     }
     deactivate_skin();
 }

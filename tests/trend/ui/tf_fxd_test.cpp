@@ -21,9 +21,11 @@
 #include "platform/files.h"
 #include "platform/text_codec.h"
 #include "shell/messages_ids.h"
+#include "shell/ui/skins.h"
 #include "support/platform/recording_messages.h"
 #include "support/store/scoped_registration.h"
 #include "support/ui/find_child.h"
+#include "support/ui/tab_row_reach.h"
 #include "support/ui/user_input.h"
 #include "support/ui/when_open.h"
 #include "trend/ui/tf_zbzh_set.h"
@@ -71,23 +73,33 @@ protected:
 }  // namespace
 
 TEST_F(trend_page, holds_the_nineteen_tabs_in_order_with_placeholders_for_contents_not_there) {
+    std::map<std::string, int> average_calls;
+    scoped_entry<trend_tab_table> average{trend_tab_contents(), trend_sheet::average,
+                                          [&](QWidget* p) { return new counting_tab(p, average_calls); }};
     Tf_fxd page;
     auto* tabs = child<QTabWidget>(&page, "pc_redfxd");
-    ASSERT_EQ(tabs->count(), 19);
-    const auto& rows = trend_tab_rows();
-    for (int i = 0; i < 19; ++i) {
-        EXPECT_EQ(tabs->tabText(i).toStdString(), rows[static_cast<std::size_t>(i)].caption);
-        EXPECT_EQ(tabs->isTabVisible(i), !rows[static_cast<std::size_t>(i)].hidden)
-            << rows[static_cast<std::size_t>(i)].name;
+    // The three tabs never shown have no place on the row; the others keep their order.
+    ASSERT_EQ(tabs->count(), 16);
+    int place = 0;
+    for (const trend_tab_row& row : trend_tab_rows()) {
+        EXPECT_EQ(page.tab_index(row.name), row.hidden ? -1 : place) << row.name;
+        if (!row.hidden) {
+            EXPECT_EQ(tabs->tabText(place++).toStdString(), row.caption);
+        }
     }
-    EXPECT_EQ(tabs->tabText(0).toStdString(), "指标走势");
-    EXPECT_FALSE(tabs->isTabVisible(page.tab_index("ts_fqyltb")));
-    EXPECT_FALSE(tabs->isTabVisible(page.tab_index("ts_fhylzs")));
-    EXPECT_FALSE(tabs->isTabVisible(page.tab_index("ts_average")));
+    EXPECT_EQ(page.tab_index("ts_fqyltb"), -1);
+    EXPECT_EQ(tabs->tabText(tabs->count() - 1).toStdString(), "号码遗漏走势");
     EXPECT_NE(page.content("ts_fbd"), nullptr);
     EXPECT_EQ(page.content("ts_jgd"), nullptr);
     EXPECT_NE(tabs->widget(page.tab_index("ts_jgd"))->findChild<QLabel*>(), nullptr);
     EXPECT_EQ(page.active_tab_name(), "ts_zbzs");
+    // A tab off the row keeps its content, which hears the page's messages and never shows.
+    ASSERT_NE(page.content("ts_average"), nullptr);
+    page.handle_message(msg_lottery_changed);
+    EXPECT_EQ(average_calls["lottery_changed"], 1);
+    page.show();
+    EXPECT_EQ(average_calls["page_shown"], 1);
+    EXPECT_FALSE(page.content("ts_average")->widget()->isVisible());
 }
 
 TEST_F(trend_page, showing_runs_every_page_hook_then_the_active_tab_and_a_tab_change_hides_the_old_one) {
@@ -242,4 +254,22 @@ TEST_F(trend_page, each_notch_of_the_real_wheel_counts_once_though_qt_passes_it_
     }
     EXPECT_EQ(zbzs_calls["wheel_-1"], 2);
     EXPECT_EQ(wheel_step_counter(), 0);
+}
+
+TEST_F(trend_page, every_tab_stays_in_reach_after_choosing_any_tab_in_every_look) {
+    // The page at its width in a 1280 x 800 main window, where the tab row needs its arrows.
+    for (int skin = -1; skin < skin_count(); ++skin) {
+        activate_skin(skin);
+        const std::string look = skin < 0 ? std::string("plain") : skin_name(skin).toStdString();
+        Tf_fxd page;
+        page.resize(1064, 700);
+        page.show();
+        auto* bar = child<QTabWidget>(&page, "pc_redfxd")->tabBar();
+        int widest = 0;
+        for (int tab = 0; tab < bar->count(); ++tab) widest = std::max(widest, bar->tabRect(tab).right());
+        ASSERT_GT(widest, bar->width()) << look << ": the row would fit";
+        for (int tab = 1; tab < bar->count(); ++tab) choose_tab(*bar, tab, look);
+        for (int tab = bar->count() - 2; tab >= 0; --tab) choose_tab(*bar, tab, look);
+        EXPECT_EQ(bar->tabRect(0).x(), 0) << look;
+    }
 }

@@ -97,6 +97,13 @@ protected:
         titem_data_info blue = column(column_trend, "f_num1", 1, 16);
         blue.str_caption = "蓝号";
         add_chart(1, "综合分析", {sum, odd, parity, gap, spread, blue});
+        // Headers that are wider than their cells: a long caption over the two parity cells, the
+        // three-digit labels of the sum.
+        titem_data_info sum_parity = column(column_trend, "z_hz", 0, 1, "", 1);
+        sum_parity.str_caption = "主区和值（特征：奇偶）";
+        titem_data_info sum_trend = column(column_trend, "z_hz", 150, 183);
+        sum_trend.str_caption = "主区和值";
+        add_chart(1, "和值", {sum_parity, sum_trend});
     }
     void make_tab() {
         tab_.reset(new vertical_chart_tab);
@@ -174,6 +181,9 @@ TEST_F(vertical_chart_tab_test, the_first_chart_is_drawn_and_the_wheel_scrolls_t
     EXPECT_EQ(tab_->chart_index(), 1);
     EXPECT_FALSE(all_white(chart_view()->picture()));
     save_screenshot(tab_.get(), "ts_ver_zsd_mixed");
+    classes->setCurrentItem(classes->topLevelItem(1)->child(1));
+    EXPECT_EQ(tab_->chart_index(), 2);
+    save_screenshot(tab_.get(), "ts_ver_zsd_headers");
 }
 
 TEST_F(vertical_chart_tab_test, an_empty_chart_is_white_and_a_bad_code_shows_its_message) {
