@@ -43,7 +43,7 @@ namespace {
 // A right click on a cell of the grid's column, then 当前方案形成条件 from the tab's menu.
 void condition_of_column(QWidget* page, const char* kind, int col) {
     const std::string p(kind);
-    right_click_item(child<QTableView>(page, ("sg_" + p).c_str()), 0, col);
+    right_click_item(child<QTableView>(page, ("sg_" + p).c_str()), 1, col);
     trigger_action(page, ("n_" + p + "_tj").c_str());
     child<QMenu>(page, ("pm_" + p).c_str())->close();
 }
@@ -127,7 +127,7 @@ TEST_F(magic_groups_tab_test, fixed_groups_on_the_real_history_and_their_series)
 
     // 当前列数据分析 from the menu of a right click on the column.
     const auto analyse_column = [&](int col) {
-        right_click_item(grid(), 0, col);
+        right_click_item(grid(), 1, col);
         trigger_action(tab.get(), "n_mldz_sjfx");
         child<QMenu>(tab.get(), "pm_mldz")->close();
     };

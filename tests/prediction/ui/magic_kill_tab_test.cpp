@@ -483,7 +483,7 @@ TEST_F(magic_kill_tab_test, a_lotto_kill_from_the_grid_menu_counts_the_number_it
     ASSERT_FALSE(r.forecast_values.empty());
     // A right click on a cell of the column, then 当前魔力定杀形成条件 from the grid's menu.
     const auto condition_of_column = [&page](int col) {
-        right_click_item(child<QTableView>(&page, "sg_mlszh"), 0, col);
+        right_click_item(child<QTableView>(&page, "sg_mlszh"), 1, col);
         trigger_action(&page, "n_mlszh_tj");
         child<QMenu>(&page, "pm_mlszh")->close();
     };

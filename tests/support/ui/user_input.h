@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QTableView>
+#include <QRect>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -33,7 +34,10 @@ inline void trigger_action(const QObject* window, const char* entry) { child<QAc
 inline QPoint point_of(QAbstractItemView* view, const QModelIndex& at) {
     if (!at.isValid()) throw std::runtime_error("no such item");
     view->scrollTo(at);
-    return view->visualRect(at).center();
+    const QRect shown = view->visualRect(at);
+    // A hidden row or column has no place: a click there would reach nothing and prove nothing.
+    if (!shown.isValid() || shown.isEmpty()) throw std::runtime_error("the item is not shown");
+    return shown.center();
 }
 inline QPoint point_of(QAbstractItemView* view, int row, int column = 0) {
     return point_of(view, view->model()->index(row, column, view->rootIndex()));
