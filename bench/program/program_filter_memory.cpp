@@ -28,7 +28,7 @@
 #include "store/combo_list.h"
 #include "store/lottery_types.h"
 #include "store/settings.h"
-#include "support/demo_program_folder.h"
+#include "program/demo_program_folder.h"
 #include "support/platform/recording_messages.h"
 #include "support/process_memory.h"
 #include "support/ui/find_child.h"

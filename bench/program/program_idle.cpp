@@ -28,7 +28,7 @@
 #include "shell/ui/status_bar.h"
 #include "shell/ui/tf_main.h"
 #include "store/lottery_types.h"
-#include "support/demo_program_folder.h"
+#include "program/demo_program_folder.h"
 #include "support/platform/recording_messages.h"
 #include "support/process_memory.h"
 
