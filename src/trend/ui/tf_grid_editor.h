@@ -30,7 +30,8 @@ public:
     const tgrid_item& chart_buffer() const { return chart_buffer_; }
     const std::string& current_code() const { return current_code_; }
 
-    // The handlers, for the buttons and for tests.
+private:
+    // The handlers of its buttons, lists and ticks.
     void select_indicator();  // tv_zbClick
     void add_clicked();
     void modify_clicked();
@@ -51,7 +52,6 @@ public:
     void replacement_ticked();
     void digits_ticked();
 
-private:
     void build();
     QGridLayout* make_chart_panel();
     QGroupBox* make_column_box();

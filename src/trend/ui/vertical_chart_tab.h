@@ -48,20 +48,6 @@ public:
     // Draws again without a new evaluation (scrolling, zoom, picks).
     void render_chart();
 
-    // The chart commands of "设置" and the tree's popup menu.
-    void add_chart();
-    void modify_chart();
-    void delete_chart();
-    void move_chart(int direction);
-    void edit_classes();
-    void save_class();
-    void load_class();
-    void delete_class();
-    void move_class(int direction);
-    void save_system();
-    void load_system();
-    void write_back();
-
     // Auto-scroll: the timer steps the draws down (+1) or up (-1) while this tab shows.
     void set_auto_scroll(bool on, bool down, int interval_ms);
 
@@ -78,6 +64,20 @@ public:
     void chart_released(QPoint at, Qt::MouseButton button, bool popup = true);
 
 private:
+    // The chart commands of "设置" and the tree's popup menu.
+    void add_chart();
+    void modify_chart();
+    void delete_chart();
+    void move_chart(int direction);
+    void edit_classes();
+    void save_class();
+    void load_class();
+    void delete_class();
+    void move_class(int direction);
+    void save_system();
+    void load_system();
+    void write_back();
+
     // The commands of pm_ver_zsd on the column under the last right click.
     void column_to_filter();
     void analyse_column();

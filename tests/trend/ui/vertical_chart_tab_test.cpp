@@ -23,6 +23,7 @@
 #include "support/ui/eventually.h"
 #include "support/ui/find_child.h"
 #include "support/ui/screenshot.h"
+#include "support/ui/user_input.h"
 #include "support/ui/when_open.h"
 #include "store/ui/qt_canvas.h"
 #include "trend/grid_editor_model.h"
@@ -215,7 +216,7 @@ TEST_F(vertical_chart_tab_test, the_scroll_bar_stands_on_the_rows_shown_after_th
         finish_chart_edit(chart, k, "红一");
         return true;
     };
-    tab_->add_chart();
+    trigger_action(tab_.get(), "mi_addgrid");
     tree()->setCurrentItem(tree()->topLevelItem(0)->child(0));
     ASSERT_EQ(tab_->chart_index(), 0);
     const int placed = tab_->grid().top_row;
@@ -239,7 +240,7 @@ TEST_F(vertical_chart_tab_test, a_chart_added_while_there_is_no_class_goes_into_
         finish_chart_edit(chart, -1, "新图");
         return true;
     };
-    tab_->add_chart();
+    trigger_action(tab_.get(), "mi_addgrid");
     ASSERT_EQ(tree()->topLevelItemCount(), 1);
     EXPECT_EQ(tree()->topLevelItem(0)->text(0), "默认分类");
     ASSERT_EQ(tree()->topLevelItem(0)->childCount(), 1);
@@ -283,7 +284,7 @@ TEST_F(vertical_chart_tab_test, class_commands_renumber_and_refill_the_tree) {
     make_tab();
     tree()->setCurrentItem(tree()->topLevelItem(0));
     messages_.answers.push_back(answer::yes);
-    tab_->delete_class();
+    trigger_action(tab_.get(), "n_deleteltb");
     ASSERT_EQ(tree()->topLevelItemCount(), 1);
     EXPECT_EQ(tree()->topLevelItem(0)->text(0), "乙");
     EXPECT_EQ(grid_admin.tgridsetting.items[0].class_index, 0);
@@ -291,11 +292,11 @@ TEST_F(vertical_chart_tab_test, class_commands_renumber_and_refill_the_tree) {
         const QSignalBlocker block(tree());
         tree()->setCurrentItem(nullptr);
     }
-    tab_->move_class(-1);
+    trigger_action(tab_.get(), "n_ltbup");
     EXPECT_TRUE(messages_.saw("请先选中要上移的分类或该分类的某个图，再进行上移．"));
     // Adding a chart through the editor; cancel takes it back.
     tab_->chart_editor = [](QWidget*, int, int, int) { return false; };
-    tab_->add_chart();
+    trigger_action(tab_.get(), "mi_addgrid");
     EXPECT_EQ(grid_admin.tgridsetting.item_count, 1);
 }
 
@@ -305,33 +306,33 @@ TEST_F(vertical_chart_tab_test, the_chart_editor_adds_features_and_refuses_a_62n
     editor.start(1, 0, 0);
     editor.show();
     ASSERT_NE(child<QTreeWidget>(&editor, "tv_zb")->currentItem(), nullptr);
-    editor.batch_features_clicked();
+    press(&editor, "b_pl_tz");
     QListWidget* list = child<QListWidget>(&editor, "lb_grid");
     ASSERT_EQ(list->count(), 11);
     EXPECT_TRUE(list->item(0)->text().endsWith("（特征：奇偶）"));
     EXPECT_TRUE(list->item(10)->text().endsWith("（特征：尾的冷温热）"));
     save_screenshot(&editor, "f_grid_editor");
 
-    for (int i = 0; i < 50; ++i) editor.add_clicked();
+    for (int i = 0; i < 50; ++i) press(&editor, "b_add");
     EXPECT_EQ(editor.chart_buffer().item_count, 61);
     messages_.clear();
-    editor.add_clicked();
+    press(&editor, "b_add");
     EXPECT_EQ(editor.chart_buffer().item_count, 61);
     EXPECT_TRUE(messages_.saw("一个图表最多61列，不能再添加"));
     messages_.files.push_back(folder_.path("any.ini"));
-    editor.load_sub_chart_clicked();
+    press(&editor, "b_loadzt");
     EXPECT_EQ(editor.chart_buffer().item_count, 61);
 
-    editor.clear_clicked();
+    press(&editor, "b_clear");
     write_file_atomic(folder_.path("bad.ini"), "[grid]\r\ngridtype=9\r\n");
     messages_.files.push_back(folder_.path("bad.ini"));
-    editor.load_sub_chart_clicked();
+    press(&editor, "b_loadzt");
     EXPECT_TRUE(messages_.saw("读入窗体参数时出现错误！"));
     EXPECT_EQ(editor.chart_buffer().item_count, 0);
 
     child<QLineEdit>(&editor, "me_zbqzto")->setText("");
     messages_.clear();
-    editor.add_clicked();
+    press(&editor, "b_add");
     EXPECT_EQ(editor.chart_buffer().item_count, 0);
     EXPECT_EQ(messages_.log.size(), 1u);
 }
@@ -386,7 +387,7 @@ TEST_F(vertical_chart_tab_test, indicator_wrapping_renames_the_column_and_takes_
     EXPECT_EQ(title->text(), name + "除10余数（尾数）");
     EXPECT_EQ(child<QLineEdit>(&editor, "me_zbqzfrom")->text(), "0");
     EXPECT_EQ(child<QLineEdit>(&editor, "me_zbqzto")->text(), "9");
-    editor.add_clicked();
+    press(&editor, "b_add");
     ASSERT_EQ(editor.chart_buffer().item_count, 1);
     EXPECT_EQ(editor.chart_buffer().items[0].str_zb, "(" + code + ")%10");
     save_screenshot(&editor, "f_grid_editor_zbjg");
@@ -401,17 +402,18 @@ TEST_F(vertical_chart_tab_test, sub_charts_saved_and_loaded_add_their_columns_wi
     ssq_with_one_empty_chart();
     Tf_grid_editor editor;
     editor.start(1, 0, 0);
+    editor.show();
     child<QCheckBox>(&editor, "cb_tz_style")->click();
-    editor.add_clicked();
+    press(&editor, "b_add");
     auto* list = child<QListWidget>(&editor, "lb_grid");
     ASSERT_EQ(list->count(), 1);
     list->setCurrentRow(0);
     messages_.files.push_back(folder_.path("column"));
-    editor.save_sub_chart_clicked();
+    press(&editor, "b_savezt");
     ASSERT_TRUE(file_exists(folder_.path("column.ini")));
     // Loading adds a column after the others, its list line as adding writes it.
     messages_.files.push_back(folder_.path("column.ini"));
-    editor.load_sub_chart_clicked();
+    press(&editor, "b_loadzt");
     ASSERT_EQ(editor.chart_buffer().item_count, 2);
     EXPECT_EQ(list->item(1)->text(), list->item(0)->text());
     EXPECT_TRUE(list->item(1)->text().endsWith("（特征：奇偶）"));
@@ -419,7 +421,7 @@ TEST_F(vertical_chart_tab_test, sub_charts_saved_and_loaded_add_their_columns_wi
     // Keys a file leaves out take their defaults: both flags on, the high value 9.
     write_file_atomic(folder_.path("short.ini"), "[grid]\r\nstr_zb=z_hz\r\nstr_caption=x\r\n");
     messages_.files.push_back(folder_.path("short.ini"));
-    editor.load_sub_chart_clicked();
+    press(&editor, "b_loadzt");
     ASSERT_EQ(editor.chart_buffer().item_count, 3);
     const titem_data_info& c = editor.chart_buffer().items[2];
     EXPECT_TRUE(c.bln_drawlinkline);
@@ -435,27 +437,27 @@ TEST_F(vertical_chart_tab_test, the_kinds_of_the_chart_editor_set_their_ranges) 
     add_chart(0, "图", {});
     Tf_grid_editor editor;
     editor.start(1, 0, 0);
+    editor.show();
     child<QRadioButton>(&editor, "rb_grid_kn")->click();
     EXPECT_EQ(child<QLineEdit>(&editor, "e_zb_mm")->text(), "空列");
     EXPECT_FALSE(child<QLineEdit>(&editor, "me_zbqzfrom")->isEnabled());
-    editor.add_clicked();
+    press(&editor, "b_add");
     ASSERT_EQ(editor.chart_buffer().item_count, 1);
     EXPECT_EQ(editor.chart_buffer().items[0].gridtype, column_spacer);
     EXPECT_EQ(editor.chart_buffer().items[0].i_qz_from, 0);
     EXPECT_EQ(editor.chart_buffer().items[0].i_qz_to, 20);
 
     child<QRadioButton>(&editor, "rb_grid_fzd")->click();
-    editor.add_clicked();
+    press(&editor, "b_add");
     EXPECT_TRUE(messages_.saw("分布图或列表指令处不能为空!"));
     child<QLineEdit>(&editor, "e_fbd_param")->setText("z_num1\\z_num2\\z_num3\\a$b$c");
-    editor.add_clicked();
+    press(&editor, "b_add");
     ASSERT_EQ(editor.chart_buffer().item_count, 2);
     EXPECT_EQ(editor.chart_buffer().items[1].i_qz_from, 1);
     EXPECT_EQ(editor.chart_buffer().items[1].i_qz_to, 3);
 
     // Showing a column puts its kind back; OK hands the chart over.
-    child<QListWidget>(&editor, "lb_grid")->setCurrentRow(0);
-    editor.show_column();
+    click_item(child<QListWidget>(&editor, "lb_grid"), 0);
     EXPECT_TRUE(child<QRadioButton>(&editor, "rb_grid_kn")->isChecked());
     child<QLineEdit>(&editor, "e_grid_mm")->setText(" 新图 ");
     child<QPushButton>(&editor, "b_ok")->click();
