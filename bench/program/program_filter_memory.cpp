@@ -32,6 +32,7 @@
 #include "support/platform/recording_messages.h"
 #include "support/process_memory.h"
 #include "support/ui/find_child.h"
+#include "ui/qt_benchmark_main.h"
 
 namespace {
 
@@ -91,13 +92,4 @@ BENCHMARK_CAPTURE(whole_program_filter_without_conditions_6_of_49, plain_look, t
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    install_all_subsystems();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return run_qt_benchmarks(argc, argv, install_all_subsystems); }

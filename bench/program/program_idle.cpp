@@ -31,6 +31,7 @@
 #include "program/demo_program_folder.h"
 #include "support/platform/recording_messages.h"
 #include "support/process_memory.h"
+#include "ui/qt_benchmark_main.h"
 
 namespace {
 
@@ -137,13 +138,4 @@ BENCHMARK(bare_ticker)->Arg(20)->Iterations(1)->UseManualTime()->Unit(benchmark:
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    install_all_subsystems();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return run_qt_benchmarks(argc, argv, install_all_subsystems); }

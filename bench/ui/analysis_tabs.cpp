@@ -18,6 +18,7 @@
 #include "platform/app_dir.h"
 #include "shell/startup_objects.h"
 #include "support/ssq_history.h"
+#include "ui/qt_benchmark_main.h"
 
 namespace {
 
@@ -67,24 +68,19 @@ void paint_tab(benchmark::State& state, analysis_page page, const char* formula)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // The field trend writes its rows file into the program folder: a folder of the benchmark's own.
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orvanta-bench-analysis-tabs";
-    std::filesystem::create_directories(folder / "database");
-    set_app_dir(folder.string() + "/");
-    for (std::size_t i = 1; i < analysis_page_count; ++i) {
-        const auto page = static_cast<analysis_page>(i);
-        benchmark::RegisterBenchmark(std::string(analysis_pages[i].sheet).c_str(), [page](benchmark::State& s) {
-            paint_tab(s, page, "z_num1");
+    return run_qt_benchmarks(argc, argv, [] {
+        // The field trend writes its rows file into the program folder: a folder of the benchmark's own.
+        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orvanta-bench-analysis-tabs";
+        std::filesystem::create_directories(folder / "database");
+        set_app_dir(folder.string() + "/");
+        for (std::size_t i = 1; i < analysis_page_count; ++i) {
+            const auto page = static_cast<analysis_page>(i);
+            benchmark::RegisterBenchmark(std::string(analysis_pages[i].sheet).c_str(), [page](benchmark::State& s) {
+                paint_tab(s, page, "z_num1");
+            })->Unit(benchmark::kMillisecond);
+        }
+        benchmark::RegisterBenchmark("ts_ylfbd_200_values", [](benchmark::State& s) {
+            paint_tab(s, analysis_page::ylfbd, "z_hz*7%200");
         })->Unit(benchmark::kMillisecond);
-    }
-    benchmark::RegisterBenchmark("ts_ylfbd_200_values", [](benchmark::State& s) {
-        paint_tab(s, analysis_page::ylfbd, "z_hz*7%200");
-    })->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

@@ -4,7 +4,6 @@
 // 田野走势图 (the default 6 x 6 matrix).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <functional>
@@ -15,6 +14,7 @@
 #include "formula/evaluation_context.h"
 #include "store/ui/grid_painter.h"
 #include "support/ssq_history.h"
+#include "ui/qt_benchmark_main.h"
 
 namespace {
 
@@ -65,12 +65,4 @@ BENCHMARK(bm_field_trend_image)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return run_qt_benchmarks(argc, argv); }

@@ -2,7 +2,6 @@
 // paint and heap bytes and allocations per paint, counted by the replaced global operator new below.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <atomic>
@@ -13,6 +12,7 @@
 
 #include "store/paint/t_s_grid.h"
 #include "store/ui/grid_painter.h"
+#include "ui/qt_benchmark_main.h"
 
 namespace {
 
@@ -137,12 +137,4 @@ BENCHMARK(BM_grid_paint_window)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_grid_paint_scrolled)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_grid_paint_full_width)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return run_qt_benchmarks(argc, argv); }

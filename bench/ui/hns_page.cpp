@@ -3,13 +3,13 @@
 // picture of the tab's size, as the tab paints after every change.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
 #include "store/ui/qt_canvas.h"
 #include "support/ssq_history.h"
 #include "trend/hns_view.h"
+#include "ui/qt_benchmark_main.h"
 
 namespace {
 
@@ -35,12 +35,4 @@ BENCHMARK(bm_hns_page)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return run_qt_benchmarks(argc, argv); }

@@ -3,7 +3,6 @@
 // distribution grid drawn and painted at every first row of a full scroll.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -12,6 +11,7 @@
 #include "support/ssq_history.h"
 #include "trend/distribution_chart.h"
 #include "trend/omission_tables.h"
+#include "ui/qt_benchmark_main.h"
 
 namespace {
 
@@ -91,12 +91,4 @@ BENCHMARK(bm_distribution_scroll_step)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return run_qt_benchmarks(argc, argv); }

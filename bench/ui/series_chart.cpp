@@ -3,7 +3,6 @@
 // every draw, the window, one paint) and one scroll step (the window moved, one paint).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -16,6 +15,7 @@
 #include "trend/ui/series_chart_view.h"
 #include "trend/ui/extension_tabs.h"
 #include "trend/ui/series_chart_view.h"
+#include "ui/qt_benchmark_main.h"
 
 namespace {
 
@@ -69,12 +69,9 @@ void scroll_step(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::RegisterBenchmark("series_chart_rebuild_after_key", rebuild_after_key)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("series_chart_scroll_step", scroll_step)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return run_qt_benchmarks(argc, argv, [] {
+        benchmark::RegisterBenchmark("series_chart_rebuild_after_key", rebuild_after_key)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("series_chart_scroll_step", scroll_step)->Unit(benchmark::kMillisecond);
+    });
 }

@@ -14,6 +14,7 @@
 #include "support/ssq_history.h"
 #include "trend/indicator_trend.h"
 #include "trend/ui/qt_zsd_surface.h"
+#include "ui/qt_benchmark_main.h"
 
 namespace {
 
@@ -90,17 +91,13 @@ void another_indicator(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::RegisterBenchmark("trend_chart_window", window_of)
-        ->Arg(61)
-        ->Arg(300)
-        ->Arg(3493)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("trend_chart_scroll_step", scroll_step)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("trend_chart_another_indicator", another_indicator)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return run_qt_benchmarks(argc, argv, [] {
+        benchmark::RegisterBenchmark("trend_chart_window", window_of)
+            ->Arg(61)
+            ->Arg(300)
+            ->Arg(3493)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("trend_chart_scroll_step", scroll_step)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("trend_chart_another_indicator", another_indicator)->Unit(benchmark::kMillisecond);
+    });
 }

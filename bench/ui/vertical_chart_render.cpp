@@ -4,7 +4,6 @@
 // and paint) over a range of the last 100 draws and of the whole history.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <string>
@@ -18,6 +17,7 @@
 #include "support/ssq_history.h"
 #include "trend/vertical_chart_data.h"
 #include "trend/vertical_chart_layout.h"
+#include "ui/qt_benchmark_main.h"
 
 namespace {
 
@@ -104,17 +104,13 @@ void draw_once(benchmark::State& state, int32_t range) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::RegisterBenchmark("evaluate_whole_history", evaluate_whole_history)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("draw_range_100", [](benchmark::State& s) {
-        draw_once(s, 100);
-    })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("draw_whole_history", [](benchmark::State& s) {
-        draw_once(s, 0);
-    })->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return run_qt_benchmarks(argc, argv, [] {
+        benchmark::RegisterBenchmark("evaluate_whole_history", evaluate_whole_history)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("draw_range_100", [](benchmark::State& s) {
+            draw_once(s, 100);
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("draw_whole_history", [](benchmark::State& s) {
+            draw_once(s, 0);
+        })->Unit(benchmark::kMillisecond);
+    });
 }
